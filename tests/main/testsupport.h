@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace marok::test {
+
+struct TProcessResult
+{
+    int exitCode = -1;
+    bool started = false;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+// Runs a helper program (python3, openssl, protoc, ...) to completion, feeding it `input`.
+TProcessResult runProcess(const QString& program, const QStringList& arguments,
+                          const QByteArray& input = {}, int timeoutMilliseconds = 60000);
+
+// Runs `script` with python3 -c; the script's standard output is the result.
+TProcessResult runPython(const QString& script, const QStringList& arguments = {},
+                         const QByteArray& input = {});
+
+}  // namespace marok::test
