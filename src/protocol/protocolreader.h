@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shared/iodevicereader.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace marok::protocol {
+
+// Reads the game protocol's composite values (map coordinates, 8-bit colours, fixed-point
+// numbers) through a typed device reader; plain integers and strings are read through the
+// device reader that getIODeviceReader hands out. Holds no state of its own.
+class TProtocolReader
+{
+public:
+    // Passed as knownX when the caller has not read the coordinate's x yet.
+    static constexpr quint16 UnknownX = 0xFFFF;
+
+    explicit TProtocolReader(std::shared_ptr<marok::shared::TIODeviceReader> pReader);
+    virtual ~TProtocolReader();
+
+    virtual std::shared_ptr<marok::shared::TIODeviceReader> getIODeviceReader() const;
+    // x u16, y u16, z u8; with knownX other than UnknownX only y and z are read.
+    virtual marok::worldmap::TWorldMapCoordinate readCoordinate(quint16 knownX = UnknownX);
+    virtual QColor readColor();
+    // Precision p (u8), raw value v (u32): (v - 2147483647) taken as signed 32 bits, / 10^p.
+    virtual double readDouble();
+
+private:
+    std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
+};
+
+}  // namespace marok::protocol

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+namespace marok::shared {
+
+// Reads typed values from any QIODevice in the byte order chosen at construction.
+//
+// Every read first checks that the device holds enough bytes and throws std::runtime_error
+// otherwise, having consumed nothing; a caller can therefore probe for a complete record on a
+// socket and retry on the next readyRead without losing its place.
+//
+//   auto reader = std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, buffer);
+//   const quint16 size = reader->readUInt16();
+class TIODeviceReader
+{
+public:
+    TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device);
+    virtual ~TIODeviceReader();
+
+    TIODeviceReader(const TIODeviceReader&) = delete;
+    TIODeviceReader& operator=(const TIODeviceReader&) = delete;
+
+    virtual bool isOpen() const;
+    // Opens the device; the reader then closes it again when it is destroyed.
+    virtual bool open(QIODevice::OpenMode mode);
+    virtual void close();
+
+    virtual quint8 readUInt8();
+    virtual quint8 peekUInt8();
+    virtual quint16 readUInt16();
+    virtual quint32 readUInt32();
+    virtual quint64 readUInt64();
+    virtual qint8 readInt8();
+    virtual qint16 readInt16();
+    virtual qint32 readInt32();
+    virtual qint64 readInt64();
+    // Latin-1 text behind an 8-bit (readString8) or 16-bit (readString) character count.
+    virtual QString readString8();
+    virtual QString readString();
+    virtual QByteArray readBytes(int count);
+    virtual QByteArray peekBytes(int count);
+    virtual bool readBool();
+    // Fixed point: precision p (u8), raw value v (u32); (v - 2147483647) / 10^p in 64 bits.
+    virtual double readDouble();
+
+    virtual qint64 bytesAvailable() const;
+    virtual bool hasBytesAvailable(uint count) const;
+    // True when at most one byte is left (the device position is at or behind size - 1).
+    virtual bool isAtEnd() const;
+    virtual bool seek(qint64 position);
+    virtual void skipTo(uint position);
+    virtual qint64 pos() const;
+    virtual qint64 size() const;
+    virtual void ensureAvailable(uint count) const;
+
+    // Largest count that hasBytesAvailable checks by peeking; larger ones ask bytesAvailable.
+    static constexpr uint ScratchBufferSize = 1048576;
+
+private:
+    std::shared_ptr<QIODevice> m_pDevice;
+    std::shared_ptr<QDataStream> m_pStream;
+    bool m_openedHere = false;
+};
+
+}  // namespace marok::shared
