@@ -1,0 +1,32 @@
+#include "shared/uint32byteorder.h"
+
+#include <algorithm>
+
+namespace shared {
+
+namespace {
+
+bool isLittleEndian(QDataStream::ByteOrder order)
+{
+    return order == QDataStream::LittleEndian;
+}
+
+}  // namespace
+
+void reverseUInt32WordsInPlace(char* data, int size)
+{
+    const int wholeWordBytes = size - size % 4;
+    for (int offset = 0; offset < wholeWordBytes; offset += 4)
+        std::reverse(data + offset, data + offset + 4);
+}
+
+QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to,
+                                  const QByteArray& data)
+{
+    QByteArray result = data;
+    if (isLittleEndian(from) != isLittleEndian(to))
+        reverseUInt32WordsInPlace(result.data(), result.size());
+    return result;
+}
+
+}  // namespace shared
