@@ -1,3 +1,0 @@
-// Keeps the configuration library non-empty until its first classes land.
-namespace marok::config {
-}

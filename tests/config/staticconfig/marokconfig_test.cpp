@@ -1,0 +1,244 @@
+#include "config/marokconfig.h"
+#include "main/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using marok::config::TMarokConfig;
+
+namespace {
+
+std::shared_ptr<QSettings> embeddedSettings()
+{
+    marok::config::initConfigResources();
+    return std::make_shared<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
+}
+
+// A user's config.ini in a temporary directory, written as raw text so that the test controls
+// exactly what the file holds.
+class UserConfigFile
+{
+public:
+    explicit UserConfigFile(const QByteArray& contents)
+        : m_Path(m_Directory.filePath(QStringLiteral("config.ini")))
+    {
+        QFile file(m_Path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(contents);
+    }
+
+    const QString& path() const { return m_Path; }
+    std::shared_ptr<QSettings> openSettings() const { return std::make_shared<QSettings>(m_Path, QSettings::IniFormat); }
+
+private:
+    QTemporaryDir m_Directory;
+    QString m_Path;
+};
+
+TEST(MarokConfigTest, EmbeddedFileProvidesItsOwnValues)
+{
+    const TMarokConfig config(embeddedSettings());
+    EXPECT_EQ(config.getMaximumNumberOfEffects(), 400u);
+    EXPECT_EQ(config.getFpsHistorySampleRate(), 30000);
+    EXPECT_EQ(config.getFpsHistoryUploadRate(), 300);
+    EXPECT_EQ(config.getMillisecondsForAmbientLightChange(), 10200);  // not in the file
+    EXPECT_EQ(config.getMissileFlyDelay(), 150);
+    EXPECT_EQ(config.getNumericalEffectDisplayDuration(), 1000);
+    EXPECT_EQ(config.getNumericalEffectMergeDuration(), 100);
+    EXPECT_EQ(config.getTemporaryMarkDisplayDuration(), 1000);
+    EXPECT_EQ(config.getRenderLoopType(), QStringLiteral("basic"));
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_WIDTH_SETTING), 4096u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_HEIGHT_SETTING), 4096u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CONCURRENT_DOWNLOADS_SETTING), 5u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CHAT_BACKLOG_LENGTH_SETTING), 1000u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1000u);
+    EXPECT_DOUBLE_EQ(config.getMinPercentageOfCurrentMovementBeforeSendNext(), 1.0);
+    EXPECT_EQ(config.getMaxMillisecondsToFinishCurrentMovementBeforeSendNext(), 0u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::SIMULATED_GAMESERVER_LAG_SETTING), 0u);
+    EXPECT_FALSE(config.getBool(marok::config::DEBUG_SECTION, marok::config::SHOW_SPEECH_BUBBLE_BOUNDING_RECT_KEY, false));
+}
+
+TEST(MarokConfigTest, EmbeddedServiceAddressesArePlaceholdersWithTheirPaths)
+{
+    using namespace marok::config;
+    struct Case
+    {
+        QString key;
+        QString pathAndQuery;
+    };
+    const Case cases[] = {
+        {MAROK_PAGE_URL_KEY, ""},
+        {MAROK_STORE_GET_COINS_URL_KEY,
+         "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC3"},
+        {GET_PREMIUM_URL_KEY, "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC"},
+        {CREATE_ACCOUNT_URL_KEY, "/account/?subtopic=createaccount"},
+        {CREATE_TOURNAMENT_CHARACTER_URL_KEY, "/account/?subtopic=redirectlogin&clienttarget=createtournamentcharacter"},
+        {ACCESS_ACCOUNT_URL_KEY, "/account/?subtopic=accountmanagement"},
+        {LOST_ACCOUNT_URL_KEY, "/account/?subtopic=lostaccount"},
+        {MANUAL_URL_KEY, "/gameguides/?subtopic=manual"},
+        {FAQ_URL_KEY, "/support/?subtopic=faq"},
+        {PREMIUM_FEATURES_URL_KEY, "/aboutmarok/?subtopic=premiumfeatures"},
+        {TOURNAMENT_DETAILS_URL_KEY, "/community/?subtopic=tournament"},
+        {TWITCH_MAROK_URL_KEY, "/directory/game/Marok"},
+        {YOUTUBE_MAROK_URL_KEY, "/channel/marok-placeholder-channel"},
+        {LIMESURVEY_URL_KEY, "/index.php/survey/index/sid/"},
+        {BRANTEL_URL_KEY, "/"},
+        {HINTS_URL_KEY, "/hints.json"},
+        {LOGIN_WEB_SERVICE_KEY, "/clientservices/loginservice.php"},
+        {CLIENT_WEB_SERVICE_KEY, "/clientservices/clientservices.php"},
+        {CRASH_REPORT_URL_KEY, "/clientservices/crashreceiver.php"},
+        {FPS_HISTORY_RECIPIENT_KEY, "/clientservices/hardwarereceiver.php"},
+        {TUTORIAL_PROGRESS_WEB_SERVICE_KEY, "/clientservices/tutorialprogress.php"},
+    };
+    const TMarokConfig config(embeddedSettings());
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.key.toStdString());
+        const QUrl url = config.getUrl(testCase.key, QUrl());
+        ASSERT_TRUE(url.isValid());
+        EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        EXPECT_TRUE(url.host().endsWith(QStringLiteral(".invalid"))) << url.host().toStdString();
+        EXPECT_EQ(url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority), testCase.pathAndQuery);
+    }
+    EXPECT_EQ(config.getLoginWebServiceUrl(), config.getUrl(LOGIN_WEB_SERVICE_KEY, QUrl()));
+    EXPECT_EQ(config.getClientWebServiceUrl(), config.getUrl(CLIENT_WEB_SERVICE_KEY, QUrl()));
+}
+
+TEST(MarokConfigTest, MissingKeysGiveTheReadersDefaultsNotTheEmbeddedValues)
+{
+    const UserConfigFile userFile("[GRAPHICS]\nrenderLoopType=threaded\n");
+    const TMarokConfig config(userFile.openSettings());
+    EXPECT_EQ(config.getFpsHistorySampleRate(), 1000);
+    EXPECT_EQ(config.getFpsHistoryUploadRate(), 60);
+    EXPECT_EQ(config.getMaximumNumberOfEffects(), 400u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_WIDTH_SETTING), 2048u);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CONCURRENT_DOWNLOADS_SETTING), 5u);
+    EXPECT_EQ(config.getMillisecondsForAmbientLightChange(), 10200);
+    EXPECT_EQ(config.getRenderLoopType(), QStringLiteral("threaded"));
+    EXPECT_EQ(config.getUrl(marok::config::MANUAL_URL_KEY, marok::config::MAROK_HOME_PAGE_URL),
+              marok::config::MAROK_HOME_PAGE_URL);
+    EXPECT_TRUE(config.getLoginWebServiceUrl().isEmpty());
+}
+
+// Each case stores a raw text under a key, reads it through a getter, and states what the
+// user's file must hold afterwards, as Python's configparser sees it.
+TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
+{
+    using namespace marok::config;
+    struct Case
+    {
+        QString section;
+        QString key;
+        QByteArray stored;
+        std::function<qint64(const TMarokConfig&)> read;
+        qint64 expected;
+        QByteArray inFileAfterwards;
+    };
+    const auto uintSetting = [](const TUIntSetting& setting) {
+        return [setting](const TMarokConfig& config) { return qint64(config.getUIntWithMinimum(setting)); };
+    };
+    const auto effects = [](const TMarokConfig& config) { return qint64(config.getMaximumNumberOfEffects()); };
+    const Case cases[] = {
+        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "801", effects, 800, "800"},
+        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "0800", effects, 800, "0800"},  // within: not rewritten
+        {GRAPHICS_SECTION, QSG_ATLAS_WIDTH_SETTING.key, "100", uintSetting(QSG_ATLAS_WIDTH_SETTING), 512, "512"},
+        {GRAPHICS_SECTION, QSG_ATLAS_HEIGHT_SETTING.key, "abc", uintSetting(QSG_ATLAS_HEIGHT_SETTING), 512, "512"},
+        {CHAT_SECTION, MAX_CHAT_BACKLOG_LENGTH_SETTING.key, "3", uintSetting(MAX_CHAT_BACKLOG_LENGTH_SETTING), 5, "5"},
+        {CHAT_SECTION, MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING.key, "0", uintSetting(MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1, "1"},
+        {NETWORK_SECTION, MAX_CONCURRENT_DOWNLOADS_SETTING.key, "-2", uintSetting(MAX_CONCURRENT_DOWNLOADS_SETTING), 1, "1"},
+        {FPSHISTORY_SECTION, UPLOAD_RATE_KEY, "-5", [](const TMarokConfig& config) { return config.getFpsHistoryUploadRate(); }, 1, "1"},
+        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "99", [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 100, "100"},
+        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "0250", [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 250, "0250"},
+    };
+
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE((testCase.key + "=" + testCase.stored).toStdString());
+        const UserConfigFile userFile("[" + testCase.section.toUtf8() + "]\n" + testCase.key.toUtf8() + "="
+                                      + testCase.stored + "\n");
+        {
+            auto pSettings = userFile.openSettings();
+            const TMarokConfig config(pSettings);
+            EXPECT_EQ(testCase.read(config), testCase.expected);
+            EXPECT_EQ(testCase.read(config), testCase.expected) << "a second read sees the corrected value";
+            pSettings->sync();
+            EXPECT_EQ(pSettings->status(), QSettings::NoError);
+        }
+        const auto python = marok::test::runPython(
+            QStringLiteral("import configparser, sys\n"
+                           "parser = configparser.ConfigParser(interpolation=None)\n"
+                           "parser.optionxform = str\n"
+                           "parser.read(sys.argv[1])\n"
+                           "sys.stdout.write(parser[sys.argv[2]][sys.argv[3]])\n"),
+            {userFile.path(), testCase.section, testCase.key});
+        ASSERT_EQ(python.exitCode, 0) << python.standardError.toStdString();
+        EXPECT_EQ(python.standardOutput, testCase.inFileAfterwards);
+    }
+}
+
+TEST(MarokConfigTest, CorrectionOverTheEmbeddedFileStaysInMemory)
+{
+    auto pSettings = embeddedSettings();
+    pSettings->setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
+    const TMarokConfig config(pSettings);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_WIDTH_SETTING), 512u);
+    EXPECT_EQ(pSettings->value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
+
+    QFile embeddedFile(marok::config::EMBEDDED_CONFIG_INI_PATH);
+    ASSERT_TRUE(embeddedFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(embeddedFile.readAll().contains("\nqsgAtlasWidth=4096\n"));
+
+    // Settings objects on one file share their values within the process: leave them as found.
+    pSettings->setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 4096);
+}
+
+TEST(MarokConfigTest, SpritesheetCacheSizeDefaultFollowsPhysicalMemory)
+{
+    struct Case
+    {
+        quint64 physicalMemoryBytes;
+        quint32 expected;
+    };
+    const Case cases[] = {
+        {16ull << 30, 910},  // capped at 512 MiB
+        {1ull << 30, 910},   // exactly the cap
+        {512ull << 20, 455},
+        {256ull << 20, 350},  // 227 raised to the floor
+        {0, 350},             // unknown
+    };
+    const TMarokConfig config(embeddedSettings());  // the embedded file leaves the key commented out
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.physicalMemoryBytes);
+        EXPECT_EQ(marok::config::defaultSpritesheetCacheSize(testCase.physicalMemoryBytes), testCase.expected);
+        EXPECT_EQ(marok::config::readSpritesheetCacheSize(config, testCase.physicalMemoryBytes), testCase.expected);
+    }
+
+    const UserConfigFile userFile("[GRAPHICS]\nspritesheetCacheSize=1\n");
+    EXPECT_EQ(marok::config::readSpritesheetCacheSize(TMarokConfig(userFile.openSettings()), 16ull << 30), 2u);
+}
+
+TEST(MarokConfigTest, SoundSettingsAreFixedWhateverTheFileSays)
+{
+    const UserConfigFile userFile("[SOUND]\nmusicMaxSecondsPlaying=5\nnumberOfSoundStreams=2\n");
+    const marok::config::TSoundSettings settings = TMarokConfig(userFile.openSettings()).getSoundSettings();
+    EXPECT_EQ(settings.musicMaxSecondsPlaying, -1);
+    EXPECT_EQ(settings.numberOfSoundStreams, 64u);
+    EXPECT_EQ(settings.musicRandomDelayFirstTrackSeconds, std::make_pair(quint16(10), quint16(120)));
+    EXPECT_EQ(settings.musicRandomDelayEarliestRepetitionForImmediateInSeconds, std::make_pair(quint16(60), quint16(180)));
+    EXPECT_EQ(settings.musicVolumeWithBattlesign, 100);
+    EXPECT_FLOAT_EQ(settings.ambienceStreamSingleSoundsDelayMultiplier, 2.0f);
+}
+
+TEST(MarokConfigTest, WithoutSettingsEveryReadGivesItsDefault)
+{
+    const TMarokConfig config(nullptr);
+    EXPECT_EQ(config.getFpsHistorySampleRate(), 1000);
+    EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CHAT_BACKLOG_LENGTH_SETTING), 1000u);
+    EXPECT_TRUE(config.getClientWebServiceUrl().isEmpty());
+}
+
+}  // namespace
