@@ -1,6 +1,10 @@
 #include "schematable.h"
 
 #include "protocol/shared_bestiary.pb.h"
+#include "protocol/shared_character_info.pb.h"
+#include "protocol/shared_market.pb.h"
+#include "protocol/shared_rewards.pb.h"
+#include "protocol/shared_store.pb.h"
 #include "protocol/shared_highscores.pb.h"
 #include "protocol/shared_store_services.pb.h"
 #include "protocol/shared_store_transactions.pb.h"
@@ -29,6 +33,11 @@ TEST(SharedDefaults, UnsetFieldsReadTheirDeclaredDefault)
         {"LootContainerInfo.category", [] { return int64_t(mpp::LootContainerInfo().category()); }, 1},
         {"HighscoreVocationFilterInfo.vocation_filter",
          [] { return int64_t(mpp::HighscoreVocationFilterInfo().vocation_filter()); }, -1},
+        {"CharacterInfoSkill.skill_type", [] { return int64_t(mpp::CharacterInfoSkill().skill_type()); }, -1},
+        {"DailyReward.type", [] { return int64_t(mpp::DailyReward().type()); }, 1},
+        {"MarketOffer.state", [] { return int64_t(mpp::MarketOffer().state()); }, 1},
+        {"BothGenderOutfits.gender_to_show", [] { return int64_t(mpp::BothGenderOutfits().gender_to_show()); }, 1},
+        {"DailyRewardSet.free_reward.type", [] { return int64_t(mpp::DailyRewardSet().free_reward().type()); }, 1},
         {"WorldTransferTargetWorld.pvp_type", [] { return int64_t(mpp::WorldTransferTargetWorld().pvp_type()); }, 0},
     };
     for (const TDefaultCase& c : cases) {
@@ -74,6 +83,21 @@ TEST(SharedDefaults, NegativeValuesKeepTheirSign)
              d.set_gold_balance_change(-(int64_t(1) << 40));
              return d.SerializeAsString();
          }, "30 80 80 80 80 80 e0 ff ff ff 01"},
+        {"StoreTransactionHistory.amount -250", [] {
+             mpp::StoreTransactionHistory h;
+             h.set_amount(-250);
+             return h.SerializeAsString();
+         }, "20 86 fe ff ff ff ff ff ff ff 01"},
+        {"CharacterInfoGeneralStatistics.tournament_xp_factor -10", [] {
+             mpp::CharacterInfoGeneralStatistics s;
+             s.set_tournament_xp_factor(-10);
+             return s.SerializeAsString();
+         }, "28 f6 ff ff ff ff ff ff ff ff 01"},
+        {"CharacterInfoSkill.skill_type NONE", [] {
+             mpp::CharacterInfoSkill s;
+             s.set_skill_type(mpp::CHARACTERINFO_SKILLTYPE_NONE);
+             return s.SerializeAsString();
+         }, "08 ff ff ff ff ff ff ff ff ff 01"},
     };
     for (const TSignedCase& c : cases) {
         SCOPED_TRACE(c.name);

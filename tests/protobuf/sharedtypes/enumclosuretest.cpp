@@ -1,11 +1,24 @@
 #include "schematable.h"
 
 #include "protocol/shared_bestiary.pb.h"
+#include "protocol/shared_bosstiary.pb.h"
+#include "protocol/shared_character_info.pb.h"
+#include "protocol/shared_character_trade.pb.h"
 #include "protocol/shared_chat.pb.h"
+#include "protocol/shared_creatures.pb.h"
+#include "protocol/shared_cyclopedia_map.pb.h"
+#include "protocol/shared_friends.pb.h"
 #include "protocol/shared_highscores.pb.h"
 #include "protocol/shared_houses_teams.pb.h"
+#include "protocol/shared_imbuing.pb.h"
+#include "protocol/shared_market.pb.h"
+#include "protocol/shared_objects.pb.h"
+#include "protocol/shared_rewards.pb.h"
+#include "protocol/shared_spell_imbuement_updates.pb.h"
+#include "protocol/shared_store.pb.h"
 #include "protocol/shared_store_services.pb.h"
 #include "protocol/shared_store_transactions.pb.h"
+#include "protocol/shared_tournament.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +40,63 @@ struct TEnumFieldCase
 
 const std::vector<TEnumFieldCase>& enumFieldCases()
 {
+    // One row per enumeration: the edges of its set, the values just outside it and the
+    // first gap of a sparse set.
     static const std::vector<TEnumFieldCase> cases = {
+{"InventoryObjectPosition.inventory_position", &mpp::InventoryObjectPosition::default_instance(), 1, {0, 13}, {14, -1}},
+        {"AvailableOutfitData.outfit_type", &mpp::AvailableOutfitData::default_instance(), 3, {0, 3}, {4, -1}},
+        {"AvailableOutfitData.source", &mpp::AvailableOutfitData::default_instance(), 5, {0, 2}, {3, -1}},
+        {"ShowOffSocketConfiguration.direction", &mpp::ShowOffSocketConfiguration::default_instance(), 4, {0, 3}, {4, -1}},
+        {"PreyHuntingTaskRaceAndDifficulty.difficulty", &mpp::PreyHuntingTaskRaceAndDifficulty::default_instance(), 2, {0, 5}, {6, -1}},
         {"BuddyInfo.status", &mpp::BuddyInfo::default_instance(), 6, {0, 5}, {6, -1}},
-        {"MonsterInClassification.unlock_state", &mpp::MonsterInClassification::default_instance(), 2, {0, 4}, {5}},
-        {"MonsterInClassification.rarity", &mpp::MonsterInClassification::default_instance(), 3, {0, 3}, {4}},
-        {"CreatureResistance.damage_type", &mpp::CreatureResistance::default_instance(), 1, {0, 11}, {12}},
-        {"MonsterLoot.drop_count", &mpp::MonsterLoot::default_instance(), 3, {0, 1}, {2}},
-        {"MonsterLoot.rarity", &mpp::MonsterLoot::default_instance(), 4, {0, 4}, {5}},
-        {"MonsterBonusEffectDetails.bonus_type", &mpp::MonsterBonusEffectDetails::default_instance(), 4, {0, 2}, {3}},
-        {"LootContainerInfo.category", &mpp::LootContainerInfo::default_instance(), 2, {1, 25, 27, 31}, {0, 26, 32}},
-        {"WorldTransferTargetWorld.pvp_type", &mpp::WorldTransferTargetWorld::default_instance(), 4, {0, 4}, {5}},
-        {"StoreServiceTypeRestrictedTournamentTicket.vocations", &mpp::StoreServiceTypeRestrictedTournamentTicket::default_instance(), 3, {0, 4}, {5}},
-        {"ChildTransactionDetails.currency", &mpp::ChildTransactionDetails::default_instance(), 3, {0, 1}, {2}},
-        {"HighscoreVocationFilterInfo.vocation_filter", &mpp::HighscoreVocationFilterInfo::default_instance(), 1, {-1, 4}, {-2, 5}},
-        {"HighscoreEntry.vocation", &mpp::HighscoreEntry::default_instance(), 4, {0, 4}, {5}},
-        {"HouseData.state", &mpp::HouseData::default_instance(), 3, {0, 4}, {5}},
-        {"TeamFinderActivity.type", &mpp::TeamFinderActivity::default_instance(), 1, {0, 4}, {5}},
-        {"TeamFinderMember.vocation", &mpp::TeamFinderMember::default_instance(), 4, {0, 4}, {5}},
-        {"TeamFinderMember.status", &mpp::TeamFinderMember::default_instance(), 5, {0, 4}, {5}},
+        {"MarketOffer.state", &mpp::MarketOffer::default_instance(), 5, {1, 3}, {4, 0}},
+        {"BothGenderOutfits.gender_to_show", &mpp::BothGenderOutfits::default_instance(), 1, {1, 2}, {3, 0}},
+        {"StoreVisualisation.visualisation_type", &mpp::StoreVisualisation::default_instance(), 1, {0, 4}, {5, -1}},
+        {"StoreOpenParameters.open_type", &mpp::StoreOpenParameters::default_instance(), 1, {0, 5}, {6, -1}},
+        {"StoreOpenParameters.category_deeplink", &mpp::StoreOpenParameters::default_instance(), 2, {0, 7}, {8, -1}},
+        {"StoreOpenParameters.offer_deeplink", &mpp::StoreOpenParameters::default_instance(), 4, {0, 15}, {16, -1}},
+        {"StoreOpenParameters.sort_order", &mpp::StoreOpenParameters::default_instance(), 7, {0, 3}, {4, -1}},
+        {"StoreOpenParameters.deeplink_source", &mpp::StoreOpenParameters::default_instance(), 8, {0, 3}, {4, -1}},
+        {"StoreCategory.state", &mpp::StoreCategory::default_instance(), 3, {0, 3}, {4, -1}},
+        {"StoreOfferQuantityConfiguration.currency", &mpp::StoreOfferQuantityConfiguration::default_instance(), 9, {0, 2}, {3, -1}},
+        {"StoreOffer.try_on", &mpp::StoreOffer::default_instance(), 4, {0, 2}, {3, -1}},
+        {"StoreTransactionHistory.history_type", &mpp::StoreTransactionHistory::default_instance(), 3, {0, 2}, {3, -1}},
+        {"BlessingCount.blessing", &mpp::BlessingCount::default_instance(), 1, {0, 1, 128, 256}, {257, -1, 3, 5}},
+        {"BlessingHistoryEntry.usage", &mpp::BlessingHistoryEntry::default_instance(), 2, {0, 6}, {7, -1}},
+        {"DailyReward.type", &mpp::DailyReward::default_instance(), 1, {1, 2}, {3, 0}},
+        {"DailyRewardHistoryEntry.type", &mpp::DailyRewardHistoryEntry::default_instance(), 2, {0, 2}, {3, -1}},
+        {"MonsterInClassification.unlock_state", &mpp::MonsterInClassification::default_instance(), 2, {0, 4}, {5, -1}},
+        {"MonsterInClassification.rarity", &mpp::MonsterInClassification::default_instance(), 3, {0, 3}, {4, -1}},
+        {"CreatureResistance.damage_type", &mpp::CreatureResistance::default_instance(), 1, {0, 11}, {12, -1}},
+        {"MonsterLoot.drop_count", &mpp::MonsterLoot::default_instance(), 3, {0, 1}, {2, -1}},
+        {"MonsterLoot.rarity", &mpp::MonsterLoot::default_instance(), 4, {0, 4}, {5, -1}},
+        {"MonsterBonusEffectDetails.bonus_type", &mpp::MonsterBonusEffectDetails::default_instance(), 4, {0, 2}, {3, -1}},
+        {"LootContainerInfo.category", &mpp::LootContainerInfo::default_instance(), 2, {1, 25, 27, 31}, {32, 0, 26}},
+        {"WorldTransferTargetWorld.pvp_type", &mpp::WorldTransferTargetWorld::default_instance(), 4, {0, 4}, {5, -1}},
+        {"StoreServiceTypeRestrictedTournamentTicket.vocations", &mpp::StoreServiceTypeRestrictedTournamentTicket::default_instance(), 3, {0, 4}, {5, -1}},
+        {"FriendDataError.error", &mpp::FriendDataError::default_instance(), 1, {0, 2}, {3, -1}},
+        {"FriendListEntry.friend_group", &mpp::FriendListEntry::default_instance(), 3, {0, 3}, {4, -1}},
+        {"CyclopediaMapUnlockedArea.explore_grade", &mpp::CyclopediaMapUnlockedArea::default_instance(), 2, {0, 3}, {4, -1}},
+        {"CyclopediaMapDataRaid.change", &mpp::CyclopediaMapDataRaid::default_instance(), 2, {0, 1}, {2, -1}},
+        {"CyclopediaMapDataViewpointFound.viewpoint_type", &mpp::CyclopediaMapDataViewpointFound::default_instance(), 2, {0, 1}, {2, -1}},
+        {"CyclopediaMapMonsterRace.occurrence", &mpp::CyclopediaMapMonsterRace::default_instance(), 3, {0, 2}, {3, -1}},
+        {"ChildTransactionDetails.currency", &mpp::ChildTransactionDetails::default_instance(), 3, {0, 1}, {2, -1}},
+        {"CharacterInfoSkill.skill_type", &mpp::CharacterInfoSkill::default_instance(), 1, {-1, 1, 6, 11, 13}, {14, -2, 0, 2, 12}},
+        {"CharacterInfoStorePurchases.hireling_jobs", &mpp::CharacterInfoStorePurchases::default_instance(), 9, {0, 3}, {4, -1}},
+        {"CharacterInfoKill.status", &mpp::CharacterInfoKill::default_instance(), 3, {0, 4}, {5, -1}},
+        {"HighscoreVocationFilterInfo.vocation_filter", &mpp::HighscoreVocationFilterInfo::default_instance(), 1, {-1, 4}, {5, -2}},
+        {"TournamentInfoPurchaseData.ticket_purchase_state", &mpp::TournamentInfoPurchaseData::default_instance(), 1, {0, 3}, {4, -1}},
+        {"TournamentInfoPurchaseData.possible_ticket_action", &mpp::TournamentInfoPurchaseData::default_instance(), 4, {0, 2}, {3, -1}},
+        {"TournamentInfoPhaseData.current_phase", &mpp::TournamentInfoPhaseData::default_instance(), 4, {0, 2}, {3, -1}},
+        {"TournamentInfoServerConfigurationData.playtime_type", &mpp::TournamentInfoServerConfigurationData::default_instance(), 3, {0, 2}, {3, -1}},
+        {"TournamentLeaderBoardEntry.rank_movement", &mpp::TournamentLeaderBoardEntry::default_instance(), 7, {0, 2}, {3, -1}},
+        {"HouseData.state", &mpp::HouseData::default_instance(), 3, {0, 4}, {5, -1}},
+        {"TeamFinderActivity.type", &mpp::TeamFinderActivity::default_instance(), 1, {0, 4}, {5, -1}},
+        {"TeamFinderMember.status", &mpp::TeamFinderMember::default_instance(), 5, {0, 4}, {5, -1}},
+        {"HighlightsCategoryTextual.category", &mpp::HighlightsCategoryTextual::default_instance(), 1, {0, 13}, {14, -1}},
+        {"BosstiaryBossDetail.rarity", &mpp::BosstiaryBossDetail::default_instance(), 4, {0, 2}, {3, -1}},
+        {"BosstiaryEntry.unlock_grade", &mpp::BosstiaryEntry::default_instance(), 3, {0, 3}, {4, -1}},
+        {"SpellDataModification.kind", &mpp::SpellDataModification::default_instance(), 2, {0, 2}, {3, -1}},
     };
     return cases;
 }

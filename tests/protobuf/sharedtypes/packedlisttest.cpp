@@ -1,7 +1,13 @@
 #include "schematable.h"
 
+#include "protocol/shared_character_info.pb.h"
+#include "protocol/shared_character_trade.pb.h"
 #include "protocol/shared_chat.pb.h"
+#include "protocol/shared_cyclopedia_map.pb.h"
+#include "protocol/shared_inspection.pb.h"
+#include "protocol/shared_store.pb.h"
 #include "protocol/shared_store_services.pb.h"
+#include "protocol/shared_tournament.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +52,14 @@ TEST(SharedRepeatedScalars, PackedAndUnpackedInputGiveTheSameUnpackedList)
         {"BuddyInfo.group_ids", &mpp::BuddyInfo::default_instance(), 7, {3, 1, 3, 200}, {}},
         {"StoreServiceTypeRestrictedTournamentTicket.vocations",
          &mpp::StoreServiceTypeRestrictedTournamentTicket::default_instance(), 3, {4, 0, 5, 2}, {5}},
+        {"InspectObjectInformation.imbuement_icon_ids", &mpp::InspectObjectInformation::default_instance(), 3, {0, 300, 300}, {}},
+        {"StoreOfferQuantityConfiguration.disabled_reasons", &mpp::StoreOfferQuantityConfiguration::default_instance(), 6, {2, 0, 65535}, {}},
+        {"CyclopediaMapDataAreaUnlock.explored_subarea_ids", &mpp::CyclopediaMapDataAreaUnlock::default_instance(), 2, {17, 4}, {}},
+        {"CyclopediaMapDataAreaUnlock.unlockable_subarea_ids", &mpp::CyclopediaMapDataAreaUnlock::default_instance(), 3, {1000}, {}},
+        {"CyclopediaMapDataPassage.reachable_subarea_ids", &mpp::CyclopediaMapDataPassage::default_instance(), 2, {9, 8}, {}},
+        {"CharacterInfoStorePurchases.hireling_jobs", &mpp::CharacterInfoStorePurchases::default_instance(), 9, {3, 4, 0, 3}, {4}},
+        {"TournamentInfoTicketConfigurationData.vocations", &mpp::TournamentInfoTicketConfigurationData::default_instance(), 3, {1, 7, 2}, {7}},
+        {"CharacterTradeConfigurationRequest.selected_highlight_ids", &mpp::CharacterTradeConfigurationRequest::default_instance(), 5, {12, 65535}, {}},
     };
     for (const TPackedCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,15 +1,31 @@
 // Field numbers, labels and value kinds of every shared protocol type, one row per type.
 // Kinds: u uint32, b bool, e enum, i int32, I int64, U uint64, s string, m message,
-// f float, d double; "*" marks a repeated field. Only the first member of a oneof is listed.
+// f float, d double; "*" marks a repeated field; "-" a further member of a oneof, which is not sampled.
 
 #include "schematable.h"
 
 #include "protocol/shared_bestiary.pb.h"
+#include "protocol/shared_bosstiary.pb.h"
+#include "protocol/shared_character_info.pb.h"
+#include "protocol/shared_character_trade.pb.h"
 #include "protocol/shared_chat.pb.h"
+#include "protocol/shared_creatures.pb.h"
+#include "protocol/shared_cyclopedia_map.pb.h"
+#include "protocol/shared_forge.pb.h"
+#include "protocol/shared_friends.pb.h"
 #include "protocol/shared_highscores.pb.h"
 #include "protocol/shared_houses_teams.pb.h"
+#include "protocol/shared_imbuing.pb.h"
+#include "protocol/shared_inspection.pb.h"
+#include "protocol/shared_market.pb.h"
+#include "protocol/shared_objects.pb.h"
+#include "protocol/shared_outfit_change.pb.h"
+#include "protocol/shared_rewards.pb.h"
+#include "protocol/shared_spell_imbuement_updates.pb.h"
+#include "protocol/shared_store.pb.h"
 #include "protocol/shared_store_services.pb.h"
 #include "protocol/shared_store_transactions.pb.h"
+#include "protocol/shared_tournament.pb.h"
 
 namespace mpp = marok::protobuf::protocol;
 
@@ -18,6 +34,30 @@ namespace marok::test {
 const std::vector<TSchemaRow>& sharedSchemaRows()
 {
   static const std::vector<TSchemaRow> rows = {
+      {"ObjectIdentifier", &mpp::ObjectIdentifier::default_instance(), "1u 2u"},
+      {"AppearanceTypeAndCount", &mpp::AppearanceTypeAndCount::default_instance(), "1u 2u"},
+      {"AppearanceTypeUpgradeable", &mpp::AppearanceTypeUpgradeable::default_instance(), "1u 2u"},
+      {"ObjectInfo", &mpp::ObjectInfo::default_instance(), "1m 2s"},
+      {"InventoryItemInfo", &mpp::InventoryItemInfo::default_instance(), "1m 2u"},
+      {"WorldmapObjectPosition", &mpp::WorldmapObjectPosition::default_instance(), "1m 2u"},
+      {"InventoryObjectPosition", &mpp::InventoryObjectPosition::default_instance(), "1e"},
+      {"ContainerObjectPosition", &mpp::ContainerObjectPosition::default_instance(), "1u 2u 3- 4-"},
+      {"DepotSearchDepotObjectPosition", &mpp::DepotSearchDepotObjectPosition::default_instance(), "1u"},
+      {"DepotSearchInboxObjectPosition", &mpp::DepotSearchInboxObjectPosition::default_instance(), "1u"},
+      {"ObjectPosition", &mpp::ObjectPosition::default_instance(), "1m 2- 3- 4- 5- 6-"},
+      {"Effect", &mpp::Effect::default_instance(), "1u"},
+      {"NameAndOutfit", &mpp::NameAndOutfit::default_instance(), "1s 2m"},
+      {"OutfitForBothGenders", &mpp::OutfitForBothGenders::default_instance(), "1u 2u"},
+      {"AvailableOutfitData", &mpp::AvailableOutfitData::default_instance(), "1u 2s 3e 4u 5e 6u"},
+      {"ShowOffSocketTarget", &mpp::ShowOffSocketTarget::default_instance(), "1m 2u 3u"},
+      {"ShowOffSocketConfiguration", &mpp::ShowOffSocketConfiguration::default_instance(), "1m 2b 3b 4e"},
+      {"UnjustifiedPointsInfo", &mpp::UnjustifiedPointsInfo::default_instance(), "1u 2u"},
+      {"SkillInfo", &mpp::SkillInfo::default_instance(), "1u 2u 3u 4f"},
+      {"PercentSkillInfo", &mpp::PercentSkillInfo::default_instance(), "1f 2f"},
+      {"PreyHuntingTaskRaceAndUnlockState", &mpp::PreyHuntingTaskRaceAndUnlockState::default_instance(), "1u 2b"},
+      {"PreyHuntingTaskRaceAndDifficulty", &mpp::PreyHuntingTaskRaceAndDifficulty::default_instance(), "1u 2e"},
+      {"PreyHuntingTaskAmountReward", &mpp::PreyHuntingTaskAmountReward::default_instance(), "1u 2u"},
+      {"PreyHuntingTaskDifficultyRewardRating", &mpp::PreyHuntingTaskDifficultyRewardRating::default_instance(), "1e 2u 3m 4m"},
       {"Channel", &mpp::Channel::default_instance(), "1u 2s"},
       {"ChatChannelParticipants", &mpp::ChatChannelParticipants::default_instance(), "1s* 2s*"},
       {"BuddyInfo", &mpp::BuddyInfo::default_instance(), "1u 2s 3s 4u 5b 6e 7u*"},
@@ -27,6 +67,37 @@ const std::vector<TSchemaRow>& sharedSchemaRows()
       {"BuddyGroupRemove", &mpp::BuddyGroupRemove::default_instance(), "1u"},
       {"QuestLine", &mpp::QuestLine::default_instance(), "1u 2s 3b"},
       {"QuestFlag", &mpp::QuestFlag::default_instance(), "1u 2s 3s"},
+      {"NPCOffer", &mpp::NPCOffer::default_instance(), "1m 2s 3u 4u 5u"},
+      {"MarketAssetInfo", &mpp::MarketAssetInfo::default_instance(), "1s 2s 3s 4s 5s 6s 7s 8s 9s 10s 11s 12s 13s 14s 15s 16s 17s 18s 19s 20s 21s 22s"},
+      {"MarketTransactionStatisticsForOneDay", &mpp::MarketTransactionStatisticsForOneDay::default_instance(), "1u 2U 3U 4U"},
+      {"MarketOfferID", &mpp::MarketOfferID::default_instance(), "1u 2u"},
+      {"MarketOffer", &mpp::MarketOffer::default_instance(), "1m 2m 3u 4U 5e 6s"},
+      {"ShopCreditBalance", &mpp::ShopCreditBalance::default_instance(), "1i 2i 3i 4i"},
+      {"BothGenderOutfits", &mpp::BothGenderOutfits::default_instance(), "1e 2u 3u 4m"},
+      {"StoreVisualisation", &mpp::StoreVisualisation::default_instance(), "1e 2s 3- 4- 5- 6-"},
+      {"StoreCategoryAndFilter", &mpp::StoreCategoryAndFilter::default_instance(), "1s 2s"},
+      {"StoreOpenParameters", &mpp::StoreOpenParameters::default_instance(), "1e 2e 3- 4- 5- 6- 7e 8e"},
+      {"StoreCategory", &mpp::StoreCategory::default_instance(), "1s 3e 4s* 5s"},
+      {"StoreProduct", &mpp::StoreProduct::default_instance(), "1s 2m"},
+      {"StoreOfferQuantityConfiguration", &mpp::StoreOfferQuantityConfiguration::default_instance(), "1u 2u 3u 4u 5b 6u* 7e 8u 9e"},
+      {"StoreOffer", &mpp::StoreOffer::default_instance(), "1s 2m* 3m 4e 5s 6u 7u 8b 9m*"},
+      {"StoreFeaturedOffer", &mpp::StoreFeaturedOffer::default_instance(), "1s 2m"},
+      {"StoreTransactionHistory", &mpp::StoreTransactionHistory::default_instance(), "1u 2u 3e 4i 5s 6e 7b"},
+      {"ImbuementAstralSource", &mpp::ImbuementAstralSource::default_instance(), "1m 2s"},
+      {"ImbuementData", &mpp::ImbuementData::default_instance(), "1u 2s 3s 4s 5u 6u 7b 8m* 9u 10u 11u"},
+      {"ImbuementSlotData", &mpp::ImbuementSlotData::default_instance(), "1b 2m 3u 4u"},
+      {"BlessingCount", &mpp::BlessingCount::default_instance(), "1e 2u 3u"},
+      {"KeyValuePair", &mpp::KeyValuePair::default_instance(), "1s 2s"},
+      {"InspectObjectInformation", &mpp::InspectObjectInformation::default_instance(), "1m 2s 3u* 4m* 5e 6m"},
+      {"LabelValuePair", &mpp::LabelValuePair::default_instance(), "1s 2u"},
+      {"TypoReport", &mpp::TypoReport::default_instance(), "1s 2s"},
+      {"BlessingHistoryEntry", &mpp::BlessingHistoryEntry::default_instance(), "1u 2e 3s"},
+      {"RestingAreaBonusEntry", &mpp::RestingAreaBonusEntry::default_instance(), "1s 2u"},
+      {"DailyRewardObjectInfo", &mpp::DailyRewardObjectInfo::default_instance(), "1m 2s 3u 4u"},
+      {"DailyReward", &mpp::DailyReward::default_instance(), "1e 2u 3m* 4u 5u"},
+      {"DailyRewardSet", &mpp::DailyRewardSet::default_instance(), "1m 2m"},
+      {"DailyRewardHistoryEntry", &mpp::DailyRewardHistoryEntry::default_instance(), "1u 2e 3s 4u"},
+      {"QuestflagInfo", &mpp::QuestflagInfo::default_instance(), "1u 2s 3s 4s"},
       {"AverageMarketPrice", &mpp::AverageMarketPrice::default_instance(), "1u 2U 3u"},
       {"MonsterClassification", &mpp::MonsterClassification::default_instance(), "1s 2u 3u"},
       {"MonsterInClassification", &mpp::MonsterInClassification::default_instance(), "1u 2e 3e"},
@@ -43,12 +114,69 @@ const std::vector<TSchemaRow>& sharedSchemaRows()
       {"StoreServiceTypeCharacterWorldTransfer", &mpp::StoreServiceTypeCharacterWorldTransfer::default_instance(), "1b 2m* 3m"},
       {"StoreServiceTypeRestrictedTournamentTicket", &mpp::StoreServiceTypeRestrictedTournamentTicket::default_instance(), "1s 2s* 3e* 4s* 5b"},
       {"PossibleMainCharData", &mpp::PossibleMainCharData::default_instance(), "1s 2s 3s 4u"},
+      {"FriendDataError", &mpp::FriendDataError::default_instance(), "1e 2s"},
+      {"FriendCharacterData", &mpp::FriendCharacterData::default_instance(), "1u 2u 3s 4b 5s 6s 7s 8u 9b 10m 11b"},
+      {"FriendListEntry", &mpp::FriendListEntry::default_instance(), "1m 2u 3e"},
+      {"FriendInviteListEntry", &mpp::FriendInviteListEntry::default_instance(), "1m 2u 3b 4s"},
+      {"FriendBlacklistEntry", &mpp::FriendBlacklistEntry::default_instance(), "1m 2u"},
+      {"FriendAccountSearchBadgeInfo", &mpp::FriendAccountSearchBadgeInfo::default_instance(), "1u 2s"},
+      {"FriendAccountSearchResults", &mpp::FriendAccountSearchResults::default_instance(), "1b 2b 3b 4b 5b 6u 7u 8s 9m* 10m*"},
+      {"FriendBadgeEntry", &mpp::FriendBadgeEntry::default_instance(), "1u 2s 3s 4b 5b"},
+      {"FriendSettingsEntry", &mpp::FriendSettingsEntry::default_instance(), "1e 2b 3b 4b"},
+      {"CyclopediaMapDataStaticMarker", &mpp::CyclopediaMapDataStaticMarker::default_instance(), "1m 2u 3s"},
+      {"CyclopediaMapUnlockedArea", &mpp::CyclopediaMapUnlockedArea::default_instance(), "1u 2e 3f"},
+      {"CyclopediaMapDataAreaUnlock", &mpp::CyclopediaMapDataAreaUnlock::default_instance(), "1m* 2u* 3u*"},
+      {"CyclopediaMapDataRaid", &mpp::CyclopediaMapDataRaid::default_instance(), "1m 2e"},
+      {"CyclopediaMapDataImminentRaid", &mpp::CyclopediaMapDataImminentRaid::default_instance(), "1u 2u 3u"},
+      {"CyclopediaMapDataViewpointFound", &mpp::CyclopediaMapDataViewpointFound::default_instance(), "1m 2e"},
+      {"CyclopediaMapDataViewpoints", &mpp::CyclopediaMapDataViewpoints::default_instance(), "1u 2u 3m*"},
+      {"CyclopediaMapDataPassage", &mpp::CyclopediaMapDataPassage::default_instance(), "1m 2u*"},
+      {"CyclopediaMapMonsterRace", &mpp::CyclopediaMapMonsterRace::default_instance(), "1u 2b 3e"},
+      {"CyclopediaMapDataSubAreaMonsters", &mpp::CyclopediaMapDataSubAreaMonsters::default_instance(), "1u 2m*"},
+      {"CyclopediaMonsterKnowledge", &mpp::CyclopediaMonsterKnowledge::default_instance(), "1u 2b"},
+      {"CyclopediaMapAreaDonation", &mpp::CyclopediaMapAreaDonation::default_instance(), "1u 2b 3U"},
+      {"CyclopediaMapDataAreaDonations", &mpp::CyclopediaMapDataAreaDonations::default_instance(), "1U 2m*"},
+      {"CyclopediaMapPlayerArea", &mpp::CyclopediaMapPlayerArea::default_instance(), "1u"},
       {"SingleTransactionDetails", &mpp::SingleTransactionDetails::default_instance(), "1u 2s 3s 4i 5U 6I"},
       {"ChildTransactionDetails", &mpp::ChildTransactionDetails::default_instance(), "1u 2s 3e 4I"},
       {"MultiTransactionDetails", &mpp::MultiTransactionDetails::default_instance(), "1s 2u 3u 4u 5U 6U 7m*"},
+      {"CharacterInfoBaseInformation", &mpp::CharacterInfoBaseInformation::default_instance(), "1s 2s 3u 4m 5b 6b 7s"},
+      {"CharacterInfoSkill", &mpp::CharacterInfoSkill::default_instance(), "1e 2m"},
+      {"CharacterInfoMagicSkillBoost", &mpp::CharacterInfoMagicSkillBoost::default_instance(), "1e 2i"},
+      {"CharacterInfoGeneralStatistics", &mpp::CharacterInfoGeneralStatistics::default_instance(), "1u 2U 3u 4u 5i 6u 7u 8u 9u 10b 11u 12u 13u 14u 15m 16u 17u 18u 19u 20u 21m 22m* 23m*"},
+      {"EquipmentDamageReduction", &mpp::EquipmentDamageReduction::default_instance(), "1e 2i"},
+      {"ConcoctionInformation", &mpp::ConcoctionInformation::default_instance(), "1u 2u"},
+      {"CharacterInfoCombatStatistics", &mpp::CharacterInfoCombatStatistics::default_instance(), "1u 2u 3u 4e 5u 6e 7u 8u 9d 10m* 11m 12m 13m 14m 15m 16m 17m 18m 19m 20m* 21u 22u 23u 24u 25u 26u 27u 28u 29u"},
+      {"CharacterInfoItemDetail", &mpp::CharacterInfoItemDetail::default_instance(), "1u 2u 3u"},
+      {"CharacterInfoItemList", &mpp::CharacterInfoItemList::default_instance(), "1m* 2m* 3m* 4m* 5m*"},
+      {"CharacterInfoOutfitsMountsSummonSkins", &mpp::CharacterInfoOutfitsMountsSummonSkins::default_instance(), "1m* 2m 3m* 4m 5m*"},
+      {"CharacterInfoStoreBlessingDetail", &mpp::CharacterInfoStoreBlessingDetail::default_instance(), "1s 2u"},
+      {"CharacterInfoHirelingOutfitDetail", &mpp::CharacterInfoHirelingOutfitDetail::default_instance(), "1s 2u"},
+      {"CharacterInfoHouseItemDetail", &mpp::CharacterInfoHouseItemDetail::default_instance(), "1u 2s 3u"},
+      {"CharacterInfoStorePurchases", &mpp::CharacterInfoStorePurchases::default_instance(), "1u 2u 3m* 4u 5u 6u 7b 8u 9e* 10m* 11m*"},
+      {"CharacterInfoDeath", &mpp::CharacterInfoDeath::default_instance(), "1u 2s"},
+      {"CharacterInfoKill", &mpp::CharacterInfoKill::default_instance(), "1u 2s 3e"},
+      {"AchievementData", &mpp::AchievementData::default_instance(), "1u 2u 3b 4s 5s 6u"},
+      {"CharacterInfoAchievements", &mpp::CharacterInfoAchievements::default_instance(), "1u 2u 3m*"},
+      {"CharacterTitle", &mpp::CharacterTitle::default_instance(), "1u 2s 3s 4b 5b"},
+      {"CharacterInfoTitles", &mpp::CharacterInfoTitles::default_instance(), "1u 2m*"},
+      {"CharacterInfoAccountInfos", &mpp::CharacterInfoAccountInfos::default_instance(), "1b 2b 3b 4s 5m*"},
       {"HighscoreVocationFilterInfo", &mpp::HighscoreVocationFilterInfo::default_instance(), "1e 2s"},
       {"HighscoreCategoryInfo", &mpp::HighscoreCategoryInfo::default_instance(), "1i 2s"},
       {"HighscoreEntry", &mpp::HighscoreEntry::default_instance(), "1u 2s 3s 4e 5b 6s 7u 8b 9U"},
+      {"TournamentInfoPurchaseDataRegistrationPhase", &mpp::TournamentInfoPurchaseDataRegistrationPhase::default_instance(), "1b 2b 3u"},
+      {"TournamentInfoPurchaseData", &mpp::TournamentInfoPurchaseData::default_instance(), "1e 2u 3u 4e 5m"},
+      {"TournamentInfoPhaseData", &mpp::TournamentInfoPhaseData::default_instance(), "1u 2u 3u 4e 5u 6u"},
+      {"TournamentInfoServerConfigurationData", &mpp::TournamentInfoServerConfigurationData::default_instance(), "1e 2b 3e 4u 5u 6u 7u 8u 9u 10u 11u 12u 13s 14s 15s"},
+      {"TournamentInfoCurrentTicketConfiguration", &mpp::TournamentInfoCurrentTicketConfiguration::default_instance(), "1s 2e 3s"},
+      {"TournamentInfoTicketConfigurationData", &mpp::TournamentInfoTicketConfigurationData::default_instance(), "1s* 2s* 3e* 4s* 5m"},
+      {"TournamentUnclaimedItem", &mpp::TournamentUnclaimedItem::default_instance(), "1u 2u"},
+      {"TournamentClaimedItem", &mpp::TournamentClaimedItem::default_instance(), "1u 2u"},
+      {"TournamentCharacterData", &mpp::TournamentCharacterData::default_instance(), "1u 2s 3u 4u 5u 6s 7u 8u 9u 10m 11u 12u 13m* 14m*"},
+      {"TournamentInformationCharacters", &mpp::TournamentInformationCharacters::default_instance(), "1m 2m"},
+      {"TournamentInformationPlaytime", &mpp::TournamentInformationPlaytime::default_instance(), "1b"},
+      {"TournamentLeaderboardWorldInfo", &mpp::TournamentLeaderboardWorldInfo::default_instance(), "1s 2s"},
+      {"TournamentLeaderBoardEntry", &mpp::TournamentLeaderBoardEntry::default_instance(), "1u 2u 3s 4e 5b 6U 7e 8b 9b"},
       {"HouseData", &mpp::HouseData::default_instance(), "1u 2b 3e 4s 5b 6u 7u 8U 9U 10s 11u 12b 13u 14u 15u 16s 17b 18U 19b 20u 21u 22u 23u 24u"},
       {"PartyMemberStats", &mpp::PartyMemberStats::default_instance(), "1u 2b 3U 4U 5U 6U"},
       {"PartyMemberName", &mpp::PartyMemberName::default_instance(), "1u 2s"},
@@ -57,6 +185,33 @@ const std::vector<TSchemaRow>& sharedSchemaRows()
       {"TeamFinderSettings", &mpp::TeamFinderSettings::default_instance(), "1u 2u 3u 4u 5u 6u 7m 8u"},
       {"TeamFinderMember", &mpp::TeamFinderMember::default_instance(), "1u 2s 3u 4e 5e"},
       {"TeamFinderTeam", &mpp::TeamFinderTeam::default_instance(), "1u 2s 3m 4e"},
+      {"CharacterTradeSellCondition", &mpp::CharacterTradeSellCondition::default_instance(), "1s 2b"},
+      {"CharacterTradeBaseData", &mpp::CharacterTradeBaseData::default_instance(), "1s 2u 3e 4b 5m 6e 7u 8u 9u 10m*"},
+      {"HighlightsItem", &mpp::HighlightsItem::default_instance(), "1u 2u 3u"},
+      {"CharacterTradeHighlightsItemsData", &mpp::CharacterTradeHighlightsItemsData::default_instance(), "1m*"},
+      {"HighLightsData", &mpp::HighLightsData::default_instance(), "1u 2s"},
+      {"HighlightsCategoryTextual", &mpp::HighlightsCategoryTextual::default_instance(), "1e 2s 3m*"},
+      {"CharacterTradeHighlightsTextualData", &mpp::CharacterTradeHighlightsTextualData::default_instance(), "1m*"},
+      {"CharacterTradeSummaryData", &mpp::CharacterTradeSummaryData::default_instance(), "1s* 2u"},
+      {"HighlightsItemType", &mpp::HighlightsItemType::default_instance(), "1u 2u"},
+      {"CharacterTradeConfigurationRequest", &mpp::CharacterTradeConfigurationRequest::default_instance(), "1u 2u 3m* 4m* 5u*"},
+      {"ExaltationActionGoldCost", &mpp::ExaltationActionGoldCost::default_instance(), "1u 2u 3U"},
+      {"UpgradeableAppearanceTypeAndCount", &mpp::UpgradeableAppearanceTypeAndCount::default_instance(), "1m 2u"},
+      {"ExaltationFusionGroup", &mpp::ExaltationFusionGroup::default_instance(), "1m*"},
+      {"ExaltationTransferGroup", &mpp::ExaltationTransferGroup::default_instance(), "1m* 2m*"},
+      {"HistoryEntry", &mpp::HistoryEntry::default_instance(), "1u 2u 3s 4b"},
+      {"BossTrackingEntry", &mpp::BossTrackingEntry::default_instance(), "1u 2u"},
+      {"BossPodiumSkin", &mpp::BossPodiumSkin::default_instance(), "1s 2m 3u"},
+      {"BosstiaryUnlockKills", &mpp::BosstiaryUnlockKills::default_instance(), "1u 2u 3u"},
+      {"BosstiaryBossPointsGranted", &mpp::BosstiaryBossPointsGranted::default_instance(), "1u 2u 3u"},
+      {"BosstiaryBossDetail", &mpp::BosstiaryBossDetail::default_instance(), "1u 4e"},
+      {"BosstiaryEntry", &mpp::BosstiaryEntry::default_instance(), "1m 2u 3e"},
+      {"BossSlotData", &mpp::BossSlotData::default_instance(), "1b 2m 3u 4u 5u 6e 7u 8b 9u"},
+      {"SpellDataModification", &mpp::SpellDataModification::default_instance(), "1u 2e 3i"},
+      {"ImbuementInfo", &mpp::ImbuementInfo::default_instance(), "1b 2s 3u 4u 5b"},
+      {"ImbueableItemInfo", &mpp::ImbueableItemInfo::default_instance(), "1e 2m 3m*"},
+      {"MountAndSummonOutfitData", &mpp::MountAndSummonOutfitData::default_instance(), "2u 3m 4u 5b"},
+      {"ShowOffSocketData", &mpp::ShowOffSocketData::default_instance(), "1m 2u 3m 4e 5b"},
   };
   return rows;
 }

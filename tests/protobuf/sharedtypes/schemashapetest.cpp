@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,6 +16,7 @@ constexpr int kSentinelField = 1000;
 struct TFieldSample
 {
     int number = 0;
+    bool sampled = true;
     bool repeated = false;
     std::string encoded;
 };
@@ -47,7 +49,9 @@ std::vector<TFieldSample> parseFields(const char* spec)
         TFieldSample field;
         std::size_t used = 0;
         field.number = std::stoi(item, &used);
-        field.encoded = sampleFor(field.number, item.at(used));
+        field.sampled = item.at(used) != '-';
+        if (field.sampled)
+            field.encoded = sampleFor(field.number, item.at(used));
         field.repeated = item.size() > used + 1 && item[used + 1] == '*';
         fields.push_back(field);
     }
@@ -70,6 +74,7 @@ TEST(SharedSchemaShape, EveryTypeHasItsFieldNumbersLabelsAndKinds)
         const std::vector<TFieldSample> fields = parseFields(row.fields);
         const std::string sentinel = varintField(kSentinelField, 7);
         std::string input = sentinel;
+        // Unsampled oneof members have no bytes: `encoded` stays empty.
         for (auto it = fields.rbegin(); it != fields.rend(); ++it)
             input += it->repeated ? it->encoded + it->encoded : it->encoded;
         std::string expected;
