@@ -1,0 +1,92 @@
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+
+#include "network/protocolerror.h"
+
+#include <QtEndian>
+
+namespace marok::network {
+
+namespace {
+constexpr int InnerLengthSize = 2;
+}  // namespace
+
+TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
+    std::shared_ptr<::shared::TXteaHelper> pXteaHelper, std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
+    : m_pXteaHelper(std::move(pXteaHelper))
+    , m_pCompressionHelper(std::move(pCompressionHelper))
+{
+}
+
+TGameserverNetworkPacketRawDataProcessor::~TGameserverNetworkPacketRawDataProcessor() = default;
+
+void TGameserverNetworkPacketRawDataProcessor::prepareOutgoingPacket(TGameserverNetworkPacket& packet)
+{
+    if (packet.cipherMode == ECipherMode::Ciphered)
+        packet.payload = encryptPayload(addInnerLength(packet.payload));
+}
+
+void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserverNetworkPacket& packet)
+{
+    try {
+        transformIncomingPayload(packet);
+    } catch (const std::exception& e) {
+        throw TProtocolError(QStringLiteral("Packet %1 (%2 bytes): %3")
+                                 .arg(packet.sequenceNumber)
+                                 .arg(packet.payload.size())
+                                 .arg(QString::fromStdString(e.what())));
+    }
+}
+
+void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameserverNetworkPacket& packet)
+{
+    QByteArray payload = packet.payload;
+    if (packet.cipherMode == ECipherMode::Ciphered)
+        payload = decryptPayload(payload);
+    payload = stripInnerLength(payload);
+    if (packet.compression == ECompression::Packet)
+        payload = inflatePayload(payload, false);
+    else if (packet.compression == ECompression::Stream)
+        payload = inflatePayload(payload, true);
+    packet.payload = payload;
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
+{
+    QByteArray result(InnerLengthSize, Qt::Uninitialized);
+    qToLittleEndian<quint16>(static_cast<quint16>(bytes.size()), result.data());
+    return result + bytes;
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::encryptPayload(const QByteArray& bytes)
+{
+    return m_pXteaHelper->encrypt(bytes);
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::decryptPayload(const QByteArray& bytes)
+{
+    return m_pXteaHelper->decrypt(bytes);
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByteArray& bytes) const
+{
+    if (bytes.size() < InnerLengthSize)
+        return {};
+    const int length = qFromLittleEndian<quint16>(bytes.constData());
+    if (length > bytes.size() - InnerLengthSize)
+        throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
+    return bytes.mid(InnerLengthSize, length);
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)
+{
+    if (!m_pCompressionHelper->isInitialised()) {
+        if (m_pCompressionHelper->initialise(!streamMode) != 0)
+            throw TProtocolError(QStringLiteral("the inflater could not be initialised"));
+    } else if (m_pCompressionHelper->isPacketMode() == streamMode) {
+        // The session's stream has one mode; inflating a piece in the other one would yield garbage.
+        throw TProtocolError(QStringLiteral("compression mode changed within the session"));
+    }
+    return m_pCompressionHelper->inflate(bytes);
+}
+
+}  // namespace marok::network

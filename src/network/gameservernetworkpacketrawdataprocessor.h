@@ -1,0 +1,42 @@
+#pragma once
+
+#include "network/gameservernetworkpacket.h"
+#include "shared/compressionhelper.h"
+#include "shared/xteahelper.h"
+
+#include <memory>
+
+namespace marok::network {
+
+// Transforms packet payloads between the wire and the message bytes:
+// out: inner u16 length + message, XTEA-ciphered (padded to 8 bytes) unless sent plain;
+// in: deciphered if ciphered, inner length stripped, inflated if compressed.
+class TGameserverNetworkPacketRawDataProcessor
+{
+public:
+    TGameserverNetworkPacketRawDataProcessor(std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+                                             std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper);
+    virtual ~TGameserverNetworkPacketRawDataProcessor();
+
+    virtual void prepareOutgoingPacket(TGameserverNetworkPacket& packet);
+    // Throws TProtocolError, naming the packet by sequence number and length, when the payload
+    // cannot be deciphered, its inner length runs past it, its body fails to inflate or
+    // inflates past 65,535 bytes, or its compression kind differs from the session's.
+    virtual void processIncomingPacket(TGameserverNetworkPacket& packet);
+    virtual QByteArray addInnerLength(const QByteArray& bytes) const;
+    virtual QByteArray encryptPayload(const QByteArray& bytes);
+    virtual QByteArray decryptPayload(const QByteArray& bytes);
+    // The inner length's bytes behind it; fewer than two bytes count as an empty body. A length
+    // past the remaining bytes throws TProtocolError.
+    virtual QByteArray stripInnerLength(const QByteArray& bytes) const;
+    // Initialises the session's inflater with the first compressed packet's mode.
+    virtual QByteArray inflatePayload(const QByteArray& bytes, bool streamMode);
+
+private:
+    void transformIncomingPayload(TGameserverNetworkPacket& packet);
+
+    std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
+    std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;
+};
+
+}  // namespace marok::network

@@ -1,0 +1,73 @@
+#include "network/gameservernetworkpacketreader.h"
+
+#include "network/protocolerror.h"
+
+namespace marok::network {
+
+namespace {
+constexpr quint32 SequenceNumberMask = 0x3FFFFFFF;
+constexpr quint32 StreamCompressionBit = 1u << 30;
+constexpr quint32 PacketCompressionBit = 1u << 31;
+}  // namespace
+
+TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(
+    std::shared_ptr<marok::shared::TIODeviceReader> pReader)
+    : m_pReader(std::move(pReader))
+{
+}
+
+TGameserverNetworkPacketReader::~TGameserverNetworkPacketReader() = default;
+
+bool TGameserverNetworkPacketReader::isHeaderRead() const
+{
+    return m_header.headerRead;
+}
+
+void TGameserverNetworkPacketReader::readHeader()
+{
+    if (!m_pReader->hasBytesAvailable(HeaderLength))
+        return;
+    const quint16 size = m_pReader->readUInt16();
+    const quint32 word = m_pReader->readUInt32();
+    const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
+    if (size < HeaderWordLength)
+        throw TProtocolError(QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
+    m_header.headerRead = true;
+    m_header.size = size;
+    m_header.payloadLength = static_cast<quint16>(size - HeaderWordLength);
+    m_header.sequenceNumber = sequenceNumber;
+    m_header.streamCompressed = (word & StreamCompressionBit) != 0;
+    m_header.packetCompressed = (word & PacketCompressionBit) != 0;
+}
+
+TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::headerState() const
+{
+    return m_header;
+}
+
+bool TGameserverNetworkPacketReader::isPacketReady() const
+{
+    return m_header.headerRead && m_pReader->hasBytesAvailable(m_header.payloadLength);
+}
+
+TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
+{
+    if (!isPacketReady())
+        throw std::runtime_error("Packet is not ready");
+    TGameserverNetworkPacket packet;
+    packet.origin = EPacketOrigin::Server;
+    packet.payload = m_pReader->readBytes(m_header.payloadLength);
+    packet.sequenceNumber = m_header.sequenceNumber;
+    packet.compression = m_header.streamCompressed   ? ECompression::Stream
+                         : m_header.packetCompressed ? ECompression::Packet
+                                                     : ECompression::None;
+    m_header = {};
+    return packet;
+}
+
+void TGameserverNetworkPacketReader::reset()
+{
+    m_header = {};
+}
+
+}  // namespace marok::network

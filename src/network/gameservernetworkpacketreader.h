@@ -1,0 +1,47 @@
+#pragma once
+
+#include "network/gameservernetworkpacket.h"
+#include "shared/iodevicereader.h"
+
+#include <memory>
+
+namespace marok::network {
+
+// Cuts one link's byte stream into frames: u16 size, u32 header word, size - 4 payload bytes
+// (little-endian). Nothing is consumed until the whole header, then the whole payload, is there.
+class TGameserverNetworkPacketReader
+{
+public:
+    static constexpr int HeaderLength = 6;
+    static constexpr quint16 HeaderWordLength = 4;
+
+    struct THeaderState
+    {
+        bool headerRead = false;
+        quint16 size = 0;
+        quint16 payloadLength = 0;
+        TPacketSequenceNumber sequenceNumber = 0;
+        bool packetCompressed = false;
+        bool streamCompressed = false;
+    };
+
+    explicit TGameserverNetworkPacketReader(std::shared_ptr<marok::shared::TIODeviceReader> pReader);
+    virtual ~TGameserverNetworkPacketReader();
+
+    virtual bool isHeaderRead() const;
+    // Reads the header if all six bytes are there. A size below the header word's four bytes
+    // throws TProtocolError.
+    virtual void readHeader();
+    virtual THeaderState headerState() const;
+    virtual bool isPacketReady() const;
+    // Throws std::runtime_error "Packet is not ready" unless isPacketReady.
+    virtual TGameserverNetworkPacket readPacket();
+    // Forgets a half-read frame, for a link that starts over on a new connection.
+    virtual void reset();
+
+private:
+    std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
+    THeaderState m_header;
+};
+
+}  // namespace marok::network

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "network/connectiontypes.h"
+#include "network/gameservernetworkpacket.h"
+#include "protobuf/protocolmessagepointers.h"
+
+#include <QObject>
+
+#include <list>
+#include <map>
+#include <vector>
+
+namespace marok::network {
+
+// Merges what arrives over the protected and the unprotected link into one stream: ciphered
+// packets leave strictly in sequence order, each number once; copies of numbers already
+// released are dropped. Every link that delivered a copy of a packet answers each Ping message
+// of that packet with a connection ping-back of its own.
+//
+// State is bounded: a sequence number more than MaximumSequenceGap ahead of the next expected
+// one, or more than MaximumPendingPackets waiting, is a protocol error (protocolError is
+// emitted and the packet is not kept).
+class TGameserverNetworkPacketSequenceFlowProcessor : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint32 MaximumSequenceGap = 4096;
+    static constexpr std::size_t MaximumPendingPackets = 2 * MaximumSequenceGap;
+
+    explicit TGameserverNetworkPacketSequenceFlowProcessor(QObject* pParent = nullptr);
+    ~TGameserverNetworkPacketSequenceFlowProcessor() override;
+
+    virtual void handleNetworkPacket(marok::network::TGameserverNetworkPacket NetworkPacket);
+
+    std::size_t pendingPacketCount() const;
+    std::size_t pingLedgerSize() const;
+    std::size_t packetInfoCount() const;
+
+Q_SIGNALS:
+    void packetForwarded(marok::network::TGameserverNetworkPacket NetworkPacket);
+    void sendConnectionPing(marok::network::EConnectionType ConnectionType);
+    void protocolError(QString ErrorDescription);
+
+public Q_SLOTS:
+    void handleAnyMessage(marok::protobuf::TGameserverMessagePointer pGameserverMessage);
+    void onConnectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
+
+private:
+    struct TPingLedgerEntry
+    {
+        EConnectionType connectionType;
+        TPacketSequenceNumber sequenceNumber;
+        int answeredPings;
+    };
+    struct TPacketInfo
+    {
+        TPacketSequenceNumber sequenceNumber;
+        int pingCount;
+        bool complete;
+    };
+
+    QString admissionProblem(const TGameserverNetworkPacket& packet) const;
+    void release();
+    void processPingLedger();
+    TPacketSequenceNumber oldestSequenceNumberStillNeeded() const;
+
+    TPacketSequenceNumber m_nextSequenceNumber = 0;
+    std::vector<TGameserverNetworkPacket> m_pendingPackets;  // min-heap by sequence number
+    bool m_started = false;
+    std::list<TPingLedgerEntry> m_pingLedger;
+    std::map<TPacketSequenceNumber, TPacketInfo> m_packetInfo;
+    std::map<EConnectionType, TPacketSequenceNumber> m_highestSequenceNumbers;
+};
+
+}  // namespace marok::network

@@ -1,0 +1,33 @@
+#include "network/unencryptedrawmessagestream.h"
+
+namespace marok::network {
+
+TUnencryptedRawMessageStream::TUnencryptedRawMessageStream(QObject* pParent)
+    : QBuffer(pParent)
+{
+    open(QIODevice::ReadWrite);
+}
+
+TUnencryptedRawMessageStream::~TUnencryptedRawMessageStream() = default;
+
+void TUnencryptedRawMessageStream::appendData(const QByteArray& bytes)
+{
+    const qint64 readPosition = pos();
+    seek(size());
+    write(bytes);
+    seek(readPosition);
+}
+
+void TUnencryptedRawMessageStream::discardConsumedData()
+{
+    const qint64 consumed = pos();
+    buffer().remove(0, static_cast<int>(consumed));
+    seek(0);
+}
+
+QByteArray TUnencryptedRawMessageStream::readAllData()
+{
+    return readAll();
+}
+
+}  // namespace marok::network

@@ -1,0 +1,222 @@
+// Cutting frames out of a byte stream that arrives split and merged, with reference frames
+// packed by the Python reference codec.
+#include "gamecodecreference.h"
+#include "network/gameservernetworkpacketprocessor.h"
+#include "network/unencryptedrawmessagestream.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace marok::network;
+
+namespace {
+
+// A packet processor over an in-memory stream that the test feeds piece by piece, as a socket
+// would deliver it.
+struct TProcessorOverStream
+{
+    TProcessorOverStream()
+    {
+        auto pReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream);
+        auto pWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream);
+        pProcessor = std::make_shared<TGameserverNetworkPacketProcessor>(
+            std::make_shared<TGameserverNetworkPacketReader>(pReader),
+            std::make_shared<TGameserverNetworkPacketWriter>(pWriter));
+        QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
+                         [this](const TGameserverNetworkPacket& packet) { received.push_back(packet); });
+        QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::protocolError,
+                         [this](const QString& text) { errors << text; });
+    }
+
+    void feed(const QByteArray& bytes)
+    {
+        pStream->appendData(bytes);
+        pProcessor->onNewPacketDataAvailable();
+    }
+
+    std::shared_ptr<TUnencryptedRawMessageStream> pStream = std::make_shared<TUnencryptedRawMessageStream>();
+    std::shared_ptr<TGameserverNetworkPacketProcessor> pProcessor;
+    std::vector<TGameserverNetworkPacket> received;
+    QStringList errors;
+};
+
+}  // namespace
+
+TEST(PacketFraming, HeaderWordGivesSequenceNumberAndCompression)
+{
+    struct TCase
+    {
+        const char* frame;  // Python expression
+        quint32 sequenceNumber;
+        ECompression compression;
+        QByteArray payload;
+    };
+    const TCase cases[] = {
+        {"bytes.fromhex('05002a00008063')", 42, ECompression::Packet, "c"},
+        {"g.frame(b'ab', g.header_word(7, stream_compressed=True))", 7, ECompression::Stream, "ab"},
+        {"g.frame(b'ab', g.header_word(8, True, True))", 8, ECompression::Stream, "ab"},
+        {"g.frame(b'', g.header_word(0x3FFFFFFF))", 0x3FFFFFFF, ECompression::None, ""},
+        {"g.frame(b'\\x00' * 65531, g.header_word(3))", 3, ECompression::None, QByteArray(65531, '\0')},
+    };
+    QString script;
+    for (const auto& c : cases)
+        script += QStringLiteral("out(%1)\n").arg(QString::fromLatin1(c.frame));
+    const auto frames = marok::test::referenceBytes(script);
+    ASSERT_EQ(frames.size(), int(std::size(cases)));
+
+    for (int i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(cases[i].frame);
+        TProcessorOverStream over;
+        over.feed(frames[i]);
+        ASSERT_EQ(over.received.size(), 1u);
+        EXPECT_EQ(over.received[0].sequenceNumber, cases[i].sequenceNumber);
+        EXPECT_EQ(over.received[0].compression, cases[i].compression);
+        EXPECT_EQ(over.received[0].payload, cases[i].payload);
+        EXPECT_EQ(over.received[0].origin, EPacketOrigin::Server);
+        EXPECT_EQ(over.received[0].cipherMode, ECipherMode::Undecided);
+    }
+}
+
+TEST(PacketFraming, FramesAreCutOutOfSplitAndMergedReads)
+{
+    const auto frames = marok::test::referenceBytes(QStringLiteral(
+        "out(g.frame(b'first', g.header_word(1)) + g.frame(b'second!', g.header_word(2))"
+        " + g.frame(b'', g.header_word(3)) + g.frame(bytes(range(200)), g.header_word(4)))"));
+    ASSERT_EQ(frames.size(), 1);
+    const QByteArray stream = frames[0];
+
+    // Cut points of the stream into reads: inside a size field, inside a header word, inside a
+    // payload, between frames, byte by byte.
+    const std::vector<std::vector<int>> readSizes = {
+        {int(stream.size())}, {1, 1, 1, 1, 1, 1, 5, 3}, {8, 9, 4}, {11, 13}, {5, 30, 1}};
+    for (const auto& sizes : readSizes) {
+        TProcessorOverStream over;
+        int offset = 0;
+        for (int size : sizes) {
+            over.feed(stream.mid(offset, size));
+            offset += size;
+        }
+        for (int size = 1; offset < stream.size(); offset += size)
+            over.feed(stream.mid(offset, size));
+
+        ASSERT_EQ(over.received.size(), 4u);
+        EXPECT_EQ(over.received[0].payload, "first");
+        EXPECT_EQ(over.received[1].payload, "second!");
+        EXPECT_EQ(over.received[2].payload, QByteArray());
+        EXPECT_EQ(over.received[3].payload.size(), 200);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(over.received[i].sequenceNumber, quint32(i + 1));
+        EXPECT_TRUE(over.errors.isEmpty());
+    }
+}
+
+TEST(PacketFraming, PacketIsEmittedOnlyOnceItsLastByteArrived)
+{
+    const auto frames = marok::test::referenceBytes(QStringLiteral("out(g.frame(b'abcd', g.header_word(9)))"));
+    ASSERT_EQ(frames.size(), 1);
+    TProcessorOverStream over;
+    over.feed(frames[0].chopped(1));
+    EXPECT_TRUE(over.received.empty());
+    over.feed(frames[0].right(1));
+    ASSERT_EQ(over.received.size(), 1u);
+    EXPECT_EQ(over.received[0].payload, "abcd");
+}
+
+TEST(PacketFraming, SizeBelowTheHeaderIsAProtocolError)
+{
+    for (quint16 size : {0, 1, 3}) {
+        TProcessorOverStream over;
+        QByteArray frame;
+        frame.append(char(size & 0xFF)).append(char(size >> 8)).append(QByteArray::fromHex("0a000000"));
+        over.feed(frame + QByteArray(16, 'x'));
+        EXPECT_TRUE(over.received.empty());
+        ASSERT_EQ(over.errors.size(), 1) << size;
+        EXPECT_TRUE(over.errors[0].contains(QStringLiteral("Packet 10 has a size of %1").arg(size)));
+    }
+}
+
+TEST(PacketFraming, ReadingIsNotReenteredAndFailuresOfReceiversDoNotEscape)
+{
+    const auto frames = marok::test::referenceBytes(
+        QStringLiteral("out(g.frame(b'a', g.header_word(1)) + g.frame(b'b', g.header_word(2)))\n"
+                       "out(g.frame(b'c', g.header_word(3)))"));
+    ASSERT_EQ(frames.size(), 2);
+
+    TProcessorOverStream over;
+    int nestedCalls = 0;
+    bool failOnce = false;
+    QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
+                     [&](const TGameserverNetworkPacket&) {
+                         // A receiver that reads again while handling a packet reads nothing itself.
+                         ++nestedCalls;
+                         const auto before = over.received.size();
+                         over.pProcessor->onNewPacketDataAvailable();
+                         EXPECT_EQ(over.received.size(), before);
+                         if (failOnce) {
+                             failOnce = false;
+                             throw std::runtime_error("receiver failed");
+                         }
+                     });
+    over.feed(frames[0]);
+    EXPECT_EQ(nestedCalls, 2);
+    ASSERT_EQ(over.received.size(), 2u);
+
+    failOnce = true;
+    over.feed(frames[1]);
+    ASSERT_EQ(over.errors.size(), 1);
+    EXPECT_EQ(over.errors[0], QStringLiteral("receiver failed"));
+
+    // The busy flag was released on the way out: the processor reads again.
+    over.feed(frames[0]);
+    EXPECT_EQ(over.received.size(), 5u);
+}
+
+TEST(PacketFraming, WrittenFramesMatchTheReference)
+{
+    const auto expected = marok::test::referenceBytes(QStringLiteral(
+        "out(g.frame(b'login', 0))\n"
+        "out(g.frame(bytes(16), 7))\n"));
+    ASSERT_EQ(expected.size(), 2);
+
+    struct TCase
+    {
+        TGameserverNetworkPacket packet;
+        QByteArray frame;
+    };
+    TGameserverNetworkPacket login;
+    login.payload = "login";
+    TGameserverNetworkPacket numbered;
+    numbered.payload = QByteArray(16, '\0');
+    numbered.sequenceNumber = 7;
+    TGameserverNetworkPacket oversized;
+    oversized.payload = QByteArray(TGameserverNetworkPacketWriter::MaximumPayloadLength + 1, 'x');
+    const TCase cases[] = {{login, expected[0]}, {numbered, expected[1]}, {oversized, QByteArray()}};
+
+    for (const auto& c : cases) {
+        auto pBuffer = std::make_shared<QBuffer>();
+        pBuffer->open(QIODevice::WriteOnly);
+        TGameserverNetworkPacketWriter writer(
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pBuffer));
+        EXPECT_EQ(writer.writePacket(c.packet), !c.frame.isEmpty());
+        EXPECT_EQ(pBuffer->data(), c.frame);
+    }
+}
+
+TEST(PacketFraming, MessageStreamAppendsBehindTheReadPositionAndCompacts)
+{
+    TUnencryptedRawMessageStream stream;
+    stream.appendData("abc");
+    char first = 0;
+    ASSERT_TRUE(stream.getChar(&first));
+    EXPECT_EQ(first, 'a');
+    stream.appendData("de");
+    EXPECT_EQ(stream.pos(), 1);
+    stream.discardConsumedData();
+    EXPECT_EQ(stream.pos(), 0);
+    EXPECT_EQ(stream.data(), "bcde");
+    EXPECT_EQ(stream.readAllData(), "bcde");
+    stream.discardConsumedData();
+    EXPECT_TRUE(stream.data().isEmpty());
+}

@@ -1,0 +1,160 @@
+// Payload stage: inner length, XTEA and inflation against the Python reference codec
+// (XTEA written from the published algorithm, zlib raw deflate).
+#include "gamecodecreference.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/protocolerror.h"
+
+#include <gtest/gtest.h>
+
+using namespace marok::network;
+
+namespace {
+
+const QByteArray Key = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+
+struct TRawDataStage
+{
+    TRawDataStage()
+    {
+        pXtea->setKey(Key);
+    }
+
+    TGameserverNetworkPacket incoming(const QByteArray& payload, ECipherMode cipherMode, ECompression compression,
+                                      quint32 sequenceNumber = 5)
+    {
+        TGameserverNetworkPacket packet;
+        packet.payload = payload;
+        packet.cipherMode = cipherMode;
+        packet.compression = compression;
+        packet.sequenceNumber = sequenceNumber;
+        processor.processIncomingPacket(packet);
+        return packet;
+    }
+
+    std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+    TGameserverNetworkPacketRawDataProcessor processor{pXtea, std::make_shared<shared::TCompressionHelper>()};
+};
+
+QString keyHex()
+{
+    return QString::fromLatin1(Key.toHex());
+}
+
+}  // namespace
+
+TEST(PacketPayload, OutgoingCipheredPacketCarriesInnerLengthAndPadding)
+{
+    TRawDataStage stage;
+    TGameserverNetworkPacket packet;
+    packet.cipherMode = ECipherMode::Ciphered;
+    packet.payload = "0123456789";
+    stage.processor.prepareOutgoingPacket(packet);
+    ASSERT_EQ(packet.payload.size(), 16);  // 2 + 10, padded to 16
+
+    const auto plain = marok::test::referenceBytes(
+        QStringLiteral("out(g.xtea_decrypt(bytes.fromhex('%1'), bytes.fromhex('%2'))[:12])")
+            .arg(QString::fromLatin1(packet.payload.toHex()), keyHex()));
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0], QByteArray::fromHex("0a00") + "0123456789");
+
+    TGameserverNetworkPacket login;
+    login.cipherMode = ECipherMode::Plain;
+    login.payload = "login";
+    stage.processor.prepareOutgoingPacket(login);
+    EXPECT_EQ(login.payload, "login");
+}
+
+TEST(PacketPayload, IncomingPayloadsAreDecipheredStrippedAndInflated)
+{
+    // Text that repeats across packets, so that stream pieces refer back into earlier ones.
+    const QByteArray text = QByteArray("The quick brown fox jumps over the lazy dog. ").repeated(40);
+    const auto reference = marok::test::referenceBytes(
+        QStringLiteral("k = bytes.fromhex('%1')\n"
+                       "t = b'The quick brown fox jumps over the lazy dog. ' * 40\n"
+                       "out(g.inner_block(b'hello'))\n"                              // 0 plain
+                       "out(g.ciphered_payload(b'secret', k))\n"                     // 1 ciphered
+                       "out(g.ciphered_payload(g.deflate_packet(t), k))\n"           // 2 packet
+                       "out(g.ciphered_payload(g.deflate_packet(t[:100]), k))\n"     // 3 packet
+                       "s = g.StreamDeflater()\n"
+                       "for i in range(3): out(g.ciphered_payload(s.piece(t + bytes([i])), k))\n")  // 4..6
+            .arg(keyHex()));
+    ASSERT_EQ(reference.size(), 7);
+
+    TRawDataStage stage;
+    EXPECT_EQ(stage.incoming(reference[0], ECipherMode::Undecided, ECompression::None).payload, "hello");
+    EXPECT_EQ(stage.incoming(reference[1], ECipherMode::Ciphered, ECompression::None).payload, "secret");
+    EXPECT_EQ(stage.incoming(QByteArray("\x01", 1), ECipherMode::Undecided, ECompression::None).payload, QByteArray());
+    EXPECT_EQ(stage.incoming(QByteArray(), ECipherMode::Undecided, ECompression::None).payload, QByteArray());
+
+    TRawDataStage packetStage;
+    EXPECT_EQ(packetStage.incoming(reference[2], ECipherMode::Ciphered, ECompression::Packet).payload, text);
+    EXPECT_EQ(packetStage.incoming(reference[3], ECipherMode::Ciphered, ECompression::Packet).payload, text.left(100));
+
+    TRawDataStage streamStage;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(streamStage.incoming(reference[4 + i], ECipherMode::Ciphered, ECompression::Stream).payload,
+                  text + char(i));
+}
+
+TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
+{
+    const auto reference = marok::test::referenceBytes(
+        QStringLiteral("k = bytes.fromhex('%1')\n"
+                       "out(struct.pack('<H', 9) + b'12345678')\n"                          // 0 inner length past body
+                       "out(g.ciphered_payload(b'\\xff\\xfe\\xfd garbage', k))\n"            // 1 not deflate
+                       "out(g.ciphered_payload(g.deflate_packet(b'x' * 70000), k))\n"       // 2 past the limit
+                       "out(g.ciphered_payload(g.deflate_packet(b'abc'), k))\n"             // 3 packet mode
+                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'abc'), k))\n")    // 4 stream mode
+            .arg(keyHex()));
+    ASSERT_EQ(reference.size(), 5);
+
+    struct TStep
+    {
+        QByteArray payload;
+        ECipherMode cipherMode;
+        ECompression compression;
+    };
+    struct TCase
+    {
+        const char* name;
+        std::vector<TStep> steps;  // all but the last succeed
+        QString expectedText;
+    };
+    const TCase cases[] = {
+        {"cipher length not a multiple of 8",
+         {{QByteArray(12, 'x'), ECipherMode::Ciphered, ECompression::None}},
+         QStringLiteral("Packet 5 (12 bytes): Wrong size of data to decrypt")},
+        {"inner length past the body",
+         {{reference[0], ECipherMode::Undecided, ECompression::None}},
+         QStringLiteral("Packet 5 (10 bytes): inner length 9 runs past the body")},
+        {"body that is no deflate data",
+         {{reference[1], ECipherMode::Ciphered, ECompression::Packet}},
+         QStringLiteral("Error during inflating")},
+        {"body that inflates past 65535 bytes",
+         {{reference[2], ECipherMode::Ciphered, ECompression::Packet}},
+         QStringLiteral("Error during inflating")},
+        {"stream piece in a packet-mode session",
+         {{reference[3], ECipherMode::Ciphered, ECompression::Packet},
+          {reference[4], ECipherMode::Ciphered, ECompression::Stream}},
+         QStringLiteral("compression mode changed within the session")},
+        {"packet in a stream-mode session",
+         {{reference[4], ECipherMode::Ciphered, ECompression::Stream},
+          {reference[3], ECipherMode::Ciphered, ECompression::Packet}},
+         QStringLiteral("compression mode changed within the session")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRawDataStage stage;
+        for (std::size_t i = 0; i + 1 < c.steps.size(); ++i)
+            stage.incoming(c.steps[i].payload, c.steps[i].cipherMode, c.steps[i].compression);
+        const TStep& failing = c.steps.back();
+        try {
+            stage.incoming(failing.payload, failing.cipherMode, failing.compression);
+            ADD_FAILURE() << "no protocol error";
+        } catch (const TProtocolError& e) {
+            const QString text = QString::fromStdString(e.what());
+            EXPECT_TRUE(text.contains(c.expectedText)) << e.what();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Packet 5 ("))) << e.what();
+        }
+    }
+}

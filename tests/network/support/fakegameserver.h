@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <functional>
+#include <memory>
+
+namespace marok::test {
+
+// Starts tests/fixtures/gameserver/fakegameserver.py on 127.0.0.1 with a scenario (see the
+// script's description) and collects the events it reports. The server stops by itself after
+// the scenario's lifetime, or when this object goes away.
+class TFakeGameServer
+{
+public:
+    explicit TFakeGameServer(const QJsonObject& scenario);
+    ~TFakeGameServer();
+
+    // Spins the event loop until the server has announced its ports.
+    bool waitUntilListening(int timeoutMilliseconds = 10000);
+    quint16 port(const QString& route) const;
+    // "tcp://127.0.0.1:<port>" of a route.
+    QString url(const QString& route) const;
+
+    QJsonArray events();
+    QJsonArray events(const QString& eventName, const QString& route = {});
+    // Spins the event loop until `count` events of that name (and route) were reported.
+    bool waitForEvents(const QString& eventName, int count, const QString& route = {},
+                       int timeoutMilliseconds = 10000);
+
+private:
+    void readOutput();
+
+    std::unique_ptr<QProcess> m_pProcess;
+    QByteArray m_pending;
+    QJsonObject m_ports;
+    QJsonArray m_events;
+};
+
+}  // namespace marok::test
