@@ -1,6 +1,8 @@
 #include "shared/uint32byteorder.h"
 
-#include <algorithm>
+#include <QtEndian>
+
+#include <cstring>
 
 namespace shared {
 
@@ -16,8 +18,12 @@ bool isLittleEndian(QDataStream::ByteOrder order)
 void reverseUInt32WordsInPlace(char* data, int size)
 {
     const int wholeWordBytes = size - size % 4;
-    for (int offset = 0; offset < wholeWordBytes; offset += 4)
-        std::reverse(data + offset, data + offset + 4);
+    for (int offset = 0; offset < wholeWordBytes; offset += 4) {
+        quint32 word;
+        std::memcpy(&word, data + offset, sizeof word);
+        word = qbswap(word);
+        std::memcpy(data + offset, &word, sizeof word);
+    }
 }
 
 QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to,

@@ -39,6 +39,8 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
     clearLastError();
 
     try {
+        if (!m_pScratch)
+            m_pScratch.reset(new char[OUTPUT_LIMIT]);
         m_stream = std::shared_ptr<z_stream>(new z_stream{}, &endAndDelete);
     } catch (const std::bad_alloc&) {
         return Z_MEM_ERROR;
@@ -52,6 +54,11 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
     return Z_OK;
 }
 
+void TZlibInflateWrapper::copyProducedBytes(std::vector<char>& output) const
+{
+    output.assign(m_pScratch.get(), m_pScratch.get() + m_stream->total_out);
+}
+
 int TZlibInflateWrapper::fail(const char* message, int code, std::vector<char>& output)
 {
     output.clear();
@@ -63,12 +70,14 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::v
     if (!m_stream)
         return fail("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR, output);
 
-    output.resize(OUTPUT_LIMIT);
+    // Inflating into the caller's vector would need it resized (and zero-filled) to the full
+    // limit on every call; the scratch buffer is never cleared, only the produced bytes are
+    // copied out.
     z_stream& stream = *m_stream;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
     stream.avail_in = inputLength;
-    stream.next_out = reinterpret_cast<Bytef*>(output.data());
-    stream.avail_out = static_cast<uInt>(output.size());
+    stream.next_out = reinterpret_cast<Bytef*>(m_pScratch.get());
+    stream.avail_out = static_cast<uInt>(OUTPUT_LIMIT);
     stream.total_out = 0;
 
     return m_singleBlockMode ? inflateSingleBlock(output) : inflateStreamPiece(output);
@@ -97,7 +106,7 @@ int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
     if (stream.avail_in != 0)
         return fail("Error during inflating", Z_BUF_ERROR, output);
 
-    output.resize(stream.total_out);
+    copyProducedBytes(output);
     return Z_OK;
 }
 
@@ -111,7 +120,7 @@ int TZlibInflateWrapper::inflateSingleBlock(std::vector<char>& output)
         inflateReset(&stream);
         return fail("Error during inflating", result == Z_OK ? Z_BUF_ERROR : result, output);
     }
-    output.resize(stream.total_out);
+    copyProducedBytes(output);
 
     const int resetResult = inflateReset(&stream);
     if (resetResult != Z_OK)

@@ -2,6 +2,7 @@
 
 #include "shared/zlibbasewrapper.h"
 
+#include <memory>
 #include <vector>
 
 namespace shared {
@@ -44,8 +45,10 @@ private:
     int inflateStreamPiece(std::vector<char>& output);
     int inflateSingleBlock(std::vector<char>& output);
     int fail(const char* message, int code, std::vector<char>& output);
+    void copyProducedBytes(std::vector<char>& output) const;
 
     bool m_singleBlockMode = false;
+    std::unique_ptr<char[]> m_pScratch;
 };
 
 }  // namespace shared
