@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+namespace shared {
+
+// Place for the answers to HTTP authentication challenges, keyed by realm. The download pool
+// owns one for its users; nothing fills it yet, and it never holds passwords in the clear.
+class TNetworkAccessManagerAuthenticationHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    QMap<QString, QString> userNamesByRealm;
+};
+
+}  // namespace shared

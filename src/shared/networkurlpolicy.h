@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUrl>
+
+namespace shared {
+
+// Every request to a web service ends after this long without any data moving.
+inline constexpr int DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS = 30000;
+
+// Whether the client may send a request to this address: https to any host, plain http only
+// to a loopback host (local test servers). Everything else (other schemes, local files,
+// relative or broken URLs) is refused.
+bool isAllowedServiceUrl(const QUrl& url);
+
+}  // namespace shared

@@ -1,0 +1,180 @@
+#include "main/fakehttpserver.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace marok::test {
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+}  // namespace
+
+TFakeHttpServer::TFakeHttpServer(QObject* pParent)
+    : QObject(pParent)
+{
+    connect(&m_Server, &QTcpServer::newConnection, this, &TFakeHttpServer::onNewConnection);
+}
+
+TFakeHttpServer::~TFakeHttpServer()
+{
+    m_Server.close();
+    for (QTcpSocket* pSocket : m_Connections.keys()) {
+        disconnect(pSocket, nullptr, this, nullptr);
+        pSocket->abort();
+        delete pSocket;
+    }
+}
+
+bool TFakeHttpServer::listen()
+{
+    return m_Server.listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TFakeHttpServer::port() const
+{
+    return m_Server.serverPort();
+}
+
+QUrl TFakeHttpServer::url(const QString& path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+}
+
+void TFakeHttpServer::setDefaultResponse(const TFakeHttpResponse& response)
+{
+    m_DefaultResponse = response;
+}
+
+void TFakeHttpServer::setResponse(const QByteArray& path, const TFakeHttpResponse& response)
+{
+    m_ResponsesByPath.insert(path, response);
+}
+
+QList<QByteArray> TFakeHttpServer::requestedPaths() const
+{
+    QList<QByteArray> paths;
+    for (const TFakeHttpRequest& request : m_Requests)
+        paths.append(request.path);
+    return paths;
+}
+
+void TFakeHttpServer::releaseHeldRequests(const QByteArray& path)
+{
+    auto held = m_HeldConnections;
+    m_HeldConnections.clear();
+    for (const auto& [pSocket, heldPath] : held) {
+        if (!path.isEmpty() && heldPath != path) {
+            m_HeldConnections.append({pSocket, heldPath});
+            continue;
+        }
+        if (!pSocket || !m_Connections.contains(pSocket))
+            continue;  // the client went away meanwhile
+        TFakeHttpResponse response = responseFor(heldPath);
+        response.hold = false;
+        response.delayMilliseconds = 0;
+        answer(pSocket, response);
+    }
+}
+
+void TFakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket* pSocket = m_Server.nextPendingConnection()) {
+        pSocket->setParent(nullptr);  // owned through m_Connections
+        m_Connections.insert(pSocket, TConnection{});
+        connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { onReadyRead(pSocket); });
+        connect(pSocket, &QTcpSocket::disconnected, this, [this, pSocket] {
+            m_Connections.remove(pSocket);
+            pSocket->deleteLater();
+        });
+    }
+}
+
+void TFakeHttpServer::onReadyRead(QTcpSocket* pSocket)
+{
+    auto it = m_Connections.find(pSocket);
+    if (it == m_Connections.end() || it->answered)
+        return;
+    it->buffer += pSocket->readAll();
+    TFakeHttpRequest request;
+    if (!parseRequest(it->buffer, request))
+        return;
+    it->answered = true;
+    handleRequest(pSocket, request);
+}
+
+bool TFakeHttpServer::parseRequest(const QByteArray& buffer, TFakeHttpRequest& request) const
+{
+    const int headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return false;
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.path = requestLine.value(1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const int contentLength = request.headers.value("content-length", "0").toInt();
+    const QByteArray body = buffer.mid(headerEnd + 4);
+    if (body.size() < contentLength)
+        return false;
+    request.body = body.left(contentLength);
+    return true;
+}
+
+void TFakeHttpServer::handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest& request)
+{
+    m_Requests.append(request);
+    const TFakeHttpResponse response = responseFor(request.path);
+    Q_EMIT requestReceived(request);
+    if (response.hold) {
+        m_HeldConnections.append({pSocket, request.path});
+    } else if (response.delayMilliseconds > 0) {
+        QPointer<QTcpSocket> pGuardedSocket(pSocket);
+        QTimer::singleShot(response.delayMilliseconds, this, [this, pGuardedSocket, response] {
+            if (pGuardedSocket && m_Connections.contains(pGuardedSocket))
+                answer(pGuardedSocket, response);
+        });
+    } else {
+        answer(pSocket, response);
+    }
+}
+
+void TFakeHttpServer::answer(QTcpSocket* pSocket, const TFakeHttpResponse& response)
+{
+    QByteArray message = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+    message += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    message += "Connection: close\r\n";
+    for (const auto& [name, value] : response.headers)
+        message += name + ": " + value + "\r\n";
+    message += "\r\n" + response.body;
+    pSocket->write(message);
+    pSocket->disconnectFromHost();
+}
+
+TFakeHttpResponse TFakeHttpServer::responseFor(const QByteArray& path) const
+{
+    return m_ResponsesByPath.value(path, m_DefaultResponse);
+}
+
+}  // namespace marok::test

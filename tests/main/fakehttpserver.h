@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+namespace marok::test {
+
+// One HTTP request as the fake server received it. Header names are lower case.
+struct TFakeHttpRequest
+{
+    QByteArray method;
+    QByteArray path;  // path and query, as sent
+    QMap<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+// How the fake server answers a request.
+struct TFakeHttpResponse
+{
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // Answer only after this many milliseconds.
+    int delayMilliseconds = 0;
+    // Keep the request open until `releaseHeldRequests`; never released, the server stays silent.
+    bool hold = false;
+};
+
+// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port for tests of network clients.
+// It records every request, answers with a configurable response per path (or the default
+// one), and closes each connection after its answer. Everything runs in the test's event loop.
+class TFakeHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TFakeHttpServer(QObject* pParent = nullptr);
+    ~TFakeHttpServer() override;
+
+    // Listens on 127.0.0.1 with a port chosen by the system.
+    bool listen();
+    quint16 port() const;
+    // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+    QUrl url(const QString& path) const;
+
+    void setDefaultResponse(const TFakeHttpResponse& response);
+    // `path` is compared with the request's path including its query.
+    void setResponse(const QByteArray& path, const TFakeHttpResponse& response);
+
+    const QList<TFakeHttpRequest>& requests() const { return m_Requests; }
+    QList<QByteArray> requestedPaths() const;
+    int heldRequestCount() const { return m_HeldConnections.size(); }
+    // Answers the held requests of `path` (all held requests when empty), oldest first.
+    void releaseHeldRequests(const QByteArray& path = {});
+
+Q_SIGNALS:
+    void requestReceived(const marok::test::TFakeHttpRequest& request);
+
+private:
+    struct TConnection
+    {
+        QByteArray buffer;
+        bool answered = false;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* pSocket);
+    bool parseRequest(const QByteArray& buffer, TFakeHttpRequest& request) const;
+    void handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest& request);
+    void answer(QTcpSocket* pSocket, const TFakeHttpResponse& response);
+    TFakeHttpResponse responseFor(const QByteArray& path) const;
+
+    QTcpServer m_Server;
+    TFakeHttpResponse m_DefaultResponse;
+    QMap<QByteArray, TFakeHttpResponse> m_ResponsesByPath;
+    QList<TFakeHttpRequest> m_Requests;
+    QMap<QTcpSocket*, TConnection> m_Connections;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_HeldConnections;
+};
+
+}  // namespace marok::test

@@ -1,0 +1,243 @@
+#include "main/fakehttpserver.h"
+#include "shared/downloadpool.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using marok::test::TFakeHttpResponse;
+using marok::test::TFakeHttpServer;
+
+constexpr int WAIT_MILLISECONDS = 10000;
+
+// A pool on a fake server whose requests wait until the test releases them, with a record of
+// every outcome in the order the pool reported them.
+class DownloadPoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Server.listen());
+        TFakeHttpResponse heldResponse;
+        heldResponse.hold = true;
+        m_Server.setDefaultResponse(heldResponse);
+        QObject::connect(&m_Pool, &shared::TDownloadPool::success, [this](const QUrl& url, const QByteArray& data) {
+            m_Outcomes.append(path(url) + " ok " + data);
+        });
+        QObject::connect(&m_Pool, &shared::TDownloadPool::failed,
+                         [this](const QUrl& url, QNetworkReply::NetworkError code, const QString&) {
+                             m_Outcomes.append(path(url) + " failed " + QByteArray::number(code));
+                         });
+    }
+
+    QUrl url(const char* path) const { return m_Server.url(QString::fromLatin1(path)); }
+    static QByteArray path(const QUrl& url) { return url.path().toLatin1(); }
+
+    bool waitForRequests(int count)
+    {
+        return QTest::qWaitFor([&] { return m_Server.requests().size() >= count; }, WAIT_MILLISECONDS);
+    }
+    bool waitForOutcomes(int count)
+    {
+        return QTest::qWaitFor([&] { return m_Outcomes.size() >= count; }, WAIT_MILLISECONDS);
+    }
+    // Answers the held request of `path` with its path as body.
+    void release(const char* path)
+    {
+        TFakeHttpResponse response;
+        response.body = path;
+        m_Server.setResponse(path, response);
+        m_Server.releaseHeldRequests(path);
+    }
+
+    TFakeHttpServer m_Server;
+    shared::TDownloadPool m_Pool{2, std::make_shared<shared::QNetworkAccessManagerWrapper>()};
+    QList<QByteArray> m_Outcomes;
+};
+
+TEST_F(DownloadPoolTest, RunsAtMostTheLimitAndStartsWaitingUrlsInOrder)
+{
+    for (const char* path : {"/1", "/2", "/3", "/4", "/5"})
+        m_Pool.download(url(path));
+    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 2);
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 5);
+    ASSERT_TRUE(waitForRequests(2));
+    QTest::qWait(50);
+    ASSERT_EQ(m_Server.requests().size(), 2) << "a third request went out while two were running";
+    const QList<QByteArray> firstTwo = m_Server.requestedPaths();
+    EXPECT_EQ(QSet<QByteArray>({"/1", "/2"}), QSet<QByteArray>(firstTwo.begin(), firstTwo.end()));
+
+    release("/2");
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(m_Server.requestedPaths().at(2), "/3");
+    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 2);
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+
+    for (const char* path : {"/1", "/3", "/4"}) {
+        release(path);
+        ASSERT_TRUE(waitForOutcomes(m_Outcomes.size() + 1));
+    }
+    release("/5");
+    ASSERT_TRUE(waitForOutcomes(5));
+    EXPECT_EQ(m_Server.requestedPaths().mid(2), (QList<QByteArray>{"/3", "/4", "/5"}));
+    EXPECT_EQ(m_Outcomes, (QList<QByteArray>{"/2 ok /2", "/1 ok /1", "/3 ok /3", "/4 ok /4", "/5 ok /5"}));
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 0);
+}
+
+TEST_F(DownloadPoolTest, PriorityMovesAWaitingUrlToTheFront)
+{
+    m_Pool.setMaximumParallelDownloads(1);
+    for (const char* path : {"/a", "/b", "/c"})
+        m_Pool.download(url(path));
+    m_Pool.downloadWithPriority(url("/c"));
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 3);  // moved, not added twice
+    ASSERT_TRUE(waitForRequests(1));
+    release("/a");
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(m_Server.requestedPaths().at(1), "/c");
+
+    // `download` of a waiting URL sends it to the back again.
+    m_Pool.download(url("/d"));
+    m_Pool.download(url("/b"));
+    release("/c");
+    ASSERT_TRUE(waitForRequests(3));
+    EXPECT_EQ(m_Server.requestedPaths().at(2), "/d");
+}
+
+TEST_F(DownloadPoolTest, RunningUrlIsNeitherQueuedNorRestarted)
+{
+    m_Pool.download(url("/same"));
+    m_Pool.download(url("/same"));
+    m_Pool.downloadWithPriority(url("/same"));
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 1);
+    ASSERT_TRUE(waitForRequests(1));
+    release("/same");
+    ASSERT_TRUE(waitForOutcomes(1));
+    QTest::qWait(50);
+    EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/same ok /same"});
+    EXPECT_EQ(m_Server.requests().size(), 1);
+}
+
+TEST_F(DownloadPoolTest, UnusableUrlsFailAtOnceWithoutTouchingTheQueue)
+{
+    struct Case
+    {
+        const char* url;
+        QNetworkReply::NetworkError code;
+    };
+    const Case cases[] = {
+        {"no url at all %%", QNetworkReply::ProtocolInvalidOperationError},
+        {"images/relative.png", QNetworkReply::ProtocolInvalidOperationError},
+        {"", QNetworkReply::ProtocolInvalidOperationError},
+        {"http://images.marok.invalid/a.png", QNetworkReply::ProtocolUnknownError},
+        {"file:///etc/hostname", QNetworkReply::ProtocolUnknownError},
+        {"ftp://127.0.0.1/a.png", QNetworkReply::ProtocolUnknownError},
+    };
+    m_Pool.setMaximumParallelDownloads(0);
+    m_Pool.download(url("/waiting"));
+    for (const Case& testCase : cases) {
+        for (bool withPriority : {false, true}) {
+            SCOPED_TRACE(std::string(testCase.url) + (withPriority ? " with priority" : ""));
+            QSignalSpy failedSpy(&m_Pool, &shared::TDownloadPool::failed);
+            const QUrl badUrl(QString::fromLatin1(testCase.url));
+            withPriority ? m_Pool.downloadWithPriority(badUrl) : m_Pool.download(badUrl);
+            ASSERT_EQ(failedSpy.size(), 1);
+            EXPECT_EQ(failedSpy.first().at(1).value<QNetworkReply::NetworkError>(), testCase.code);
+            if (testCase.code == QNetworkReply::ProtocolInvalidOperationError) {
+                EXPECT_EQ(failedSpy.first().at(2).toString(), QStringLiteral("Invalid URL"));
+            }
+            EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 1);
+        }
+    }
+    EXPECT_TRUE(m_Server.requests().isEmpty());
+}
+
+TEST_F(DownloadPoolTest, LimitZeroKeepsUrlsWaitingUntilRaised)
+{
+    m_Pool.setMaximumParallelDownloads(0);
+    for (const char* path : {"/1", "/2", "/3", "/4"})
+        m_Pool.download(url(path));
+    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 0);
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+
+    m_Pool.setMaximumParallelDownloads(3);
+    EXPECT_EQ(m_Pool.getMaximumParallelDownloads(), 3);
+    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 3);
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+    ASSERT_TRUE(waitForRequests(3));
+}
+
+TEST_F(DownloadPoolTest, CancelReportsOnceAndFreesTheSlot)
+{
+    m_Pool.setMaximumParallelDownloads(1);
+    m_Pool.download(url("/running"));
+    m_Pool.download(url("/waiting"));
+    m_Pool.download(url("/next"));
+    ASSERT_TRUE(waitForRequests(1));
+
+    m_Pool.cancel(url("/waiting"));
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 2);
+    m_Pool.cancel(url("/running"));
+    m_Pool.cancel(url("/never-requested"));
+    const QByteArray cancelled = QByteArray::number(QNetworkReply::OperationCanceledError);
+    EXPECT_EQ(m_Outcomes, (QList<QByteArray>{"/waiting failed " + cancelled, "/running failed " + cancelled}));
+
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_EQ(m_Server.requestedPaths().at(1), "/next");
+    release("/next");
+    ASSERT_TRUE(waitForOutcomes(3));
+    EXPECT_EQ(m_Outcomes.last(), "/next ok /next");
+    EXPECT_EQ(m_Outcomes.size(), 3) << "the aborted reply must not report a second outcome";
+}
+
+TEST_F(DownloadPoolTest, SilentServerTimesOutAndThePoolGoesOn)
+{
+    m_Pool.setMaximumParallelDownloads(1);
+    m_Pool.setTransferTimeout(300);
+    TFakeHttpResponse answered;
+    answered.body = "data";
+    m_Server.setResponse("/answered", answered);
+    m_Pool.download(url("/silent"));
+    m_Pool.download(url("/answered"));
+
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ(m_Outcomes,
+              (QList<QByteArray>{"/silent failed " + QByteArray::number(QNetworkReply::OperationCanceledError),
+                                 "/answered ok data"}));
+}
+
+TEST_F(DownloadPoolTest, HttpErrorIsReportedOnceWithItsCode)
+{
+    TFakeHttpResponse notFound;
+    notFound.status = 404;
+    notFound.body = "missing";
+    m_Server.setDefaultResponse(notFound);
+    m_Pool.download(url("/gone.png"));
+    ASSERT_TRUE(waitForOutcomes(1));
+    QTest::qWait(50);
+    EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/gone.png failed " + QByteArray::number(QNetworkReply::ContentNotFoundError)});
+    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 0);
+}
+
+TEST_F(DownloadPoolTest, SuccessCarriesTheBodyAndProgress)
+{
+    TFakeHttpResponse image;
+    image.body = QByteArray(64 * 1024, 'x');
+    m_Server.setDefaultResponse(image);
+    QSignalSpy progressSpy(&m_Pool, &shared::TDownloadPool::progress);
+    QSignalSpy successSpy(&m_Pool, &shared::TDownloadPool::success);
+    m_Pool.download(url("/image.png"));
+    ASSERT_TRUE(successSpy.wait(WAIT_MILLISECONDS));
+    EXPECT_EQ(successSpy.first().at(0).toUrl(), url("/image.png"));
+    EXPECT_EQ(successSpy.first().at(1).toByteArray(), image.body);
+    ASSERT_FALSE(progressSpy.isEmpty());
+    EXPECT_EQ(progressSpy.last().at(0).toUrl(), url("/image.png"));
+    EXPECT_EQ(progressSpy.last().at(1).toLongLong(), image.body.size());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "main/fakehttpserver.h"
+#include "shared/jsondocumentuploaderbase.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using marok::test::TFakeHttpResponse;
+using marok::test::TFakeHttpServer;
+
+constexpr int WAIT_MILLISECONDS = 10000;
+
+class JsonDocumentUploaderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Server.listen()); }
+
+    // Uploads `document` and returns the arguments of the one `finished` signal.
+    QList<QVariant> uploadAndWait(const QUrl& url, const QJsonDocument& document = QJsonDocument(QJsonObject{{"a", 1}}))
+    {
+        QSignalSpy finishedSpy(&m_Uploader, &shared::TJsonDocumentUploaderBase::finished);
+        m_Uploader.upload(url, document);
+        if (!finishedSpy.wait(WAIT_MILLISECONDS) || finishedSpy.size() != 1)
+            return {};
+        return finishedSpy.takeFirst();
+    }
+
+    TFakeHttpServer m_Server;
+    std::shared_ptr<shared::TJsonDocumentHttpPostSender> m_pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    shared::TJsonDocumentUploaderBase m_Uploader{nullptr, m_pSender};
+};
+
+TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
+{
+    struct Case
+    {
+        const char* name;
+        int status;
+        QByteArray body;
+        bool success;
+        int errorCode;
+        QString errorText;  // checked when not empty
+        bool hasDocument;
+    };
+    const Case cases[] = {
+        {"error code with message", 200, R"({"errorCode": 3, "errorMessage": "Account locked"})", false, 3, "Account locked", true},
+        {"no error code", 200, R"({"session": {"key": "x"}})", true, 0, "", true},
+        {"error code 0", 200, R"({"errorCode": 0, "errorMessage": "ignored"})", true, 0, "", true},
+        {"array root", 200, R"([1, 2])", true, 0, "", true},
+        {"empty body", 200, "", false, shared::TJsonDocumentUploaderBase::JSON_PARSE_ERROR_CODE, "", false},
+        {"broken JSON", 200, R"({"errorCode": )", false, shared::TJsonDocumentUploaderBase::JSON_PARSE_ERROR_CODE, "", false},
+        {"error code as digit string", 200, R"({"errorCode": "12", "errorMessage": "m"})", false,
+         shared::TJsonDocumentUploaderBase::MALFORMED_ERROR_CODE, "m", true},
+        {"error code as zero string", 200, R"({"errorCode": "0"})", false,
+         shared::TJsonDocumentUploaderBase::MALFORMED_ERROR_CODE, "", true},
+        {"error code with fraction", 200, R"({"errorCode": 0.5})", false,
+         shared::TJsonDocumentUploaderBase::MALFORMED_ERROR_CODE, "", true},
+        {"HTTP error", 500, R"({"errorCode": 0})", false, 0, "", false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TFakeHttpResponse response;
+        response.status = testCase.status;
+        response.body = testCase.body;
+        m_Server.setDefaultResponse(response);
+
+        const QList<QVariant> arguments = uploadAndWait(m_Server.url(QStringLiteral("/service")));
+        ASSERT_EQ(arguments.size(), 2);
+        EXPECT_EQ(arguments[0].toBool(), testCase.success);
+        const QJsonDocument reply = arguments[1].value<QJsonDocument>();
+        EXPECT_EQ(!reply.isNull(), testCase.hasDocument);
+        if (testCase.hasDocument) {
+            EXPECT_EQ(reply, QJsonDocument::fromJson(testCase.body));
+        }
+        EXPECT_EQ(m_Uploader.getLastErrorCode(), testCase.errorCode);
+        EXPECT_EQ(m_Uploader.getLastErrorText().isEmpty(), testCase.success);
+        if (!testCase.errorText.isEmpty()) {
+            EXPECT_EQ(m_Uploader.getLastErrorText(), testCase.errorText);
+        }
+    }
+}
+
+TEST_F(JsonDocumentUploaderTest, PostsCompactJsonWithBothHeaders)
+{
+    m_Server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, false});
+    QJsonObject root{{"dataType", 4}, {"clientID", "abc"}};
+    root.insert(QStringLiteral("list"), QJsonArray{1, 2});
+    const QJsonDocument document(root);
+    ASSERT_EQ(uploadAndWait(m_Server.url(QStringLiteral("/upload?x=1")), document).value(0).toBool(), true);
+
+    ASSERT_EQ(m_Server.requests().size(), 1);
+    const marok::test::TFakeHttpRequest& request = m_Server.requests().first();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/upload?x=1");
+    EXPECT_EQ(request.headers.value("content-type"), "application/json");
+    EXPECT_EQ(request.headers.value("content-disposition"), "form-data; name=\"metadata\"");
+    EXPECT_EQ(request.body, R"({"clientID":"abc","dataType":4,"list":[1,2]})");
+}
+
+TEST_F(JsonDocumentUploaderTest, UnreachableServerFailsWithTheNetworkError)
+{
+    QUrl closedPortUrl;
+    {
+        TFakeHttpServer closedServer;
+        ASSERT_TRUE(closedServer.listen());
+        closedPortUrl = closedServer.url(QStringLiteral("/service"));
+    }
+    const QList<QVariant> arguments = uploadAndWait(closedPortUrl);
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_FALSE(arguments[0].toBool());
+    EXPECT_TRUE(arguments[1].value<QJsonDocument>().isNull());
+    EXPECT_EQ(m_Uploader.getLastErrorCode(), 0);
+    EXPECT_FALSE(m_Uploader.getLastErrorText().isEmpty());
+}
+
+TEST_F(JsonDocumentUploaderTest, SilentServerEndsInAnErrorAfterTheTimeout)
+{
+    m_Server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, true});
+    m_pSender->setTransferTimeout(300);
+    const QList<QVariant> arguments = uploadAndWait(m_Server.url(QStringLiteral("/silent")));
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_FALSE(arguments[0].toBool());
+    EXPECT_EQ(m_Uploader.getLastErrorCode(), 0);
+    EXPECT_FALSE(m_Uploader.getLastErrorText().isEmpty());
+    EXPECT_EQ(m_Server.heldRequestCount(), 1);
+}
+
+TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
+{
+    const char* refused[] = {"http://services.marok.invalid/upload", "file:///etc/hostname", "ftp://127.0.0.1/x",
+                             "relative/path", ""};
+    for (const char* address : refused) {
+        SCOPED_TRACE(address);
+        QSignalSpy senderSpy(m_pSender.get(), &shared::TJsonDocumentHttpPostSender::finished);
+        const QList<QVariant> arguments = uploadAndWait(QUrl(QString::fromLatin1(address)));
+        ASSERT_EQ(arguments.size(), 2);
+        EXPECT_FALSE(arguments[0].toBool());
+        EXPECT_TRUE(m_Uploader.getLastErrorText().contains(QStringLiteral("https")));
+        ASSERT_EQ(senderSpy.size(), 1);
+        EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
+    }
+    EXPECT_TRUE(m_Server.requests().isEmpty());
+}
+
+TEST(JsonDocumentUploaderWithoutSenderTest, UploadDoesNothing)
+{
+    shared::TJsonDocumentUploaderBase uploader(nullptr, nullptr);
+    QSignalSpy finishedSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
+    uploader.upload(QUrl(QStringLiteral("https://services.marok.invalid/")), QJsonDocument(QJsonObject()));
+    QTest::qWait(0);
+    EXPECT_TRUE(finishedSpy.isEmpty());
+}
+
+}  // namespace
