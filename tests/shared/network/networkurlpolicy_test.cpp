@@ -1,0 +1,138 @@
+#include "main/testsupport.h"
+#include "shared/downloadpool.h"
+#include "shared/jsondocumentuploaderbase.h"
+#include "shared/networkurlpolicy.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(NetworkUrlPolicyTest, HttpsEverywhereHttpOnlyOnLoopback)
+{
+    struct Case
+    {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://services.marok.invalid/clientservices/loginservice.php", true},
+        {"HTTPS://services.marok.invalid/", true},
+        {"https://127.0.0.1:8443/", true},
+        {"http://127.0.0.1:8080/upload", true},
+        {"http://127.1.2.3/", true},
+        {"http://[::1]:8080/", true},
+        {"http://localhost:8080/", true},
+        {"http://services.marok.invalid/", false},
+        {"http://10.0.0.1/", false},
+        {"http://127.0.0.1.services.marok.invalid/", false},
+        {"http://localhost.services.marok.invalid/", false},
+        {"file:///etc/hostname", false},
+        {"ftp://127.0.0.1/", false},
+        {"data:text/plain,hello", false},
+        {"qrc:/conf/config.ini", false},
+        {"https:///no-host", false},
+        {"/relative/path", false},
+        {"", false},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.url);
+        EXPECT_EQ(shared::isAllowedServiceUrl(QUrl(QString::fromLatin1(testCase.url))), testCase.allowed);
+    }
+}
+
+// An https server on 127.0.0.1 with a self-signed certificate made by openssl for this test.
+// Clients must refuse it: the client never ignores TLS errors.
+class SelfSignedTlsServer : public QTcpServer
+{
+public:
+    bool start()
+    {
+        if (!m_Directory.isValid())
+            return false;
+        const QString keyPath = m_Directory.filePath(QStringLiteral("key.pem"));
+        const QString certificatePath = m_Directory.filePath(QStringLiteral("certificate.pem"));
+        const auto openssl = marok::test::runProcess(
+            QStringLiteral("openssl"),
+            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout",
+             keyPath, "-out", certificatePath});
+        if (openssl.exitCode != 0)
+            return false;
+        QFile keyFile(keyPath);
+        QFile certificateFile(certificatePath);
+        if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+            return false;
+        m_Key = QSslKey(keyFile.readAll(), QSsl::Rsa);
+        m_Certificate = QSslCertificate(certificateFile.readAll());
+        return !m_Key.isNull() && !m_Certificate.isNull() && listen(QHostAddress::LocalHost, 0);
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/service").arg(serverPort())); }
+
+protected:
+    void incomingConnection(qintptr socketDescriptor) override
+    {
+        auto* pSocket = new QSslSocket(this);
+        if (!pSocket->setSocketDescriptor(socketDescriptor)) {
+            delete pSocket;
+            return;
+        }
+        pSocket->setPrivateKey(m_Key);
+        pSocket->setLocalCertificate(m_Certificate);
+        connect(pSocket, &QSslSocket::encrypted, pSocket, [pSocket] {
+            pSocket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            pSocket->disconnectFromHost();
+        });
+        pSocket->startServerEncryption();
+    }
+
+private:
+    QTemporaryDir m_Directory;
+    QSslKey m_Key;
+    QSslCertificate m_Certificate;
+};
+
+class UntrustedCertificateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QSslSocket::supportsSsl())
+            GTEST_SKIP() << "Qt has no TLS backend here";
+        ASSERT_TRUE(m_Server.start());
+    }
+
+    SelfSignedTlsServer m_Server;
+};
+
+TEST_F(UntrustedCertificateTest, UploadFails)
+{
+    auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
+    shared::TJsonDocumentUploaderBase uploader(nullptr, pSender);
+    QSignalSpy senderSpy(pSender.get(), &shared::TJsonDocumentHttpPostSender::finished);
+    QSignalSpy uploaderSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
+    uploader.upload(m_Server.url(), QJsonDocument(QJsonObject{{"a", 1}}));
+    ASSERT_TRUE(uploaderSpy.wait(10000));
+    EXPECT_FALSE(uploaderSpy.first().at(0).toBool());
+    EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
+}
+
+TEST_F(UntrustedCertificateTest, DownloadFails)
+{
+    shared::TDownloadPool pool(1, std::make_shared<shared::QNetworkAccessManagerWrapper>());
+    QSignalSpy failedSpy(&pool, &shared::TDownloadPool::failed);
+    QSignalSpy successSpy(&pool, &shared::TDownloadPool::success);
+    pool.download(m_Server.url());
+    ASSERT_TRUE(failedSpy.wait(10000));
+    EXPECT_EQ(failedSpy.first().at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
+    EXPECT_TRUE(successSpy.isEmpty());
+}
+
+}  // namespace
