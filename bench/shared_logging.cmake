@@ -1,0 +1,1 @@
+marok_benchmark(shared_logging DEPENDS marok_shared)
