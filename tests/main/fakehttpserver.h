@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QObject>
 #include <QPair>
 #include <QPointer>
@@ -88,3 +89,5 @@ private:
 };
 
 }  // namespace marok::test
+
+Q_DECLARE_METATYPE(marok::test::TFakeHttpRequest)
