@@ -14,6 +14,18 @@ static void registerMarokConfigResource()
 
 namespace marok::config {
 
+namespace {
+
+// QSettings splits an unquoted INI value at its commas; a text or an address is meant whole.
+QString textOf(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+}  // namespace
+
 void initConfigResources()
 {
     registerMarokConfigResource();
@@ -45,7 +57,8 @@ void TMarokConfig::writeValue(const QString& section, const QString& key, const 
 
 QUrl TMarokConfig::getUrl(const QString& key, const QUrl& defaultUrl) const
 {
-    return readValue(URLS_SECTION, key, defaultUrl).toUrl();
+    const QVariant value = readValue(URLS_SECTION, key, defaultUrl);
+    return value.userType() == QMetaType::QUrl ? value.toUrl() : QUrl(textOf(value));
 }
 
 quint32 TMarokConfig::getUInt(const QString& section, const QString& key, quint32 defaultValue) const
@@ -99,7 +112,7 @@ bool TMarokConfig::getBool(const QString& section, const QString& key, bool defa
 
 QString TMarokConfig::getString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    return readValue(section, key, defaultValue).toString();
+    return textOf(readValue(section, key, defaultValue));
 }
 
 QUrl TMarokConfig::getLoginWebServiceUrl() const

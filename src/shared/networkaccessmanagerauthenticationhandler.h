@@ -15,7 +15,11 @@ class TNetworkAccessManagerAuthenticationHandler : public QObject
 public:
     using QObject::QObject;
 
-    QMap<QString, QString> userNamesByRealm;
+    QString userNameForRealm(const QString& realm) const { return m_UserNamesByRealm.value(realm); }
+    void setUserNameForRealm(const QString& realm, const QString& userName) { m_UserNamesByRealm.insert(realm, userName); }
+
+private:
+    QMap<QString, QString> m_UserNamesByRealm;
 };
 
 }  // namespace shared

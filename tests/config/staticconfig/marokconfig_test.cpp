@@ -111,7 +111,8 @@ TEST(MarokConfigTest, EmbeddedServiceAddressesArePlaceholdersWithTheirPaths)
 
 TEST(MarokConfigTest, MissingKeysGiveTheReadersDefaultsNotTheEmbeddedValues)
 {
-    const UserConfigFile userFile("[GRAPHICS]\nrenderLoopType=threaded\n");
+    const UserConfigFile userFile("[GRAPHICS]\nrenderLoopType=threaded\n"
+                                  "[URLS]\nhintsUrl=https://static.marok.invalid/hints.json?lang=en,de\n");
     const TMarokConfig config(userFile.openSettings());
     EXPECT_EQ(config.getFpsHistorySampleRate(), 1000);
     EXPECT_EQ(config.getFpsHistoryUploadRate(), 60);
@@ -123,6 +124,9 @@ TEST(MarokConfigTest, MissingKeysGiveTheReadersDefaultsNotTheEmbeddedValues)
     EXPECT_EQ(config.getUrl(marok::config::MANUAL_URL_KEY, marok::config::MAROK_HOME_PAGE_URL),
               marok::config::MAROK_HOME_PAGE_URL);
     EXPECT_TRUE(config.getLoginWebServiceUrl().isEmpty());
+    // An address with a comma is still one address.
+    EXPECT_EQ(config.getUrl(marok::config::HINTS_URL_KEY, QUrl()),
+              QUrl(QStringLiteral("https://static.marok.invalid/hints.json?lang=en,de")));
 }
 
 // Each case stores a raw text under a key, reads it through a getter, and states what the
