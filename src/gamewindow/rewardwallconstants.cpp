@@ -1,0 +1,8 @@
+#include "gamewindow/rewardwallconstants.h"
+
+namespace marok::gamewindow {
+
+const QColor BONUS_LOCKED_TEXT_COLOR(QStringLiteral("#D33C3C"));
+const QColor BONUS_ACTIVE_TEXT_COLOR(QStringLiteral("#44AD25"));
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,7 @@
+#include "gamewindow/sidebarwidgetconstants.h"
+
+namespace marok::gamewindow {
+
+const std::set<int> MULTI_INSTANCE_WIDGET_TYPES = {8, 1};
+
+}  // namespace marok::gamewindow
