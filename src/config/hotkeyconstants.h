@@ -5,7 +5,7 @@
 
 namespace marok::config {
 
-// Hotkey preset names and walking action names (Part 1.140).
+// Hotkey preset names and walking action names.
 extern const QString KNIGHT_HOTKEY_SET_NAME;
 extern const QString PALADIN_HOTKEY_SET_NAME;
 extern const QString SORCERER_HOTKEY_SET_NAME;

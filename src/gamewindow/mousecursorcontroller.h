@@ -5,7 +5,7 @@
 namespace marok::gamewindow {
 
 // The name under which marok::gamewindow::TMouseCursorController sets itself as a property of the QML
-// engine's root context (Part 1.140). The controller class joins this header when its
+// engine's root context. The controller class joins this header when its
 // subsystem is built.
 extern const QString MOUSE_CURSOR_CONTROLLER_PROPERTY_NAME;
 

@@ -4,7 +4,7 @@
 
 namespace marok::gamewindow {
 
-// Font colours of the reward wall's bonus text (Part 1.140).
+// Font colours of the reward wall's bonus text.
 extern const QColor BONUS_LOCKED_TEXT_COLOR;  // "#D33C3C"
 extern const QColor BONUS_ACTIVE_TEXT_COLOR;  // "#44AD25"
 

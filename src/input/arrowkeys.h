@@ -5,9 +5,9 @@
 
 namespace marok::input {
 
-// (Qt key code, keypad flag) of the arrow keys, the main block first, then the number block
-// (Part 1.140). A key event whose pair is listed loses its keypad flag, so that the number
-// block's arrows act exactly like the arrow keys.
+// (Qt key code, keypad flag) of the arrow keys, the main block first, then the number block.
+// A key event whose pair is listed loses its keypad flag, so that the number block's arrows
+// act exactly like the arrow keys.
 extern const std::vector<std::pair<int, bool>> ARROW_KEYS;
 
 }  // namespace marok::input

@@ -6,8 +6,7 @@
 
 namespace marok::minimap {
 
-// "Minimap_Color_%1_%2_%3.png" with the coordinate's x, y and z in decimal, without padding
-// (Part 0.14).
+// "Minimap_Color_%1_%2_%3.png" with the coordinate's x, y and z in decimal, without padding.
 QString makeMinimapColorTileFileName(const ::shared::TCoordinate& coordinate);
 // "Minimap_WaypointCost_%1_%2_%3.png", the same way.
 QString makeMinimapWaypointCostTileFileName(const ::shared::TCoordinate& coordinate);

@@ -4,7 +4,7 @@
 
 namespace marok::uihelpers {
 
-// Colours of the character-status entries (Part 1.140); RGB with alpha 255.
+// Colours of the character-status entries; RGB with alpha 255.
 extern const QColor PROGRESS_BAR_COLOR;
 extern const QColor SKILL_PROGRESS_BAR_COLOR;
 extern const QColor NO_STAMINA_COLOR;

@@ -53,7 +53,7 @@ EContainerHeaderResult parseContainerHeader(const QByteArray& input, TContainerH
 bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output,
                             quint32 unpackedSize, quint32& decodedLength);
 
-// unpackContainer of Part 0.7: on success `output` holds the decoded bytes and the result is
+// unpackContainer: on success `output` holds the decoded bytes and the result is
 // true; when the input is not packed or fails to decode, `output` becomes a copy of the input
 // and the result is false. Never throws.
 bool unpackContainer(QByteArray& output, const QByteArray& input);

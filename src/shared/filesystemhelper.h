@@ -19,7 +19,7 @@ namespace shared {
 
 class TReadOnlyMemoryBlob;
 
-// One entry of a directory listing (Part 1.101).
+// One entry of a directory listing.
 struct TLocalFileInfo
 {
     TLocalFileInfo() = default;
@@ -54,7 +54,7 @@ private:
 [[noreturn]] void throwIOError(const QFileDevice& device, const QString& reason);
 [[noreturn]] void throwIOError(const QString& fileName, const QString& reason);
 
-// The one gateway to the local file system (Part 1.101). Stateless; every operation is a
+// The one gateway to the local file system. Stateless; every operation is a
 // virtual const member, and composite operations call the primitives through the virtual slots.
 class TFileSystemHelper
 {

@@ -6,7 +6,7 @@
 
 namespace marok::shared {
 
-// Protocol inventory position (head 1 ... store inbox 11) -> slot name (Part 1.140).
+// Protocol inventory position (head 1 ... store inbox 11) -> slot name.
 extern const std::map<int, QString> INVENTORY_SLOT_NAMES;
 
 }  // namespace marok::shared

@@ -16,7 +16,7 @@ class QSettings;
 
 namespace marok::shared {
 
-// Product file-system names (Part 1.140); the directory names in the order of EDirectoryType.
+// Product file-system names; the directory names in the order of EDirectoryType.
 extern const QString ASSETS_DIRECTORY_NAME;
 extern const QString MINIMAP_DIRECTORY_NAME;
 extern const QString TEMPMINIMAP_DIRECTORY_NAME;
@@ -49,7 +49,7 @@ extern const QString LAUNCHER_EXECUTABLE_FILE_NAME;
 extern const QString TRANSLATION_FILE_NAME;
 extern const QString FORCE_PATCH_MARKER_FILE_NAME;
 
-// The directory types of the product (Part 1.103). Value 9 names no directory; a value above
+// The directory types of the product. Value 9 names no directory; a value above
 // 15 has an empty name and an empty root.
 enum EDirectoryType : unsigned {
     ASSETS = 0,
@@ -69,7 +69,7 @@ enum EDirectoryType : unsigned {
     SOUNDS = 15,
 };
 
-// Knows where every file of the client lives (Part 1.103). Names that can come from outside
+// Knows where every file of the client lives. Names that can come from outside
 // (character, channel, screenshot and log names) are confined to their directory with the
 // containment rule of shared::TFileSystemHelper::absoluteFilePath.
 class TMarokFileSystemHelper
@@ -164,7 +164,7 @@ private:
     std::shared_ptr<::shared::TFileSystemHelper> fileSystemHelper;
 };
 
-// The file-name part of the path (after the last separator) followed by ".json" (Part 0.3).
+// The file-name part of the path (after the last separator) followed by ".json".
 QString appendJsonSuffixToFileName(const QString& path);
 
 // A QDir on the application directory moved one level up (unchanged when there is no parent).

@@ -5,7 +5,7 @@
 
 namespace shared {
 
-// An immutable handle on a file's bytes, or on bytes already in memory (Part 1.102). Nothing
+// An immutable handle on a file's bytes, or on bytes already in memory. Nothing
 // is cached: every getData reads the file again. Safe to read from several threads at once.
 class TReadOnlyMemoryBlob
 {

@@ -1,4 +1,4 @@
-// The shared constants of Part 1.140, one group per test.
+// The shared constants, one group per test.
 #include "config/hotkeyconstants.h"
 #include "cyclopedia/analysersampling.h"
 #include "game/vocationconstants.h"
