@@ -1,0 +1,477 @@
+#include "config/clientoptions.h"
+
+#include "config/defaulthotkeysets.h"
+#include "config/hotkeyconstants.h"
+
+#include <stdexcept>
+
+namespace marok::config {
+
+namespace {
+
+using TAreaSignal = void (TClientOptions::*)();
+
+// In area order; each area's timer fires the signal of the same position.
+const std::array<TAreaSignal, CLIENT_OPTION_AREA_COUNT> AREA_SIGNALS = {
+    &TClientOptions::actionBarsOptionsChanged,
+    &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+    &TClientOptions::chatChannelControllerOptionsChanged,
+    &TClientOptions::mapWindowControllerOptionsChanged,
+    &TClientOptions::creatureHUDRenderProviderOptionsChanged,
+    &TClientOptions::creatureMarksOptionsChanged,
+    &TClientOptions::controlOrLootSchemeOptionsChanged,
+    &TClientOptions::rotateKeyOptionsChanged,
+    &TClientOptions::screenshotMangerOptionsChanged,
+    &TClientOptions::statusBarEnabledChanged,
+    &TClientOptions::statusPanelEnabledChanged,
+    &TClientOptions::gameWindowControllerOptionsChanged,
+    &TClientOptions::itemTrackingStorageOptionsChanged,
+    &TClientOptions::containerStorageControllerOptionsChanged,
+    &TClientOptions::characterSelectionControllerOptionsChanged,
+    &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged,
+    &TClientOptions::appearanceTypeListModelOptionsChanged,
+    &TClientOptions::marketOtpionsChanged,
+    &TClientOptions::mouseCursorControllerOptionsChanged,
+    &TClientOptions::soundOptionsChanged,
+};
+
+template <typename T>
+const T& typedValue(const std::unordered_map<EClientOption, T>& values, EClientOption option)
+{
+    const auto entry = values.find(option);
+    if (entry == values.end()) {
+        throw std::out_of_range("invalid unordered_map<K, T> key");
+    }
+    return entry->second;
+}
+
+// Returns whether the stored value changed. A float NaN never equals, so it always changes.
+template <typename T>
+bool storeTypedValue(std::unordered_map<EClientOption, T>& values, EClientOption option, T value)
+{
+    const auto entry = values.find(option);
+    if (entry == values.end()) {
+        throw std::out_of_range("invalid unordered_map<K, T> key");
+    }
+    if (entry->second == value) {
+        return false;
+    }
+    entry->second = std::move(value);
+    return true;
+}
+
+template <typename T>
+void emitForEveryKey(const std::unordered_map<EClientOption, T>& values, TClientOptions& options)
+{
+    for (const auto& entry : values) {
+        Q_EMIT options.optionChanged(entry.first);
+    }
+}
+
+template <typename TRecord, typename TSignal>
+void storeSection(TRecord& stored, const TRecord& value, TClientOptions& options, TSignal changed)
+{
+    if (stored == value) {
+        return;
+    }
+    stored = value;
+    Q_EMIT(options.*changed)();
+}
+
+void registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<EClientOption>("EClientOption");
+        qRegisterMetaType<EClientOption>("marok::config::EClientOption");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+}  // namespace
+
+TClientOptions::TClientOptions(std::shared_ptr<const IDefaultHotkeySets> defaultHotkeySets)
+    : m_pDefaultHotkeySets(defaultHotkeySets ? std::move(defaultHotkeySets) : standardDefaultHotkeySets())
+{
+    registerMetaTypes();
+    setDefaults(false);
+    connectConsolidationTimers();
+}
+
+TClientOptions::TClientOptions(std::shared_ptr<marok::shared::TMarokFileSystemHelper> fileSystemHelper,
+                               std::shared_ptr<const IDefaultHotkeySets> defaultHotkeySets)
+    : TClientOptions(std::move(defaultHotkeySets))
+{
+    m_pFileSystemHelper = std::move(fileSystemHelper);
+    loadFromFile();
+}
+
+TClientOptions::~TClientOptions() = default;
+
+TClientOptions& TClientOptions::defaults()
+{
+    static TClientOptions instance;
+    return instance;
+}
+
+void TClientOptions::connectConsolidationTimers()
+{
+    for (int area = 0; area < CLIENT_OPTION_AREA_COUNT; ++area) {
+        QTimer& timer = m_areaTimers[static_cast<std::size_t>(area)];
+        timer.setInterval(0);
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, AREA_SIGNALS[static_cast<std::size_t>(area)]);
+    }
+    connect(this, &TClientOptions::optionChanged, this,
+            &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit);
+}
+
+void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClientOption OptionID)
+{
+    for (const EClientOptionArea area : clientOptionAreas(OptionID)) {
+        m_areaTimers[static_cast<std::size_t>(area)].start();
+    }
+}
+
+void TClientOptions::setDefaults(bool keepSoundOptions)
+{
+    for (const TClientOptionDefinition& definition : clientOptionDefinitions()) {
+        const EClientOption option = definition.id;
+        const bool keep = keepSoundOptions && isSoundClientOption(option);
+        switch (definition.type) {
+        case EClientOptionType::Bool:
+            if (!keep || !m_boolOptions.count(option)) {
+                m_boolOptions[option] = definition.defaultValue != 0.0;
+            }
+            break;
+        case EClientOptionType::Int:
+            if (!keep || !m_intOptions.count(option)) {
+                m_intOptions[option] = static_cast<int>(definition.defaultValue);
+            }
+            break;
+        case EClientOptionType::Float:
+            if (!keep || !m_floatOptions.count(option)) {
+                m_floatOptions[option] = static_cast<float>(definition.defaultValue);
+            }
+            break;
+        case EClientOptionType::String:
+            if (!keep || !m_stringOptions.count(option)) {
+                m_stringOptions[option] = QString();
+            }
+            break;
+        case EClientOptionType::DateTime:
+            if (!keep || !m_dateTimeOptions.count(option)) {
+                m_dateTimeOptions[option] = QDateTime();
+            }
+            break;
+        }
+    }
+    m_buttonBarOptions = TButtonBarOptions();
+}
+
+void TClientOptions::emitAllOptionsChanged()
+{
+    emitForEveryKey(m_boolOptions, *this);
+    emitForEveryKey(m_intOptions, *this);
+    emitForEveryKey(m_floatOptions, *this);
+    emitForEveryKey(m_stringOptions, *this);
+    emitForEveryKey(m_dateTimeOptions, *this);
+}
+
+bool TClientOptions::getBoolOption(EClientOption option) const
+{
+    return typedValue(m_boolOptions, option);
+}
+
+void TClientOptions::setBoolOption(EClientOption option, bool value)
+{
+    if (storeTypedValue(m_boolOptions, option, value)) {
+        Q_EMIT optionChanged(option);
+    }
+}
+
+int TClientOptions::getIntOption(EClientOption option) const
+{
+    return typedValue(m_intOptions, option);
+}
+
+void TClientOptions::setIntOption(EClientOption option, int value)
+{
+    if (storeTypedValue(m_intOptions, option, value)) {
+        Q_EMIT optionChanged(option);
+    }
+}
+
+float TClientOptions::getFloatOption(EClientOption option) const
+{
+    return typedValue(m_floatOptions, option);
+}
+
+void TClientOptions::setFloatOption(EClientOption option, float value)
+{
+    if (storeTypedValue(m_floatOptions, option, value)) {
+        Q_EMIT optionChanged(option);
+    }
+}
+
+QString TClientOptions::getStringOption(EClientOption option) const
+{
+    return typedValue(m_stringOptions, option);
+}
+
+void TClientOptions::setStringOption(EClientOption option, QString value)
+{
+    if (storeTypedValue(m_stringOptions, option, std::move(value))) {
+        Q_EMIT optionChanged(option);
+    }
+}
+
+QDateTime TClientOptions::getDateTimeOption(EClientOption option) const
+{
+    return typedValue(m_dateTimeOptions, option);
+}
+
+void TClientOptions::setDateTimeOption(EClientOption option, QDateTime value)
+{
+    if (storeTypedValue(m_dateTimeOptions, option, std::move(value))) {
+        Q_EMIT optionChanged(option);
+    }
+}
+
+bool TClientOptions::isRendererChangeConfirmationRequired() const
+{
+    return m_rendererChangeConfirmationRequired;
+}
+
+void TClientOptions::setRendererChangeConfirmationRequired(bool required)
+{
+    m_rendererChangeConfirmationRequired = required;
+}
+
+EQtRenderer TClientOptions::getRenderer() const
+{
+    return static_cast<EQtRenderer>(getIntOption(EClientOption::RendererIndex));
+}
+
+void TClientOptions::setRenderer(EQtRenderer renderer)
+{
+    setIntOption(EClientOption::RendererIndex, static_cast<int>(renderer));
+}
+
+int TClientOptions::getAntialiasingMode() const
+{
+    return getIntOption(EClientOption::AntialiasingMode);
+}
+
+void TClientOptions::setAntialiasingMode(int mode)
+{
+    setIntOption(EClientOption::AntialiasingMode, mode);
+}
+
+EControlScheme TClientOptions::getControlScheme() const
+{
+    return FindControlSchemeForListModelIndex(getIntOption(EClientOption::ControlSchemeIndex));
+}
+
+void TClientOptions::setControlScheme(EControlScheme scheme)
+{
+    setIntOption(EClientOption::ControlSchemeIndex, FindControlSchemeListModelIndex(scheme));
+}
+
+void TClientOptions::resetControlScheme()
+{
+    setControlScheme(EControlScheme::LeftSmartClick);
+}
+
+ELootScheme TClientOptions::getLootScheme() const
+{
+    return FindLootSchemeForListModelIndex(getIntOption(EClientOption::LootSchemeIndex));
+}
+
+void TClientOptions::setLootScheme(ELootScheme scheme)
+{
+    setIntOption(EClientOption::LootSchemeIndex, FindLootSchemeListModelIndex(scheme));
+}
+
+const TClientWindowOptions& TClientOptions::getClientWindowOptions() const
+{
+    return m_clientWindowOptions;
+}
+
+void TClientOptions::setClientWindowOptions(const TClientWindowOptions& options)
+{
+    storeSection(m_clientWindowOptions, options, *this, &TClientOptions::clientWindowOptionsChanged);
+}
+
+const TButtonBarOptions& TClientOptions::getButtonBarOptions() const
+{
+    return m_buttonBarOptions;
+}
+
+void TClientOptions::setButtonBarOptions(const TButtonBarOptions& options)
+{
+    storeSection(m_buttonBarOptions, options, *this, &TClientOptions::buttonBarOptionsChanged);
+}
+
+void TClientOptions::setHotkeyOptions(const THotkeyOptions& options)
+{
+    storeSection(m_hotkeyOptions, options, *this, &TClientOptions::hotkeyOptionsChanged);
+}
+
+const THotkeyOptions& TClientOptions::getHotkeyOptions() const
+{
+    return m_hotkeyOptions;
+}
+
+void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingsPerChatMode& bindings)
+{
+    const QString currentSet = m_hotkeyOptions.currentHotkeySetName();
+    if (m_hotkeyOptions.getHotkeySet(currentSet) == bindings) {
+        return;
+    }
+    m_hotkeyOptions.setAllHotkeys(currentSet, bindings);
+    Q_EMIT hotkeyOptionsChanged();
+}
+
+THotkeyBindingsPerChatMode TClientOptions::getCurrentHotkeySetBindings() const
+{
+    return m_hotkeyOptions.getHotkeySet(m_hotkeyOptions.currentHotkeySetName());
+}
+
+void TClientOptions::setChatOptions(const TChatOptions& options)
+{
+    storeSection(m_chatOptions, options, *this, &TClientOptions::chatOptionsChanged);
+}
+
+const TChatOptions& TClientOptions::getChatOptions() const
+{
+    return m_chatOptions;
+}
+
+void TClientOptions::setWhiteBlacklistOptions(const TWhiteBlacklistOptions& options)
+{
+    storeSection(m_whiteBlacklistOptions, options, *this, &TClientOptions::whiteBlacklistOptionsChanged);
+}
+
+const TWhiteBlacklistOptions& TClientOptions::getWhiteBlacklistOptions() const
+{
+    return m_whiteBlacklistOptions;
+}
+
+void TClientOptions::setSurveyInvitationOptions(const TSurveyInvitationOptions& options)
+{
+    storeSection(m_surveyInvitationOptions, options, *this, &TClientOptions::surveyInvitationOptionsChanged);
+}
+
+const TSurveyInvitationOptions& TClientOptions::getSurveyInvitationOptions() const
+{
+    return m_surveyInvitationOptions;
+}
+
+void TClientOptions::setPinnedCharacters(const std::set<QByteArray>& characters)
+{
+    storeSection(m_pinnedCharacters, characters, *this, &TClientOptions::characterSelectionControllerOptionsChanged);
+}
+
+const std::set<QByteArray>& TClientOptions::getPinnedCharacters() const
+{
+    return m_pinnedCharacters;
+}
+
+void TClientOptions::copyOptionValuesFrom(const TClientOptions& other)
+{
+    if (&other == this) {
+        return;
+    }
+    m_boolOptions = other.m_boolOptions;
+    m_intOptions = other.m_intOptions;
+    m_floatOptions = other.m_floatOptions;
+    m_stringOptions = other.m_stringOptions;
+    m_dateTimeOptions = other.m_dateTimeOptions;
+    m_rendererChangeConfirmationRequired = other.m_rendererChangeConfirmationRequired;
+}
+
+void TClientOptions::mergeDefaultGlobalShortcuts()
+{
+    const THotkeyBindingsPerChatMode globalShortcuts =
+        m_pDefaultHotkeySets->defaultBindings(GLOBAL_SHORTCUTS_HOTKEY_SET_NAME);
+    const bool rotateWithCtrl = getBoolOption(EClientOption::RotateWithCtrl);
+    const bool rotateWithShift = getBoolOption(EClientOption::RotateWithShift);
+    const bool rotateWithAlt = getBoolOption(EClientOption::RotateWithAlt);
+
+    for (const QString& setName : m_hotkeyOptions.hotkeySetNames()) {
+        for (const uint8_t chatMode : {CHAT_MODE_OFF, CHAT_MODE_ON}) {
+            const auto defaults = globalShortcuts.find(chatMode);
+            if (defaults == globalShortcuts.end()) {
+                continue;
+            }
+            const THotkeyBindingsPerChatMode setBindings = m_hotkeyOptions.getHotkeySet(setName);
+            const auto mode = setBindings.find(chatMode);
+            const THotkeyBindingList bindings = mode == setBindings.end() ? THotkeyBindingList() : mode->second;
+
+            const std::set<QKeySequence> usedKeys =
+                occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift, rotateWithAlt);
+            std::set<QString> boundActions;
+            for (const THotkeyBinding& binding : bindings) {
+                boundActions.insert(binding.second.gameActionName);
+            }
+            for (const auto& [keySequence, setting] : defaults->second) {
+                if (!setting.gameActionName.isEmpty() && !boundActions.count(setting.gameActionName)
+                    && !usedKeys.count(keySequence)) {
+                    m_hotkeyOptions.addHotkey(setName, chatMode, keySequence, setting);
+                }
+            }
+        }
+    }
+
+    if (!m_hotkeyOptions.hasHotkeySets()) {
+        for (const QString& presetName : {KNIGHT_HOTKEY_SET_NAME, PALADIN_HOTKEY_SET_NAME, SORCERER_HOTKEY_SET_NAME,
+                                          DRUID_HOTKEY_SET_NAME}) {
+            m_hotkeyOptions.setHotkeySet(presetName, m_pDefaultHotkeySets->defaultHotkeySet(presetName));
+        }
+        m_hotkeyOptions.setCurrentHotkeySetName(DEFAULT_HOTKEY_SET_NAME);
+    }
+}
+
+bool TClientOptions::hasLoadFailed() const
+{
+    return m_loadFailed;
+}
+
+QString TClientOptions::getLoadErrorText() const
+{
+    return m_loadErrorText;
+}
+
+bool TClientOptions::isOptionsModeSet() const
+{
+    return m_optionsMode != 0;
+}
+
+void TClientOptions::setOptionsMode(int mode)
+{
+    m_optionsMode = mode;
+}
+
+int TClientOptions::getOptionsMode() const
+{
+    return m_optionsMode;
+}
+
+bool TClientOptions::hasEqualOptionValues(const TClientOptions& other) const
+{
+    return m_boolOptions == other.m_boolOptions && m_intOptions == other.m_intOptions
+           && m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
+}
+
+int TClientOptions::getColorizeLootStyle() const
+{
+    return getIntOption(EClientOption::ColorizeLootStyle);
+}
+
+void TClientOptions::setColorizeLootStyle(int style)
+{
+    setIntOption(EClientOption::ColorizeLootStyle, style);
+}
+
+}  // namespace marok::config

@@ -1,0 +1,279 @@
+// The store's side of clientoptions.json: building and applying the document, loading and
+// saving it.
+#include "config/clientoptions.h"
+
+#include "config/clientoptionsectionsjson.h"
+#include "config/clientoptionsmigration.h"
+#include "config/hotkeyoptionsjson.h"
+#include "shared/jsonvalidators.h"
+#include "shared/marokfilesystemhelper.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <zlib.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace marok::config {
+
+namespace {
+
+constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
+constexpr double FLOAT_MAX_VALUE = 3.4028234663852886e38;
+
+template <typename T>
+void writeTypedOptions(const std::unordered_map<EClientOption, T>& values, QJsonObject& json,
+                       QJsonValue (*toJson)(const T&))
+{
+    for (const auto& [option, value] : values) {
+        json.insert(clientOptionKey(option), toJson(value));
+    }
+}
+
+QByteArray zlibCompressed(const QByteArray& data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    QByteArray compressed(static_cast<int>(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()), 6)
+        != Z_OK) {
+        return QByteArray();
+    }
+    compressed.resize(static_cast<int>(size));
+    return compressed;
+}
+
+// A name beside the broken file that no earlier broken copy already uses.
+QString brokenDocumentPath(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString candidate = QStringLiteral("%1.broken-%2").arg(path, stamp);
+    for (int suffix = 1; QFileInfo::exists(candidate); ++suffix) {
+        candidate = QStringLiteral("%1.broken-%2-%3").arg(path, stamp).arg(suffix);
+    }
+    return candidate;
+}
+
+}  // namespace
+
+void TClientOptions::writeBoolOptions(QJsonObject& json) const
+{
+    writeTypedOptions<bool>(m_boolOptions, json, [](const bool& value) { return QJsonValue(value); });
+}
+
+void TClientOptions::readBoolOptions(const QJsonObject& json)
+{
+    for (auto& [option, value] : m_boolOptions) {
+        value = ::shared::readJsonBool(json, clientOptionKey(option), value);
+    }
+}
+
+void TClientOptions::writeIntOptions(QJsonObject& json) const
+{
+    writeTypedOptions<int>(m_intOptions, json, [](const int& value) { return QJsonValue(value); });
+}
+
+void TClientOptions::readIntOptions(const QJsonObject& json)
+{
+    for (auto& [option, value] : m_intOptions) {
+        value = applyReadRange(option, ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
+    }
+}
+
+void TClientOptions::writeFloatOptions(QJsonObject& json) const
+{
+    writeTypedOptions<float>(m_floatOptions, json,
+                             [](const float& value) { return QJsonValue(static_cast<double>(value)); });
+}
+
+void TClientOptions::readFloatOptions(const QJsonObject& json)
+{
+    for (auto& [option, value] : m_floatOptions) {
+        const double read =
+            ::shared::readJsonDouble(json, clientOptionKey(option), 0.0, FLOAT_MAX_VALUE, static_cast<double>(value));
+        value = applyReadRange(option, static_cast<float>(read));
+    }
+}
+
+void TClientOptions::writeStringOptions(QJsonObject& json) const
+{
+    writeTypedOptions<QString>(m_stringOptions, json, [](const QString& value) { return QJsonValue(value); });
+}
+
+void TClientOptions::readStringOptions(const QJsonObject& json)
+{
+    for (auto& [option, value] : m_stringOptions) {
+        value = ::shared::readJsonString(json, clientOptionKey(option));
+    }
+}
+
+void TClientOptions::readDateTimeOptions(const QJsonObject& json)
+{
+    for (auto& [option, value] : m_dateTimeOptions) {
+        const int seconds = ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, 0);
+        value = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
+    }
+}
+
+void TClientOptions::writeDateTimeOptions(QJsonObject& json) const
+{
+    writeTypedOptions<QDateTime>(m_dateTimeOptions, json, [](const QDateTime& value) {
+        // Seconds since the epoch in 32 bits; a null date-time is written as the epoch.
+        const qint64 seconds = value.isValid() ? value.toSecsSinceEpoch() : 0;
+        const qint64 limited =
+            qBound<qint64>(std::numeric_limits<qint32>::min(), seconds, std::numeric_limits<qint32>::max());
+        return QJsonValue(static_cast<int>(limited));
+    });
+}
+
+QJsonDocument TClientOptions::toJson() const
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions));
+    root.insert(QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions));
+    root.insert(QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions));
+    root.insert(QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions));
+    root.insert(QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions));
+    root.insert(QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions));
+    root.insert(QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_pinnedCharacters));
+
+    QJsonObject options;
+    writeBoolOptions(options);
+    writeIntOptions(options);
+    writeFloatOptions(options);
+    writeStringOptions(options);
+    writeDateTimeOptions(options);
+    root.insert(QStringLiteral("options"), options);
+    root.insert(QStringLiteral("rendererChangeConfirmationRequired"), m_rendererChangeConfirmationRequired);
+    root.insert(QStringLiteral("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
+    return QJsonDocument(root);
+}
+
+void TClientOptions::fromJson(const QJsonDocument& document)
+{
+    const QJsonObject root = document.object();
+    const auto member = [&root](const char* name) { return root.value(QLatin1String(name)); };
+
+    if (member("clientWindowOptions").isObject()) {
+        m_clientWindowOptions =
+            clientWindowOptionsFromJson(member("clientWindowOptions").toObject(), m_clientWindowOptions);
+    }
+    if (member("controlButtonsOptions").isObject()) {
+        m_buttonBarOptions = buttonBarOptionsFromJson(member("controlButtonsOptions").toObject());
+    }
+    if (member("hotkeyOptions").isObject()) {
+        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject());
+    }
+    if (member("chatOptions").isObject()) {
+        m_chatOptions = chatOptionsFromJson(member("chatOptions").toObject());
+    }
+    if (member("whiteBlacklistOptions").isObject()) {
+        m_whiteBlacklistOptions = whiteBlacklistOptionsFromJson(member("whiteBlacklistOptions").toObject());
+    }
+    if (member("survey").isObject()) {
+        m_surveyInvitationOptions = surveyInvitationOptionsFromJson(member("survey").toObject());
+    }
+    if (member("pinnedCharacters").isArray()) {
+        m_pinnedCharacters = pinnedCharactersFromJson(member("pinnedCharacters").toArray());
+    }
+    if (member("options").isObject()) {
+        const QJsonObject options = member("options").toObject();
+        readBoolOptions(options);
+        readIntOptions(options);
+        readFloatOptions(options);
+        readStringOptions(options);
+        readDateTimeOptions(options);
+    }
+    if (member("rendererChangeConfirmationRequired").isBool()) {
+        m_rendererChangeConfirmationRequired = member("rendererChangeConfirmationRequired").toBool();
+    }
+}
+
+QByteArray TClientOptions::toCompressedBase64() const
+{
+    return zlibCompressed(toJson().toJson(QJsonDocument::Compact)).toBase64();
+}
+
+QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document) const
+{
+    // Anything but an object (or nothing) is damaged content, not an empty options set.
+    if (!document.isNull() && !document.isObject()) {
+        throw std::runtime_error("The client options document does not hold a JSON object.");
+    }
+    return migrateClientOptionsDocument(document.object(), *m_pDefaultHotkeySets);
+}
+
+void TClientOptions::loadFromFile()
+{
+    try {
+        const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readClientOptionsDocument());
+        setDefaults(false);
+        fromJson(QJsonDocument(root));
+        emitAllOptionsChanged();
+    } catch (const std::runtime_error& error) {
+        m_loadFailed = true;
+        m_loadErrorText = QString::fromUtf8(error.what());
+        keepBrokenDocument();
+        fromJson(QJsonDocument());
+    }
+    mergeDefaultGlobalShortcuts();
+}
+
+void TClientOptions::loadTutorialOptions()
+{
+    try {
+        const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readTutorialClientOptionsDocument());
+        setDefaults(true);
+        fromJson(QJsonDocument(root));
+        emitAllOptionsChanged();
+    } catch (const std::runtime_error&) {
+        m_loadFailed = true;
+        fromJson(QJsonDocument());
+    }
+}
+
+void TClientOptions::keepBrokenDocument()
+{
+    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
+    if (!QFileInfo::exists(path)) {
+        return;
+    }
+    const QString keptPath = brokenDocumentPath(path);
+    if (QFile::rename(path, keptPath)) {
+        m_loadErrorText += QStringLiteral("\nThe damaged file was kept as '%1'.").arg(keptPath);
+        qWarning().noquote() << "Moved the unreadable client options to" << keptPath;
+    } else {
+        m_savingBlocked = true;
+        m_loadErrorText +=
+            QStringLiteral("\nThe damaged file could not be moved aside; it is left untouched and your "
+                           "settings will not be saved until it is removed.");
+        qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
+    }
+}
+
+void TClientOptions::saveToJsonFile()
+{
+    if (!m_pFileSystemHelper || isOptionsModeSet()) {
+        return;
+    }
+    if (m_savingBlocked) {
+        if (QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
+            qWarning() << "Client options not saved: the damaged options file is still in place";
+            return;
+        }
+        m_savingBlocked = false;
+    }
+    try {
+        m_pFileSystemHelper->writeClientOptionsDocument(toJson());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "Saving the client options failed:" << error.what();
+        Q_EMIT failedToSaveClientOptions(
+            QStringLiteral("Marok could not save your configuration:\n%1").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+}  // namespace marok::config

@@ -1,0 +1,219 @@
+#include "config/clientoptionsectionsjson.h"
+
+#include "shared/jsonvalidators.h"
+
+#include <QJsonValue>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace marok::config {
+
+namespace {
+
+const std::array<const char*, CONTROL_BUTTON_COUNT> CONTROL_BUTTON_NAMES = {
+    "skillsWidget",        "battleListWidget",        "partyWidget",
+    "vipWidget",           "spellListWidget",         "skillWheelDialog",
+    "questDialog",         "questTrackerWidget",      "unjustifiedPoinsWidget",
+    "preyDialog",          "preyWidget",              "rewardWallDialog",
+    "analyticsSelectorWidget", "compendiumDialog",    "cyclopediaDialog",
+    "bosstiaryDialog",     "bossslotsDialog",         "bestiaryTrackerWidget",
+    "imbuementTrackerWidget", "exaltationForgeDialog", "friendsDialog",
+    "tournamentLeaderboardWidget", "tournamentDialog", "lenshelpFunction",
+    "highscoresDialog"};
+
+constexpr int INT_MIN_VALUE = std::numeric_limits<int>::min();
+constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
+
+int controlButtonIdOfName(const QString& name)
+{
+    for (int id = 0; id < CONTROL_BUTTON_COUNT; ++id) {
+        if (name == QLatin1String(CONTROL_BUTTON_NAMES[static_cast<std::size_t>(id)])) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+QJsonArray buttonNames(const std::vector<int>& ids)
+{
+    QJsonArray names;
+    for (const int id : ids) {
+        const QString name = controlButtonName(id);
+        if (!name.isEmpty()) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+std::vector<int> buttonIds(const QJsonValue& names)
+{
+    std::vector<int> ids;
+    for (const QJsonValue& name : names.toArray()) {
+        const int id = controlButtonIdOfName(name.toString());
+        if (id >= 0) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+uint16_t channelIdOf(const QJsonValue& value)
+{
+    const double number = value.toDouble(0.0);
+    if (!std::isfinite(number) || std::fabs(number) >= 9.0e15) {
+        return 0;
+    }
+    return static_cast<uint16_t>(static_cast<long long>(number) & 0xFFFF);
+}
+
+QJsonArray namesToJson(const std::vector<QString>& names)
+{
+    QJsonArray array;
+    for (const QString& name : names) {
+        array.append(name);
+    }
+    return array;
+}
+
+std::vector<QString> namesFromJson(const QJsonArray& array)
+{
+    std::vector<QString> names;
+    for (const QJsonValue& name : array) {
+        names.push_back(name.toString());
+    }
+    return names;
+}
+
+}  // namespace
+
+QString controlButtonName(int buttonId)
+{
+    if (buttonId < 0 || buttonId >= CONTROL_BUTTON_COUNT) {
+        return QString();
+    }
+    return QLatin1String(CONTROL_BUTTON_NAMES[static_cast<std::size_t>(buttonId)]);
+}
+
+QJsonObject clientWindowOptionsToJson(const TClientWindowOptions& options)
+{
+    return QJsonObject{{QStringLiteral("clientWindowScreenName"), options.screenName},
+                       {QStringLiteral("clientWindowPositionX"), options.positionX},
+                       {QStringLiteral("clientWindowPositionY"), options.positionY},
+                       {QStringLiteral("clientWindowWidth"), options.width},
+                       {QStringLiteral("clientWindowHeight"), options.height},
+                       {QStringLiteral("clientWindowIsMaximized"), options.isMaximized},
+                       {QStringLiteral("clientWindowIsBorderless"), options.isBorderless}};
+}
+
+TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject& json, const TClientWindowOptions& current)
+{
+    TClientWindowOptions options;
+    options.screenName = ::shared::readJsonString(json, QStringLiteral("clientWindowScreenName"));
+    options.positionX =
+        ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionX"), INT_MIN_VALUE, INT_MAX_VALUE, 0);
+    options.positionY =
+        ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionY"), INT_MIN_VALUE, INT_MAX_VALUE, 0);
+    options.width = ::shared::readJsonInt(json, QStringLiteral("clientWindowWidth"), 0, INT_MAX_VALUE, 0);
+    options.height = ::shared::readJsonInt(json, QStringLiteral("clientWindowHeight"), 0, INT_MAX_VALUE, 0);
+    options.isMaximized =
+        ::shared::readJsonBool(json, QStringLiteral("clientWindowIsMaximized"), current.isMaximized);
+    options.isBorderless =
+        ::shared::readJsonBool(json, QStringLiteral("clientWindowIsBorderless"), current.isBorderless);
+    return options;
+}
+
+QJsonObject buttonBarOptionsToJson(const TButtonBarOptions& options)
+{
+    return QJsonObject{{QStringLiteral("enabledButtons"), buttonNames(options.enabledButtons)},
+                       {QStringLiteral("disabledButtons"), buttonNames(options.disabledButtons)}};
+}
+
+TButtonBarOptions buttonBarOptionsFromJson(const QJsonObject& json)
+{
+    TButtonBarOptions options;
+    options.enabledButtons = buttonIds(json.value(QStringLiteral("enabledButtons")));
+    options.disabledButtons = buttonIds(json.value(QStringLiteral("disabledButtons")));
+    for (int id = 0; id < CONTROL_BUTTON_COUNT; ++id) {
+        const auto listed = [id](const std::vector<int>& ids) {
+            return std::find(ids.begin(), ids.end(), id) != ids.end();
+        };
+        if (!listed(options.enabledButtons) && !listed(options.disabledButtons)) {
+            options.enabledButtons.push_back(id);
+        }
+    }
+    return options;
+}
+
+QJsonObject chatOptionsToJson(const TChatOptions& options)
+{
+    QJsonArray channels;
+    for (const uint16_t channel : options.openChannels) {
+        channels.append(channel);
+    }
+    return QJsonObject{{QStringLiteral("openChannels"), channels},
+                       {QStringLiteral("chatModeOn"), options.chatModeOn},
+                       {QStringLiteral("lootChannelOpen"), options.lootChannelOpen}};
+}
+
+TChatOptions chatOptionsFromJson(const QJsonObject& json)
+{
+    TChatOptions options;
+    for (const QJsonValue& channel : ::shared::readJsonArray(json, QStringLiteral("openChannels"))) {
+        options.openChannels.push_back(channelIdOf(channel));
+    }
+    options.chatModeOn = ::shared::readJsonBool(json, QStringLiteral("chatModeOn"), true);
+    options.lootChannelOpen = ::shared::readJsonBool(json, QStringLiteral("lootChannelOpen"), false);
+    return options;
+}
+
+QJsonObject whiteBlacklistOptionsToJson(const TWhiteBlacklistOptions& options)
+{
+    return QJsonObject{{QStringLiteral("blacklistedNames"), namesToJson(options.blacklistedNames)},
+                       {QStringLiteral("whitelistedNames"), namesToJson(options.whitelistedNames)}};
+}
+
+TWhiteBlacklistOptions whiteBlacklistOptionsFromJson(const QJsonObject& json)
+{
+    TWhiteBlacklistOptions options;
+    options.blacklistedNames = namesFromJson(::shared::readJsonArray(json, QStringLiteral("blacklistedNames")));
+    options.whitelistedNames = namesFromJson(::shared::readJsonArray(json, QStringLiteral("whitelistedNames")));
+    return options;
+}
+
+QJsonObject surveyInvitationOptionsToJson(const TSurveyInvitationOptions& options)
+{
+    return QJsonObject{{QStringLiteral("id"), static_cast<qint64>(options.id)},
+                       {QStringLiteral("status"), options.status}};
+}
+
+TSurveyInvitationOptions surveyInvitationOptionsFromJson(const QJsonObject& json)
+{
+    TSurveyInvitationOptions options;
+    options.id = static_cast<uint32_t>(::shared::readJsonDouble(json, QStringLiteral("id"), 0.0, 4294967295.0, 0.0));
+    options.status = ::shared::readJsonInt(json, QStringLiteral("status"), 0, 2, 0);
+    return options;
+}
+
+QJsonArray pinnedCharactersToJson(const std::set<QByteArray>& characters)
+{
+    QJsonArray array;
+    for (const QByteArray& character : characters) {
+        array.append(QString::fromLatin1(character.toHex()));
+    }
+    return array;
+}
+
+std::set<QByteArray> pinnedCharactersFromJson(const QJsonArray& json)
+{
+    std::set<QByteArray> characters;
+    for (const QJsonValue& character : json) {
+        characters.insert(QByteArray::fromHex(character.toString().toLatin1()));
+    }
+    return characters;
+}
+
+}  // namespace marok::config

@@ -1,0 +1,197 @@
+#include "config/hotkeyoptions.h"
+
+#include "config/hotkeyconstants.h"
+
+#include <algorithm>
+
+namespace marok::config {
+
+namespace {
+
+QStringList rotationPrefixes(bool rotateWithCtrl, bool rotateWithShift, bool rotateWithAlt)
+{
+    QStringList prefixes;
+    if (rotateWithCtrl) {
+        prefixes.append(QStringLiteral("Ctrl+"));
+    }
+    if (rotateWithShift) {
+        prefixes.append(QStringLiteral("Shift+"));
+    }
+    if (rotateWithAlt) {
+        prefixes.append(QStringLiteral("Alt+"));
+    }
+    return prefixes;
+}
+
+QKeySequence portableKeySequence(const QString& text)
+{
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+}  // namespace
+
+std::set<QKeySequence> occupiedKeySequences(const THotkeyBindingList& bindings, bool rotateWithCtrl,
+                                            bool rotateWithShift, bool rotateWithAlt)
+{
+    const QStringList prefixes = rotationPrefixes(rotateWithCtrl, rotateWithShift, rotateWithAlt);
+    std::set<QKeySequence> occupied;
+    for (const auto& [keySequence, setting] : bindings) {
+        if (keySequence.isEmpty()) {
+            continue;
+        }
+        occupied.insert(keySequence);
+        if (WALK_ACTION_NAMES.contains(setting.gameActionName)) {
+            const QString keyText = keySequence.toString(QKeySequence::PortableText);
+            for (const QString& prefix : prefixes) {
+                occupied.insert(portableKeySequence(prefix + keyText));
+            }
+        }
+    }
+    for (const char* arrowKey : {"Left", "Right", "Up", "Down"}) {
+        for (const QString& prefix : prefixes) {
+            occupied.insert(portableKeySequence(prefix + QLatin1String(arrowKey)));
+        }
+    }
+    return occupied;
+}
+
+THotkeySet& THotkeyOptions::hotkeySetCreatingIfMissing(const QString& setName)
+{
+    return m_hotkeySets[setName];
+}
+
+void THotkeyOptions::setCurrentHotkeySetName(const QString& name)
+{
+    m_currentHotkeySetName = name;
+    hotkeySetCreatingIfMissing(name);
+}
+
+void THotkeyOptions::selectHotkeySetByIndex(int index)
+{
+    const QStringList names = hotkeySetNameList();
+    if (index >= 0 && index < names.size()) {
+        setCurrentHotkeySetName(names.at(index));
+    }
+}
+
+int THotkeyOptions::currentHotkeySetIndex() const
+{
+    return hotkeySetNameList().indexOf(m_currentHotkeySetName);
+}
+
+void THotkeyOptions::addHotkey(const QString& setName, uint8_t chatMode, const QKeySequence& keySequence,
+                               const TMarokHotkeyActionSetting& setting)
+{
+    THotkeyBindingList& bindings = hotkeySetCreatingIfMissing(setName).bindings[chatMode];
+    bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                  [&](const THotkeyBinding& binding) { return binding.first == keySequence; }),
+                   bindings.end());
+    bindings.emplace_back(keySequence, setting);
+}
+
+void THotkeyOptions::removeHotkey(const QString& setName, uint8_t chatMode, const QKeySequence& keySequence)
+{
+    const auto set = m_hotkeySets.find(setName);
+    if (set == m_hotkeySets.end()) {
+        return;
+    }
+    const auto mode = set->second.bindings.find(chatMode);
+    if (mode == set->second.bindings.end()) {
+        return;
+    }
+    THotkeyBindingList& bindings = mode->second;
+    bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                  [&](const THotkeyBinding& binding) { return binding.first == keySequence; }),
+                   bindings.end());
+}
+
+void THotkeyOptions::clearHotkeys(const QString& setName, uint8_t chatMode)
+{
+    hotkeySetCreatingIfMissing(setName).bindings.erase(chatMode);
+}
+
+void THotkeyOptions::setHotkeysOfMode(const QString& setName, uint8_t chatMode, const THotkeyBindingList& bindings)
+{
+    hotkeySetCreatingIfMissing(setName).bindings[chatMode] = bindings;
+}
+
+void THotkeyOptions::setAllHotkeys(const QString& setName, const THotkeyBindingsPerChatMode& bindings)
+{
+    hotkeySetCreatingIfMissing(setName).bindings = bindings;
+}
+
+void THotkeyOptions::setActionBarMappings(const QString& setName, const TActionBarMappings& mappings)
+{
+    hotkeySetCreatingIfMissing(setName).actionBarMappings = mappings;
+}
+
+void THotkeyOptions::setHotkeySet(const QString& setName, const THotkeySet& hotkeySet)
+{
+    m_hotkeySets[setName] = hotkeySet;
+}
+
+THotkeyBindingsPerChatMode THotkeyOptions::getHotkeySet(const QString& setName) const
+{
+    const auto set = m_hotkeySets.find(setName);
+    return set == m_hotkeySets.end() ? THotkeyBindingsPerChatMode() : set->second.bindings;
+}
+
+TActionBarMappings THotkeyOptions::getActionBarMappings(const QString& setName) const
+{
+    const auto set = m_hotkeySets.find(setName);
+    return set == m_hotkeySets.end() ? TActionBarMappings() : set->second.actionBarMappings;
+}
+
+THotkeySet THotkeyOptions::getCompleteHotkeySet(const QString& setName) const
+{
+    const auto set = m_hotkeySets.find(setName);
+    return set == m_hotkeySets.end() ? THotkeySet() : set->second;
+}
+
+void THotkeyOptions::renameHotkeySet(const QString& oldName, const QString& newName)
+{
+    const auto oldSet = m_hotkeySets.find(oldName);
+    if (oldSet == m_hotkeySets.end() || oldName == newName) {
+        return;
+    }
+    const THotkeySet moved = oldSet->second;
+    m_hotkeySets.erase(oldSet);
+    m_hotkeySets[newName] = moved;
+}
+
+std::set<QString> THotkeyOptions::hotkeySetNames() const
+{
+    std::set<QString> names;
+    for (const auto& entry : m_hotkeySets) {
+        names.insert(entry.first);
+    }
+    return names;
+}
+
+QStringList THotkeyOptions::hotkeySetNameList() const
+{
+    QStringList names;
+    for (const auto& entry : m_hotkeySets) {
+        names.append(entry.first);
+    }
+    return names;
+}
+
+std::set<QKeySequence> THotkeyOptions::blockedKeySequences(const QString& setName, uint8_t chatMode,
+                                                           bool rotateWithCtrl, bool rotateWithShift,
+                                                           bool rotateWithAlt) const
+{
+    const THotkeyBindingsPerChatMode bindings = getHotkeySet(setName);
+    const auto mode = bindings.find(chatMode);
+    return occupiedKeySequences(mode == bindings.end() ? THotkeyBindingList() : mode->second, rotateWithCtrl,
+                                rotateWithShift, rotateWithAlt);
+}
+
+bool THotkeyOptions::operator==(const THotkeyOptions& other) const
+{
+    return m_currentHotkeySetName == other.m_currentHotkeySetName
+           && m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset
+           && m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
+}
+
+}  // namespace marok::config

@@ -1,0 +1,264 @@
+#include "config/hotkeyoptionsjson.h"
+
+#include "shared/jsonvalidators.h"
+
+#include <QJsonValue>
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace marok::config {
+
+namespace {
+
+const QString CHAT_OFF_MEMBER = QStringLiteral("chatOff");
+const QString CHAT_ON_MEMBER = QStringLiteral("chatOn");
+
+const std::array<const char*, 5> USE_TYPE_TEXTS = {"Use", "UseOnYourself", "UseOnTarget", "SelectUseTarget",
+                                                    "Equip"};
+
+const QString& chatModeMember(uint8_t chatMode)
+{
+    return chatMode == CHAT_MODE_OFF ? CHAT_OFF_MEMBER : CHAT_ON_MEMBER;
+}
+
+QString useTypeText(EHotkeyUseObjectType useType)
+{
+    const int index = static_cast<int>(useType);
+    if (index < 0 || index >= static_cast<int>(USE_TYPE_TEXTS.size())) {
+        throw std::out_of_range("invalid map<K, T> key");
+    }
+    return QLatin1String(USE_TYPE_TEXTS[static_cast<std::size_t>(index)]);
+}
+
+EHotkeyUseObjectType useTypeOfText(const QString& text)
+{
+    for (std::size_t index = 0; index < USE_TYPE_TEXTS.size(); ++index) {
+        if (text == QLatin1String(USE_TYPE_TEXTS[index])) {
+            return static_cast<EHotkeyUseObjectType>(index);
+        }
+    }
+    return EHotkeyUseObjectType::Use;
+}
+
+// A JSON number as an integer (0 for anything else), keeping the low eight bits.
+uint8_t lowByteOf(const QJsonValue& value)
+{
+    const double number = value.toDouble(0.0);
+    if (!std::isfinite(number) || std::fabs(number) >= 9.0e15) {
+        return 0;
+    }
+    return static_cast<uint8_t>(static_cast<long long>(number) & 0xFF);
+}
+
+QKeySequence keySequenceOfText(const QString& text)
+{
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+QString textOfKeySequence(const QKeySequence& keySequence)
+{
+    return keySequence.toString(QKeySequence::PortableText);
+}
+
+QJsonArray bindingsToJson(const THotkeyBindingList& bindings)
+{
+    QJsonArray array;
+    for (const auto& [keySequence, setting] : bindings) {
+        if (setting.isEmpty()) {
+            continue;
+        }
+        array.append(QJsonObject{{QStringLiteral("keysequence"), textOfKeySequence(keySequence)},
+                                 {QStringLiteral("actionsetting"), hotkeyActionSettingToJson(setting)}});
+    }
+    return array;
+}
+
+void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMode, THotkeyOptions& options)
+{
+    for (const QJsonValue& element : array) {
+        const QJsonObject binding = element.toObject();
+        const QJsonValue keyText = binding.value(QStringLiteral("keysequence"));
+        const QJsonValue settingJson = binding.value(QStringLiteral("actionsetting"));
+        if (!element.isObject() || !keyText.isString() || !settingJson.isObject()) {
+            continue;
+        }
+        const QKeySequence keySequence = keySequenceOfText(keyText.toString());
+        try {
+            options.addHotkey(setName, chatMode, keySequence, hotkeyActionSettingFromJson(settingJson.toObject()));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(QStringLiteral("%1: %2")
+                                         .arg(textOfKeySequence(keySequence), QString::fromUtf8(error.what()))
+                                         .toStdString());
+        }
+    }
+}
+
+}  // namespace
+
+QJsonObject hotkeyActionSettingToJson(const TMarokHotkeyActionSetting& setting)
+{
+    QJsonObject json;
+    if (!setting.chatText.isEmpty()) {
+        json.insert(QStringLiteral("chatText"), setting.chatText);
+        json.insert(QStringLiteral("sendAutomatically"), setting.sendAutomatically);
+    } else if (!setting.gameActionName.isEmpty()) {
+        json.insert(QStringLiteral("action"), setting.gameActionName);
+    } else if (setting.objectTypeId != 0) {
+        json.insert(QStringLiteral("useObject"), setting.objectTypeId);
+        json.insert(QStringLiteral("useType"), useTypeText(setting.useType));
+        if (setting.hasLiquid()) {
+            json.insert(QStringLiteral("liquidType"), setting.liquidType);
+        } else if (setting.hasUpgradeTier()) {
+            json.insert(QStringLiteral("upgradeTier"), setting.upgradeTier);
+        }
+        if (setting.useType == EHotkeyUseObjectType::Equip) {
+            json.insert(QStringLiteral("useEquipSmartMode"), setting.smartMode);
+        }
+    } else if (setting.passiveAbility != 0) {
+        json.insert(QStringLiteral("passiveAbility"), setting.passiveAbility);
+    }
+    return json;
+}
+
+TMarokHotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& json)
+{
+    TMarokHotkeyActionSetting setting;
+    if (json.contains(QStringLiteral("chatText"))) {
+        setting.chatText = ::shared::readJsonString(json, QStringLiteral("chatText"));
+        setting.sendAutomatically = ::shared::readJsonBool(json, QStringLiteral("sendAutomatically"), false);
+        if (setting.chatText.size() > MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH) {
+            throw std::runtime_error("Hotkey chat text is too long.");
+        }
+    } else if (json.contains(QStringLiteral("action"))) {
+        setting.gameActionName = ::shared::readJsonString(json, QStringLiteral("action"));
+    } else if (json.contains(QStringLiteral("useObject"))) {
+        const auto objectTypeId = static_cast<uint16_t>(
+            ::shared::readJsonInt(json, QStringLiteral("useObject"), 0, 2147483647, 0) & 0xFFFF);
+        if (json.contains(QStringLiteral("liquidType"))) {
+            setting.setObjectWithLiquidType(objectTypeId, lowByteOf(json.value(QStringLiteral("liquidType"))));
+        } else if (json.contains(QStringLiteral("upgradeTier"))) {
+            setting.setObjectWithUpgradeTier(objectTypeId, lowByteOf(json.value(QStringLiteral("upgradeTier"))));
+        } else {
+            setting.setObject(objectTypeId);
+        }
+        setting.useType = useTypeOfText(::shared::readJsonString(json, QStringLiteral("useType")));
+        if (setting.useType == EHotkeyUseObjectType::Equip && json.contains(QStringLiteral("useEquipSmartMode"))) {
+            setting.smartMode = json.value(QStringLiteral("useEquipSmartMode")).toBool(false);
+        }
+    } else if (json.contains(QStringLiteral("passiveAbility"))) {
+        setting.passiveAbility = lowByteOf(json.value(QStringLiteral("passiveAbility")));
+        if (setting.passiveAbility != 0) {
+            setting.objectTypeId = 0;
+        }
+    }
+    return setting;
+}
+
+QJsonArray actionBarMappingsToJson(const TActionBarMappings& mappings)
+{
+    QJsonArray array;
+    for (const auto& [actionBar, buttons] : mappings) {
+        for (const auto& [actionButton, setting] : buttons) {
+            if (setting.isEmpty()) {
+                continue;
+            }
+            array.append(QJsonObject{{QStringLiteral("actionBar"), actionBar},
+                                     {QStringLiteral("actionButton"), actionButton},
+                                     {QStringLiteral("actionsetting"), hotkeyActionSettingToJson(setting)}});
+        }
+    }
+    return array;
+}
+
+TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json)
+{
+    TActionBarMappings mappings;
+    for (const QJsonValue& element : json) {
+        const QJsonObject button = element.toObject();
+        const QJsonValue actionBar = button.value(QStringLiteral("actionBar"));
+        const QJsonValue actionButton = button.value(QStringLiteral("actionButton"));
+        const QJsonValue settingJson = button.value(QStringLiteral("actionsetting"));
+        if (!element.isObject() || !actionBar.isDouble() || !actionButton.isDouble() || !settingJson.isObject()) {
+            continue;
+        }
+        const uint8_t bar = lowByteOf(actionBar);
+        const uint8_t index = lowByteOf(actionButton);
+        try {
+            mappings[bar][index] = hotkeyActionSettingFromJson(settingJson.toObject());
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(QStringLiteral("actionbar %1 button %2: %3")
+                                         .arg(bar)
+                                         .arg(index)
+                                         .arg(QString::fromUtf8(error.what()))
+                                         .toStdString());
+        }
+    }
+    return mappings;
+}
+
+QJsonObject hotkeyBindingsToJson(const THotkeyBindingsPerChatMode& bindings)
+{
+    QJsonObject json;
+    for (const uint8_t chatMode : {CHAT_MODE_OFF, CHAT_MODE_ON}) {
+        // A mode cleared on the hotkeys page is written as an empty list rather than failing
+        // the whole save.
+        const auto mode = bindings.find(chatMode);
+        json.insert(chatModeMember(chatMode), mode == bindings.end() ? QJsonArray() : bindingsToJson(mode->second));
+    }
+    return json;
+}
+
+QJsonObject hotkeySetToJson(const THotkeySet& hotkeySet)
+{
+    QJsonObject json = hotkeyBindingsToJson(hotkeySet.bindings);
+    json.insert(QStringLiteral("actionBarOptions"),
+                QJsonObject{{QStringLiteral("mappings"), actionBarMappingsToJson(hotkeySet.actionBarMappings)}});
+    return json;
+}
+
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
+{
+    QJsonObject sets;
+    for (const QString& setName : options.hotkeySetNames()) {
+        sets.insert(setName, hotkeySetToJson(options.getCompleteHotkeySet(setName)));
+    }
+    return QJsonObject{{QStringLiteral("autoSwitchHotkeyPreset"), options.autoSwitchHotkeyPreset()},
+                       {QStringLiteral("showStaticHotkeysFirst"), options.showStaticHotkeysFirst()},
+                       {QStringLiteral("currentHotkeySetName"), options.currentHotkeySetName()},
+                       {QStringLiteral("hotkeySets"), sets}};
+}
+
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
+{
+    THotkeyOptions options;
+    options.setAutoSwitchHotkeyPreset(::shared::readJsonBool(json, QStringLiteral("autoSwitchHotkeyPreset"), false));
+    options.setShowStaticHotkeysFirst(::shared::readJsonBool(json, QStringLiteral("showStaticHotkeysFirst"), true));
+
+    const QJsonObject sets = ::shared::readJsonObject(json, QStringLiteral("hotkeySets"));
+    for (auto set = sets.begin(); set != sets.end(); ++set) {
+        const QString setName = set.key();
+        const QJsonObject setJson = ::shared::readJsonObject(sets, setName);
+        options.setHotkeySet(setName, THotkeySet());
+        for (const uint8_t chatMode : {CHAT_MODE_OFF, CHAT_MODE_ON}) {
+            readBindings(::shared::readJsonArray(setJson, chatModeMember(chatMode)), setName, chatMode, options);
+        }
+        const QJsonValue actionBarOptions = setJson.value(QStringLiteral("actionBarOptions"));
+        if (actionBarOptions.isObject()) {
+            const QJsonValue mappings = actionBarOptions.toObject().value(QStringLiteral("mappings"));
+            options.setActionBarMappings(setName, mappings.isArray() ? actionBarMappingsFromJson(mappings.toArray())
+                                                                     : TActionBarMappings());
+        }
+    }
+
+    const QString currentName = ::shared::readJsonString(json, QStringLiteral("currentHotkeySetName"));
+    if (!currentName.isEmpty() && options.hotkeySetNames().count(currentName)) {
+        options.setCurrentHotkeySetName(currentName);
+    } else if (options.hasHotkeySets()) {
+        options.setCurrentHotkeySetName(options.hotkeySetNameList().constFirst());
+    }
+    return options;
+}
+
+}  // namespace marok::config

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/hotkeyoptions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace marok::config {
+
+// The JSON form of the hotkey options: the "hotkeyOptions" member of clientoptions.json and the
+// embedded default hotkey sets. Key sequences travel in Qt's portable text format both ways.
+
+// Longest chat text a hotkey may send, in UTF-16 code units.
+constexpr int MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH = 255;
+
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options);
+// Throws std::runtime_error for a chat text over the limit, naming the binding or button.
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json);
+
+QJsonObject hotkeySetToJson(const THotkeySet& hotkeySet);
+// { "chatOff": [...], "chatOn": [...] }; bindings with an empty setting are left out.
+QJsonObject hotkeyBindingsToJson(const THotkeyBindingsPerChatMode& bindings);
+
+QJsonArray actionBarMappingsToJson(const TActionBarMappings& mappings);
+TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json);
+
+// Throws std::out_of_range for a use type outside the five known ones.
+QJsonObject hotkeyActionSettingToJson(const TMarokHotkeyActionSetting& setting);
+// Throws std::runtime_error "Hotkey chat text is too long." for a chat text over the limit.
+TMarokHotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject& json);
+
+}  // namespace marok::config

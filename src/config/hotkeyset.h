@@ -1,0 +1,38 @@
+#pragma once
+
+#include "config/hotkeyactionsetting.h"
+
+#include <QKeySequence>
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace marok::config {
+
+// Chat modes a hotkey set binds keys for.
+constexpr uint8_t CHAT_MODE_OFF = 0;
+constexpr uint8_t CHAT_MODE_ON = 1;
+
+using THotkeyBinding = std::pair<QKeySequence, TMarokHotkeyActionSetting>;
+// In the order the bindings were added, at most one binding per key sequence.
+using THotkeyBindingList = std::vector<THotkeyBinding>;
+using THotkeyBindingsPerChatMode = std::map<uint8_t, THotkeyBindingList>;
+// Action-bar number -> button index -> setting.
+using TActionBarMappings = std::map<uint8_t, std::map<uint8_t, TMarokHotkeyActionSetting>>;
+
+// One named hotkey preset: its key bindings per chat mode and the contents of its action bars.
+struct THotkeySet
+{
+    THotkeyBindingsPerChatMode bindings{{CHAT_MODE_OFF, {}}, {CHAT_MODE_ON, {}}};
+    TActionBarMappings actionBarMappings;
+
+    bool operator==(const THotkeySet& other) const
+    {
+        return bindings == other.bindings && actionBarMappings == other.actionBarMappings;
+    }
+    bool operator!=(const THotkeySet& other) const { return !(*this == other); }
+};
+
+}  // namespace marok::config

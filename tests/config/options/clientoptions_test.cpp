@@ -1,0 +1,474 @@
+#include "config/clientoptions.h"
+#include "config/defaulthotkeysets.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace marok::config {
+namespace {
+
+using O = EClientOption;
+using TAreaSignal = void (TClientOptions::*)();
+
+const std::vector<TAreaSignal> AREA_SIGNALS = {
+    &TClientOptions::actionBarsOptionsChanged,
+    &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+    &TClientOptions::chatChannelControllerOptionsChanged,
+    &TClientOptions::mapWindowControllerOptionsChanged,
+    &TClientOptions::creatureHUDRenderProviderOptionsChanged,
+    &TClientOptions::creatureMarksOptionsChanged,
+    &TClientOptions::controlOrLootSchemeOptionsChanged,
+    &TClientOptions::rotateKeyOptionsChanged,
+    &TClientOptions::screenshotMangerOptionsChanged,
+    &TClientOptions::statusBarEnabledChanged,
+    &TClientOptions::statusPanelEnabledChanged,
+    &TClientOptions::gameWindowControllerOptionsChanged,
+    &TClientOptions::itemTrackingStorageOptionsChanged,
+    &TClientOptions::containerStorageControllerOptionsChanged,
+    &TClientOptions::characterSelectionControllerOptionsChanged,
+    &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged,
+    &TClientOptions::appearanceTypeListModelOptionsChanged,
+    &TClientOptions::marketOtpionsChanged,
+    &TClientOptions::mouseCursorControllerOptionsChanged,
+    &TClientOptions::soundOptionsChanged,
+};
+
+// Records optionChanged and every area signal of one store.
+class TSignalRecorder
+{
+public:
+    explicit TSignalRecorder(TClientOptions& options)
+        : m_optionChanged(&options, &TClientOptions::optionChanged)
+    {
+        for (const TAreaSignal areaSignal : AREA_SIGNALS) {
+            m_areaSpies.push_back(std::make_unique<QSignalSpy>(&options, areaSignal));
+        }
+    }
+
+    std::vector<int> changedOptions() const
+    {
+        std::vector<int> ids;
+        for (const QList<QVariant>& arguments : m_optionChanged) {
+            ids.push_back(static_cast<int>(arguments.at(0).value<EClientOption>()));
+        }
+        return ids;
+    }
+
+    // Area numbers with their emission counts, only those emitted.
+    std::map<int, int> areaCounts() const
+    {
+        std::map<int, int> counts;
+        for (std::size_t area = 0; area < m_areaSpies.size(); ++area) {
+            if (m_areaSpies[area]->count() > 0) {
+                counts[static_cast<int>(area)] = m_areaSpies[area]->count();
+            }
+        }
+        return counts;
+    }
+
+private:
+    QSignalSpy m_optionChanged;
+    std::vector<std::unique_ptr<QSignalSpy>> m_areaSpies;
+};
+
+void returnToEventLoop()
+{
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+}
+
+struct TChangeCase
+{
+    const char* name;
+    std::function<void(TClientOptions&)> change;
+    std::vector<int> expectedOptionChanged;
+    std::map<int, int> expectedAreas;
+};
+
+class ClientOptionsSignals : public ::testing::TestWithParam<TChangeCase>
+{
+};
+
+TEST_P(ClientOptionsSignals, SignalOncePerRealChangeAndOncePerAreaPerPass)
+{
+    TClientOptions options;
+    TSignalRecorder recorder(options);
+    GetParam().change(options);
+    EXPECT_EQ(recorder.changedOptions(), GetParam().expectedOptionChanged);
+    // Area signals wait for the event loop, so they always follow the option signals.
+    EXPECT_TRUE(recorder.areaCounts().empty());
+    returnToEventLoop();
+    EXPECT_EQ(recorder.areaCounts(), GetParam().expectedAreas);
+    returnToEventLoop();
+    EXPECT_EQ(recorder.areaCounts(), GetParam().expectedAreas);
+}
+
+std::vector<int> tenSoundVolumes()
+{
+    return {131, 135, 140, 146, 150, 153, 155, 158, 168, 131};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClientOptionsSignals,
+    ::testing::Values(
+        TChangeCase{"SameBool", [](TClientOptions& o) { o.setBoolOption(O::VSyncEnabled, true); }, {}, {}},
+        TChangeCase{"BoolWithoutArea", [](TClientOptions& o) { o.setBoolOption(O::VSyncEnabled, false); }, {75}, {}},
+        TChangeCase{"IntInFourAreas", [](TClientOptions& o) { o.setIntOption(O::ColorizeLootStyle, 2); },
+                    {96},
+                    {{1, 1}, {12, 1}, {13, 1}, {16, 1}}},
+        TChangeCase{"IntInTwoAreas", [](TClientOptions& o) { o.setAntialiasingMode(0); }, {71}, {{3, 1}, {11, 1}}},
+        TChangeCase{"SameInt", [](TClientOptions& o) { o.setIntOption(O::FrameRateLimit, 60); }, {}, {}},
+        TChangeCase{"SoundBurst",
+                    [](TClientOptions& o) {
+                        int volume = 10;
+                        for (const int id : tenSoundVolumes()) {
+                            o.setIntOption(static_cast<EClientOption>(id), volume++);
+                        }
+                    },
+                    tenSoundVolumes(),
+                    {{19, 1}}},
+        TChangeCase{"FloatChangeThenSame",
+                    [](TClientOptions& o) {
+                        o.setFloatOption(O::PlayerHudArcOpacity, 0.5f);
+                        o.setFloatOption(O::PlayerHudArcOpacity, 0.5f);
+                    },
+                    {83},
+                    {{4, 1}}},
+        TChangeCase{"NaNAlwaysChanges",
+                    [](TClientOptions& o) {
+                        o.setFloatOption(O::LightAmbientLevel, std::nanf(""));
+                        o.setFloatOption(O::LightAmbientLevel, std::nanf(""));
+                    },
+                    {42, 42},
+                    {}},
+        TChangeCase{"TextChangeThenSame",
+                    [](TClientOptions& o) {
+                        o.setStringOption(O::LoginEmailAddress, QStringLiteral("a@b.c"));
+                        o.setStringOption(O::LoginEmailAddress, QStringLiteral("a@b.c"));
+                    },
+                    {104},
+                    {}},
+        TChangeCase{"DateTimeChangeThenSame",
+                    [](TClientOptions& o) {
+                        const QDateTime moment = QDateTime::fromSecsSinceEpoch(1000, Qt::UTC);
+                        o.setDateTimeOption(O::TournamentButtonLastHighlightDateTime, moment);
+                        o.setDateTimeOption(O::TournamentButtonLastHighlightDateTime, moment);
+                        o.setDateTimeOption(O::TournamentButtonLastHighlightDateTime, QDateTime());
+                    },
+                    {170, 170},
+                    {}},
+        TChangeCase{"ControlAndLootSchemeShareAnArea",
+                    [](TClientOptions& o) {
+                        o.setControlScheme(EControlScheme::Classic);
+                        o.setLootScheme(ELootScheme::Left);
+                    },
+                    {34, 37},
+                    {{6, 1}}}),
+    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.name); });
+
+TEST(ClientOptionsStore, EmitAllOptionsChangedSignalsEveryOptionAndEveryAreaOnce)
+{
+    TClientOptions options;
+    TSignalRecorder recorder(options);
+    options.emitAllOptionsChanged();
+    std::vector<int> ids = recorder.changedOptions();
+    std::sort(ids.begin(), ids.end());
+    ASSERT_EQ(ids.size(), 173u);
+    for (int id = 0; id < 173; ++id) {
+        EXPECT_EQ(ids[static_cast<std::size_t>(id)], id);
+    }
+    returnToEventLoop();
+    const std::map<int, int> areas = recorder.areaCounts();
+    ASSERT_EQ(areas.size(), 20u);
+    for (const auto& entry : areas) {
+        EXPECT_EQ(entry.second, 1) << entry.first;
+    }
+}
+
+TEST(ClientOptionsStore, AccessWithAnIdOfAnotherTypeThrowsAndChangesNothing)
+{
+    TClientOptions options;
+    TSignalRecorder recorder(options);
+    const std::vector<std::pair<const char*, std::function<void()>>> accesses = {
+        {"getInt of bool", [&] { options.getIntOption(O::VSyncEnabled); }},
+        {"setInt of bool", [&] { options.setIntOption(O::VSyncEnabled, 0); }},
+        {"getBool of int", [&] { options.getBoolOption(O::FrameRateLimit); }},
+        {"setBool of int", [&] { options.setBoolOption(O::FrameRateLimit, false); }},
+        {"getFloat of int", [&] { options.getFloatOption(O::PlayerHudArcWidth); }},
+        {"setFloat of bool", [&] { options.setFloatOption(O::VSyncEnabled, 1.0f); }},
+        {"getString of date-time", [&] { options.getStringOption(O::TournamentButtonLastHighlightDateTime); }},
+        {"setString of int", [&] { options.setStringOption(O::FrameRateLimit, QStringLiteral("x")); }},
+        {"getDateTime of text", [&] { options.getDateTimeOption(O::LoginEmailAddress); }},
+        {"setDateTime of bool",
+         [&] { options.setDateTimeOption(O::VSyncEnabled, QDateTime::currentDateTimeUtc()); }},
+    };
+    for (const auto& [name, access] : accesses) {
+        try {
+            access();
+            ADD_FAILURE() << name << " did not throw";
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "invalid unordered_map<K, T> key") << name;
+        }
+    }
+    EXPECT_TRUE(options.hasEqualOptionValues(TClientOptions::defaults()));
+    EXPECT_TRUE(recorder.changedOptions().empty());
+}
+
+TEST(ClientOptionsStore, SetDefaultsKeepsSoundOptionsOnlyWhenAsked)
+{
+    for (const bool keepSound : {false, true}) {
+        SCOPED_TRACE(keepSound);
+        TClientOptions options;
+        options.setIntOption(O::SoundMasterVolume, 30);
+        options.setBoolOption(O::SoundVipEnabled, false);
+        options.setIntOption(O::SoundMasterVolumeOld, 20);
+        options.setIntOption(O::FrameRateLimit, 144);
+        options.setStringOption(O::LoginEmailAddress, QStringLiteral("someone"));
+        options.setDateTimeOption(O::TournamentButtonLastHighlightDateTime, QDateTime::currentDateTimeUtc());
+        TButtonBarOptions buttons;
+        buttons.enabledButtons = {3, 1};
+        buttons.disabledButtons = {0};
+        options.setButtonBarOptions(buttons);
+        TChatOptions chat;
+        chat.chatModeOn = false;
+        options.setChatOptions(chat);
+        returnToEventLoop();
+
+        TSignalRecorder recorder(options);
+        options.setDefaults(keepSound);
+
+        EXPECT_EQ(options.getIntOption(O::SoundMasterVolume), keepSound ? 30 : 100);
+        EXPECT_EQ(options.getBoolOption(O::SoundVipEnabled), !keepSound);
+        EXPECT_EQ(options.getIntOption(O::SoundMasterVolumeOld), keepSound ? 20 : 100);
+        EXPECT_EQ(options.getIntOption(O::FrameRateLimit), 60);
+        EXPECT_TRUE(options.getStringOption(O::LoginEmailAddress).isEmpty());
+        EXPECT_TRUE(options.getDateTimeOption(O::TournamentButtonLastHighlightDateTime).isNull());
+        EXPECT_EQ(options.getButtonBarOptions(), TButtonBarOptions());
+        EXPECT_FALSE(options.getChatOptions().chatModeOn);
+        returnToEventLoop();
+        EXPECT_TRUE(recorder.changedOptions().empty());
+        EXPECT_TRUE(recorder.areaCounts().empty());
+    }
+}
+
+TEST(ClientOptionsStore, SchemeAccessorsStoreListRows)
+{
+    TClientOptions options;
+    EXPECT_EQ(options.getControlScheme(), EControlScheme::LeftSmartClick);
+    EXPECT_EQ(options.getLootScheme(), ELootScheme::Right);
+    options.setControlScheme(EControlScheme::Classic);
+    EXPECT_EQ(options.getIntOption(O::ControlSchemeIndex), 0);
+    options.resetControlScheme();
+    EXPECT_EQ(options.getIntOption(O::ControlSchemeIndex), 2);
+    options.setLootScheme(ELootScheme::ShiftRight);
+    EXPECT_EQ(options.getIntOption(O::LootSchemeIndex), 1);
+    options.setRenderer(EQtRenderer::Software);
+    EXPECT_EQ(options.getIntOption(O::RendererIndex), 3);
+    EXPECT_EQ(options.getRenderer(), EQtRenderer::Software);
+}
+
+template <typename TRecord>
+void expectSectionSignalsOnlyOnChange(void (TClientOptions::*setter)(const TRecord&),
+                                      const TRecord& (TClientOptions::*getter)() const, void (TClientOptions::*changed)(),
+                                      const TRecord& different)
+{
+    TClientOptions options;
+    QSignalSpy spy(&options, changed);
+    (options.*setter)((options.*getter)());
+    EXPECT_EQ(spy.count(), 0);
+    (options.*setter)(different);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_TRUE((options.*getter)() == different);
+    (options.*setter)(different);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST(ClientOptionsStore, SectionSettersSignalAtOnceAndOnlyOnChange)
+{
+    TClientWindowOptions window;
+    window.isBorderless = true;
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setClientWindowOptions, &TClientOptions::getClientWindowOptions,
+                                     &TClientOptions::clientWindowOptionsChanged, window);
+    TButtonBarOptions buttons;
+    std::swap(buttons.enabledButtons[0], buttons.enabledButtons[1]);
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setButtonBarOptions, &TClientOptions::getButtonBarOptions,
+                                     &TClientOptions::buttonBarOptionsChanged, buttons);
+    TChatOptions chat;
+    chat.openChannels = {7};
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setChatOptions, &TClientOptions::getChatOptions,
+                                     &TClientOptions::chatOptionsChanged, chat);
+    TWhiteBlacklistOptions lists;
+    lists.whitelistedNames = {QStringLiteral("Friend")};
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setWhiteBlacklistOptions,
+                                     &TClientOptions::getWhiteBlacklistOptions,
+                                     &TClientOptions::whiteBlacklistOptionsChanged, lists);
+    TSurveyInvitationOptions survey;
+    survey.status = 1;
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setSurveyInvitationOptions,
+                                     &TClientOptions::getSurveyInvitationOptions,
+                                     &TClientOptions::surveyInvitationOptionsChanged, survey);
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setPinnedCharacters, &TClientOptions::getPinnedCharacters,
+                                     &TClientOptions::characterSelectionControllerOptionsChanged,
+                                     std::set<QByteArray>{QByteArray("\x0a\x0b", 2)});
+    THotkeyOptions hotkeys;
+    hotkeys.setCurrentHotkeySetName(QStringLiteral("Mine"));
+    expectSectionSignalsOnlyOnChange(&TClientOptions::setHotkeyOptions, &TClientOptions::getHotkeyOptions,
+                                     &TClientOptions::hotkeyOptionsChanged, hotkeys);
+}
+
+TEST(ClientOptionsStore, CurrentHotkeySetBindingsSignalOnlyOnChange)
+{
+    TClientOptions options;
+    THotkeyOptions hotkeys;
+    hotkeys.setCurrentHotkeySetName(QStringLiteral("Mine"));
+    options.setHotkeyOptions(hotkeys);
+    QSignalSpy spy(&options, &TClientOptions::hotkeyOptionsChanged);
+
+    options.setCurrentHotkeySetBindings(options.getCurrentHotkeySetBindings());
+    EXPECT_EQ(spy.count(), 0);
+    TMarokHotkeyActionSetting logout;
+    logout.gameActionName = QStringLiteral("Logout");
+    THotkeyBindingsPerChatMode bindings = options.getCurrentHotkeySetBindings();
+    bindings[CHAT_MODE_OFF].emplace_back(QKeySequence(QStringLiteral("F1")), logout);
+    options.setCurrentHotkeySetBindings(bindings);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(options.getHotkeyOptions().getHotkeySet(QStringLiteral("Mine")), bindings);
+}
+
+TEST(ClientOptionsStore, CopyOptionValuesCopiesValuesButNotSections)
+{
+    TClientOptions source;
+    source.setIntOption(O::FrameRateLimit, 100);
+    source.setRendererChangeConfirmationRequired(true);
+    TChatOptions chat;
+    chat.lootChannelOpen = true;
+    source.setChatOptions(chat);
+
+    TClientOptions target;
+    EXPECT_TRUE(target.hasEqualOptionValues(TClientOptions::defaults()));
+    QSignalSpy spy(&target, &TClientOptions::optionChanged);
+    target.copyOptionValuesFrom(source);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(target.getIntOption(O::FrameRateLimit), 100);
+    EXPECT_TRUE(target.isRendererChangeConfirmationRequired());
+    EXPECT_FALSE(target.getChatOptions().lootChannelOpen);
+    EXPECT_TRUE(target.hasEqualOptionValues(source));
+    EXPECT_FALSE(target.hasEqualOptionValues(TClientOptions::defaults()));
+}
+
+TEST(ClientOptionsStore, DateTimesAreNotComparedByHasEqualOptionValues)
+{
+    TClientOptions options;
+    options.setDateTimeOption(O::TournamentButtonLastHighlightDateTime, QDateTime::currentDateTimeUtc());
+    EXPECT_TRUE(options.hasEqualOptionValues(TClientOptions::defaults()));
+}
+
+TEST(ClientOptionsStore, OptionsModeTellsWhetherAnotherSetIsLoaded)
+{
+    TClientOptions options;
+    EXPECT_FALSE(options.isOptionsModeSet());
+    options.setOptionsMode(1);
+    EXPECT_TRUE(options.isOptionsModeSet());
+    EXPECT_EQ(options.getOptionsMode(), 1);
+}
+
+// Default sets made up for the clean-up tests.
+class TFakeDefaultHotkeySets : public IDefaultHotkeySets
+{
+public:
+    THotkeySet defaultHotkeySet(const QString& setName) const override
+    {
+        THotkeySet set;
+        if (setName == QLatin1String("GlobalShortcuts")) {
+            set.bindings[CHAT_MODE_OFF] = {bind("Ctrl+Up", "MinimapFloorUp"), bind("Ctrl+L", "Logout"),
+                                           bind("F2", "ToggleBattlelist"), bind("Ctrl+Q", "Logout")};
+            set.bindings[CHAT_MODE_ON] = {bind("Ctrl+A", "SelectAll")};
+        } else if (setName == QLatin1String("Druid")) {
+            set.actionBarMappings[1][3] = action("Heal");
+        }
+        return set;
+    }
+
+    static TMarokHotkeyActionSetting action(const char* name)
+    {
+        TMarokHotkeyActionSetting setting;
+        setting.gameActionName = QLatin1String(name);
+        return setting;
+    }
+
+    static THotkeyBinding bind(const char* key, const char* name)
+    {
+        return {QKeySequence::fromString(QLatin1String(key), QKeySequence::PortableText), action(name)};
+    }
+};
+
+THotkeyBindingList bindingsOf(const TClientOptions& options, const char* setName, uint8_t chatMode)
+{
+    return options.getHotkeyOptions().getHotkeySet(QLatin1String(setName)).at(chatMode);
+}
+
+TEST(ClientOptionsHotkeyCleanUp, WithoutSetsTheVocationPresetsAreCreated)
+{
+    TClientOptions options(std::make_shared<TFakeDefaultHotkeySets>());
+    QSignalSpy spy(&options, &TClientOptions::hotkeyOptionsChanged);
+    options.mergeDefaultGlobalShortcuts();
+    const THotkeyOptions& hotkeys = options.getHotkeyOptions();
+    EXPECT_EQ(hotkeys.hotkeySetNameList(), QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
+    EXPECT_EQ(hotkeys.currentHotkeySetName(), QStringLiteral("Knight"));
+    EXPECT_EQ(hotkeys.getActionBarMappings(QStringLiteral("Druid")).at(1).at(3).gameActionName,
+              QStringLiteral("Heal"));
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST(ClientOptionsHotkeyCleanUp, DefaultsFillGapsWithoutTakingUsedKeysOrBoundActions)
+{
+    using F = TFakeDefaultHotkeySets;
+    TClientOptions options(std::make_shared<F>());
+    THotkeyOptions hotkeys;
+    // The set already binds the battle list elsewhere and uses Ctrl+L for something else.
+    hotkeys.addHotkey(QStringLiteral("Mine"), CHAT_MODE_OFF, QKeySequence(QStringLiteral("F9")),
+                      F::action("ToggleBattlelist"));
+    hotkeys.addHotkey(QStringLiteral("Mine"), CHAT_MODE_OFF, QKeySequence(QStringLiteral("Ctrl+L")),
+                      F::action("ShowQuestlog"));
+    hotkeys.setCurrentHotkeySetName(QStringLiteral("Mine"));
+    options.setHotkeyOptions(hotkeys);
+    ASSERT_TRUE(options.getBoolOption(O::RotateWithCtrl));
+
+    options.mergeDefaultGlobalShortcuts();
+
+    const THotkeyBindingList chatOff = bindingsOf(options, "Mine", CHAT_MODE_OFF);
+    // Ctrl+Up counts as used while rotating with Ctrl, Ctrl+L is taken and the battle list is
+    // bound already: only Ctrl+Q remains.
+    ASSERT_EQ(chatOff.size(), 3u);
+    EXPECT_EQ(chatOff[0], F::bind("F9", "ToggleBattlelist"));
+    EXPECT_EQ(chatOff[1], F::bind("Ctrl+L", "ShowQuestlog"));
+    EXPECT_EQ(chatOff[2], F::bind("Ctrl+Q", "Logout"));
+    EXPECT_EQ(bindingsOf(options, "Mine", CHAT_MODE_ON), THotkeyBindingList({F::bind("Ctrl+A", "SelectAll")}));
+}
+
+TEST(ClientOptionsHotkeyCleanUp, WithoutCtrlRotationCtrlArrowsAreFree)
+{
+    using F = TFakeDefaultHotkeySets;
+    TClientOptions options(std::make_shared<F>());
+    options.setBoolOption(O::RotateWithCtrl, false);
+    THotkeyOptions hotkeys;
+    hotkeys.setCurrentHotkeySetName(QStringLiteral("Mine"));
+    options.setHotkeyOptions(hotkeys);
+
+    options.mergeDefaultGlobalShortcuts();
+
+    const THotkeyBindingList chatOff = bindingsOf(options, "Mine", CHAT_MODE_OFF);
+    ASSERT_EQ(chatOff.size(), 4u);
+    EXPECT_EQ(chatOff[0], F::bind("Ctrl+Up", "MinimapFloorUp"));
+}
+
+}  // namespace
+}  // namespace marok::config

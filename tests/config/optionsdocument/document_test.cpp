@@ -1,0 +1,285 @@
+#include "optionsdirectory.h"
+
+#include "config/clientoptionsmigration.h"
+#include "config/clientoptionsectionsjson.h"
+#include "main/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace marok::config {
+namespace {
+
+using O = EClientOption;
+using test::TOptionsDirectory;
+
+QStringList brokenCopies(const TOptionsDirectory& directory)
+{
+    return directory.configDirectory().entryList({QStringLiteral("clientoptions.json.broken-*")}, QDir::Files);
+}
+
+TEST(ClientOptionsDocument, FirstStartWritesTheDefaultsUnderTheCurrentVersion)
+{
+    TOptionsDirectory directory;
+    const auto store = directory.loadStore();
+    EXPECT_FALSE(store->hasLoadFailed());
+    EXPECT_EQ(store->getHotkeyOptions().hotkeySetNameList(),
+              QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
+    store->saveToJsonFile();
+
+    const QJsonObject written = directory.readDocumentObject();
+    EXPECT_EQ(written.value(QStringLiteral("clientOptionsVersion")), CURRENT_CLIENT_OPTIONS_VERSION);
+    const QJsonObject options = written.value(QStringLiteral("options")).toObject();
+    ASSERT_EQ(options.size(), CLIENT_OPTION_COUNT);
+    QJsonObject defaultOptions;
+    TClientOptions::defaults().writeBoolOptions(defaultOptions);
+    TClientOptions::defaults().writeIntOptions(defaultOptions);
+    TClientOptions::defaults().writeFloatOptions(defaultOptions);
+    TClientOptions::defaults().writeStringOptions(defaultOptions);
+    TClientOptions::defaults().writeDateTimeOptions(defaultOptions);
+    EXPECT_EQ(options, defaultOptions);
+    EXPECT_EQ(options.value(QStringLiteral("frameRateLimit")), 60);
+    EXPECT_EQ(options.value(QStringLiteral("NpcMessageseEnabled")), true);
+    EXPECT_EQ(options.value(QStringLiteral("tournamentButtonLastHighlightDateTime")), 0);
+    EXPECT_EQ(written.value(QStringLiteral("controlButtonsOptions")).toObject().value("enabledButtons").toArray().size(),
+              25);
+}
+
+TEST(ClientOptionsDocument, SaveThenLoadRestoresTheWholeState)
+{
+    TOptionsDirectory directory;
+    {
+        const auto store = directory.loadStore();
+        store->setBoolOption(O::GameWindowShowTargetFrame, false);
+        store->setIntOption(O::SoundMusicVolume, 7);
+        store->setFloatOption(O::PlayerHudArcHeight, 0.5f);
+        store->setStringOption(O::LoginEmailAddress, QStringLiteral("player@example.org"));
+        store->setDateTimeOption(O::TournamentButtonLastHighlightDateTime, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+        store->setRendererChangeConfirmationRequired(true);
+        store->setClientWindowOptions({QStringLiteral("Screen 2"), -100, 20, 800, 600, true, false});
+        TButtonBarOptions buttons;
+        buttons.enabledButtons = {24, 3};
+        buttons.disabledButtons = {0, 1, 2};
+        for (int id = 4; id < 24; ++id) {
+            buttons.disabledButtons.push_back(id);
+        }
+        store->setButtonBarOptions(buttons);
+        store->setChatOptions({{4, 9, 65535}, false, true});
+        store->setWhiteBlacklistOptions({{QStringLiteral("Spammer")}, {QStringLiteral("Friend"), QString()}});
+        store->setSurveyInvitationOptions({4294967295u, 1});
+        store->setPinnedCharacters({QByteArray("\x0a\x0b", 2), QByteArray("\xff", 1)});
+
+        THotkeyOptions hotkeys = store->getHotkeyOptions();
+        TMarokHotkeyActionSetting spell;
+        spell.chatText = QStringLiteral("exura");
+        hotkeys.addHotkey(QStringLiteral("Knight"), CHAT_MODE_ON, QKeySequence(QStringLiteral("Ctrl+Shift+F9")), spell);
+        TActionBarMappings mappings = hotkeys.getActionBarMappings(QStringLiteral("Knight"));
+        mappings[7][40] = spell;
+        hotkeys.setActionBarMappings(QStringLiteral("Knight"), mappings);
+        hotkeys.renameHotkeySet(QStringLiteral("Druid"), QStringLiteral("my druid"));
+        hotkeys.setCurrentHotkeySetName(QStringLiteral("my druid"));
+        hotkeys.setAutoSwitchHotkeyPreset(true);
+        store->setHotkeyOptions(hotkeys);
+        store->saveToJsonFile();
+
+        const auto reloaded = directory.loadStore();
+        EXPECT_FALSE(reloaded->hasLoadFailed());
+        EXPECT_TRUE(reloaded->hasEqualOptionValues(*store));
+        EXPECT_EQ(reloaded->getDateTimeOption(O::TournamentButtonLastHighlightDateTime),
+                  store->getDateTimeOption(O::TournamentButtonLastHighlightDateTime));
+        EXPECT_TRUE(reloaded->isRendererChangeConfirmationRequired());
+        EXPECT_EQ(reloaded->getClientWindowOptions(), store->getClientWindowOptions());
+        EXPECT_EQ(reloaded->getButtonBarOptions(), store->getButtonBarOptions());
+        EXPECT_EQ(reloaded->getChatOptions(), store->getChatOptions());
+        EXPECT_EQ(reloaded->getWhiteBlacklistOptions(), store->getWhiteBlacklistOptions());
+        EXPECT_EQ(reloaded->getSurveyInvitationOptions(), store->getSurveyInvitationOptions());
+        EXPECT_EQ(reloaded->getPinnedCharacters(), store->getPinnedCharacters());
+        EXPECT_TRUE(reloaded->getHotkeyOptions() == store->getHotkeyOptions());
+        EXPECT_EQ(reloaded->toJson(), store->toJson());
+    }
+}
+
+TEST(ClientOptionsDocument, LoadingSignalsEveryOptionOnceAndEveryAreaAfterwards)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 500}})");
+    auto loaded = directory.loadStore();
+    EXPECT_EQ(loaded->getIntOption(O::FrameRateLimit), 200);
+    QSignalSpy loadedSound(loaded.get(), &TClientOptions::soundOptionsChanged);
+    QSignalSpy loadedOptions(loaded.get(), &TClientOptions::optionChanged);
+    loaded->loadFromFile();
+    EXPECT_EQ(loadedOptions.count(), CLIENT_OPTION_COUNT);
+    EXPECT_EQ(loadedSound.count(), 0);
+    QTest::qWait(0);
+    EXPECT_EQ(loadedSound.count(), 1);
+}
+
+TEST(ClientOptionsDocument, ReadingRulesOfTheSections)
+{
+    struct TCase
+    {
+        const char* document;
+        std::function<void(const TClientOptions&)> check;
+    };
+    const std::vector<TCase> cases = {
+        {R"({})",
+         [](const TClientOptions& o) {
+             EXPECT_TRUE(o.hasEqualOptionValues(TClientOptions::defaults()));
+             EXPECT_EQ(o.getButtonBarOptions(), TButtonBarOptions());
+             EXPECT_TRUE(o.getChatOptions().chatModeOn);
+             EXPECT_EQ(o.getSurveyInvitationOptions().status, 2);
+         }},
+        {R"({"clientOptionsVersion": 7, "controlButtonsOptions": {"enabledButtons": ["vipWidget", "VipWidget", "nothing"], "disabledButtons": ["skillsWidget"]}})",
+         [](const TClientOptions& o) {
+             std::vector<int> shown = {3, 1, 2};
+             for (int id = 4; id < 25; ++id) {
+                 shown.push_back(id);
+             }
+             EXPECT_EQ(o.getButtonBarOptions().enabledButtons, shown);
+             EXPECT_EQ(o.getButtonBarOptions().disabledButtons, std::vector<int>({0}));
+         }},
+        {R"({"clientOptionsVersion": 7, "clientWindowOptions": {"clientWindowWidth": -5, "clientWindowPositionX": -7}})",
+         [](const TClientOptions& o) {
+             EXPECT_EQ(o.getClientWindowOptions().width, 0);
+             EXPECT_EQ(o.getClientWindowOptions().positionX, -7);
+         }},
+        {R"({"survey": {}})", [](const TClientOptions& o) { EXPECT_EQ(o.getSurveyInvitationOptions().status, 0); }},
+        {R"({"pinnedCharacters": ["0a0B", "0A0b", "zz"]})",
+         [](const TClientOptions& o) {
+             EXPECT_EQ(o.getPinnedCharacters(), std::set<QByteArray>({QByteArray("\x0a\x0b", 2), QByteArray()}));
+             EXPECT_EQ(pinnedCharactersToJson(o.getPinnedCharacters()), QJsonArray({"", "0a0b"}));
+         }},
+        {R"({"rendererChangeConfirmationRequired": 1})",
+         [](const TClientOptions& o) { EXPECT_FALSE(o.isRendererChangeConfirmationRequired()); }},
+        {R"({"clientOptionsVersion": 7, "options": {"npcMessageseEnabled": false, "NpcMessagesEnabled": false, "chatEnabled": false,
+                         "playerHudArcOpacity": 0.1, "lightAmbientLevel": 1.5, "mapWindowHeight": 100,
+                         "keyboardDelayMs": -3, "frameRateLimit": 5, "vSyncEnabled": "no", "unknownOption": 1}})",
+         [](const TClientOptions& o) {
+             EXPECT_TRUE(o.getBoolOption(O::SoundNpcMessagesEnabled));
+             EXPECT_TRUE(o.getBoolOption(O::SoundChatEnabled));
+             EXPECT_FLOAT_EQ(o.getFloatOption(O::PlayerHudArcOpacity), 0.2f);
+             EXPECT_FLOAT_EQ(o.getFloatOption(O::LightAmbientLevel), 1.0f);
+             EXPECT_EQ(o.getIntOption(O::MapWindowHeight), 176);
+             EXPECT_EQ(o.getIntOption(O::KeyboardDelayMs), 0);
+             EXPECT_EQ(o.getIntOption(O::FrameRateLimit), 10);
+             EXPECT_TRUE(o.getBoolOption(O::VSyncEnabled));
+             EXPECT_FALSE(o.toJson().object()["options"].toObject().contains("unknownOption"));
+         }},
+        {R"({"clientOptionsVersion": 7, "options": {}})",
+         [](const TClientOptions& o) {
+             EXPECT_EQ(o.getDateTimeOption(O::TournamentButtonLastHighlightDateTime),
+                       QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+         }},
+    };
+    for (const TCase& documentCase : cases) {
+        SCOPED_TRACE(documentCase.document);
+        TOptionsDirectory directory;
+        directory.writeDocument(documentCase.document);
+        const auto store = directory.loadStore();
+        EXPECT_FALSE(store->hasLoadFailed());
+        documentCase.check(*store);
+    }
+}
+
+TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
+{
+    const std::vector<std::pair<const char*, QByteArray>> documents = {
+        {"unparsable", "{ this is not json"},
+        {"truncated", R"({"options": {"frameRateLimit": 100, "vSyncEn)"},
+        {"not an object", "[1, 2, 3]"},
+        {"chat text too long",
+         QByteArray(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100}, "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
+            {"keysequence": "F1", "actionsetting": {"chatText": ")")
+             + QByteArray(256, 'x') + R"("}}]}}}})"},
+    };
+    for (const auto& [name, content] : documents) {
+        SCOPED_TRACE(name);
+        TOptionsDirectory directory;
+        directory.writeDocument(content);
+        const auto store = directory.loadStore();
+        EXPECT_TRUE(store->hasLoadFailed());
+        EXPECT_FALSE(store->getLoadErrorText().isEmpty());
+        EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
+        EXPECT_EQ(store->getHotkeyOptions().hotkeySetNameList(),
+                  QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
+
+        const QStringList kept = brokenCopies(directory);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(store->getLoadErrorText().contains(kept.first()));
+        QFile keptFile(directory.configDirectory().filePath(kept.first()));
+        ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(keptFile.readAll(), content);
+
+        store->saveToJsonFile();
+        EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
+        EXPECT_EQ(brokenCopies(directory).size(), 1);
+    }
+}
+
+TEST(ClientOptionsDocument, ChatTextOfExactlyTheLimitLoads)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(QByteArray(R"({"clientOptionsVersion": 7, "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
+        {"keysequence": "F1", "actionsetting": {"chatText": ")") + QByteArray(255, 'x') + R"("}}]}}}})");
+    const auto store = directory.loadStore();
+    EXPECT_FALSE(store->hasLoadFailed());
+    EXPECT_EQ(store->getHotkeyOptions().getHotkeySet(QStringLiteral("Mine")).at(CHAT_MODE_OFF).front().second.chatText.size(),
+              255);
+}
+
+TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoaded)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100}})");
+    const QByteArray before = directory.readDocument();
+    const auto store = directory.loadStore();
+    store->setIntOption(O::FrameRateLimit, 50);
+    store->setOptionsMode(1);
+    QSignalSpy failures(store.get(), &TClientOptions::failedToSaveClientOptions);
+    store->saveToJsonFile();
+    TClientOptions::defaults().saveToJsonFile();
+    EXPECT_EQ(directory.readDocument(), before);
+    EXPECT_EQ(failures.count(), 0);
+}
+
+TEST(ClientOptionsDocument, AFailedSaveIsReportedOnce)
+{
+    TOptionsDirectory directory;
+    const auto store = directory.loadStore();
+    // A directory where the file should be makes every write fail.
+    ASSERT_TRUE(QDir().mkpath(directory.documentPath()));
+    QSignalSpy failures(store.get(), &TClientOptions::failedToSaveClientOptions);
+    store->saveToJsonFile();
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_TRUE(failures.first().first().toString().startsWith(QStringLiteral("Marok could not save your configuration:\n")));
+}
+
+TEST(ClientOptionsDocument, CompressedBase64IsTheCompactDocumentInZlibFormat)
+{
+    TClientOptions store;
+    store.setIntOption(O::FrameRateLimit, 77);
+    const QByteArray encoded = store.toCompressedBase64();
+    const auto inflated = marok::test::runPython(
+        QStringLiteral("import sys, zlib, base64; sys.stdout.buffer.write(zlib.decompress(base64.b64decode(sys.stdin.buffer.read())))"),
+        {}, encoded);
+    ASSERT_EQ(inflated.exitCode, 0) << inflated.standardError.toStdString();
+    EXPECT_EQ(inflated.standardOutput, store.toJson().toJson(QJsonDocument::Compact));
+}
+
+TEST(ClientOptionsDocument, TutorialOptionsKeepTheSoundOptions)
+{
+    TOptionsDirectory directory;
+    const auto store = directory.loadStore();
+    store->setIntOption(O::SoundMasterVolume, 30);
+    store->setIntOption(O::FrameRateLimit, 150);
+    store->loadTutorialOptions();
+    EXPECT_EQ(store->getIntOption(O::SoundMasterVolume), 30);
+    EXPECT_EQ(store->getIntOption(O::FrameRateLimit), 60);
+}
+
+}  // namespace
+}  // namespace marok::config
