@@ -209,6 +209,10 @@ QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document
 
 void TClientOptions::loadFromFile()
 {
+    if (!m_pFileSystemHelper) {
+        // The defaults store has no document to read.
+        return;
+    }
     try {
         const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readClientOptionsDocument());
         setDefaults(false);
@@ -225,6 +229,9 @@ void TClientOptions::loadFromFile()
 
 void TClientOptions::loadTutorialOptions()
 {
+    if (!m_pFileSystemHelper) {
+        return;
+    }
     try {
         const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readTutorialClientOptionsDocument());
         setDefaults(true);
