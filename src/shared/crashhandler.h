@@ -41,7 +41,8 @@ public:
     TCrashHandler& operator=(const TCrashHandler&) = delete;
 
     // Installs the crash signal handler for `dumpDirectory` (created when missing; a handler
-    // installed before is removed first) and sets "ProductName" and "Version".
+    // installed before is removed first) and sets "ProductName" and "Version". Throws
+    // std::logic_error when another TCrashHandler object holds the process's signal handler.
     void setUp(const QString& versionText, const QString& dumpDirectory);
     // The id of the dump a crash would write now; empty before setUp.
     QString dumpId() const;
