@@ -3,7 +3,7 @@
 #include "protocol/envelopes.pb.h"
 #include "protocol/gameclient_pending.pb.h"
 #include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_pending.pb.h"
+#include "protocol/gameserver_resources_clock_sound.pb.h"
 
 #include <gtest/gtest.h>
 
