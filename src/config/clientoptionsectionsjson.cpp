@@ -1,28 +1,46 @@
 #include "config/clientoptionsectionsjson.h"
 
+#include "config/jsonintegers.h"
 #include "shared/jsonvalidators.h"
 
 #include <QJsonValue>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace marok::config {
 
 namespace {
 
+// Indexed by button id; the names are stored as older clients spelled them.
 const std::array<const char*, CONTROL_BUTTON_COUNT> CONTROL_BUTTON_NAMES = {
-    "skillsWidget",        "battleListWidget",        "partyWidget",
-    "vipWidget",           "spellListWidget",         "skillWheelDialog",
-    "questDialog",         "questTrackerWidget",      "unjustifiedPoinsWidget",
-    "preyDialog",          "preyWidget",              "rewardWallDialog",
-    "analyticsSelectorWidget", "compendiumDialog",    "cyclopediaDialog",
-    "bosstiaryDialog",     "bossslotsDialog",         "bestiaryTrackerWidget",
-    "imbuementTrackerWidget", "exaltationForgeDialog", "friendsDialog",
-    "tournamentLeaderboardWidget", "tournamentDialog", "lenshelpFunction",
-    "highscoresDialog"};
+    "skillsWidget",
+    "battleListWidget",
+    "partyWidget",
+    "vipWidget",
+    "spellListWidget",
+    "skillWheelDialog",
+    "questDialog",
+    "questTrackerWidget",
+    "unjustifiedPoinsWidget",
+    "preyDialog",
+    "preyWidget",
+    "rewardWallDialog",
+    "analyticsSelectorWidget",
+    "compendiumDialog",
+    "cyclopediaDialog",
+    "bosstiaryDialog",
+    "bossslotsDialog",
+    "bestiaryTrackerWidget",
+    "imbuementTrackerWidget",
+    "exaltationForgeDialog",
+    "friendsDialog",
+    "tournamentLeaderboardWidget",
+    "tournamentDialog",
+    "lenshelpFunction",
+    "highscoresDialog",
+};
 
 constexpr int INT_MIN_VALUE = std::numeric_limits<int>::min();
 constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
@@ -63,11 +81,7 @@ std::vector<int> buttonIds(const QJsonValue& names)
 
 uint16_t channelIdOf(const QJsonValue& value)
 {
-    const double number = value.toDouble(0.0);
-    if (!std::isfinite(number) || std::fabs(number) >= 9.0e15) {
-        return 0;
-    }
-    return static_cast<uint16_t>(static_cast<long long>(number) & 0xFFFF);
+    return static_cast<uint16_t>(truncatedJsonInteger(value) & 0xFFFF);
 }
 
 QJsonArray namesToJson(const std::vector<QString>& names)

@@ -1,11 +1,11 @@
 #include "config/hotkeyoptionsjson.h"
 
+#include "config/jsonintegers.h"
 #include "shared/jsonvalidators.h"
 
 #include <QJsonValue>
 
 #include <array>
-#include <cmath>
 #include <stdexcept>
 
 namespace marok::config {
@@ -42,14 +42,9 @@ EHotkeyUseObjectType useTypeOfText(const QString& text)
     return EHotkeyUseObjectType::Use;
 }
 
-// A JSON number as an integer (0 for anything else), keeping the low eight bits.
 uint8_t lowByteOf(const QJsonValue& value)
 {
-    const double number = value.toDouble(0.0);
-    if (!std::isfinite(number) || std::fabs(number) >= 9.0e15) {
-        return 0;
-    }
-    return static_cast<uint8_t>(static_cast<long long>(number) & 0xFF);
+    return static_cast<uint8_t>(truncatedJsonInteger(value) & 0xFF);
 }
 
 QKeySequence keySequenceOfText(const QString& text)

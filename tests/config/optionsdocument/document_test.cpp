@@ -220,6 +220,29 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
     }
 }
 
+TEST(ClientOptionsDocument, ControlButtonsAreStoredUnderTheirNames)
+{
+    const char* const expected[] = {
+        "skillsWidget", "battleListWidget", "partyWidget", "vipWidget", "spellListWidget", "skillWheelDialog",
+        "questDialog", "questTrackerWidget", "unjustifiedPoinsWidget", "preyDialog", "preyWidget",
+        "rewardWallDialog", "analyticsSelectorWidget", "compendiumDialog", "cyclopediaDialog", "bosstiaryDialog",
+        "bossslotsDialog", "bestiaryTrackerWidget", "imbuementTrackerWidget", "exaltationForgeDialog",
+        "friendsDialog", "tournamentLeaderboardWidget", "tournamentDialog", "lenshelpFunction", "highscoresDialog"};
+    ASSERT_EQ(std::size(expected), static_cast<std::size_t>(CONTROL_BUTTON_COUNT));
+    for (int id = 0; id < CONTROL_BUTTON_COUNT; ++id) {
+        EXPECT_EQ(controlButtonName(id), QLatin1String(expected[id])) << id;
+    }
+    EXPECT_TRUE(controlButtonName(25).isEmpty());
+    EXPECT_TRUE(controlButtonName(-1).isEmpty());
+
+    TButtonBarOptions withUnnamed;
+    withUnnamed.enabledButtons = {2, 99};
+    withUnnamed.disabledButtons = {0, -4};
+    EXPECT_EQ(buttonBarOptionsToJson(withUnnamed),
+              QJsonObject({{"enabledButtons", QJsonArray({"partyWidget"})},
+                           {"disabledButtons", QJsonArray({"skillsWidget"})}}));
+}
+
 TEST(ClientOptionsDocument, ChatTextOfExactlyTheLimitLoads)
 {
     TOptionsDirectory directory;
