@@ -1,0 +1,194 @@
+// 10,000 ciphered, stream-compressed server packets, cut out of one buffer, deciphered and
+// inflated by the packet layer; beside it the bare Crypto++ XTEA and zlib inflate of the same
+// bytes. Packet mixes: small (about 40 bytes of messages), full map (about 20 KB), and mixed
+// (one full map in fifty).
+#include "network/gameservernetworkpacketprocessor.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/unencryptedrawmessagestream.h"
+
+#include <benchmark/benchmark.h>
+#include <cryptopp/modes.h>
+#include <cryptopp/tea.h>
+#include <zlib.h>
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+using namespace marok::network;
+
+constexpr int PacketCount = 10000;
+constexpr int SmallBodySize = 40;
+constexpr int FullMapBodySize = 20000;
+const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+const QByteArray SyncFlushTrailer("\x00\x00\xff\xff", 4);
+
+enum EMix { Small = 0, FullMap = 1, Mixed = 2 };
+
+// Map-like data: runs of a few recurring ids with some noise, compressible as real data is.
+QByteArray messageBody(std::mt19937& random, int size)
+{
+    QByteArray body(size, Qt::Uninitialized);
+    std::uniform_int_distribution<int> id(0, 40);
+    std::uniform_int_distribution<int> run(1, 12);
+    for (int i = 0; i < size;) {
+        const char value = static_cast<char>(id(random));
+        for (int n = run(random); n > 0 && i < size; --n)
+            body[i++] = value;
+    }
+    return body;
+}
+
+// One session-long raw-deflate stream, cut at sync flushes, trailers stripped.
+class TStreamDeflater
+{
+public:
+    TStreamDeflater()
+    {
+        if (deflateInit2(&m_stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("deflateInit2");
+    }
+    ~TStreamDeflater() { deflateEnd(&m_stream); }
+
+    QByteArray piece(const QByteArray& data)
+    {
+        QByteArray out(static_cast<int>(deflateBound(&m_stream, data.size())) + 64, Qt::Uninitialized);
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        m_stream.avail_in = static_cast<uInt>(data.size());
+        m_stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        m_stream.avail_out = static_cast<uInt>(out.size());
+        if (deflate(&m_stream, Z_SYNC_FLUSH) != Z_OK || m_stream.avail_in != 0)
+            throw std::runtime_error("deflate");
+        out.resize(out.size() - static_cast<int>(m_stream.avail_out));
+        return out.chopped(SyncFlushTrailer.size());
+    }
+
+private:
+    z_stream m_stream{};
+};
+
+struct TCapture
+{
+    QByteArray stream;                      // every frame back to back
+    std::vector<std::pair<int, int>> payloads;  // offset and length of each payload in the stream
+    qint64 inflatedBytes = 0;
+};
+
+TCapture makeCapture(EMix mix)
+{
+    std::mt19937 random(42);
+    TStreamDeflater deflater;
+    shared::TXteaHelper xtea(QDataStream::LittleEndian);
+    xtea.setKey(Key);
+    TGameserverNetworkPacketRawDataProcessor framing(nullptr, nullptr);
+    TCapture capture;
+    for (int i = 0; i < PacketCount; ++i) {
+        const bool fullMap = mix == FullMap || (mix == Mixed && i % 50 == 0);
+        const QByteArray body = messageBody(random, fullMap ? FullMapBodySize : SmallBodySize);
+        capture.inflatedBytes += body.size();
+        const QByteArray payload = xtea.encrypt(framing.addInnerLength(deflater.piece(body)));
+        QByteArray header(6, Qt::Uninitialized);
+        qToLittleEndian<quint16>(static_cast<quint16>(payload.size() + 4), header.data());
+        qToLittleEndian<quint32>(static_cast<quint32>(i + 1) | (1u << 30), header.data() + 2);
+        capture.stream += header;
+        capture.payloads.emplace_back(capture.stream.size(), payload.size());
+        capture.stream += payload;
+    }
+    return capture;
+}
+
+const TCapture& capture(EMix mix)
+{
+    static const TCapture captures[] = {makeCapture(Small), makeCapture(FullMap), makeCapture(Mixed)};
+    return captures[mix];
+}
+
+void setCounters(benchmark::State& state, const TCapture& data)
+{
+    state.SetItemsProcessed(state.iterations() * PacketCount);
+    state.SetBytesProcessed(state.iterations() * data.stream.size());
+    state.counters["inflated_MB"] = static_cast<double>(data.inflatedBytes) / 1e6;
+}
+
+void BM_PacketLayer(benchmark::State& state)
+{
+    const TCapture& data = capture(static_cast<EMix>(state.range(0)));
+    for (auto _ : state) {
+        auto pStream = std::make_shared<TUnencryptedRawMessageStream>();
+        pStream->appendData(data.stream);
+        TGameserverNetworkPacketProcessor processor(
+            std::make_shared<TGameserverNetworkPacketReader>(
+                std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream)),
+            std::make_shared<TGameserverNetworkPacketWriter>(
+                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)));
+        auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+        pXtea->setKey(Key);
+        TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
+        qint64 inflated = 0;
+        QObject::connect(&processor, &TGameserverNetworkPacketProcessor::packetReceived,
+                         [&](TGameserverNetworkPacket packet) {
+                             packet.cipherMode = ECipherMode::Ciphered;
+                             rawData.processIncomingPacket(packet);
+                             inflated += packet.payload.size();
+                         });
+        processor.onNewPacketDataAvailable();
+        if (inflated != data.inflatedBytes)
+            state.SkipWithError("the packet layer lost data");
+        benchmark::DoNotOptimize(inflated);
+    }
+    setCounters(state, data);
+}
+
+// The same bytes through Crypto++ and zlib alone: word order swap around the big-endian
+// Crypto++ XTEA, inner length, sync-flush inflate with the trailer fed back.
+void BM_BareCryptoppAndZlib(benchmark::State& state)
+{
+    const TCapture& data = capture(static_cast<EMix>(state.range(0)));
+    QByteArray bigEndianKey = Key;
+    for (int i = 0; i < bigEndianKey.size(); i += 4)
+        std::reverse(bigEndianKey.begin() + i, bigEndianKey.begin() + i + 4);
+    std::vector<unsigned char> output(0xFFFF);
+    for (auto _ : state) {
+        CryptoPP::ECB_Mode<CryptoPP::XTEA>::Decryption xtea(
+            reinterpret_cast<const CryptoPP::byte*>(bigEndianKey.constData()), bigEndianKey.size());
+        z_stream inflater{};
+        inflateInit2(&inflater, -15);
+        qint64 inflated = 0;
+        QByteArray payload;
+        for (const auto& [offset, length] : data.payloads) {
+            payload = data.stream.mid(offset, length);
+            auto* bytes = reinterpret_cast<CryptoPP::byte*>(payload.data());
+            for (int i = 0; i < length; i += 4)
+                std::reverse(bytes + i, bytes + i + 4);
+            xtea.ProcessData(bytes, bytes, static_cast<size_t>(length));
+            for (int i = 0; i < length; i += 4)
+                std::reverse(bytes + i, bytes + i + 4);
+            const int bodyLength = qFromLittleEndian<quint16>(bytes);
+            inflater.next_in = bytes + 2;
+            inflater.avail_in = static_cast<uInt>(bodyLength);
+            inflater.next_out = output.data();
+            inflater.avail_out = static_cast<uInt>(output.size());
+            inflate(&inflater, Z_SYNC_FLUSH);
+            inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(SyncFlushTrailer.constData()));
+            inflater.avail_in = 4;
+            inflate(&inflater, Z_SYNC_FLUSH);
+            inflated += static_cast<qint64>(output.size() - inflater.avail_out);
+        }
+        inflateEnd(&inflater);
+        if (inflated != data.inflatedBytes)
+            state.SkipWithError("bare inflate lost data");
+        benchmark::DoNotOptimize(inflated);
+    }
+    setCounters(state, data);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PacketLayer)->Arg(Small)->Arg(FullMap)->Arg(Mixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareCryptoppAndZlib)->Arg(Small)->Arg(FullMap)->Arg(Mixed)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
