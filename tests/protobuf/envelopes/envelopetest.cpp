@@ -1,7 +1,8 @@
 #include "protobuf/common/wirebytes.h"
 
 #include "protocol/envelopes.pb.h"
-#include "protocol/gameclient_pending.pb.h"
+#include "protocol/gameclient_movement.pb.h"
+#include "protocol/gameclient_reports_requests.pb.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 
