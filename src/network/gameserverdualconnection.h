@@ -1,0 +1,89 @@
+#pragma once
+
+#include "config/clientoptions.h"
+#include "network/connectiontypes.h"
+#include "network/dualconnectioninfo.h"
+#include "network/dualconnectionurlinfo.h"
+#include "network/gameservernetworkpacket.h"
+#include "shared/clockservice.h"
+#include "shared/qtconnectionmanager.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+
+namespace marok::network {
+
+// Keeps a session's game-server link alive over the protected and the unprotected route:
+// chooses the route and when to try it (with back-off after failures), opens a second,
+// parallel link when the server invites one and the stability option allows it, tags each
+// received packet with its route, routes and numbers client packets, and reports the session
+// as disconnected only when no link is left and it has given up.
+//
+// Link failures are collected and acted on in processDisconnectEvents, which the session's
+// network tick runs together with processPendingData and requestConnectionIfNeeded.
+class TGameserverDualConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TConnectionPointer = std::shared_ptr<TGameserverNetworkPacketConnection>;
+
+    TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
+                              std::shared_ptr<::shared::IClockService> pClock,
+                              std::shared_ptr<marok::config::TClientOptions> pOptions);
+    ~TGameserverDualConnection() override;
+
+    virtual void requestConnection(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString& worldName);
+    virtual void disconnectAll();
+    virtual void processPendingData();
+    virtual void sendPacket(const TGameserverNetworkPacket& packet);
+    virtual void preparePacket(TGameserverNetworkPacket& packet);
+    virtual void requestSecondaryConnection();
+    virtual EConnectionsUsed connectionsUsed() const;
+    virtual void requestConnectionIfNeeded();
+    virtual bool isStopped() const;
+
+Q_SIGNALS:
+    void connected(QUrl Url);
+    void secondaryConnected(QUrl Url);
+    void disconnected();
+    void connectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
+    void error(QString ErrorDescription);
+    void packetReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
+
+public Q_SLOTS:
+    void checkForStateChange();
+    void onGameserverNetworkPacketConnectionConnected(TConnectionPointer pConnection);
+    void onGameserverNetworkPacketConnectionDisconnected(TConnectionPointer pConnection);
+    void onGameserverNetworkPacketConnectionError(TConnectionPointer pConnection, QString ErrorDescription);
+    void onGameserverNetworkPacketReceived(TConnectionPointer pConnection, TGameserverNetworkPacket NetworkPacket);
+    void processDisconnectEvents();
+    void onOptimizeConnectionStabilityOptionChanged();
+    // The session's packet stream can no longer be trusted (a link's frames, the ordering or
+    // the payload stage failed): every link is dropped and nothing is retried; the next
+    // processDisconnectEvents reports error(ErrorDescription) and disconnected.
+    void onProtocolError(QString ErrorDescription);
+
+private:
+    void connectLink(const TConnectionPointer& pConnection);
+    qint64 now() const;
+    bool isProtectedLink(const TConnectionPointer& pConnection) const;
+
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
+    QString m_worldName;
+    bool m_stabilityOptimised = false;
+    ::shared::TQtConnectionManager m_connectionManager;
+    bool m_stopped = false;
+    std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;
+    std::shared_ptr<TDualConnectionInfo> m_pInfo;
+    bool m_secondaryRequested = false;
+    quint32 m_outgoingSequenceNumber = 1;
+    bool m_everConnected = false;
+    std::map<TConnectionPointer, QString> m_disconnectEvents;
+};
+
+}  // namespace marok::network

@@ -1,0 +1,312 @@
+// The dual connection against the fake game server: route fall-back, back-off on a fake
+// clock, a second link, copies over both links passed on once and pings answered per link.
+#include "fakegameserver.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace marok::network;
+using marok::config::EClientOption;
+using marok::test::TFakeGameServer;
+
+namespace {
+
+const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+constexpr char ClientPingBackOpcode = 0x1C;
+
+class TFakeClock : public shared::IClockService
+{
+public:
+    qint64 currentTimestampMilliseconds() override { return now; }
+    qint64 currentTimestampNanoseconds() override { return now * 1000000; }
+    qint64 currentTimestampMicroseconds() override { return now * 1000; }
+    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(now); }
+    qint64 now = 1000000;
+};
+
+QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered = true)
+{
+    return {{"seq", sequenceNumber}, {"body", bodyHex}, {"ciphered", ciphered}};
+}
+
+// The session's network pipeline in the order the live session wires it: two links, the dual
+// connection, the sequence flow and the payload stage. A forwarded packet's body is read as a
+// list of opcodes, one message each.
+class DualConnection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pXtea->setKey(Key);
+        for (int i = 0; i < 2; ++i) {
+            auto pSocket = std::make_shared<QTcpSocket>();
+            m_links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
+                std::make_shared<TGameserverTCPConnection>(pSocket)));
+        }
+        pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
+        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock,
+                                                            pOptions);
+        QObject::connect(pDual.get(), &TGameserverDualConnection::packetReceived, &flow,
+                         &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
+        QObject::connect(pDual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
+                         &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::protocolError, pDual.get(),
+                         &TGameserverDualConnection::onProtocolError);
+        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                         [this](TGameserverNetworkPacket packet) { decode(packet); });
+        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+                         [this](EConnectionType type) { sendPingBack(type); });
+    }
+
+    void decode(TGameserverNetworkPacket packet)
+    {
+        rawData.processIncomingPacket(packet);
+        forwarded.push_back(packet.sequenceNumber);
+        for (const char opcode : packet.payload) {
+            auto pMessage = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
+            pMessage->set_type(static_cast<marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE>(quint8(opcode)));
+            pMessage->mutable_meta_data()->set_sequence_number(packet.sequenceNumber);
+            flow.handleAnyMessage(pMessage);
+        }
+    }
+
+    void send(const QByteArray& message, ECipherMode cipherMode, ETargetConnections target)
+    {
+        TGameserverNetworkPacket packet;
+        packet.origin = EPacketOrigin::Client;
+        packet.payload = message;
+        packet.cipherMode = cipherMode;
+        packet.targetConnections = target;
+        rawData.prepareOutgoingPacket(packet);
+        pDual->preparePacket(packet);
+        pDual->sendPacket(packet);
+    }
+
+    void sendLogin() { send("login", ECipherMode::Plain, ETargetConnections::Undecided); }
+
+    void sendPingBack(EConnectionType type)
+    {
+        send(QByteArray(1, ClientPingBackOpcode), ECipherMode::Ciphered,
+             type == EConnectionType::Protected ? ETargetConnections::ProtectedOnly
+                                                : ETargetConnections::UnprotectedOnly);
+    }
+
+    // One pass of the session's 50 ms network tick.
+    void tick()
+    {
+        pDual->processPendingData();
+        pDual->processDisconnectEvents();
+        if (!pDual->isStopped())
+            pDual->requestConnectionIfNeeded();
+    }
+
+    void start(TFakeGameServer& server)
+    {
+        ASSERT_TRUE(server.waitUntilListening());
+        pDual->requestConnection(std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")),
+                                                                          QUrl(server.url("unprotected"))),
+                                 QStringLiteral("Mirelda"));
+    }
+
+    // Spins the event loop until every link has settled (connected or unconnected).
+    bool settle()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                for (const auto& pLink : links())
+                    if (!pLink->isConnected() && !pLink->isUnconnected())
+                        return false;
+                return true;
+            },
+            5000);
+    }
+
+    const TDualConnectionInfo::TConnections& links() const { return m_links; }
+
+    std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>();
+    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+    TGameserverNetworkPacketRawDataProcessor rawData{pXtea, std::make_shared<shared::TCompressionHelper>()};
+    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    std::shared_ptr<TGameserverDualConnection> pDual;
+    std::vector<quint32> forwarded;
+    TDualConnectionInfo::TConnections m_links;
+};
+
+}  // namespace
+
+TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedPortIsClosed)
+{
+    TFakeGameServer server({{"closed", QJsonArray{"protected"}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    start(server);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Idle; }, 5000));
+
+    tick();  // the failure is processed; the unprotected route is not due for another millisecond
+    EXPECT_EQ(links()[0]->getState(), TGameserverNetworkPacketConnection::Idle);
+    pClock->now += 1;
+    tick();
+    ASSERT_TRUE(connected.wait(5000));
+    EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("unprotected")));
+    EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::UnprotectedOnly);
+    EXPECT_TRUE(server.waitForEvents("name", 1, "unprotected"));
+    EXPECT_TRUE(disconnected.isEmpty());
+    EXPECT_FALSE(pDual->isStopped());
+}
+
+TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
+{
+    TFakeGameServer server({{"closed", QJsonArray{"protected", "unprotected"}}});
+    QSignalSpy errors(pDual.get(), &TGameserverDualConnection::error);
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    start(server);
+    ASSERT_TRUE(settle());
+    tick();  // a first failure before any link was up: the other route gets its chance
+    EXPECT_FALSE(pDual->isStopped());
+    EXPECT_TRUE(errors.isEmpty());
+    pClock->now += 1;
+    tick();
+    ASSERT_TRUE(settle());
+    QTest::qWait(20);
+    tick();
+    EXPECT_TRUE(pDual->isStopped());
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(disconnected.size(), 1);
+    pClock->now += 60000;
+    tick();
+    EXPECT_EQ(disconnected.size(), 1);
+}
+
+TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLink)
+{
+    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    // Both links deliver 1 and 2 after their login; once a link has seen the client's first
+    // numbered packet (its second frame) it sends packet 3, which carries two Ping messages.
+    const QJsonObject route{{"greeting", QJsonArray{packet(0, "01", false)}},
+                            {"after_login", QJsonArray{packet(1, "aa"), packet(2, "bbcc")}},
+                            {"on_frame", QJsonObject{{"2", QJsonArray{packet(3, "1d0f1d")}}}}};
+    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
+                            {"routes", QJsonObject{{"protected", route}, {"unprotected", route}}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    QSignalSpy secondaryConnected(pDual.get(), &TGameserverDualConnection::secondaryConnected);
+    start(server);
+    ASSERT_TRUE(connected.wait(5000));
+    EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("protected")));
+
+    // A ciphered packet finds no logged-in link and is written nowhere (it still uses number 1).
+    send("early", ECipherMode::Ciphered, ETargetConnections::AllLoggedIn);
+    // The login answers the server's challenge.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, 5000));
+    sendLogin();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 3; }, 5000));  // 0, 1, 2
+
+    pDual->requestSecondaryConnection();
+    pClock->now += 1;
+    tick();
+    ASSERT_TRUE(secondaryConnected.wait(5000));
+    EXPECT_EQ(secondaryConnected[0][0].toUrl(), QUrl(server.url("unprotected")));
+    EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::Both);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 4; }, 5000));  // the second challenge
+    sendLogin();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->getState() == TGameserverNetworkPacketConnection::Ciphered; }, 5000));
+
+    send("all", ECipherMode::Ciphered, ETargetConnections::AllLoggedIn);
+    ASSERT_TRUE(server.waitForEvents("frame", 3, "protected"));
+    ASSERT_TRUE(server.waitForEvents("frame", 3, "unprotected"));
+    QTest::qWait(200);  // room for any further, unexpected frame
+
+    EXPECT_EQ(forwarded, (std::vector<quint32>{0, 1, 2, 0, 3}));
+    for (const char* route : {"protected", "unprotected"}) {
+        SCOPED_TRACE(route);
+        const QJsonArray frames = server.events("frame", route);
+        ASSERT_EQ(frames.size(), 4);
+        EXPECT_EQ(frames[0].toObject().value("word").toInt(), 0);  // the login
+        EXPECT_EQ(frames[0].toObject().value("body").toString(), QStringLiteral("6c6f67696e"));
+        EXPECT_EQ(frames[1].toObject().value("word").toInt(), 2);  // numbered for all links
+        EXPECT_EQ(frames[1].toObject().value("body").toString(), QStringLiteral("616c6c"));
+        for (int i = 2; i < 4; ++i) {  // one ping-back per Ping, on this link only, unnumbered
+            EXPECT_EQ(frames[i].toObject().value("word").toInt(), 0);
+            EXPECT_EQ(frames[i].toObject().value("body").toString(), QStringLiteral("1c"));
+        }
+    }
+
+    // Turning the stability option off closes the unprotected link and keeps the session.
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
+    ASSERT_TRUE(server.waitForEvents("closed", 1, "unprotected"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, 5000));
+    for (int i = 0; i < 3; ++i) {
+        pClock->now += 20000;
+        tick();
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::ProtectedOnly);
+    EXPECT_EQ(server.events("name", "unprotected").size(), 1);
+    EXPECT_TRUE(disconnected.isEmpty());
+}
+
+TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
+{
+    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
+                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}},
+                                                   {"unprotected", QJsonObject{{"close_after_name", true}}}}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    start(server);
+    ASSERT_TRUE(connected.wait(5000));
+    sendLogin();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Ciphered; }, 5000));
+
+    pDual->requestSecondaryConnection();
+    pClock->now += 1;
+    tick();
+    const qint64 expectedWaits[] = {1000, 2000, 4000, 8000, 16000, 16000};
+    for (int failure = 0; failure < int(std::size(expectedWaits)); ++failure) {
+        SCOPED_TRACE(failure + 1);
+        ASSERT_TRUE(server.waitForEvents("name", failure + 1, "unprotected"));
+        ASSERT_TRUE(server.waitForEvents("closed", failure + 1, "unprotected"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, 5000));
+        tick();  // the failure is processed at this moment of the fake clock
+        pClock->now += expectedWaits[failure] - 1;
+        tick();
+        QTest::qWait(50);
+        EXPECT_EQ(server.events("name", "unprotected").size(), failure + 1) << "retried too early";
+        pClock->now += 1;
+        tick();
+    }
+    ASSERT_TRUE(server.waitForEvents("name", int(std::size(expectedWaits)) + 1, "unprotected"));
+    EXPECT_TRUE(disconnected.isEmpty());
+    EXPECT_TRUE(links()[0]->isConnected());
+}
+
+TEST_F(DualConnection, AProtocolErrorEndsTheSessionInOrder)
+{
+    const QJsonObject route{{"after_login", QJsonArray{packet(1, "aa"), QJsonObject{{"raw", "03000b000000"}}}}};
+    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
+                            {"routes", QJsonObject{{"protected", route}}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    QSignalSpy errors(pDual.get(), &TGameserverDualConnection::error);
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    start(server);
+    ASSERT_TRUE(connected.wait(5000));
+    sendLogin();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return pDual->isStopped(); }, 5000));
+    EXPECT_TRUE(errors.isEmpty());  // reported from the next tick, not from inside the read
+    tick();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0][0].toString(), QStringLiteral("Packet 11 has a size of 3, below its header"));
+    EXPECT_EQ(disconnected.size(), 1);
+    EXPECT_EQ(forwarded, std::vector<quint32>{1});
+    pClock->now += 60000;
+    tick();
+    EXPECT_TRUE(links()[0]->isUnconnected());
+    EXPECT_EQ(server.events("name").size(), 1);  // never retried
+}
