@@ -1,6 +1,8 @@
 #include "bodycases.h"
 
+#include "protocol/envelopes.pb.h"
 #include "protocol/gameserver_chat.pb.h"
+#include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_creature_updates.pb.h"
 #include "protocol/gameserver_cyclopedia.pb.h"
@@ -9,12 +11,14 @@
 #include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protocol/gameserver_forge.pb.h"
 #include "protocol/gameserver_highscores_trackers.pb.h"
+#include "protocol/gameserver_movement_floors.pb.h"
 #include "protocol/gameserver_player_data.pb.h"
 #include "protocol/gameserver_player_state.pb.h"
 #include "protocol/gameserver_prey.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 #include "protocol/gameserver_store_purchase.pb.h"
 #include "protocol/gameserver_teamfinder_skillgrid.pb.h"
+#include "protocol/gameserver_trade.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,29 @@ using marok::test::TParseRow;
 using marok::test::wireBytes;
 
 namespace {
+
+// Bodies declared with the fields of another body: the same content gives the same body
+// bytes, each parses the other's bytes without unknown fields, and only the envelope's
+// extension number tells them apart.
+template <typename TFirst, typename TSecond, typename TFill>
+void expectSameFields(const TFill &fill)
+{
+    GameserverMessage firstEnvelope;
+    GameserverMessage secondEnvelope;
+    TFirst &first = *firstEnvelope.MutableExtension(TFirst::extension);
+    TSecond &second = *secondEnvelope.MutableExtension(TSecond::extension);
+    fill(first);
+    fill(second);
+    const std::string bytes = first.SerializeAsString();
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_EQ(toHex(second.SerializeAsString()), toHex(bytes));
+
+    TSecond parsed;
+    ASSERT_TRUE(parsed.ParseFromString(bytes));
+    EXPECT_TRUE(parsed.unknown_fields().empty());
+    EXPECT_NE(TFirst::extension.number(), TSecond::extension.number());
+    EXPECT_NE(firstEnvelope.SerializePartialAsString(), secondEnvelope.SerializePartialAsString());
+}
 
 template <typename TList>
 std::vector<int> values(const TList &list)
@@ -258,4 +285,27 @@ TEST(ProtobufServerBodies, CreatureUpdatesCarryOnlyTheirFields)
     };
     for (const TParseRow &row : rows)
         expectParseRow(row);
+}
+
+TEST(ProtobufServerBodies, BodiesWithAnotherBodysFieldsEncodeAlike)
+{
+    const auto container = [](auto &body) {
+        body.set_container_id(3);
+        body.set_slot_index(300);
+        body.mutable_object()->set_type_id(2853);
+    };
+    expectSameFields<GameserverMessageCreateInContainer, GameserverMessageChangeInContainer>(container);
+    expectSameFields<GameserverMessageCreateInContainer, GameserverMessageDeleteInContainer>(container);
+
+    expectSameFields<GameserverMessageOwnOffer, GameserverMessageCounterOffer>([](auto &body) {
+        body.set_player_name("Trader");
+        body.add_objects()->set_type_id(3031);
+    });
+    expectSameFields<GameserverMessageOpenChannel, GameserverMessageOpenOwnChannel>([](auto &body) {
+        body.set_channel_id(10);
+        body.set_name("Private");
+        body.mutable_participants();
+    });
+    expectSameFields<GameserverMessageTopFloor, GameserverMessageBottomFloor>(
+        [](auto &body) { body.mutable_area(); });
 }
