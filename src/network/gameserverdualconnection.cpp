@@ -93,7 +93,7 @@ void TGameserverDualConnection::requestConnectionIfNeeded()
     const auto pConnection = m_pInfo->takeIdleConnection();
     if (!pConnection)
         return;
-    qInfo().noquote() << "Request connection to gameserver " << url.toString() << m_worldName;
+    qInfo().noquote() << QStringLiteral("Request connection to gameserver %1 %2").arg(url.toString(), m_worldName);
     pConnection->connectToUrl(url, m_worldName);
 }
 
@@ -135,8 +135,8 @@ void TGameserverDualConnection::processDisconnectEvents()
     for (const auto& [pConnection, text] : m_disconnectEvents) {
         if (!text.isEmpty())
             reason = text;
-        qInfo().noquote() << "Connection to gameserver " << pConnection->getUrl().toString() << m_worldName
-                          << " was disconnected (" << reason << ")";
+        qInfo().noquote() << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
+                                 .arg(pConnection->getUrl().toString(), m_worldName, reason);
         if (m_pUrlInfo)
             m_pUrlInfo->markDisconnected(pConnection->getUrl(), now(), true);
     }

@@ -1,5 +1,7 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
+#include "network/protocolerror.h"
+
 #include <QtDebug>
 
 #include <algorithm>
@@ -59,11 +61,41 @@ QString TGameserverNetworkPacketSequenceFlowProcessor::admissionProblem(const TG
     return {};
 }
 
+void TGameserverNetworkPacketSequenceFlowProcessor::fail(const QString& problem)
+{
+    m_failed = true;
+    m_pendingPackets.clear();
+    qCritical().noquote() << problem;
+    Q_EMIT protocolError(problem);
+}
+
+bool TGameserverNetworkPacketSequenceFlowProcessor::forward(const TGameserverNetworkPacket& packet)
+{
+    QString failure;
+    try {
+        Q_EMIT packetForwarded(packet);
+        return true;
+    } catch (const TProtocolError& e) {
+        fail(QString::fromStdString(e.what()));  // names the packet already
+        return false;
+    } catch (const std::exception& e) {
+        failure = QString::fromStdString(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown failure");
+    }
+    fail(QStringLiteral("Packet %1 (%2 bytes) could not be processed: %3")
+             .arg(packet.sequenceNumber)
+             .arg(packet.payload.size())
+             .arg(failure));
+    return false;
+}
+
 void TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket(TGameserverNetworkPacket NetworkPacket)
 {
+    if (m_failed)
+        return;
     if (const QString problem = admissionProblem(NetworkPacket); !problem.isEmpty()) {
-        qCritical().noquote() << problem;
-        Q_EMIT protocolError(problem);
+        fail(problem);
         return;
     }
     auto& highest = m_highestSequenceNumbers[NetworkPacket.connectionType];
@@ -89,13 +121,15 @@ void TGameserverNetworkPacketSequenceFlowProcessor::release()
         m_pendingPackets.pop_back();
 
         if (packet.cipherMode != ECipherMode::Ciphered) {
-            Q_EMIT packetForwarded(packet);
+            if (!forward(packet))
+                return;
             continue;
         }
         m_pingLedger.push_back({packet.connectionType, packet.sequenceNumber, 0});
         if (packet.sequenceNumber == m_nextSequenceNumber) {
             ++m_nextSequenceNumber;
-            Q_EMIT packetForwarded(packet);
+            if (!forward(packet))
+                return;
         }
         // A lower number is a copy of a released packet: dropped, but its ledger entry stays so
         // that its link still answers the packet's pings.

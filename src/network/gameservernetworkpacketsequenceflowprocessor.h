@@ -20,6 +20,11 @@ namespace marok::network {
 // State is bounded: a sequence number more than MaximumSequenceGap ahead of the next expected
 // one, or more than MaximumPendingPackets waiting, is a protocol error (protocolError is
 // emitted and the packet is not kept).
+//
+// packetForwarded runs the payload stage and the message decoding synchronously. An exception
+// thrown there is caught here: the stream can no longer be trusted, so protocolError is emitted
+// and every later packet is ignored; the session connects protocolError to the dual
+// connection's onProtocolError, which drops the links.
 class TGameserverNetworkPacketSequenceFlowProcessor : public QObject
 {
     Q_OBJECT
@@ -61,6 +66,8 @@ private:
     };
 
     QString admissionProblem(const TGameserverNetworkPacket& packet) const;
+    void fail(const QString& problem);
+    bool forward(const TGameserverNetworkPacket& packet);
     void release();
     void processPingLedger();
     TPacketSequenceNumber oldestSequenceNumberStillNeeded() const;
@@ -68,6 +75,7 @@ private:
     TPacketSequenceNumber m_nextSequenceNumber = 0;
     std::vector<TGameserverNetworkPacket> m_pendingPackets;  // min-heap by sequence number
     bool m_started = false;
+    bool m_failed = false;
     std::list<TPingLedgerEntry> m_pingLedger;
     std::map<TPacketSequenceNumber, TPacketInfo> m_packetInfo;
     std::map<EConnectionType, TPacketSequenceNumber> m_highestSequenceNumbers;

@@ -38,10 +38,9 @@ QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered = t
 // The session's network pipeline in the order the live session wires it: two links, the dual
 // connection, the sequence flow and the payload stage. A forwarded packet's body is read as a
 // list of opcodes, one message each.
-class DualConnection : public ::testing::Test
+struct TSessionPipeline
 {
-protected:
-    void SetUp() override
+    TSessionPipeline()
     {
         pXtea->setKey(Key);
         for (int i = 0; i < 2; ++i) {
@@ -137,6 +136,10 @@ protected:
     std::shared_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> forwarded;
     TDualConnectionInfo::TConnections m_links;
+};
+
+class DualConnection : public ::testing::Test, public TSessionPipeline
+{
 };
 
 }  // namespace
@@ -287,26 +290,43 @@ TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
     EXPECT_TRUE(links()[0]->isConnected());
 }
 
-TEST_F(DualConnection, AProtocolErrorEndsTheSessionInOrder)
+TEST_F(DualConnection, ProtocolErrorsEndTheSessionInOrder)
 {
-    const QJsonObject route{{"after_login", QJsonArray{packet(1, "aa"), QJsonObject{{"raw", "03000b000000"}}}}};
-    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
-                            {"routes", QJsonObject{{"protected", route}}}});
-    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
-    QSignalSpy errors(pDual.get(), &TGameserverDualConnection::error);
-    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
-    start(server);
-    ASSERT_TRUE(connected.wait(5000));
-    sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return pDual->isStopped(); }, 5000));
-    EXPECT_TRUE(errors.isEmpty());  // reported from the next tick, not from inside the read
-    tick();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0][0].toString(), QStringLiteral("Packet 11 has a size of 3, below its header"));
-    EXPECT_EQ(disconnected.size(), 1);
-    EXPECT_EQ(forwarded, std::vector<quint32>{1});
-    pClock->now += 60000;
-    tick();
-    EXPECT_TRUE(links()[0]->isUnconnected());
-    EXPECT_EQ(server.events("name").size(), 1);  // never retried
+    struct TCase
+    {
+        const char* name;
+        QJsonObject brokenPacket;
+        QString errorStart;
+    };
+    const TCase cases[] = {
+        {"a frame below its header", QJsonObject{{"raw", "03000b000000"}},
+         QStringLiteral("Packet 11 has a size of 3, below its header")},
+        {"a body that does not inflate", QJsonObject{{"seq", 2}, {"body", "ffff0000ffff"}, {"flags", 1 << 30}},
+         QStringLiteral("Packet 2 (8 bytes): Error during inflating")},
+        {"a sequence number far ahead", packet(2 + 1 + int(TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap), "aa"),
+         QStringLiteral("Packet 4099 (8 bytes) is too far ahead of the expected packet 2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSessionPipeline session;
+        const QJsonObject route{{"after_login", QJsonArray{packet(1, "aa"), c.brokenPacket}}};
+        TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
+        QSignalSpy connected(session.pDual.get(), &TGameserverDualConnection::connected);
+        QSignalSpy errors(session.pDual.get(), &TGameserverDualConnection::error);
+        QSignalSpy disconnected(session.pDual.get(), &TGameserverDualConnection::disconnected);
+        session.start(server);
+        ASSERT_TRUE(connected.wait(5000));
+        session.sendLogin();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.pDual->isStopped(); }, 5000));
+        EXPECT_TRUE(errors.isEmpty());  // reported from the next tick, not from inside the read
+        session.tick();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0][0].toString().startsWith(c.errorStart)) << errors[0][0].toString().toStdString();
+        EXPECT_EQ(disconnected.size(), 1);
+        EXPECT_EQ(session.forwarded, std::vector<quint32>{1});
+        session.pClock->now += 60000;
+        session.tick();
+        EXPECT_TRUE(session.links()[0]->isUnconnected());
+        EXPECT_EQ(server.events("name").size(), 1);  // never retried
+    }
 }

@@ -186,6 +186,25 @@ TEST_F(SequenceFlow, ASequenceNumberFarAheadIsAProtocolError)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Packet %1 (0 bytes)")
                                          .arg(102 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap)));
-    EXPECT_EQ(flow.pendingPacketCount(), 1u);  // the far packet was not kept
-    EXPECT_EQ(forwarded, std::vector<quint32>{100});
+    EXPECT_EQ(flow.pendingPacketCount(), 0u);  // nothing is kept
+    arrive(101, P);
+    EXPECT_EQ(forwarded, std::vector<quint32>{100});  // the stream has ended
+}
+
+TEST_F(SequenceFlow, AFailingReceiverEndsTheStreamWithoutLeavingTheSlot)
+{
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                     [](const TGameserverNetworkPacket& packet) {
+                         if (packet.sequenceNumber == 8)
+                             throw std::runtime_error("inflate failed");
+                     });
+    arrive(7, P);
+    arrive(9, P);
+    arrive(8, U);  // releases 8, whose processing fails, and would release 9
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("Packet 8 (0 bytes) could not be processed: inflate failed"));
+    EXPECT_EQ(forwarded, (std::vector<quint32>{7, 8}));
+    arrive(10, P);
+    EXPECT_EQ(forwarded, (std::vector<quint32>{7, 8}));
+    EXPECT_EQ(flow.pendingPacketCount(), 0u);
 }
