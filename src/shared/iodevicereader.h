@@ -51,7 +51,9 @@ public:
 
     virtual qint64 bytesAvailable() const;
     virtual bool hasBytesAvailable(uint count) const;
-    // True when at most one byte is left (the device position is at or behind size - 1).
+    // True when at most one byte is left (the device position is at or behind size - 1), so a
+    // loop over messages must test bytesAvailable() > 0 instead, or it loses a one-byte
+    // message at the end.
     virtual bool isAtEnd() const;
     virtual bool seek(qint64 position);
     virtual void skipTo(uint position);
