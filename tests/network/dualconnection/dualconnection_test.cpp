@@ -187,6 +187,27 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
     EXPECT_EQ(disconnected.size(), 1);
 }
 
+TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
+{
+    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
+                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}}}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    start(server);
+    ASSERT_TRUE(connected.wait(5000));
+    sendLogin();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, 5000));
+
+    pDual->requestSecondaryConnection();
+    for (int i = 0; i < 3; ++i) {
+        pClock->now += 20000;
+        tick();
+    }
+    QTest::qWait(100);
+    EXPECT_TRUE(links()[1]->isUnconnected());
+    EXPECT_TRUE(server.events("name", "unprotected").isEmpty());
+    EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::ProtectedOnly);
+}
+
 TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLink)
 {
     pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
