@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -69,15 +68,7 @@ std::unique_ptr<QHttpMultiPart> TCrashReportSender::createMultiPart(const QByteA
 
 bool TCrashReportSender::isAllowedUploadUrl(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host().toLower();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    return isAllowedServiceUrl(url);
 }
 
 bool TCrashReportSender::send(const QUrl& url, bool fullReport)
@@ -99,7 +90,10 @@ bool TCrashReportSender::send(const QUrl& url, bool fullReport)
 void TCrashReportSender::post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> pMultiPart)
 {
     m_pMultiPart = std::move(pMultiPart);
-    m_networkAccessManager.post(request, m_pMultiPart.get());
+    QNetworkRequest timedRequest(request);
+    if (timedRequest.transferTimeout() == 0)
+        timedRequest.setTransferTimeout(m_transferTimeoutMilliseconds);
+    m_networkAccessManager.post(timedRequest, m_pMultiPart.get());
 }
 
 void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply* pServerReply)

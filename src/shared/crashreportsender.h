@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/crashreportdata.h"
+#include "shared/networkurlpolicy.h"
 
 #include <QByteArray>
 #include <QHttpMultiPart>
@@ -45,7 +46,11 @@ public:
     // https (plain http only to this machine) or an upload that is still running.
     bool send(const QUrl& url, bool fullReport);
     // Posts `pMultiPart` through the sender's own manager, keeping it until the reply is done.
+    // A request without a transfer timeout gets the sender's, so a silent receiver cannot keep
+    // the sender busy for the rest of the run.
     void post(const QNetworkRequest& request, std::unique_ptr<QHttpMultiPart> pMultiPart);
+
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
 
     bool isSending() const { return m_pMultiPart != nullptr; }
 
@@ -64,6 +69,7 @@ private:
     const QString m_sessionFilePath;
     const std::shared_ptr<TCrashReportData> m_pReportData;
     std::unique_ptr<QHttpMultiPart> m_pMultiPart;
+    int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
 };
 
 }  // namespace shared

@@ -28,7 +28,8 @@ TPendingCrashReport::TPendingCrashReport(std::shared_ptr<TMarokFileSystemHelper>
     : QObject(pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_dumpFilePath(dumpFilePath)
-    , m_pReportData(std::make_shared<::shared::TCrashReportData>(m_pFileSystemHelper->readCrashDumpJson(dumpFilePath)))
+    , m_fieldsAsRead(m_pFileSystemHelper->readCrashDumpJson(dumpFilePath))
+    , m_pReportData(std::make_shared<::shared::TCrashReportData>(m_fieldsAsRead))
 {
     const QString sessionFilePath =
         QFileInfo(dumpFilePath).dir().filePath(m_pFileSystemHelper->getCrashDumpSessionFileName(dumpFilePath));
@@ -59,6 +60,7 @@ bool TPendingCrashReport::send(const QUrl& url, const QString& comment, bool ful
     if (m_pSender->isSending())
         return false;
     ::shared::TCrashReportData& data = *m_pReportData;
+    data = m_fieldsAsRead;
     data[QStringLiteral("Comment")] = comment;
     data[QStringLiteral("ReportType")] = fullReport ? REPORT_TYPE_FULL : REPORT_TYPE_MINIMAL;
     if (!fullReport)

@@ -54,6 +54,9 @@ private:
 
     const std::shared_ptr<TMarokFileSystemHelper> m_pFileSystemHelper;
     const QString m_dumpFilePath;
+    // The fields as the report file holds them; every send starts again from these, so a
+    // minimal attempt does not take the log lines away from a later full one.
+    const ::shared::TCrashReportData m_fieldsAsRead;
     const std::shared_ptr<::shared::TCrashReportData> m_pReportData;
     std::unique_ptr<::shared::TCrashReportSender> m_pSender;
 };

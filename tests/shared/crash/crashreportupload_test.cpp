@@ -166,6 +166,33 @@ TEST_F(CrashReportUpload, FullReportWithoutSessionFileHasNoSessionPart)
     EXPECT_EQ(parts[1].disposition, QByteArray("form-data; name=\"Comment\""));
 }
 
+TEST_F(CrashReportUpload, FullReportAfterAFailedMinimalOneStillCarriesTheLogLines)
+{
+    writeCrash(false);
+    const std::unique_ptr<marok::shared::TPendingCrashReport> pReport =
+        marok::shared::TPendingCrashReport::findOldest(m_pFileSystemHelper);
+    ASSERT_NE(pReport, nullptr);
+    QSignalSpy finished(pReport.get(), &marok::shared::TPendingCrashReport::finished);
+
+    m_server.setResponse("/refusing", {500, "no", {}, 0, false});
+    ASSERT_TRUE(pReport->send(m_server.url(QStringLiteral("/refusing")), QStringLiteral("first"), false));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(finished.takeFirst().first().toBool());
+
+    ASSERT_TRUE(pReport->send(m_server.url(QStringLiteral("/crash")), QStringLiteral("second"), true));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(finished.takeFirst().first().toBool());
+
+    ASSERT_EQ(m_server.requests().size(), 2);
+    const marok::test::TFakeHttpRequest& request = m_server.requests().last();
+    QMap<QByteArray, QByteArray> bodies;
+    for (const TPart& part : parseMultipart(request.headers.value("content-type"), request.body))
+        bodies.insert(part.disposition, part.body);
+    EXPECT_EQ(bodies.value("form-data; name=\"LogMessages\""), QByteArray("[]"));
+    EXPECT_EQ(bodies.value("form-data; name=\"ReportType\""), QByteArray("Full"));
+    EXPECT_EQ(bodies.value("form-data; name=\"Comment\""), QByteArray("second"));
+}
+
 struct TFailureCase
 {
     const char* name;
@@ -238,6 +265,22 @@ TEST(CrashReportSender, RefusedAddressPostsNothing)
     QUrl url = server.url(QStringLiteral("/crash"));
     url.setScheme(QStringLiteral("ftp"));
     EXPECT_FALSE(sender.send(url, true));
+    EXPECT_FALSE(sender.isSending());
+}
+
+TEST(CrashReportSender, SilentReceiverEndsTheUploadAfterTheTimeout)
+{
+    marok::test::TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    server.setDefaultResponse({200, "ok", {}, 0, true});
+    shared::TCrashReportSender sender(QString(), QString(), nullptr);
+    sender.setTransferTimeout(300);
+    QSignalSpy finished(&sender, &shared::TCrashReportSender::sendingFinished);
+    ASSERT_TRUE(sender.send(server.url(QStringLiteral("/crash")), false));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_EQ(server.heldRequestCount(), 1);
+    // The sender is free again for the next attempt.
     EXPECT_FALSE(sender.isSending());
 }
 
