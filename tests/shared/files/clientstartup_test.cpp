@@ -1,7 +1,9 @@
 // The client on a temporary install tree: <tmp>/install/bin/marok-client makes its product
 // directories below <tmp>/install and its configuration directory in the user-data directory.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -26,6 +28,11 @@ TClientRun runClientFromInstallTree(const QString& install, const QString& userD
     if (!QFile::exists(install + "/bin/marok-client")
         && !QFile::copy(QStringLiteral(MAROK_CLIENT_EXECUTABLE), install + "/bin/marok-client"))
         return run;
+    // The client refuses to start without its graphics resource file beside it.
+    const QString graphics =
+        QFileInfo(QStringLiteral(MAROK_CLIENT_EXECUTABLE)).dir().filePath(QStringLiteral("graphics_resources.rcc"));
+    if (!QFile::exists(install + "/bin/graphics_resources.rcc"))
+        QFile::copy(graphics, install + "/bin/graphics_resources.rcc");
     QFile::setPermissions(install + "/bin/marok-client",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
     QProcess client;

@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The client's main window: the start screen until the game client fills the placeholder.
+Window {
+    id: clientWindow
+
+    property int numberOfSidebars: 0
+    property int leftAndRightStatusActionBarWidth: 0
+    property string windowTitleExtension: ""
+
+    readonly property int sidebarWidth: 178
+    readonly property int minimumMapWidth: 480
+
+    title: windowTitleExtension.length > 0 ? "Marok - " + windowTitleExtension : "Marok"
+    width: 1280
+    height: 960
+    minimumWidth: minimumMapWidth + numberOfSidebars * sidebarWidth + leftAndRightStatusActionBarWidth
+    minimumHeight: 600
+    visible: true
+
+    Image {
+        id: startScreenBackground
+        anchors.fill: parent
+        source: "/images/title.jpg"
+        fillMode: Image.PreserveAspectCrop
+        visible: placeholder.children.length === 0
+    }
+
+    Rectangle {
+        id: pleaseWaitBox
+        anchors.centerIn: parent
+        width: 360
+        height: pleaseWaitColumn.implicitHeight + 32
+        radius: 4
+        color: "#cc101820"
+        border.color: "#8a6d3b"
+        border.width: 2
+        visible: placeholder.children.length === 0
+
+        Column {
+            id: pleaseWaitColumn
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 8
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: "#f0e0b0"
+                font.bold: true
+                font.pixelSize: 18
+                text: qsTrId("startscreen_please_wait_caption")
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#d8d8d8"
+                font.pixelSize: 14
+                text: qsTrId("startscreen_please_wait_description")
+            }
+        }
+    }
+
+    Item {
+        id: placeholder
+        objectName: "placeholder"
+        anchors.fill: parent
+    }
+}

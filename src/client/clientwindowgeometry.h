@@ -1,0 +1,67 @@
+#pragma once
+
+#include "config/clientoptionsections.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQuickWindow;
+
+namespace marok::config {
+class TClientOptions;
+}
+
+namespace marok::client {
+
+// The record to store after the window reached `state` with `geometry` on the screen named
+// `screenName` (null: the window has no screen, the stored name stays). Nothing to store while
+// minimized or full screen; maximized keeps the stored normal geometry.
+std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const config::TClientWindowOptions& stored,
+                                                                           Qt::WindowState state, const QRect& geometry,
+                                                                           const QString& screenName);
+
+// The stored geometry to apply: empty when it has no area; moved to (20, 20), size kept, when
+// it lies entirely outside the available virtual geometry of the screens.
+std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored,
+                                           const QRect& availableVirtualGeometry);
+
+// Keeps the main window's placement in the client options: applies the stored one, and stores
+// the window's own once a burst of moves and resizes has been quiet for 50 ms.
+class TClientWindowGeometryKeeper : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int REACTION_DELAY_MSEC = 50;
+
+    explicit TClientWindowGeometryKeeper(std::shared_ptr<config::TClientOptions> options, QObject* parent = nullptr);
+
+    // Applies the stored placement to `window` and follows it from then on.
+    void attachWindow(QQuickWindow* window);
+    // Called around applying a placement (the game client's widget bounds checks).
+    void setBoundsChecksSwitch(std::function<void(bool)> setBoundsChecksEnabled);
+
+public Q_SLOTS:
+    void applyStoredWindowGeometry();
+    void startClientWindowChangedReactionTimer();
+    void storeWindowGeometry();
+
+private:
+    void followStoredOptions(bool follow);
+    void setBoundsChecksEnabled(bool enabled);
+
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    QPointer<QQuickWindow> m_pWindow;
+    QTimer m_reactionTimer;
+    std::function<void(bool)> m_setBoundsChecksEnabled;
+    QMetaObject::Connection m_storedOptionsConnection;
+};
+
+}  // namespace marok::client

@@ -1,0 +1,325 @@
+#include "client/gameapplication.h"
+
+#include "client/clientwindowgeometry.h"
+#include "client/commandline.h"
+#include "client/errorpopuppresenter.h"
+#include "client/gameclient.h"
+#include "client/graphicsenvironment.h"
+#include "client/preventcloseeventfilter.h"
+#include "client/resourcefiles.h"
+#include "client/runningclientmarker.h"
+#include "client/translatorholder.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/rendererchoice.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "qmlcomponents/registerqmltypes.h"
+#include "shared/crashhandler.h"
+#include "shared/downloadpool.h"
+#include "shared/filesystemhelper.h"
+#include "shared/logging.h"
+#include "shared/marokfilesystemhelper.h"
+#include "shared/networkaccessmanagerwrapper.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtDebug>
+
+#include <google/protobuf/stubs/common.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace marok::client {
+
+namespace {
+
+const QUrl CLIENT_WINDOW_URL(QStringLiteral("qrc:/qml/clientwindow.qml"));
+const QString PLACEHOLDER_OBJECT_NAME = QStringLiteral("placeholder");
+const QColor MAIN_WINDOW_COLOR(QStringLiteral("#041020"));
+const QString ORGANIZATION_DOMAIN = QStringLiteral("marok.example");
+constexpr int NORMAL_START_MODE = 0;
+constexpr int LATEST_EXIT_AFTER_START_MSEC = 10000;
+
+void shutDownProtobufOnce()
+{
+    static std::atomic<bool> shutDown{false};
+    if (!shutDown.exchange(true))
+        google::protobuf::ShutdownProtobufLibrary();
+}
+
+}  // namespace
+
+TGameApplication::TGameApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    auto fileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
+    // The user-data directory follows the application's identity, so that is set first here.
+    setApplicationName(QStringLiteral("Marok"));
+    setOrganizationName(QStringLiteral("Brantel GmbH"));
+    setOrganizationDomain(ORGANIZATION_DOMAIN);
+    QDir baseDirectory(applicationDirPath());
+    baseDirectory.cdUp();
+    m_pFileSystemHelper = std::make_shared<shared::TMarokFileSystemHelper>(baseDirectory, fileSystemHelper);
+    m_pFileSystemHelper->setUserDataDirectory(shared::defaultUserDataDirectory());
+    // Made up front, so that a directory that cannot be made ends the start at once.
+    for (const auto type : {shared::ASSETS, shared::LOG, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP,
+                            shared::SCREENSHOTS, shared::CONF})
+        m_pFileSystemHelper->getDirectory(type);
+
+    config::initConfigResources();
+    m_pConfig = std::make_shared<config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
+    m_pTranslatorHolder = std::make_unique<TTranslatorHolder>(m_pFileSystemHelper);
+
+    const int maximumDownloads = int(m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"),
+                                                                   QStringLiteral("maxConcurrentDownloads"), 5, 1));
+    auto networkAccessManager = std::make_shared<::shared::QNetworkAccessManagerWrapper>(
+        std::make_shared<QNetworkAccessManager>());
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(maximumDownloads, networkAccessManager, nullptr);
+
+    m_pCloseFilter = new TPreventCloseEventFilter(this);
+    m_pErrorPopupPresenter =
+        new TErrorPopupPresenter([this](const QString& text) { showErrorDialog(text); }, this);
+    m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
+
+    marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
+    qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
+    if (m_pRunningClientMarker->anotherClientWasRunning())
+        qInfo() << "Another client runs already; starting all the same";
+
+    m_pOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
+    m_pWindowGeometryKeeper = new TClientWindowGeometryKeeper(m_pOptions, this);
+
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    // An options file that failed to load was moved aside by the options themselves, so this
+    // save cannot overwrite what the user still has to be told about.
+    m_pOptions->saveToJsonFile();
+
+    prepareGraphicsEnvironment(*m_pFileSystemHelper, *m_pConfig, *m_pOptions);
+    m_pQmlEngine = new QQmlEngine();
+    m_packageIsUpToDate = parsePackageIsUpToDate(arguments());
+    m_startMode = NORMAL_START_MODE;
+
+    config::setUpCrashHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
+    ::shared::TCrashHandler::instance().setPassOnFlag(false);
+
+    registerResourceFiles({QStringLiteral("graphics")});
+    qmlcomponents::registerQmlTypes();
+}
+
+TGameApplication::~TGameApplication()
+{
+    try {
+        if (m_pOptions != nullptr)
+            m_pOptions->saveToJsonFile();
+    } catch (const std::exception& error) {
+        qWarning() << "Failed to save client options to disk!" << error.what();
+    }
+    shutDownProtobufOnce();
+    m_pRunningClientMarker.reset();
+}
+
+void TGameApplication::run()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_pTranslatorHolder->loadTranslation();
+
+    QQmlComponent component(m_pQmlEngine, this);
+    component.loadUrl(CLIENT_WINDOW_URL);
+    if (component.isError()) {
+        qCritical().noquote() << "Component creation error for " + CLIENT_WINDOW_URL.toString() << "\n"
+                              << component.errorString();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    if (!component.isReady()) {
+        qCritical().noquote() << "Qml Component is not ready"
+                              << QMetaEnum::fromType<QQmlComponent::Status>().valueToKey(component.status())
+                              << component.errorString();
+        finishStartForScripts();
+        return;
+    }
+    QObject* object = component.create();
+    m_pMainWindow = qobject_cast<QQuickWindow*>(object);
+    if (m_pMainWindow == nullptr) {
+        delete object;
+        qCritical().noquote() << "Component creation error: " << component.errorString();
+        finishStartForScripts();
+        return;
+    }
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"),
+                                                    m_pMainWindow->contentItem());
+    m_pMainWindow->setColor(MAIN_WINDOW_COLOR);
+    setUpMainWindow(m_startMode);
+    finishStartForScripts();
+}
+
+void TGameApplication::setUpMainWindow(int startMode)
+{
+    m_pWindowGeometryKeeper->attachWindow(m_pMainWindow);
+    m_pErrorPopupPresenter->setWindow(m_pMainWindow);
+    m_pPlaceholderItem = m_pMainWindow->findChild<QQuickItem*>(PLACEHOLDER_OBJECT_NAME);
+    if (m_pPlaceholderItem == nullptr)
+        m_pPlaceholderItem = m_pMainWindow->contentItem()->findChild<QQuickItem*>(PLACEHOLDER_OBJECT_NAME);
+    m_pMainWindow->installEventFilter(m_pCloseFilter);
+    createGameClient(startMode);
+}
+
+void TGameApplication::createGameClient(int startMode)
+{
+    m_pGameClient = new TGameClient(m_pQmlEngine, m_pPlaceholderItem, m_pFileSystemHelper, m_pOptions, m_pConfig,
+                                    m_pDownloadPool);
+    m_pWindowGeometryKeeper->setBoundsChecksSwitch([client = QPointer<TGameClient>(m_pGameClient)](bool enabled) {
+        if (!client.isNull())
+            client->setTriggerCheckBoundsEnabled(enabled);
+    });
+    connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+            Qt::QueuedConnection);
+    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+            &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
+    m_pMainWindow->raise();
+    m_pMainWindow->requestActivate();
+    m_pGameClient->start(startMode);
+    m_pErrorPopupPresenter->showPendingTexts();
+}
+
+void TGameApplication::applyStoredWindowGeometry()
+{
+    m_pWindowGeometryKeeper->applyStoredWindowGeometry();
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    m_pErrorPopupPresenter->showErrorAsPopupAndCriticalLog(ErrorMessage);
+}
+
+void TGameApplication::showErrorDialog(const QString& text)
+{
+    auto* dialog = new gamewindow::TMessageDialogController(m_pQmlEngine, m_pMainWindow->contentItem(), this);
+    connect(
+        dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog,
+        [dialog]() {
+            dialog->closeDialog();
+            dialog->deleteLater();
+        },
+        Qt::DirectConnection);
+    try {
+        dialog->showMessage(qtTrId("error"), text,
+                            {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK,
+                                                              QStringLiteral("ok"),
+                                                              gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
+    } catch (...) {
+        dialog->deleteLater();
+        throw;
+    }
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_pCloseFilter->armed = false;
+    if (m_pGameClient != nullptr) {
+        disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient,
+                   &TGameClient::showErrorAsPopupAndCriticalLog);
+        qInstallMessageHandler(nullptr);
+        if (m_pMainWindow != nullptr) {
+            m_pMainWindow->removeEventFilter(m_pCloseFilter);
+            onDelayedCliendWindowChanged();
+            m_pMainWindow->close();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onRequestClose()
+{
+    if (m_pGameClient != nullptr)
+        m_pGameClient->onExitClientRequested();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    if (m_pGameClient != nullptr)
+        m_pGameClient->deleteLater();
+    // The window was made by the engine's component: it goes before the engine.
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->deleteLater();
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->deleteLater();
+    m_pGameClient = nullptr;
+    m_pMainWindow = nullptr;
+    m_pPlaceholderItem = nullptr;
+    m_pQmlEngine = nullptr;
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_pWindowGeometryKeeper->startClientWindowChangedReactionTimer();
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    m_pWindowGeometryKeeper->storeWindowGeometry();
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(size_t NewNumber)
+{
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->setProperty("numberOfSidebars", QVariant::fromValue(uint(NewNumber)));
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+}
+
+void TGameApplication::finishStartForScripts()
+{
+    const bool exitAfterStart = qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START");
+    const bool screenshot = !qEnvironmentVariableIsEmpty("MAROK_SCREENSHOT_PATH");
+    if (!exitAfterStart && !screenshot)
+        return;
+    if (m_pMainWindow == nullptr) {
+        if (exitAfterStart)
+            QTimer::singleShot(0, this, &QCoreApplication::quit);
+        return;
+    }
+    m_firstFrameConnection = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this,
+                                     &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+    if (exitAfterStart)
+        QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &QCoreApplication::quit);
+}
+
+void TGameApplication::onFirstFrameSwapped()
+{
+    if (!disconnect(m_firstFrameConnection) || m_pMainWindow == nullptr)
+        return;
+    const QString screenshotPath = qEnvironmentVariable("MAROK_SCREENSHOT_PATH");
+    if (!screenshotPath.isEmpty()) {
+        if (m_pMainWindow->grabWindow().save(screenshotPath))
+            qInfo().noquote() << "Saved a screenshot of the main window to" << screenshotPath;
+        else
+            qWarning().noquote() << "Could not save a screenshot of the main window to" << screenshotPath;
+    }
+    // The same orderly close as the window's close button, which also stores the geometry.
+    if (qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START"))
+        onRequestClose();
+}
+
+}  // namespace marok::client

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace shared {
+class TDownloadPool;
+}
+
+namespace marok::config {
+class TClientOptions;
+class TMarokConfig;
+}  // namespace marok::config
+
+namespace marok::shared {
+class TMarokFileSystemHelper;
+}
+
+namespace marok::client {
+
+class TClientWindowGeometryKeeper;
+class TErrorPopupPresenter;
+class TGameClient;
+class TPreventCloseEventFilter;
+class TRunningClientMarker;
+class TTranslatorHolder;
+
+// The application: builds the application-wide services in their fixed order, prepares the
+// graphics, opens the QML main window, starts the game client, keeps the window's geometry in
+// the options, shows error texts and carries out the orderly close.
+//
+// Environment for scripts and tests: MAROK_EXIT_AFTER_START closes the client the way the
+// window's close button does once the main window's first frame is drawn (after 10 s at the
+// latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
+class TGameApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Throws when start-up has to be abandoned (missing base directory or graphics resource
+    // file, a running-client marker that cannot be made).
+    TGameApplication(int& argc, char** argv);
+    ~TGameApplication() override;
+
+    // Locale, translator, main window and game client. Throws when the main window's QML fails.
+    void run();
+
+public Q_SLOTS:
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void onClientPluginReadyToClose();
+    void onRequestClose();
+    void onAboutToQuit();
+    void startClientWindowChangedReactionTimer();
+    void onDelayedCliendWindowChanged();
+    void onNumberOfSidebarsChanged(size_t NewNumber);
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+
+private:
+    void setUpMainWindow(int startMode);
+    void createGameClient(int startMode);
+    void applyStoredWindowGeometry();
+    void showErrorDialog(const QString& text);
+    void finishStartForScripts();
+    void onFirstFrameSwapped();
+
+    TGameClient* m_pGameClient = nullptr;
+    QQmlEngine* m_pQmlEngine = nullptr;
+    QQuickWindow* m_pMainWindow = nullptr;
+    QQuickItem* m_pPlaceholderItem = nullptr;
+    std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TMarokConfig> m_pConfig;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    TPreventCloseEventFilter* m_pCloseFilter = nullptr;
+    int m_startMode = 0;
+    bool m_packageIsUpToDate = false;
+    TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
+    TClientWindowGeometryKeeper* m_pWindowGeometryKeeper = nullptr;
+    std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
+    QMetaObject::Connection m_firstFrameConnection;
+};
+
+}  // namespace marok::client

@@ -1,0 +1,50 @@
+#include "client/gameclient.h"
+
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "shared/downloadpool.h"
+#include "shared/marokfilesystemhelper.h"
+
+#include <QQuickItem>
+
+namespace marok::client {
+
+TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
+                         std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
+                         std::shared_ptr<config::TClientOptions> options, std::shared_ptr<config::TMarokConfig> config,
+                         std::shared_ptr<::shared::TDownloadPool> downloadPool, QObject* parent)
+    : QObject(parent)
+    , m_pEngine(engine)
+    , m_pPlaceholderItem(placeholderItem)
+    , m_pFileSystemHelper(std::move(fileSystemHelper))
+    , m_pOptions(std::move(options))
+    , m_pConfig(std::move(config))
+    , m_pDownloadPool(std::move(downloadPool))
+{
+    connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
+            &TGameClient::showErrorAsPopupAndCriticalLog);
+}
+
+TGameClient::~TGameClient() = default;
+
+void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
+{
+    if (m_pPlaceholderItem.isNull())
+        return;
+    for (QQuickItem* item : m_pPlaceholderItem->childItems())
+        if (item->property("triggerCheckBoundsEnabled").isValid())
+            item->setProperty("triggerCheckBoundsEnabled", enabled);
+}
+
+void TGameClient::start(int startMode)
+{
+    Q_UNUSED(startMode)
+}
+
+void TGameClient::onExitClientRequested()
+{
+    // No session to end yet: the client is ready to close at once.
+    Q_EMIT clientReadyToClose();
+}
+
+}  // namespace marok::client

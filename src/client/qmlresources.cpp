@@ -1,0 +1,18 @@
+#include "client/qmlresources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initClientQmlResource()
+{
+    Q_INIT_RESOURCE(clientqml);
+}
+
+namespace marok::client {
+
+void initClientQmlResources()
+{
+    initClientQmlResource();
+}
+
+}  // namespace marok::client

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace marok::client {
+
+// Registers the main window's and the dialogs' QML files built into the client library.
+void initClientQmlResources();
+
+}  // namespace marok::client

@@ -1,0 +1,23 @@
+#include "qmlcomponents/registerqmltypes.h"
+
+#include <QtQml>
+
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initQmlComponentsResource()
+{
+    Q_INIT_RESOURCE(qmlcomponents);
+}
+
+namespace marok::qmlcomponents {
+
+void initQmlComponentsResources()
+{
+    initQmlComponentsResource();
+}
+
+void registerQmlTypes()
+{
+    qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
+}
+
+}  // namespace marok::qmlcomponents

@@ -1,0 +1,151 @@
+#include "client/clientwindowgeometry.h"
+#include "config/clientoptions.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace marok::client {
+namespace {
+
+using config::TClientWindowOptions;
+
+TClientWindowOptions storedRecord()
+{
+    TClientWindowOptions record;
+    record.screenName = QStringLiteral("left");
+    record.positionX = 10;
+    record.positionY = 20;
+    record.width = 800;
+    record.height = 600;
+    return record;
+}
+
+struct TChangeCase
+{
+    const char* name;
+    Qt::WindowState state;
+    QString screenName;
+    bool expectedStore;
+    QRect expectedGeometry;
+    bool expectedMaximized;
+    QString expectedScreenName;
+};
+
+class WindowChangeTest : public ::testing::TestWithParam<TChangeCase>
+{
+};
+
+TEST_P(WindowChangeTest, StoresOnlyTheNormalGeometry)
+{
+    const TChangeCase& testCase = GetParam();
+    const auto result =
+        clientWindowOptionsAfterChange(storedRecord(), testCase.state, QRect(100, 50, 1024, 768), testCase.screenName);
+    ASSERT_EQ(result.has_value(), testCase.expectedStore);
+    if (!result)
+        return;
+    EXPECT_EQ(QRect(result->positionX, result->positionY, result->width, result->height), testCase.expectedGeometry);
+    EXPECT_EQ(result->isMaximized, testCase.expectedMaximized);
+    EXPECT_EQ(result->screenName, testCase.expectedScreenName);
+}
+
+const QRect STORED_GEOMETRY(10, 20, 800, 600);
+const QRect NEW_GEOMETRY(100, 50, 1024, 768);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowChangeTest,
+    ::testing::Values(
+        TChangeCase{"NormalStoresGeometry", Qt::WindowNoState, "right", true, NEW_GEOMETRY, false, "right"},
+        TChangeCase{"MaximizedKeepsNormalGeometry", Qt::WindowMaximized, "right", true, STORED_GEOMETRY, true,
+                    "right"},
+        TChangeCase{"MinimizedStoresNothing", Qt::WindowMinimized, "right", false, {}, false, {}},
+        TChangeCase{"FullScreenStoresNothing", Qt::WindowFullScreen, "right", false, {}, false, {}},
+        TChangeCase{"OtherStateChangesOnlyTheScreen", Qt::WindowActive, "right", true, STORED_GEOMETRY, false,
+                    "right"},
+        TChangeCase{"NoScreenKeepsStoredName", Qt::WindowNoState, QString(), true, NEW_GEOMETRY, false, "left"}),
+    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.name); });
+
+struct TApplyCase
+{
+    const char* name;
+    QRect stored;
+    std::optional<QRect> expected;
+};
+
+class StoredGeometryTest : public ::testing::TestWithParam<TApplyCase>
+{
+};
+
+TEST_P(StoredGeometryTest, KeepsTheWindowReachable)
+{
+    TClientWindowOptions record;
+    record.positionX = GetParam().stored.x();
+    record.positionY = GetParam().stored.y();
+    record.width = GetParam().stored.width();
+    record.height = GetParam().stored.height();
+    EXPECT_EQ(storedGeometryToApply(record, QRect(0, 0, 1920, 1080)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredGeometryTest,
+    ::testing::Values(TApplyCase{"OnScreenKept", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+                      TApplyCase{"PartlyOnScreenKept", QRect(1800, 1000, 800, 600), QRect(1800, 1000, 800, 600)},
+                      TApplyCase{"OffScreenMovedSizeKept", QRect(5000, 4000, 800, 600), QRect(20, 20, 800, 600)},
+                      TApplyCase{"NoWidthNotApplied", QRect(100, 100, 0, 600), std::nullopt},
+                      TApplyCase{"NoHeightNotApplied", QRect(100, 100, 800, 0), std::nullopt}),
+    [](const ::testing::TestParamInfo<TApplyCase>& info) { return std::string(info.param.name); });
+
+class GeometryKeeperTest : public ::testing::Test
+{
+protected:
+    // The test machine may have no OpenGL.
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        m_window.resize(400, 300);
+        m_window.show();
+        m_keeper.attachWindow(&m_window);
+        QCoreApplication::processEvents();
+        // Whatever showing the window stored is over; each test starts with a quiet window.
+        QTest::qWait(2 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);
+    }
+
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    TClientWindowGeometryKeeper m_keeper{m_pOptions};
+    QQuickWindow m_window;
+};
+
+TEST_F(GeometryKeeperTest, BurstOfMovesStoresOnce)
+{
+    QSignalSpy storedSpy(m_pOptions.get(), &config::TClientOptions::clientWindowOptionsChanged);
+    for (int step = 1; step <= 20; ++step)
+        m_window.setPosition(30 + step, 40 + step);
+
+    ASSERT_TRUE(storedSpy.wait(5000));
+    QTest::qWait(4 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);
+    EXPECT_EQ(storedSpy.count(), 1);
+    EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 50);
+    EXPECT_EQ(m_pOptions->getClientWindowOptions().positionY, 60);
+    EXPECT_EQ(m_pOptions->getClientWindowOptions().width, 400);
+}
+
+TEST_F(GeometryKeeperTest, ChangedOptionsAreAppliedAndOffScreenGeometryIsMovedIn)
+{
+    TClientWindowOptions record = m_pOptions->getClientWindowOptions();
+    record.positionX = 100000;
+    record.positionY = 100000;
+    record.width = 320;
+    record.height = 240;
+    m_pOptions->setClientWindowOptions(record);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window.geometry(), QRect(20, 20, 320, 240));
+}
+
+}  // namespace
+}  // namespace marok::client
