@@ -110,7 +110,7 @@ TEST(RendererChoice, CrashHandlerCarriesVersionMachineAndRenderer)
     QTemporaryDir directory;
     marok::config::setActiveRenderer(EQtRenderer::Software);
     marok::config::setUpCrashHandler(directory.path());
-    marok::config::setCrashReportCharacterAndServer(QStringLiteral("Knight"), QStringLiteral("Antica"));
+    marok::config::setCrashReportCharacterAndServer(QStringLiteral("Knight"), QStringLiteral("Northmere"));
 
     const shared::TCrashReportData data = shared::TCrashHandler::instance().crashReportData();
     EXPECT_EQ(data.value(QStringLiteral("ProductName")), QStringLiteral("Marok Client"));
@@ -119,7 +119,7 @@ TEST(RendererChoice, CrashHandlerCarriesVersionMachineAndRenderer)
     EXPECT_EQ(data.value(QStringLiteral("OperatingSystem")), QSysInfo::prettyProductName());
     EXPECT_EQ(data.value(QStringLiteral("EngineID")), QStringLiteral("3"));
     EXPECT_EQ(data.value(QStringLiteral("Character")), QStringLiteral("Knight"));
-    EXPECT_EQ(data.value(QStringLiteral("Server")), QStringLiteral("Antica"));
+    EXPECT_EQ(data.value(QStringLiteral("Server")), QStringLiteral("Northmere"));
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST(CrashHandler, LogMessagesFieldIsCompactWithMembersInNameOrder)
 TEST(CrashHandler, FieldsCanBeSetAndRemoved)
 {
     shared::TCrashHandler handler;
-    handler.setReportField(QStringLiteral("Server"), QStringLiteral("Antica"));
-    EXPECT_EQ(handler.crashReportData().value(QStringLiteral("Server")), QStringLiteral("Antica"));
+    handler.setReportField(QStringLiteral("Server"), QStringLiteral("Northmere"));
+    EXPECT_EQ(handler.crashReportData().value(QStringLiteral("Server")), QStringLiteral("Northmere"));
     EXPECT_EQ(handler.removeReportField(QStringLiteral("Server")), 1);
     EXPECT_EQ(handler.removeReportField(QStringLiteral("Server")), 0);
     EXPECT_TRUE(handler.crashReportData().isEmpty());
