@@ -47,6 +47,21 @@ QByteArray zlibCompressed(const QByteArray& data)
     return compressed;
 }
 
+// The scheme options hold a row of their option page's list. A row outside the list (an edited
+// file) would make the scheme accessors fail, so it falls back to the default row.
+int withSchemeRowInList(EClientOption option, int value)
+{
+    int rowCount = 0;
+    if (option == EClientOption::ControlSchemeIndex) {
+        rowCount = CONTROL_SCHEME_ROW_COUNT;
+    } else if (option == EClientOption::LootSchemeIndex) {
+        rowCount = LOOT_SCHEME_ROW_COUNT;
+    } else {
+        return value;
+    }
+    return value >= 0 && value < rowCount ? value : static_cast<int>(clientOptionDefinition(option).defaultValue);
+}
+
 // A name beside the broken file that no earlier broken copy already uses.
 QString brokenDocumentPath(const QString& path)
 {
@@ -80,7 +95,9 @@ void TClientOptions::writeIntOptions(QJsonObject& json) const
 void TClientOptions::readIntOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_intOptions) {
-        value = applyReadRange(option, ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
+        const int read =
+            applyReadRange(option, ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
+        value = withSchemeRowInList(option, read);
     }
 }
 

@@ -9,10 +9,10 @@ namespace marok::config {
 
 namespace {
 
-constexpr std::array<EControlScheme, 3> CONTROL_SCHEME_ROWS = {
+constexpr std::array<EControlScheme, CONTROL_SCHEME_ROW_COUNT> CONTROL_SCHEME_ROWS = {
     EControlScheme::Classic, EControlScheme::Legacy, EControlScheme::LeftSmartClick};
 
-constexpr std::array<ELootScheme, 3> LOOT_SCHEME_ROWS = {
+constexpr std::array<ELootScheme, LOOT_SCHEME_ROW_COUNT> LOOT_SCHEME_ROWS = {
     ELootScheme::Right, ELootScheme::ShiftRight, ELootScheme::Left};
 
 const char* controlSchemeTextId(EControlScheme scheme)

@@ -9,6 +9,10 @@ enum class EControlScheme : int { Classic = 1, Legacy = 2, LeftSmartClick = 3 };
 
 enum class ELootScheme : int { Right = 0, ShiftRight = 1, Left = 2 };
 
+// Rows of the option pages' scheme lists.
+constexpr int CONTROL_SCHEME_ROW_COUNT = 3;
+constexpr int LOOT_SCHEME_ROW_COUNT = 3;
+
 // The option pages list the schemes as rows; the store keeps the row, so these functions
 // translate in both directions. The row lookups compare translated texts, which is why two
 // schemes that translate alike map to the first of them.

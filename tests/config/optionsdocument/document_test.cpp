@@ -169,6 +169,20 @@ TEST(ClientOptionsDocument, ReadingRulesOfTheSections)
              EXPECT_TRUE(o.getBoolOption(O::VSyncEnabled));
              EXPECT_FALSE(o.toJson().object()["options"].toObject().contains("unknownOption"));
          }},
+        {R"({"clientOptionsVersion": 7, "options": {"controlSchemeIndex": 0, "lootSchemeIndex": 2}})",
+         [](const TClientOptions& o) {
+             EXPECT_EQ(o.getControlScheme(), EControlScheme::Classic);
+             EXPECT_EQ(o.getLootScheme(), ELootScheme::Left);
+         }},
+        // Rows the scheme lists do not have fall back to the default rows instead of making
+        // the scheme accessors fail later.
+        {R"({"clientOptionsVersion": 7, "options": {"controlSchemeIndex": 3, "lootSchemeIndex": 2147483647}})",
+         [](const TClientOptions& o) {
+             EXPECT_EQ(o.getIntOption(O::ControlSchemeIndex), 2);
+             EXPECT_EQ(o.getIntOption(O::LootSchemeIndex), 0);
+             EXPECT_EQ(o.getControlScheme(), EControlScheme::LeftSmartClick);
+             EXPECT_EQ(o.getLootScheme(), ELootScheme::Right);
+         }},
         {R"({"clientOptionsVersion": 7, "options": {}})",
          [](const TClientOptions& o) {
              EXPECT_EQ(o.getDateTimeOption(O::TournamentButtonLastHighlightDateTime),
