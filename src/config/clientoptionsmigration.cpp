@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -84,10 +85,18 @@ void runSortedMoves(QJsonObject& from, QJsonObject& to, std::vector<TMove> moves
 int documentVersion(const QJsonObject& root)
 {
     const QJsonValue version = root.value(VERSION_MEMBER);
-    if (!isWholeNumber(version) || std::fabs(version.toDouble()) > 1.0e9) {
+    if (!isWholeNumber(version)) {
         return -1;
     }
-    return static_cast<int>(version.toDouble());
+    // A version beyond int is still a version no step applies to, not a missing one.
+    const double number = version.toDouble();
+    if (number > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (number < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(number);
 }
 
 void upgradeFrom0To1(QJsonObject& root, const IDefaultHotkeySets& defaultHotkeySets)

@@ -238,6 +238,8 @@ TEST(ClientOptionsMigration, VersionDecidesWhichStepsRun)
         {R"({"clientOptionsVersion": 7})", 7, false, false},
         {R"({"clientOptionsVersion": 8})", 8, false, false},
         {R"({"clientOptionsVersion": -2})", -2, false, false},
+        {R"({"clientOptionsVersion": 1e10})", 1e10, false, false},
+        {R"({"clientOptionsVersion": -1e10})", -1e10, false, false},
     };
     for (const TCase& migrationCase : cases) {
         SCOPED_TRACE(migrationCase.document);
