@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <limits>
+#include <optional>
+
+namespace marok::protocol {
+
+// Logs a value read from the wire that lies outside its protobuf enumeration.
+void logValueOutsideEnumeration(const char* fieldName, quint32 value);
+
+// A wire value as a protobuf enumeration, or nothing (logged) when the enumeration has no
+// such value: the generated setters must never see a value they do not know.
+template <typename Enum>
+std::optional<Enum> checkedEnum(quint32 value, bool (*isValid)(int), const char* fieldName)
+{
+    if (value > static_cast<quint32>(std::numeric_limits<int>::max()) || !isValid(static_cast<int>(value))) {
+        logValueOutsideEnumeration(fieldName, value);
+        return std::nullopt;
+    }
+    return static_cast<Enum>(value);
+}
+
+}  // namespace marok::protocol

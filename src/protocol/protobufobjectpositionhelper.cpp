@@ -1,0 +1,103 @@
+#include "protocol/protobufobjectpositionhelper.h"
+
+#include "protocol/shared_objects.pb.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr qint32 NotOnMap = 0xFFFF;
+constexpr qint32 ContainerBase = 0x40;
+constexpr qint32 DepotSearchDepotList = 0x20;
+constexpr qint32 DepotSearchInboxList = 0x21;
+constexpr quint32 MoveUpSlot = 254;
+constexpr quint32 AnySlot = 255;
+
+quint32 containerSlot(const ContainerObjectPosition& container)
+{
+    switch (container.slot_case()) {
+    case ContainerObjectPosition::kParentContainer:
+        return container.parent_container() ? MoveUpSlot : 0;
+    case ContainerObjectPosition::kAnySlot:
+        return container.any_slot() ? AnySlot : 0;
+    case ContainerObjectPosition::kSlotIndex:
+        return container.slot_index();
+    case ContainerObjectPosition::SLOT_NOT_SET:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TProtobufObjectPositionHelper::~TProtobufObjectPositionHelper() = default;
+
+marok::worldmap::TWorldMapCoordinate TProtobufObjectPositionHelper::toWorldMapCoordinate(
+    const ObjectPosition& position) const
+{
+    switch (position.position_case()) {
+    case ObjectPosition::kWorldmap:
+        return coordinateFromProtobuf(position.worldmap().coordinate());
+    case ObjectPosition::kInventory:
+        return {NotOnMap, position.inventory().inventory_position(), 0};
+    case ObjectPosition::kContainer:
+        return {NotOnMap, ContainerBase + static_cast<qint32>(position.container().container_id()),
+                static_cast<qint32>(containerSlot(position.container()))};
+    case ObjectPosition::kDepotSearchDepot:
+        return {NotOnMap, DepotSearchDepotList, static_cast<qint32>(position.depot_search_depot().index())};
+    case ObjectPosition::kDepotSearchInbox:
+        return {NotOnMap, DepotSearchInboxList, static_cast<qint32>(position.depot_search_inbox().index())};
+    case ObjectPosition::kUnknown:
+        return position.unknown() ? marok::worldmap::TWorldMapCoordinate{NotOnMap, 0, 0}
+                                  : marok::worldmap::TWorldMapCoordinate{};
+    case ObjectPosition::POSITION_NOT_SET:
+        break;
+    }
+    return {};
+}
+
+quint32 protocolStackPosition(const ObjectPosition& position, const ObjectIdentifier& identifier)
+{
+    switch (position.position_case()) {
+    case ObjectPosition::kWorldmap:
+        return position.worldmap().stack_position();
+    case ObjectPosition::kInventory:
+        return static_cast<quint32>(position.inventory().inventory_position());
+    case ObjectPosition::kContainer:
+        return position.container().slot_case() == ContainerObjectPosition::kSlotIndex
+                   ? position.container().slot_index()
+                   : 0;
+    case ObjectPosition::kUnknown:
+        return position.unknown() && identifier.has_data() ? identifier.data() : 0;
+    case ObjectPosition::kDepotSearchDepot:
+    case ObjectPosition::kDepotSearchInbox:
+    case ObjectPosition::POSITION_NOT_SET:
+        break;
+    }
+    return 0;
+}
+
+marok::worldmap::TWorldMapCoordinate coordinateFromProtobuf(const Coordinate& coordinate)
+{
+    return {static_cast<qint32>(coordinate.x()), static_cast<qint32>(coordinate.y()),
+            static_cast<qint32>(coordinate.z())};
+}
+
+ObjectPosition& setWorldmapPositionCoordinate(ObjectPosition& position,
+                                              const marok::worldmap::TWorldMapCoordinate& coordinate)
+{
+    Coordinate* pCoordinate = position.mutable_worldmap()->mutable_coordinate();
+    pCoordinate->set_x(static_cast<quint32>(coordinate.x()));
+    pCoordinate->set_y(static_cast<quint32>(coordinate.y()));
+    pCoordinate->set_z(static_cast<quint32>(coordinate.z()));
+    return position;
+}
+
+bool protobufMessagesEqual(const google::protobuf::MessageLite& first, const google::protobuf::MessageLite& second)
+{
+    return first.SerializePartialAsString() == second.SerializePartialAsString();
+}
+
+}  // namespace marok::protocol

@@ -1,0 +1,225 @@
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protobuf/mapwindow.h"
+#include "protocol/protocolmessagequeuevocabulary.h"
+#include "protocol/protocolreader.h"
+#include "protocol/envelopes.pb.h"
+#include "protocol/gameserver_login.pb.h"
+#include "protocol/gameserver_worldmap.pb.h"
+#include "shared/iodevicereader.h"
+
+#include <array>
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+using THandler = void (*)(TProtobufServerMessageTranslator&, GameserverMessage&);
+using TDispatchTable = std::array<THandler, 256>;
+
+// Messages whose opcode is their whole content.
+constexpr std::array<quint8, 13> BodilessOpcodes = {10, 15, 29, 30, 124, 127, 137, 154, 188, 201, 227, 236, 247};
+
+void addEmptyBody(TProtobufServerMessageTranslator&, GameserverMessage& envelope)
+{
+    addGameserverMessageBody(envelope, envelope.type());
+}
+
+template <typename Body, void (TProtobufServerMessageTranslator::*Parse)(Body&)>
+void parseBody(TProtobufServerMessageTranslator& translator, GameserverMessage& envelope)
+{
+    (translator.*Parse)(*envelope.MutableExtension(Body::extension));
+}
+
+template <typename Body, void (TProtobufServerMessageTranslator::*Parse)(Body&)>
+void add(TDispatchTable& table)
+{
+    table[Body::extension.number()] = &parseBody<Body, Parse>;
+}
+
+TDispatchTable makeDispatchTable()
+{
+    using T = TProtobufServerMessageTranslator;
+    TDispatchTable table{};
+    for (const quint8 opcode : BodilessOpcodes) {
+        // Only bodies the schema has: the others stay unknown.
+        GameserverMessage probe;
+        if (addGameserverMessageBody(probe, opcode))
+            table[opcode] = &addEmptyBody;
+    }
+
+    add<GameserverMessageFullMap, &T::parseFullMap>(table);
+    add<GameserverMessageTopRow, &T::parseTopRow>(table);
+    add<GameserverMessageRightColumn, &T::parseRightColumn>(table);
+    add<GameserverMessageBottomRow, &T::parseBottomRow>(table);
+    add<GameserverMessageLeftColumn, &T::parseLeftColumn>(table);
+    add<GameserverMessageFieldData, &T::parseFieldData>(table);
+    add<GameserverMessageLoginError, &T::parseLoginError>(table);
+    add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
+    add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    return table;
+}
+
+const TDispatchTable& dispatchTable()
+{
+    static const TDispatchTable table = makeDispatchTable();
+    return table;
+}
+
+void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
+{
+    coordinate.set_x(static_cast<quint32>(value.x()));
+    coordinate.set_y(static_cast<quint32>(value.y()));
+    coordinate.set_z(static_cast<quint32>(value.z()));
+}
+
+marok::protobuf::TMapPosition toMapPosition(const marok::worldmap::TWorldMapCoordinate& coordinate)
+{
+    return {coordinate.x(), coordinate.y(), coordinate.z()};
+}
+
+marok::worldmap::TWorldMapCoordinate toCoordinate(const marok::protobuf::TMapPosition& position)
+{
+    return {position.x, position.y, position.z};
+}
+
+}  // namespace
+
+TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
+    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
+    std::shared_ptr<TProtocolReader> pProtocolReader)
+    : m_pProtocolReader(std::move(pProtocolReader))
+    , m_pReader(m_pProtocolReader->getIODeviceReader())
+    , m_appearanceTypeSets(appearanceTypeSets)
+{
+}
+
+TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
+
+bool TProtobufServerMessageTranslator::hasReader(quint8 opcode)
+{
+    return dispatchTable()[opcode] != nullptr;
+}
+
+marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::translate()
+{
+    const quint8 opcode = m_pReader->readUInt8();
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    const THandler handler = dispatchTable()[opcode];
+    if (handler) {
+        pEnvelope->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(opcode));
+        handler(*this, *pEnvelope);
+        return pEnvelope;
+    }
+    // An opcode the schema knows keeps its type, so that the log and the caller can tell a
+    // message without reader from a number that names nothing.
+    pEnvelope->set_type(GAMESERVER_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMESERVER_MESSAGE_TYPE>(opcode)
+                                                                : GAMESERVER_MESSAGE_TYPE_UNKNOWN);
+    pEnvelope->MutableExtension(GameserverMessageUnknown::extension)->set_opcode(opcode);
+    return pEnvelope;
+}
+
+marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::parseSerializedGameserverMessage(
+    int byteCount)
+{
+    const QByteArray bytes = m_pReader->readBytes(byteCount);
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
+    return pEnvelope;
+}
+
+marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::translateGameclientMessage()
+{
+    const quint8 opcode = m_pReader->readUInt8();
+    auto pEnvelope = std::make_shared<GameclientMessage>();
+    pEnvelope->set_type(GAMECLIENT_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMECLIENT_MESSAGE_TYPE>(opcode)
+                                                                : static_cast<GAMECLIENT_MESSAGE_TYPE>(0));
+    pEnvelope->MutableExtension(GameclientMessageUnknown::extension)->set_opcode(opcode);
+    return pEnvelope;
+}
+
+marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::parseSerializedGameclientMessage(
+    int byteCount)
+{
+    const QByteArray bytes = m_pReader->readBytes(byteCount);
+    auto pEnvelope = std::make_shared<GameclientMessage>();
+    pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
+    return pEnvelope;
+}
+
+marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentPosition() const
+{
+    return m_currentPosition;
+}
+
+void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& message)
+{
+    m_currentPosition = m_pProtocolReader->readCoordinate();
+    setCoordinate(*message.mutable_position(), m_currentPosition);
+    readMapArea(*message.mutable_area(), marok::protobuf::TMapAreaLayout::forWindow(
+                                             marok::protobuf::EMapAreaKind::FullMap, toMapPosition(m_currentPosition)));
+}
+
+void TProtobufServerMessageTranslator::moveAndReadWindowSlice(MapArea& area, int kind)
+{
+    const auto areaKind = static_cast<marok::protobuf::EMapAreaKind>(kind);
+    const marok::protobuf::TMapPosition moved =
+        marok::protobuf::TMapAreaLayout::movedPosition(areaKind, toMapPosition(m_currentPosition));
+    m_currentPosition = toCoordinate(moved);
+    readMapArea(area, marok::protobuf::TMapAreaLayout::forWindow(areaKind, moved));
+}
+
+void TProtobufServerMessageTranslator::parseLeftColumn(GameserverMessageLeftColumn& message)
+{
+    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::LeftColumn));
+}
+
+void TProtobufServerMessageTranslator::parseRightColumn(GameserverMessageRightColumn& message)
+{
+    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::RightColumn));
+}
+
+void TProtobufServerMessageTranslator::parseTopRow(GameserverMessageTopRow& message)
+{
+    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::TopRow));
+}
+
+void TProtobufServerMessageTranslator::parseBottomRow(GameserverMessageBottomRow& message)
+{
+    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::BottomRow));
+}
+
+void TProtobufServerMessageTranslator::parseFieldData(GameserverMessageFieldData& message)
+{
+    const marok::worldmap::TWorldMapCoordinate position = m_pProtocolReader->readCoordinate();
+    setCoordinate(*message.mutable_position(), position);
+    readMapArea(*message.mutable_area(), marok::protobuf::TMapAreaLayout::forWindow(
+                                             marok::protobuf::EMapAreaKind::SingleField, toMapPosition(position)));
+}
+
+void TProtobufServerMessageTranslator::parseLoginError(GameserverMessageLoginError& message)
+{
+    message.set_message(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseLoginAdvice(GameserverMessageLoginAdvice& message)
+{
+    message.set_message(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseMoveCreature(GameserverMessageMoveCreature& message)
+{
+    constexpr quint16 creatureIdFollows = 0xFFFF;
+    const quint16 x = m_pReader->readUInt16();
+    if (x == creatureIdFollows) {
+        message.set_creature_id(m_pReader->readUInt32());
+    } else {
+        setCoordinate(*message.mutable_from_position(), m_pProtocolReader->readCoordinate(x));
+        message.set_from_stack_position(m_pReader->readUInt8());
+    }
+    setCoordinate(*message.mutable_to_position(), m_pProtocolReader->readCoordinate());
+}
+
+}  // namespace marok::protocol

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "appearances/appearancetypesets.h"
+#include "protobuf/protocolmessagepointers.h"
+#include "worldmap/worldmapcoordinate.h"
+
+#include <memory>
+
+namespace marok::shared {
+class TIODeviceReader;
+}
+
+namespace marok::protobuf {
+class TMapAreaLayout;
+}
+
+namespace marok::protobuf::protocol {
+class AppearanceInstance;
+class CreatureData;
+class GameserverMessageBottomRow;
+class GameserverMessageFieldData;
+class GameserverMessageFullMap;
+class GameserverMessageLeftColumn;
+class GameserverMessageLoginAdvice;
+class GameserverMessageLoginError;
+class GameserverMessageMoveCreature;
+class GameserverMessageRightColumn;
+class GameserverMessageTopRow;
+class MapArea;
+class MapField;
+class MapFields;
+class ObjectIdentifier;
+class Outfit;
+class OutfitColor;
+}  // namespace marok::protobuf::protocol
+
+namespace marok::protocol {
+
+class TProtocolReader;
+
+// Reads one server message at a time from the incoming message buffer into its envelope:
+// the opcode byte, then the body into the envelope's extension of that number. Opcodes that
+// name no message, and messages whose body this client cannot read, yield the unknown-message
+// extension and consume only the opcode byte; deciding whether that is an error is the
+// caller's. Between messages it keeps the current map position, which the map messages set
+// and move and which decides the fields that a map area covers.
+//
+// A body that ends early or breaks the map-area rules throws std::runtime_error; the bytes
+// read so far stay consumed. Enumeration values outside their range are left unset (logged).
+class TProtobufServerMessageTranslator
+{
+public:
+    TProtobufServerMessageTranslator(const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
+                                     std::shared_ptr<TProtocolReader> pProtocolReader);
+    virtual ~TProtobufServerMessageTranslator();
+
+    TProtobufServerMessageTranslator(const TProtobufServerMessageTranslator&) = delete;
+    TProtobufServerMessageTranslator& operator=(const TProtobufServerMessageTranslator&) = delete;
+
+    // Never returns an empty pointer: an envelope, or an exception.
+    virtual marok::protobuf::TGameserverMessagePointer translate();
+    // A message stored in serialised protobuf form, byteCount bytes long.
+    virtual marok::protobuf::TGameserverMessagePointer parseSerializedGameserverMessage(int byteCount);
+    // A client message recorded in its wire form; no client body is read back yet, so every
+    // one yields the client unknown-message extension.
+    virtual marok::protobuf::TGameclientMessagePointer translateGameclientMessage();
+    virtual marok::protobuf::TGameclientMessagePointer parseSerializedGameclientMessage(int byteCount);
+
+    virtual marok::worldmap::TWorldMapCoordinate currentPosition() const;
+    // True when translate reads the body of this opcode (bodiless messages included).
+    static bool hasReader(quint8 opcode);
+
+    // Map data.
+    virtual void parseFullMap(marok::protobuf::protocol::GameserverMessageFullMap& message);
+    virtual void parseLeftColumn(marok::protobuf::protocol::GameserverMessageLeftColumn& message);
+    virtual void parseRightColumn(marok::protobuf::protocol::GameserverMessageRightColumn& message);
+    virtual void parseTopRow(marok::protobuf::protocol::GameserverMessageTopRow& message);
+    virtual void parseBottomRow(marok::protobuf::protocol::GameserverMessageBottomRow& message);
+    virtual void parseFieldData(marok::protobuf::protocol::GameserverMessageFieldData& message);
+
+    // Other bodies.
+    virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
+    virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
+    virtual void parseMoveCreature(marok::protobuf::protocol::GameserverMessageMoveCreature& message);
+
+    // Shared structures.
+    virtual void readMapField(marok::protobuf::protocol::MapField& field);
+    virtual marok::protobuf::protocol::MapFields& readMapArea(marok::protobuf::protocol::MapArea& area,
+                                                              const marok::protobuf::TMapAreaLayout& layout);
+    // typeId 0 means: read the id from the wire.
+    virtual void readAppearanceInstance(marok::protobuf::protocol::AppearanceInstance& instance, quint16 typeId);
+    virtual void readObjectIdentifier(marok::protobuf::protocol::ObjectIdentifier& identifier);
+    virtual void readObjectData(marok::protobuf::protocol::AppearanceInstance& instance);
+    virtual void readCreatureData(marok::protobuf::protocol::CreatureData& creature, quint16 marker);
+    virtual void readOutfit(marok::protobuf::protocol::Outfit& outfit, bool withColors, bool withAddons,
+                            bool withObjectFallback);
+    virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
+
+private:
+    void moveAndReadWindowSlice(marok::protobuf::protocol::MapArea& area, int kind);
+
+    std::shared_ptr<TProtocolReader> m_pProtocolReader;
+    std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
+    marok::worldmap::TWorldMapCoordinate m_currentPosition{10, 8, 7};
+    marok::appearances::TAppearanceTypeSets m_appearanceTypeSets;
+};
+
+}  // namespace marok::protocol

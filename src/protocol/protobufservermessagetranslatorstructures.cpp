@@ -1,0 +1,271 @@
+// The shared structures of server message bodies: map areas and fields, appearance
+// instances with their kind-specific data, creatures and outfits.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protobuf/mapwindow.h"
+#include "protocol/checkedenum.h"
+#include "protocol/protocolreader.h"
+#include "protocol/shared_objects.pb.h"
+#include "protocol/world_appearances.pb.h"
+#include "protocol/world_creatures.pb.h"
+#include "protocol/world_mapfields.pb.h"
+#include "protocol/world_outfits.pb.h"
+#include "shared/iodevicereader.h"
+
+#include <stdexcept>
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+using marok::appearances::EAppearanceTypeKind;
+
+namespace {
+
+constexpr quint16 FieldTerminatorBase = 0xFF00;
+constexpr quint16 NewCreatureMarker = 97;
+constexpr quint16 KnownCreatureMarker = 98;
+constexpr quint16 CreatureDirectionMarker = 99;
+constexpr quint32 PlayerCreatureType = 0;
+constexpr quint32 PlayerSummonCreatureType = 3;
+
+bool isCreatureMarker(quint16 typeId)
+{
+    return typeId >= NewCreatureMarker && typeId <= CreatureDirectionMarker;
+}
+
+template <typename Enum, typename Message>
+void setChecked(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), quint32 value,
+                const char* fieldName)
+{
+    if (const std::optional<Enum> checked = checkedEnum<Enum>(value, isValid, fieldName))
+        (message.*setter)(*checked);
+}
+
+}  // namespace
+
+MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const marok::protobuf::TMapAreaLayout& layout)
+{
+    MapFieldData* pFieldData = area.mutable_field_data();
+    MapFields* pFields = pFieldData->mutable_fields();
+    const qint64 fieldCount = layout.fieldCount();
+    for (qint64 index = 0; index < fieldCount; ++index) {
+        MapField* pField = pFields->add_fields();
+        const std::optional<marok::protobuf::TMapPosition> position = layout.coordinateAt(index);
+        Coordinate* pCoordinate = pField->MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
+        pCoordinate->set_x(static_cast<quint32>(position->x));
+        pCoordinate->set_y(static_cast<quint32>(position->y));
+        pCoordinate->set_z(static_cast<quint32>(position->z));
+        readMapField(*pField);
+        if (pField->has_skip_count())
+            index += pField->skip_count();
+        // A skip may end exactly one past the last field, never further.
+        if (index > fieldCount)
+            throw std::runtime_error("Skip fields exceeds the number of fields to read");
+    }
+    return *pFields;
+}
+
+void TProtobufServerMessageTranslator::readMapField(MapField& field)
+{
+    bool zeroIdSeen = false;
+    for (;;) {
+        const quint16 value = m_pReader->readUInt16();
+        if (value >= FieldTerminatorBase) {
+            const quint32 skipCount = value - FieldTerminatorBase;
+            if (skipCount != 0)
+                field.set_skip_count(skipCount);
+            return;
+        }
+        if (value == 0) {
+            if (zeroIdSeen)
+                throw std::runtime_error("field has more than one zero id appearance");
+            zeroIdSeen = true;
+            continue;
+        }
+        readAppearanceInstance(*field.add_appearance_instances(), value);
+    }
+}
+
+void TProtobufServerMessageTranslator::readAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
+{
+    if (typeId == 0)
+        typeId = m_pReader->readUInt16();
+    instance.set_type_id(typeId);
+    if (isCreatureMarker(typeId))
+        readCreatureData(*instance.MutableExtension(CreatureData::creature_data), typeId);
+    else
+        readObjectData(instance);
+}
+
+void TProtobufServerMessageTranslator::readObjectIdentifier(ObjectIdentifier& identifier)
+{
+    identifier.set_type_id(m_pReader->readUInt16());
+    identifier.set_data(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instance)
+{
+    const auto typeId = static_cast<quint16>(instance.type_id());
+    switch (m_appearanceTypeSets.kindOf(typeId)) {
+    case EAppearanceTypeKind::None:
+        return;
+    case EAppearanceTypeKind::Cumulative:
+        instance.MutableExtension(CumulativeObject::cumulative_object)->set_count(m_pReader->readUInt8());
+        return;
+    case EAppearanceTypeKind::Liquid:
+        instance.MutableExtension(LiquidObject::liquid_object)->set_liquid_type(m_pReader->readUInt8());
+        return;
+    case EAppearanceTypeKind::Container: {
+        ContainerObject container;
+        const bool hasLootCategories = m_pReader->readBool();
+        if (hasLootCategories) {
+            container.set_is_quick_loot_container(true);
+            container.set_quick_loot_categories(m_pReader->readUInt32());
+        }
+        const bool hasCount = m_pReader->readBool();
+        if (hasCount) {
+            container.set_has_object_count_flag(true);
+            container.set_object_count(m_pReader->readUInt32());
+        }
+        if (hasLootCategories || hasCount)
+            *instance.MutableExtension(ContainerObject::container_object) = std::move(container);
+        return;
+    }
+    case EAppearanceTypeKind::ShowOffPlatform: {
+        ShowOffSocketObject* pSocket = instance.MutableExtension(ShowOffSocketObject::show_off_socket_object);
+        readOutfit(*pSocket->mutable_outfit(), true, true, true);
+        if (pSocket->outfit().has_outfit_id() && pSocket->outfit().outfit_id() == 0)
+            pSocket->mutable_outfit()->clear_outfit_id();
+        readOutfit(*pSocket->mutable_mount_outfit(), true, false, false);
+        setChecked(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid,
+                   m_pReader->readUInt8(), "ShowOffSocketObject.direction");
+        pSocket->set_platform_visible(m_pReader->readBool());
+        return;
+    }
+    case EAppearanceTypeKind::Upgradeable:
+        instance.MutableExtension(UpgradeableObject::upgradeable_object)->set_tier(m_pReader->readUInt8());
+        return;
+    case EAppearanceTypeKind::Wearout: {
+        WearoutObject* pWearout = instance.MutableExtension(WearoutObject::wearout_object);
+        pWearout->set_wearout_count(m_pReader->readUInt32());
+        pWearout->set_count_hidden(m_pReader->readBool());
+        return;
+    }
+    case EAppearanceTypeKind::ExpireStop:
+    case EAppearanceTypeKind::Expire: {
+        ExpireObject* pExpire = instance.MutableExtension(ExpireObject::expire_object);
+        pExpire->set_remaining_seconds(m_pReader->readUInt32());
+        pExpire->set_time_hidden(m_pReader->readBool());
+        pExpire->set_expire_stop(m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::ExpireStop);
+        return;
+    }
+    }
+}
+
+void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, quint16 marker)
+{
+    const bool isNew = marker == NewCreatureMarker;
+    if (isNew) {
+        const quint32 replacedId = m_pReader->readUInt32();
+        if (replacedId != 0)
+            creature.set_replaced_creature_id(replacedId);
+    }
+    creature.set_creature_id(m_pReader->readUInt32());
+    if (!isNew)
+        creature.set_replaced_creature_id(creature.creature_id());
+    if (marker == CreatureDirectionMarker) {
+        setChecked(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+                   "CreatureData.direction");
+        creature.set_unpassable(m_pReader->readBool());
+        return;
+    }
+    if (isNew) {
+        const quint8 creatureType = m_pReader->readUInt8();
+        setChecked(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
+                   "CreatureData.creature_type");
+        if (creatureType == PlayerSummonCreatureType)
+            creature.set_summoner_id(m_pReader->readUInt32());
+        creature.set_name(m_pReader->readString().toStdString());
+    }
+    creature.set_health_percent(m_pReader->readUInt8());
+    setChecked(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+               "CreatureData.direction");
+    readOutfit(*creature.mutable_outfit(), true, true, true);
+    readOutfit(*creature.mutable_mount_outfit(), true, false, false);
+    creature.set_light_intensity(m_pReader->readUInt8());
+    creature.set_light_color(m_pReader->readUInt8());
+    creature.set_speed(m_pReader->readUInt16());
+
+    const quint8 iconCount = m_pReader->readUInt8();
+    creature.set_other_icons_included(true);
+    for (quint8 icon = 0; icon < iconCount; ++icon) {
+        CreatureOtherIcons* pIcon = creature.add_other_icons();
+        const quint8 value = m_pReader->readUInt8();
+        const quint8 iconSet = m_pReader->readUInt8();
+        if (iconSet == 0)
+            setChecked(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
+                       "CreatureOtherIcons.player_icon");
+        else if (iconSet == 1)
+            setChecked(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
+                       "CreatureOtherIcons.creature_icon");
+        pIcon->set_count(m_pReader->readUInt16());
+    }
+
+    setChecked(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
+               "CreatureData.player_killer_flag");
+    setChecked(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_pReader->readUInt8(),
+               "CreatureData.party_flag");
+    if (isNew)
+        setChecked(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_pReader->readUInt8(),
+                   "CreatureData.guild_flag");
+    const quint8 creatureType = m_pReader->readUInt8();
+    // The second type byte decides what follows, even when it is outside the enumeration.
+    creature.clear_creature_type();
+    setChecked(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
+               "CreatureData.creature_type");
+    if (creatureType == PlayerSummonCreatureType)
+        creature.set_summoner_id(m_pReader->readUInt32());
+    else if (creatureType == PlayerCreatureType)
+        setChecked(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
+                   "CreatureData.vocation");
+    setChecked(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_pReader->readUInt8(),
+               "CreatureData.npc_speech_flag");
+    creature.set_mark_color(m_pReader->readUInt8());
+    creature.set_inspection_state(m_pReader->readUInt8());
+    creature.set_unpassable(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readOutfit(Outfit& outfit, bool withColors, bool withAddons,
+                                                  bool withObjectFallback)
+{
+    const quint16 lookType = m_pReader->readUInt16();
+    if (lookType != 0) {
+        outfit.set_outfit_id(lookType);
+        if (withColors && !readOutfitColor(*outfit.mutable_colors()))
+            outfit.clear_colors();
+        if (withAddons) {
+            const quint8 addons = m_pReader->readUInt8();
+            if (addons != 0)
+                outfit.set_addons(addons);
+        }
+        return;
+    }
+    if (!withObjectFallback)
+        return;
+    const quint16 objectTypeId = m_pReader->readUInt16();
+    if (objectTypeId != 0)
+        outfit.set_object_type_id(objectTypeId);
+    else
+        outfit.set_outfit_id(0);
+}
+
+bool TProtobufServerMessageTranslator::readOutfitColor(OutfitColor& colors)
+{
+    colors.set_head(m_pReader->readUInt8());
+    colors.set_torso(m_pReader->readUInt8());
+    colors.set_legs(m_pReader->readUInt8());
+    colors.set_detail(m_pReader->readUInt8());
+    return colors.head() != 0 || colors.torso() != 0 || colors.legs() != 0 || colors.detail() != 0;
+}
+
+}  // namespace marok::protocol

@@ -1,0 +1,117 @@
+#include "protocol/protocolmessagequeue.h"
+
+#include <QLoggingCategory>
+
+#include <limits>
+
+namespace marok::protocol {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcQueue, "marok.protocol.queue")
+
+void armDispatchTimer(QTimer& timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+
+}  // namespace
+
+TProtocolMessageQueue::TProtocolMessageQueue(
+    const std::shared_ptr<TProtocolMessageQueueConfiguration>& pConfiguration, QObject* pParent)
+    : TProtocolMessageQueueVocabulary(pParent)
+    , m_pServerDispatchFlag(std::make_unique<::shared::TReentrancyFlag>(
+          QStringLiteral("TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()")))
+    , m_pClientDispatchFlag(std::make_unique<::shared::TReentrancyFlag>(
+          QStringLiteral("TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()")))
+{
+    marok::protobuf::registerProtocolMetaTypes();
+    const TProtocolMessageQueueConfiguration configuration =
+        pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration{};
+    m_serverDispatchTimer.setSingleShot(true);
+    m_serverDispatchTimer.setInterval(effectiveDelayMilliseconds(configuration.simulatedGameserverLag));
+    m_clientDispatchTimer.setSingleShot(true);
+    m_clientDispatchTimer.setInterval(effectiveDelayMilliseconds(configuration.simulatedGameclientLag));
+    connect(&m_serverDispatchTimer, &QTimer::timeout, this,
+            &TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage);
+    connect(&m_clientDispatchTimer, &QTimer::timeout, this,
+            &TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage);
+}
+
+TProtocolMessageQueue::~TProtocolMessageQueue() = default;
+
+int TProtocolMessageQueue::effectiveDelayMilliseconds(quint64 configuredDelay)
+{
+    constexpr quint64 maximum = static_cast<quint64>(std::numeric_limits<int>::max());
+    if (configuredDelay > maximum) {
+        qCWarning(lcQueue) << "Simulated lag of" << configuredDelay << "ms is out of range, using"
+                           << maximum << "ms";
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(configuredDelay);
+}
+
+void TProtocolMessageQueue::enqueueGameserverMessage(marok::protobuf::TGameserverMessagePointer pMessage)
+{
+    if (!pMessage)
+        return;
+    m_serverMessages.push_back(std::move(pMessage));
+    if (m_serverDispatchTimer.interval() == 0)
+        fireEmitSignalForNewProtocolMessage();
+    else
+        armDispatchTimer(m_serverDispatchTimer);
+}
+
+void TProtocolMessageQueue::enqueueGameclientMessage(marok::protobuf::TGameclientMessagePointer pMessage)
+{
+    if (!pMessage)
+        return;
+    m_clientMessages.push_back(pMessage);
+    Q_EMIT sendMessage(pMessage);
+    if (m_clientDispatchTimer.interval() == 0)
+        fireEmitSignalForNewClientProtocolMessage();
+    else
+        armDispatchTimer(m_clientDispatchTimer);
+}
+
+void TProtocolMessageQueue::handleGameAction(std::shared_ptr<marok::input::IGameAction> pAction)
+{
+    Q_UNUSED(pAction);
+}
+
+void TProtocolMessageQueue::enqueueNewGameclientMessage(marok::protobuf::TGameclientMessagePointer pMessage)
+{
+    enqueueGameclientMessage(std::move(pMessage));
+}
+
+void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
+{
+    ::shared::TReentrancyGuard guard(*m_pServerDispatchFlag);
+    if (!guard.entered()) {
+        armDispatchTimer(m_serverDispatchTimer);
+        return;
+    }
+    while (!m_serverMessages.empty()) {
+        const marok::protobuf::TGameserverMessagePointer pMessage = std::move(m_serverMessages.front());
+        m_serverMessages.pop_front();
+        Q_EMIT receivedMessage(pMessage);
+        emitTypedSignal(*pMessage);
+    }
+}
+
+void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
+{
+    ::shared::TReentrancyGuard guard(*m_pClientDispatchFlag);
+    if (!guard.entered()) {
+        armDispatchTimer(m_clientDispatchTimer);
+        return;
+    }
+    while (!m_clientMessages.empty()) {
+        const marok::protobuf::TGameclientMessagePointer pMessage = std::move(m_clientMessages.front());
+        m_clientMessages.pop_front();
+        Q_EMIT clientMessageReadyToProcess(pMessage);
+    }
+}
+
+}  // namespace marok::protocol

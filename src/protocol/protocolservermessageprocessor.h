@@ -1,0 +1,46 @@
+#pragma once
+
+#include "network/connectiontypes.h"
+#include "protobuf/protocolmessagepointers.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace marok::protocol {
+
+class TProtobufServerMessageTranslator;
+class TProtocolMessageQueue;
+
+// Decodes server messages one at a time, tags each with the packet's metadata (time stamp,
+// sequence number, route) and hands it to the message queue.
+//
+// Decoding errors leave processNextMessage as exceptions: the caller must stop reading the
+// stream. On a live session a message without reader is such an error too
+// (TUnknownGameserverException), since the rest of the packet cannot be found without its
+// body. An exception thrown by a handler of the queue is logged and ends only that message.
+class TProtocolServerMessageProcessor
+{
+public:
+    TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> pTranslator,
+                                    std::shared_ptr<TProtocolMessageQueue> pQueue, bool rejectUnknownMessages = true);
+    virtual ~TProtocolServerMessageProcessor();
+
+    virtual void processNextMessage(qint64 timestamp, quint32 sequenceNumber,
+                                    marok::network::EConnectionType connectionType);
+    // A recorded client message in its wire form (session playback).
+    virtual void processNextClientMessage(qint64 timestamp);
+    // A server message recorded as serialised protobuf, byteCount bytes long.
+    virtual void processSerializedMessage(quint16 byteCount, qint64 timestamp, quint32 sequenceNumber,
+                                          marok::network::EConnectionType connectionType);
+
+private:
+    void tagAndEnqueue(const marok::protobuf::TGameserverMessagePointer& pMessage, qint64 timestamp,
+                       quint32 sequenceNumber, marok::network::EConnectionType connectionType);
+
+    std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
+    std::shared_ptr<TProtocolMessageQueue> m_pQueue;
+    bool m_rejectUnknownMessages;
+};
+
+}  // namespace marok::protocol

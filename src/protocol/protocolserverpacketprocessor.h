@@ -1,0 +1,49 @@
+#pragma once
+
+#include "network/gameservernetworkpacket.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::network {
+class TUnencryptedRawMessageStream;
+}
+
+namespace marok::protocol {
+
+class TProtocolServerMessageProcessor;
+
+// Splits the decoded body of each received packet into server messages.
+//
+// Messages have no length of their own, so a message that cannot be decoded leaves the rest
+// of the stream unreadable: the buffered bytes are dropped, the processor stops and
+// streamCorrupted asks the session to close the connection. The failure is logged with the
+// opcode, offset, length and sequence number, never with the packet's bytes.
+class TProtocolServerPacketProcessor : public QObject
+{
+    Q_OBJECT
+
+public:
+    TProtocolServerPacketProcessor(std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pMessageStream,
+                                   std::shared_ptr<TProtocolServerMessageProcessor> pMessageProcessor,
+                                   QObject* pParent = nullptr);
+    ~TProtocolServerPacketProcessor() override;
+
+    // False when the packet broke the stream (and the processor has stopped).
+    virtual bool processPacket(const marok::network::TGameserverNetworkPacket& packet);
+
+    bool isStopped() const { return m_stopped; }
+    // Packets are ignored once stopped; a packet being processed ends after its current message.
+    void setStopped(bool stopped) { m_stopped = stopped; }
+
+Q_SIGNALS:
+    void streamCorrupted(const QString& reason);
+
+private:
+    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
+    bool m_stopped = false;
+};
+
+}  // namespace marok::protocol

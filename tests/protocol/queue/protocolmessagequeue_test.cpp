@@ -1,0 +1,145 @@
+// Dispatch order, delays and failure behaviour of the protocol message queue.
+#include "config/marokconfig.h"
+#include "protocol/gameserver_login.pb.h"
+#include "protocol/gameserver_worldmap.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+using namespace marok::protobuf::protocol;
+using marok::protocol::TProtocolMessageQueue;
+using marok::protocol::TProtocolMessageQueueConfiguration;
+
+namespace {
+
+template <typename Body>
+marok::protobuf::TGameserverMessagePointer serverMessage(int type)
+{
+    auto pMessage = std::make_shared<GameserverMessage>();
+    pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(type));
+    pMessage->MutableExtension(Body::extension);
+    return pMessage;
+}
+
+marok::protobuf::TGameclientMessagePointer clientMessage(unsigned opcode)
+{
+    auto pMessage = std::make_shared<GameclientMessage>();
+    pMessage->MutableExtension(GameclientMessageUnknown::extension)->set_opcode(opcode);
+    return pMessage;
+}
+
+std::shared_ptr<TProtocolMessageQueueConfiguration> delays(quint64 server, quint64 client)
+{
+    auto pConfiguration = std::make_shared<TProtocolMessageQueueConfiguration>();
+    pConfiguration->simulatedGameserverLag = server;
+    pConfiguration->simulatedGameclientLag = client;
+    return pConfiguration;
+}
+
+TEST(ProtocolMessageQueue, AMessageEnqueuedByASlotFollowsAllSlotsOfTheCurrentMessage)
+{
+    TProtocolMessageQueue queue;
+    QStringList events;
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage,
+                     [&events](const marok::protobuf::TGameserverMessagePointer& pMessage) {
+                         events << QStringLiteral("received %1").arg(pMessage->type());
+                     });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage,
+                     [&](const GameserverMessageFieldData&) {
+                         events << "field data, first slot";
+                         queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+                         events << "first slot returns";
+                     });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage,
+                     [&events](const GameserverMessageFieldData&) { events << "field data, second slot"; });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage,
+                     [&events](const GameserverMessagePing&) { events << "ping"; });
+
+    queue.enqueueGameserverMessage(serverMessage<GameserverMessageFieldData>(105));
+
+    EXPECT_EQ(events, QStringList({"received 105", "field data, first slot", "first slot returns",
+                                   "field data, second slot", "received 29", "ping"}));
+}
+
+TEST(ProtocolMessageQueue, ADelayedDirectionDispatchesEverythingQueuedInOnePass)
+{
+    TProtocolMessageQueue queue(delays(20, 0));
+    QSignalSpy received(&queue, &TProtocolMessageQueue::receivedMessage);
+    for (int i = 0; i < 3; ++i)
+        queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+    EXPECT_EQ(received.count(), 0);
+    ASSERT_TRUE(received.wait(5000));
+    EXPECT_EQ(received.count(), 3);
+}
+
+TEST(ProtocolMessageQueue, ClientMessagesAreAnnouncedAtOnceAndReleasedWithTheirDelay)
+{
+    TProtocolMessageQueue queue(delays(0, 20));
+    QSignalSpy announced(&queue, &TProtocolMessageQueue::sendMessage);
+    QSignalSpy ready(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess);
+    queue.enqueueGameclientMessage(clientMessage(101));
+    queue.enqueueGameclientMessage(clientMessage(102));
+    EXPECT_EQ(announced.count(), 2);
+    EXPECT_EQ(ready.count(), 0);
+    ASSERT_TRUE(ready.wait(5000));
+    ASSERT_EQ(ready.count(), 2);
+    const auto first = ready.at(0).at(0).value<marok::protobuf::TGameclientMessagePointer>();
+    EXPECT_EQ(first->GetExtension(GameclientMessageUnknown::extension).opcode(), 101u);
+}
+
+TEST(ProtocolMessageQueue, TypedSignalsFollowTheEnvelopeTypeAndNoneIsEmittedForUnknownBodies)
+{
+    TProtocolMessageQueue queue;
+    QSignalSpy received(&queue, &TProtocolMessageQueue::receivedMessage);
+    int pings = 0;
+    int fullMaps = 0;
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [&pings](const auto&) { ++pings; });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedFullMapMessage, [&fullMaps](const auto&) { ++fullMaps; });
+
+    queue.enqueueGameserverMessage(serverMessage<GameserverMessageUnknown>(0));
+    EXPECT_EQ(received.count(), 1);
+    EXPECT_EQ(pings + fullMaps, 0);
+
+    // A body under another type is still found, by probing.
+    queue.enqueueGameserverMessage(serverMessage<GameserverMessageFullMap>(29));
+    EXPECT_EQ(pings, 0);
+    EXPECT_EQ(fullMaps, 1);
+}
+
+TEST(ProtocolMessageQueue, AThrowingSlotLeavesTheRestQueuedForTheNextDispatch)
+{
+    TProtocolMessageQueue queue;
+    int pings = 0;
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [&](const GameserverMessagePing&) {
+        if (++pings == 1) {
+            queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+            throw std::runtime_error("handler failed");
+        }
+    });
+    EXPECT_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)), std::runtime_error);
+    EXPECT_EQ(pings, 1);
+    queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+    EXPECT_EQ(pings, 3) << "the dispatch flag was released and the queued message delivered first";
+}
+
+TEST(ProtocolMessageQueue, DelaysComeFromTheDebugSectionAndAreCappedToTheTimerRange)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+    pSettings->setValue("DEBUG/simulatedGameserverLag", 250);
+    const marok::config::TMarokConfig config(pSettings);
+    const TProtocolMessageQueueConfiguration configuration = marok::protocol::readProtocolMessageQueueConfiguration(config);
+    EXPECT_EQ(configuration.simulatedGameserverLag, 250u);
+    EXPECT_EQ(configuration.simulatedGameclientLag, 0u);
+
+    EXPECT_EQ(TProtocolMessageQueue::effectiveDelayMilliseconds(quint64(1) << 40), std::numeric_limits<int>::max());
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// Opcode dispatch and the receive road from packet bodies to queued, tagged envelopes.
+#include "serverpipeline.h"
+#include "wirebytes.h"
+
+#include "protocol/gameserver_login.pb.h"
+#include "protocol/gameserver_worldmap.pb.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+using namespace marok::protobuf::protocol;
+using marok::test::TServerPipeline;
+using marok::test::TWireBytes;
+
+namespace {
+
+struct TUnreadOpcode
+{
+    unsigned opcode;
+    int expectedType;
+};
+
+class ServerOpcodesWithoutBody : public ::testing::TestWithParam<TUnreadOpcode>
+{
+};
+
+TEST_P(ServerOpcodesWithoutBody, YieldTheUnknownBodyAndConsumeOnlyTheOpcode)
+{
+    TServerPipeline pipeline;
+    pipeline.append(TWireBytes().u8(GetParam().opcode).u8(0x55));
+    const auto pMessage = pipeline.pTranslator->translate();
+    EXPECT_EQ(static_cast<int>(pMessage->type()), GetParam().expectedType);
+    ASSERT_TRUE(pMessage->HasExtension(GameserverMessageUnknown::extension));
+    EXPECT_EQ(pMessage->GetExtension(GameserverMessageUnknown::extension).opcode(), GetParam().opcode);
+    EXPECT_EQ(pipeline.unreadBytes(), 1);
+}
+
+// 0 and 255 name nothing; 1 and 2 are the keyframe markers; 41 names a body no reader handles.
+INSTANTIATE_TEST_SUITE_P(Opcodes, ServerOpcodesWithoutBody,
+                         ::testing::Values(TUnreadOpcode{0, 0}, TUnreadOpcode{255, 0}, TUnreadOpcode{1, 1},
+                                           TUnreadOpcode{2, 2}, TUnreadOpcode{41, 41}));
+
+TEST(ServerFrame, BodilessMessagesAreOneByte)
+{
+    TServerPipeline pipeline;
+    pipeline.append(TWireBytes().u8(29).u8(30));
+    const auto pPing = pipeline.pTranslator->translate();
+    EXPECT_EQ(pPing->type(), GAMESERVER_MESSAGE_TYPE_PING);
+    EXPECT_TRUE(pPing->HasExtension(GameserverMessagePing::extension));
+    EXPECT_TRUE(pipeline.pTranslator->translate()->HasExtension(GameserverMessagePingBack::extension));
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+TEST(ServerFrame, SeveralMessagesInOnePacketAreDispatchedInOrderWithThePacketsMetadata)
+{
+    TServerPipeline pipeline;
+    int moves = 0;
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMoveCreatureMessage,
+                     [&moves](const GameserverMessageMoveCreature&) { ++moves; });
+    TWireBytes body;
+    body.u8(20).text("Nope");
+    body.u8(109).u16(0xFFFF).u32(77).coordinate(11, 12, 7);
+    body.u8(109).coordinate(11, 12, 7).u8(2).coordinate(12, 12, 7);
+    body.u8(29);
+
+    ASSERT_TRUE(pipeline.feed(body, 42, marok::network::EConnectionType::Protected));
+
+    ASSERT_EQ(pipeline.received.size(), 4u);
+    const int expectedTypes[] = {20, 109, 109, 29};
+    for (size_t i = 0; i < pipeline.received.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(pipeline.received[i]->type()), expectedTypes[i]);
+        EXPECT_EQ(pipeline.received[i]->meta_data().sequence_number(), 42u);
+        EXPECT_EQ(pipeline.received[i]->meta_data().connection_type(), CONNECTION_TYPE_PROTECTED);
+    }
+    EXPECT_EQ(pipeline.received[0]->GetExtension(GameserverMessageLoginError::extension).message(), "Nope");
+    const auto& byId = pipeline.received[1]->GetExtension(GameserverMessageMoveCreature::extension);
+    EXPECT_EQ(byId.creature_id(), 77u);
+    EXPECT_FALSE(byId.has_from_position());
+    const auto& byPlace = pipeline.received[2]->GetExtension(GameserverMessageMoveCreature::extension);
+    EXPECT_EQ(byPlace.from_position().x(), 11u);
+    EXPECT_EQ(byPlace.from_stack_position(), 2u);
+    EXPECT_EQ(byPlace.to_position().x(), 12u);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(pipeline.pStream->size(), 0) << "consumed bytes are discarded after the packet";
+}
+
+TEST(ServerFrame, AnEmptyBodyDeliversNothing)
+{
+    TServerPipeline pipeline;
+    EXPECT_TRUE(pipeline.feed({}));
+    EXPECT_TRUE(pipeline.received.empty());
+}
+
+TEST(ServerFrame, AnUnreadableMessageEndsALiveStreamButIsDeliveredInPlayback)
+{
+    const QByteArray body = TWireBytes().u8(29).u8(0).u8(29);
+
+    TServerPipeline live;
+    QSignalSpy corrupted(live.pPacketProcessor.get(), &marok::protocol::TProtocolServerPacketProcessor::streamCorrupted);
+    EXPECT_FALSE(live.feed(body));
+    ASSERT_EQ(corrupted.count(), 1);
+    EXPECT_TRUE(corrupted.at(0).at(0).toString().contains("Unknown Gameserver Message: 0"));
+    EXPECT_TRUE(corrupted.at(0).at(0).toString().contains("offset 1 of 3 bytes"));
+    EXPECT_EQ(live.received.size(), 1u) << "messages before the failure are delivered";
+    EXPECT_TRUE(live.pPacketProcessor->isStopped());
+    EXPECT_EQ(live.pStream->size(), 0) << "nothing of the broken stream is kept";
+    EXPECT_TRUE(live.feed(TWireBytes().u8(29)));
+    EXPECT_EQ(live.received.size(), 1u) << "a stopped processor ignores later packets";
+
+    TServerPipeline playback({}, false);
+    EXPECT_TRUE(playback.feed(body));
+    ASSERT_EQ(playback.received.size(), 3u);
+    EXPECT_TRUE(playback.received[1]->HasExtension(GameserverMessageUnknown::extension));
+}
+
+TEST(ServerFrame, AFailingHandlerLosesOnlyItsOwnMessage)
+{
+    TServerPipeline pipeline;
+    int pings = 0;
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPingMessage,
+                     [&pings](const GameserverMessagePing&) {
+                         if (++pings == 1)
+                             throw std::runtime_error("handler failed");
+                     });
+    EXPECT_TRUE(pipeline.feed(TWireBytes().u8(29).u8(29)));
+    EXPECT_EQ(pings, 2);
+    EXPECT_FALSE(pipeline.pPacketProcessor->isStopped());
+}
+
+TEST(ServerFrame, StoppingDuringAMessageLeavesTheRestUnread)
+{
+    TServerPipeline pipeline;
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPingBackMessage,
+                     [&pipeline](const GameserverMessagePingBack&) { pipeline.pPacketProcessor->setStopped(true); });
+    EXPECT_TRUE(pipeline.feed(TWireBytes().u8(29).u8(30).u8(29)));
+    EXPECT_EQ(pipeline.received.size(), 2u);
+    EXPECT_EQ(pipeline.unreadBytes(), 1);
+}
+
+// A corpus of truncated and mutated packets: every one is either read or refused with a
+// stream error; none may crash, hang or leave the processor half-running.
+TEST(ServerFrame, TruncatedAndMutatedPacketsNeverCrash)
+{
+    marok::appearances::TAppearanceTypeSets sets;
+    sets.cumulative = {300};
+    sets.container = {302};
+    sets.wearout = {304};
+    TWireBytes valid;
+    valid.u8(100).coordinate(100, 100, 7);
+    valid.u16(300).u8(9).u16(302).u8(1).u32(3).u8(1).u32(4).u16(304).u32(5).u8(0);
+    valid.u16(97).u32(0).u32(9).u8(0).text("Ann").u8(100).u8(2).u16(128).u8(1).u8(2).u8(3).u8(4).u8(3);
+    valid.u16(0).u8(0).u8(0).u16(200).u8(0).u8(0).u8(0).u8(0).u8(0).u8(13).u8(0).u8(0).u8(0).u8(0);
+    valid.emptyField(255);
+    for (int rest = 18 * 14 * 8 - 256; rest > 0; rest -= 256)
+        valid.emptyField(unsigned(std::min(rest - 1, 255)));
+    valid.u8(104).emptyField(111).u8(109).u16(0xFFFF).u32(9).coordinate(99, 100, 7).u8(20).text("x");
+
+    {
+        TServerPipeline pipeline(sets);
+        ASSERT_TRUE(pipeline.feed(valid)) << "the corpus seed must be valid";
+        ASSERT_EQ(pipeline.received.size(), 4u);
+    }
+
+    std::mt19937 random(20261213);
+    std::vector<QByteArray> corpus;
+    for (int length = 0; length < valid.bytes().size(); length += 3)
+        corpus.push_back(valid.bytes().left(length));
+    for (int i = 0; i < 400; ++i) {
+        QByteArray mutated = valid;
+        const int flips = 1 + int(random() % 4);
+        for (int flip = 0; flip < flips; ++flip)
+            mutated[int(random() % unsigned(mutated.size()))] = char(random() & 0xFF);
+        corpus.push_back(mutated);
+    }
+
+    int refused = 0;
+    for (const QByteArray& packet : corpus) {
+        TServerPipeline pipeline(sets);
+        if (!pipeline.feed(packet)) {
+            ++refused;
+            EXPECT_TRUE(pipeline.pPacketProcessor->isStopped());
+            EXPECT_EQ(pipeline.pStream->size(), 0);
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace

@@ -1,0 +1,331 @@
+// Map data and the shared structures of server bodies, decoded from bytes built item by item.
+#include "serverpipeline.h"
+#include "wirebytes.h"
+
+#include "protocol/gameserver_worldmap.pb.h"
+#include "protocol/world_appearances.pb.h"
+#include "protocol/world_creatures.pb.h"
+#include "protocol/world_mapfields.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace marok::protobuf::protocol;
+using marok::test::TServerPipeline;
+using marok::test::TWireBytes;
+
+namespace {
+
+constexpr unsigned PlainObject = 400;
+constexpr unsigned CumulativeType = 300;
+constexpr unsigned LiquidType = 301;
+constexpr unsigned ContainerType = 302;
+constexpr unsigned UpgradeableType = 303;
+constexpr unsigned WearoutType = 304;
+constexpr unsigned ExpireType = 305;
+constexpr unsigned ExpireStopType = 306;
+
+marok::appearances::TAppearanceTypeSets testSets()
+{
+    marok::appearances::TAppearanceTypeSets sets;
+    sets.cumulative = {CumulativeType};
+    sets.liquid = {LiquidType};
+    sets.container = {ContainerType};
+    sets.upgradeable = {UpgradeableType};
+    sets.wearout = {WearoutType};
+    sets.expire = {ExpireType};
+    sets.expireStop = {ExpireStopType};
+    return sets;
+}
+
+struct TExpectedCoordinate
+{
+    unsigned x, y, z;
+};
+
+void expectCoordinate(const MapField& field, TExpectedCoordinate expected)
+{
+    const Coordinate& coordinate = field.GetExtension(MapFieldExtraData::extra_data).coordinate();
+    EXPECT_EQ(coordinate.x(), expected.x);
+    EXPECT_EQ(coordinate.y(), expected.y);
+    EXPECT_EQ(coordinate.z(), expected.z);
+}
+
+// An area of `count` fields written as entries that skip as far as they may (255 each).
+TWireBytes& emptyArea(TWireBytes& bytes, unsigned count)
+{
+    while (count > 0) {
+        const unsigned skip = std::min(count - 1, 255u);
+        bytes.emptyField(skip);
+        count -= skip + 1;
+    }
+    return bytes;
+}
+
+class ServerMapData : public ::testing::Test
+{
+protected:
+    marok::protobuf::TGameserverMessagePointer translate(const QByteArray& bytes)
+    {
+        pipeline.append(bytes);
+        return pipeline.pTranslator->translate();
+    }
+
+    // A full map at (100, 100, 7) whose first field holds a creature seen before.
+    void enterFullMapAtGroundLevel()
+    {
+        TWireBytes bytes;
+        bytes.u8(100).coordinate(100, 100, 7);
+        bytes.u16(99).u32(0x01020304).u8(2).u8(1).emptyField(255);
+        emptyArea(bytes, 18 * 14 * 8 - 256);
+        fullMap = translate(bytes);
+    }
+
+    TServerPipeline pipeline{testSets()};
+    marok::protobuf::TGameserverMessagePointer fullMap;
+};
+
+TEST_F(ServerMapData, FullMapAtGroundLevelStartsWithTheDeepestFloorAndShiftsUpperFloors)
+{
+    enterFullMapAtGroundLevel();
+
+    ASSERT_TRUE(fullMap->HasExtension(GameserverMessageFullMap::extension));
+    EXPECT_EQ(fullMap->type(), GAMESERVER_MESSAGE_TYPE_FULLMAP);
+    const auto& message = fullMap->GetExtension(GameserverMessageFullMap::extension);
+    EXPECT_EQ(message.position().x(), 100u);
+    EXPECT_EQ(message.position().z(), 7u);
+    const auto& fields = message.area().field_data().fields().fields();
+    ASSERT_EQ(fields.size(), 8);
+    expectCoordinate(fields[0], {92, 94, 7});
+    // Entry 256 is field 4 of the second floor (6), one floor above: shifted by one.
+    expectCoordinate(fields[1], {93, 99, 6});
+    EXPECT_EQ(fields[0].skip_count(), 255u);
+
+    ASSERT_EQ(fields[0].appearance_instances_size(), 1);
+    const auto& creature = fields[0].appearance_instances(0).GetExtension(CreatureData::creature_data);
+    EXPECT_EQ(creature.creature_id(), 0x01020304u);
+    EXPECT_EQ(creature.replaced_creature_id(), 0x01020304u);
+    EXPECT_EQ(creature.direction(), 2);
+    EXPECT_TRUE(creature.unpassable());
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+    EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
+}
+
+TEST_F(ServerMapData, FullMapUndergroundStartsWithTheTopFloorOfFive)
+{
+    TWireBytes bytes;
+    bytes.u8(100).coordinate(200, 300, 8);
+    emptyArea(bytes, 18 * 14 * 5);
+    const auto pMessage = translate(bytes);
+    const auto& fields = pMessage->GetExtension(GameserverMessageFullMap::extension).area().field_data().fields();
+    expectCoordinate(fields.fields(0), {194, 296, 6});
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+struct TSliceCase
+{
+    unsigned opcode;
+    marok::worldmap::TWorldMapCoordinate positionAfter;
+    TExpectedCoordinate firstField;
+    unsigned fieldCount;
+};
+
+class ServerMapSlices : public ServerMapData, public ::testing::WithParamInterface<TSliceCase>
+{
+};
+
+TEST_P(ServerMapSlices, MoveThePositionAndCoverTheirSliceOfTheWindow)
+{
+    const TSliceCase& slice = GetParam();
+    enterFullMapAtGroundLevel();
+    TWireBytes bytes;
+    bytes.u8(slice.opcode).emptyField(slice.fieldCount - 1);
+    const auto pMessage = translate(bytes);
+
+    EXPECT_EQ(static_cast<unsigned>(pMessage->type()), slice.opcode);
+    EXPECT_EQ(pipeline.pTranslator->currentPosition(), slice.positionAfter);
+    const MapArea* pArea = nullptr;
+    if (pMessage->HasExtension(GameserverMessageLeftColumn::extension))
+        pArea = &pMessage->GetExtension(GameserverMessageLeftColumn::extension).area();
+    else if (pMessage->HasExtension(GameserverMessageRightColumn::extension))
+        pArea = &pMessage->GetExtension(GameserverMessageRightColumn::extension).area();
+    else if (pMessage->HasExtension(GameserverMessageTopRow::extension))
+        pArea = &pMessage->GetExtension(GameserverMessageTopRow::extension).area();
+    else if (pMessage->HasExtension(GameserverMessageBottomRow::extension))
+        pArea = &pMessage->GetExtension(GameserverMessageBottomRow::extension).area();
+    ASSERT_NE(pArea, nullptr);
+    ASSERT_EQ(pArea->field_data().fields().fields_size(), 1);
+    expectCoordinate(pArea->field_data().fields().fields(0), slice.firstField);
+
+    // One more skipped field than the slice holds breaks the area.
+    TWireBytes tooLong;
+    tooLong.u8(slice.opcode).emptyField(slice.fieldCount + 1);
+    EXPECT_THROW(translate(tooLong), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterFullMapAt100x100x7, ServerMapSlices,
+    ::testing::Values(TSliceCase{104, {99, 100, 7}, {91, 94, 7}, 14 * 8},
+                      TSliceCase{102, {101, 100, 7}, {110, 94, 7}, 14 * 8},
+                      TSliceCase{101, {100, 99, 7}, {92, 93, 7}, 18 * 8},
+                      TSliceCase{103, {100, 101, 7}, {92, 108, 7}, 18 * 8}));
+
+TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePosition)
+{
+    TWireBytes bytes;
+    bytes.u8(105).coordinate(50, 60, 8).u16(CumulativeType).u8(5).u16(PlainObject).emptyField(1);
+    const auto pMessage = translate(bytes);
+    const auto& message = pMessage->GetExtension(GameserverMessageFieldData::extension);
+    ASSERT_EQ(message.area().field_data().fields().fields_size(), 1);
+    const MapField& field = message.area().field_data().fields().fields(0);
+    expectCoordinate(field, {50, 60, 8});
+    ASSERT_EQ(field.appearance_instances_size(), 2);
+    EXPECT_EQ(field.appearance_instances(0).GetExtension(CumulativeObject::cumulative_object).count(), 5u);
+    EXPECT_EQ(field.appearance_instances(1).type_id(), PlainObject);
+    EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(10, 8, 7));
+
+    TWireBytes skippingTwo;
+    skippingTwo.u8(105).coordinate(50, 60, 8).emptyField(2);
+    EXPECT_THROW(translate(skippingTwo), std::runtime_error);
+}
+
+// Object kinds: the bytes after the type id, and what they become.
+struct TObjectCase
+{
+    const char* name;
+    unsigned typeId;
+    QByteArray data;
+    std::function<void(const AppearanceInstance&)> check;
+};
+
+class ServerObjectData : public ServerMapData, public ::testing::WithParamInterface<TObjectCase>
+{
+};
+
+TEST_P(ServerObjectData, ReadsExactlyTheDataOfTheKind)
+{
+    const TObjectCase& object = GetParam();
+    TWireBytes bytes;
+    bytes.u8(105).coordinate(1, 2, 3).u16(object.typeId).raw(object.data).emptyField();
+    bytes.u8(29);
+    const auto pMessage = translate(bytes);
+    const MapField& field =
+        pMessage->GetExtension(GameserverMessageFieldData::extension).area().field_data().fields().fields(0);
+    ASSERT_EQ(field.appearance_instances_size(), 1);
+    object.check(field.appearance_instances(0));
+    EXPECT_FALSE(field.has_skip_count());
+    EXPECT_EQ(pipeline.unreadBytes(), 1) << "the next opcode must start right after the field";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ServerObjectData,
+    ::testing::Values(
+        TObjectCase{"Plain", PlainObject, {},
+                    [](const AppearanceInstance& i) { EXPECT_EQ(i.type_id(), PlainObject); }},
+        TObjectCase{"Liquid", LiquidType, TWireBytes().u8(7),
+                    [](const AppearanceInstance& i) {
+                        EXPECT_EQ(i.GetExtension(LiquidObject::liquid_object).liquid_type(), 7u);
+                    }},
+        TObjectCase{"ContainerWithoutFlags", ContainerType, TWireBytes().u8(0).u8(0),
+                    [](const AppearanceInstance& i) { EXPECT_FALSE(i.HasExtension(ContainerObject::container_object)); }},
+        TObjectCase{"ContainerWithCount", ContainerType, TWireBytes().u8(0).u8(1).u32(12),
+                    [](const AppearanceInstance& i) {
+                        const auto& c = i.GetExtension(ContainerObject::container_object);
+                        EXPECT_FALSE(c.has_quick_loot_categories());
+                        EXPECT_EQ(c.object_count(), 12u);
+                    }},
+        TObjectCase{"ContainerWithLootCategories", ContainerType, TWireBytes().u8(1).u32(0x6).u8(0),
+                    [](const AppearanceInstance& i) {
+                        const auto& c = i.GetExtension(ContainerObject::container_object);
+                        EXPECT_EQ(c.quick_loot_categories(), 6u);
+                        EXPECT_FALSE(c.has_object_count());
+                    }},
+        TObjectCase{"Upgradeable", UpgradeableType, TWireBytes().u8(3),
+                    [](const AppearanceInstance& i) {
+                        EXPECT_EQ(i.GetExtension(UpgradeableObject::upgradeable_object).tier(), 3u);
+                    }},
+        TObjectCase{"Wearout", WearoutType, TWireBytes().u32(900).u8(1),
+                    [](const AppearanceInstance& i) {
+                        EXPECT_EQ(i.GetExtension(WearoutObject::wearout_object).wearout_count(), 900u);
+                        EXPECT_TRUE(i.GetExtension(WearoutObject::wearout_object).count_hidden());
+                    }},
+        TObjectCase{"Expire", ExpireType, TWireBytes().u32(60).u8(0),
+                    [](const AppearanceInstance& i) {
+                        EXPECT_EQ(i.GetExtension(ExpireObject::expire_object).remaining_seconds(), 60u);
+                        EXPECT_FALSE(i.GetExtension(ExpireObject::expire_object).expire_stop());
+                    }},
+        TObjectCase{"ExpireStop", ExpireStopType, TWireBytes().u32(60).u8(0),
+                    [](const AppearanceInstance& i) {
+                        EXPECT_TRUE(i.GetExtension(ExpireObject::expire_object).expire_stop());
+                    }}),
+    [](const ::testing::TestParamInfo<TObjectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ServerMapData, NewSummonReadsItsSummonerTwiceAndKeepsOnlyValidEnumValues)
+{
+    TWireBytes creature;
+    creature.u16(97).u32(0).u32(5000).u8(3).u32(4000).text("Wolf").u8(80).u8(9);  // direction 9: invalid
+    creature.u16(130).u8(0).u8(0).u8(0).u8(0).u8(0);  // outfit, colours all 0, no addons
+    creature.u16(0);                                 // no mount
+    creature.u8(2).u8(215).u16(220);                 // light, speed
+    creature.u8(1).u8(4).u8(0).u16(3);               // one icon: player icon 4
+    creature.u8(0).u8(0).u8(0);                      // skull, party, guild
+    creature.u8(3).u32(4001);                        // type again: summon of 4001
+    creature.u8(0).u8(0).u8(0).u8(1);                // speech, mark, inspection, unpassable
+    TWireBytes bytes;
+    bytes.u8(105).coordinate(1, 2, 3).raw(creature).emptyField();
+    const auto pMessage = translate(bytes);
+    const auto& data = pMessage->GetExtension(GameserverMessageFieldData::extension)
+                           .area().field_data().fields().fields(0).appearance_instances(0)
+                           .GetExtension(CreatureData::creature_data);
+    EXPECT_FALSE(data.has_replaced_creature_id());
+    EXPECT_EQ(data.creature_id(), 5000u);
+    EXPECT_EQ(data.name(), "Wolf");
+    EXPECT_FALSE(data.has_direction());
+    EXPECT_EQ(data.outfit().outfit_id(), 130u);
+    EXPECT_FALSE(data.outfit().has_colors());
+    EXPECT_FALSE(data.mount_outfit().has_outfit_id());
+    EXPECT_EQ(data.summoner_id(), 4001u);
+    ASSERT_EQ(data.other_icons_size(), 1);
+    EXPECT_EQ(data.other_icons(0).player_icon(), 4);
+    EXPECT_EQ(data.other_icons(0).count(), 3u);
+    EXPECT_TRUE(data.unpassable());
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+struct TBrokenBody
+{
+    const char* name;
+    QByteArray bytes;
+    const char* error;
+};
+
+class ServerBrokenBodies : public ServerMapData, public ::testing::WithParamInterface<TBrokenBody>
+{
+};
+
+TEST_P(ServerBrokenBodies, ThrowWithTheirReason)
+{
+    pipeline.append(GetParam().bytes);
+    try {
+        pipeline.pTranslator->translate();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().error), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ServerBrokenBodies,
+    ::testing::Values(
+        TBrokenBody{"CutInTheCoordinate", TWireBytes().u8(105).u16(1), "not enough bytes"},
+        TBrokenBody{"FieldWithoutTerminator", TWireBytes().u8(105).coordinate(1, 2, 3).u16(PlainObject),
+                    "not enough bytes"},
+        TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"), "not enough bytes"},
+        TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
+                    "Skip fields exceeds the number of fields to read"},
+        TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
+                    "field has more than one zero id appearance"}),
+    [](const ::testing::TestParamInfo<TBrokenBody>& info) { return std::string(info.param.name); });
+
+}  // namespace
