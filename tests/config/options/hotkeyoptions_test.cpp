@@ -46,6 +46,32 @@ TEST(HotkeyOptions, RemoveAndClearWorkPerMode)
     EXPECT_TRUE(bindings.count(CHAT_MODE_ON));
 }
 
+TEST(HotkeyOptions, ReplacingBindingsTouchesOnlyWhatIsNamed)
+{
+    THotkeyOptions options;
+    options.addHotkey(SET, CHAT_MODE_OFF, key("F1"), action("Logout"));
+    options.addHotkey(SET, CHAT_MODE_ON, key("F2"), action("Copy"));
+    TActionBarMappings mappings;
+    mappings[1][1] = action("ShowPrey");
+    options.setActionBarMappings(SET, mappings);
+
+    const THotkeyBindingList replacement = {{key("F3"), action("Bugreport")}, {key("F4"), action("ShowPrey")}};
+    options.setHotkeysOfMode(SET, CHAT_MODE_ON, replacement);
+    EXPECT_EQ(options.getHotkeySet(SET).at(CHAT_MODE_ON), replacement);
+    EXPECT_EQ(options.getHotkeySet(SET).at(CHAT_MODE_OFF), THotkeyBindingList({{key("F1"), action("Logout")}}));
+
+    const THotkeyBindingsPerChatMode onlyChatOff = {{CHAT_MODE_OFF, replacement}};
+    options.setAllHotkeys(SET, onlyChatOff);
+    EXPECT_EQ(options.getHotkeySet(SET), onlyChatOff);
+    EXPECT_EQ(options.getActionBarMappings(SET), mappings);
+
+    options.setHotkeysOfMode(QStringLiteral("New"), CHAT_MODE_OFF, replacement);
+    options.setAllHotkeys(QStringLiteral("Other"), onlyChatOff);
+    EXPECT_EQ(options.hotkeySetNameList(), QStringList({"Mine", "New", "Other"}));
+    EXPECT_EQ(options.getHotkeySet(QStringLiteral("New")).at(CHAT_MODE_OFF), replacement);
+    EXPECT_TRUE(options.getHotkeySet(QStringLiteral("New")).at(CHAT_MODE_ON).empty());
+}
+
 TEST(HotkeyOptions, UnknownNamesGiveEmptyValues)
 {
     const THotkeyOptions options;
