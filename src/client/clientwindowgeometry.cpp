@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QtDebug>
+
+#include <exception>
 
 namespace marok::client {
 
@@ -93,6 +96,15 @@ void TClientWindowGeometryKeeper::setBoundsChecksSwitch(std::function<void(bool)
 
 void TClientWindowGeometryKeeper::applyStoredWindowGeometry()
 {
+    try {
+        applyStoredWindowGeometryOrThrow();
+    } catch (const std::exception& error) {
+        qWarning() << "Could not apply the stored window geometry:" << error.what();
+    }
+}
+
+void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
+{
     QQuickWindow* window = m_pWindow.data();
     setHasBorderInFullScreen(window);
     const config::TClientWindowOptions stored = m_pOptions->getClientWindowOptions();
@@ -122,9 +134,14 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometry()
     // Listeners of the map height lay out again once the new geometry is in place.
     std::weak_ptr<config::TClientOptions> weakOptions = m_pOptions;
     QTimer::singleShot(0, qApp, [weakOptions, mapWindowHeight]() {
-        if (const auto options = weakOptions.lock()) {
+        const auto options = weakOptions.lock();
+        if (options == nullptr)
+            return;
+        try {
             options->setIntOption(config::EClientOption::MapWindowHeight, mapWindowHeight - 1);
             options->setIntOption(config::EClientOption::MapWindowHeight, mapWindowHeight);
+        } catch (const std::exception& error) {
+            qWarning() << "Could not renew the map window height:" << error.what();
         }
     });
 }
@@ -135,6 +152,16 @@ void TClientWindowGeometryKeeper::startClientWindowChangedReactionTimer()
 }
 
 void TClientWindowGeometryKeeper::storeWindowGeometry()
+{
+    try {
+        storeWindowGeometryOrThrow();
+    } catch (const std::exception& error) {
+        followStoredOptions(true);
+        qWarning() << "Could not store the window geometry:" << error.what();
+    }
+}
+
+void TClientWindowGeometryKeeper::storeWindowGeometryOrThrow()
 {
     QQuickWindow* window = m_pWindow.data();
     if (window == nullptr)

@@ -54,6 +54,8 @@ public Q_SLOTS:
     void storeWindowGeometry();
 
 private:
+    void applyStoredWindowGeometryOrThrow();
+    void storeWindowGeometryOrThrow();
     void followStoredOptions(bool follow);
     void setBoundsChecksEnabled(bool enabled);
 

@@ -1,6 +1,7 @@
 #include "client/runningclientmarker.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QtDebug>
 
 #include <cerrno>
@@ -17,8 +18,9 @@ namespace {
 
 QString runtimeDirectory()
 {
-    // The session's private runtime directory; without one, the shared temporary directory.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The user's private runtime directory (Qt makes one, owner-only, when the session has
+    // none), so that another user's marker can never stop this client from starting.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
