@@ -108,12 +108,12 @@ protected:
 
     void SetUp() override
     {
+        QSignalSpy storedSpy(m_pOptions.get(), &config::TClientOptions::clientWindowOptionsChanged);
         m_window.resize(400, 300);
         m_window.show();
         m_keeper.attachWindow(&m_window);
-        QCoreApplication::processEvents();
-        // Whatever showing the window stored is over; each test starts with a quiet window.
-        QTest::qWait(2 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);
+        // Showing the window stores its first geometry; each test starts after that store.
+        ASSERT_TRUE(storedSpy.count() > 0 || storedSpy.wait(5000));
     }
 
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
