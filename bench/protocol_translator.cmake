@@ -1,0 +1,1 @@
+marok_benchmark(protocol_translator DEPENDS marok_protocol)

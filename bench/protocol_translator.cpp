@@ -1,0 +1,171 @@
+// Decoding and dispatch of received server messages: full maps, map slices, creature moves
+// and text messages, through the packet processor and the message queue.
+#include "network/unencryptedrawmessagestream.h"
+#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
+#include "protocol/protocolservermessageprocessor.h"
+#include "protocol/protocolserverpacketprocessor.h"
+#include "shared/iodevicereader.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr quint16 CumulativeType = 3031;
+constexpr int FieldsPerFullMap = 18 * 14 * 8;
+
+class TBytes
+{
+public:
+    TBytes& u8(unsigned value)
+    {
+        m_bytes.append(static_cast<char>(value & 0xFF));
+        return *this;
+    }
+    TBytes& u16(unsigned value) { return u8(value).u8(value >> 8); }
+    TBytes& u32(unsigned value) { return u16(value & 0xFFFF).u16(value >> 16); }
+    TBytes& coordinate(unsigned x, unsigned y, unsigned z) { return u16(x).u16(y).u8(z); }
+    TBytes& text(const QByteArray& latin1)
+    {
+        u16(unsigned(latin1.size()));
+        m_bytes.append(latin1);
+        return *this;
+    }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// A field with a ground tile, a stack of coins and a plain object.
+void field(TBytes& bytes, unsigned skip = 0)
+{
+    bytes.u16(102).u16(CumulativeType).u8(25).u16(2148).u16(0xFF00 + skip);
+}
+
+QByteArray fullMap(unsigned x, unsigned y)
+{
+    TBytes bytes;
+    bytes.u8(100).coordinate(x, y, 7);
+    for (int i = 0; i < FieldsPerFullMap; ++i)
+        field(bytes);
+    return bytes.bytes();
+}
+
+QByteArray leftColumn()
+{
+    TBytes bytes;
+    bytes.u8(104);
+    for (int i = 0; i < 14 * 8; ++i)
+        field(bytes);
+    return bytes.bytes();
+}
+
+QByteArray creatureMoves(int count)
+{
+    TBytes bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.u8(109).u16(0xFFFF).u32(0x40000000u + unsigned(i)).coordinate(100 + unsigned(i % 7), 100, 7);
+    return bytes.bytes();
+}
+
+QByteArray textMessages(int count)
+{
+    TBytes bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.u8(21).text("Welcome back! The server will save in five minutes, please find a safe place.");
+    return bytes.bytes();
+}
+
+// The receive side of a session with one slot on every dispatched envelope.
+struct TPipeline
+{
+    TPipeline()
+    {
+        marok::appearances::TAppearanceTypeSets sets;
+        sets.cumulative = {CumulativeType};
+        auto pStream = std::make_shared<marok::network::TUnencryptedRawMessageStream>();
+        auto pReader = std::make_shared<marok::protocol::TProtocolReader>(
+            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
+        auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(sets, pReader);
+        pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+        auto pMessages = std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue);
+        pPackets = std::make_unique<marok::protocol::TProtocolServerPacketProcessor>(pStream, pMessages);
+        QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const marok::protobuf::TGameserverMessagePointer&) { ++dispatched; });
+    }
+
+    void feed(const QByteArray& body)
+    {
+        marok::network::TGameserverNetworkPacket packet;
+        packet.payload = body;
+        if (!pPackets->processPacket(packet))
+            throw std::runtime_error("benchmark packet was refused");
+    }
+
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue;
+    std::unique_ptr<marok::protocol::TProtocolServerPacketProcessor> pPackets;
+    qint64 dispatched = 0;
+};
+
+void BM_FullMap(benchmark::State& state)
+{
+    TPipeline pipeline;
+    const QByteArray packet = fullMap(100, 100);
+    for (auto _ : state)
+        pipeline.feed(packet);
+    state.counters["us_per_full_map"] =
+        benchmark::Counter(double(state.iterations()) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(state.iterations() * packet.size());
+}
+BENCHMARK(BM_FullMap)->Unit(benchmark::kMicrosecond);
+
+// 10,000 packets: one full map in fifty, map slices, creature moves and text messages.
+void BM_MixedPackets(benchmark::State& state)
+{
+    std::vector<QByteArray> packets;
+    packets.reserve(10000);
+    const QByteArray map = fullMap(100, 100);
+    const QByteArray column = leftColumn();
+    const QByteArray moves = creatureMoves(6);
+    const QByteArray texts = textMessages(2);
+    for (int i = 0; i < 10000; ++i) {
+        switch (i % 50) {
+        case 0:
+            packets.push_back(map);
+            break;
+        case 1: case 2: case 3: case 4: case 5:
+            packets.push_back(column + moves);
+            break;
+        default:
+            packets.push_back(i % 3 == 0 ? texts : moves);
+            break;
+        }
+    }
+    TPipeline pipeline;
+    for (auto _ : state) {
+        for (const QByteArray& packet : packets)
+            pipeline.feed(packet);
+    }
+    state.counters["messages_per_second"] = benchmark::Counter(double(pipeline.dispatched), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MixedPackets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
