@@ -2,8 +2,8 @@
 
 namespace marok::config {
 
-// Defined in the order of the Part's table; the copy follows the constant it copies (same
-// translation unit, so it is initialised after it).
+// The copy follows the constant it copies in the same translation unit, so it is initialised
+// after it.
 const QString KNIGHT_HOTKEY_SET_NAME = QStringLiteral("Knight");
 const QString PALADIN_HOTKEY_SET_NAME = QStringLiteral("Paladin");
 const QString SORCERER_HOTKEY_SET_NAME = QStringLiteral("Sorcerer");

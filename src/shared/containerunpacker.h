@@ -5,15 +5,15 @@
 
 namespace shared {
 
-// The packed container of the ".lzma" asset files (Parts 1.102 and 0.7):
+// The packed container of the ".lzma" asset files:
 //   zero bytes of padding, the tag 0x70, a method byte (0..23), the unpacked size U and the
 //   packed size P as variable-length integers (7 bits a byte, least significant group first,
 //   high bit = another byte follows), then P bytes of payload.
 constexpr quint8 CONTAINER_TAG = 0x70;
 constexpr quint8 CONTAINER_MAXIMUM_METHOD = 23;
 
-// Methods this unpacker decodes; every other method is a decoding failure, which the Part
-// allows (lzip 4, ZPAQ 6, CSC 14 and CRUSH 21 are not accepted).
+// Methods this unpacker decodes; every other method is a decoding failure, so such a container
+// reads as its own bytes (lzip 4, ZPAQ 6, CSC 14 and CRUSH 21 are not accepted).
 constexpr quint8 CONTAINER_METHOD_STORED = 0;
 constexpr quint8 CONTAINER_METHOD_DEFLATE = 3;   // raw deflate (RFC 1951), through zlib
 constexpr quint8 CONTAINER_METHOD_LZMA20 = 5;    // 13-byte LZMA header, raw LZMA1 through liblzma

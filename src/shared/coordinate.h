@@ -4,7 +4,7 @@
 
 namespace shared {
 
-// The empty marker base of the extent types (Part 7.x world geometry).
+// The empty marker base of the extent types of the world geometry.
 struct TExtent
 {
 };

@@ -34,7 +34,7 @@ struct TLocalFileInfo
     qint32 fileSize = 0;  // low 32 bits of the size
 };
 
-// The I/O error of Parts 1.101 and 1.102: "I/O error on file '%1': %2".
+// The error of every failed file operation: "I/O error on file '%1': %2".
 class TIOError : public std::runtime_error
 {
 public:
@@ -61,7 +61,8 @@ class TFileSystemHelper
 public:
     virtual ~TFileSystemHelper();
 
-    // 1. A blob on the path, or on path + ".lzma" when only that exists (see the Part's rules).
+    // 1. A blob on the path, or on path + ".lzma" when only that exists; a plain file wins, and
+    // the ".lzma" suffix test is case-sensitive.
     virtual std::shared_ptr<TReadOnlyMemoryBlob> loadFile(const QString& path) const;
     // 2. All bytes; any open, read or close error throws the I/O error.
     virtual QByteArray readFile(const QString& path) const;

@@ -76,7 +76,7 @@ TEST(ServerTime, ZoneAndDailyReset)
     EXPECT_EQ(SERVER_TIME_ZONE.id(), QByteArray("Europe/Berlin"));
     EXPECT_EQ(DAILY_RESET_TIME, QTime(10, 0, 0, 0));
 
-    // The rule of the Part: t in the server zone; one day earlier when before the reset time.
+    // The most recent reset: t in the server zone; one day earlier when before the reset time.
     const auto lastReset = [&](const QDateTime& moment) {
         const QDateTime local = moment.toTimeZone(SERVER_TIME_ZONE);
         const QDate date = local.time() < DAILY_RESET_TIME ? local.date().addDays(-1) : local.date();

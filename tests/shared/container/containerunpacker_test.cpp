@@ -176,7 +176,7 @@ QByteArray withPayload(std::initializer_list<int> header, const QByteArray& payl
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ContainerTable,
     ::testing::Values(
-        // The Part's example: two zero bytes of padding, method 0, U = 5, P = 5.
+        // Two zero bytes of padding, method 0, U = 5, P = 5.
         ContainerCase{"storedWithPadding", bytesOf({0x00, 0x00, 0x70, 0x00, 0x05, 0x05, 'h', 'e', 'l', 'l', 'o'}), true,
                       HELLO},
         ContainerCase{"storedWithoutPadding", withPayload({0x70, 0x00, 0x05, 0x05}, HELLO), true, HELLO},

@@ -85,7 +85,7 @@ TEST_P(JoinPathTable, JoinsWithSeparatorsWithoutCleaning)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Parts, JoinPathTable,
+    PathParts, JoinPathTable,
     ::testing::Values(JoinPathCase{{}, QString()}, JoinPathCase{{QStringLiteral("a")}, QStringLiteral("a")},
                       // On Windows this is C:\x\y\z.txt; the separators are native.
                       JoinPathCase{{QStringLiteral("C:/x"), QStringLiteral("y"), QStringLiteral("z.txt")},
@@ -125,7 +125,7 @@ TEST_P(AbsoluteFilePathTable, StaysInsideTheBaseDirectory)
 INSTANTIATE_TEST_SUITE_P(
     Names, AbsoluteFilePathTable,
     ::testing::Values(
-        // The Part's cases.
+        // Names that climb out keep their last component.
         ContainmentCase{"/data", "../other/f.json", "/data/f.json"},
         ContainmentCase{"/data", "sub/../g.json", "/data/g.json"},
         ContainmentCase{"/data", "../other/", "/data/other"},
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // An absolute name is joined below the base, not taken as it is.
         ContainmentCase{"/data", "/etc/passwd", "/data/etc/passwd"},
         // A sibling whose name starts with the base's name is outside: the prefix must end at
-        // a separator (the plain prefix test of the Part would accept /database/x).
+        // a separator (a plain prefix test would accept /database/x).
         ContainmentCase{"/data", "../database/x", "/data/x"},
         ContainmentCase{"/data", "a/../../../x", "/data/x"},
         // Names that would still climb out with their last component give the base itself.
