@@ -582,9 +582,12 @@ QStringList launcherArguments(ELauncherMode mode, const QString& argument)
 
 QString findLauncher(const QDir& applicationDirectory, const QDir& baseDirectory)
 {
-    // Decision: only these two directories; never a file found higher up or in the working
-    // directory.
+    // Only these two directories: never a file found higher up or in the working directory.
+    // A relative directory (what an empty application path turns into before the application
+    // object exists) would resolve against the working directory, so it is never searched.
     for (const QDir& directory : {applicationDirectory, baseDirectory}) {
+        if (directory.isRelative())
+            continue;
         const QFileInfo candidate(directory.absoluteFilePath(CLIENT_EXECUTABLE_FILE_NAME));
         if (candidate.isFile())
             return candidate.absoluteFilePath();

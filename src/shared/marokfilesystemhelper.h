@@ -156,7 +156,7 @@ public:
 
 private:
     // In(type, name) confined to the type's directory: a name that climbs out keeps only its
-    // last component (Decision: outside names never leave their directory).
+    // last component, so names from outside never leave their directory.
     QString getConfinedFilePathInDirectory(EDirectoryType type, const QString& name) const;
 
     QDir baseDirectory;
@@ -187,7 +187,8 @@ QStringList launcherArguments(ELauncherMode mode, const QString& argument);
 
 // The launcher "Marok.exe", looked for only in the application directory and then in the
 // installation's base directory; an empty string when neither holds it as a regular file. A
-// file of that name elsewhere (the working directory included) is never used.
+// file of that name elsewhere (the working directory included) is never used, nor is a
+// relative directory searched.
 QString findLauncher(const QDir& applicationDirectory, const QDir& baseDirectory);
 
 // Starts the launcher at `launcherPath` detached, with the mode's arguments and the working

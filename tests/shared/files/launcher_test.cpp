@@ -116,6 +116,23 @@ TEST(Launcher, NeverTakenFromAnyOtherDirectory)
     EXPECT_EQ(findLauncher(application, base), QString());
 }
 
+TEST(Launcher, RelativeDirectoriesAreNotSearched)
+{
+    // Without an application object the application directory is an empty path, which QDir
+    // reads as the working directory, and its parent as "..": neither may lead to a launcher.
+    QTemporaryDir temporary;
+    const QString work = temporary.filePath(QStringLiteral("work"));
+    writeExecutable(temporary.filePath(QStringLiteral("Marok.exe")), FAKE_LAUNCHER);
+    writeExecutable(work + QStringLiteral("/Marok.exe"), FAKE_LAUNCHER);
+    const QString previousWorkingDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    const QString found = findLauncher(QDir(QString()), QDir(QStringLiteral("..")));
+    const QString foundRelative = findLauncher(QDir(QStringLiteral(".")), QDir(QStringLiteral("..")));
+    QDir::setCurrent(previousWorkingDirectory);
+    EXPECT_EQ(found, QString());
+    EXPECT_EQ(foundRelative, QString());
+}
+
 TEST(Launcher, MissingLauncherIsReportedAsFailure)
 {
     EXPECT_FALSE(startLauncherAt(QString(), FIRST_LAUNCH, QString()));
