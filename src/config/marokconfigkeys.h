@@ -71,6 +71,8 @@ inline const QString UPLOAD_RATE_KEY = QStringLiteral("uploadRateSec");
 
 // [NETWORK]
 inline const TUIntSetting MAX_CONCURRENT_DOWNLOADS_SETTING{NETWORK_SECTION, QStringLiteral("maxConcurrentDownloads"), 5, 1};
+// Hexadecimal public modulus of the game server's login key; the exponent is 65537.
+inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 
 // [DEBUG]
 inline const QString SHOW_SPEECH_BUBBLE_BOUNDING_RECT_KEY = QStringLiteral("showSpeechBubbleBoundingRect");

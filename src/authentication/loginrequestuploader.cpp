@@ -1,0 +1,198 @@
+#include "authentication/loginrequestuploader.h"
+
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "game/igamesession.h"
+#include "shared/clockservice.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+static void registerAuthenticationResource()
+{
+    Q_INIT_RESOURCE(authentication);
+}
+
+namespace marok::authentication {
+
+namespace {
+
+QString vocationTextId(quint8 profession, bool isPromoted)
+{
+    static const char* const baseIds[] = {"knight", "paladin", "sorcerer", "druid"};
+    static const char* const promotedIds[] = {"knight_promoted", "paladin_promoted", "sorcerer_promoted",
+                                              "druid_promoted"};
+    if (profession < 1 || profession > 4)
+        return qtTrId("none");
+    return qtTrId(isPromoted ? promotedIds[profession - 1] : baseIds[profession - 1]);
+}
+
+QJsonObject readImportantBalancingMessage()
+{
+    QFile file(IMPORTANT_BALANCING_MESSAGE_RESOURCE);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    return document.object();
+}
+
+}  // namespace
+
+void initAuthenticationResources()
+{
+    registerAuthenticationResource();
+}
+
+TLoginRequestUploader::TLoginRequestUploader(const QUrl& url,
+                                             std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
+                                             std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                                             std::shared_ptr<::shared::IClockService> pClock,
+                                             std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                             QObject* pParent)
+    : TJsonDocumentUploaderBase(pParent, std::move(pSender))
+    , m_Url(url)
+    , m_pJsonHelper(std::move(pJsonHelper))
+    , m_pClock(std::move(pClock))
+    , m_pClientOptions(std::move(pClientOptions))
+{
+    registerAuthenticationMetaTypes();
+    initAuthenticationResources();
+    connect(this, &TJsonDocumentUploaderBase::finished, this, &TLoginRequestUploader::onAnswer);
+}
+
+TLoginRequestUploader::~TLoginRequestUploader() = default;
+
+void TLoginRequestUploader::uploadLoginRequest(const TAccountLoginData& loginData)
+{
+    upload(m_Url, m_pJsonHelper->createLoginRequest(loginData));
+}
+
+void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
+{
+    for (TCharacterListEntry& character : m_Characters) {
+        if (character.name == characterName)
+            character.tutorial = false;
+    }
+}
+
+void TLoginRequestUploader::setTournamentTicketPurchaseState(qint32 state)
+{
+    m_PlaySessionData.tournamentTicketPurchaseState = state;
+}
+
+void TLoginRequestUploader::setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
+{
+    if (!pGameSession)
+        refreshPlayedCharacter();
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TLoginRequestUploader::refreshPlayedCharacter()
+{
+    if (!m_pGameSession)
+        return;
+    const std::optional<marok::game::TPlayedCharacterState> state = m_pGameSession->playedCharacterState();
+    if (!state)
+        return;
+    const auto entry = std::find_if(m_Characters.begin(), m_Characters.end(),
+                                    [&state](const TCharacterListEntry& character) { return character.name == state->name; });
+    if (entry == m_Characters.end())
+        return;
+    if (state->outfit) {
+        entry->outfitId = state->outfit->lookType;
+        entry->headColor = state->outfit->headColor;
+        entry->torsoColor = state->outfit->torsoColor;
+        entry->legsColor = state->outfit->legsColor;
+        entry->detailColor = state->outfit->detailColor;
+        entry->addon1 = state->outfit->addon1;
+        entry->addon2 = state->outfit->addon2;
+    }
+    entry->level = qint32(quint16(state->level));
+    entry->vocation = vocationTextId(state->profession, state->isPromoted);
+    entry->remainingDailyTournamentPlaytime = state->remainingDailyTournamentPlaytime;
+    entry->remainingEntireTournamentPlaytime = state->remainingEntireTournamentPlaytime;
+    if (state->dailyRewardCollected && entry->dailyRewardState != 2)
+        entry->dailyRewardState = *state->dailyRewardCollected ? 1 : 0;
+}
+
+void TLoginRequestUploader::onAnswer(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
+{
+    resetAnswer();
+    const QJsonObject answer = ReplyFromServerJD.object();
+    if (!UploadSuccessful) {
+        dispatchFailure(answer);
+        return;
+    }
+    bool emailCodeRequestWasSuccessful = false;
+    if (m_pJsonHelper->parseEMailCodeRequestAnswer(answer, emailCodeRequestWasSuccessful)) {
+        Q_EMIT emailCodeRequestSuccessful(emailCodeRequestWasSuccessful);
+        return;
+    }
+    takeLoginAnswer(answer);
+    Q_EMIT loginSuccessful(m_Characters, m_Worlds, m_PlaySessionData);
+}
+
+void TLoginRequestUploader::resetAnswer()
+{
+    m_Characters.clear();
+    m_Worlds.clear();
+    m_PlaySessionData = TPlaySessionData();
+}
+
+void TLoginRequestUploader::takeLoginAnswer(const QJsonObject& answer)
+{
+    m_pJsonHelper->parseCharactersAndWorlds(answer, m_Characters, m_Worlds);
+    m_pJsonHelper->parsePlaySessionData(answer, m_PlaySessionData);
+    TSurveyInvitationData survey;
+    if (m_pJsonHelper->parseSurveyInvitation(answer, survey))
+        m_Survey = survey;
+    else
+        m_Survey.reset();
+    m_DuePayments.clear();
+    m_pJsonHelper->parseCharacterTradePayments(answer, m_DuePayments);
+    m_ShowReturnerReward = m_pJsonHelper->parseReturnerNotification(answer);
+    m_ShowEmergencyMessage = m_pClientOptions && isEmergencyMessageDue();
+}
+
+bool TLoginRequestUploader::isEmergencyMessageDue() const
+{
+    const qint64 nowSeconds = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;
+    const QJsonObject message = readImportantBalancingMessage();
+    const int id = message.value(QStringLiteral("id")).toInt();
+    const int date = message.value(QStringLiteral("dateOfCurrentChanges")).toInt();
+    // Unsigned on purpose: a date in the future wraps to a huge age and shows nothing.
+    const quint32 ageSeconds = quint32(nowSeconds) - quint32(date);
+    const quint32 shownVersion =
+        quint32(m_pClientOptions->getIntOption(marok::config::EClientOption::EmergencyDialogVersion));
+    return ageSeconds <= EMERGENCY_MESSAGE_PERIOD_SECONDS && shownVersion < quint32(id);
+}
+
+void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
+{
+    switch (getLastErrorCode()) {
+    case ERROR_MISSING_TWO_FACTOR_TOKEN:
+        Q_EMIT loginFailedDueToMissingTwoFactorToken();
+        break;
+    case ERROR_MISSING_EMAIL_LOGIN_CODE:
+        m_pJsonHelper->parseShowResendButton(answer, m_ShowResendButton);
+        Q_EMIT loginFailedDueToMissingEMailLoginCode();
+        break;
+    case ERROR_TOO_MANY_EMAIL_CODE_REQUESTS:
+        Q_EMIT tooManyEmailCodeRequests();
+        break;
+    case ERROR_EMAIL_CODE_REQUESTED_RECENTLY:
+        Q_EMIT alreadyRequestedEMailCodeRecently();
+        break;
+    case JSON_PARSE_ERROR_CODE:
+        Q_EMIT loginFailedDueToInvalidServerResponse();
+        break;
+    default:
+        Q_EMIT loginFailed(getLastErrorText());
+        break;
+    }
+}
+
+}  // namespace marok::authentication

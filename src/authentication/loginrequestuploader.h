@@ -1,0 +1,109 @@
+#pragma once
+
+#include "authentication/authenticationtypes.h"
+#include "shared/jsondocumentuploaderbase.h"
+
+#include <QJsonDocument>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace shared {
+class IClockService;
+}
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::game {
+class IGameSession;
+}
+
+namespace marok::authentication {
+
+class TAuthenticationJsonDocumentHelper;
+
+// The embedded resource whose "id" and "dateOfCurrentChanges" decide whether the emergency
+// dialog follows a login.
+inline const QString IMPORTANT_BALANCING_MESSAGE_RESOURCE = QStringLiteral(":/data/ImportantBalancingMessageData.json");
+
+// Registers the component's embedded resources (a static library registers none by itself).
+void initAuthenticationResources();
+
+// Posts the web login and turns each answer of the login service into one signal. It keeps the
+// last answer (characters, worlds, session data and what the post-login dialogs need) for the
+// rest of the client; every answer replaces it, a failed one leaves it reset.
+class TLoginRequestUploader : public ::shared::TJsonDocumentUploaderBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ERROR_MISSING_TWO_FACTOR_TOKEN = 6;
+    static constexpr int ERROR_MISSING_EMAIL_LOGIN_CODE = 8;
+    static constexpr int ERROR_TOO_MANY_EMAIL_CODE_REQUESTS = 9;
+    static constexpr int ERROR_EMAIL_CODE_REQUESTED_RECENTLY = 10;
+    // An emergency message is news for this long after its changes.
+    static constexpr quint32 EMERGENCY_MESSAGE_PERIOD_SECONDS = 28 * 24 * 60 * 60;
+
+    TLoginRequestUploader(const QUrl& url, std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
+                          std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                          std::shared_ptr<::shared::IClockService> pClock,
+                          std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
+    ~TLoginRequestUploader() override;
+
+    virtual void uploadLoginRequest(const TAccountLoginData& loginData);
+    virtual void clearTutorialFlag(const QString& characterName);
+    virtual void setTournamentTicketPurchaseState(qint32 state);
+    // Dropping the session (an empty pointer) first copies how the played character looks now.
+    virtual void setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);
+    virtual void refreshPlayedCharacter();
+
+    const QUrl& getUrl() const { return m_Url; }
+    const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonHelper() const { return m_pJsonHelper; }
+    const std::shared_ptr<::shared::TJsonDocumentHttpPostSender>& getSender() const { return m_pSender; }
+    const TCharacterList& getCharacters() const { return m_Characters; }
+    const TWorldList& getWorlds() const { return m_Worlds; }
+    const TPlaySessionData& getPlaySessionData() const { return m_PlaySessionData; }
+    const std::optional<TSurveyInvitationData>& getSurvey() const { return m_Survey; }
+    const TCharacterTradeDuePayments& getDuePayments() const { return m_DuePayments; }
+    bool getShowReturnerReward() const { return m_ShowReturnerReward; }
+    bool getShowEmergencyMessage() const { return m_ShowEmergencyMessage; }
+    bool getShowResendButton() const { return m_ShowResendButton; }
+
+Q_SIGNALS:
+    void loginSuccessful(marok::authentication::TCharacterList CharacterList, marok::authentication::TWorldList Worlds,
+                         marok::authentication::TPlaySessionData PlaySessionData);
+    void loginFailed(QString ErrorMessage);
+    void loginFailedDueToMissingTwoFactorToken();
+    void loginFailedDueToMissingEMailLoginCode();
+    void loginFailedDueToInvalidServerResponse();
+    void tooManyEmailCodeRequests();
+    void alreadyRequestedEMailCodeRecently();
+    void emailCodeRequestSuccessful(bool Value);
+
+public Q_SLOTS:
+    void onAnswer(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
+
+private:
+    void resetAnswer();
+    void takeLoginAnswer(const QJsonObject& answer);
+    void dispatchFailure(const QJsonObject& answer);
+    bool isEmergencyMessageDue() const;
+
+    QUrl m_Url;
+    std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<marok::game::IGameSession> m_pGameSession;
+    TCharacterList m_Characters;
+    TWorldList m_Worlds;
+    TPlaySessionData m_PlaySessionData;
+    std::optional<TSurveyInvitationData> m_Survey;
+    TCharacterTradeDuePayments m_DuePayments;
+    bool m_ShowReturnerReward = false;
+    bool m_ShowEmergencyMessage = false;
+    bool m_ShowResendButton = false;
+};
+
+}  // namespace marok::authentication

@@ -1,0 +1,112 @@
+#include "fakeloginservice.h"
+
+#include "main/testsupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSslCertificate>
+#include <QTest>
+
+namespace marok::test {
+
+TFakeLoginService::TFakeLoginService(const QJsonObject& world)
+    : m_World(world)
+{
+}
+
+TFakeLoginService::~TFakeLoginService()
+{
+    if (m_pProcess) {
+        m_pProcess->closeWriteChannel();
+        if (!m_pProcess->waitForFinished(5000))
+            m_pProcess->kill();
+        m_pProcess->waitForFinished(1000);
+    }
+    if (m_ConfigurationChanged)
+        QSslConfiguration::setDefaultConfiguration(m_SavedConfiguration);
+}
+
+bool TFakeLoginService::makeCertificate()
+{
+    const auto openssl = runProcess(
+        QStringLiteral("openssl"),
+        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+         "subjectAltName=IP:127.0.0.1", "-keyout", m_Directory.filePath(QStringLiteral("key.pem")), "-out",
+         m_Directory.filePath(QStringLiteral("certificate.pem"))});
+    if (openssl.exitCode != 0)
+        return false;
+    QFile certificateFile(m_Directory.filePath(QStringLiteral("certificate.pem")));
+    if (!certificateFile.open(QIODevice::ReadOnly))
+        return false;
+    const QSslCertificate certificate(certificateFile.readAll());
+    if (certificate.isNull())
+        return false;
+    m_SavedConfiguration = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = m_SavedConfiguration;
+    trusting.setCaCertificates(trusting.caCertificates() << certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    m_ConfigurationChanged = true;
+    return true;
+}
+
+bool TFakeLoginService::start(int timeoutMilliseconds)
+{
+    if (!m_Directory.isValid() || !makeCertificate())
+        return false;
+    QJsonObject config;
+    config.insert(QStringLiteral("certificate"), m_Directory.filePath(QStringLiteral("certificate.pem")));
+    config.insert(QStringLiteral("key"), m_Directory.filePath(QStringLiteral("key.pem")));
+    config.insert(QStringLiteral("lifetime"), 120);
+    if (!m_World.isEmpty())
+        config.insert(QStringLiteral("world"), m_World);
+    m_pProcess = std::make_unique<QProcess>();
+    m_pProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readOutput(); });
+    m_pProcess->start(QStringLiteral("python3"),
+                      {QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"),
+                       QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact))});
+    if (!m_pProcess->waitForStarted(5000))
+        return false;
+    return QTest::qWaitFor([this] { return m_Port != 0; }, timeoutMilliseconds);
+}
+
+QUrl TFakeLoginService::url() const
+{
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(m_Port));
+}
+
+void TFakeLoginService::readOutput()
+{
+    m_Pending += m_pProcess->readAllStandardOutput();
+    int newline;
+    while ((newline = m_Pending.indexOf('\n')) >= 0) {
+        const QJsonObject line = QJsonDocument::fromJson(m_Pending.left(newline)).object();
+        m_Pending.remove(0, newline + 1);
+        if (line.contains(QStringLiteral("port")))
+            m_Port = line.value(QStringLiteral("port")).toInt();
+        else
+            m_Requests.append(line);
+    }
+}
+
+QJsonArray TFakeLoginService::requests()
+{
+    readOutput();
+    return m_Requests;
+}
+
+QJsonObject TFakeLoginService::requestBody(int index)
+{
+    const QJsonArray all = requests();
+    if (index < 0 || index >= all.size())
+        return {};
+    const QString body = all.at(index).toObject().value(QStringLiteral("body")).toString();
+    return QJsonDocument::fromJson(body.toUtf8()).object();
+}
+
+bool TFakeLoginService::waitForRequests(int count, int timeoutMilliseconds)
+{
+    return QTest::qWaitFor([this, count] { return requests().size() >= count; }, timeoutMilliseconds);
+}
+
+}  // namespace marok::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace marok::test {
+
+// Starts tests/fixtures/loginservice/fakeloginservice.py: HTTPS on 127.0.0.1 with a self-signed
+// certificate made for this object. While the object lives, the process-wide default TLS
+// configuration trusts that certificate (and nothing else is changed); the destructor restores
+// it and stops the service.
+class TFakeLoginService
+{
+public:
+    // `world` gives the game server endpoints that successful answers name:
+    // {"host", "protected_port", "unprotected_port"}.
+    explicit TFakeLoginService(const QJsonObject& world = {});
+    ~TFakeLoginService();
+
+    // Spins the event loop until the service has announced its port; false on any failure.
+    bool start(int timeoutMilliseconds = 20000);
+    QUrl url() const;
+
+    // The requests received so far: {"path", "content_type", "content_disposition", "body"}.
+    QJsonArray requests();
+    // The body of the n-th request, parsed.
+    QJsonObject requestBody(int index);
+    bool waitForRequests(int count, int timeoutMilliseconds = 10000);
+
+private:
+    bool makeCertificate();
+    void readOutput();
+
+    QJsonObject m_World;
+    QTemporaryDir m_Directory;
+    std::unique_ptr<QProcess> m_pProcess;
+    QByteArray m_Pending;
+    int m_Port = 0;
+    QJsonArray m_Requests;
+    QSslConfiguration m_SavedConfiguration;
+    bool m_ConfigurationChanged = false;
+};
+
+}  // namespace marok::test

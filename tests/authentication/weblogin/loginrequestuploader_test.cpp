@@ -1,0 +1,282 @@
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/loginrequestuploader.h"
+#include "fakeclock.h"
+#include "fakeloginservice.h"
+#include "game/igamesession.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using namespace marok::authentication;
+
+namespace {
+
+// One uploader against one fake login service for the whole suite: the service and its
+// certificate are made once.
+class LoginRequestUploaderTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pService = new marok::test::TFakeLoginService(
+            QJsonObject{{"host", "127.0.0.1"}, {"protected_port", 7172}, {"unprotected_port", 7171}});
+        s_ServiceStarted = s_pService->start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_pService;
+        s_pService = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
+        m_FirstRequest = s_pService->requests().size();
+        m_pUploader = makeUploader(s_pService->url());
+    }
+
+    static std::unique_ptr<TLoginRequestUploader> makeUploader(const QUrl& url)
+    {
+        return std::make_unique<TLoginRequestUploader>(url, std::make_shared<TAuthenticationJsonDocumentHelper>(),
+                                                       std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
+                                                       std::make_shared<marok::test::TManualClock>(), nullptr);
+    }
+
+    static TAccountLoginData login(const QString& user, const QString& password = QStringLiteral("correct horse"))
+    {
+        TAccountLoginData data;
+        data.email = user + QStringLiteral("@players.example");
+        data.password = password;
+        return data;
+    }
+
+    // Sends and waits for any of the uploader's answers.
+    void send(const TAccountLoginData& data)
+    {
+        QSignalSpy answered(m_pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
+        m_pUploader->uploadLoginRequest(data);
+        ASSERT_TRUE(answered.wait(15000));
+    }
+
+    QJsonObject lastRequestBody() { return s_pService->requestBody(s_pService->requests().size() - 1); }
+
+    static marok::test::TFakeLoginService* s_pService;
+    static bool s_ServiceStarted;
+    int m_FirstRequest = 0;
+    std::unique_ptr<TLoginRequestUploader> m_pUploader;
+};
+
+marok::test::TFakeLoginService* LoginRequestUploaderTest::s_pService = nullptr;
+bool LoginRequestUploaderTest::s_ServiceStarted = false;
+
+class TFakeGameSession : public marok::game::IGameSession
+{
+public:
+    std::optional<marok::game::TPlayedCharacterState> state;
+    std::optional<marok::game::TPlayedCharacterState> playedCharacterState() const override { return state; }
+};
+
+}  // namespace
+
+TEST_F(LoginRequestUploaderTest, SuccessfulLoginDeliversCharactersWorldsAndSession)
+{
+    QSignalSpy successful(m_pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    send(login("player"));
+    ASSERT_EQ(successful.count(), 1);
+
+    const auto characters = successful.first().at(0).value<TCharacterList>();
+    const auto worlds = successful.first().at(1).value<TWorldList>();
+    const auto session = successful.first().at(2).value<TPlaySessionData>();
+    ASSERT_EQ(characters.size(), 2);
+    EXPECT_EQ(characters[0].name, "Aldric Vane");
+    EXPECT_EQ(characters[0].level, 42);
+    EXPECT_TRUE(characters[1].tutorial);
+    ASSERT_EQ(worlds.count(7), 1u);
+    EXPECT_EQ(worlds.at(7).protectedPort, 7172);
+    EXPECT_EQ(worlds.at(7).location, 1);
+    EXPECT_EQ(session.sessionKey, "3f9a2c-session-7d41");
+    EXPECT_TRUE(session.isPremium);
+    EXPECT_EQ(session.tournamentCyclePhase, 2);
+    EXPECT_EQ(m_pUploader->getDuePayments().size(), 1);
+    EXPECT_FALSE(m_pUploader->getSurvey().has_value());
+    EXPECT_FALSE(m_pUploader->getShowEmergencyMessage());
+
+    const QJsonObject request = s_pService->requests().last().toObject();
+    EXPECT_EQ(request.value("content_type").toString(), "application/json");
+    EXPECT_EQ(request.value("content_disposition").toString(), "form-data; name=\"metadata\"");
+    EXPECT_EQ(request.value("path").toString(), "/clientservices/loginservice.php");
+    const QJsonObject body = lastRequestBody();
+    EXPECT_EQ(body.value("type").toString(), "login");
+    EXPECT_EQ(body.value("email").toString(), "player@players.example");
+    EXPECT_FALSE(body.contains("token"));
+}
+
+TEST_F(LoginRequestUploaderTest, EachFailureOfTheServiceHasItsOwnSignal)
+{
+    struct TCase
+    {
+        QString user;
+        QString password;
+        const char* expectedSignal;
+    };
+    const TCase cases[] = {
+        {"token", "x", "token"},
+        {"emailcode", "x", "emailcode"},
+        {"garbage", "x", "invalid"},
+        {"broken", "x", "failed"},
+        {"player", "wrong", "failed"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.user.toStdString());
+        QSignalSpy token(m_pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken);
+        QSignalSpy emailCode(m_pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode);
+        QSignalSpy invalid(m_pUploader.get(), &TLoginRequestUploader::loginFailedDueToInvalidServerResponse);
+        QSignalSpy failed(m_pUploader.get(), &TLoginRequestUploader::loginFailed);
+        QSignalSpy successful(m_pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+        send(login(testCase.user, testCase.password));
+        const QString expected = QString::fromLatin1(testCase.expectedSignal);
+        EXPECT_EQ(token.count(), expected == "token" ? 1 : 0);
+        EXPECT_EQ(emailCode.count(), expected == "emailcode" ? 1 : 0);
+        EXPECT_EQ(invalid.count(), expected == "invalid" ? 1 : 0);
+        EXPECT_EQ(failed.count(), expected == "failed" ? 1 : 0);
+        EXPECT_EQ(successful.count(), 0);
+        if (expected == "emailcode") {
+            EXPECT_TRUE(m_pUploader->getShowResendButton());
+        }
+        if (expected == "invalid") {
+            EXPECT_EQ(m_pUploader->getLastErrorCode(), -100);
+        }
+        if (expected == "failed") {
+            EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+        }
+    }
+}
+
+TEST_F(LoginRequestUploaderTest, WrongPasswordShowsTheServiceTextUnchanged)
+{
+    QSignalSpy failed(m_pUploader.get(), &TLoginRequestUploader::loginFailed);
+    send(login("player", "wrong"));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(0).toString(), "Email address or password is not correct.");
+}
+
+TEST_F(LoginRequestUploaderTest, TokenAndCodeAreSentOnTheRetry)
+{
+    QSignalSpy successful(m_pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    TAccountLoginData withToken = login("token");
+    withToken.twoFactorToken = QStringLiteral("123456");
+    send(withToken);
+    EXPECT_EQ(lastRequestBody().value("token").toString(), "123456");
+    EXPECT_FALSE(lastRequestBody().contains("emailcode"));
+
+    TAccountLoginData withCode = login("emailcode");
+    withCode.emailCode = QStringLiteral("654321");
+    send(withCode);
+    EXPECT_EQ(lastRequestBody().value("emailcode").toString(), "654321");
+    EXPECT_EQ(successful.count(), 2);
+}
+
+TEST_F(LoginRequestUploaderTest, EMailCodeRequestAnswers)
+{
+    struct TCase
+    {
+        QString user;
+        int tooMany;
+        int recently;
+        int answered;
+        bool answerValue;
+    };
+    const TCase cases[] = {
+        {"toomany", 1, 0, 0, false},
+        {"recent", 0, 1, 0, false},
+        {"refused", 0, 0, 1, false},
+        {"anyone", 0, 0, 1, true},
+    };
+    const TAuthenticationJsonDocumentHelper helper;
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.user.toStdString());
+        QSignalSpy tooMany(m_pUploader.get(), &TLoginRequestUploader::tooManyEmailCodeRequests);
+        QSignalSpy recently(m_pUploader.get(), &TLoginRequestUploader::alreadyRequestedEMailCodeRecently);
+        QSignalSpy answered(m_pUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful);
+        QSignalSpy done(m_pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
+        m_pUploader->upload(m_pUploader->getUrl(), helper.createEMailCodeRequest(login(testCase.user)));
+        ASSERT_TRUE(done.wait(15000));
+        EXPECT_EQ(tooMany.count(), testCase.tooMany);
+        EXPECT_EQ(recently.count(), testCase.recently);
+        ASSERT_EQ(answered.count(), testCase.answered);
+        if (testCase.answered) {
+            EXPECT_EQ(answered.first().at(0).toBool(), testCase.answerValue);
+        }
+        EXPECT_TRUE(m_pUploader->getPlaySessionData().sessionKey.isEmpty());
+        EXPECT_EQ(lastRequestBody().value("type").toString(), "emailcoderequest");
+    }
+}
+
+TEST_F(LoginRequestUploaderTest, EveryAnswerReplacesTheKeptOne)
+{
+    send(login("oddities"));
+    ASSERT_EQ(m_pUploader->getCharacters().size(), 1);
+    EXPECT_EQ(m_pUploader->getCharacters()[0].name, "Clamped");
+    EXPECT_EQ(m_pUploader->getCharacters()[0].dailyRewardState, 2);
+    EXPECT_EQ(m_pUploader->getWorlds().size(), 1u);
+    ASSERT_TRUE(m_pUploader->getSurvey().has_value());
+    EXPECT_EQ(m_pUploader->getSurvey()->id, 1u);
+    EXPECT_TRUE(m_pUploader->getShowReturnerReward());
+    EXPECT_EQ(m_pUploader->getPlaySessionData().accountStatus, 1);
+
+    send(login("player"));
+    EXPECT_FALSE(m_pUploader->getSurvey().has_value());
+    EXPECT_FALSE(m_pUploader->getShowReturnerReward());
+    EXPECT_EQ(m_pUploader->getCharacters().size(), 2);
+
+    send(login("player", "wrong"));
+    EXPECT_TRUE(m_pUploader->getCharacters().isEmpty());
+    EXPECT_TRUE(m_pUploader->getWorlds().empty());
+    EXPECT_TRUE(m_pUploader->getPlaySessionData().sessionKey.isEmpty());
+    EXPECT_EQ(m_pUploader->getPlaySessionData().tournamentCyclePhase, -1);
+}
+
+TEST_F(LoginRequestUploaderTest, DeadServiceIsAPlainFailureWithTheNetworkText)
+{
+    QTcpServer reserved;
+    ASSERT_TRUE(reserved.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = reserved.serverPort();
+    reserved.close();
+    auto pUploader = makeUploader(QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(port)));
+    QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    pUploader->uploadLoginRequest(login("player"));
+    ASSERT_TRUE(failed.wait(15000));
+    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+    EXPECT_EQ(pUploader->getLastErrorCode(), 0);
+}
+
+TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCurrent)
+{
+    send(login("player"));
+    auto pSession = std::make_shared<TFakeGameSession>();
+    marok::game::TPlayedCharacterState state;
+    state.name = QStringLiteral("Aldric Vane");
+    state.level = 70000;  // the list keeps 16 bits
+    state.profession = 1;
+    state.isPromoted = true;
+    state.outfit = marok::game::TPlayedCharacterState::TOutfit{136, 1, 2, 3, 4, false, true};
+    state.dailyRewardCollected = true;
+    pSession->state = state;
+
+    m_pUploader->setGameSession(pSession);
+    EXPECT_EQ(m_pUploader->getCharacters()[0].level, 42);
+    m_pUploader->setGameSession(nullptr);
+
+    const TCharacterListEntry& entry = m_pUploader->getCharacters()[0];
+    EXPECT_EQ(entry.level, 70000 & 0xFFFF);
+    EXPECT_EQ(entry.outfitId, 136);
+    EXPECT_EQ(entry.detailColor, 4);
+    EXPECT_FALSE(entry.addon1);
+    EXPECT_TRUE(entry.addon2);
+    EXPECT_EQ(entry.vocation, "knight_promoted");
+    // The service sent no daily reward state: 2 (unknown) stays.
+    EXPECT_EQ(entry.dailyRewardState, 2);
+    EXPECT_EQ(m_pUploader->getCharacters()[1].level, 8);
+}
