@@ -184,7 +184,11 @@ void TIODeviceReader::skipTo(uint position)
     const qint64 current = pos();
     if (current > static_cast<qint64>(position))
         throw std::runtime_error("can't skip. pos is already bigger than skip position.");
-    readBytes(static_cast<int>(static_cast<qint64>(position) - current));
+    // Checked as an unsigned count first: a distance beyond the int range of readBytes must
+    // fail as a short read, not wrap into a negative count.
+    const auto distance = static_cast<uint>(static_cast<qint64>(position) - current);
+    ensureAvailable(distance);
+    readBytes(static_cast<int>(distance));
 }
 
 qint64 TIODeviceReader::pos() const

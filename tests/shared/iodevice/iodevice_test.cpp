@@ -194,6 +194,8 @@ TEST(IODeviceReaderWriter, ShortReadsThrowAndConsumeNothing)
          "can't skip. pos is already bigger than skip position.", 1},
         {"skip past the end", QByteArray("\x01\x02", 2), [](auto& r) { r.skipTo(3); },
          "not enough bytes (3) available at position 0", 0},
+        {"skip beyond the int range", QByteArray("\x01\x02", 2), [](auto& r) { r.skipTo(0xFFFFFFF0u); },
+         "not enough bytes (4294967280) available at position 0", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
