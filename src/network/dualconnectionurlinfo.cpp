@@ -31,8 +31,10 @@ void TDualConnectionUrlInfo::resetAttemptTimes(qint64 now)
 
 QUrl TDualConnectionUrlInfo::nextUrl(qint64 now) const
 {
+    // An empty URL (a route the login service gave no usable address for) sorts first and
+    // reads as "none due"; it must not hide the other route.
     for (const auto& [url, entry] : m_entries)
-        if (!entry.inUse && entry.nextAttemptTime <= now)
+        if (!url.isEmpty() && !entry.inUse && entry.nextAttemptTime <= now)
             return url;
     return {};
 }
@@ -71,12 +73,18 @@ bool TDualConnectionUrlInfo::isProtected(const QUrl& url) const
 
 void TDualConnectionUrlInfo::markInUse(const QUrl& url)
 {
-    m_entries[url].inUse = true;
+    const auto it = m_entries.find(url);
+    if (it != m_entries.end())
+        it->second.inUse = true;
 }
 
 void TDualConnectionUrlInfo::markDisconnected(const QUrl& url, qint64 now, bool withBackoff)
 {
-    TEntry& entry = m_entries[url];
+    // A link that failed before it was given one of the two URLs adds no route.
+    const auto it = m_entries.find(url);
+    if (it == m_entries.end())
+        return;
+    TEntry& entry = it->second;
     const int exponent = std::min(entry.failureCount, MaximumBackoffExponent);
     entry.failureCount += 1;
     entry.nextAttemptTime = now + (withBackoff ? (qint64{1} << exponent) * BackoffUnitMilliseconds : 0);

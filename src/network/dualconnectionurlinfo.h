@@ -32,11 +32,12 @@ public:
     virtual void markTraffic(const QUrl& url, qint64 now);
     // The protected URL becomes eligible now, the unprotected one a millisecond later.
     virtual void resetAttemptTimes(qint64 now);
-    // The first URL in QUrl order that is free and due; empty if none is.
+    // The first non-empty URL in QUrl order that is free and due; empty if none is.
     virtual QUrl nextUrl(qint64 now) const;
     virtual EConnectionsUsed connectionsUsed() const;
     virtual int totalFailures() const;
     virtual bool isProtected(const QUrl& url) const;
+    // Both do nothing for a URL that is not one of the two routes.
     virtual void markInUse(const QUrl& url);
     virtual void markDisconnected(const QUrl& url, qint64 now, bool withBackoff);
 

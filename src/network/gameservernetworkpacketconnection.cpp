@@ -41,6 +41,8 @@ TGameserverNetworkPacketConnection::~TGameserverNetworkPacketConnection() = defa
 
 void TGameserverNetworkPacketConnection::connectToUrl(const QUrl& url, const QString& name)
 {
+    // Stored before the checks, so that a refusal is booked against the route it concerns.
+    m_pTcpConnection->setUrl(url);
     QString problem = gameserverUrlProblem(url);
     if (problem.isEmpty())
         problem = worldNameProblem(name);
@@ -52,7 +54,6 @@ void TGameserverNetworkPacketConnection::connectToUrl(const QUrl& url, const QSt
     }
     m_state = Connecting;
     m_pTcpConnection->setName(name);
-    m_pTcpConnection->setUrl(url);
     // A frame half read on an earlier connection must not bleed into this one.
     m_pPacketProcessor->reset();
     m_pTcpConnection->getSocket()->connectToHost(url.host(QUrl::FullyDecoded), static_cast<quint16>(url.port()),

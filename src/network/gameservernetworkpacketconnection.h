@@ -30,7 +30,7 @@ public:
     ~TGameserverNetworkPacketConnection() override;
 
     // A URL without a host or a port in 1..65535, or a world name with a control character,
-    // is refused with error() and the link stays idle.
+    // is refused with error() and the link stays idle (getUrl() then names the refused URL).
     virtual void connectToUrl(const QUrl& url, const QString& name);
     virtual void disconnectFromHost();
     // Reads packets the socket has buffered even without a new readyRead.

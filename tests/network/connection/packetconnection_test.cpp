@@ -120,6 +120,7 @@ TEST(PacketConnection, FailuresLeaveTheLinkIdleWithAnError)
         EXPECT_TRUE(otherErrors[0][0].toString().contains(c.problem));
         EXPECT_EQ(other.pConnection->getState(), TGameserverNetworkPacketConnection::Idle);
         EXPECT_TRUE(other.pConnection->isUnconnected());
+        EXPECT_EQ(other.pConnection->getUrl(), QUrl(c.url));  // the failure is booked on this route
     }
     EXPECT_TRUE(server.events("name").isEmpty());
 }

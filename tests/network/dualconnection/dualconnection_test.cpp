@@ -164,6 +164,32 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedPortIsClose
     EXPECT_FALSE(pDual->isStopped());
 }
 
+TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedAddressIsUnusable)
+{
+    const QString unusable[] = {QString(), QStringLiteral("tcp://:7171"), QStringLiteral("tcp://127.0.0.1:0")};
+    for (const QString& protectedUrl : unusable) {
+        SCOPED_TRACE(protectedUrl.toStdString());
+        TSessionPipeline pipeline;
+        TFakeGameServer server{QJsonObject{}};
+        ASSERT_TRUE(server.waitUntilListening());
+        QSignalSpy connected(pipeline.pDual.get(), &TGameserverDualConnection::connected);
+        QSignalSpy disconnected(pipeline.pDual.get(), &TGameserverDualConnection::disconnected);
+        pipeline.pDual->requestConnection(
+            std::make_shared<TDualConnectionUrlInfo>(QUrl(protectedUrl), QUrl(server.url("unprotected"))),
+            QStringLiteral("Mirelda"));
+        for (int tick = 0; tick < 3 && connected.isEmpty(); ++tick) {
+            pipeline.pClock->now += 1;
+            pipeline.tick();
+            ASSERT_TRUE(pipeline.settle());
+        }
+        ASSERT_TRUE(connected.size() == 1 || connected.wait(5000));
+        EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("unprotected")));
+        EXPECT_TRUE(server.waitForEvents("name", 1, "unprotected"));
+        EXPECT_TRUE(disconnected.isEmpty());
+        EXPECT_FALSE(pipeline.pDual->isStopped());
+    }
+}
+
 TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
 {
     TFakeGameServer server({{"closed", QJsonArray{"protected", "unprotected"}}});

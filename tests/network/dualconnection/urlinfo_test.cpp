@@ -73,3 +73,27 @@ TEST(DualConnectionUrlInfo, ConnectionsUsedFollowTheRoutesInUse)
         EXPECT_EQ(info.connectionsUsed(), c.expected);
     }
 }
+
+TEST(DualConnectionUrlInfo, AnEmptyRouteNeverHidesTheOtherAndUnknownUrlsAddNone)
+{
+    const QUrl stranger(QStringLiteral("tcp://127.0.0.1:1"));
+    for (const auto& [protectedUrl, unprotectedUrl] :
+         {std::pair{QUrl(), UnprotectedUrl}, std::pair{ProtectedUrl, QUrl()}}) {
+        TDualConnectionUrlInfo info(protectedUrl, unprotectedUrl);
+        const QUrl usable = protectedUrl.isEmpty() ? unprotectedUrl : protectedUrl;
+        info.resetAttemptTimes(5000);
+        EXPECT_EQ(info.nextUrl(5001), usable);
+
+        info.markDisconnected(stranger, 5001, true);
+        info.markInUse(stranger);
+        EXPECT_EQ(info.entry(stranger), nullptr);
+        EXPECT_EQ(info.totalFailures(), 0);
+        EXPECT_EQ(info.connectionsUsed(), EConnectionsUsed::None);
+        EXPECT_EQ(info.nextUrl(5001), usable);
+    }
+
+    TDualConnectionUrlInfo info(ProtectedUrl, UnprotectedUrl);
+    info.markDisconnected(QUrl(), 5001, true);  // a link that never had a route
+    EXPECT_EQ(info.totalFailures(), 0);
+    EXPECT_EQ(info.nextUrl(5001), ProtectedUrl);
+}
