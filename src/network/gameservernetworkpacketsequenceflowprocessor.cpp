@@ -171,6 +171,11 @@ void TGameserverNetworkPacketSequenceFlowProcessor::processPingLedger()
         entry = info->second.complete ? m_pingLedger.erase(entry) : std::next(entry);
     }
     m_packetInfo.erase(m_packetInfo.begin(), m_packetInfo.lower_bound(oldestSequenceNumberStillNeeded()));
+    // A link in use that delivers nothing (a stalled route) would hold every record back for
+    // as long as it stays up. Records further behind than the largest allowed gap go anyway:
+    // copies that late are not answered, and the ping timeout notices the stalled route.
+    if (m_nextSequenceNumber > MaximumSequenceGap)
+        m_packetInfo.erase(m_packetInfo.begin(), m_packetInfo.lower_bound(m_nextSequenceNumber - MaximumSequenceGap));
 }
 
 TPacketSequenceNumber TGameserverNetworkPacketSequenceFlowProcessor::oldestSequenceNumberStillNeeded() const

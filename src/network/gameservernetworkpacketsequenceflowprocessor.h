@@ -19,7 +19,8 @@ namespace marok::network {
 //
 // State is bounded: a sequence number more than MaximumSequenceGap ahead of the next expected
 // one, or more than MaximumPendingPackets waiting, is a protocol error (protocolError is
-// emitted and the packet is not kept).
+// emitted and the packet is not kept); packet records more than MaximumSequenceGap behind the
+// next expected number are forgotten even while a link in use has not passed them.
 //
 // packetForwarded runs the payload stage and the message decoding synchronously. An exception
 // thrown there is caught here: the stream can no longer be trusted, so protocolError is emitted

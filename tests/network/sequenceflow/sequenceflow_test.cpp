@@ -176,6 +176,26 @@ TEST_F(SequenceFlow, PacketRecordsAreForgottenOnceEveryLinkInUseHasPassedThem)
     EXPECT_LE(flow.packetInfoCount(), 2u);
 }
 
+TEST_F(SequenceFlow, ALinkInUseThatDeliversNothingDoesNotHoldRecordsForever)
+{
+    // Both links in use, but only the protected one delivers: {protected: n, unprotected: 0}.
+    flow.onConnectionsUsedChanged(EConnectionsUsed::Both);
+    constexpr quint32 Gap = TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap;
+    const quint32 last = 3 * Gap;
+    for (quint32 n = 1; n <= last; ++n) {
+        messagesOf[n] = {n % 2 ? Ping : Other};
+        arrive(n, P);
+    }
+    EXPECT_EQ(forwarded.size(), std::size_t{last});
+    EXPECT_LE(flow.packetInfoCount(), std::size_t{Gap} + 1);
+    EXPECT_LE(flow.pingLedgerSize(), std::size_t{Gap} + 1);
+
+    // A copy within the gap is still answered on its own link.
+    pings.clear();
+    arrive(last - 1, U);
+    EXPECT_EQ(pings, std::vector<EConnectionType>{U});
+}
+
 TEST_F(SequenceFlow, ASequenceNumberFarAheadIsAProtocolError)
 {
     arrive(100, P);
