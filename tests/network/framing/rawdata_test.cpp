@@ -104,9 +104,10 @@ TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
                        "out(g.ciphered_payload(b'\\xff\\xfe\\xfd garbage', k))\n"            // 1 not deflate
                        "out(g.ciphered_payload(g.deflate_packet(b'x' * 70000), k))\n"       // 2 past the limit
                        "out(g.ciphered_payload(g.deflate_packet(b'abc'), k))\n"             // 3 packet mode
-                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'abc'), k))\n")    // 4 stream mode
+                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'abc'), k))\n"     // 4 stream mode
+                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'y' * 70000), k))\n")  // 5 past the limit
             .arg(keyHex()));
-    ASSERT_EQ(reference.size(), 5);
+    ASSERT_EQ(reference.size(), 6);
 
     struct TStep
     {
@@ -132,6 +133,9 @@ TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
          QStringLiteral("Error during inflating")},
         {"body that inflates past 65535 bytes",
          {{reference[2], ECipherMode::Ciphered, ECompression::Packet}},
+         QStringLiteral("Error during inflating")},
+        {"stream piece that inflates past 65535 bytes",
+         {{reference[5], ECipherMode::Ciphered, ECompression::Stream}},
          QStringLiteral("Error during inflating")},
         {"stream piece in a packet-mode session",
          {{reference[3], ECipherMode::Ciphered, ECompression::Packet},
