@@ -1,0 +1,151 @@
+#include "network/networkqualityprotocolmessagehandler.h"
+
+#include "shared/clockservice.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace marok::network {
+
+namespace {
+
+constexpr qint64 addSaturated(qint64 time, qint64 delta)
+{
+    return time > TNetworkQualityProtocolMessageHandler::NEVER - delta ? TNetworkQualityProtocolMessageHandler::NEVER
+                                                                       : time + delta;
+}
+
+// The protocol's CONNECTION_TYPE and the network layer's route carry the same numbers; any
+// other value is refused.
+EConnectionType connectionTypeFromProtocol(int protocolValue)
+{
+    switch (protocolValue) {
+    case marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED: return EConnectionType::Protected;
+    case marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED: return EConnectionType::Unprotected;
+    default: throw std::runtime_error("unhandled enum value");
+    }
+}
+
+marok::protobuf::protocol::CONNECTION_TYPE connectionTypeToProtocol(EConnectionType connectionType)
+{
+    switch (connectionType) {
+    case EConnectionType::Protected: return marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED;
+    case EConnectionType::Unprotected: return marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED;
+    }
+    throw std::runtime_error("unhandled enum value");
+}
+
+}  // namespace
+
+TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
+    std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
+    : QObject(pParent)
+    , m_pClock(std::move(pClock))
+{
+    qRegisterMetaType<marok::network::EConnectionType>();
+    qRegisterMetaType<marok::network::TPacketSequenceNumber>("marok::network::TPacketSequenceNumber");
+}
+
+TNetworkQualityProtocolMessageHandler::~TNetworkQualityProtocolMessageHandler() = default;
+
+qint64 TNetworkQualityProtocolMessageHandler::now() const
+{
+    return m_pClock->currentTimestampMilliseconds();
+}
+
+void TNetworkQualityProtocolMessageHandler::updatePingSchedule()
+{
+    const qint64 currentTime = now();
+    if (m_UnansweredPings < MAXIMUM_UNANSWERED_PINGS
+        && currentTime >= addSaturated(m_NextPingTime, m_UnansweredPings * PING_SPACING_MILLISECONDS)) {
+        m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
+        m_PingSendTimes.push_back(currentTime);
+        ++m_UnansweredPings;
+        sendPing();
+    }
+    if (!m_PingSendTimes.empty()) {
+        const qint64 age = currentTime - m_PingSendTimes.front();
+        if (age > ESTIMATE_AFTER_MILLISECONDS) {
+            m_LatencyMeasured = false;
+            m_Latency = age - age % ESTIMATE_STEP_MILLISECONDS;
+        }
+    }
+    if (currentTime >= m_PingTimeoutTime && !m_TimedOut) {
+        m_TimedOut = true;
+        Q_EMIT pingTimeoutOccurred();
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::handleAnyMessage(marok::protobuf::TGameserverMessagePointer pMessage)
+{
+    if (!pMessage)
+        return;
+    using namespace marok::protobuf::protocol;
+    const bool isPing = pMessage->HasExtension(GameserverMessagePing::extension);
+    const bool isPingBack = pMessage->HasExtension(GameserverMessagePingBack::extension);
+    if (isPing) {
+        const GameserverMessageMetaData& metaData = pMessage->meta_data();
+        Q_EMIT pingMessageReceived(metaData.sequence_number(), connectionTypeFromProtocol(metaData.connection_type()));
+    }
+    const qint64 currentTime = now();
+    if (!isPing && !isPingBack && currentTime < m_NextPingTime) {
+        m_NextPingTime = std::min(currentTime + PING_SPACING_MILLISECONDS, m_NextPingTime);
+        m_UnansweredPings = 0;
+        m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
+    }
+    if (m_TimedOut) {
+        m_TimedOut = false;
+        Q_EMIT pingTimeoutRecovered();
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(
+    marok::protobuf::protocol::GameserverMessageLoginSuccess)
+{
+    const qint64 currentTime = now();
+    m_Latency = 0;
+    m_LatencyMeasured = false;
+    m_UnansweredPings = 0;
+    m_NextPingTime = currentTime;
+    m_PingTimeoutTime = addSaturated(currentTime, PING_TIMEOUT_MILLISECONDS);
+    m_TimedOut = false;
+}
+
+void TNetworkQualityProtocolMessageHandler::handlePingMessage(marok::protobuf::protocol::GameserverMessagePing)
+{
+    sendPingBack();
+}
+
+void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(marok::protobuf::protocol::GameserverMessagePingBack)
+{
+    const qint64 currentTime = now();
+    m_NextPingTime = currentTime + PING_INTERVAL_MILLISECONDS;
+    m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
+    if (m_UnansweredPings > 1)
+        --m_UnansweredPings;
+    if (!m_PingSendTimes.empty()) {
+        const qint64 sentAt = m_PingSendTimes.front();
+        m_PingSendTimes.pop_front();
+        m_LatencyMeasured = true;
+        m_Latency = currentTime - sentAt;
+    }
+}
+
+void TNetworkQualityProtocolMessageHandler::sendPing()
+{
+    Q_EMIT sendPingMessage(marok::protobuf::protocol::GameclientMessagePing());
+}
+
+void TNetworkQualityProtocolMessageHandler::sendPingBack()
+{
+    Q_EMIT sendPingBackMessage(marok::protobuf::protocol::GameclientMessagePingBack());
+}
+
+void TNetworkQualityProtocolMessageHandler::sendConnectionPing(marok::network::EConnectionType ConnectionType)
+{
+    marok::protobuf::protocol::GameclientMessageConnectionPingBack message;
+    message.set_connection_type(connectionTypeToProtocol(ConnectionType));
+    Q_EMIT sendConnectionPingBackMessage(message);
+}
+
+}  // namespace marok::network
