@@ -3,7 +3,10 @@
 #include "appearances/appearancetypesets.h"
 #include "protobuf/protocolmessagepointers.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 namespace shared {
@@ -13,6 +16,12 @@ class TRsaHelper;
 namespace marok::shared {
 class TIODeviceWriter;
 }
+
+namespace marok::protobuf::protocol {
+class GameclientMessageGoPath;
+class GameclientMessageLogin;
+class GameclientMessageSecondaryLogin;
+}  // namespace marok::protobuf::protocol
 
 namespace marok::protocol {
 
@@ -49,6 +58,18 @@ public:
 
     // True when the whole message on the wire is its opcode byte.
     static bool isOpcodeOnly(int clientMessageType);
+
+    virtual void writeLogin(const marok::protobuf::protocol::GameclientMessageLogin& message);
+    virtual void writeSecondaryLogin(const marok::protobuf::protocol::GameclientMessageSecondaryLogin& message);
+    virtual void writeGoPath(const marok::protobuf::protocol::GameclientMessageGoPath& message);
+
+protected:
+    // Text behind a u16 character count; longer text cannot be sent.
+    static void writeText(marok::shared::TIODeviceWriter& writer, const std::string& utf8);
+    // A u8 element count; more elements cannot be sent.
+    static void writeCount8(marok::shared::TIODeviceWriter& writer, int count);
+    // The RSA encryption of a secret block, written without a count.
+    void writeEncryptedBlock(const QByteArray& plainBlock);
 
 private:
     std::shared_ptr<TProtocolWriter> m_pProtocolWriter;

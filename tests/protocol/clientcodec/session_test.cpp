@@ -1,0 +1,139 @@
+// Both roads of a live session against the fake game server: client envelopes from the queue
+// leave as numbered, ciphered packets (the login plain, with header 0), and a server packet
+// becomes a tagged message on the queue.
+#include "clientpipeline.h"
+#include "fakegameserver.h"
+
+#include "config/clientoptions.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "protocol/gameclient_login.pb.h"
+#include "protocol/gameclient_movement.pb.h"
+#include "protocol/gameserver_login.pb.h"
+#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
+#include "protocol/protocolservermessageprocessor.h"
+#include "protocol/protocolserverpacketprocessor.h"
+#include "shared/clockservice.h"
+#include "shared/compressionhelper.h"
+#include "shared/iodevicereader.h"
+#include "shared/xteahelper.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace marok::network;
+using namespace marok::protobuf::protocol;
+using marok::test::TFakeGameServer;
+
+namespace {
+
+const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+
+class TFixedClock : public shared::IClockService
+{
+public:
+    qint64 currentTimestampMilliseconds() override { return 1000000; }
+    qint64 currentTimestampNanoseconds() override { return 1000000000000; }
+    qint64 currentTimestampMicroseconds() override { return 1000000000; }
+    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1000000); }
+};
+
+TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessagesReachTheQueue)
+{
+    const marok::test::TTestRsaKey rsaKey;
+    ASSERT_TRUE(rsaKey.isValid());
+
+    // After the login the server sends packet 1 with a ping and a login advice.
+    const QByteArray serverBody = QByteArray::fromHex("1d15") + QByteArray::fromHex("0200") + "hi";
+    const QJsonObject route{{"after_login", QJsonArray{QJsonObject{{"seq", 1}, {"body", QString(serverBody.toHex())}}}}};
+    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
+    ASSERT_TRUE(server.waitUntilListening());
+
+    auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+    pXtea->setKey(Key);
+    TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
+    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    TDualConnectionInfo::TConnections links;
+    for (int i = 0; i < 2; ++i)
+        links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
+            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
+    auto pOptions = std::make_shared<marok::config::TClientOptions>();
+    auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
+                                                             std::make_shared<TFixedClock>(), pOptions);
+
+    auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    marok::test::TClientPipeline client(rsaKey.modulus());
+    auto pInStream = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(
+        marok::appearances::TAppearanceTypeSets{},
+        std::make_shared<marok::protocol::TProtocolReader>(
+            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pInStream)));
+    marok::protocol::TProtocolServerPacketProcessor packets(
+        pInStream, std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue));
+
+    QObject::connect(pDual.get(), &TGameserverDualConnection::packetReceived, &flow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
+    QObject::connect(pDual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                     [&](TGameserverNetworkPacket packet) {
+                         rawData.processIncomingPacket(packet);
+                         packets.processPacket(packet);
+                     });
+    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage, &flow,
+                     &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+                     [&](const marok::protobuf::TGameclientMessagePointer& pMessage) {
+                         if (pDual->connectionsUsed() == EConnectionsUsed::None)
+                             return;
+                         std::optional<TGameserverNetworkPacket> packet = client.pProcessor->createPacket(pMessage);
+                         if (!packet)
+                             return;
+                         rawData.prepareOutgoingPacket(*packet);
+                         pDual->preparePacket(*packet);
+                         pDual->sendPacket(*packet);
+                     });
+    std::vector<marok::protobuf::TGameserverMessagePointer> received;
+    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&received](const marok::protobuf::TGameserverMessagePointer& p) { received.push_back(p); });
+    // The session answers the server's ping and then takes a step.
+    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPingMessage,
+                     [&](const GameserverMessagePing&) {
+                         pQueue->sendPingBack(GameclientMessagePingBack());
+                         pQueue->sendGoNorth(GameclientMessageGoNorth());
+                     });
+
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    pDual->requestConnection(std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")),
+                                                                      QUrl(server.url("unprotected"))),
+                             QStringLiteral("Mirelda"));
+    ASSERT_TRUE(connected.wait(5000));
+
+    GameclientMessageLogin login;
+    login.set_client_type(CLIENT_TYPE_LINUX);
+    login.mutable_encrypted_block()->set_xtea_key(Key.toStdString());
+    pQueue->sendLogin(login);
+
+    ASSERT_TRUE(server.waitForEvents("frame", 3, "protected"));
+    const QJsonArray frames = server.events("frame", "protected");
+    EXPECT_EQ(frames[0].toObject()["word"].toInt(), 0);
+    EXPECT_TRUE(frames[0].toObject()["body"].toString().startsWith("0a0700"));
+    EXPECT_EQ(frames[1].toObject()["word"].toInt(), 1);
+    EXPECT_EQ(frames[1].toObject()["body"].toString(), "1e");
+    EXPECT_EQ(frames[2].toObject()["word"].toInt(), 2);
+    EXPECT_EQ(frames[2].toObject()["body"].toString(), "65");
+
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1]->GetExtension(GameserverMessageLoginAdvice::extension).message(), "hi");
+    EXPECT_EQ(received[1]->meta_data().sequence_number(), 1u);
+    EXPECT_EQ(received[1]->meta_data().connection_type(), CONNECTION_TYPE_PROTECTED);
+    pDual->disconnectAll();
+}
+
+}  // namespace
