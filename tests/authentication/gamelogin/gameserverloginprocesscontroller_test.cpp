@@ -1,0 +1,141 @@
+#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverloginprocesscontroller.h"
+#include "authentication/gameserverloginpublickey.h"
+#include "config/marokconfig.h"
+#include "shared/rsahelper.h"
+#include "config/clientoptions.h"
+#include "fakeclock.h"
+#include "main/testsupport.h"
+#include "network/dualconnectioninfo.h"
+#include "network/dualconnectionurlinfo.h"
+#include "network/gameserverdualconnection.h"
+#include "shared/hashhelper.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace marok::authentication;
+
+namespace {
+
+// Records the connection request instead of opening links.
+class TRecordingDualConnection : public marok::network::TGameserverDualConnection
+{
+public:
+    TRecordingDualConnection()
+        : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
+                                        marok::network::TDualConnectionInfo::TConnections{}),
+                                    std::make_shared<marok::test::TManualClock>(),
+                                    std::make_shared<marok::config::TClientOptions>())
+    {
+    }
+
+    void requestConnection(std::shared_ptr<marok::network::TDualConnectionUrlInfo> pUrlInfo,
+                           const QString& worldName) override
+    {
+        m_pUrlInfo = std::move(pUrlInfo);
+        m_WorldName = worldName;
+    }
+
+    std::shared_ptr<marok::network::TDualConnectionUrlInfo> m_pUrlInfo;
+    QString m_WorldName;
+};
+
+TGameserverLoginRequestData requestData()
+{
+    TGameserverLoginRequestData data;
+    data.accountLoginData.email = QStringLiteral("player@players.example");
+    data.accountLoginData.password = QStringLiteral("correct horse");
+    data.accountLoginData.sessionKey = QStringLiteral("3f9a2c-session-7d41");
+    data.characterLoginData.characterName = QStringLiteral("Aldric Vane");
+    data.characterLoginData.protectedAddress = QStringLiteral("10.0.0.1");
+    data.characterLoginData.protectedPort = 7172;
+    data.characterLoginData.unprotectedAddress = QStringLiteral("10.0.0.2");
+    data.characterLoginData.unprotectedPort = 7171;
+    data.characterLoginData.worldName = QStringLiteral("Loopworld");
+    data.assetsVersion = 4711;
+    return data;
+}
+
+QString pythonSha1Upper(const QByteArray& data)
+{
+    const auto result = marok::test::runPython(
+        QStringLiteral("import hashlib,sys; print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"), {}, data);
+    return QString::fromLatin1(result.standardOutput.trimmed());
+}
+
+class GameserverLoginProcessControllerTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TRecordingDualConnection> m_pDualConnection = std::make_shared<TRecordingDualConnection>();
+    std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>();
+    TGameserverLoginProcessController m_Controller{m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
+};
+
+}  // namespace
+
+TEST_F(GameserverLoginProcessControllerTest, RequestFillsTheSecretsAndAsksForBothRoutes)
+{
+    m_Controller.requestGameserverConnection(requestData());
+    ASSERT_NE(m_pDualConnection->m_pUrlInfo, nullptr);
+    EXPECT_EQ(m_pDualConnection->m_WorldName, "Loopworld");
+    const auto& urlInfo = *m_pDualConnection->m_pUrlInfo;
+    ASSERT_NE(urlInfo.entry(QUrl("tcp://10.0.0.1:7172")), nullptr);
+    ASSERT_NE(urlInfo.entry(QUrl("tcp://10.0.0.2:7171")), nullptr);
+    EXPECT_TRUE(urlInfo.isProtected(QUrl("tcp://10.0.0.1:7172")));
+    EXPECT_FALSE(urlInfo.isProtected(QUrl("tcp://10.0.0.2:7171")));
+
+    EXPECT_EQ(m_pInfo->getCharacterName(), "Aldric Vane");
+    EXPECT_EQ(m_pInfo->getSessionKey(), "3f9a2c-session-7d41");
+    EXPECT_EQ(m_pInfo->getEmail(), "player@players.example");
+    EXPECT_EQ(m_pInfo->getAssetsVersion(), 4711);
+    EXPECT_EQ(m_pInfo->getSessionKeyDigest(), pythonSha1Upper("3f9a2c-session-7d41"));
+    // The game server never needs the password; the session does not keep it.
+    EXPECT_TRUE(m_pInfo->getPassword().isEmpty());
+}
+
+TEST_F(GameserverLoginProcessControllerTest, EmptySessionKeyDigestIsTheDigestOfNothing)
+{
+    TGameserverLoginRequestData data = requestData();
+    data.accountLoginData.sessionKey.clear();
+    m_Controller.requestGameserverConnection(data);
+    EXPECT_EQ(m_pInfo->getSessionKeyDigest(), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+}
+
+TEST_F(GameserverLoginProcessControllerTest, LinkEventsBecomeTheControllersSignals)
+{
+    QSignalSpy connected(&m_Controller, &TGameserverLoginProcessController::connected);
+    QSignalSpy disconnected(&m_Controller, &TGameserverLoginProcessController::disconnected);
+    QSignalSpy error(&m_Controller, &TGameserverLoginProcessController::connectionError);
+    m_Controller.requestGameserverConnection(requestData());
+    Q_EMIT m_pDualConnection->connected(QUrl("tcp://10.0.0.1:7172"));
+    Q_EMIT m_pDualConnection->secondaryConnected(QUrl("tcp://10.0.0.2:7171"));
+    Q_EMIT m_pDualConnection->error(QStringLiteral("Connection refused"));
+    Q_EMIT m_pDualConnection->disconnected();
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(disconnected.count(), 1);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.first().at(0).toString(), "Connection refused");
+}
+
+TEST(GameserverLoginPublicKey, EmbeddedDefaultIsAUsableKeyAndBadSettingsGiveNone)
+{
+    marok::config::initConfigResources();
+    auto pEmbedded = std::make_shared<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
+    const QByteArray modulus = gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(pEmbedded));
+    ASSERT_EQ(modulus.size(), 128);
+    ::shared::TRsaHelper rsa;
+    EXPECT_NO_THROW(rsa.setPublicKey(modulus));
+    EXPECT_EQ(rsa.encrypt(QByteArray(1, '\0')).size(), 128);
+
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    for (const QString& bad : {QStringLiteral("abc"), QString(255, QLatin1Char('A')), QString(256, QLatin1Char('G'))}) {
+        auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+        pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, bad);
+        EXPECT_TRUE(gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(pSettings)).isEmpty()) << bad.toStdString();
+    }
+}
