@@ -1,5 +1,5 @@
 // Decoding and dispatch of received server messages: full maps, map slices, creature moves
-// and text messages, through the packet processor and the message queue.
+// and chat, through the packet processor and the message queue.
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolmessagequeue.h"
@@ -75,11 +75,13 @@ QByteArray creatureMoves(int count)
     return bytes.bytes();
 }
 
-QByteArray textMessages(int count)
+// Players saying something on the map.
+QByteArray chat(int count)
 {
     TBytes bytes;
     for (int i = 0; i < count; ++i)
-        bytes.u8(21).text("Welcome back! The server will save in five minutes, please find a safe place.");
+        bytes.u8(170).u32(0).text("Mirelda").u16(120).u8(1).coordinate(100, 100, 7).text(
+            "anyone going to the northern caves? need one more for the boss");
     return bytes.bytes();
 }
 
@@ -126,7 +128,7 @@ void BM_FullMap(benchmark::State& state)
 }
 BENCHMARK(BM_FullMap)->Unit(benchmark::kMicrosecond);
 
-// 10,000 packets: one full map in fifty, map slices, creature moves and text messages.
+// 10,000 packets: one full map in fifty, map slices, creature moves and chat.
 void BM_MixedPackets(benchmark::State& state)
 {
     std::vector<QByteArray> packets;
@@ -134,7 +136,7 @@ void BM_MixedPackets(benchmark::State& state)
     const QByteArray map = fullMap(100, 100);
     const QByteArray column = leftColumn();
     const QByteArray moves = creatureMoves(6);
-    const QByteArray texts = textMessages(2);
+    const QByteArray texts = chat(2);
     for (int i = 0; i < 10000; ++i) {
         switch (i % 50) {
         case 0:

@@ -22,4 +22,13 @@ std::optional<Enum> checkedEnum(quint32 value, bool (*isValid)(int), const char*
     return static_cast<Enum>(value);
 }
 
+// Calls the setter when the wire value lies inside the enumeration; logs and skips it otherwise.
+template <typename Enum, typename Message>
+void setCheckedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), quint32 value,
+                    const char* fieldName)
+{
+    if (const std::optional<Enum> checked = checkedEnum<Enum>(value, isValid, fieldName))
+        (message.*setter)(*checked);
+}
+
 }  // namespace marok::protocol

@@ -4,7 +4,14 @@
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "protocol/protocolreader.h"
 #include "protocol/envelopes.pb.h"
+#include "protocol/gameserver_chat.pb.h"
+#include "protocol/gameserver_creature_stash.pb.h"
+#include "protocol/gameserver_friends_inspection.pb.h"
+#include "protocol/gameserver_light_effects.pb.h"
 #include "protocol/gameserver_login.pb.h"
+#include "protocol/gameserver_movement_floors.pb.h"
+#include "protocol/gameserver_resources_clock_sound.pb.h"
+#include "protocol/gameserver_tournament_services.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "shared/iodevicereader.h"
 
@@ -59,6 +66,22 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageLoginWait, &T::parseLoginWait>(table);
+    add<GameserverMessageLoginChallenge, &T::parseLoginChallenge>(table);
+    add<GameserverMessageLoginSuccess, &T::parseLoginSuccess>(table);
+    add<GameserverMessageSessionDumpStart, &T::parseSessionDumpStart>(table);
+    add<GameserverMessageReadyForSecondaryConnection, &T::parseReadyForSecondaryConnection>(table);
+    add<GameserverMessageSessionEndInformation, &T::parseSessionEndInformation>(table);
+    add<GameserverMessageDead, &T::parseDead>(table);
+    add<GameserverMessageStoreButtonIndicators, &T::parseStoreButtonIndicators>(table);
+    add<GameserverMessageSpecialContainersAvailable, &T::parseSpecialContainersAvailable>(table);
+    add<GameserverMessageScreenshotEvent, &T::parseScreenshotEvent>(table);
+    add<GameserverMessageSnapBack, &T::parseSnapBack>(table);
+    add<GameserverMessageWait, &T::parseWait>(table);
+    add<GameserverMessageTutorialHint, &T::parseTutorialHint>(table);
+    add<GameserverMessageMarokTime, &T::parseMarokTime>(table);
+    add<GameserverMessageAmbientLight, &T::parseAmbientLight>(table);
+    add<GameserverMessageTalk, &T::parseTalk>(table);
     return table;
 }
 

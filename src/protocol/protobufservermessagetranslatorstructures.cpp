@@ -23,7 +23,6 @@ namespace {
 
 constexpr quint16 FieldTerminatorBase = 0xFF00;
 constexpr quint16 NewCreatureMarker = 97;
-constexpr quint16 KnownCreatureMarker = 98;
 constexpr quint16 CreatureDirectionMarker = 99;
 constexpr quint32 PlayerCreatureType = 0;
 constexpr quint32 PlayerSummonCreatureType = 3;
@@ -31,14 +30,6 @@ constexpr quint32 PlayerSummonCreatureType = 3;
 bool isCreatureMarker(quint16 typeId)
 {
     return typeId >= NewCreatureMarker && typeId <= CreatureDirectionMarker;
-}
-
-template <typename Enum, typename Message>
-void setChecked(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), quint32 value,
-                const char* fieldName)
-{
-    if (const std::optional<Enum> checked = checkedEnum<Enum>(value, isValid, fieldName))
-        (message.*setter)(*checked);
 }
 
 }  // namespace
@@ -137,7 +128,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
         if (pSocket->outfit().has_outfit_id() && pSocket->outfit().outfit_id() == 0)
             pSocket->mutable_outfit()->clear_outfit_id();
         readOutfit(*pSocket->mutable_mount_outfit(), true, false, false);
-        setChecked(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid,
+        setCheckedEnum(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid,
                    m_pReader->readUInt8(), "ShowOffSocketObject.direction");
         pSocket->set_platform_visible(m_pReader->readBool());
         return;
@@ -174,21 +165,21 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     if (!isNew)
         creature.set_replaced_creature_id(creature.creature_id());
     if (marker == CreatureDirectionMarker) {
-        setChecked(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
                    "CreatureData.direction");
         creature.set_unpassable(m_pReader->readBool());
         return;
     }
     if (isNew) {
         const quint8 creatureType = m_pReader->readUInt8();
-        setChecked(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
+        setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                    "CreatureData.creature_type");
         if (creatureType == PlayerSummonCreatureType)
             creature.set_summoner_id(m_pReader->readUInt32());
         creature.set_name(m_pReader->readString().toStdString());
     }
     creature.set_health_percent(m_pReader->readUInt8());
-    setChecked(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
                "CreatureData.direction");
     readOutfit(*creature.mutable_outfit(), true, true, true);
     readOutfit(*creature.mutable_mount_outfit(), true, false, false);
@@ -203,32 +194,32 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
         const quint8 value = m_pReader->readUInt8();
         const quint8 iconSet = m_pReader->readUInt8();
         if (iconSet == 0)
-            setChecked(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
+            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
                        "CreatureOtherIcons.player_icon");
         else if (iconSet == 1)
-            setChecked(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
+            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
                        "CreatureOtherIcons.creature_icon");
         pIcon->set_count(m_pReader->readUInt16());
     }
 
-    setChecked(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
                "CreatureData.player_killer_flag");
-    setChecked(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_pReader->readUInt8(),
                "CreatureData.party_flag");
     if (isNew)
-        setChecked(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_pReader->readUInt8(),
                    "CreatureData.guild_flag");
     const quint8 creatureType = m_pReader->readUInt8();
     // The second type byte decides what follows, even when it is outside the enumeration.
     creature.clear_creature_type();
-    setChecked(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
+    setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                "CreatureData.creature_type");
     if (creatureType == PlayerSummonCreatureType)
         creature.set_summoner_id(m_pReader->readUInt32());
     else if (creatureType == PlayerCreatureType)
-        setChecked(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
+        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
                    "CreatureData.vocation");
-    setChecked(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_pReader->readUInt8(),
                "CreatureData.npc_speech_flag");
     creature.set_mark_color(m_pReader->readUInt8());
     creature.set_inspection_state(m_pReader->readUInt8());
