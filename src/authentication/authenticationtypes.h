@@ -123,6 +123,10 @@ struct TCharacterTradeDuePayment
 
 using TCharacterTradeDuePayments = QList<TCharacterTradeDuePayment>;
 
+// The login data of a character of the service's answer, joined with its world's endpoints
+// (left empty when the answer names no such world).
+TCharacterLoginData makeCharacterLoginData(const TCharacterListEntry& character, const TWorldList& worlds);
+
 // Registers the types that travel in queued signals; idempotent.
 void registerAuthenticationMetaTypes();
 

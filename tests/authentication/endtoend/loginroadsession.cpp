@@ -1,0 +1,183 @@
+#include "loginroadsession.h"
+
+#include "appearances/appearancetypesets.h"
+#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverloginprocesscontroller.h"
+#include "authentication/gameserverloginpublickey.h"
+#include "authentication/loginprotocolmessagehandler.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "network/dualconnectioninfo.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "network/gameservertcpconnection.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+#include "network/unencryptedrawmessagestream.h"
+#include "protocol/protobufclientmessagetranslator.h"
+#include "protocol/protobufobjectpositionhelper.h"
+#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/protocolclientmessageprocessor.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolreader.h"
+#include "protocol/protocolservermessageprocessor.h"
+#include "protocol/protocolserverpacketprocessor.h"
+#include "protocol/protocolwriter.h"
+#include "shared/clockservice.h"
+#include "shared/compressionhelper.h"
+#include "shared/hashhelper.h"
+#include "shared/iodevicereader.h"
+#include "shared/iodevicewriter.h"
+#include "shared/rsahelper.h"
+
+#include <QTcpSocket>
+#include <QtDebug>
+
+namespace marok::test {
+
+using namespace marok::network;
+using marok::protocol::TProtocolMessageQueue;
+
+TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
+                                     std::shared_ptr<marok::config::TClientOptions> pOptions)
+    : m_pOptions(std::move(pOptions))
+    , m_pInfo(std::make_shared<marok::authentication::TAuthenticationAndEncryptionInfo>())
+{
+    auto pClock = std::make_shared<::shared::TClockService>();
+    TDualConnectionInfo::TConnections links;
+    for (int i = 0; i < 2; ++i)
+        links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
+            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
+    m_pDualConnection =
+        std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock, m_pOptions);
+    m_pSequenceFlow = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(),
+                                                                           std::make_shared<::shared::TCompressionHelper>());
+    m_pQueue = std::make_shared<TProtocolMessageQueue>();
+    m_pLoginHandler = std::make_shared<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
+    m_pLoginController = std::make_shared<marok::authentication::TGameserverLoginProcessController>(
+        m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
+    m_pNetworkQuality = std::make_shared<TNetworkQualityProtocolMessageHandler>(pClock);
+
+    wireServerRoad();
+    wireClientRoad(marok::authentication::gameserverLoginPublicKeyModulus(config));
+    wireHandlers();
+    connect(&m_NetworkTick, &QTimer::timeout, this, &TLoginRoadSession::networkTick);
+    m_NetworkTick.start(50);
+}
+
+TLoginRoadSession::~TLoginRoadSession()
+{
+    m_NetworkTick.stop();
+    m_pDualConnection->disconnectAll();
+}
+
+void TLoginRoadSession::wireServerRoad()
+{
+    auto pInStream = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(
+        marok::appearances::TAppearanceTypeSets{},
+        std::make_shared<marok::protocol::TProtocolReader>(
+            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pInStream)));
+    m_pServerPackets = std::make_shared<marok::protocol::TProtocolServerPacketProcessor>(
+        pInStream, std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pQueue));
+
+    connect(m_pDualConnection.get(), &TGameserverDualConnection::packetReceived, m_pSequenceFlow.get(),
+            &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
+    connect(m_pDualConnection.get(), &TGameserverDualConnection::connectionsUsedChanged, m_pSequenceFlow.get(),
+            &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+    connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
+            [this](TGameserverNetworkPacket packet) {
+                try {
+                    m_pRawData->processIncomingPacket(packet);
+                    m_pServerPackets->processPacket(packet);
+                } catch (const std::exception& error) {
+                    qWarning() << "Packet" << packet.sequenceNumber << "not processed:" << error.what();
+                }
+            });
+    connect(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage, m_pSequenceFlow.get(),
+            &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+}
+
+void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
+{
+    auto pRsa = std::make_shared<::shared::TRsaHelper>();
+    if (!rsaModulus.isEmpty())
+        pRsa->setPublicKey(rsaModulus);
+    auto pOutStream = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
+        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), marok::appearances::TAppearanceTypeSets{},
+        std::make_shared<marok::protocol::TProtocolWriter>(
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pOutStream)),
+        pRsa);
+    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pOutStream);
+    connect(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
+            [this](const marok::protobuf::TGameclientMessagePointer& pMessage) {
+                if (m_pDualConnection->connectionsUsed() == EConnectionsUsed::None)
+                    return;
+                std::optional<TGameserverNetworkPacket> packet = m_pClientMessages->createPacket(pMessage);
+                if (!packet)
+                    return;
+                m_pRawData->prepareOutgoingPacket(*packet);
+                m_pDualConnection->preparePacket(*packet);
+                m_pDualConnection->sendPacket(*packet);
+            });
+}
+
+void TLoginRoadSession::wireHandlers()
+{
+    using marok::authentication::TLoginProtocolMessageHandler;
+    TLoginProtocolMessageHandler* pLogin = m_pLoginHandler.get();
+    TProtocolMessageQueue* pQueue = m_pQueue.get();
+    connect(pQueue, &TProtocolMessageQueue::receivedMessage, pLogin, &TLoginProtocolMessageHandler::handleMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedLoginErrorMessage, pLogin,
+            &TLoginProtocolMessageHandler::handleLoginErrorMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedLoginWaitMessage, pLogin,
+            &TLoginProtocolMessageHandler::handleLoginWaitMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedLoginAdviceMessage, pLogin,
+            &TLoginProtocolMessageHandler::handleLoginAdviceMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pLogin,
+            &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, pLogin,
+            &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
+    connect(pLogin, &TLoginProtocolMessageHandler::sendLoginMessage, pQueue, &TProtocolMessageQueue::sendLogin);
+    connect(pLogin, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, pQueue,
+            &TProtocolMessageQueue::sendSecondaryLogin);
+    connect(pLogin, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, m_pDualConnection.get(),
+            &TGameserverDualConnection::requestSecondaryConnection);
+
+    TNetworkQualityProtocolMessageHandler* pQuality = m_pNetworkQuality.get();
+    connect(pQueue, &TProtocolMessageQueue::receivedMessage, pQuality,
+            &TNetworkQualityProtocolMessageHandler::handleAnyMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage, pQuality,
+            &TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedPingMessage, pQuality,
+            &TNetworkQualityProtocolMessageHandler::handlePingMessage);
+    connect(pQueue, &TProtocolMessageQueue::receivedPingBackMessage, pQuality,
+            &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
+    connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pQueue, &TProtocolMessageQueue::sendPing);
+    connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, pQueue,
+            &TProtocolMessageQueue::sendPingBack);
+    connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, pQueue,
+            &TProtocolMessageQueue::sendConnectionPingBack);
+    connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, pQuality,
+            &TNetworkQualityProtocolMessageHandler::sendConnectionPing);
+}
+
+void TLoginRoadSession::networkTick()
+{
+    m_pDualConnection->processPendingData();
+    m_pDualConnection->processDisconnectEvents();
+    if (!m_pDualConnection->isStopped())
+        m_pDualConnection->requestConnectionIfNeeded();
+    if (m_pLoginHandler->isLoginSuccessful())
+        m_pNetworkQuality->updatePingSchedule();
+}
+
+void TLoginRoadSession::connectToGameserver(const marok::authentication::TGameserverLoginRequestData& request)
+{
+    m_pLoginController->requestGameserverConnection(request);
+}
+
+}  // namespace marok::test

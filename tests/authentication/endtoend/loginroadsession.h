@@ -1,0 +1,74 @@
+#pragma once
+
+#include "authentication/authenticationtypes.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+namespace marok::config {
+class TClientOptions;
+class TMarokConfig;
+}
+namespace marok::network {
+class TGameserverDualConnection;
+class TGameserverNetworkPacketRawDataProcessor;
+class TGameserverNetworkPacketSequenceFlowProcessor;
+class TNetworkQualityProtocolMessageHandler;
+}
+namespace marok::protocol {
+class TProtocolClientMessageProcessor;
+class TProtocolMessageQueue;
+class TProtocolServerPacketProcessor;
+}
+namespace marok::authentication {
+class TAuthenticationAndEncryptionInfo;
+class TGameserverLoginProcessController;
+class TLoginProtocolMessageHandler;
+}
+
+namespace marok::test {
+
+// The login side of a live game session, wired the way the session wires it: two links under
+// the dual connection, sequence flow, deciphering and reading into the message queue, the
+// client-message road back out, and the login handler, login controller and network-quality
+// handler on the queue, driven by the 50 ms network tick. The game-server login key comes from
+// the configuration.
+class TLoginRoadSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    TLoginRoadSession(const marok::config::TMarokConfig& config, std::shared_ptr<marok::config::TClientOptions> pOptions);
+    ~TLoginRoadSession() override;
+
+    void connectToGameserver(const marok::authentication::TGameserverLoginRequestData& request);
+
+    marok::authentication::TLoginProtocolMessageHandler& loginHandler() { return *m_pLoginHandler; }
+    marok::authentication::TGameserverLoginProcessController& loginController() { return *m_pLoginController; }
+    marok::network::TNetworkQualityProtocolMessageHandler& networkQuality() { return *m_pNetworkQuality; }
+    marok::network::TGameserverDualConnection& dualConnection() { return *m_pDualConnection; }
+    const std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo>& info() const { return m_pInfo; }
+
+private:
+    void wireServerRoad();
+    void wireClientRoad(const QByteArray& rsaModulus);
+    void wireHandlers();
+    void networkTick();
+
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
+    std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
+    std::shared_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
+    std::shared_ptr<marok::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlow;
+    std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
+    std::shared_ptr<marok::protocol::TProtocolServerPacketProcessor> m_pServerPackets;
+    std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
+    std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
+    std::shared_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
+    std::shared_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
+    QTimer m_NetworkTick;
+};
+
+}  // namespace marok::test
