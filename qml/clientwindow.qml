@@ -7,12 +7,17 @@ Window {
 
     property int numberOfSidebars: 0
     property int leftAndRightStatusActionBarWidth: 0
-    property string windowTitleExtension: ""
+    // The game client names the window on the placeholder item; the extension may be set on
+    // either, the window's own wins once set.
+    property string windowTitleExtension: placeholder.windowTitleExtension
 
     readonly property int sidebarWidth: 178
     readonly property int minimumMapWidth: 480
 
-    title: windowTitleExtension.length > 0 ? "Marok - " + windowTitleExtension : "Marok"
+    title: {
+        var base = placeholder.windowTitle.length > 0 ? placeholder.windowTitle : "Marok"
+        return windowTitleExtension.length > 0 ? base + " - " + windowTitleExtension : base
+    }
     width: 1280
     height: 960
     minimumWidth: minimumMapWidth + numberOfSidebars * sidebarWidth + leftAndRightStatusActionBarWidth
@@ -66,6 +71,8 @@ Window {
     Item {
         id: placeholder
         objectName: "placeholder"
+        property string windowTitle: ""
+        property string windowTitleExtension: ""
         anchors.fill: parent
     }
 }

@@ -140,8 +140,8 @@ void TGameApplication::run()
     QQmlComponent component(m_pQmlEngine, this);
     component.loadUrl(CLIENT_WINDOW_URL);
     if (component.isError()) {
-        qCritical().noquote() << "Component creation error for " + CLIENT_WINDOW_URL.toString() << "\n"
-                              << component.errorString();
+        qCritical().noquote().nospace() << "Component creation error for " << CLIENT_WINDOW_URL.toString() << "\n"
+                                        << component.errorString();
         throw std::runtime_error(component.errorString().toStdString());
     }
     if (!component.isReady()) {
@@ -155,7 +155,7 @@ void TGameApplication::run()
     m_pMainWindow = qobject_cast<QQuickWindow*>(object);
     if (m_pMainWindow == nullptr) {
         delete object;
-        qCritical().noquote() << "Component creation error: " << component.errorString();
+        qCritical().noquote().nospace() << "Component creation error: " << component.errorString();
         finishStartForScripts();
         return;
     }
@@ -236,7 +236,7 @@ void TGameApplication::onClientPluginReadyToClose()
     if (m_pGameClient != nullptr) {
         disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient,
                    &TGameClient::showErrorAsPopupAndCriticalLog);
-        qInstallMessageHandler(nullptr);
+        marok::logging::removeQtMessageHandler();
         if (m_pMainWindow != nullptr) {
             m_pMainWindow->removeEventFilter(m_pCloseFilter);
             onDelayedCliendWindowChanged();

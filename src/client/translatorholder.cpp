@@ -21,9 +21,10 @@ bool TTranslatorHolder::loadTranslation()
 {
     removeTranslator();
     m_pTranslator = std::make_unique<QTranslator>();
-    // The file name is complete: an empty suffix would still make Qt try "<name>.qm" first.
+    // The file name is complete: null delimiters and suffix would make Qt try "<name>.qm" and
+    // shortened names ("client") as well, so both are empty, not null.
     const bool loaded = m_pTranslator->load(m_pFileSystemHelper->getTranslationFileName(),
-                                            m_pFileSystemHelper->getApplicationDirectoryPath(), QString(),
+                                            m_pFileSystemHelper->getApplicationDirectoryPath(), QStringLiteral(""),
                                             QStringLiteral(""));
     if (loaded && QCoreApplication::installTranslator(m_pTranslator.get()))
         return true;

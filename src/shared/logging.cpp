@@ -60,6 +60,12 @@ void configureLogging(const QString& logFilePath)
     qInstallMessageHandler(&qtMessageHandler);
 }
 
+void removeQtMessageHandler()
+{
+    qInstallMessageHandler(nullptr);
+    CurrentQtMessageHandler.store(nullptr);
+}
+
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const QByteArray text = message.toLocal8Bit();

@@ -18,6 +18,10 @@ constexpr qint64 MAXIMUM_LOG_FILE_SIZE = 1048576;
 // (the logger is reconfigured all the same).
 void configureLogging(const QString& logFilePath);
 
+// Undoes the handler part of configureLogging at the application's close: Qt's default handler
+// is back and configureLogging may be called again. Messages from then on bypass client.log.
+void removeQtMessageHandler();
+
 // The installed Qt message handler: hands the text to the crash handler's recent messages, then
 // writes it with the level of its type; a fatal message aborts the process.
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
