@@ -66,18 +66,18 @@ TEST_F(ResourceFilesTest, PathIsNamedAfterTheResourceInTheDirectory)
 
 TEST_F(ResourceFilesTest, RegisteredFileIsReadableUnderTheRoot)
 {
-    makeResourceFile(QStringLiteral("h12regtest"), "hello from the resource");
-    EXPECT_TRUE(registrationError({QStringLiteral("h12regtest")}).isEmpty());
-    EXPECT_EQ(readResource(QStringLiteral(":/h12regtest/probe.txt")), QByteArray("hello from the resource"));
+    makeResourceFile(QStringLiteral("registered"), "hello from the resource");
+    EXPECT_TRUE(registrationError({QStringLiteral("registered")}).isEmpty());
+    EXPECT_EQ(readResource(QStringLiteral(":/registered/probe.txt")), QByteArray("hello from the resource"));
 }
 
 TEST_F(ResourceFilesTest, MissingFileNamesResourceAndPathAndStopsTheList)
 {
-    makeResourceFile(QStringLiteral("h12later"), "never registered");
-    const QString error = registrationError({QStringLiteral("graphics"), QStringLiteral("h12later")});
+    makeResourceFile(QStringLiteral("later"), "never registered");
+    const QString error = registrationError({QStringLiteral("graphics"), QStringLiteral("later")});
     EXPECT_EQ(error, QStringLiteral("Could not register resource 'graphics'. File '%1' not found")
                          .arg(resourceFilePath(QStringLiteral("graphics"), directoryPath())));
-    EXPECT_TRUE(readResource(QStringLiteral(":/h12later/probe.txt")).isEmpty());
+    EXPECT_TRUE(readResource(QStringLiteral(":/later/probe.txt")).isEmpty());
 }
 
 TEST_F(ResourceFilesTest, FileThatIsNoResourceFails)
