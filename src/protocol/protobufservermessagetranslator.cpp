@@ -1,6 +1,5 @@
 #include "protocol/protobufservermessagetranslator.h"
 
-#include "protobuf/mapwindow.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "protocol/protocolreader.h"
 #include "protocol/envelopes.pb.h"
@@ -14,6 +13,7 @@
 #include "protocol/gameserver_tournament_services.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "shared/iodevicereader.h"
+#include "worldmap/worldmapcuboid.h"
 
 #include <array>
 
@@ -66,6 +66,13 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageCreateOnMap, &T::parseCreateOnMap>(table);
+    add<GameserverMessageChangeOnMap, &T::parseChangeOnMap>(table);
+    add<GameserverMessageDeleteOnMap, &T::parseDeleteOnMap>(table);
+    add<GameserverMessageGraphicalEffects, &T::parseGraphicalEffects>(table);
+    add<GameserverMessageRemoveGraphicalEffect, &T::parseRemoveGraphicalEffect>(table);
+    add<GameserverMessageTopFloor, &T::parseTopFloor>(table);
+    add<GameserverMessageBottomFloor, &T::parseBottomFloor>(table);
     add<GameserverMessageLoginWait, &T::parseLoginWait>(table);
     add<GameserverMessageLoginChallenge, &T::parseLoginChallenge>(table);
     add<GameserverMessageLoginSuccess, &T::parseLoginSuccess>(table);
@@ -96,16 +103,6 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
     coordinate.set_x(static_cast<quint32>(value.x()));
     coordinate.set_y(static_cast<quint32>(value.y()));
     coordinate.set_z(static_cast<quint32>(value.z()));
-}
-
-marok::protobuf::TMapPosition toMapPosition(const marok::worldmap::TWorldMapCoordinate& coordinate)
-{
-    return {coordinate.x(), coordinate.y(), coordinate.z()};
-}
-
-marok::worldmap::TWorldMapCoordinate toCoordinate(const marok::protobuf::TMapPosition& position)
-{
-    return {position.x, position.y, position.z};
 }
 
 }  // namespace
@@ -181,45 +178,42 @@ void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& me
 {
     m_currentPosition = m_pProtocolReader->readCoordinate();
     setCoordinate(*message.mutable_position(), m_currentPosition);
-    readMapArea(*message.mutable_area(), marok::protobuf::TMapAreaLayout::forWindow(
-                                             marok::protobuf::EMapAreaKind::FullMap, toMapPosition(m_currentPosition)));
+    readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid::fullVolume(m_currentPosition));
 }
 
-void TProtobufServerMessageTranslator::moveAndReadWindowSlice(MapArea& area, int kind)
+void TProtobufServerMessageTranslator::moveAndReadArea(MapArea& area, const marok::worldmap::TWorldMapExtent& move,
+                                                       TSliceOf sliceOf)
 {
-    const auto areaKind = static_cast<marok::protobuf::EMapAreaKind>(kind);
-    const marok::protobuf::TMapPosition moved =
-        marok::protobuf::TMapAreaLayout::movedPosition(areaKind, toMapPosition(m_currentPosition));
-    m_currentPosition = toCoordinate(moved);
-    readMapArea(area, marok::protobuf::TMapAreaLayout::forWindow(areaKind, moved));
+    // The position moves before the area is read, and stays moved if the area is broken.
+    m_currentPosition = m_currentPosition.offset(move);
+    readMapArea(area, sliceOf(m_currentPosition));
 }
 
 void TProtobufServerMessageTranslator::parseLeftColumn(GameserverMessageLeftColumn& message)
 {
-    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::LeftColumn));
+    moveAndReadArea(*message.mutable_area(), {-1, 0, 0}, &marok::worldmap::TWorldMapCuboid::leftColumn);
 }
 
 void TProtobufServerMessageTranslator::parseRightColumn(GameserverMessageRightColumn& message)
 {
-    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::RightColumn));
+    moveAndReadArea(*message.mutable_area(), {1, 0, 0}, &marok::worldmap::TWorldMapCuboid::rightColumn);
 }
 
 void TProtobufServerMessageTranslator::parseTopRow(GameserverMessageTopRow& message)
 {
-    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::TopRow));
+    moveAndReadArea(*message.mutable_area(), {0, -1, 0}, &marok::worldmap::TWorldMapCuboid::topRow);
 }
 
 void TProtobufServerMessageTranslator::parseBottomRow(GameserverMessageBottomRow& message)
 {
-    moveAndReadWindowSlice(*message.mutable_area(), static_cast<int>(marok::protobuf::EMapAreaKind::BottomRow));
+    moveAndReadArea(*message.mutable_area(), {0, 1, 0}, &marok::worldmap::TWorldMapCuboid::bottomRow);
 }
 
 void TProtobufServerMessageTranslator::parseFieldData(GameserverMessageFieldData& message)
 {
     const marok::worldmap::TWorldMapCoordinate position = m_pProtocolReader->readCoordinate();
     setCoordinate(*message.mutable_position(), position);
-    readMapArea(*message.mutable_area(), marok::protobuf::TMapAreaLayout::forWindow(
-                                             marok::protobuf::EMapAreaKind::SingleField, toMapPosition(position)));
+    readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid(position, {1, 1, 1}));
 }
 
 void TProtobufServerMessageTranslator::parseLoginError(GameserverMessageLoginError& message)

@@ -10,8 +10,8 @@ namespace marok::shared {
 class TIODeviceReader;
 }
 
-namespace marok::protobuf {
-class TMapAreaLayout;
+namespace marok::worldmap {
+class TWorldMapCuboid;
 }
 
 namespace marok::protobuf::protocol {
@@ -22,6 +22,13 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageCreateOnMap;
+class GameserverMessageChangeOnMap;
+class GameserverMessageDeleteOnMap;
+class GameserverMessageGraphicalEffects;
+class GameserverMessageRemoveGraphicalEffect;
+class GameserverMessageTopFloor;
+class GameserverMessageBottomFloor;
 class GameserverMessageLoginWait;
 class GameserverMessageLoginChallenge;
 class GameserverMessageLoginSuccess;
@@ -94,6 +101,15 @@ public:
     virtual void parseBottomRow(marok::protobuf::protocol::GameserverMessageBottomRow& message);
     virtual void parseFieldData(marok::protobuf::protocol::GameserverMessageFieldData& message);
 
+    // Changes on the map, floor changes and effects.
+    virtual void parseCreateOnMap(marok::protobuf::protocol::GameserverMessageCreateOnMap& message);
+    virtual void parseChangeOnMap(marok::protobuf::protocol::GameserverMessageChangeOnMap& message);
+    virtual void parseDeleteOnMap(marok::protobuf::protocol::GameserverMessageDeleteOnMap& message);
+    virtual void parseGraphicalEffects(marok::protobuf::protocol::GameserverMessageGraphicalEffects& message);
+    virtual void parseRemoveGraphicalEffect(marok::protobuf::protocol::GameserverMessageRemoveGraphicalEffect& message);
+    virtual void parseTopFloor(marok::protobuf::protocol::GameserverMessageTopFloor& message);
+    virtual void parseBottomFloor(marok::protobuf::protocol::GameserverMessageBottomFloor& message);
+
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
     virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
@@ -117,8 +133,11 @@ public:
 
     // Shared structures.
     virtual void readMapField(marok::protobuf::protocol::MapField& field);
+    // The fields of a box, y fastest, then x, then the floors: the deepest first at or above
+    // ground level, the topmost first below it. Each field's coordinate is shifted towards
+    // lower x and y by its distance below the box's top floor.
     virtual marok::protobuf::protocol::MapFields& readMapArea(marok::protobuf::protocol::MapArea& area,
-                                                              const marok::protobuf::TMapAreaLayout& layout);
+                                                              const marok::worldmap::TWorldMapCuboid& cuboid);
     // typeId 0 means: read the id from the wire.
     virtual void readAppearanceInstance(marok::protobuf::protocol::AppearanceInstance& instance, quint16 typeId);
     virtual void readObjectIdentifier(marok::protobuf::protocol::ObjectIdentifier& identifier);
@@ -129,7 +148,9 @@ public:
     virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
 
 private:
-    void moveAndReadWindowSlice(marok::protobuf::protocol::MapArea& area, int kind);
+    using TSliceOf = marok::worldmap::TWorldMapCuboid (*)(const marok::worldmap::TWorldMapCoordinate&);
+    void moveAndReadArea(marok::protobuf::protocol::MapArea& area, const marok::worldmap::TWorldMapExtent& move,
+                         TSliceOf sliceOf);
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;

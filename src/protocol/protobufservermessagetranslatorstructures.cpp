@@ -2,7 +2,6 @@
 // instances with their kind-specific data, creatures and outfits.
 #include "protocol/protobufservermessagetranslator.h"
 
-#include "protobuf/mapwindow.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protocolreader.h"
 #include "protocol/shared_objects.pb.h"
@@ -11,6 +10,7 @@
 #include "protocol/world_mapfields.pb.h"
 #include "protocol/world_outfits.pb.h"
 #include "shared/iodevicereader.h"
+#include "worldmap/worldmapcuboid.h"
 
 #include <stdexcept>
 
@@ -34,18 +34,28 @@ bool isCreatureMarker(quint16 typeId)
 
 }  // namespace
 
-MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const marok::protobuf::TMapAreaLayout& layout)
+MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area,
+                                                        const marok::worldmap::TWorldMapCuboid& cuboid)
 {
-    MapFieldData* pFieldData = area.mutable_field_data();
-    MapFields* pFields = pFieldData->mutable_fields();
-    const qint64 fieldCount = layout.fieldCount();
+    MapFields* pFields = area.mutable_field_data()->mutable_fields();
+    const qint64 fieldCount = cuboid.fieldCount();
+    if (fieldCount == 0)
+        return *pFields;
+    const marok::worldmap::TWorldMapCoordinate& origin = cuboid.origin();
+    const qint64 width = cuboid.extent().dx();
+    const qint64 height = cuboid.extent().dy();
+    const qint64 depth = cuboid.extent().dz();
+    const bool deepestFloorFirst = m_currentPosition.z() <= 7;
     for (qint64 index = 0; index < fieldCount; ++index) {
         MapField* pField = pFields->add_fields();
-        const std::optional<marok::protobuf::TMapPosition> position = layout.coordinateAt(index);
+        const qint64 floorIndex = (index / (width * height)) % depth;
+        const qint64 dz = deepestFloorFirst ? depth - 1 - floorIndex : floorIndex;
+        const qint64 z = origin.z() + dz;
+        const qint64 shift = origin.z() - z;
         Coordinate* pCoordinate = pField->MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
-        pCoordinate->set_x(static_cast<quint32>(position->x));
-        pCoordinate->set_y(static_cast<quint32>(position->y));
-        pCoordinate->set_z(static_cast<quint32>(position->z));
+        pCoordinate->set_x(static_cast<quint32>(origin.x() + (index / height) % width + shift));
+        pCoordinate->set_y(static_cast<quint32>(origin.y() + index % height + shift));
+        pCoordinate->set_z(static_cast<quint32>(z));
         readMapField(*pField);
         if (pField->has_skip_count())
             index += pField->skip_count();
