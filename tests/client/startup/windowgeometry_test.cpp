@@ -1,4 +1,5 @@
 #include "client/clientwindowgeometry.h"
+#include "config/clientoption.h"
 #include "config/clientoptions.h"
 
 #include <QGuiApplication>
@@ -145,6 +146,24 @@ TEST_F(GeometryKeeperTest, ChangedOptionsAreAppliedAndOffScreenGeometryIsMovedIn
     m_pOptions->setClientWindowOptions(record);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_window.geometry(), QRect(20, 20, 320, 240));
+}
+
+// Listeners of the map height lay the map out again after a placement: they see the value one
+// below the stored one and then the stored one, never a changed value left behind.
+TEST_F(GeometryKeeperTest, ApplyingAPlacementRenewsTheMapWindowHeight)
+{
+    using config::EClientOption;
+    m_pOptions->setIntOption(EClientOption::MapWindowHeight, 420);
+    QList<int> seenHeights;
+    QObject::connect(m_pOptions.get(), &config::TClientOptions::optionChanged, &m_window, [&](EClientOption option) {
+        if (option == EClientOption::MapWindowHeight)
+            seenHeights.append(m_pOptions->getIntOption(EClientOption::MapWindowHeight));
+    });
+
+    m_keeper.applyStoredWindowGeometry();
+    EXPECT_TRUE(seenHeights.isEmpty());
+    QTest::qWait(0);
+    EXPECT_EQ(seenHeights, (QList<int>{419, 420}));
 }
 
 }  // namespace
