@@ -11,8 +11,10 @@
 #include "protocol/shared_highscores.pb.h"
 #include "protocol/shared_houses_teams.pb.h"
 #include "protocol/shared_imbuing.pb.h"
+#include "protocol/shared_inspection.pb.h"
 #include "protocol/shared_market.pb.h"
 #include "protocol/shared_objects.pb.h"
+#include "protocol/shared_outfit_change.pb.h"
 #include "protocol/shared_rewards.pb.h"
 #include "protocol/shared_spell_imbuement_updates.pb.h"
 #include "protocol/shared_store.pb.h"
@@ -40,8 +42,9 @@ struct TEnumFieldCase
 
 const std::vector<TEnumFieldCase>& enumFieldCases()
 {
-    // One row per enumeration: the edges of its set, the values just outside it and the
-    // first gap of a sparse set.
+    // One row per enumeration field: the edges of its set, the values just outside it and the
+    // first gap of a sparse set. Fields sharing an enumeration each have their row, so a
+    // field declared with the wrong one shows.
     static const std::vector<TEnumFieldCase> cases = {
 {"InventoryObjectPosition.inventory_position", &mpp::InventoryObjectPosition::default_instance(), 1, {0, 13}, {14, -1}},
         {"AvailableOutfitData.outfit_type", &mpp::AvailableOutfitData::default_instance(), 3, {0, 3}, {4, -1}},
@@ -97,6 +100,28 @@ const std::vector<TEnumFieldCase>& enumFieldCases()
         {"BosstiaryBossDetail.rarity", &mpp::BosstiaryBossDetail::default_instance(), 4, {0, 2}, {3, -1}},
         {"BosstiaryEntry.unlock_grade", &mpp::BosstiaryEntry::default_instance(), 3, {0, 3}, {4, -1}},
         {"SpellDataModification.kind", &mpp::SpellDataModification::default_instance(), 2, {0, 2}, {3, -1}},
+        {"BossSlotData.unlock_grade", &mpp::BossSlotData::default_instance(), 6, {0, 3}, {4, -1}},
+        {"CharacterInfoCombatStatistics.attack_damage_type", &mpp::CharacterInfoCombatStatistics::default_instance(), 4, {0, 11}, {12, -1}},
+        {"CharacterInfoCombatStatistics.special_attack_damage_type", &mpp::CharacterInfoCombatStatistics::default_instance(), 6, {0, 11}, {12, -1}},
+        {"CharacterInfoMagicSkillBoost.damage_type", &mpp::CharacterInfoMagicSkillBoost::default_instance(), 1, {0, 11}, {12, -1}},
+        {"CharacterTradeBaseData.vocation", &mpp::CharacterTradeBaseData::default_instance(), 3, {0, 4}, {5, -1}},
+        {"CharacterTradeBaseData.world_type", &mpp::CharacterTradeBaseData::default_instance(), 6, {0, 4}, {5, -1}},
+        {"EquipmentDamageReduction.damage_type", &mpp::EquipmentDamageReduction::default_instance(), 1, {0, 11}, {12, -1}},
+        {"FriendSettingsEntry.friend_group", &mpp::FriendSettingsEntry::default_instance(), 1, {0, 3}, {4, -1}},
+        {"HighscoreEntry.vocation", &mpp::HighscoreEntry::default_instance(), 4, {0, 4}, {5, -1}},
+        {"ImbueableItemInfo.inventory_position", &mpp::ImbueableItemInfo::default_instance(), 1, {0, 13}, {14, -1}},
+        {"InspectObjectInformation.inventory_position", &mpp::InspectObjectInformation::default_instance(), 5, {0, 13}, {14, -1}},
+        {"MonsterBonusEffect.bonus_type", &mpp::MonsterBonusEffect::default_instance(), 4, {0, 2}, {3, -1}},
+        {"PreyHuntingTaskDifficultyRewardRating.difficulty", &mpp::PreyHuntingTaskDifficultyRewardRating::default_instance(), 1, {0, 5}, {6, -1}},
+        {"ShowOffSocketData.direction", &mpp::ShowOffSocketData::default_instance(), 4, {0, 3}, {4, -1}},
+        {"StoreOfferQuantityConfiguration.highlight_state", &mpp::StoreOfferQuantityConfiguration::default_instance(), 7, {0, 3}, {4, -1}},
+        {"StoreTransactionHistory.currency", &mpp::StoreTransactionHistory::default_instance(), 6, {0, 2}, {3, -1}},
+        {"TeamFinderMember.vocation", &mpp::TeamFinderMember::default_instance(), 4, {0, 4}, {5, -1}},
+        {"TeamFinderTeam.status", &mpp::TeamFinderTeam::default_instance(), 4, {0, 4}, {5, -1}},
+        {"TournamentInfoCurrentTicketConfiguration.vocation", &mpp::TournamentInfoCurrentTicketConfiguration::default_instance(), 2, {0, 4}, {5, -1}},
+        {"TournamentInfoServerConfigurationData.pvp_type", &mpp::TournamentInfoServerConfigurationData::default_instance(), 1, {0, 4}, {5, -1}},
+        {"TournamentInfoTicketConfigurationData.vocations", &mpp::TournamentInfoTicketConfigurationData::default_instance(), 3, {0, 4}, {5, -1}},
+        {"TournamentLeaderBoardEntry.vocation", &mpp::TournamentLeaderBoardEntry::default_instance(), 4, {0, 4}, {5, -1}},
     };
     return cases;
 }
