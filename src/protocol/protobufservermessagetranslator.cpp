@@ -5,6 +5,7 @@
 #include "protocol/envelopes.pb.h"
 #include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
+#include "protocol/gameserver_creature_updates.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
 #include "protocol/gameserver_light_effects.pb.h"
 #include "protocol/gameserver_login.pb.h"
@@ -66,6 +67,19 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageCreatureData, &T::parseCreatureData>(table);
+    add<GameserverMessageInspectionState, &T::parseInspectionState>(table);
+    add<GameserverMessageCreatureUpdate, &T::parseCreatureUpdate>(table);
+    add<GameserverMessageCreatureHealth, &T::parseCreatureHealth>(table);
+    add<GameserverMessageCreatureLight, &T::parseCreatureLight>(table);
+    add<GameserverMessageCreatureOutfit, &T::parseCreatureOutfit>(table);
+    add<GameserverMessageCreatureSpeed, &T::parseCreatureSpeed>(table);
+    add<GameserverMessageCreatureSkull, &T::parseCreatureSkull>(table);
+    add<GameserverMessageCreatureParty, &T::parseCreatureParty>(table);
+    add<GameserverMessageCreatureUnpass, &T::parseCreatureUnpass>(table);
+    add<GameserverMessageCreatureMarks, &T::parseCreatureMarks>(table);
+    add<GameserverMessageCreatureType, &T::parseCreatureType>(table);
+    add<GameserverMessageClearTarget, &T::parseClearTarget>(table);
     add<GameserverMessageCreateOnMap, &T::parseCreateOnMap>(table);
     add<GameserverMessageChangeOnMap, &T::parseChangeOnMap>(table);
     add<GameserverMessageDeleteOnMap, &T::parseDeleteOnMap>(table);

@@ -22,6 +22,19 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageCreatureData;
+class GameserverMessageInspectionState;
+class GameserverMessageCreatureUpdate;
+class GameserverMessageCreatureHealth;
+class GameserverMessageCreatureLight;
+class GameserverMessageCreatureOutfit;
+class GameserverMessageCreatureSpeed;
+class GameserverMessageCreatureSkull;
+class GameserverMessageCreatureParty;
+class GameserverMessageCreatureUnpass;
+class GameserverMessageCreatureMarks;
+class GameserverMessageCreatureType;
+class GameserverMessageClearTarget;
 class GameserverMessageCreateOnMap;
 class GameserverMessageChangeOnMap;
 class GameserverMessageDeleteOnMap;
@@ -110,6 +123,21 @@ public:
     virtual void parseTopFloor(marok::protobuf::protocol::GameserverMessageTopFloor& message);
     virtual void parseBottomFloor(marok::protobuf::protocol::GameserverMessageBottomFloor& message);
 
+    // Creatures.
+    virtual void parseCreatureData(marok::protobuf::protocol::GameserverMessageCreatureData& message);
+    virtual void parseInspectionState(marok::protobuf::protocol::GameserverMessageInspectionState& message);
+    virtual void parseCreatureUpdate(marok::protobuf::protocol::GameserverMessageCreatureUpdate& message);
+    virtual void parseCreatureHealth(marok::protobuf::protocol::GameserverMessageCreatureHealth& message);
+    virtual void parseCreatureLight(marok::protobuf::protocol::GameserverMessageCreatureLight& message);
+    virtual void parseCreatureOutfit(marok::protobuf::protocol::GameserverMessageCreatureOutfit& message);
+    virtual void parseCreatureSpeed(marok::protobuf::protocol::GameserverMessageCreatureSpeed& message);
+    virtual void parseCreatureSkull(marok::protobuf::protocol::GameserverMessageCreatureSkull& message);
+    virtual void parseCreatureParty(marok::protobuf::protocol::GameserverMessageCreatureParty& message);
+    virtual void parseCreatureUnpass(marok::protobuf::protocol::GameserverMessageCreatureUnpass& message);
+    virtual void parseCreatureMarks(marok::protobuf::protocol::GameserverMessageCreatureMarks& message);
+    virtual void parseCreatureType(marok::protobuf::protocol::GameserverMessageCreatureType& message);
+    virtual void parseClearTarget(marok::protobuf::protocol::GameserverMessageClearTarget& message);
+
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
     virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
@@ -148,6 +176,9 @@ public:
     virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
 
 private:
+    void readOtherIcons(marok::protobuf::protocol::CreatureData& creature);
+    // The creature id that starts most creature updates, into both id fields.
+    marok::protobuf::protocol::CreatureData& readUpdatedCreature(marok::protobuf::protocol::CreatureData& creature);
     using TSliceOf = marok::worldmap::TWorldMapCuboid (*)(const marok::worldmap::TWorldMapCoordinate&);
     void moveAndReadArea(marok::protobuf::protocol::MapArea& area, const marok::worldmap::TWorldMapExtent& move,
                          TSliceOf sliceOf);

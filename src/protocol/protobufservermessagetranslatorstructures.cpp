@@ -197,20 +197,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     creature.set_light_color(m_pReader->readUInt8());
     creature.set_speed(m_pReader->readUInt16());
 
-    const quint8 iconCount = m_pReader->readUInt8();
-    creature.set_other_icons_included(true);
-    for (quint8 icon = 0; icon < iconCount; ++icon) {
-        CreatureOtherIcons* pIcon = creature.add_other_icons();
-        const quint8 value = m_pReader->readUInt8();
-        const quint8 iconSet = m_pReader->readUInt8();
-        if (iconSet == 0)
-            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
-                       "CreatureOtherIcons.player_icon");
-        else if (iconSet == 1)
-            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
-                       "CreatureOtherIcons.creature_icon");
-        pIcon->set_count(m_pReader->readUInt16());
-    }
+    readOtherIcons(creature);
 
     setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
                "CreatureData.player_killer_flag");
@@ -234,6 +221,24 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     creature.set_mark_color(m_pReader->readUInt8());
     creature.set_inspection_state(m_pReader->readUInt8());
     creature.set_unpassable(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readOtherIcons(CreatureData& creature)
+{
+    const quint8 iconCount = m_pReader->readUInt8();
+    creature.set_other_icons_included(true);
+    for (quint8 icon = 0; icon < iconCount; ++icon) {
+        CreatureOtherIcons* pIcon = creature.add_other_icons();
+        const quint8 value = m_pReader->readUInt8();
+        const quint8 iconSet = m_pReader->readUInt8();
+        if (iconSet == 0)
+            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
+                           "CreatureOtherIcons.player_icon");
+        else if (iconSet == 1)
+            setCheckedEnum(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
+                           "CreatureOtherIcons.creature_icon");
+        pIcon->set_count(m_pReader->readUInt16());
+    }
 }
 
 void TProtobufServerMessageTranslator::readOutfit(Outfit& outfit, bool withColors, bool withAddons,

@@ -1,0 +1,145 @@
+// Bodies of the creature messages: a creature new to the client and the updates of single
+// properties of a known one.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/checkedenum.h"
+#include "protocol/gameserver_creature_stash.pb.h"
+#include "protocol/gameserver_creature_updates.pb.h"
+#include "protocol/gameserver_friends_inspection.pb.h"
+#include "protocol/gameserver_movement_floors.pb.h"
+#include "protocol/world_creatures.pb.h"
+#include "shared/iodevicereader.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr quint16 FirstCreatureMarker = 97;
+constexpr quint16 LastCreatureMarker = 99;
+constexpr quint32 PlayerSummonCreatureType = 3;
+
+enum ECreatureUpdateKind : quint8 {
+    FullState = 0,
+    ManaPercent = 11,
+    SharedExperienceDistance = 12,
+    Vocation = 13,
+    OtherIcons = 14,
+};
+
+}  // namespace
+
+CreatureData& TProtobufServerMessageTranslator::readUpdatedCreature(CreatureData& creature)
+{
+    const quint32 creatureId = m_pReader->readUInt32();
+    creature.set_creature_id(creatureId);
+    creature.set_replaced_creature_id(creatureId);
+    return creature;
+}
+
+void TProtobufServerMessageTranslator::parseCreatureData(GameserverMessageCreatureData& message)
+{
+    readCreatureData(*message.mutable_creature(), FirstCreatureMarker);
+}
+
+void TProtobufServerMessageTranslator::parseInspectionState(GameserverMessageInspectionState& message)
+{
+    readUpdatedCreature(*message.mutable_creature()).set_inspection_state(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCreatureUpdate& message)
+{
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    switch (m_pReader->readUInt8()) {
+    case FullState: {
+        creature.clear_replaced_creature_id();
+        const quint16 marker = m_pReader->readUInt16();
+        if (marker >= FirstCreatureMarker && marker <= LastCreatureMarker)
+            readCreatureData(creature, marker);
+        break;
+    }
+    case ManaPercent:
+        creature.set_mana_percent(m_pReader->readUInt8());
+        break;
+    case SharedExperienceDistance:
+        creature.set_in_shared_experience_distance(m_pReader->readBool());
+        break;
+    case Vocation:
+        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
+                       "CreatureData.vocation");
+        break;
+    case OtherIcons:
+        readOtherIcons(creature);
+        break;
+    default:
+        break;
+    }
+}
+
+void TProtobufServerMessageTranslator::parseCreatureHealth(GameserverMessageCreatureHealth& message)
+{
+    readUpdatedCreature(*message.mutable_creature()).set_health_percent(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureLight(GameserverMessageCreatureLight& message)
+{
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    creature.set_light_intensity(m_pReader->readUInt8());
+    creature.set_light_color(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureOutfit(GameserverMessageCreatureOutfit& message)
+{
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    readOutfit(*creature.mutable_outfit(), true, true, true);
+    readOutfit(*creature.mutable_mount_outfit(), true, false, false);
+}
+
+void TProtobufServerMessageTranslator::parseCreatureSpeed(GameserverMessageCreatureSpeed& message)
+{
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    message.set_base_speed(m_pReader->readUInt16());
+    creature.set_speed(m_pReader->readUInt16());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureSkull(GameserverMessageCreatureSkull& message)
+{
+    setCheckedEnum(readUpdatedCreature(*message.mutable_creature()), &CreatureData::set_player_killer_flag,
+                   &PlayerKillerFlag_IsValid, m_pReader->readUInt8(), "CreatureData.player_killer_flag");
+}
+
+void TProtobufServerMessageTranslator::parseCreatureParty(GameserverMessageCreatureParty& message)
+{
+    setCheckedEnum(readUpdatedCreature(*message.mutable_creature()), &CreatureData::set_party_flag,
+                   &PartyFlag_IsValid, m_pReader->readUInt8(), "CreatureData.party_flag");
+}
+
+void TProtobufServerMessageTranslator::parseCreatureUnpass(GameserverMessageCreatureUnpass& message)
+{
+    readUpdatedCreature(*message.mutable_creature()).set_unpassable(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureMarks(GameserverMessageCreatureMarks& message)
+{
+    message.set_creature_id(m_pReader->readUInt32());
+    message.set_mark_type(m_pReader->readUInt8());
+    message.set_mark_color(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::parseCreatureType(GameserverMessageCreatureType& message)
+{
+    message.set_creature_id(m_pReader->readUInt32());
+    const quint8 creatureType = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageCreatureType::set_creature_type, &CreatureType_IsValid, creatureType,
+                   "CreatureType.creature_type");
+    if (creatureType == PlayerSummonCreatureType)
+        message.set_summoner_id(m_pReader->readUInt32());
+}
+
+void TProtobufServerMessageTranslator::parseClearTarget(GameserverMessageClearTarget& message)
+{
+    message.set_creature_id(m_pReader->readUInt32());
+}
+
+}  // namespace marok::protocol
