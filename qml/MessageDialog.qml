@@ -63,6 +63,7 @@ FocusScope {
             Text {
                 objectName: "captionText"
                 width: parent.width
+                textFormat: Text.PlainText
                 color: "#f0e0b0"
                 font.bold: true
                 font.pixelSize: 16

@@ -166,5 +166,24 @@ TEST_F(GeometryKeeperTest, ApplyingAPlacementRenewsTheMapWindowHeight)
     EXPECT_EQ(seenHeights, (QList<int>{419, 420}));
 }
 
+// Storing the window's own placement must not apply it back to the window (which would, among
+// other things, make every map height listener lay out again).
+TEST_F(GeometryKeeperTest, OwnStoreIsNotAppliedBack)
+{
+    using config::EClientOption;
+    int mapHeightChanges = 0;
+    QObject::connect(m_pOptions.get(), &config::TClientOptions::optionChanged, &m_window, [&](EClientOption option) {
+        if (option == EClientOption::MapWindowHeight)
+            ++mapHeightChanges;
+    });
+    QSignalSpy storedSpy(m_pOptions.get(), &config::TClientOptions::clientWindowOptionsChanged);
+
+    m_window.setPosition(70, 80);
+    ASSERT_TRUE(storedSpy.wait(5000));
+    QTest::qWait(0);
+    EXPECT_EQ(mapHeightChanges, 0);
+    EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 70);
+}
+
 }  // namespace
 }  // namespace marok::client
