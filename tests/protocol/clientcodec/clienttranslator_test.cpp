@@ -2,9 +2,13 @@
 // anything that cannot be sent whole.
 #include "clientpipeline.h"
 
+#include "protocol/gameclient_chat.pb.h"
 #include "protocol/gameclient_creatures_party.pb.h"
 #include "protocol/gameclient_login.pb.h"
 #include "protocol/gameclient_movement.pb.h"
+#include "protocol/gameclient_objects.pb.h"
+#include "protocol/gameclient_store.pb.h"
+#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QSignalSpy>
@@ -77,7 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
                                                           m.add_directions(STEP_DIRECTION_NORTH);
                                                           m.add_directions(STEP_DIRECTION_SOUTHEAST);
                                                       }),
-                    QByteArray::fromHex("6403010308"), ECipherMode::Ciphered, ETargetConnections::AllLoggedIn}),
+                    QByteArray::fromHex("6403010308"), ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
+        TPacketCase{"MoveObjectFromAContainerToTheMap",
+                    envelope<GameclientMessageMoveObject>(120,
+                                                          [](auto& m) {
+                                                              m.mutable_from_position()->mutable_container()->set_container_id(3);
+                                                              m.mutable_from_position()->mutable_container()->set_slot_index(7);
+                                                              m.mutable_object()->set_type_id(0x0BB8);
+                                                              marok::protocol::setWorldmapPositionCoordinate(
+                                                                  *m.mutable_to_position(), {1000, 2000, 7});
+                                                              m.set_amount(20);
+                                                          }),
+                    QByteArray::fromHex("78" "ffff4300" "07" "b80b" "07" "e803d007" "07" "14"), ECipherMode::Ciphered,
+                    ETargetConnections::AllLoggedIn},
+        TPacketCase{"UseObjectWithoutAPlace",
+                    envelope<GameclientMessageUseObject>(130, [](auto& m) { m.mutable_object()->set_type_id(1); }),
+                    QByteArray::fromHex("82" "00000000" "00" "0100" "00" "00"), ECipherMode::Ciphered,
+                    ETargetConnections::AllLoggedIn},
+        TPacketCase{"TalkInAChannel",
+                    envelope<GameclientMessageTalk>(150,
+                                                    [](auto& m) {
+                                                        m.set_mode(CHATMESSAGE_MODE_CHANNEL);
+                                                        m.set_channel_id(5);
+                                                        m.set_receiver("unused");
+                                                        m.set_text("h\u00e9");
+                                                    }),
+                    QByteArray::fromHex("96" "07" "0500" "0200" "68e9"), ECipherMode::Ciphered,
+                    ETargetConnections::AllLoggedIn},
+        TPacketCase{"TalkPrivately",
+                    envelope<GameclientMessageTalk>(150,
+                                                    [](auto& m) {
+                                                        m.set_mode(CHATMESSAGE_MODE_PRIVATE_TO);
+                                                        m.set_receiver("Bo");
+                                                        m.set_text("\u4e16");
+                                                    }),
+                    QByteArray::fromHex("96" "05" "0200" "426f" "0100" "3f"), ECipherMode::Ciphered,
+                    ETargetConnections::AllLoggedIn},
+        TPacketCase{"Attack",
+                    envelope<GameclientMessageAttack>(161,
+                                                      [](auto& m) {
+                                                          m.set_creature_id(0x10000001);
+                                                          m.set_second_creature_id(0x10000001);
+                                                      }),
+                    QByteArray::fromHex("a1" "01000010" "01000010"), ECipherMode::Ciphered,
+                    ETargetConnections::AllLoggedIn}),
     [](const ::testing::TestParamInfo<TPacketCase>& info) { return std::string(info.param.name); });
 
 struct TRefusedCase
@@ -106,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRefusedCase{"BodyOfAnotherType", envelope<GameclientMessageGoPath>(101)},
         TRefusedCase{"NoBodyAtAll", envelope<GameclientMessageUnknown>(0)},
-        TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageLookAtCreature>(141)},
+        TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageRequestStoreOffers>(251)},
         TRefusedCase{"PathLongerThanItsCount",
                      envelope<GameclientMessageGoPath>(100,
                                                        [](auto& m) {

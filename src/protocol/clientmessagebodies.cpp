@@ -1,0 +1,310 @@
+// The bodies of the client messages this client writes, by envelope type.
+#include "protocol/clientbodywriter.h"
+
+#include "protocol/gameclient_chat.pb.h"
+#include "protocol/gameclient_creatures_party.pb.h"
+#include "protocol/gameclient_login.pb.h"
+#include "protocol/gameclient_movement.pb.h"
+#include "protocol/gameclient_objects.pb.h"
+#include "shared/iodevicewriter.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr int XteaKeyLength = 16;
+
+template <typename Body>
+const Body& as(const google::protobuf::MessageLite& message)
+{
+    return static_cast<const Body&>(message);
+}
+
+// A scratch body for the secret blocks, which leave only encrypted.
+class TSecretBlock
+{
+public:
+    TSecretBlock() { m_pBuffer->open(QIODevice::WriteOnly); }
+
+    marok::shared::TIODeviceWriter& writer() { return m_writer; }
+    QByteArray bytes() const { return m_pBuffer->data(); }
+
+private:
+    std::shared_ptr<QBuffer> m_pBuffer = std::make_shared<QBuffer>();
+    marok::shared::TIODeviceWriter m_writer{QDataStream::LittleEndian, m_pBuffer};
+};
+
+// Checks a text for the secret blocks the way the body writer checks its texts.
+void secretText(marok::shared::TIODeviceWriter& writer, const std::string& utf8)
+{
+    const QString text = QString::fromStdString(utf8);
+    if (text.size() > 0xFFFF)
+        throw TClientMessageEncodingError("Text too long for its 16-bit count");
+    writer.writeString(text);
+}
+
+void writeLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& login = as<GameclientMessageLogin>(message);
+    const LoginRSAEncryptedBlock& secret = login.encrypted_block();
+    if (secret.xtea_key().size() != XteaKeyLength)
+        throw TClientMessageEncodingError("The login needs a 16-byte session cipher key");
+    TSecretBlock block;
+    block.writer().writeUInt8(0);
+    block.writer().writeBytes(QByteArray::fromStdString(secret.xtea_key()));
+    block.writer().writeUInt8(0);
+    secretText(block.writer(), secret.session_key());
+    secretText(block.writer(), secret.character_name());
+    block.writer().writeUInt32(secret.challenge_value_1());
+    block.writer().writeUInt8(static_cast<quint8>(secret.challenge_value_2()));
+
+    body.u16(login.client_type());
+    body.u16(login.protocol_version());
+    body.u32(login.client_version());
+    body.text(login.client_version_text());
+    body.u16(login.assets_version());
+    body.u8(login.connection_type());
+    body.encrypted(block.bytes());
+}
+
+void writeSecondaryLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& login = as<GameclientMessageSecondaryLogin>(message);
+    TSecretBlock block;
+    block.writer().writeUInt8(0);
+    secretText(block.writer(), login.encrypted_block().session_key_hash());
+    secretText(block.writer(), login.encrypted_block().secondary_token());
+    body.u8(login.connection_type());
+    body.encrypted(block.bytes());
+}
+
+void writeGoPath(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& path = as<GameclientMessageGoPath>(message);
+    body.count8(path.directions_size());
+    for (const int direction : path.directions())
+        body.u8(static_cast<quint32>(direction));
+}
+
+void writeTeleport(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const Coordinate& destination = as<GameclientMessageTeleport>(message).destination();
+    body.u16(destination.x());
+    body.u16(destination.y());
+    body.u8(destination.z());
+}
+
+void writeEquipObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const ObjectIdentifier& object = as<GameclientMessageEquipObject>(message).object();
+    body.u16(object.type_id());
+    body.u8(object.data());
+}
+
+void writeMoveObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& move = as<GameclientMessageMoveObject>(message);
+    body.objectLocation(move.from_position(), move.object());
+    body.positionTriple(move.to_position());
+    body.u8(move.amount());
+}
+
+void writeUseObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& use = as<GameclientMessageUseObject>(message);
+    body.objectLocation(use.position(), use.object());
+    body.u8(use.container_id());
+}
+
+void writeUseTwoObjects(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& use = as<GameclientMessageUseTwoObjects>(message);
+    body.objectLocation(use.position(), use.object());
+    body.objectLocation(use.target_position(), use.target_object());
+}
+
+void writeUseOnCreature(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& use = as<GameclientMessageUseOnCreature>(message);
+    body.objectLocation(use.position(), use.object());
+    body.u32(use.creature_id());
+}
+
+template <typename Body>
+void writeObjectLocation(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.objectLocation(as<Body>(message).position(), as<Body>(message).object());
+}
+
+void writeOpenParentContainer(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.positionTriple(as<GameclientMessageOpenParentContainer>(message).position());
+}
+
+template <typename Body>
+void writeContainerId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.u8(as<Body>(message).container_id());
+}
+
+void writeEditText(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& edit = as<GameclientMessageEditText>(message);
+    body.u32(edit.edit_id());
+    body.text(edit.text());
+}
+
+void writeEditList(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& edit = as<GameclientMessageEditList>(message);
+    body.u8(edit.list_type());
+    body.u32(edit.list_id());
+    body.text(edit.text());
+}
+
+template <typename Body>
+void writeCreatureId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.u32(as<Body>(message).creature_id());
+}
+
+template <typename Body>
+void writeTwoCreatureIds(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.u32(as<Body>(message).creature_id());
+    body.u32(as<Body>(message).second_creature_id());
+}
+
+void writeSetTactics(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& tactics = as<GameclientMessageSetTactics>(message);
+    body.u8(tactics.combat_mode());
+    body.boolean(tactics.chase_mode());
+    body.boolean(tactics.secure_mode_enabled());
+    body.u8(tactics.pvp_mode());
+}
+
+void writeShareExperience(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.boolean(as<GameclientMessageShareExperience>(message).enabled());
+}
+
+void writeTalk(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    const auto& talk = as<GameclientMessageTalk>(message);
+    body.u8(talk.mode());
+    switch (talk.mode()) {
+    case CHATMESSAGE_MODE_CHANNEL:
+    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
+        body.u16(talk.channel_id());
+        break;
+    case CHATMESSAGE_MODE_PRIVATE_TO:
+    case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
+        body.text(talk.receiver());
+        break;
+    default:
+        break;
+    }
+    body.text(talk.text());
+}
+
+template <typename Body>
+void writeChannelId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.u16(as<Body>(message).channel_id());
+}
+
+void writePrivateChannel(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.text(as<GameclientMessagePrivateChannel>(message).name());
+}
+
+void writeEditGuildMessage(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.text(as<GameclientMessageEditGuildMessage>(message).text());
+}
+
+template <typename Body>
+void writeNameAndChannel(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
+{
+    body.text(as<Body>(message).name());
+    body.u16(as<Body>(message).channel_id());
+}
+
+template <typename Body>
+std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
+{
+    return {Body::kExtensionFieldNumber, writer};
+}
+
+const std::unordered_map<int, TClientBodyWriterFunction>& writers()
+{
+    static const std::unordered_map<int, TClientBodyWriterFunction> table{
+        entry<GameclientMessageLogin>(&writeLogin),
+        entry<GameclientMessageSecondaryLogin>(&writeSecondaryLogin),
+        entry<GameclientMessageGoPath>(&writeGoPath),
+        entry<GameclientMessageTeleport>(&writeTeleport),
+        entry<GameclientMessageEquipObject>(&writeEquipObject),
+        entry<GameclientMessageMoveObject>(&writeMoveObject),
+        entry<GameclientMessageUseObject>(&writeUseObject),
+        entry<GameclientMessageUseTwoObjects>(&writeUseTwoObjects),
+        entry<GameclientMessageUseOnCreature>(&writeUseOnCreature),
+        entry<GameclientMessageTurnObject>(&writeObjectLocation<GameclientMessageTurnObject>),
+        entry<GameclientMessageConfigureShowOffSocket>(&writeObjectLocation<GameclientMessageConfigureShowOffSocket>),
+        entry<GameclientMessageToggleWrapState>(&writeObjectLocation<GameclientMessageToggleWrapState>),
+        entry<GameclientMessageLook>(&writeObjectLocation<GameclientMessageLook>),
+        entry<GameclientMessageOpenParentContainer>(&writeOpenParentContainer),
+        entry<GameclientMessageCloseContainer>(&writeContainerId<GameclientMessageCloseContainer>),
+        entry<GameclientMessageUpContainer>(&writeContainerId<GameclientMessageUpContainer>),
+        entry<GameclientMessageEditText>(&writeEditText),
+        entry<GameclientMessageEditList>(&writeEditList),
+        entry<GameclientMessageLookAtCreature>(&writeCreatureId<GameclientMessageLookAtCreature>),
+        entry<GameclientMessageJoinAggression>(&writeCreatureId<GameclientMessageJoinAggression>),
+        entry<GameclientMessageInviteToParty>(&writeCreatureId<GameclientMessageInviteToParty>),
+        entry<GameclientMessageJoinParty>(&writeCreatureId<GameclientMessageJoinParty>),
+        entry<GameclientMessageRevokeInvitation>(&writeCreatureId<GameclientMessageRevokeInvitation>),
+        entry<GameclientMessagePassLeadership>(&writeCreatureId<GameclientMessagePassLeadership>),
+        entry<GameclientMessageAttack>(&writeTwoCreatureIds<GameclientMessageAttack>),
+        entry<GameclientMessageFollow>(&writeTwoCreatureIds<GameclientMessageFollow>),
+        entry<GameclientMessageSetTactics>(&writeSetTactics),
+        entry<GameclientMessageShareExperience>(&writeShareExperience),
+        entry<GameclientMessageTalk>(&writeTalk),
+        entry<GameclientMessageJoinChannel>(&writeChannelId<GameclientMessageJoinChannel>),
+        entry<GameclientMessageLeaveChannel>(&writeChannelId<GameclientMessageLeaveChannel>),
+        entry<GameclientMessagePrivateChannel>(&writePrivateChannel),
+        entry<GameclientMessageEditGuildMessage>(&writeEditGuildMessage),
+        entry<GameclientMessageInviteToChannel>(&writeNameAndChannel<GameclientMessageInviteToChannel>),
+        entry<GameclientMessageExcludeFromChannel>(&writeNameAndChannel<GameclientMessageExcludeFromChannel>),
+    };
+    return table;
+}
+
+// Client messages whose opcode is the whole message. Two of them have fields, which steer the
+// choice of connection or the dialog and are not sent.
+constexpr std::array<quint8, 41> OpcodeOnlyTypes = {15,  20,  28,  29,  30,  101, 102, 103, 104, 105, 106,
+                                                    107, 108, 109, 111, 112, 113, 114, 124, 127, 128, 146,
+                                                    147, 151, 155, 158, 167, 170, 174, 175, 190, 196, 207,
+                                                    209, 215, 216, 217, 225, 240, 244, 250};
+
+}  // namespace
+
+TClientBodyWriterFunction clientBodyWriter(int clientMessageType)
+{
+    const auto found = writers().find(clientMessageType);
+    return found == writers().end() ? nullptr : found->second;
+}
+
+bool isOpcodeOnlyClientMessage(int clientMessageType)
+{
+    return std::find(OpcodeOnlyTypes.begin(), OpcodeOnlyTypes.end(), clientMessageType) != OpcodeOnlyTypes.end();
+}
+
+}  // namespace marok::protocol
