@@ -10,6 +10,8 @@
 #include "protocol/gameserver_light_effects.pb.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_movement_floors.pb.h"
+#include "protocol/gameserver_player_data.pb.h"
+#include "protocol/gameserver_player_state.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
@@ -67,6 +69,19 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageBlessings, &T::parseBlessings>(table);
+    add<GameserverMessagePlayerState, &T::parsePlayerState>(table);
+    add<GameserverMessagePremiumTrigger, &T::parsePremiumTrigger>(table);
+    add<GameserverMessagePlayerDataBasic, &T::parsePlayerDataBasic>(table);
+    add<GameserverMessagePlayerDataCurrent, &T::parsePlayerDataCurrent>(table);
+    add<GameserverMessageSpellDelay, &T::parseSpellDelay>(table);
+    add<GameserverMessageSpellGroupDelay, &T::parseSpellGroupDelay>(table);
+    add<GameserverMessageMultiUseDelay, &T::parseMultiUseDelay>(table);
+    add<GameserverMessageSwitchPreset, &T::parseSwitchPreset>(table);
+    add<GameserverMessageSetTactics, &T::parseSetTactics>(table);
+    add<GameserverMessageXpChanged, &T::parseXpChanged>(table);
+    add<GameserverMessageUnjustifiedPoints, &T::parseUnjustifiedPoints>(table);
+    add<GameserverMessagePvpSituations, &T::parsePvpSituations>(table);
     add<GameserverMessageCreatureData, &T::parseCreatureData>(table);
     add<GameserverMessageInspectionState, &T::parseInspectionState>(table);
     add<GameserverMessageCreatureUpdate, &T::parseCreatureUpdate>(table);

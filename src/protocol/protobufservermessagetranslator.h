@@ -22,6 +22,19 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageBlessings;
+class GameserverMessagePlayerState;
+class GameserverMessagePremiumTrigger;
+class GameserverMessagePlayerDataBasic;
+class GameserverMessagePlayerDataCurrent;
+class GameserverMessageSpellDelay;
+class GameserverMessageSpellGroupDelay;
+class GameserverMessageMultiUseDelay;
+class GameserverMessageSwitchPreset;
+class GameserverMessageSetTactics;
+class GameserverMessageXpChanged;
+class GameserverMessageUnjustifiedPoints;
+class GameserverMessagePvpSituations;
 class GameserverMessageCreatureData;
 class GameserverMessageInspectionState;
 class GameserverMessageCreatureUpdate;
@@ -137,6 +150,21 @@ public:
     virtual void parseCreatureMarks(marok::protobuf::protocol::GameserverMessageCreatureMarks& message);
     virtual void parseCreatureType(marok::protobuf::protocol::GameserverMessageCreatureType& message);
     virtual void parseClearTarget(marok::protobuf::protocol::GameserverMessageClearTarget& message);
+
+    // The player's own character.
+    virtual void parseBlessings(marok::protobuf::protocol::GameserverMessageBlessings& message);
+    virtual void parsePlayerState(marok::protobuf::protocol::GameserverMessagePlayerState& message);
+    virtual void parsePremiumTrigger(marok::protobuf::protocol::GameserverMessagePremiumTrigger& message);
+    virtual void parsePlayerDataBasic(marok::protobuf::protocol::GameserverMessagePlayerDataBasic& message);
+    virtual void parsePlayerDataCurrent(marok::protobuf::protocol::GameserverMessagePlayerDataCurrent& message);
+    virtual void parseSpellDelay(marok::protobuf::protocol::GameserverMessageSpellDelay& message);
+    virtual void parseSpellGroupDelay(marok::protobuf::protocol::GameserverMessageSpellGroupDelay& message);
+    virtual void parseMultiUseDelay(marok::protobuf::protocol::GameserverMessageMultiUseDelay& message);
+    virtual void parseSwitchPreset(marok::protobuf::protocol::GameserverMessageSwitchPreset& message);
+    virtual void parseSetTactics(marok::protobuf::protocol::GameserverMessageSetTactics& message);
+    virtual void parseXpChanged(marok::protobuf::protocol::GameserverMessageXpChanged& message);
+    virtual void parseUnjustifiedPoints(marok::protobuf::protocol::GameserverMessageUnjustifiedPoints& message);
+    virtual void parsePvpSituations(marok::protobuf::protocol::GameserverMessagePvpSituations& message);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
