@@ -4,6 +4,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/envelopes.pb.h"
 #include "protocol/gameserver_chat.pb.h"
+#include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_creature_updates.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
@@ -69,6 +70,14 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageContainer, &T::parseContainer>(table);
+    add<GameserverMessageCloseContainer, &T::parseCloseContainer>(table);
+    add<GameserverMessageCreateInContainer, &T::parseCreateInContainer>(table);
+    add<GameserverMessageChangeInContainer, &T::parseChangeInContainer>(table);
+    add<GameserverMessageDeleteInContainer, &T::parseDeleteInContainer>(table);
+    add<GameserverMessageSetInventory, &T::parseSetInventory>(table);
+    add<GameserverMessageDeleteInventory, &T::parseDeleteInventory>(table);
+    add<GameserverMessageInspectionList, &T::parseInspectionList>(table);
     add<GameserverMessageBlessings, &T::parseBlessings>(table);
     add<GameserverMessagePlayerState, &T::parsePlayerState>(table);
     add<GameserverMessagePremiumTrigger, &T::parsePremiumTrigger>(table);

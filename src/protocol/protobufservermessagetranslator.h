@@ -22,6 +22,15 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageContainer;
+class GameserverMessageCloseContainer;
+class GameserverMessageCreateInContainer;
+class GameserverMessageChangeInContainer;
+class GameserverMessageDeleteInContainer;
+class GameserverMessageSetInventory;
+class GameserverMessageDeleteInventory;
+class GameserverMessageInspectionList;
+class InspectObjectInformation;
 class GameserverMessageBlessings;
 class GameserverMessagePlayerState;
 class GameserverMessagePremiumTrigger;
@@ -166,6 +175,16 @@ public:
     virtual void parseUnjustifiedPoints(marok::protobuf::protocol::GameserverMessageUnjustifiedPoints& message);
     virtual void parsePvpSituations(marok::protobuf::protocol::GameserverMessagePvpSituations& message);
 
+    // Containers, inventory and inspection.
+    virtual void parseContainer(marok::protobuf::protocol::GameserverMessageContainer& message);
+    virtual void parseCloseContainer(marok::protobuf::protocol::GameserverMessageCloseContainer& message);
+    virtual void parseCreateInContainer(marok::protobuf::protocol::GameserverMessageCreateInContainer& message);
+    virtual void parseChangeInContainer(marok::protobuf::protocol::GameserverMessageChangeInContainer& message);
+    virtual void parseDeleteInContainer(marok::protobuf::protocol::GameserverMessageDeleteInContainer& message);
+    virtual void parseSetInventory(marok::protobuf::protocol::GameserverMessageSetInventory& message);
+    virtual void parseDeleteInventory(marok::protobuf::protocol::GameserverMessageDeleteInventory& message);
+    virtual void parseInspectionList(marok::protobuf::protocol::GameserverMessageInspectionList& message);
+
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
     virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
@@ -204,6 +223,10 @@ public:
     virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
 
 private:
+    // Container id, slot and the object in it; an empty id ends the body where it may.
+    template <typename Message>
+    void readContainerSlotChange(Message& message, bool emptyIdEndsBody);
+    void readKeyValuePairs(marok::protobuf::protocol::InspectObjectInformation& entry);
     void readOtherIcons(marok::protobuf::protocol::CreatureData& creature);
     // The creature id that starts most creature updates, into both id fields.
     marok::protobuf::protocol::CreatureData& readUpdatedCreature(marok::protobuf::protocol::CreatureData& creature);
