@@ -1,0 +1,529 @@
+#include "authentication/authenticationprocesscontroller.h"
+
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/loginrequestuploader.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/clientoptionsections.h"
+#include "game/premiumtimestorage.h"
+#include "input/gameaction.h"
+#include "news/newsstorage.h"
+#include "shared/clockservice.h"
+
+#include <QCryptographicHash>
+#include <QFinalState>
+#include <QRandomGenerator>
+#include <QState>
+#include <QtDebug>
+
+#include <utility>
+
+namespace marok::authentication {
+
+using marok::config::EClientOption;
+
+namespace {
+
+constexpr int FINGERPRINT_SALT_LENGTH = 16;
+
+}  // namespace
+
+TAuthenticationProcessController::TAuthenticationProcessController(
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<marok::news::TNewsStorage> pNewsStorage, std::shared_ptr<ICharacterSelection> pCharacterSelection,
+    std::shared_ptr<TLoginRequestUploader> pUploader, std::shared_ptr<IAssetLoadingState> pAssetLoadingState,
+    std::shared_ptr<IAuthenticationDialogs> pDialogs, std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
+    : QStateMachine(pParent)
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
+    , m_pNewsStorage(std::move(pNewsStorage))
+    , m_pCharacterSelection(std::move(pCharacterSelection))
+    , m_pUploader(std::move(pUploader))
+    , m_pAssetLoadingState(std::move(pAssetLoadingState))
+    , m_pDialogs(std::move(pDialogs))
+    , m_pClock(std::move(pClock))
+{
+    qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>("std::shared_ptr<marok::input::IGameAction>");
+    m_FingerprintSalt.resize(FINGERPRINT_SALT_LENGTH);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(m_FingerprintSalt.data()),
+                                         reinterpret_cast<quint32*>(m_FingerprintSalt.data() + FINGERPRINT_SALT_LENGTH));
+    buildStates();
+    buildTransitions();
+    connectStateSlots();
+
+    connect(m_pDialogs.get(), &IAuthenticationDialogs::newEMailCodeRequested, this,
+            &TAuthenticationProcessController::onRequestNewEMailCode);
+    connect(m_pUploader.get(), &TLoginRequestUploader::tooManyEmailCodeRequests, this,
+            &TAuthenticationProcessController::onTooManyEMailCodeRequests);
+    connect(m_pUploader.get(), &TLoginRequestUploader::alreadyRequestedEMailCodeRecently, this,
+            &TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently);
+    connect(m_pUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful, this,
+            &TAuthenticationProcessController::onEMailCodeRequestSuccessful);
+    connect(m_pCharacterSelection.get(), &ICharacterSelection::publishGameAction, this,
+            &TAuthenticationProcessController::publishGameAction);
+    connect(this, &QStateMachine::stopped, this, &TAuthenticationProcessController::onMachineHalted);
+    connect(this, &QStateMachine::finished, this, &TAuthenticationProcessController::onMachineHalted);
+}
+
+TAuthenticationProcessController::~TAuthenticationProcessController() = default;
+
+void TAuthenticationProcessController::buildStates()
+{
+    m_pIdle = new QState(this);
+    m_pShowLoginWaitingDialog = new QState(this);
+    m_pLoginFailed = new QState(this);
+    m_pShowTwoFactorTokenInput = new QState(this);
+    m_pShowTwoFactorEMailInput = new QState(this);
+    m_pPostLoginDialogs = new QState(this);
+    m_pShowReturnerReward = new QState(m_pPostLoginDialogs);
+    m_pShowEmergencyDialog = new QState(m_pPostLoginDialogs);
+    m_pShowCharacterTradeDuePayment = new QState(m_pPostLoginDialogs);
+    m_pShowSurveyInvitation = new QState(m_pPostLoginDialogs);
+    m_pPostLoginDialogsFinal = new QFinalState(m_pPostLoginDialogs);
+    m_pPostLoginDialogs->setInitialState(m_pShowReturnerReward);
+    m_pShowCharacterSelection = new QState(this);
+    m_pStartGameServerLogin = new QState(this);
+    m_pWaitForAssetsCompletion = new QState(this);
+    m_pLoginFinishedSuccessfully = new QFinalState(this);
+    m_pLoginAborted = new QFinalState(this);
+    setInitialState(m_pIdle);
+}
+
+void TAuthenticationProcessController::buildTransitions()
+{
+    using T = TAuthenticationProcessController;
+    IAuthenticationDialogs* pDialogs = m_pDialogs.get();
+    TLoginRequestUploader* pUploader = m_pUploader.get();
+    ICharacterSelection* pSelection = m_pCharacterSelection.get();
+
+    m_pIdle->addTransition(this, &T::advanceStateMachineDirectlyToCharacterSelection, m_pShowCharacterSelection);
+    m_pIdle->addTransition(this, &T::advanceStateMachineToLoginUpload, m_pShowLoginWaitingDialog);
+
+    m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginSuccessful, m_pPostLoginDialogs);
+    m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginFailed, m_pLoginFailed);
+    m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginFailedDueToInvalidServerResponse,
+                                             m_pLoginFailed);
+    m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken,
+                                             m_pShowTwoFactorTokenInput);
+    m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode,
+                                             m_pShowTwoFactorEMailInput);
+    m_pShowLoginWaitingDialog->addTransition(pDialogs, &IAuthenticationDialogs::messageDiscarded, m_pLoginAborted);
+
+    m_pPostLoginDialogs->addTransition(m_pPostLoginDialogs, &QState::finished, m_pShowCharacterSelection);
+    m_pShowReturnerReward->addTransition(pDialogs, &IAuthenticationDialogs::returnerRewardClosed, m_pShowEmergencyDialog);
+    m_pShowReturnerReward->addTransition(this, &T::advanceStateMachine, m_pShowEmergencyDialog);
+    m_pShowEmergencyDialog->addTransition(pDialogs, &IAuthenticationDialogs::emergencyMessageClosed,
+                                          m_pShowCharacterTradeDuePayment);
+    m_pShowEmergencyDialog->addTransition(this, &T::advanceStateMachine, m_pShowCharacterTradeDuePayment);
+    m_pShowCharacterTradeDuePayment->addTransition(pDialogs, &IAuthenticationDialogs::characterTradeDuePaymentsClosed,
+                                                   m_pShowSurveyInvitation);
+    m_pShowCharacterTradeDuePayment->addTransition(this, &T::advanceStateMachine, m_pShowSurveyInvitation);
+    m_pShowSurveyInvitation->addTransition(pDialogs, &IAuthenticationDialogs::surveyInvitationClosed,
+                                           m_pPostLoginDialogsFinal);
+    m_pShowSurveyInvitation->addTransition(this, &T::advanceStateMachine, m_pPostLoginDialogsFinal);
+
+    m_pLoginFailed->addTransition(pDialogs, &IAuthenticationDialogs::messageAccepted, m_pLoginAborted);
+    m_pShowTwoFactorTokenInput->addTransition(pDialogs, &IAuthenticationDialogs::twoFactorTokenEntered,
+                                              m_pShowLoginWaitingDialog);
+    m_pShowTwoFactorTokenInput->addTransition(pDialogs, &IAuthenticationDialogs::twoFactorTokenAborted, m_pLoginAborted);
+    m_pShowTwoFactorEMailInput->addTransition(pDialogs, &IAuthenticationDialogs::eMailCodeEntered,
+                                              m_pShowLoginWaitingDialog);
+    m_pShowTwoFactorEMailInput->addTransition(pDialogs, &IAuthenticationDialogs::eMailCodeAborted, m_pLoginAborted);
+
+    m_pShowCharacterSelection->addTransition(pSelection, &ICharacterSelection::requestCharacterLogin,
+                                             m_pStartGameServerLogin);
+    m_pShowCharacterSelection->addTransition(pSelection, &ICharacterSelection::abort, m_pLoginAborted);
+    m_pShowCharacterSelection->addTransition(this, &T::advanceStateMachineToLoginUpload, m_pStartGameServerLogin);
+    m_pShowCharacterSelection->addTransition(this, &T::advanceStateMachineToNewWebLogin, m_pShowLoginWaitingDialog);
+
+    m_pStartGameServerLogin->addTransition(this, &T::advanceStateMachineToWaitForAssetCompletion,
+                                           m_pWaitForAssetsCompletion);
+    m_pStartGameServerLogin->addTransition(this, &T::advanceStateMachine, m_pLoginFinishedSuccessfully);
+    m_pStartGameServerLogin->addTransition(this, &T::advanceStateMachineBackToCharacterSelection,
+                                           m_pShowCharacterSelection);
+    m_pWaitForAssetsCompletion->addTransition(m_pAssetLoadingState.get(), &IAssetLoadingState::assetsComplete,
+                                              m_pStartGameServerLogin);
+    m_pWaitForAssetsCompletion->addTransition(pDialogs, &IAuthenticationDialogs::messageDiscarded,
+                                              m_pShowCharacterSelection);
+}
+
+void TAuthenticationProcessController::connectStateSlots()
+{
+    using T = TAuthenticationProcessController;
+    const auto onEntered = [this](QAbstractState* pState, void (T::*slot)()) {
+        connect(pState, &QAbstractState::entered, this, slot);
+    };
+    const auto onExited = [this](QAbstractState* pState, void (T::*slot)()) {
+        connect(pState, &QAbstractState::exited, this, slot);
+    };
+    onEntered(m_pShowLoginWaitingDialog, &T::onShowLoginWaitingDialogStateEntered);
+    onExited(m_pShowLoginWaitingDialog, &T::onShowLoginWaitingDialogStateLeft);
+    onEntered(m_pLoginFailed, &T::onLoginFailedStateEntered);
+    onExited(m_pLoginFailed, &T::onLoginFailedStateLeft);
+    onEntered(m_pShowTwoFactorTokenInput, &T::onShowTwoFactorTokenInputStateEntered);
+    onExited(m_pShowTwoFactorTokenInput, &T::onShowTwoFactorTokenInputStateLeft);
+    onEntered(m_pShowTwoFactorEMailInput, &T::onShowTwoFactorEMailInputStateEntered);
+    onExited(m_pShowTwoFactorEMailInput, &T::onShowTwoFactorEMailInputStateLeft);
+    onEntered(m_pShowReturnerReward, &T::onShowReturnerRewardStateEntered);
+    onEntered(m_pShowEmergencyDialog, &T::onShowEmergencyDialogEntered);
+    onEntered(m_pShowCharacterTradeDuePayment, &T::onShowCharacterTradeDuePaymentEntered);
+    onEntered(m_pShowSurveyInvitation, &T::onShowSurveyInvitationStateEntered);
+    onEntered(m_pShowCharacterSelection, &T::onShowCharacterSelectionStateEntered);
+    onExited(m_pShowCharacterSelection, &T::onShowCharacterSelectionStateLeft);
+    onEntered(m_pStartGameServerLogin, &T::onStartGameServerLoginStateEntered);
+    onEntered(m_pWaitForAssetsCompletion, &T::onWaitForAssetsCompletionEntered);
+    onExited(m_pWaitForAssetsCompletion, &T::onWaitForAssetsCompletionLeft);
+    onEntered(m_pLoginFinishedSuccessfully, &T::onLoginFinishedSuccessfullyEntered);
+    onEntered(m_pLoginAborted, &T::onLoginAbortedStateEntered);
+}
+
+QByteArray TAuthenticationProcessController::credentialsFingerprint(const QString& email, const QString& password) const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(m_FingerprintSalt);
+    hash.addData(email.toUtf8());
+    hash.addData(QByteArray(1, '\0'));
+    hash.addData(password.toUtf8());
+    return hash.result();
+}
+
+bool TAuthenticationProcessController::isInState(const QState* pState) const
+{
+    return configuration().contains(const_cast<QState*>(pState));
+}
+
+quint32 TAuthenticationProcessController::nowSeconds() const
+{
+    return m_pClock ? quint32(m_pClock->currentTimestampMilliseconds() / 1000) : 0;
+}
+
+void TAuthenticationProcessController::forgetPassword()
+{
+    m_AccountLoginData.password.clear();
+}
+
+void TAuthenticationProcessController::startMachineWith(TStartedSlot onStarted)
+{
+    if (isRunning()) {
+        m_PendingStart = onStarted;
+        return;
+    }
+    QObject::disconnect(m_StartedConnection);
+    m_StartedConnection = connect(this, &QStateMachine::started, this, onStarted);
+    start();
+}
+
+void TAuthenticationProcessController::requestStop()
+{
+    if (!isRunning())
+        return;
+    m_StopPending = true;
+    stop();
+}
+
+void TAuthenticationProcessController::onMachineHalted()
+{
+    m_StopPending = false;
+    if (const TStartedSlot pendingStart = std::exchange(m_PendingStart, nullptr))
+        startMachineWith(pendingStart);
+}
+
+void TAuthenticationProcessController::loginWithCredentials(const QString& email, const QString& password)
+{
+    const QByteArray fingerprint = credentialsFingerprint(email, password);
+    const bool otherCredentials = fingerprint != m_CredentialsFingerprint;
+    m_CredentialsFingerprint = fingerprint;
+    m_AccountLoginData.email = email;
+    m_AccountLoginData.password = password;
+    m_AccountLoginData.stayLoggedIn = m_pClientOptions->getBoolOption(EClientOption::SessionRemainLoggedIn);
+    m_AccountLoginData.twoFactorToken.clear();
+    m_AccountLoginData.emailCode.clear();
+    m_pClientOptions->setStringOption(EClientOption::LoginEmailAddress,
+                                      m_pClientOptions->getBoolOption(EClientOption::RememberLoginEmail) ? email : QString());
+    if (!isRunning() || m_StopPending) {
+        startMachineWith(&TAuthenticationProcessController::onLoginStateMachineStarted);
+        return;
+    }
+    if (isInState(m_pShowCharacterSelection) && otherCredentials) {
+        Q_EMIT advanceStateMachineToNewWebLogin();
+        return;
+    }
+    if (isInState(m_pShowCharacterSelection))
+        forgetPassword();
+    Q_EMIT advanceStateMachineToLoginUpload();
+}
+
+void TAuthenticationProcessController::returnToCharacterSelection()
+{
+    if (!m_Authenticated)
+        return;
+    if (isRunning() && !m_StopPending)
+        Q_EMIT advanceStateMachineDirectlyToCharacterSelection();
+    else
+        startMachineWith(&TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection);
+}
+
+void TAuthenticationProcessController::resetAuthentication()
+{
+    m_AccountLoginData.email.clear();
+    m_AccountLoginData.password.clear();
+    m_AccountLoginData.sessionKey.clear();
+    m_CredentialsFingerprint.clear();
+    m_pCharacterSelection->setCharacters(TCharacterList(), TWorldList(), TPlaySessionData());
+    m_pCharacterSelection->setLastSelectedCharacterName(QString());
+    if (m_Authenticated) {
+        m_Authenticated = false;
+        Q_EMIT authenticatedChanged(false);
+    }
+    m_pPremiumTimeStorage->reset();
+}
+
+void TAuthenticationProcessController::stopAuthentication()
+{
+    m_PendingStart = nullptr;
+    requestStop();
+    m_pCharacterSelection->close();
+    m_pDialogs->closeTwoFactorTokenInput();
+    m_pDialogs->closeMessage();
+}
+
+void TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection()
+{
+    QObject::disconnect(m_StartedConnection);
+    Q_EMIT advanceStateMachineDirectlyToCharacterSelection();
+}
+
+void TAuthenticationProcessController::onLoginStateMachineStarted()
+{
+    QObject::disconnect(m_StartedConnection);
+    Q_EMIT advanceStateMachineToLoginUpload();
+}
+
+void TAuthenticationProcessController::onShowLoginWaitingDialogStateEntered()
+{
+    m_pDialogs->showMessage(qtTrId("loginwait_caption"), qtTrId("loginwait_text"),
+                            IAuthenticationDialogs::EMessageButtons::Cancel);
+    m_pUploader->uploadLoginRequest(m_AccountLoginData);
+}
+
+void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
+{
+    m_pDialogs->closeMessage();
+}
+
+void TAuthenticationProcessController::onLoginFailedStateEntered()
+{
+    const QString text = m_pUploader->getLastErrorCode() == TLoginRequestUploader::JSON_PARSE_ERROR_CODE
+                             ? qtTrId("login_failed_error_message")
+                             : m_pUploader->getLastErrorText();
+    m_pDialogs->showMessage(qtTrId("loginerror_caption"), text, IAuthenticationDialogs::EMessageButtons::Ok);
+}
+
+void TAuthenticationProcessController::onLoginFailedStateLeft()
+{
+    m_pDialogs->closeMessage();
+}
+
+void TAuthenticationProcessController::onShowTwoFactorTokenInputStateEntered()
+{
+    m_pDialogs->showTwoFactorTokenInput(QString());
+}
+
+void TAuthenticationProcessController::onShowTwoFactorTokenInputStateLeft()
+{
+    m_AccountLoginData.twoFactorToken = m_pDialogs->twoFactorTokenText();
+}
+
+void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
+{
+    m_pDialogs->showEMailCodeInput(QString(), m_pUploader->getShowResendButton());
+}
+
+void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
+{
+    m_AccountLoginData.emailCode = m_pDialogs->eMailCodeText();
+}
+
+void TAuthenticationProcessController::onRequestNewEMailCode()
+{
+    m_pUploader->upload(m_pUploader->getUrl(), m_pUploader->getJsonHelper()->createEMailCodeRequest(m_AccountLoginData));
+}
+
+void TAuthenticationProcessController::onTooManyEMailCodeRequests()
+{
+    m_pDialogs->setEMailCodeResendButtonVisible(false);
+    m_pDialogs->showEMailCodeAdditionalInfo(qtTrId("request_two_factor_email_code_new_request_reply_too_many_requests"));
+}
+
+void TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently()
+{
+    m_pDialogs->showEMailCodeAdditionalInfo(
+        qtTrId("request_two_factor_email_code_new_request_reply_already_requested_recently"));
+}
+
+void TAuthenticationProcessController::onEMailCodeRequestSuccessful(bool Value)
+{
+    m_pDialogs->showEMailCodeAdditionalInfo(Value ? qtTrId("request_two_factor_email_code_new_request_reply_success")
+                                                  : qtTrId("request_two_factor_email_code_new_request_reply_fail"));
+}
+
+void TAuthenticationProcessController::onShowReturnerRewardStateEntered()
+{
+    if (m_pUploader->getShowReturnerReward())
+        m_pDialogs->showReturnerReward();
+    else
+        Q_EMIT advanceStateMachine();
+}
+
+void TAuthenticationProcessController::onShowEmergencyDialogEntered()
+{
+    if (m_pUploader->getShowEmergencyMessage())
+        m_pDialogs->showEmergencyMessage();
+    else
+        Q_EMIT advanceStateMachine();
+}
+
+void TAuthenticationProcessController::onShowCharacterTradeDuePaymentEntered()
+{
+    const TCharacterTradeDuePayments& payments = m_pUploader->getDuePayments();
+    const quint32 remindAgain = quint32(m_pClientOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain));
+    if (!payments.isEmpty() && remindAgain < nowSeconds()) {
+        m_pDialogs->showCharacterTradeDuePayments(payments);
+        return;
+    }
+    Q_EMIT advanceStateMachine();
+}
+
+void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
+{
+    const std::optional<TSurveyInvitationData>& survey = m_pUploader->getSurvey();
+    if (!survey) {
+        Q_EMIT advanceStateMachine();
+        return;
+    }
+    marok::config::TSurveyInvitationOptions stored = m_pClientOptions->getSurveyInvitationOptions();
+    if (stored.id != survey->id) {
+        stored = marok::config::TSurveyInvitationOptions{survey->id, 0};
+        m_pClientOptions->setSurveyInvitationOptions(stored);
+    }
+    const bool firstShowing = stored.status == 0;
+    if (stored.status == 2) {
+        Q_EMIT advanceStateMachine();
+        return;
+    }
+    m_pClientOptions->setSurveyInvitationOptions(marok::config::TSurveyInvitationOptions{survey->id, 1});
+    m_pDialogs->showSurveyInvitation(*survey, firstShowing);
+}
+
+void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
+{
+    // Whether the web login just succeeded or an earlier one is resumed, it is over.
+    forgetPassword();
+    const TCharacterList characters = m_pUploader->getCharacters();
+    const TPlaySessionData& session = m_pUploader->getPlaySessionData();
+    m_AccountLoginData.sessionKey = session.sessionKey;
+    m_pPremiumTimeStorage->setPremiumData(session.isPremium, quint32(session.premiumUntil));
+    m_pNewsStorage->setReturnerState(session.isReturner, session.showRewardNews);
+    if (session.isReturner)
+        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionRefreshCompendiumNews>());
+    if (!m_Authenticated) {
+        m_Authenticated = true;
+        Q_EMIT authenticatedChanged(true);
+    }
+    m_pCharacterSelection->setAccountPremiumStatus(m_pPremiumTimeStorage->premiumStatus(),
+                                                   m_pPremiumTimeStorage->remainingPremiumDays());
+    m_pCharacterSelection->setAccountStatus(session.accountStatus);
+    m_pCharacterSelection->setCharacters(characters, m_pUploader->getWorlds(), session);
+    Q_EMIT fpsTrackingActiveChanged(session.fpsTracking);
+    Q_EMIT optionsTrackingActiveChanged(session.optionTracking);
+    if (characters.size() == 1 && characters.first().tutorial)
+        m_pCharacterSelection->loginCharacterByName(characters.first().name);
+    else
+        m_pCharacterSelection->show();
+}
+
+void TAuthenticationProcessController::onShowCharacterSelectionStateLeft()
+{
+    m_pCharacterSelection->close();
+}
+
+void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
+{
+    m_CharacterLoginQueue = m_pCharacterSelection->characterLoginQueue();
+    if (!m_CharacterLoginQueue.isEmpty())
+        m_pCharacterSelection->setLastSelectedCharacterName(m_CharacterLoginQueue.first().characterName);
+    // The game client logs in exactly one character; any other choice goes back to the list.
+    if (m_CharacterLoginQueue.size() != 1) {
+        qWarning() << "Game server login needs exactly one chosen character, got" << m_CharacterLoginQueue.size();
+        Q_EMIT advanceStateMachineBackToCharacterSelection();
+        return;
+    }
+    const int loadingState = m_pAssetLoadingState->loadingState();
+    const bool mayProceed = loadingState == IAssetLoadingState::ALL_ASSETS_LOADED
+                            || (m_pClientOptions->getBoolOption(EClientOption::QuickLogin)
+                                && loadingState == IAssetLoadingState::USER_INTERFACE_ASSETS_LOADED);
+    if (mayProceed) {
+        Q_EMIT requestCharacterGameserverLogin();
+        Q_EMIT advanceStateMachine();
+    } else {
+        Q_EMIT advanceStateMachineToWaitForAssetCompletion();
+    }
+}
+
+void TAuthenticationProcessController::onWaitForAssetsCompletionEntered()
+{
+    m_pDialogs->showMessage(qtTrId("login_wait_please_wait"), qtTrId("gamefiles_wait_text"),
+                            IAuthenticationDialogs::EMessageButtons::Cancel);
+}
+
+void TAuthenticationProcessController::onWaitForAssetsCompletionLeft()
+{
+    m_pDialogs->closeMessage();
+}
+
+void TAuthenticationProcessController::onLoginFinishedSuccessfullyEntered()
+{
+    m_pCharacterSelection->close();
+    m_pDialogs->closeTwoFactorTokenInput();
+    m_pDialogs->closeMessage();
+}
+
+void TAuthenticationProcessController::onLoginAbortedStateEntered()
+{
+    m_pCharacterSelection->close();
+    m_pDialogs->closeTwoFactorTokenInput();
+    m_pDialogs->closeMessage();
+    resetAuthentication();
+    requestStop();
+    Q_EMIT abort();
+}
+
+void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getGameActionTypeId()) {
+    case marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID: {
+        const auto* pAction = dynamic_cast<const marok::input::TGameActionFinishedTutorialForCharacter*>(pGameAction.get());
+        if (!pAction)
+            return;
+        m_pCharacterSelection->clearTutorialFlag(pAction->getCharacterName());
+        m_pUploader->clearTutorialFlag(pAction->getCharacterName());
+        m_CharacterLoginQueue = m_pCharacterSelection->characterLoginQueue();
+        break;
+    }
+    case marok::input::TGameActionTournamentTicketPurchaseStateChanged::TYPE_ID: {
+        const auto* pAction =
+            dynamic_cast<const marok::input::TGameActionTournamentTicketPurchaseStateChanged*>(pGameAction.get());
+        if (pAction)
+            m_pUploader->setTournamentTicketPurchaseState(pAction->getState());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace marok::authentication

@@ -1,0 +1,43 @@
+#include "game/premiumtimestorage.h"
+
+#include "shared/clockservice.h"
+
+namespace marok::game {
+
+TPremiumTimeStorage::TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
+    : QObject(pParent)
+    , m_pClock(std::move(pClock))
+{
+}
+
+TPremiumTimeStorage::~TPremiumTimeStorage() = default;
+
+quint32 TPremiumTimeStorage::remainingPremiumDays() const
+{
+    return m_PremiumUntil > m_UpdatedAt ? (m_PremiumUntil - m_UpdatedAt) / SECONDS_PER_DAY : 0;
+}
+
+int TPremiumTimeStorage::premiumStatus() const
+{
+    if (isPremiumWithoutEndTime())
+        return 2;
+    return isPremium() ? 1 : 0;
+}
+
+void TPremiumTimeStorage::setPremiumData(bool premiumFlag, quint32 premiumUntil)
+{
+    m_PremiumFlag = premiumFlag;
+    m_PremiumUntil = premiumUntil;
+    m_UpdatedAt = m_pClock ? quint32(m_pClock->currentTimestampMilliseconds() / 1000) : 0;
+    Q_EMIT premiumTimeChanged();
+}
+
+void TPremiumTimeStorage::reset()
+{
+    m_PremiumFlag = false;
+    m_PremiumUntil = 0;
+    m_UpdatedAt = 0;
+    Q_EMIT premiumTimeChanged();
+}
+
+}  // namespace marok::game

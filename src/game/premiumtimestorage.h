@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace shared {
+class IClockService;
+}
+
+namespace marok::game {
+
+// The account's premium time as the server or the login service last reported it, with the
+// time of that report, so that the remaining days can be told without asking again.
+class TPremiumTimeStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint32 SECONDS_PER_DAY = 86400;
+
+    explicit TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
+    ~TPremiumTimeStorage() override;
+
+    virtual bool isPremium() const { return m_PremiumFlag; }
+    virtual bool isPremiumWithoutEndTime() const { return m_PremiumFlag && m_PremiumUntil == 0; }
+    virtual bool hasPremiumTime() const { return m_PremiumFlag || m_PremiumUntil != 0; }
+    virtual bool isFreeAccount() const { return premiumStatus() == 0; }
+    // Whole days between the report and the end of the premium time.
+    virtual quint32 remainingPremiumDays() const;
+    // 2 premium without end, 1 premium, 0 free.
+    virtual int premiumStatus() const;
+    virtual void setPremiumData(bool premiumFlag, quint32 premiumUntil);
+    virtual void reset();
+
+Q_SIGNALS:
+    void premiumTimeChanged();
+
+private:
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    quint32 m_PremiumUntil = 0;
+    bool m_PremiumFlag = false;
+    quint32 m_UpdatedAt = 0;
+};
+
+}  // namespace marok::game

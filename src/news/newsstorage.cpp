@@ -1,0 +1,24 @@
+#include "news/newsstorage.h"
+
+#include "shared/clockservice.h"
+
+namespace marok::news {
+
+TNewsStorage::TNewsStorage(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
+    : QObject(pParent)
+    , m_pClock(std::move(pClock))
+{
+}
+
+TNewsStorage::~TNewsStorage() = default;
+
+void TNewsStorage::setReturnerState(bool isReturner, bool showRewardNews)
+{
+    const bool changed = m_ReturnerState
+                         && (m_ReturnerState->isReturner != isReturner || m_ReturnerState->showRewardNews != showRewardNews);
+    m_ReturnerState = TReturnerState{isReturner, showRewardNews};
+    if (changed)
+        Q_EMIT contentsChanged();
+}
+
+}  // namespace marok::news
