@@ -14,6 +14,7 @@
 #include "protocol/gameserver_player_data.pb.h"
 #include "protocol/gameserver_player_state.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
+#include "protocol/gameserver_text_news.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "shared/iodevicereader.h"
@@ -70,6 +71,16 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageMessage, &T::parseMessage>(table);
+    add<GameserverMessageChannels, &T::parseChannels>(table);
+    add<GameserverMessageOpenChannel, &T::parseOpenChannel>(table);
+    add<GameserverMessageOpenOwnChannel, &T::parseOpenOwnChannel>(table);
+    add<GameserverMessagePrivateChannel, &T::parsePrivateChannel>(table);
+    add<GameserverMessageEditGuildMessage, &T::parseEditGuildMessage>(table);
+    add<GameserverMessageCloseChannel, &T::parseCloseChannel>(table);
+    add<GameserverMessageEditText, &T::parseEditText>(table);
+    add<GameserverMessageEditList, &T::parseEditList>(table);
+    add<GameserverMessageShowGameNews, &T::parseShowGameNews>(table);
     add<GameserverMessageContainer, &T::parseContainer>(table);
     add<GameserverMessageCloseContainer, &T::parseCloseContainer>(table);
     add<GameserverMessageCreateInContainer, &T::parseCreateInContainer>(table);

@@ -22,6 +22,17 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageMessage;
+class GameserverMessageChannels;
+class GameserverMessageOpenChannel;
+class GameserverMessageOpenOwnChannel;
+class GameserverMessagePrivateChannel;
+class GameserverMessageEditGuildMessage;
+class GameserverMessageCloseChannel;
+class GameserverMessageEditText;
+class GameserverMessageEditList;
+class GameserverMessageShowGameNews;
+class ChatChannelParticipants;
 class GameserverMessageContainer;
 class GameserverMessageCloseContainer;
 class GameserverMessageCreateInContainer;
@@ -184,6 +195,19 @@ public:
     virtual void parseSetInventory(marok::protobuf::protocol::GameserverMessageSetInventory& message);
     virtual void parseDeleteInventory(marok::protobuf::protocol::GameserverMessageDeleteInventory& message);
     virtual void parseInspectionList(marok::protobuf::protocol::GameserverMessageInspectionList& message);
+
+    // Chat, channels and texts.
+    virtual void parseMessage(marok::protobuf::protocol::GameserverMessageMessage& message);
+    virtual void parseChannels(marok::protobuf::protocol::GameserverMessageChannels& message);
+    virtual void parseOpenChannel(marok::protobuf::protocol::GameserverMessageOpenChannel& message);
+    virtual void parseOpenOwnChannel(marok::protobuf::protocol::GameserverMessageOpenOwnChannel& message);
+    virtual void parsePrivateChannel(marok::protobuf::protocol::GameserverMessagePrivateChannel& message);
+    virtual void parseEditGuildMessage(marok::protobuf::protocol::GameserverMessageEditGuildMessage& message);
+    virtual void parseCloseChannel(marok::protobuf::protocol::GameserverMessageCloseChannel& message);
+    virtual void parseEditText(marok::protobuf::protocol::GameserverMessageEditText& message);
+    virtual void parseEditList(marok::protobuf::protocol::GameserverMessageEditList& message);
+    virtual void parseShowGameNews(marok::protobuf::protocol::GameserverMessageShowGameNews& message);
+    virtual void readChannelParticipants(marok::protobuf::protocol::ChatChannelParticipants& participants);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);

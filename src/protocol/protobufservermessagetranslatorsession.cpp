@@ -1,8 +1,7 @@
-// Bodies of the login and session messages, the server time and ambient light, and talk.
+// Bodies of the login and session messages, the server time and ambient light.
 #include "protocol/protobufservermessagetranslator.h"
 
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
 #include "protocol/gameserver_light_effects.pb.h"
@@ -10,7 +9,6 @@
 #include "protocol/gameserver_movement_floors.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
-#include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 
 namespace marok::protocol {
@@ -129,43 +127,6 @@ void TProtobufServerMessageTranslator::parseAmbientLight(GameserverMessageAmbien
 {
     message.set_intensity(m_pReader->readUInt8());
     message.set_color(m_pReader->readUInt8());
-}
-
-void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
-{
-    message.set_statement_id(m_pReader->readUInt32());
-    message.set_speaker_name(m_pReader->readString().toStdString());
-    if (message.statement_id() != 0)
-        message.set_recently_traded(m_pReader->readBool());
-    message.set_speaker_level(m_pReader->readUInt16());
-    const quint8 mode = m_pReader->readUInt8();
-    setCheckedEnum(message, &GameserverMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "Talk.mode");
-    switch (mode) {
-    case CHATMESSAGE_MODE_SAY:
-    case CHATMESSAGE_MODE_WHISPER:
-    case CHATMESSAGE_MODE_YELL:
-    case CHATMESSAGE_MODE_SPELL:
-    case CHATMESSAGE_MODE_NPC_FROM_START_BLOCK:
-    case CHATMESSAGE_MODE_BARK_LOW:
-    case CHATMESSAGE_MODE_BARK_LOUD:
-    case CHATMESSAGE_MODE_POTION:
-    case CHATMESSAGE_MODE_BARK_LOGGED: {
-        const marok::worldmap::TWorldMapCoordinate position = m_pProtocolReader->readCoordinate();
-        Coordinate* pCoordinate = message.mutable_position();
-        pCoordinate->set_x(static_cast<quint32>(position.x()));
-        pCoordinate->set_y(static_cast<quint32>(position.y()));
-        pCoordinate->set_z(static_cast<quint32>(position.z()));
-        break;
-    }
-    case CHATMESSAGE_MODE_CHANNEL:
-    case CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT:
-    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
-        message.set_channel_id(m_pReader->readUInt16());
-        break;
-    default:
-        break;
-    }
-    message.set_text(m_pReader->readString().toStdString());
 }
 
 }  // namespace marok::protocol

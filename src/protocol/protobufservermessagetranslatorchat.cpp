@@ -1,0 +1,170 @@
+// Bodies of the chat, channel and text-editing messages.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/checkedenum.h"
+#include "protocol/gameserver_chat.pb.h"
+#include "protocol/gameserver_text_news.pb.h"
+#include "protocol/protocolreader.h"
+#include "protocol/shared_chat.pb.h"
+#include "protocol/world_appearances.pb.h"
+#include "shared/iodevicereader.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
+{
+    coordinate.set_x(static_cast<quint32>(value.x()));
+    coordinate.set_y(static_cast<quint32>(value.y()));
+    coordinate.set_z(static_cast<quint32>(value.z()));
+}
+
+}  // namespace
+
+void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
+{
+    message.set_statement_id(m_pReader->readUInt32());
+    message.set_speaker_name(m_pReader->readString().toStdString());
+    if (message.statement_id() != 0)
+        message.set_recently_traded(m_pReader->readBool());
+    message.set_speaker_level(m_pReader->readUInt16());
+    const quint8 mode = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "Talk.mode");
+    switch (mode) {
+    case CHATMESSAGE_MODE_SAY:
+    case CHATMESSAGE_MODE_WHISPER:
+    case CHATMESSAGE_MODE_YELL:
+    case CHATMESSAGE_MODE_SPELL:
+    case CHATMESSAGE_MODE_NPC_FROM_START_BLOCK:
+    case CHATMESSAGE_MODE_BARK_LOW:
+    case CHATMESSAGE_MODE_BARK_LOUD:
+    case CHATMESSAGE_MODE_POTION:
+    case CHATMESSAGE_MODE_BARK_LOGGED: {
+        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
+        break;
+    }
+    case CHATMESSAGE_MODE_CHANNEL:
+    case CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT:
+    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
+        message.set_channel_id(m_pReader->readUInt16());
+        break;
+    default:
+        break;
+    }
+    message.set_text(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& message)
+{
+    const quint8 mode = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageMessage::set_mode, &ChatmessageMode_IsValid, mode, "Message.mode");
+    switch (mode) {
+    case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:
+    case CHATMESSAGE_MODE_GUILD:
+    case CHATMESSAGE_MODE_PARTY_MANAGEMENT:
+    case CHATMESSAGE_MODE_PARTY:
+        message.set_channel_id(m_pReader->readUInt16());
+        break;
+    case CHATMESSAGE_MODE_DAMAGE_DEALED:
+    case CHATMESSAGE_MODE_DAMAGE_RECEIVED:
+    case CHATMESSAGE_MODE_DAMAGE_OTHERS:
+        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
+        message.set_value(m_pReader->readInt32());
+        message.set_color(m_pReader->readUInt8());
+        message.set_second_value(m_pReader->readInt32());
+        message.set_second_color(m_pReader->readUInt8());
+        break;
+    case CHATMESSAGE_MODE_HEAL:
+    case CHATMESSAGE_MODE_EXP:
+    case CHATMESSAGE_MODE_HEAL_OTHERS:
+    case CHATMESSAGE_MODE_EXP_OTHERS:
+    case CHATMESSAGE_MODE_MANA:
+    case CHATMESSAGE_MODE_TOURNAMENT_SCORE:
+        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
+        message.set_value(m_pReader->readInt32());
+        message.set_color(m_pReader->readUInt8());
+        break;
+    default:
+        break;
+    }
+    message.set_text(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseChannels(GameserverMessageChannels& message)
+{
+    const quint8 count = m_pReader->readUInt8();
+    for (quint8 i = 0; i < count; ++i) {
+        Channel* pChannel = message.add_channels();
+        pChannel->set_channel_id(m_pReader->readUInt16());
+        pChannel->set_name(m_pReader->readString().toStdString());
+    }
+}
+
+void TProtobufServerMessageTranslator::readChannelParticipants(ChatChannelParticipants& participants)
+{
+    for (auto* pNames : {participants.mutable_participants(), participants.mutable_further_names()}) {
+        const quint16 count = m_pReader->readUInt16();
+        for (quint16 i = 0; i < count; ++i)
+            pNames->Add(m_pReader->readString().toStdString());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseOpenChannel(GameserverMessageOpenChannel& message)
+{
+    message.set_channel_id(m_pReader->readUInt16());
+    message.set_name(m_pReader->readString().toStdString());
+    readChannelParticipants(*message.mutable_participants());
+}
+
+void TProtobufServerMessageTranslator::parseOpenOwnChannel(GameserverMessageOpenOwnChannel& message)
+{
+    message.set_channel_id(m_pReader->readUInt16());
+    message.set_name(m_pReader->readString().toStdString());
+    readChannelParticipants(*message.mutable_participants());
+}
+
+void TProtobufServerMessageTranslator::parsePrivateChannel(GameserverMessagePrivateChannel& message)
+{
+    message.set_name(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseEditGuildMessage(GameserverMessageEditGuildMessage& message)
+{
+    message.set_text(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseCloseChannel(GameserverMessageCloseChannel& message)
+{
+    message.set_channel_id(m_pReader->readUInt16());
+}
+
+void TProtobufServerMessageTranslator::parseEditText(GameserverMessageEditText& message)
+{
+    message.set_edit_id(m_pReader->readUInt32());
+    readAppearanceInstance(*message.mutable_object(), 0);
+    message.set_max_length(m_pReader->readUInt16());
+    message.set_text(m_pReader->readString().toStdString());
+    message.set_author(m_pReader->readString().toStdString());
+    // The flag comes before the third text on the wire.
+    message.set_recently_traded(m_pReader->readBool());
+    message.set_date(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseEditList(GameserverMessageEditList& message)
+{
+    setCheckedEnum(message, &GameserverMessageEditList::set_list_type, &ListType_IsValid, m_pReader->readUInt8(),
+                   "EditList.list_type");
+    message.set_edit_id(m_pReader->readUInt32());
+    message.set_text(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseShowGameNews(GameserverMessageShowGameNews& message)
+{
+    message.set_news_type(m_pReader->readUInt32());
+    message.set_notification_only(m_pReader->readBool());
+}
+
+}  // namespace marok::protocol

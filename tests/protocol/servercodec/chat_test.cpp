@@ -1,0 +1,92 @@
+// Chat, channel and text-editing messages.
+#include "serverpipeline.h"
+#include "wirebytes.h"
+
+#include "protocol/gameserver_chat.pb.h"
+#include "protocol/gameserver_text_news.pb.h"
+#include "protocol/shared_chat.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace marok::protobuf::protocol;
+using marok::test::TServerPipeline;
+using marok::test::TWireBytes;
+
+namespace {
+
+struct TChatCase
+{
+    const char* name;
+    QByteArray message;
+    std::function<void(const GameserverMessage&)> check;
+};
+
+class ServerChatMessages : public ::testing::TestWithParam<TChatCase>
+{
+};
+
+TEST_P(ServerChatMessages, AreReadUpToTheNextOpcode)
+{
+    TServerPipeline pipeline;
+    pipeline.append(QByteArray(GetParam().message).append(char(29)));
+    const auto pMessage = pipeline.pTranslator->translate();
+    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
+    GetParam().check(*pMessage);
+    EXPECT_EQ(pipeline.unreadBytes(), 1);
+}
+
+const GameserverMessageMessage& text(const GameserverMessage& m)
+{
+    return m.GetExtension(GameserverMessageMessage::extension);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ServerChatMessages,
+    ::testing::Values(
+        TChatCase{"DamageWithTwoSignedValues",
+                  TWireBytes().u8(180).u8(23).coordinate(1, 2, 7).u32(0xFFFFFFFF).u8(180).u32(12).u8(5).text("hit"),
+                  [](const GameserverMessage& m) {
+                      EXPECT_EQ(text(m).value(), -1);
+                      EXPECT_EQ(text(m).color(), 180u);
+                      EXPECT_EQ(text(m).second_value(), 12);
+                      EXPECT_EQ(text(m).text(), "hit");
+                  }},
+        TChatCase{"HealWithOneValue", TWireBytes().u8(180).u8(25).coordinate(1, 2, 7).u32(30).u8(9).text("+30"),
+                  [](const GameserverMessage& m) {
+                      EXPECT_EQ(text(m).value(), 30);
+                      EXPECT_FALSE(text(m).has_second_value());
+                  }},
+        TChatCase{"PartyMessageInItsChannel", TWireBytes().u8(180).u8(35).u16(9).text("go"),
+                  [](const GameserverMessage& m) { EXPECT_EQ(text(m).channel_id(), 9u); }},
+        TChatCase{"PlainStatusMessage", TWireBytes().u8(180).u8(19).text("You are dead."),
+                  [](const GameserverMessage& m) { EXPECT_FALSE(text(m).has_position()); }},
+        TChatCase{"OpenChannelWithoutParticipants", TWireBytes().u8(172).u16(4).text("Trade").u16(0).u16(0),
+                  [](const GameserverMessage& m) {
+                      const auto& open = m.GetExtension(GameserverMessageOpenChannel::extension);
+                      EXPECT_TRUE(open.has_participants());
+                      EXPECT_EQ(open.participants().participants_size(), 0);
+                  }},
+        TChatCase{"OwnChannelWithParticipants", TWireBytes().u8(178).u16(10).text("Mine").u16(1).text("Bo").u16(2).text("Cy").text("Di"),
+                  [](const GameserverMessage& m) {
+                      const auto& open = m.GetExtension(GameserverMessageOpenOwnChannel::extension);
+                      EXPECT_EQ(open.participants().participants(0), "Bo");
+                      EXPECT_EQ(open.participants().further_names_size(), 2);
+                  }},
+        TChatCase{"Channels", TWireBytes().u8(171).u8(2).u16(1).text("A").u16(2).text("B"),
+                  [](const GameserverMessage& m) {
+                      EXPECT_EQ(m.GetExtension(GameserverMessageChannels::extension).channels(1).name(), "B");
+                  }},
+        TChatCase{"EditTextReadsItsFlagBeforeTheThirdText",
+                  TWireBytes().u8(150).u32(5).u16(2821).u16(512).text("body").text("Ann").u8(1).text("2026-12-13"),
+                  [](const GameserverMessage& m) {
+                      const auto& edit = m.GetExtension(GameserverMessageEditText::extension);
+                      EXPECT_EQ(edit.object().type_id(), 2821u);
+                      EXPECT_EQ(edit.author(), "Ann");
+                      EXPECT_TRUE(edit.recently_traded());
+                      EXPECT_EQ(edit.date(), "2026-12-13");
+                  }}),
+    [](const ::testing::TestParamInfo<TChatCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
