@@ -3,6 +3,7 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "config/marokconfig.h"
 #include "game/igamesession.h"
 #include "shared/clockservice.h"
 
@@ -154,20 +155,24 @@ void TLoginRequestUploader::takeLoginAnswer(const QJsonObject& answer)
     m_DuePayments.clear();
     m_pJsonHelper->parseCharacterTradePayments(answer, m_DuePayments);
     m_ShowReturnerReward = m_pJsonHelper->parseReturnerNotification(answer);
-    m_ShowEmergencyMessage = m_pClientOptions && isEmergencyMessageDue();
+    m_ShowEmergencyMessage = m_pClientOptions && emergencyMessageDueNow();
 }
 
-bool TLoginRequestUploader::isEmergencyMessageDue() const
+bool TLoginRequestUploader::isEmergencyMessageDue(qint64 nowSeconds, int messageId, int dateOfCurrentChanges,
+                                                  int shownVersion)
+{
+    // Unsigned on purpose: a date in the future wraps to a huge age and shows nothing.
+    const quint32 ageSeconds = quint32(nowSeconds) - quint32(dateOfCurrentChanges);
+    return ageSeconds <= EMERGENCY_MESSAGE_PERIOD_SECONDS && quint32(shownVersion) < quint32(messageId);
+}
+
+bool TLoginRequestUploader::emergencyMessageDueNow() const
 {
     const qint64 nowSeconds = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;
     const QJsonObject message = readImportantBalancingMessage();
-    const int id = message.value(QStringLiteral("id")).toInt();
-    const int date = message.value(QStringLiteral("dateOfCurrentChanges")).toInt();
-    // Unsigned on purpose: a date in the future wraps to a huge age and shows nothing.
-    const quint32 ageSeconds = quint32(nowSeconds) - quint32(date);
-    const quint32 shownVersion =
-        quint32(m_pClientOptions->getIntOption(marok::config::EClientOption::EmergencyDialogVersion));
-    return ageSeconds <= EMERGENCY_MESSAGE_PERIOD_SECONDS && shownVersion < quint32(id);
+    return isEmergencyMessageDue(nowSeconds, message.value(QStringLiteral("id")).toInt(),
+                                 message.value(QStringLiteral("dateOfCurrentChanges")).toInt(),
+                                 m_pClientOptions->getIntOption(marok::config::EClientOption::EmergencyDialogVersion));
 }
 
 void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
@@ -193,6 +198,15 @@ void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
         Q_EMIT loginFailed(getLastErrorText());
         break;
     }
+}
+
+std::shared_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
+                                                                std::shared_ptr<::shared::IClockService> pClock,
+                                                                std::shared_ptr<marok::config::TClientOptions> pClientOptions)
+{
+    return std::make_shared<TLoginRequestUploader>(
+        config.getLoginWebServiceUrl(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), std::move(pClientOptions));
 }
 
 }  // namespace marok::authentication

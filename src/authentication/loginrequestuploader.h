@@ -15,6 +15,7 @@ class IClockService;
 }
 namespace marok::config {
 class TClientOptions;
+class TMarokConfig;
 }
 namespace marok::game {
 class IGameSession;
@@ -59,6 +60,10 @@ public:
     virtual void setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);
     virtual void refreshPlayedCharacter();
 
+    // The emergency dialog follows a login while its changes are at most 28 days old and the
+    // player has not yet seen its version. Times are seconds since the epoch.
+    static bool isEmergencyMessageDue(qint64 nowSeconds, int messageId, int dateOfCurrentChanges, int shownVersion);
+
     const QUrl& getUrl() const { return m_Url; }
     const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonHelper() const { return m_pJsonHelper; }
     const std::shared_ptr<::shared::TJsonDocumentHttpPostSender>& getSender() const { return m_pSender; }
@@ -89,7 +94,7 @@ private:
     void resetAnswer();
     void takeLoginAnswer(const QJsonObject& answer);
     void dispatchFailure(const QJsonObject& answer);
-    bool isEmergencyMessageDue() const;
+    bool emergencyMessageDueNow() const;
 
     QUrl m_Url;
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
@@ -105,5 +110,11 @@ private:
     bool m_ShowEmergencyMessage = false;
     bool m_ShowResendButton = false;
 };
+
+// The uploader of the client: the login service address from the configuration, a JSON helper
+// and a POST sender of its own.
+std::shared_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
+                                                                std::shared_ptr<::shared::IClockService> pClock,
+                                                                std::shared_ptr<marok::config::TClientOptions> pClientOptions);
 
 }  // namespace marok::authentication

@@ -1,10 +1,13 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
+#include "config/marokconfig.h"
 #include "fakeclock.h"
 #include "fakeloginservice.h"
 #include "game/igamesession.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
@@ -279,4 +282,52 @@ TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCu
     // The service sent no daily reward state: 2 (unknown) stays.
     EXPECT_EQ(entry.dailyRewardState, 2);
     EXPECT_EQ(m_pUploader->getCharacters()[1].level, 8);
+}
+
+TEST(LoginRequestUploaderRules, EmergencyMessageIsDueForFourWeeksUntilSeen)
+{
+    struct TCase
+    {
+        qint64 now;
+        int id;
+        int date;
+        int shownVersion;
+        bool expected;
+    };
+    constexpr int date = 1700000000;
+    constexpr qint64 fourWeeks = 28 * 24 * 3600;
+    const TCase cases[] = {
+        {date, 3, date, 2, true},
+        {date + fourWeeks, 3, date, 2, true},
+        {date + fourWeeks + 1, 3, date, 2, false},
+        {date - 100, 3, date, 2, false},  // changes dated in the future
+        {date, 3, date, 3, false},        // already seen
+        {date, 0, date, 0, false},        // no message shipped
+    };
+    for (const TCase& testCase : cases) {
+        EXPECT_EQ(TLoginRequestUploader::isEmergencyMessageDue(testCase.now, testCase.id, testCase.date,
+                                                               testCase.shownVersion),
+                  testCase.expected)
+            << testCase.now << " " << testCase.id << " " << testCase.shownVersion;
+    }
+}
+
+TEST(LoginRequestUploaderRules, PlainHttpToAnotherHostIsRefusedWithoutARequest)
+{
+    marok::config::initConfigResources();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+    pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY,
+                        "http://services.example.invalid/clientservices/loginservice.php");
+    const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(pSettings),
+                                                    std::make_shared<marok::test::TManualClock>(), nullptr);
+    EXPECT_EQ(pUploader->getUrl().host(), "services.example.invalid");
+    QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    TAccountLoginData login;
+    login.email = QStringLiteral("player@players.example");
+    login.password = QStringLiteral("correct horse");
+    pUploader->uploadLoginRequest(login);
+    ASSERT_TRUE(failed.wait(15000));
+    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
 }
