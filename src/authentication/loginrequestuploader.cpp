@@ -61,7 +61,7 @@ TLoginRequestUploader::TLoginRequestUploader(const QUrl& url,
 {
     registerAuthenticationMetaTypes();
     initAuthenticationResources();
-    connect(this, &TJsonDocumentUploaderBase::finished, this, &TLoginRequestUploader::onAnswer);
+    connect(this, &TJsonDocumentUploaderBase::finished, this, &TLoginRequestUploader::onFinished);
 }
 
 TLoginRequestUploader::~TLoginRequestUploader() = default;
@@ -119,7 +119,7 @@ void TLoginRequestUploader::refreshPlayedCharacter()
         entry->dailyRewardState = *state->dailyRewardCollected ? 1 : 0;
 }
 
-void TLoginRequestUploader::onAnswer(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
+void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
 {
     resetAnswer();
     const QJsonObject answer = ReplyFromServerJD.object();

@@ -88,7 +88,8 @@ Q_SIGNALS:
     void emailCodeRequestSuccessful(bool Value);
 
 public Q_SLOTS:
-    void onAnswer(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
+    // The judged answer of the base; the base's own onFinished takes the raw network outcome.
+    void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
 
 private:
     void resetAnswer();
