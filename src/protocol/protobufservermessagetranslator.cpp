@@ -7,15 +7,19 @@
 #include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_creature_updates.pb.h"
+#include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
 #include "protocol/gameserver_light_effects.pb.h"
+#include "protocol/gameserver_market_store.pb.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_movement_floors.pb.h"
 #include "protocol/gameserver_player_data.pb.h"
 #include "protocol/gameserver_player_state.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
+#include "protocol/gameserver_store_purchase.pb.h"
 #include "protocol/gameserver_text_news.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
+#include "protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "shared/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
@@ -71,6 +75,18 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageBuddyData, &T::parseBuddyData>(table);
+    add<GameserverMessageBuddyStatusChange, &T::parseBuddyStatusChange>(table);
+    add<GameserverMessageBuddyGroupData, &T::parseBuddyGroupData>(table);
+    add<GameserverMessageTextForReport, &T::parseTextForReport>(table);
+    add<GameserverMessageSoundTrigger, &T::parseSoundTrigger>(table);
+    add<GameserverMessageRestingAreaState, &T::parseRestingAreaState>(table);
+    add<GameserverMessageHirelingNameChange, &T::parseHirelingNameChange>(table);
+    add<GameserverMessageStoreError, &T::parseStoreError>(table);
+    add<GameserverMessageShowMessageDialog, &T::parseShowMessageDialog>(table);
+    add<GameserverMessageStoreSuccess, &T::parseStoreSuccess>(table);
+    add<GameserverMessageChannelEvent, &T::parseChannelEvent>(table);
+    add<GameserverMessageShowModalDialog, &T::parseShowModalDialog>(table);
     add<GameserverMessageMessage, &T::parseMessage>(table);
     add<GameserverMessageChannels, &T::parseChannels>(table);
     add<GameserverMessageOpenChannel, &T::parseOpenChannel>(table);

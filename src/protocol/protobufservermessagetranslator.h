@@ -22,6 +22,18 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageBuddyData;
+class GameserverMessageBuddyStatusChange;
+class GameserverMessageBuddyGroupData;
+class GameserverMessageTextForReport;
+class GameserverMessageSoundTrigger;
+class GameserverMessageRestingAreaState;
+class GameserverMessageHirelingNameChange;
+class GameserverMessageStoreError;
+class GameserverMessageShowMessageDialog;
+class GameserverMessageStoreSuccess;
+class GameserverMessageChannelEvent;
+class GameserverMessageShowModalDialog;
 class GameserverMessageMessage;
 class GameserverMessageChannels;
 class GameserverMessageOpenChannel;
@@ -208,6 +220,20 @@ public:
     virtual void parseEditList(marok::protobuf::protocol::GameserverMessageEditList& message);
     virtual void parseShowGameNews(marok::protobuf::protocol::GameserverMessageShowGameNews& message);
     virtual void readChannelParticipants(marok::protobuf::protocol::ChatChannelParticipants& participants);
+
+    // Buddy list, dialogs, sounds and notices.
+    virtual void parseBuddyData(marok::protobuf::protocol::GameserverMessageBuddyData& message);
+    virtual void parseBuddyStatusChange(marok::protobuf::protocol::GameserverMessageBuddyStatusChange& message);
+    virtual void parseBuddyGroupData(marok::protobuf::protocol::GameserverMessageBuddyGroupData& message);
+    virtual void parseTextForReport(marok::protobuf::protocol::GameserverMessageTextForReport& message);
+    virtual void parseSoundTrigger(marok::protobuf::protocol::GameserverMessageSoundTrigger& message);
+    virtual void parseRestingAreaState(marok::protobuf::protocol::GameserverMessageRestingAreaState& message);
+    virtual void parseHirelingNameChange(marok::protobuf::protocol::GameserverMessageHirelingNameChange& message);
+    virtual void parseStoreError(marok::protobuf::protocol::GameserverMessageStoreError& message);
+    virtual void parseShowMessageDialog(marok::protobuf::protocol::GameserverMessageShowMessageDialog& message);
+    virtual void parseStoreSuccess(marok::protobuf::protocol::GameserverMessageStoreSuccess& message);
+    virtual void parseChannelEvent(marok::protobuf::protocol::GameserverMessageChannelEvent& message);
+    virtual void parseShowModalDialog(marok::protobuf::protocol::GameserverMessageShowModalDialog& message);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
