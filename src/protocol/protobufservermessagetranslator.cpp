@@ -13,12 +13,14 @@
 #include "protocol/gameserver_market_store.pb.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_movement_floors.pb.h"
+#include "protocol/gameserver_npctrade.pb.h"
 #include "protocol/gameserver_player_data.pb.h"
 #include "protocol/gameserver_player_state.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 #include "protocol/gameserver_store_purchase.pb.h"
 #include "protocol/gameserver_text_news.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
+#include "protocol/gameserver_trade.pb.h"
 #include "protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "shared/iodevicereader.h"
@@ -75,6 +77,10 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageNPCOffer, &T::parseNPCOffer>(table);
+    add<GameserverMessagePlayerGoods, &T::parsePlayerGoods>(table);
+    add<GameserverMessageOwnOffer, &T::parseOwnOffer>(table);
+    add<GameserverMessageCounterOffer, &T::parseCounterOffer>(table);
     add<GameserverMessageBuddyData, &T::parseBuddyData>(table);
     add<GameserverMessageBuddyStatusChange, &T::parseBuddyStatusChange>(table);
     add<GameserverMessageBuddyGroupData, &T::parseBuddyGroupData>(table);

@@ -22,6 +22,10 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageNPCOffer;
+class GameserverMessagePlayerGoods;
+class GameserverMessageOwnOffer;
+class GameserverMessageCounterOffer;
 class GameserverMessageBuddyData;
 class GameserverMessageBuddyStatusChange;
 class GameserverMessageBuddyGroupData;
@@ -235,6 +239,12 @@ public:
     virtual void parseChannelEvent(marok::protobuf::protocol::GameserverMessageChannelEvent& message);
     virtual void parseShowModalDialog(marok::protobuf::protocol::GameserverMessageShowModalDialog& message);
 
+    // NPC trade and player trade.
+    virtual void parseNPCOffer(marok::protobuf::protocol::GameserverMessageNPCOffer& message);
+    virtual void parsePlayerGoods(marok::protobuf::protocol::GameserverMessagePlayerGoods& message);
+    virtual void parseOwnOffer(marok::protobuf::protocol::GameserverMessageOwnOffer& message);
+    virtual void parseCounterOffer(marok::protobuf::protocol::GameserverMessageCounterOffer& message);
+
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
     virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
@@ -276,6 +286,8 @@ private:
     // Container id, slot and the object in it; an empty id ends the body where it may.
     template <typename Message>
     void readContainerSlotChange(Message& message, bool emptyIdEndsBody);
+    template <typename Message>
+    void readTradeOffer(Message& message);
     void readKeyValuePairs(marok::protobuf::protocol::InspectObjectInformation& entry);
     void readOtherIcons(marok::protobuf::protocol::CreatureData& creature);
     // The creature id that starts most creature updates, into both id fields.

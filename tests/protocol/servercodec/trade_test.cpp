@@ -1,0 +1,55 @@
+// NPC trade and player trade messages.
+#include "serverpipeline.h"
+#include "wirebytes.h"
+
+#include "protocol/gameserver_npctrade.pb.h"
+#include "protocol/gameserver_trade.pb.h"
+#include "protocol/shared_market.pb.h"
+#include "protocol/world_appearances.pb.h"
+
+#include <gtest/gtest.h>
+
+using namespace marok::protobuf::protocol;
+using marok::test::TServerPipeline;
+using marok::test::TWireBytes;
+
+namespace {
+
+TEST(ServerTrade, NpcOffersKeepTheirDataByteOnlyForCountsAndLiquids)
+{
+    marok::appearances::TAppearanceTypeSets sets;
+    sets.cumulative = {300};
+    sets.liquid = {301};
+    TServerPipeline pipeline(sets);
+    TWireBytes bytes;
+    bytes.u8(122).text("Trader").u16(3031).text("gold coin").u16(3);
+    bytes.u16(300).u8(5).text("arrows").u32(1).u32(2).u32(3);
+    bytes.u16(301).u8(7).text("vial").u32(4).u32(5).u32(6);
+    bytes.u16(400).u8(9).text("sword").u32(7).u32(8).u32(9);
+    pipeline.append(QByteArray(bytes).append(char(29)));
+
+    const auto pMessage = pipeline.pTranslator->translate();
+    const auto& offers = pMessage->GetExtension(GameserverMessageNPCOffer::extension).offers();
+    ASSERT_EQ(offers.size(), 3);
+    EXPECT_EQ(offers[0].object().GetExtension(CumulativeObject::cumulative_object).count(), 5u);
+    EXPECT_EQ(offers[0].weight(), 1u);
+    EXPECT_EQ(offers[0].buy_price(), 2u);
+    EXPECT_EQ(offers[0].sell_price(), 3u);
+    EXPECT_EQ(offers[1].object().GetExtension(LiquidObject::liquid_object).liquid_type(), 7u);
+    EXPECT_FALSE(offers[2].object().HasExtension(CumulativeObject::cumulative_object));
+    EXPECT_EQ(offers[2].name(), "sword");
+    EXPECT_EQ(pipeline.unreadBytes(), 1);
+}
+
+TEST(ServerTrade, OffersOfBothSidesShareTheirLayout)
+{
+    TServerPipeline pipeline;
+    pipeline.append(TWireBytes().u8(125).text("Ann").u8(2).u16(400).u16(401).u8(126).text("Bo").u8(0));
+    const auto pOwn = pipeline.pTranslator->translate();
+    EXPECT_EQ(pOwn->GetExtension(GameserverMessageOwnOffer::extension).objects(1).type_id(), 401u);
+    const auto pCounter = pipeline.pTranslator->translate();
+    EXPECT_EQ(pCounter->GetExtension(GameserverMessageCounterOffer::extension).player_name(), "Bo");
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+}  // namespace
