@@ -3,10 +3,13 @@
 #include "authentication/authenticationandencryptioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
+#include "network/gameserverurl.h"
 #include "shared/crashhandler.h"
 #include "shared/hashhelper.h"
 
 #include <QtDebug>
+
+#include <tuple>
 
 namespace marok::authentication {
 
@@ -32,11 +35,6 @@ TGameserverLoginProcessController::TGameserverLoginProcessController(
 
 TGameserverLoginProcessController::~TGameserverLoginProcessController() = default;
 
-QString TGameserverLoginProcessController::gameserverUrlText(const QString& address, qint32 port)
-{
-    return QStringLiteral("tcp://%1:%2").arg(address).arg(port);
-}
-
 QString TGameserverLoginProcessController::sessionKeyDigest(const ::shared::THashHelper& hashHelper,
                                                             const QString& sessionKey)
 {
@@ -46,17 +44,21 @@ QString TGameserverLoginProcessController::sessionKeyDigest(const ::shared::THas
 void TGameserverLoginProcessController::requestGameserverConnection(const TGameserverLoginRequestData& requestData)
 {
     const TCharacterLoginData& character = requestData.characterLoginData;
-    const QString protectedUrl = gameserverUrlText(character.protectedAddress, character.protectedPort);
-    const QString unprotectedUrl = gameserverUrlText(character.unprotectedAddress, character.unprotectedPort);
-    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("ProtectedWorldAddress"), protectedUrl);
-    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("UnprotectedWorldAddress"), unprotectedUrl);
+    // The addresses come from the login service: a host that is no host name or address, or a
+    // port outside 1..65535, leaves that route empty, and the dual connection never tries it.
+    const QUrl protectedUrl = marok::network::gameserverUrl(character.protectedAddress, character.protectedPort);
+    const QUrl unprotectedUrl = marok::network::gameserverUrl(character.unprotectedAddress, character.unprotectedPort);
+    const QString protectedUrlText = protectedUrl.toString();
+    const QString unprotectedUrlText = unprotectedUrl.toString();
+    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("ProtectedWorldAddress"), protectedUrlText);
+    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("UnprotectedWorldAddress"), unprotectedUrlText);
 
     // The session keeps no copy of the password: the game server never asks for it.
     m_pLoginRequestData = std::make_shared<TGameserverLoginRequestData>(requestData);
     m_pLoginRequestData->accountLoginData.password.clear();
 
     qInfo().noquote() << QStringLiteral("Request connection to gameserver %1 (unprotected: %2) requested (Charakter %3)")
-                             .arg(protectedUrl, unprotectedUrl, character.characterName);
+                             .arg(protectedUrlText, unprotectedUrlText, character.characterName);
 
     const TAccountLoginData& account = requestData.accountLoginData;
     m_pAuthenticationInfo->setCharacterName(character.characterName);
@@ -66,7 +68,20 @@ void TGameserverLoginProcessController::requestGameserverConnection(const TGames
     m_pAuthenticationInfo->setSessionKeyDigest(sessionKeyDigest(*m_pHashHelper, m_pAuthenticationInfo->getSessionKey()));
     m_pAuthenticationInfo->setAssetsVersion(requestData.assetsVersion);
 
-    auto pUrlInfo = std::make_shared<marok::network::TDualConnectionUrlInfo>(QUrl(protectedUrl), QUrl(unprotectedUrl));
+    if (protectedUrl.isEmpty() && unprotectedUrl.isEmpty()) {
+        // Nothing could ever be tried: report it the way a failed attempt is reported.
+        qWarning().noquote() << QStringLiteral("No usable gameserver address for world %1").arg(character.worldName);
+        Q_EMIT connectionError(QStringLiteral("The world has no usable game-server address."));
+        Q_EMIT disconnected();
+        return;
+    }
+    for (const auto& [url, address, port] : {std::tuple(protectedUrl, character.protectedAddress, character.protectedPort),
+                                             std::tuple(unprotectedUrl, character.unprotectedAddress, character.unprotectedPort)}) {
+        if (url.isEmpty())
+            qWarning().noquote() << QStringLiteral("Unusable gameserver address %1 port %2 skipped").arg(address).arg(port);
+    }
+
+    auto pUrlInfo = std::make_shared<marok::network::TDualConnectionUrlInfo>(protectedUrl, unprotectedUrl);
     m_pDualConnection->requestConnection(pUrlInfo, character.worldName);
 }
 

@@ -34,8 +34,6 @@ public:
 
     virtual void requestGameserverConnection(const TGameserverLoginRequestData& requestData);
 
-    // "tcp://<address>:<port>".
-    static QString gameserverUrlText(const QString& address, qint32 port);
     // Upper-case hexadecimal SHA-1 of the session key's Latin-1 bytes.
     static QString sessionKeyDigest(const ::shared::THashHelper& hashHelper, const QString& sessionKey);
 

@@ -139,3 +139,56 @@ TEST(GameserverLoginPublicKey, EmbeddedDefaultIsAUsableKeyAndBadSettingsGiveNone
         EXPECT_TRUE(gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(pSettings)).isEmpty()) << bad.toStdString();
     }
 }
+
+TEST_F(GameserverLoginProcessControllerTest, RouteAddressesBecomeUrlsOrAreLeftOut)
+{
+    struct TCase
+    {
+        const char* name;
+        QString protectedAddress;
+        qint32 protectedPort;
+        QString unprotectedAddress;
+        qint32 unprotectedPort;
+        QUrl expectedProtected;
+        QUrl expectedUnprotected;
+    };
+    const TCase cases[] = {
+        {"ipv4", "10.0.0.1", 7172, "10.0.0.2", 7171, QUrl("tcp://10.0.0.1:7172"), QUrl("tcp://10.0.0.2:7171")},
+        {"ipv6 bracketed", "::1", 7172, "fe80::2", 7171, QUrl("tcp://[::1]:7172"), QUrl("tcp://[fe80::2]:7171")},
+        {"port too high", "10.0.0.1", 65536, "10.0.0.2", 7171, QUrl(), QUrl("tcp://10.0.0.2:7171")},
+        {"port zero", "10.0.0.1", 7172, "10.0.0.2", 0, QUrl("tcp://10.0.0.1:7172"), QUrl()},
+        {"negative port", "10.0.0.1", -7172, "10.0.0.2", 7171, QUrl(), QUrl("tcp://10.0.0.2:7171")},
+        {"host with path", "10.0.0.1/x", 7172, "10.0.0.2", 7171, QUrl(), QUrl("tcp://10.0.0.2:7171")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGameserverLoginRequestData data = requestData();
+        data.characterLoginData.protectedAddress = c.protectedAddress;
+        data.characterLoginData.protectedPort = c.protectedPort;
+        data.characterLoginData.unprotectedAddress = c.unprotectedAddress;
+        data.characterLoginData.unprotectedPort = c.unprotectedPort;
+        m_pDualConnection->m_pUrlInfo.reset();
+        m_Controller.requestGameserverConnection(data);
+        ASSERT_NE(m_pDualConnection->m_pUrlInfo, nullptr);
+        const auto& urlInfo = *m_pDualConnection->m_pUrlInfo;
+        ASSERT_NE(urlInfo.entry(c.expectedProtected), nullptr);
+        ASSERT_NE(urlInfo.entry(c.expectedUnprotected), nullptr);
+        EXPECT_TRUE(urlInfo.isProtected(c.expectedProtected));
+        EXPECT_FALSE(urlInfo.isProtected(c.expectedUnprotected));
+        EXPECT_EQ(urlInfo.nextUrl(0), c.expectedProtected.isEmpty() ? c.expectedUnprotected : c.expectedProtected);
+    }
+}
+
+TEST_F(GameserverLoginProcessControllerTest, NoUsableRouteIsReportedAsAConnectionError)
+{
+    QSignalSpy error(&m_Controller, &TGameserverLoginProcessController::connectionError);
+    QSignalSpy disconnected(&m_Controller, &TGameserverLoginProcessController::disconnected);
+    TGameserverLoginRequestData data = requestData();
+    data.characterLoginData.protectedPort = 0;
+    data.characterLoginData.unprotectedAddress.clear();
+    m_Controller.requestGameserverConnection(data);
+    EXPECT_EQ(m_pDualConnection->m_pUrlInfo, nullptr);
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_FALSE(error.first().at(0).toString().isEmpty());
+    EXPECT_EQ(disconnected.count(), 1);
+}
