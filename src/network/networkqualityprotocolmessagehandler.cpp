@@ -2,7 +2,10 @@
 
 #include "shared/clockservice.h"
 
+#include <QtDebug>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace marok::network {
@@ -84,8 +87,18 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(marok::protobuf::TG
     const bool isPing = pMessage->HasExtension(GameserverMessagePing::extension);
     const bool isPingBack = pMessage->HasExtension(GameserverMessagePingBack::extension);
     if (isPing) {
+        // This runs inside the queue's signal: a route outside the table is logged and not
+        // reported, so that nothing is thrown through the signal; the rest still applies.
         const GameserverMessageMetaData& metaData = pMessage->meta_data();
-        Q_EMIT pingMessageReceived(metaData.sequence_number(), connectionTypeFromProtocol(metaData.connection_type()));
+        std::optional<EConnectionType> connectionType;
+        try {
+            connectionType = connectionTypeFromProtocol(metaData.connection_type());
+        } catch (const std::runtime_error& exception) {
+            qWarning() << "Ping with sequence number" << metaData.sequence_number() << "on route"
+                       << int(metaData.connection_type()) << "not reported:" << exception.what();
+        }
+        if (connectionType)
+            Q_EMIT pingMessageReceived(metaData.sequence_number(), *connectionType);
     }
     const qint64 currentTime = now();
     if (!isPing && !isPingBack && currentTime < m_NextPingTime) {

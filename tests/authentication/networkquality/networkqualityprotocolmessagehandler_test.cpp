@@ -181,3 +181,20 @@ TEST_F(NetworkQualityTest, ConnectionPingBackNamesTheRoute)
     m_Handler.sendConnectionPing(EConnectionType::Unprotected);
     EXPECT_EQ(sent, (std::vector<CONNECTION_TYPE>{CONNECTION_TYPE_PROTECTED, CONNECTION_TYPE_UNPROTECTED}));
 }
+
+TEST_F(NetworkQualityTest, PingOnAnUnknownRouteIsStillAnsweredButNotReported)
+{
+    QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
+    QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    tickUntil(LOGIN_TIME + 15000);
+    auto pMessage = std::make_shared<GameserverMessage>();
+    pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
+    pMessage->MutableExtension(GameserverMessagePing::extension);
+    pMessage->mutable_meta_data()->set_sequence_number(78);
+    pMessage->mutable_meta_data()->set_connection_type(static_cast<CONNECTION_TYPE>(7));
+    EXPECT_NO_THROW(m_Handler.handleAnyMessage(pMessage));
+    m_Handler.handlePingMessage(GameserverMessagePing());
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_EQ(recovered.count(), 1);
+    EXPECT_EQ(m_PingBacks, 1);
+}
