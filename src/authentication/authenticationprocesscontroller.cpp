@@ -424,7 +424,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     const TCharacterList characters = m_pUploader->getCharacters();
     const TPlaySessionData& session = m_pUploader->getPlaySessionData();
     m_AccountLoginData.sessionKey = session.sessionKey;
-    m_pPremiumTimeStorage->setPremiumData(session.isPremium, quint32(session.premiumUntil));
+    m_pPremiumTimeStorage->setPremium(session.isPremium, session.premiumUntil);
     m_pNewsStorage->setReturnerState(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionRefreshCompendiumNews>());

@@ -14,7 +14,7 @@ TPremiumTimeStorage::~TPremiumTimeStorage() = default;
 
 quint32 TPremiumTimeStorage::remainingPremiumDays() const
 {
-    return m_PremiumUntil > m_UpdatedAt ? (m_PremiumUntil - m_UpdatedAt) / SECONDS_PER_DAY : 0;
+    return m_PremiumUntil > m_UpdatedAt ? quint32((m_PremiumUntil - m_UpdatedAt) / SECONDS_PER_DAY) : 0;
 }
 
 int TPremiumTimeStorage::premiumStatus() const
@@ -24,11 +24,11 @@ int TPremiumTimeStorage::premiumStatus() const
     return isPremium() ? 1 : 0;
 }
 
-void TPremiumTimeStorage::setPremiumData(bool premiumFlag, quint32 premiumUntil)
+void TPremiumTimeStorage::setPremium(bool premiumFlag, qint32 premiumUntil)
 {
     m_PremiumFlag = premiumFlag;
     m_PremiumUntil = premiumUntil;
-    m_UpdatedAt = m_pClock ? quint32(m_pClock->currentTimestampMilliseconds() / 1000) : 0;
+    m_UpdatedAt = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;
     Q_EMIT premiumTimeChanged();
 }
 

@@ -31,7 +31,9 @@ public:
     virtual quint32 remainingPremiumDays() const;
     // 2 premium without end, 1 premium, 0 free.
     virtual int premiumStatus() const;
-    virtual void setPremiumData(bool premiumFlag, quint32 premiumUntil);
+    // premiumUntil in seconds since the epoch; 0 means no end time, and a time before the
+    // report (negative ones included) has ended.
+    virtual void setPremium(bool premiumFlag, qint32 premiumUntil);
     virtual void reset();
 
 Q_SIGNALS:
@@ -39,9 +41,9 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClock;
-    quint32 m_PremiumUntil = 0;
+    qint64 m_PremiumUntil = 0;
     bool m_PremiumFlag = false;
-    quint32 m_UpdatedAt = 0;
+    qint64 m_UpdatedAt = 0;
 };
 
 }  // namespace marok::game

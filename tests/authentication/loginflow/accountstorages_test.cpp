@@ -36,26 +36,29 @@ TEST(PremiumTimeStorage, StatusAndWholeRemainingDays)
     struct TCase
     {
         bool flag;
-        quint32 until;
+        qint32 until;
         int expectedStatus;
         quint32 expectedDays;
     };
-    constexpr quint32 now = 1700000000;
+    constexpr qint32 now = 1700000000;
     const TCase cases[] = {
         {false, 0, 0, 0},
         {true, 0, 2, 0},
         {true, now + 86400 * 3 - 1, 1, 2},
         {true, now + 86400 * 3, 1, 3},
         {false, now - 10, 0, 0},
+        // Ended times, a negative one included, leave no days; they are not far-future ends.
+        {true, now - 10, 1, 0},
+        {true, -86400, 1, 0},
     };
     marok::game::TPremiumTimeStorage storage(std::make_shared<marok::test::TManualClock>(qint64(now) * 1000));
     QSignalSpy changed(&storage, &marok::game::TPremiumTimeStorage::premiumTimeChanged);
     for (const TCase& testCase : cases) {
-        storage.setPremiumData(testCase.flag, testCase.until);
+        storage.setPremium(testCase.flag, testCase.until);
         EXPECT_EQ(storage.premiumStatus(), testCase.expectedStatus) << testCase.until;
         EXPECT_EQ(storage.remainingPremiumDays(), testCase.expectedDays) << testCase.until;
     }
     storage.reset();
     EXPECT_EQ(storage.premiumStatus(), 0);
-    EXPECT_EQ(changed.count(), 6);
+    EXPECT_EQ(changed.count(), 8);
 }
