@@ -7,8 +7,10 @@
 #include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_creature_updates.pb.h"
+#include "protocol/gameserver_cyclopedia_map_podium.pb.h"
 #include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
+#include "protocol/gameserver_highscores_trackers.pb.h"
 #include "protocol/gameserver_light_effects.pb.h"
 #include "protocol/gameserver_market_store.pb.h"
 #include "protocol/gameserver_login.pb.h"
@@ -77,6 +79,13 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageBestiaryTracker, &T::parseBestiaryTracker>(table);
+    add<GameserverMessageBossTracking, &T::parseBossTracking>(table);
+    add<GameserverMessageImpactTracking, &T::parseImpactTracking>(table);
+    add<GameserverMessageItemWasted, &T::parseItemWasted>(table);
+    add<GameserverMessageItemLooted, &T::parseItemLooted>(table);
+    add<GameserverMessageKillTracking, &T::parseKillTracking>(table);
+    add<GameserverMessageBosstiaryHighlight, &T::parseBosstiaryHighlight>(table);
     add<GameserverMessageNPCOffer, &T::parseNPCOffer>(table);
     add<GameserverMessagePlayerGoods, &T::parsePlayerGoods>(table);
     add<GameserverMessageOwnOffer, &T::parseOwnOffer>(table);

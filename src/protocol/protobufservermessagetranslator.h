@@ -22,6 +22,13 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageBestiaryTracker;
+class GameserverMessageBossTracking;
+class GameserverMessageImpactTracking;
+class GameserverMessageItemWasted;
+class GameserverMessageItemLooted;
+class GameserverMessageKillTracking;
+class GameserverMessageBosstiaryHighlight;
 class GameserverMessageNPCOffer;
 class GameserverMessagePlayerGoods;
 class GameserverMessageOwnOffer;
@@ -244,6 +251,15 @@ public:
     virtual void parsePlayerGoods(marok::protobuf::protocol::GameserverMessagePlayerGoods& message);
     virtual void parseOwnOffer(marok::protobuf::protocol::GameserverMessageOwnOffer& message);
     virtual void parseCounterOffer(marok::protobuf::protocol::GameserverMessageCounterOffer& message);
+
+    // Trackers and analysers.
+    virtual void parseBestiaryTracker(marok::protobuf::protocol::GameserverMessageBestiaryTracker& message);
+    virtual void parseBossTracking(marok::protobuf::protocol::GameserverMessageBossTracking& message);
+    virtual void parseImpactTracking(marok::protobuf::protocol::GameserverMessageImpactTracking& message);
+    virtual void parseItemWasted(marok::protobuf::protocol::GameserverMessageItemWasted& message);
+    virtual void parseItemLooted(marok::protobuf::protocol::GameserverMessageItemLooted& message);
+    virtual void parseKillTracking(marok::protobuf::protocol::GameserverMessageKillTracking& message);
+    virtual void parseBosstiaryHighlight(marok::protobuf::protocol::GameserverMessageBosstiaryHighlight& message);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);

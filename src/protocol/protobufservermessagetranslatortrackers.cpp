@@ -1,0 +1,89 @@
+// Bodies of the tracker and analyser messages.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/checkedenum.h"
+#include "protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protocol/gameserver_highscores_trackers.pb.h"
+#include "protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protocol/shared_bestiary.pb.h"
+#include "protocol/shared_bosstiary.pb.h"
+#include "protocol/shared_creatures.pb.h"
+#include "protocol/world_appearances.pb.h"
+#include "shared/iodevicereader.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr quint8 HealingImpact = 0;
+constexpr quint8 DamageTakenImpact = 2;
+
+}  // namespace
+
+void TProtobufServerMessageTranslator::parseBestiaryTracker(GameserverMessageBestiaryTracker& message)
+{
+    const quint8 count = m_pReader->readUInt8();
+    for (quint8 i = 0; i < count; ++i) {
+        BestiaryTrackerEntry* pEntry = message.add_entries();
+        pEntry->set_race_id(m_pReader->readUInt16());
+        pEntry->set_current_kills(m_pReader->readUInt32());
+        pEntry->set_kills_for_details_1(m_pReader->readUInt16());
+        pEntry->set_kills_for_details_2(m_pReader->readUInt16());
+        pEntry->set_kills_for_details_3(m_pReader->readUInt16());
+        pEntry->set_fully_unlocked(m_pReader->readBool());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseBossTracking(GameserverMessageBossTracking& message)
+{
+    const quint16 count = m_pReader->readUInt16();
+    for (quint16 i = 0; i < count; ++i) {
+        BossTrackingEntry* pEntry = message.add_entries();
+        pEntry->set_race_id(m_pReader->readUInt32());
+        // The field keeps the low half of the 64-bit count.
+        pEntry->set_kills(static_cast<quint32>(m_pReader->readUInt64()));
+    }
+}
+
+void TProtobufServerMessageTranslator::parseImpactTracking(GameserverMessageImpactTracking& message)
+{
+    const quint8 impactType = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageImpactTracking::set_impact_type, &ImpactMessage_IsValid, impactType,
+                   "ImpactTracking.impact_type");
+    message.set_amount(m_pReader->readUInt32());
+    if (impactType != HealingImpact)
+        setCheckedEnum(message, &GameserverMessageImpactTracking::set_damage_type, &DAMAGE_TYPE_IsValid,
+                       m_pReader->readUInt8(), "ImpactTracking.damage_type");
+    if (impactType == DamageTakenImpact)
+        message.set_source_name(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseItemWasted(GameserverMessageItemWasted& message)
+{
+    message.set_object_type_id(m_pReader->readUInt16());
+}
+
+void TProtobufServerMessageTranslator::parseItemLooted(GameserverMessageItemLooted& message)
+{
+    readAppearanceInstance(*message.mutable_object(), 0);
+    message.set_object_name(m_pReader->readString().toStdString());
+}
+
+void TProtobufServerMessageTranslator::parseKillTracking(GameserverMessageKillTracking& message)
+{
+    NameAndOutfit* pKilled = message.mutable_name_and_outfit();
+    pKilled->set_name(m_pReader->readString().toStdString());
+    readOutfit(*pKilled->mutable_outfit(), true, true, true);
+    const quint8 count = m_pReader->readUInt8();
+    for (quint8 i = 0; i < count; ++i)
+        readAppearanceInstance(*message.add_loot(), 0);
+}
+
+void TProtobufServerMessageTranslator::parseBosstiaryHighlight(GameserverMessageBosstiaryHighlight& message)
+{
+    message.set_boss_race_id(m_pReader->readUInt32());
+}
+
+}  // namespace marok::protocol
