@@ -504,7 +504,7 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::i
 {
     if (!pGameAction)
         return;
-    switch (pGameAction->getGameActionTypeId()) {
+    switch (pGameAction->getType()) {
     case marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID: {
         const auto* pAction = dynamic_cast<const marok::input::TGameActionFinishedTutorialForCharacter*>(pGameAction.get());
         if (!pAction)

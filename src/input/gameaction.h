@@ -13,7 +13,7 @@ class IGameAction
 {
 public:
     virtual ~IGameAction() = default;
-    virtual int getGameActionTypeId() const = 0;
+    virtual int getType() const = 0;
 };
 
 // The news of the compendium are out of date (a returning player logged in).
@@ -21,7 +21,7 @@ class TGameActionRefreshCompendiumNews : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 228;
-    int getGameActionTypeId() const override { return TYPE_ID; }
+    int getType() const override { return TYPE_ID; }
 };
 
 // The named character has finished its tutorial.
@@ -30,7 +30,7 @@ class TGameActionFinishedTutorialForCharacter : public IGameAction
 public:
     static constexpr int TYPE_ID = 219;
     explicit TGameActionFinishedTutorialForCharacter(QString characterName) : m_CharacterName(std::move(characterName)) {}
-    int getGameActionTypeId() const override { return TYPE_ID; }
+    int getType() const override { return TYPE_ID; }
     const QString& getCharacterName() const { return m_CharacterName; }
 
 private:
@@ -43,7 +43,7 @@ class TGameActionTournamentTicketPurchaseStateChanged : public IGameAction
 public:
     static constexpr int TYPE_ID = 250;
     explicit TGameActionTournamentTicketPurchaseStateChanged(qint32 state) : m_State(state) {}
-    int getGameActionTypeId() const override { return TYPE_ID; }
+    int getType() const override { return TYPE_ID; }
     qint32 getState() const { return m_State; }
 
 private:

@@ -325,7 +325,7 @@ TEST_F(AuthenticationProcessControllerTest, SurveyAndReturnerDialogsFollowTheSto
     // A returning player's compendium news are refreshed; the one tutorial character is logged
     // in by name without showing the list.
     ASSERT_EQ(actions.count(), 1);
-    EXPECT_EQ(actions.first().at(0).value<std::shared_ptr<marok::input::IGameAction>>()->getGameActionTypeId(),
+    EXPECT_EQ(actions.first().at(0).value<std::shared_ptr<marok::input::IGameAction>>()->getType(),
               marok::input::TGameActionRefreshCompendiumNews::TYPE_ID);
     EXPECT_EQ(m_pSelection->loggedInByName, QStringList{"Clamped"});
     EXPECT_EQ(m_pSelection->shown, 0);
