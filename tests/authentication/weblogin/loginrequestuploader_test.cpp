@@ -7,6 +7,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTcpServer>
 
@@ -253,6 +254,26 @@ TEST_F(LoginRequestUploaderTest, DeadServiceIsAPlainFailureWithTheNetworkText)
     ASSERT_TRUE(failed.wait(15000));
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
     EXPECT_EQ(pUploader->getLastErrorCode(), 0);
+}
+
+TEST_F(LoginRequestUploaderTest, UntrustedCertificateFailsTheLoginBeforeAnythingIsSent)
+{
+    // Without the test's trust in the service's self-signed certificate the TLS error must end
+    // the request: the password never reaches a peer that could not be verified.
+    const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration untrusting = trusting;
+    untrusting.setCaCertificates(QSslConfiguration::systemCaCertificates());
+    QSslConfiguration::setDefaultConfiguration(untrusting);
+    auto pUploader = makeUploader(s_pService->url());
+    QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    QSignalSpy succeeded(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    pUploader->uploadLoginRequest(login("player"));
+    const bool answered = failed.wait(15000);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(succeeded.count(), 0);
+    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+    EXPECT_EQ(s_pService->requests().size(), m_FirstRequest);
 }
 
 TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCurrent)
