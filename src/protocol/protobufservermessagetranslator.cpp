@@ -3,6 +3,7 @@
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "protocol/protocolreader.h"
 #include "protocol/envelopes.pb.h"
+#include "protocol/gameclient_chat.pb.h"
 #include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_containers.pb.h"
 #include "protocol/gameserver_creature_stash.pb.h"
@@ -236,6 +237,10 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::tra
     auto pEnvelope = std::make_shared<GameclientMessage>();
     pEnvelope->set_type(GAMECLIENT_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMECLIENT_MESSAGE_TYPE>(opcode)
                                                                 : static_cast<GAMECLIENT_MESSAGE_TYPE>(0));
+    if (opcode == GameclientMessageTalk::kExtensionFieldNumber) {
+        parseClientTalk(*pEnvelope->MutableExtension(GameclientMessageTalk::extension));
+        return pEnvelope;
+    }
     pEnvelope->MutableExtension(GameclientMessageUnknown::extension)->set_opcode(opcode);
     return pEnvelope;
 }

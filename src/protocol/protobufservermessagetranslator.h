@@ -22,6 +22,7 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameclientMessageTalk;
 class GameserverMessageBestiaryTracker;
 class GameserverMessageBossTracking;
 class GameserverMessageImpactTracking;
@@ -153,8 +154,8 @@ public:
     virtual marok::protobuf::TGameserverMessagePointer translate();
     // A message stored in serialised protobuf form, byteCount bytes long.
     virtual marok::protobuf::TGameserverMessagePointer parseSerializedGameserverMessage(int byteCount);
-    // A client message recorded in its wire form; no client body is read back yet, so every
-    // one yields the client unknown-message extension.
+    // A client message recorded in its wire form (playback); talk is read back, every other
+    // client message yields the client unknown-message extension.
     virtual marok::protobuf::TGameclientMessagePointer translateGameclientMessage();
     virtual marok::protobuf::TGameclientMessagePointer parseSerializedGameclientMessage(int byteCount);
 
@@ -260,6 +261,9 @@ public:
     virtual void parseItemLooted(marok::protobuf::protocol::GameserverMessageItemLooted& message);
     virtual void parseKillTracking(marok::protobuf::protocol::GameserverMessageKillTracking& message);
     virtual void parseBosstiaryHighlight(marok::protobuf::protocol::GameserverMessageBosstiaryHighlight& message);
+
+    // Client messages read back from a recording.
+    virtual void parseClientTalk(marok::protobuf::protocol::GameclientMessageTalk& message);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);

@@ -2,6 +2,7 @@
 #include "protocol/protobufservermessagetranslator.h"
 
 #include "protocol/checkedenum.h"
+#include "protocol/gameclient_chat.pb.h"
 #include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_text_news.pb.h"
 #include "protocol/protocolreader.h"
@@ -165,6 +166,25 @@ void TProtobufServerMessageTranslator::parseShowGameNews(GameserverMessageShowGa
 {
     message.set_news_type(m_pReader->readUInt32());
     message.set_notification_only(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::parseClientTalk(GameclientMessageTalk& message)
+{
+    const quint8 mode = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameclientMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "ClientTalk.mode");
+    switch (mode) {
+    case CHATMESSAGE_MODE_PRIVATE_TO:
+    case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
+        message.set_receiver(m_pReader->readString().toStdString());
+        break;
+    case CHATMESSAGE_MODE_CHANNEL:
+    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
+        message.set_channel_id(m_pReader->readUInt16());
+        break;
+    default:
+        break;
+    }
+    message.set_text(m_pReader->readString().toStdString());
 }
 
 }  // namespace marok::protocol

@@ -2,6 +2,7 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "protocol/gameclient_chat.pb.h"
 #include "protocol/gameserver_chat.pb.h"
 #include "protocol/gameserver_text_news.pb.h"
 #include "protocol/shared_chat.pb.h"
@@ -88,5 +89,52 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(edit.date(), "2026-12-13");
                   }}),
     [](const ::testing::TestParamInfo<TChatCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct TRecordedTalk
+{
+    const char* name;
+    QByteArray bytes;
+    const char* receiver;
+    unsigned channel;
+    const char* text;
+};
+
+class RecordedClientTalk : public ::testing::TestWithParam<TRecordedTalk>
+{
+};
+
+TEST_P(RecordedClientTalk, IsReadBackWithTheItemsOfItsMode)
+{
+    TServerPipeline pipeline;
+    pipeline.append(GetParam().bytes);
+    const auto pMessage = pipeline.pTranslator->translateGameclientMessage();
+    EXPECT_EQ(pMessage->type(), 150);
+    const auto& talk = pMessage->GetExtension(marok::protobuf::protocol::GameclientMessageTalk::extension);
+    EXPECT_EQ(talk.receiver(), GetParam().receiver);
+    EXPECT_EQ(talk.channel_id(), GetParam().channel);
+    EXPECT_EQ(talk.text(), GetParam().text);
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RecordedClientTalk,
+    ::testing::Values(TRecordedTalk{"Say", TWireBytes().u8(150).u8(1).text("hi"), "", 0, "hi"},
+                      TRecordedTalk{"Private", TWireBytes().u8(150).u8(5).text("Bo").text("psst"), "Bo", 0, "psst"},
+                      TRecordedTalk{"Channel", TWireBytes().u8(150).u8(7).u16(5).text("wts"), "", 5, "wts"}),
+    [](const ::testing::TestParamInfo<TRecordedTalk>& info) { return std::string(info.param.name); });
+
+TEST(RecordedClientMessages, WithoutReaderAreKeptAsUnknown)
+{
+    TServerPipeline pipeline;
+    pipeline.append(TWireBytes().u8(100).u8(1));
+    const auto pMessage = pipeline.pTranslator->translateGameclientMessage();
+    EXPECT_EQ(pMessage->type(), 100);
+    EXPECT_EQ(pMessage->GetExtension(marok::protobuf::protocol::GameclientMessageUnknown::extension).opcode(), 100u);
+    EXPECT_EQ(pipeline.unreadBytes(), 1);
+}
 
 }  // namespace
