@@ -198,13 +198,20 @@ TEST_F(AuthenticationProcessControllerTest, FailedWebLoginShowsTheReasonAndEndsU
     const TCase cases[] = {
         {"player", "wrong", "Email address or password is not correct."},
         {"garbage", "x", "login_failed_error_message"},
+        // HTTP 500: the network layer's text, whatever it says; empty stands for it here.
+        {"broken", "x", QString()},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.user.toStdString());
         QSignalSpy aborted(m_pController.get(), &TAuthenticationProcessController::abort);
         m_pController->loginWithCredentials(testCase.user + "@players.example", testCase.password);
         ASSERT_TRUE(waitFor([this] { return m_pDialogs->caption == "loginerror_caption"; }));
-        EXPECT_EQ(m_pDialogs->text, testCase.expectedText);
+        if (testCase.expectedText.isEmpty()) {
+            EXPECT_FALSE(m_pDialogs->text.isEmpty());
+            EXPECT_EQ(m_pDialogs->text, m_pUploader->getLastErrorText());
+        } else {
+            EXPECT_EQ(m_pDialogs->text, testCase.expectedText);
+        }
         EXPECT_EQ(m_pDialogs->buttons, EButtons::Ok);
         Q_EMIT m_pDialogs->messageAccepted();
         ASSERT_TRUE(waitFor([&aborted] { return aborted.count() == 1; }));
