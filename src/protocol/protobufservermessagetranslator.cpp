@@ -9,6 +9,7 @@
 #include "protocol/gameserver_creature_stash.pb.h"
 #include "protocol/gameserver_creature_updates.pb.h"
 #include "protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protocol/gameserver_depot_search.pb.h"
 #include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protocol/gameserver_friends_inspection.pb.h"
 #include "protocol/gameserver_highscores_trackers.pb.h"
@@ -80,6 +81,12 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageStash, &T::parseStash>(table);
+    add<GameserverMessageDepotSearchResult, &T::parseDepotSearchResult>(table);
+    add<GameserverMessageDepotSearchDetailList, &T::parseDepotSearchDetailList>(table);
+    add<GameserverMessageUpdateLootContainers, &T::parseUpdateLootContainers>(table);
+    add<GameserverMessageObjectInfo, &T::parseObjectInfo>(table);
+    add<GameserverMessagePlayerInventory, &T::parsePlayerInventory>(table);
     add<GameserverMessageBestiaryTracker, &T::parseBestiaryTracker>(table);
     add<GameserverMessageBossTracking, &T::parseBossTracking>(table);
     add<GameserverMessageImpactTracking, &T::parseImpactTracking>(table);

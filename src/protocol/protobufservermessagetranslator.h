@@ -22,6 +22,13 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageStash;
+class GameserverMessageDepotSearchResult;
+class GameserverMessageDepotSearchDetailList;
+class GameserverMessageUpdateLootContainers;
+class GameserverMessageObjectInfo;
+class GameserverMessagePlayerInventory;
+class AppearanceTypeUpgradeable;
 class GameclientMessageTalk;
 class GameserverMessageBestiaryTracker;
 class GameserverMessageBossTracking;
@@ -265,6 +272,14 @@ public:
     // Client messages read back from a recording.
     virtual void parseClientTalk(marok::protobuf::protocol::GameclientMessageTalk& message);
 
+    // Items, depot search, stash and loot containers.
+    virtual void parseStash(marok::protobuf::protocol::GameserverMessageStash& message);
+    virtual void parseDepotSearchResult(marok::protobuf::protocol::GameserverMessageDepotSearchResult& message);
+    virtual void parseDepotSearchDetailList(marok::protobuf::protocol::GameserverMessageDepotSearchDetailList& message);
+    virtual void parseUpdateLootContainers(marok::protobuf::protocol::GameserverMessageUpdateLootContainers& message);
+    virtual void parseObjectInfo(marok::protobuf::protocol::GameserverMessageObjectInfo& message);
+    virtual void parsePlayerInventory(marok::protobuf::protocol::GameserverMessagePlayerInventory& message);
+
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
     virtual void parseLoginAdvice(marok::protobuf::protocol::GameserverMessageLoginAdvice& message);
@@ -301,6 +316,8 @@ public:
     virtual void readOutfit(marok::protobuf::protocol::Outfit& outfit, bool withColors, bool withAddons,
                             bool withObjectFallback);
     virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
+    // A type id, followed by the tier for an upgradeable type.
+    virtual void readAppearanceTypeUpgradeable(marok::protobuf::protocol::AppearanceTypeUpgradeable& type);
 
 private:
     // Container id, slot and the object in it; an empty id ends the body where it may.

@@ -38,10 +38,10 @@ TEST_P(ServerOpcodesWithoutBody, YieldTheUnknownBodyAndConsumeOnlyTheOpcode)
     EXPECT_EQ(pipeline.unreadBytes(), 1);
 }
 
-// 0 and 255 name nothing; 1 and 2 are the keyframe markers; 41 names a body no reader handles.
+// 0 and 255 name nothing; 1 and 2 are the keyframe markers; 43 names a body no reader handles.
 INSTANTIATE_TEST_SUITE_P(Opcodes, ServerOpcodesWithoutBody,
                          ::testing::Values(TUnreadOpcode{0, 0}, TUnreadOpcode{255, 0}, TUnreadOpcode{1, 1},
-                                           TUnreadOpcode{2, 2}, TUnreadOpcode{41, 41}));
+                                           TUnreadOpcode{2, 2}, TUnreadOpcode{43, 43}));
 
 TEST(ServerFrame, BodilessMessagesAreOneByte)
 {

@@ -1,0 +1,102 @@
+// Bodies of the item messages: stash, depot search, loot containers, object names and the
+// player's inventory counts.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protocol/checkedenum.h"
+#include "protocol/gameserver_creature_stash.pb.h"
+#include "protocol/gameserver_depot_search.pb.h"
+#include "protocol/gameserver_highscores_trackers.pb.h"
+#include "protocol/gameserver_resources_clock_sound.pb.h"
+#include "protocol/shared_bestiary.pb.h"
+#include "protocol/shared_forge.pb.h"
+#include "protocol/shared_objects.pb.h"
+#include "protocol/world_appearances.pb.h"
+#include "shared/iodevicereader.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+using marok::appearances::EAppearanceTypeKind;
+
+void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceTypeUpgradeable& type)
+{
+    const quint16 typeId = m_pReader->readUInt16();
+    type.set_type_id(typeId);
+    if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+        type.set_tier(m_pReader->readUInt8());
+}
+
+void TProtobufServerMessageTranslator::parseStash(GameserverMessageStash& message)
+{
+    const quint16 count = m_pReader->readUInt16();
+    for (quint16 i = 0; i < count; ++i) {
+        AppearanceTypeAndCount* pItem = message.add_items();
+        pItem->set_type_id(m_pReader->readUInt16());
+        pItem->set_count(m_pReader->readUInt32());
+    }
+    message.set_remaining_depot_stash_slots(m_pReader->readUInt16());
+}
+
+void TProtobufServerMessageTranslator::parseDepotSearchResult(GameserverMessageDepotSearchResult& message)
+{
+    const quint16 count = m_pReader->readUInt16();
+    for (quint16 i = 0; i < count; ++i) {
+        UpgradeableAppearanceTypeAndCount* pItem = message.add_object_counts();
+        readAppearanceTypeUpgradeable(*pItem->mutable_object());
+        pItem->set_count(m_pReader->readUInt16());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseDepotSearchDetailList(GameserverMessageDepotSearchDetailList& message)
+{
+    readAppearanceTypeUpgradeable(*message.mutable_object_type());
+    message.set_depot_count(m_pReader->readUInt32());
+    const quint8 depotCount = m_pReader->readUInt8();
+    for (quint8 i = 0; i < depotCount; ++i)
+        readAppearanceInstance(*message.add_depot_objects(), 0);
+    message.set_inbox_count(m_pReader->readUInt32());
+    const quint8 inboxCount = m_pReader->readUInt8();
+    for (quint8 i = 0; i < inboxCount; ++i)
+        readAppearanceInstance(*message.add_inbox_objects(), 0);
+    const quint8 stashCount = m_pReader->readUInt8();
+    for (quint8 i = 0; i < stashCount; ++i) {
+        AppearanceTypeAndCount* pItem = message.add_stash_objects();
+        pItem->set_type_id(m_pReader->readUInt16());
+        pItem->set_count(m_pReader->readUInt32());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseUpdateLootContainers(GameserverMessageUpdateLootContainers& message)
+{
+    message.set_use_main_backpack_as_fallback(m_pReader->readBool());
+    const quint8 count = m_pReader->readUInt8();
+    for (quint8 i = 0; i < count; ++i) {
+        LootContainerInfo* pContainer = message.add_containers();
+        // The category comes first on the wire.
+        setCheckedEnum(*pContainer, &LootContainerInfo::set_category, &OBJECT_CATEGORY_IsValid,
+                       m_pReader->readUInt8(), "LootContainerInfo.category");
+        pContainer->set_container_type_id(m_pReader->readUInt16());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseObjectInfo(GameserverMessageObjectInfo& message)
+{
+    const quint8 count = m_pReader->readUInt8();
+    for (quint8 i = 0; i < count; ++i) {
+        ObjectInfo* pInfo = message.add_object_names();
+        readObjectIdentifier(*pInfo->mutable_object());
+        pInfo->set_name(m_pReader->readString().toStdString());
+    }
+}
+
+void TProtobufServerMessageTranslator::parsePlayerInventory(GameserverMessagePlayerInventory& message)
+{
+    const quint16 count = m_pReader->readUInt16();
+    for (quint16 i = 0; i < count; ++i) {
+        InventoryItemInfo* pItem = message.add_object_counts();
+        readObjectIdentifier(*pItem->mutable_object());
+        pItem->set_count(m_pReader->readUInt16());
+    }
+}
+
+}  // namespace marok::protocol
