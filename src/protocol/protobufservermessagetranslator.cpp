@@ -81,6 +81,9 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageQuestLog, &T::parseQuestLog>(table);
+    add<GameserverMessageQuestLine, &T::parseQuestLine>(table);
+    add<GameserverMessageTrackQuestflags, &T::parseTrackQuestflags>(table);
     add<GameserverMessageStash, &T::parseStash>(table);
     add<GameserverMessageDepotSearchResult, &T::parseDepotSearchResult>(table);
     add<GameserverMessageDepotSearchDetailList, &T::parseDepotSearchDetailList>(table);

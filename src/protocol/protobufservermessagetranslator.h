@@ -22,6 +22,9 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageQuestLog;
+class GameserverMessageQuestLine;
+class GameserverMessageTrackQuestflags;
 class GameserverMessageStash;
 class GameserverMessageDepotSearchResult;
 class GameserverMessageDepotSearchDetailList;
@@ -279,6 +282,11 @@ public:
     virtual void parseUpdateLootContainers(marok::protobuf::protocol::GameserverMessageUpdateLootContainers& message);
     virtual void parseObjectInfo(marok::protobuf::protocol::GameserverMessageObjectInfo& message);
     virtual void parsePlayerInventory(marok::protobuf::protocol::GameserverMessagePlayerInventory& message);
+
+    // Quest log.
+    virtual void parseQuestLog(marok::protobuf::protocol::GameserverMessageQuestLog& message);
+    virtual void parseQuestLine(marok::protobuf::protocol::GameserverMessageQuestLine& message);
+    virtual void parseTrackQuestflags(marok::protobuf::protocol::GameserverMessageTrackQuestflags& message);
 
     // Other bodies.
     virtual void parseLoginError(marok::protobuf::protocol::GameserverMessageLoginError& message);
