@@ -81,6 +81,8 @@ TDispatchTable makeDispatchTable()
     add<GameserverMessageLoginError, &T::parseLoginError>(table);
     add<GameserverMessageLoginAdvice, &T::parseLoginAdvice>(table);
     add<GameserverMessageMoveCreature, &T::parseMoveCreature>(table);
+    add<GameserverMessageTransactionDetails, &T::parseTransactionDetails>(table);
+    add<GameserverMessageMarketStatistics, &T::parseMarketStatistics>(table);
     add<GameserverMessageQuestLog, &T::parseQuestLog>(table);
     add<GameserverMessageQuestLine, &T::parseQuestLine>(table);
     add<GameserverMessageTrackQuestflags, &T::parseTrackQuestflags>(table);

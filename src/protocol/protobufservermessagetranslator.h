@@ -22,6 +22,8 @@ class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageLeftColumn;
 class GameserverMessageLoginAdvice;
+class GameserverMessageTransactionDetails;
+class GameserverMessageMarketStatistics;
 class GameserverMessageQuestLog;
 class GameserverMessageQuestLine;
 class GameserverMessageTrackQuestflags;
@@ -262,6 +264,8 @@ public:
     virtual void parsePlayerGoods(marok::protobuf::protocol::GameserverMessagePlayerGoods& message);
     virtual void parseOwnOffer(marok::protobuf::protocol::GameserverMessageOwnOffer& message);
     virtual void parseCounterOffer(marok::protobuf::protocol::GameserverMessageCounterOffer& message);
+    virtual void parseTransactionDetails(marok::protobuf::protocol::GameserverMessageTransactionDetails& message);
+    virtual void parseMarketStatistics(marok::protobuf::protocol::GameserverMessageMarketStatistics& message);
 
     // Trackers and analysers.
     virtual void parseBestiaryTracker(marok::protobuf::protocol::GameserverMessageBestiaryTracker& message);

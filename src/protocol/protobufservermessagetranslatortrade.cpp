@@ -1,9 +1,13 @@
-// Bodies of the NPC trade and player trade messages.
+// Bodies of the NPC trade, player trade, coin transaction and market statistics messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/checkedenum.h"
 #include "protocol/gameserver_npctrade.pb.h"
+#include "protocol/gameserver_tournament_services.pb.h"
 #include "protocol/gameserver_trade.pb.h"
+#include "protocol/shared_bestiary.pb.h"
 #include "protocol/shared_market.pb.h"
+#include "protocol/shared_store_transactions.pb.h"
 #include "protocol/shared_objects.pb.h"
 #include "protocol/world_appearances.pb.h"
 #include "shared/iodevicereader.h"
@@ -65,6 +69,53 @@ void TProtobufServerMessageTranslator::parseOwnOffer(GameserverMessageOwnOffer& 
 void TProtobufServerMessageTranslator::parseCounterOffer(GameserverMessageCounterOffer& message)
 {
     readTradeOffer(message);
+}
+
+void TProtobufServerMessageTranslator::parseTransactionDetails(GameserverMessageTransactionDetails& message)
+{
+    message.set_transaction_id(m_pReader->readUInt32());
+    const quint8 type = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageTransactionDetails::set_type, &TransactionDetailsType_IsValid, type,
+                   "TransactionDetails.type");
+    if (type == SINGLE_TRANSACTION) {
+        SingleTransactionDetails* pSingle = message.mutable_single_transaction();
+        pSingle->set_date(m_pReader->readUInt32());
+        pSingle->set_description(m_pReader->readString().toStdString());
+        pSingle->set_character_name(m_pReader->readString().toStdString());
+        pSingle->set_coin_balance_change(m_pReader->readInt32());
+        pSingle->set_piece_price(m_pReader->readUInt64());
+        pSingle->set_gold_balance_change(m_pReader->readInt64());
+    } else if (type == MULTI_TRANSACTION) {
+        MultiTransactionDetails* pMulti = message.mutable_multi_transaction();
+        pMulti->set_character_name(m_pReader->readString().toStdString());
+        pMulti->set_total_coins(m_pReader->readUInt32());
+        pMulti->set_sold_coins(m_pReader->readUInt32());
+        pMulti->set_coins_remaining_in_market(m_pReader->readUInt32());
+        pMulti->set_piece_price(m_pReader->readUInt64());
+        pMulti->set_received_gold(m_pReader->readUInt64());
+        const quint16 count = m_pReader->readUInt16();
+        for (quint16 i = 0; i < count; ++i) {
+            ChildTransactionDetails* pChild = pMulti->add_child_transaction_details();
+            pChild->set_date(m_pReader->readUInt32());
+            pChild->set_description(m_pReader->readString().toStdString());
+            setCheckedEnum(*pChild, &ChildTransactionDetails::set_currency, &TRANSACTION_CURRENCY_IsValid,
+                           m_pReader->readUInt8(), "ChildTransactionDetails.currency");
+            pChild->set_balance_change(m_pReader->readInt64());
+        }
+    }
+}
+
+void TProtobufServerMessageTranslator::parseMarketStatistics(GameserverMessageMarketStatistics& message)
+{
+    const quint16 count = m_pReader->readUInt16();
+    for (quint16 i = 0; i < count; ++i) {
+        AverageMarketPrice* pPrice = message.add_average_prices();
+        const quint16 typeId = m_pReader->readUInt16();
+        pPrice->set_type_id(typeId);
+        if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+            pPrice->set_tier(m_pReader->readUInt8());
+        pPrice->set_average_price(m_pReader->readUInt64());
+    }
 }
 
 }  // namespace marok::protocol
