@@ -1,5 +1,5 @@
 // The bodies of the client messages this client writes, by envelope type.
-#include "protocol/clientbodywriter.h"
+#include "protocol/clientbodywritergroups.h"
 
 #include "protocol/gameclient_chat.pb.h"
 #include "protocol/gameclient_creatures_party.pb.h"
@@ -25,7 +25,7 @@ constexpr int XteaKeyLength = 16;
 template <typename Body>
 const Body& as(const google::protobuf::MessageLite& message)
 {
-    return static_cast<const Body&>(message);
+    return clientBodyAs<Body>(message);
 }
 
 // A scratch body for the secret blocks, which leave only encrypted.
@@ -242,12 +242,34 @@ void writeNameAndChannel(TClientBodyWriter& body, const google::protobuf::Messag
 template <typename Body>
 std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
 {
-    return {Body::kExtensionFieldNumber, writer};
+    return clientBodyEntry<Body>(writer);
 }
 
 const std::unordered_map<int, TClientBodyWriterFunction>& writers()
 {
-    static const std::unordered_map<int, TClientBodyWriterFunction> table{
+    static const std::unordered_map<int, TClientBodyWriterFunction> table = [] {
+        std::unordered_map<int, TClientBodyWriterFunction> all;
+        for (const auto& group : {coreClientBodyWriters(), stashTradeAndSocialClientBodyWriters(),
+                                  storeMarketAndCyclopediaClientBodyWriters(),
+                                  progressionAndRequestClientBodyWriters()})
+            all.insert(group.begin(), group.end());
+        return all;
+    }();
+    return table;
+}
+
+// Client messages whose opcode is the whole message. Two of them have fields, which steer the
+// choice of connection or the dialog and are not sent.
+constexpr std::array<quint8, 41> OpcodeOnlyTypes = {15,  20,  28,  29,  30,  101, 102, 103, 104, 105, 106,
+                                                    107, 108, 109, 111, 112, 113, 114, 124, 127, 128, 146,
+                                                    147, 151, 155, 158, 167, 170, 174, 175, 190, 196, 207,
+                                                    209, 215, 216, 217, 225, 240, 244, 250};
+
+}  // namespace
+
+TClientBodyWriterEntries coreClientBodyWriters()
+{
+    return {
         entry<GameclientMessageLogin>(&writeLogin),
         entry<GameclientMessageSecondaryLogin>(&writeSecondaryLogin),
         entry<GameclientMessageGoPath>(&writeGoPath),
@@ -284,17 +306,7 @@ const std::unordered_map<int, TClientBodyWriterFunction>& writers()
         entry<GameclientMessageInviteToChannel>(&writeNameAndChannel<GameclientMessageInviteToChannel>),
         entry<GameclientMessageExcludeFromChannel>(&writeNameAndChannel<GameclientMessageExcludeFromChannel>),
     };
-    return table;
 }
-
-// Client messages whose opcode is the whole message. Two of them have fields, which steer the
-// choice of connection or the dialog and are not sent.
-constexpr std::array<quint8, 41> OpcodeOnlyTypes = {15,  20,  28,  29,  30,  101, 102, 103, 104, 105, 106,
-                                                    107, 108, 109, 111, 112, 113, 114, 124, 127, 128, 146,
-                                                    147, 151, 155, 158, 167, 170, 174, 175, 190, 196, 207,
-                                                    209, 215, 216, 217, 225, 240, 244, 250};
-
-}  // namespace
 
 TClientBodyWriterFunction clientBodyWriter(int clientMessageType)
 {
