@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct TBodyCase
     const char* hex;
 };
 
+void PrintTo(const TBodyCase& bodyCase, std::ostream* pStream)
+{
+    *pStream << bodyCase.name;
+}
+
 std::string caseName(const ::testing::TestParamInfo<TBodyCase>& info)
 {
     return info.param.name;
@@ -55,7 +61,7 @@ TEST_P(ProgressionBodies, AreWrittenItemByItem)
     TClientPipeline pipeline;
     const auto packet = pipeline.pProcessor->createPacket(GetParam().message);
     ASSERT_TRUE(packet.has_value());
-    EXPECT_EQ(packet->payload.toHex(), QByteArray(GetParam().hex).replace(' ', ""));
+    EXPECT_EQ(packet->payload.toHex().toStdString(), QByteArray(GetParam().hex).replace(' ', "").toStdString());
 }
 
 void setColours(OutfitColor& colours, quint32 head, quint32 torso, quint32 legs, quint32 detail)
