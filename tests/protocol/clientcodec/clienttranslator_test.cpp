@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRefusedCase{"BodyOfAnotherType", envelope<GameclientMessageGoPath>(101)},
         TRefusedCase{"NoBodyAtAll", envelope<GameclientMessageUnknown>(0)},
-        TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageRequestStoreOffers>(251)},
+        TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageDisbandParty>(169)},
         TRefusedCase{"PathLongerThanItsCount",
                      envelope<GameclientMessageGoPath>(100,
                                                        [](auto& m) {
