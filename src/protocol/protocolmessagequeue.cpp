@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include <exception>
 #include <limits>
 
 namespace marok::protocol {
@@ -14,6 +15,21 @@ void armDispatchTimer(QTimer& timer)
 {
     if (!timer.isActive())
         timer.start();
+}
+
+// A dispatch may run from a timer, so nothing a handler throws may leave it: the failing
+// message's remaining slots are skipped and the messages behind it are still delivered.
+template <typename Emit>
+void deliverGuarded(const char* direction, int type, Emit emitSignals)
+{
+    try {
+        emitSignals();
+    } catch (const std::exception& exception) {
+        qCCritical(lcQueue).noquote() << "Handler of" << direction << "message" << type
+                                      << "failed:" << exception.what();
+    } catch (...) {
+        qCCritical(lcQueue).noquote() << "Handler of" << direction << "message" << type << "failed";
+    }
 }
 
 }  // namespace
@@ -95,8 +111,10 @@ void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
     while (!m_serverMessages.empty()) {
         const marok::protobuf::TGameserverMessagePointer pMessage = std::move(m_serverMessages.front());
         m_serverMessages.pop_front();
-        Q_EMIT receivedMessage(pMessage);
-        emitTypedSignal(*pMessage);
+        deliverGuarded("server", static_cast<int>(pMessage->type()), [this, &pMessage] {
+            Q_EMIT receivedMessage(pMessage);
+            emitTypedSignal(*pMessage);
+        });
     }
 }
 
@@ -110,7 +128,8 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
     while (!m_clientMessages.empty()) {
         const marok::protobuf::TGameclientMessagePointer pMessage = std::move(m_clientMessages.front());
         m_clientMessages.pop_front();
-        Q_EMIT clientMessageReadyToProcess(pMessage);
+        deliverGuarded("client", static_cast<int>(pMessage->type()),
+                       [this, &pMessage] { Q_EMIT clientMessageReadyToProcess(pMessage); });
     }
 }
 

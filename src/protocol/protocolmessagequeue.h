@@ -27,6 +27,7 @@ namespace marok::protocol {
 //
 // Typed signals pass references into the envelope, which the dispatch keeps alive until all
 // slots have returned; connect them directly (never queued) so that no body is copied.
+// An exception thrown by a slot is logged and ends the delivery of that one message only.
 class TProtocolMessageQueue : public TProtocolMessageQueueVocabulary
 {
     Q_OBJECT

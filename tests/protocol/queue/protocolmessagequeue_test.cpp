@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -112,21 +113,66 @@ TEST(ProtocolMessageQueue, TypedSignalsFollowTheEnvelopeTypeAndNoneIsEmittedForU
     EXPECT_EQ(fullMaps, 1);
 }
 
-TEST(ProtocolMessageQueue, AThrowingSlotLeavesTheRestQueuedForTheNextDispatch)
+// A throwing slot must not leave the dispatch: with a delay the dispatch runs from a timer,
+// and an exception there would cross the event loop.
+class ProtocolMessageQueueThrowingSlot : public ::testing::TestWithParam<quint64>
 {
-    TProtocolMessageQueue queue;
-    int pings = 0;
+};
+
+TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnServerMessage)
+{
+    TProtocolMessageQueue queue(delays(GetParam(), 0));
+    QSignalSpy received(&queue, &TProtocolMessageQueue::receivedMessage);
+    QStringList events;
     QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [&](const GameserverMessagePing&) {
-        if (++pings == 1) {
-            queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+        events << "ping";
+        if (events.size() == 1) {
+            queue.enqueueGameserverMessage(serverMessage<GameserverMessageFieldData>(105));
             throw std::runtime_error("handler failed");
         }
     });
-    EXPECT_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)), std::runtime_error);
-    EXPECT_EQ(pings, 1);
-    queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
-    EXPECT_EQ(pings, 3) << "the dispatch flag was released and the queued message delivered first";
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage,
+                     [&events](const GameserverMessagePing&) { events << "second ping slot"; });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage,
+                     [&events](const GameserverMessageFieldData&) { events << "field data"; });
+
+    EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
+    EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
+    if (GetParam() != 0) {
+        EXPECT_TRUE(QTest::qWaitFor([&received] { return received.count() == 3; }, 5000));
+    }
+
+    EXPECT_EQ(received.count(), 3);
+    // Without delay the first ping is dispatched before the second is enqueued; with one, both
+    // wait for the timer and the field data queued by the failing slot comes last.
+    const QStringList expected = GetParam() == 0
+                                     ? QStringList({"ping", "field data", "ping", "second ping slot"})
+                                     : QStringList({"ping", "ping", "second ping slot", "field data"});
+    EXPECT_EQ(events, expected);
 }
+
+TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnClientMessage)
+{
+    TProtocolMessageQueue queue(delays(0, GetParam()));
+    QList<unsigned> released;
+    QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+                     [&released](const marok::protobuf::TGameclientMessagePointer& pMessage) {
+                         const unsigned opcode = pMessage->GetExtension(GameclientMessageUnknown::extension).opcode();
+                         if (opcode == 101)
+                             throw std::runtime_error("encoder failed");
+                         released << opcode;
+                     });
+
+    EXPECT_NO_THROW(queue.enqueueGameclientMessage(clientMessage(101)));
+    EXPECT_NO_THROW(queue.enqueueGameclientMessage(clientMessage(102)));
+    if (GetParam() != 0) {
+        EXPECT_TRUE(QTest::qWaitFor([&released] { return !released.isEmpty(); }, 5000));
+    }
+
+    EXPECT_EQ(released, QList<unsigned>({102}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ImmediateAndDelayed, ProtocolMessageQueueThrowingSlot, ::testing::Values(0u, 10u));
 
 TEST(ProtocolMessageQueue, DelaysComeFromTheDebugSectionAndAreCappedToTheTimerRange)
 {
