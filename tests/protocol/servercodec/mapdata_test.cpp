@@ -328,4 +328,64 @@ INSTANTIATE_TEST_SUITE_P(
                     "field has more than one zero id appearance"}),
     [](const ::testing::TestParamInfo<TBrokenBody>& info) { return std::string(info.param.name); });
 
+// The map messages of one packet reach their own typed signals in order, each slice read
+// relative to the position the one before it left.
+TEST_F(ServerMapData, MapMessagesOfOnePacketReachTheirTypedSignals)
+{
+    struct TDelivery
+    {
+        QString signal;
+        unsigned x, y, z;
+        bool operator==(const TDelivery& other) const
+        {
+            return signal == other.signal && x == other.x && y == other.y && z == other.z;
+        }
+    };
+    std::vector<TDelivery> deliveries;
+    auto record = [&deliveries](const char* signal, const MapArea& area) {
+        const Coordinate& first =
+            area.field_data().fields().fields(0).GetExtension(MapFieldExtraData::extra_data).coordinate();
+        deliveries.push_back({QString::fromLatin1(signal), first.x(), first.y(), first.z()});
+    };
+    using Q = marok::protocol::TProtocolMessageQueue;
+    Q* pQueue = pipeline.pQueue.get();
+    QObject::connect(pQueue, &Q::receivedFullMapMessage,
+                     [&](const GameserverMessageFullMap& message) { record("full map", message.area()); });
+    QObject::connect(pQueue, &Q::receivedTopRowMessage,
+                     [&](const GameserverMessageTopRow& message) { record("top row", message.area()); });
+    QObject::connect(pQueue, &Q::receivedLeftColumnMessage,
+                     [&](const GameserverMessageLeftColumn& message) { record("left column", message.area()); });
+    QObject::connect(pQueue, &Q::receivedRightColumnMessage,
+                     [&](const GameserverMessageRightColumn& message) { record("right column", message.area()); });
+    QObject::connect(pQueue, &Q::receivedBottomRowMessage,
+                     [&](const GameserverMessageBottomRow& message) { record("bottom row", message.area()); });
+    QObject::connect(pQueue, &Q::receivedFieldDataMessage,
+                     [&](const GameserverMessageFieldData& message) { record("field data", message.area()); });
+
+    TWireBytes packet;
+    packet.u8(100).coordinate(100, 100, 7);
+    emptyArea(packet, 18 * 14 * 8);
+    packet.u8(101).emptyField(18 * 8 - 1);
+    packet.u8(104).emptyField(14 * 8 - 1);
+    packet.u8(102).emptyField(14 * 8 - 1);
+    packet.u8(103).emptyField(18 * 8 - 1);
+    packet.u8(105).coordinate(95, 96, 6).emptyField(0);
+    ASSERT_TRUE(pipeline.feed(packet));
+
+    const std::vector<TDelivery> expected = {
+        {"full map", 92, 94, 7},      // the window of (100, 100, 7)
+        {"top row", 92, 93, 7},       // now at (100, 99, 7)
+        {"left column", 91, 93, 7},   // now at (99, 99, 7)
+        {"right column", 109, 93, 7}, // now at (100, 99, 7)
+        {"bottom row", 92, 107, 7},   // now at (100, 100, 7)
+        {"field data", 95, 96, 6},    // its own coordinate
+    };
+    ASSERT_EQ(deliveries.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(deliveries[i] == expected[i])
+            << i << ": " << deliveries[i].signal.toStdString() << " at " << deliveries[i].x << ", "
+            << deliveries[i].y << ", " << deliveries[i].z;
+    EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
+}
+
 }  // namespace
