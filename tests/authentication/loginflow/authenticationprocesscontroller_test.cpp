@@ -6,7 +6,7 @@
 #include "config/clientoptionsections.h"
 #include "fakeclock.h"
 #include "fakecollaborators.h"
-#include "fakeloginservice.h"
+#include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
 #include "input/gameaction.h"
 #include "news/newsstorage.h"
@@ -26,21 +26,9 @@ constexpr qint64 NOW_MILLISECONDS = 1700000000000;
 
 // The login flow with the real uploader against the fake HTTPS login service, and recording
 // stand-ins for the dialogs, the character list and the asset loading.
-class AuthenticationProcessControllerTest : public ::testing::Test
+class AuthenticationProcessControllerTest : public marok::test::TFakeLoginServiceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pService = new marok::test::TFakeLoginService(
-            QJsonObject{{"host", "127.0.0.1"}, {"protected_port", 7172}, {"unprotected_port", 7171}});
-        s_ServiceStarted = s_pService->start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pService;
-        s_pService = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
@@ -57,7 +45,6 @@ protected:
     {
         return waitFor([this] { return m_pSelection->shown > 0 || !m_pSelection->loggedInByName.isEmpty(); });
     }
-    QJsonObject lastRequestBody() { return s_pService->requestBody(s_pService->requests().size() - 1); }
 
     // Logs in as "player" and passes the due payment reminder the service always sends.
     void reachCharacterList(const QString& user = QStringLiteral("player"))
@@ -68,8 +55,6 @@ protected:
         ASSERT_TRUE(waitForCharacterList());
     }
 
-    static marok::test::TFakeLoginService* s_pService;
-    static bool s_ServiceStarted;
     std::shared_ptr<marok::test::TManualClock> m_pClock = std::make_shared<marok::test::TManualClock>(NOW_MILLISECONDS);
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(m_pClock);
@@ -80,9 +65,6 @@ protected:
     std::shared_ptr<TLoginRequestUploader> m_pUploader;
     std::unique_ptr<TAuthenticationProcessController> m_pController;
 };
-
-marok::test::TFakeLoginService* AuthenticationProcessControllerTest::s_pService = nullptr;
-bool AuthenticationProcessControllerTest::s_ServiceStarted = false;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include "authentication/loginrequestuploader.h"
 #include "config/marokconfig.h"
 #include "fakeclock.h"
-#include "fakeloginservice.h"
+#include "fakeloginservicetest.h"
 #include "game/igamesession.h"
 
 #include <QSettings>
@@ -19,21 +19,9 @@ namespace {
 
 // One uploader against one fake login service for the whole suite: the service and its
 // certificate are made once.
-class LoginRequestUploaderTest : public ::testing::Test
+class LoginRequestUploaderTest : public marok::test::TFakeLoginServiceTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pService = new marok::test::TFakeLoginService(
-            QJsonObject{{"host", "127.0.0.1"}, {"protected_port", 7172}, {"unprotected_port", 7171}});
-        s_ServiceStarted = s_pService->start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_pService;
-        s_pService = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
@@ -64,16 +52,9 @@ protected:
         ASSERT_TRUE(answered.wait(15000));
     }
 
-    QJsonObject lastRequestBody() { return s_pService->requestBody(s_pService->requests().size() - 1); }
-
-    static marok::test::TFakeLoginService* s_pService;
-    static bool s_ServiceStarted;
     int m_FirstRequest = 0;
     std::unique_ptr<TLoginRequestUploader> m_pUploader;
 };
-
-marok::test::TFakeLoginService* LoginRequestUploaderTest::s_pService = nullptr;
-bool LoginRequestUploaderTest::s_ServiceStarted = false;
 
 class TFakeGameSession : public marok::game::IGameSession
 {
