@@ -34,6 +34,9 @@ class GameserverMessageUpdateLootContainers;
 class GameserverMessageObjectInfo;
 class GameserverMessagePlayerInventory;
 class AppearanceTypeUpgradeable;
+class BossSlotData;
+class StoreOpenParameters;
+class StoreVisualisation;
 class GameclientMessageTalk;
 class GameserverMessageBestiaryTracker;
 class GameserverMessageBossTracking;
@@ -330,6 +333,10 @@ public:
     virtual bool readOutfitColor(marok::protobuf::protocol::OutfitColor& colors);
     // A type id, followed by the tier for an upgradeable type.
     virtual void readAppearanceTypeUpgradeable(marok::protobuf::protocol::AppearanceTypeUpgradeable& type);
+    // The open type byte decides which member follows, also when it names no known type.
+    virtual void readStoreOpenParameters(marok::protobuf::protocol::StoreOpenParameters& parameters);
+    virtual void readStoreVisualisation(marok::protobuf::protocol::StoreVisualisation& visualisation);
+    virtual void readBossSlotData(marok::protobuf::protocol::BossSlotData& slot);
 
 private:
     // Container id, slot and the object in it; an empty id ends the body where it may.

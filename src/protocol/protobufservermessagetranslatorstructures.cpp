@@ -4,7 +4,9 @@
 
 #include "protocol/checkedenum.h"
 #include "protocol/protocolreader.h"
+#include "protocol/shared_bosstiary.pb.h"
 #include "protocol/shared_objects.pb.h"
+#include "protocol/shared_store.pb.h"
 #include "protocol/world_appearances.pb.h"
 #include "protocol/world_creatures.pb.h"
 #include "protocol/world_mapfields.pb.h"
@@ -272,6 +274,99 @@ bool TProtobufServerMessageTranslator::readOutfitColor(OutfitColor& colors)
     colors.set_legs(m_pReader->readUInt8());
     colors.set_detail(m_pReader->readUInt8());
     return colors.head() != 0 || colors.torso() != 0 || colors.legs() != 0 || colors.detail() != 0;
+}
+
+void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParameters& parameters)
+{
+    const quint8 openType = m_pReader->readUInt8();
+    setCheckedEnum(parameters, &StoreOpenParameters::set_open_type, &STORE_OPEN_TYPE_IsValid, openType,
+                   "StoreOpenParameters.open_type");
+    switch (openType) {
+    case STORE_CATEGORY_DEEPLINK:
+        setCheckedEnum(parameters, &StoreOpenParameters::set_category_deeplink, &STORE_CATEGORY_DEEPLINK_TYPE_IsValid,
+                       m_pReader->readUInt8(), "StoreOpenParameters.category_deeplink");
+        break;
+    case STORE_CATEGORY_NAME_DEEPLINK: {
+        StoreCategoryAndFilter* pCategory = parameters.mutable_store_category_and_filter();
+        pCategory->set_category_name(m_pReader->readString().toStdString());
+        pCategory->set_filter_name(m_pReader->readString().toStdString());
+        break;
+    }
+    case STORE_OFFER_DEEPLINK:
+        setCheckedEnum(parameters, &StoreOpenParameters::set_offer_deeplink, &STORE_OFFER_DEEPLINK_TYPE_IsValid,
+                       m_pReader->readUInt8(), "StoreOpenParameters.offer_deeplink");
+        break;
+    case STORE_OFFERID_DEEPLINK:
+        parameters.set_offer_id(m_pReader->readUInt32());
+        break;
+    case STORE_OFFER_NAME_SEARCH_DEEPLINK:
+        parameters.set_search_text(m_pReader->readString().toStdString());
+        break;
+    default:
+        break;
+    }
+    setCheckedEnum(parameters, &StoreOpenParameters::set_sort_order, &STORE_SORT_ORDER_IsValid, m_pReader->readUInt8(),
+                   "StoreOpenParameters.sort_order");
+    setCheckedEnum(parameters, &StoreOpenParameters::set_deeplink_source, &STORE_DEEPLINK_SOURCE_IsValid,
+                   m_pReader->readUInt8(), "StoreOpenParameters.deeplink_source");
+}
+
+void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation& visualisation)
+{
+    const quint8 kind = m_pReader->readUInt8();
+    setCheckedEnum(visualisation, &StoreVisualisation::set_visualisation_type, &STORE_VISUALISATION_IsValid, kind,
+                   "StoreVisualisation.visualisation_type");
+    switch (kind) {
+    case STORE_VISUALISATION_GRAPHIC:
+        visualisation.set_image_identifier(m_pReader->readString().toStdString());
+        break;
+    case STORE_VISUALISATION_MOUNT_APPEARANCE:
+        visualisation.set_mount_type_id(m_pReader->readUInt16());
+        break;
+    case STORE_VISUALISATION_OUTFIT_APPEARANCE: {
+        Outfit* pOutfit = visualisation.mutable_outfit();
+        pOutfit->set_outfit_id(m_pReader->readUInt16());
+        readOutfitColor(*pOutfit->mutable_colors());
+        break;
+    }
+    case STORE_VISUALISATION_OBJECT_APPEARANCE:
+        visualisation.set_object_type_id(m_pReader->readUInt16());
+        break;
+    case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
+        BothGenderOutfits* pOutfits = visualisation.mutable_both_gender_outfits();
+        setCheckedEnum(*pOutfits, &BothGenderOutfits::set_gender_to_show, &CREATURE_SEX_IsValid,
+                       m_pReader->readUInt8(), "BothGenderOutfits.gender_to_show");
+        pOutfits->set_male_type_id(m_pReader->readUInt16());
+        pOutfits->set_female_type_id(m_pReader->readUInt16());
+        readOutfitColor(*pOutfits->mutable_colors());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TProtobufServerMessageTranslator::readBossSlotData(BossSlotData& slot)
+{
+    const bool unlocked = m_pReader->readBool();
+    slot.set_unlocked(unlocked);
+    if (!unlocked) {
+        slot.set_unlock_boss_points(m_pReader->readUInt32());
+        return;
+    }
+    BosstiaryBossDetail* pBoss = slot.mutable_boss();
+    pBoss->set_race_id(m_pReader->readUInt32());
+    if (pBoss->race_id() == 0)
+        return;
+    setCheckedEnum(*pBoss, &BosstiaryBossDetail::set_rarity, &BOSS_RARITY_IsValid, m_pReader->readUInt8(),
+                   "BosstiaryBossDetail.rarity");
+    slot.set_kills(m_pReader->readUInt32());
+    slot.set_loot_bonus(m_pReader->readUInt16());
+    slot.set_kill_bonus(m_pReader->readUInt8());
+    setCheckedEnum(slot, &BossSlotData::set_unlock_grade, &BOSS_UNLOCK_GRADE_IsValid, m_pReader->readUInt8(),
+                   "BossSlotData.unlock_grade");
+    slot.set_reset_price(m_pReader->readUInt32());
+    slot.set_is_boosted(m_pReader->readBool());
 }
 
 }  // namespace marok::protocol
