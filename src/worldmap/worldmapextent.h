@@ -23,6 +23,10 @@ public:
     }
     constexpr bool operator!=(const TWorldMapExtent& other) const { return !(*this == other); }
 
+    // The direction of a single step in the plane: 0 north, then clockwise to 7 north-west.
+    // Any other extent throws std::invalid_argument.
+    int toDirection() const;
+
 private:
     qint32 m_dx = 0;
     qint32 m_dy = 0;
