@@ -49,6 +49,18 @@ void throwOnDeviceError(const QFileDevice& device)
         throwIOError(device, device.errorString());
 }
 
+// Best effort: a text file that cannot be opened is left alone without a word.
+void writeTextWithMode(const QString& path, const QString& text, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(mode | QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    file.close();
+}
+
 }  // namespace
 
 TLocalFileInfo::TLocalFileInfo(const QString& path, qint32 size)
@@ -153,24 +165,12 @@ void TFileSystemHelper::writeFile(const QString& path, const QByteArray& data) c
 
 void TFileSystemHelper::writeTextFile(const QString& path, const QString& text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    file.close();
+    writeTextWithMode(path, text, QIODevice::Truncate);
 }
 
 void TFileSystemHelper::appendTextFile(const QString& path, const QString& text) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    file.close();
+    writeTextWithMode(path, text, QIODevice::Append);
 }
 
 bool TFileSystemHelper::removeFile(const QString& path) const
