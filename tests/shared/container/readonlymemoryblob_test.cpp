@@ -1,3 +1,4 @@
+#include "main/testfiles.h"
 #include "shared/containerunpacker.h"
 #include "shared/filesystemhelper.h"
 #include "shared/readonlymemoryblob.h"
@@ -11,26 +12,10 @@
 #include <vector>
 
 using namespace shared;
+using marok::test::thrownText;
+using marok::test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-template <typename Action>
-std::string ioErrorText(Action action)
-{
-    try {
-        action();
-    } catch (const TIOError& error) {
-        return error.what();
-    }
-    return "<no exception>";
-}
 
 const QByteArray HELLO_CONTAINER("\x00\x00\x70\x00\x05\x05hello", 11);
 
@@ -52,9 +37,9 @@ TEST(ReadOnlyMemoryBlob, MissingFileThrowsAtConstruction)
 {
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("missing"));
-    EXPECT_EQ(ioErrorText([&] { TReadOnlyMemoryBlob blob(path); }),
+    EXPECT_EQ(thrownText<TIOError>([&] { TReadOnlyMemoryBlob blob(path); }),
               ("I/O error on file '" + path + "': File does not exist").toStdString());
-    EXPECT_EQ(ioErrorText([&] { TLZMACompressedReadOnlyMemoryBlob blob(path); }),
+    EXPECT_EQ(thrownText<TIOError>([&] { TLZMACompressedReadOnlyMemoryBlob blob(path); }),
               ("I/O error on file '" + path + "': File does not exist").toStdString());
 }
 
@@ -67,8 +52,8 @@ TEST(ReadOnlyMemoryBlob, FileDeletedAfterConstructionCannotBeOpened)
     const TLZMACompressedReadOnlyMemoryBlob compressed(path);
     QFile::remove(path);
     const std::string expected = ("I/O error on file '" + path + "': Could not open file.").toStdString();
-    EXPECT_EQ(ioErrorText([&] { blob.getData(); }), expected);
-    EXPECT_EQ(ioErrorText([&] { compressed.getData(); }), expected);
+    EXPECT_EQ(thrownText<TIOError>([&] { blob.getData(); }), expected);
+    EXPECT_EQ(thrownText<TIOError>([&] { compressed.getData(); }), expected);
 }
 
 TEST(ReadOnlyMemoryBlob, MemoryBlobHoldsItsBytes)
@@ -81,7 +66,7 @@ TEST(ReadOnlyMemoryBlob, MemoryBlobHoldsItsBytes)
 TEST(ReadOnlyMemoryBlob, EmptyMemoryBlobBehavesAsAFileBlobWithAnEmptyName)
 {
     const TReadOnlyMemoryBlob blob{QByteArray()};
-    EXPECT_EQ(ioErrorText([&] { blob.getData(); }), "I/O error on file '': Could not open file.");
+    EXPECT_EQ(thrownText<TIOError>([&] { blob.getData(); }), "I/O error on file '': Could not open file.");
 }
 
 TEST(CompressedBlob, UnpacksFromFileAndFromMemory)

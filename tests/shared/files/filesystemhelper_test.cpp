@@ -1,5 +1,6 @@
 #include "messagecapture.h"
 
+#include "main/testfiles.h"
 #include "shared/filesystemhelper.h"
 #include "shared/readonlymemoryblob.h"
 
@@ -19,35 +20,11 @@
 using shared::TFileSystemHelper;
 using shared::TIOError;
 using shared::TLocalFileInfo;
+using marok::test::readBytes;
+using marok::test::thrownText;
+using marok::test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-// The text of the exception `action` throws, or "<no exception>".
-template <typename Exception, typename Action>
-std::string thrownText(Action action)
-{
-    try {
-        action();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return "<no exception>";
-}
 
 class FileSystemHelperTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 #include "messagecapture.h"
 
+#include "main/testfiles.h"
 #include "minimap/minimaptilefilenames.h"
 #include "shared/filesystemhelper.h"
 #include "shared/marokfilesystemhelper.h"
@@ -16,24 +17,10 @@
 #include <gtest/gtest.h>
 
 using namespace marok::shared;
+using marok::test::readBytes;
+using marok::test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QString native(const QString& path)
 {
