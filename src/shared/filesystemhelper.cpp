@@ -49,6 +49,17 @@ void throwOnDeviceError(const QFileDevice& device)
         throwIOError(device, device.errorString());
 }
 
+// Reads an opened file to its end and closes it; every step's device error throws.
+QByteArray readToEndAndClose(QFile& file)
+{
+    throwOnDeviceError(file);
+    QByteArray bytes = file.readAll();
+    throwOnDeviceError(file);
+    file.close();
+    throwOnDeviceError(file);
+    return bytes;
+}
+
 // Best effort: a text file that cannot be opened is left alone without a word.
 void writeTextWithMode(const QString& path, const QString& text, QIODevice::OpenMode mode)
 {
@@ -118,12 +129,7 @@ QByteArray TFileSystemHelper::readFile(const QString& path) const
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    throwOnDeviceError(file);
-    QByteArray bytes = file.readAll();
-    throwOnDeviceError(file);
-    file.close();
-    throwOnDeviceError(file);
-    return bytes;
+    return readToEndAndClose(file);
 }
 
 QByteArray TFileSystemHelper::readFileIfExists(const QString& path) const
@@ -135,12 +141,7 @@ QByteArray TFileSystemHelper::readFileIfExists(const QString& path) const
         throwOnDeviceError(file);
         return {};
     }
-    throwOnDeviceError(file);
-    QByteArray bytes = file.readAll();
-    throwOnDeviceError(file);
-    file.close();
-    throwOnDeviceError(file);
-    return bytes;
+    return readToEndAndClose(file);
 }
 
 void TFileSystemHelper::writeFile(const QString& path, const QByteArray& data) const
