@@ -35,6 +35,7 @@ class GameserverMessageObjectInfo;
 class GameserverMessagePlayerInventory;
 class AppearanceTypeUpgradeable;
 class BossSlotData;
+class MarketOfferID;
 class StoreOpenParameters;
 class StoreVisualisation;
 class GameclientMessageTalk;
@@ -337,6 +338,7 @@ public:
     virtual void readStoreOpenParameters(marok::protobuf::protocol::StoreOpenParameters& parameters);
     virtual void readStoreVisualisation(marok::protobuf::protocol::StoreVisualisation& visualisation);
     virtual void readBossSlotData(marok::protobuf::protocol::BossSlotData& slot);
+    virtual void readMarketOfferId(marok::protobuf::protocol::MarketOfferID& offerId);
 
 private:
     // Container id, slot and the object in it; an empty id ends the body where it may.

@@ -5,6 +5,7 @@
 #include "protocol/checkedenum.h"
 #include "protocol/protocolreader.h"
 #include "protocol/shared_bosstiary.pb.h"
+#include "protocol/shared_market.pb.h"
 #include "protocol/shared_objects.pb.h"
 #include "protocol/shared_store.pb.h"
 #include "protocol/world_appearances.pb.h"
@@ -367,6 +368,12 @@ void TProtobufServerMessageTranslator::readBossSlotData(BossSlotData& slot)
                    "BossSlotData.unlock_grade");
     slot.set_reset_price(m_pReader->readUInt32());
     slot.set_is_boosted(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::readMarketOfferId(MarketOfferID& offerId)
+{
+    offerId.set_timestamp(m_pReader->readUInt32());
+    offerId.set_counter(m_pReader->readUInt16());
 }
 
 }  // namespace marok::protocol

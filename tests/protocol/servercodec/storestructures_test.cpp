@@ -1,10 +1,11 @@
-// Store open parameters, store visualisations and boss slots as the shared readers take them
-// from the wire: the leading kind byte decides what follows, values outside their
-// enumeration stay unset, and the reader stops exactly at the structure's end.
+// Store open parameters, store visualisations, boss slots and market offer ids as the shared
+// readers take them from the wire: the leading kind byte decides what follows, values outside
+// their enumeration stay unset, and the reader stops exactly at the structure's end.
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
 #include "protocol/shared_bosstiary.pb.h"
+#include "protocol/shared_market.pb.h"
 #include "protocol/shared_store.pb.h"
 #include "protocol/world_outfits.pb.h"
 
@@ -176,5 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(slot.has_reset_price());
                       }}),
     [](const ::testing::TestParamInfo<TBossSlotCase>& info) { return std::string(info.param.name); });
+
+TEST(MarketOfferIdOnTheWire, IsATimestampAndACounter)
+{
+    readAndCheck(TStructureCase<MarketOfferID>{"OfferId", TWireBytes().u32(1700000000).u16(0xBEEF),
+                                               [](const MarketOfferID& id) {
+                                                   EXPECT_EQ(id.timestamp(), 1700000000u);
+                                                   EXPECT_EQ(id.counter(), 0xBEEFu);
+                                               }},
+                 &marok::protocol::TProtobufServerMessageTranslator::readMarketOfferId);
+}
 
 }  // namespace
