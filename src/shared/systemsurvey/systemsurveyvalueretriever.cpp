@@ -90,7 +90,7 @@ struct TCpuidRegisters
 
 bool cpuid(unsigned leaf, TCpuidRegisters& registers)
 {
-    if (__get_cpuid_max(leaf & 0x80000000u, nullptr) < leaf)
+    if (static_cast<unsigned>(__get_cpuid_max(leaf & 0x80000000u, nullptr)) < leaf)
         return false;
     __cpuid(leaf, registers.eax, registers.ebx, registers.ecx, registers.edx);
     return true;
@@ -189,7 +189,7 @@ TCPUInformation TSystemSurveyValueRetriever::getCPUInformation() const
     }
     if (cpuid(0x80000001u, registers))
         information.is64Bit = (registers.edx >> 29) & 1;
-    if (__get_cpuid_max(0x80000000u, nullptr) >= 0x80000004u) {
+    if (static_cast<unsigned>(__get_cpuid_max(0x80000000u, nullptr)) >= 0x80000004u) {
         char brand[49] = {};
         for (unsigned leaf = 0; leaf < 3; ++leaf) {
             cpuid(0x80000002u + leaf, registers);
