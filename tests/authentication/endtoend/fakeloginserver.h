@@ -1,11 +1,10 @@
 #pragma once
 
+#include "main/jsonlinesprocess.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
-
-#include <memory>
 
 namespace marok::test {
 
@@ -27,13 +26,13 @@ public:
     bool waitForEvents(const QString& eventName, int count, const QString& route = {}, int timeoutMilliseconds = 15000);
 
 private:
-    void readOutput();
+    void onLine(const QJsonObject& line);
 
     QTemporaryDir m_Directory;
-    std::unique_ptr<QProcess> m_pProcess;
-    QByteArray m_Pending;
     QJsonObject m_Ports;
     QJsonArray m_Events;
+    // Last, so that it stops before the members its lines go to.
+    TJsonLinesProcess m_Process{[this](const QJsonObject& line) { onLine(line); }};
 };
 
 }  // namespace marok::test

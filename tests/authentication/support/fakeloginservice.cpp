@@ -16,12 +16,6 @@ TFakeLoginService::TFakeLoginService(const QJsonObject& world)
 
 TFakeLoginService::~TFakeLoginService()
 {
-    if (m_pProcess) {
-        m_pProcess->closeWriteChannel();
-        if (!m_pProcess->waitForFinished(5000))
-            m_pProcess->kill();
-        m_pProcess->waitForFinished(1000);
-    }
     if (m_ConfigurationChanged)
         QSslConfiguration::setDefaultConfiguration(m_SavedConfiguration);
 }
@@ -59,13 +53,8 @@ bool TFakeLoginService::start(int timeoutMilliseconds)
     config.insert(QStringLiteral("lifetime"), 120);
     if (!m_World.isEmpty())
         config.insert(QStringLiteral("world"), m_World);
-    m_pProcess = std::make_unique<QProcess>();
-    m_pProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readOutput(); });
-    m_pProcess->start(QStringLiteral("python3"),
-                      {QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"),
-                       QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact))});
-    if (!m_pProcess->waitForStarted(5000))
+    m_Process.start(QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"), config);
+    if (!m_Process.waitForStarted(5000))
         return false;
     return QTest::qWaitFor([this] { return m_Port != 0; }, timeoutMilliseconds);
 }
@@ -75,23 +64,17 @@ QUrl TFakeLoginService::url() const
     return QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(m_Port));
 }
 
-void TFakeLoginService::readOutput()
+void TFakeLoginService::onLine(const QJsonObject& line)
 {
-    m_Pending += m_pProcess->readAllStandardOutput();
-    int newline;
-    while ((newline = m_Pending.indexOf('\n')) >= 0) {
-        const QJsonObject line = QJsonDocument::fromJson(m_Pending.left(newline)).object();
-        m_Pending.remove(0, newline + 1);
-        if (line.contains(QStringLiteral("port")))
-            m_Port = line.value(QStringLiteral("port")).toInt();
-        else
-            m_Requests.append(line);
-    }
+    if (line.contains(QStringLiteral("port")))
+        m_Port = line.value(QStringLiteral("port")).toInt();
+    else
+        m_Requests.append(line);
 }
 
 QJsonArray TFakeLoginService::requests()
 {
-    readOutput();
+    m_Process.readAvailable();
     return m_Requests;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "main/jsonlinesprocess.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <memory>
 
 namespace marok::test {
 
@@ -35,16 +34,16 @@ public:
 
 private:
     bool makeCertificate();
-    void readOutput();
+    void onLine(const QJsonObject& line);
 
     QJsonObject m_World;
     QTemporaryDir m_Directory;
-    std::unique_ptr<QProcess> m_pProcess;
-    QByteArray m_Pending;
     int m_Port = 0;
     QJsonArray m_Requests;
     QSslConfiguration m_SavedConfiguration;
     bool m_ConfigurationChanged = false;
+    // Last, so that it stops before the members its lines go to.
+    TJsonLinesProcess m_Process{[this](const QJsonObject& line) { onLine(line); }};
 };
 
 }  // namespace marok::test

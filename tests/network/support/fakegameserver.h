@@ -1,11 +1,9 @@
 #pragma once
 
+#include "main/jsonlinesprocess.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
-
-#include <functional>
-#include <memory>
 
 namespace marok::test {
 
@@ -31,12 +29,12 @@ public:
                        int timeoutMilliseconds = 10000);
 
 private:
-    void readOutput();
+    void onLine(const QJsonObject& line);
 
-    std::unique_ptr<QProcess> m_pProcess;
-    QByteArray m_pending;
     QJsonObject m_ports;
     QJsonArray m_events;
+    // Last, so that it stops before the members its lines go to.
+    TJsonLinesProcess m_process{[this](const QJsonObject& line) { onLine(line); }};
 };
 
 }  // namespace marok::test

@@ -1,0 +1,63 @@
+#include "main/jsonlinesprocess.h"
+
+#include <QJsonDocument>
+
+namespace marok::test {
+
+TJsonLinesProcess::TJsonLinesProcess(TLineHandler onLine)
+    : m_OnLine(std::move(onLine))
+{
+}
+
+TJsonLinesProcess::~TJsonLinesProcess()
+{
+    if (!m_pProcess || m_pProcess->state() == QProcess::NotRunning)
+        return;
+    // Waiting below may still deliver output; the handler's owner may already be half gone.
+    QObject::disconnect(m_pProcess.get(), nullptr, nullptr, nullptr);
+    m_pProcess->closeWriteChannel();
+    if (!m_pProcess->waitForFinished(5000))
+        m_pProcess->kill();
+    m_pProcess->waitForFinished(3000);
+}
+
+void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument)
+{
+    m_pProcess = std::make_unique<QProcess>();
+    m_pProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readAvailable(); });
+    m_pProcess->start(QStringLiteral("python3"),
+                      {script, QString::fromUtf8(QJsonDocument(argument).toJson(QJsonDocument::Compact))});
+}
+
+bool TJsonLinesProcess::waitForStarted(int timeoutMilliseconds)
+{
+    return m_pProcess && m_pProcess->waitForStarted(timeoutMilliseconds);
+}
+
+void TJsonLinesProcess::readAvailable()
+{
+    if (!m_pProcess)
+        return;
+    m_Pending += m_pProcess->readAllStandardOutput();
+    int newline;
+    while ((newline = m_Pending.indexOf('\n')) >= 0) {
+        const QJsonObject line = QJsonDocument::fromJson(m_Pending.left(newline)).object();
+        m_Pending.remove(0, newline + 1);
+        m_OnLine(line);
+    }
+}
+
+QJsonArray eventsNamed(const QJsonArray& events, const QString& eventName, const QString& route)
+{
+    QJsonArray matching;
+    for (const QJsonValue& value : events) {
+        const QJsonObject event = value.toObject();
+        if (event.value(QStringLiteral("event")).toString() == eventName
+            && (route.isEmpty() || event.value(QStringLiteral("route")).toString() == route))
+            matching.append(event);
+    }
+    return matching;
+}
+
+}  // namespace marok::test
