@@ -1,4 +1,5 @@
 // Chat, channel and text-editing messages.
+#include "servercodecfixture.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -9,33 +10,21 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
 using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
-struct TChatCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TChatCase = marok::test::TServerMessageCase;
 
-class ServerChatMessages : public ::testing::TestWithParam<TChatCase>
+class ServerChatMessages : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerChatMessages, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 const GameserverMessageMessage& text(const GameserverMessage& m)
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(edit.recently_traded());
                       EXPECT_EQ(edit.date(), "2026-12-13");
                   }}),
-    [](const ::testing::TestParamInfo<TChatCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace
 

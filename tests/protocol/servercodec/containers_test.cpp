@@ -1,5 +1,5 @@
 // Container, inventory and inspection messages.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_containers.pb.h"
@@ -9,24 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
 constexpr unsigned Coins = 300;
 
-struct TContainerCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TContainerCase = marok::test::TServerMessageCase;
 
-class ServerContainerMessages : public ::testing::TestWithParam<TContainerCase>
+class ServerContainerMessages : public marok::test::TServerMessageTest
 {
 };
 
@@ -34,12 +26,7 @@ TEST_P(ServerContainerMessages, AreReadUpToTheNextOpcode)
 {
     marok::appearances::TAppearanceTypeSets sets;
     sets.cumulative = {Coins};
-    TServerPipeline pipeline(sets);
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam(), sets);
 }
 
 const GameserverMessageInspectionList& inspection(const GameserverMessage& m)
@@ -97,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(player.outfit().outfit_id(), 128u);
                            EXPECT_FALSE(player.has_object());
                        }}),
-    [](const ::testing::TestParamInfo<TContainerCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace

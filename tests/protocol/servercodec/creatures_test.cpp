@@ -1,5 +1,5 @@
 // Creature messages: the id prefix, single-property updates and the update kinds.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_creature_updates.pb.h"
@@ -7,33 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
-struct TCreatureCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TCreatureCase = marok::test::TServerMessageCase;
 
-class ServerCreatureMessages : public ::testing::TestWithParam<TCreatureCase>
+class ServerCreatureMessages : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerCreatureMessages, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 const CreatureData& updated(const GameserverMessage& m)
@@ -90,6 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(c.outfit().addons(), 3u);
                           EXPECT_FALSE(c.mount_outfit().has_outfit_id());
                       }}),
-    [](const ::testing::TestParamInfo<TCreatureCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Buddy list, dialog and sound messages.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
@@ -10,33 +10,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
-struct TDialogCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TDialogCase = marok::test::TServerMessageCase;
 
-class ServerDialogMessages : public ::testing::TestWithParam<TDialogCase>
+class ServerDialogMessages : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerDialogMessages, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(m.GetExtension(GameserverMessageSoundTrigger::extension).music_template_id(), 12u);
                     }}),
-    [](const ::testing::TestParamInfo<TDialogCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Item messages: stash, depot search, loot containers, object names and inventory counts.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_creature_stash.pb.h"
@@ -11,24 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
 constexpr unsigned UpgradeableType = 303;
 
-struct TItemCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TItemCase = marok::test::TServerMessageCase;
 
-class ServerItemMessages : public ::testing::TestWithParam<TItemCase>
+class ServerItemMessages : public marok::test::TServerMessageTest
 {
 };
 
@@ -36,12 +28,7 @@ TEST_P(ServerItemMessages, AreReadUpToTheNextOpcode)
 {
     marok::appearances::TAppearanceTypeSets sets;
     sets.upgradeable = {UpgradeableType};
-    TServerPipeline pipeline(sets);
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam(), sets);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,6 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(stash.items(0).count(), 100000u);
                       EXPECT_EQ(stash.remaining_depot_stash_slots(), 7u);
                   }}),
-    [](const ::testing::TestParamInfo<TItemCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace

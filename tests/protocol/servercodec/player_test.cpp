@@ -1,4 +1,5 @@
 // Messages about the player's own character: bit sets as lists, vocation bytes, counts.
+#include "servercodecfixture.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using namespace marok::protobuf::protocol;
@@ -16,25 +16,15 @@ using marok::test::TWireBytes;
 
 namespace {
 
-struct TPlayerCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TPlayerCase = marok::test::TServerMessageCase;
 
-class ServerPlayerMessages : public ::testing::TestWithParam<TPlayerCase>
+class ServerPlayerMessages : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerPlayerMessages, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 template <typename Repeated>
@@ -83,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(xp.base_experience_points(), -1);
                         EXPECT_EQ(xp.actual_experience_points(), 5);
                     }}),
-    [](const ::testing::TestParamInfo<TPlayerCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 TEST(ServerPlayerData, CurrentDataIsFiftyNineBytes)
 {

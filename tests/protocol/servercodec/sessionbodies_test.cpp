@@ -1,5 +1,5 @@
 // Bodies of the login and session messages and of talk: every item read, and not one more.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_chat.pb.h"
@@ -8,33 +8,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
-struct TBodyCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TBodyCase = marok::test::TServerMessageCase;
 
-class ServerSessionBodies : public ::testing::TestWithParam<TBodyCase>
+class ServerSessionBodies : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerSessionBodies, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1) << "the next opcode must follow the body";
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 const GameserverMessageLoginSuccess& loginSuccess(const GameserverMessage& m)
@@ -127,6 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(talk(m).has_position());
                       EXPECT_EQ(talk(m).text(), "psst");
                   }}),
-    [](const ::testing::TestParamInfo<TBodyCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Tracker and analyser messages.
-#include "serverpipeline.h"
+#include "servercodecfixture.h"
 #include "wirebytes.h"
 
 #include "protocol/gameserver_highscores_trackers.pb.h"
@@ -9,33 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
-using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
 namespace {
 
-struct TTrackerCase
-{
-    const char* name;
-    QByteArray message;
-    std::function<void(const GameserverMessage&)> check;
-};
+using TTrackerCase = marok::test::TServerMessageCase;
 
-class ServerTrackerMessages : public ::testing::TestWithParam<TTrackerCase>
+class ServerTrackerMessages : public marok::test::TServerMessageTest
 {
 };
 
 TEST_P(ServerTrackerMessages, AreReadUpToTheNextOpcode)
 {
-    TServerPipeline pipeline;
-    pipeline.append(QByteArray(GetParam().message).append(char(29)));
-    const auto pMessage = pipeline.pTranslator->translate();
-    EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
-    GetParam().check(*pMessage);
-    EXPECT_EQ(pipeline.unreadBytes(), 1);
+    expectReadUpToTheNextOpcode(GetParam());
 }
 
 const GameserverMessageImpactTracking& impact(const GameserverMessage& m)
@@ -67,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(kill.name_and_outfit().name(), "a wolf");
                          EXPECT_EQ(kill.loot_size(), 0);
                      }}),
-    [](const ::testing::TestParamInfo<TTrackerCase>& info) { return std::string(info.param.name); });
+    marok::test::serverMessageCaseName);
 
 }  // namespace
