@@ -1,9 +1,8 @@
 // Bodies of the prey, reward, forge, imbuing, exiva, tournament, highscores, quest-log, outfit,
 // inspection, contact, report, dialog, news and object-request messages, byte for byte, and
 // the bodies that must not be sent at all.
-#include "clientpipeline.h"
+#include "clientbodychecks.h"
 
-#include "protocol/clientbodywriter.h"
 #include "protocol/gameclient_outfits_contacts.pb.h"
 #include "protocol/gameclient_prey_rewards_forge.pb.h"
 #include "protocol/gameclient_reports_requests.pb.h"
@@ -12,45 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace marok::protobuf::protocol;
-using marok::test::TClientPipeline;
+using marok::test::clientBodyCaseName;
+using marok::test::envelope;
+using marok::test::expectRefusedLeavingTheBufferClean;
 
 namespace {
 
-// An envelope whose type is the body's own opcode.
-template <typename Body>
-marok::protobuf::TGameclientMessagePointer message(const std::function<void(Body&)>& fill = {})
-{
-    auto pMessage = std::make_shared<GameclientMessage>();
-    pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-    Body* pBody = pMessage->MutableExtension(Body::extension);
-    if (fill)
-        fill(*pBody);
-    return pMessage;
-}
-
-struct TBodyCase
-{
-    const char* name;
-    marok::protobuf::TGameclientMessagePointer message;
-    // Opcode and body, written out by hand from the wire layout.
-    const char* hex;
-};
-
-void PrintTo(const TBodyCase& bodyCase, std::ostream* pStream)
-{
-    *pStream << bodyCase.name;
-}
-
-std::string caseName(const ::testing::TestParamInfo<TBodyCase>& info)
-{
-    return info.param.name;
-}
+using TBodyCase = marok::test::TClientBodyCase;
 
 class ProgressionBodies : public ::testing::TestWithParam<TBodyCase>
 {
@@ -58,10 +29,7 @@ class ProgressionBodies : public ::testing::TestWithParam<TBodyCase>
 
 TEST_P(ProgressionBodies, AreWrittenItemByItem)
 {
-    TClientPipeline pipeline;
-    const auto packet = pipeline.pProcessor->createPacket(GetParam().message);
-    ASSERT_TRUE(packet.has_value());
-    EXPECT_EQ(packet->payload.toHex().toStdString(), QByteArray(GetParam().hex).replace(' ', "").toStdString());
+    marok::test::expectPayload(marok::test::encodeClientMessage(GetParam().message), GetParam().hex);
 }
 
 void setColours(OutfitColor& colours, quint32 head, quint32 torso, quint32 legs, quint32 detail)
@@ -75,43 +43,43 @@ void setColours(OutfitColor& colours, quint32 head, quint32 torso, quint32 legs,
 INSTANTIATE_TEST_SUITE_P(
     PreyRewardsForgeImbuingExiva, ProgressionBodies,
     ::testing::Values(
-        TBodyCase{"PreySelectFromList", message<GameclientMessagePreyAction>([](auto& m) {
+        TBodyCase{"PreySelectFromList", envelope<GameclientMessagePreyAction>([](auto& m) {
                       m.set_slot(2);
                       m.set_action(PREY_SELECT_MONSTER_FROM_LIST);
                       m.set_list_index(5);
                       m.set_race_id(77);
                   }),
                   "eb 02 02 05"},
-        TBodyCase{"PreyFreezeWritesNoMore", message<GameclientMessagePreyAction>([](auto& m) {
+        TBodyCase{"PreyFreezeWritesNoMore", envelope<GameclientMessagePreyAction>([](auto& m) {
                       m.set_slot(1);
                       m.set_action(PREY_FREEZE_AND_SHOW_BESTIARY_MONSTER);
                       m.set_list_index(7);
                   }),
                   "eb 01 03"},
-        TBodyCase{"PreySelectBestiaryRace", message<GameclientMessagePreyAction>([](auto& m) {
+        TBodyCase{"PreySelectBestiaryRace", envelope<GameclientMessagePreyAction>([](auto& m) {
                       m.set_action(PREY_SELECT_BESTIARY_MONSTER);
                       m.set_race_id(0x0123);
                   }),
                   "eb 00 04 2301"},
-        TBodyCase{"PreyAutoExtend", message<GameclientMessagePreyAction>([](auto& m) {
+        TBodyCase{"PreyAutoExtend", envelope<GameclientMessagePreyAction>([](auto& m) {
                       m.set_slot(2);
                       m.set_action(PREY_SET_AUTO_PREY_EXTEND_TYPE);
                       m.set_extend_type(PREY_LOCK_PREY);
                   }),
                   "eb 02 05 02"},
-        TBodyCase{"HuntingTaskStartWithoutRace", message<GameclientMessagePreyHuntingTaskAction>([](auto& m) {
+        TBodyCase{"HuntingTaskStartWithoutRace", envelope<GameclientMessagePreyHuntingTaskAction>([](auto& m) {
                       m.set_slot(1);
                       m.set_action(PREY_HUNTING_TASK_START_TASK);
                       m.set_big_hunt_amount(true);
                   }),
                   "ba 01 03 01 0000"},
-        TBodyCase{"HuntingTaskClaimWritesNoMore", message<GameclientMessagePreyHuntingTaskAction>([](auto& m) {
+        TBodyCase{"HuntingTaskClaimWritesNoMore", envelope<GameclientMessagePreyHuntingTaskAction>([](auto& m) {
                       m.set_slot(0x102);
                       m.set_action(PREY_HUNTING_TASK_CLAIM_REWARD);
                       m.set_race_id(9);
                   }),
                   "ba 02 05"},
-        TBodyCase{"CollectTwoObjectsAtTheShrine", message<GameclientMessageCollectDailyReward>([](auto& m) {
+        TBodyCase{"CollectTwoObjectsAtTheShrine", envelope<GameclientMessageCollectDailyReward>([](auto& m) {
                       m.set_using_reward_shrine(true);
                       DailyRewardObjectInfo* pFirst = m.add_chosen_objects();
                       pFirst->mutable_object()->set_type_id(0x0BB8);
@@ -122,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       pSecond->set_count(1);
                   }),
                   "da 01 02 b80b 02 0201 01"},
-        TBodyCase{"CollectNothing", message<GameclientMessageCollectDailyReward>(), "da 00 00"},
-        TBodyCase{"Fuse", message<GameclientMessageExaltationAction>([](auto& m) {
+        TBodyCase{"CollectNothing", envelope<GameclientMessageCollectDailyReward>(), "da 00 00"},
+        TBodyCase{"Fuse", envelope<GameclientMessageExaltationAction>([](auto& m) {
                       m.set_action(EXALTATION_ACTION_FUSE);
                       m.set_object_type_id(0x1234);
                       m.set_tier(2);
@@ -131,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_success_chance_increased(true);
                   }),
                   "bf 00 3412 02 7856 01 00"},
-        TBodyCase{"Transfer", message<GameclientMessageExaltationAction>([](auto& m) {
+        TBodyCase{"Transfer", envelope<GameclientMessageExaltationAction>([](auto& m) {
                       m.set_action(EXALTATION_ACTION_TRANSFER);
                       m.set_object_type_id(1);
                       m.set_tier(3);
@@ -139,44 +107,44 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_tier_loss_improved(true);
                   }),
                   "bf 01 0100 03 0200"},
-        TBodyCase{"CreateCoreWritesNoMore", message<GameclientMessageExaltationAction>([](auto& m) {
+        TBodyCase{"CreateCoreWritesNoMore", envelope<GameclientMessageExaltationAction>([](auto& m) {
                       m.set_action(EXALTATION_ACTION_CREATE_CORE);
                       m.set_object_type_id(1);
                   }),
                   "bf 03"},
-        TBodyCase{"ExaltationHistory", message<GameclientMessageOpenExaltationHistory>([](auto& m) {
+        TBodyCase{"ExaltationHistory", envelope<GameclientMessageOpenExaltationHistory>([](auto& m) {
                       m.set_page(0x0102);
                       m.set_entries_per_page(9);
                   }),
                   "c0 0201 09"},
-        TBodyCase{"ApplyImbuementKeepsTheSlotsLowByte", message<GameclientMessageApplyImbuement>([](auto& m) {
+        TBodyCase{"ApplyImbuementKeepsTheSlotsLowByte", envelope<GameclientMessageApplyImbuement>([](auto& m) {
                       m.set_slot(0x102);
                       m.set_imbuement_id(0x01020304);
                       m.set_use_protection_charm(true);
                   }),
                   "d5 02 04030201 01"},
-        TBodyCase{"ClearingCharm", message<GameclientMessageApplyClearingCharm>([](auto& m) { m.set_slot(1); }),
+        TBodyCase{"ClearingCharm", envelope<GameclientMessageApplyClearingCharm>([](auto& m) { m.set_slot(1); }),
                   "d6 01"},
-        TBodyCase{"OpenRewardWallIsItsOpcode", message<GameclientMessageOpenRewardWall>(), "d8"},
-        TBodyCase{"CloseImbuingDialogIsItsOpcode", message<GameclientMessageCloseImbuingDialog>(), "d7"},
-        TBodyCase{"ExivaFlagsWithEmptyLists", message<GameclientMessageUpdateExivaOptions>([](auto& m) {
+        TBodyCase{"OpenRewardWallIsItsOpcode", envelope<GameclientMessageOpenRewardWall>(), "d8"},
+        TBodyCase{"CloseImbuingDialogIsItsOpcode", envelope<GameclientMessageCloseImbuingDialog>(), "d7"},
+        TBodyCase{"ExivaFlagsWithEmptyLists", envelope<GameclientMessageUpdateExivaOptions>([](auto& m) {
                       m.mutable_options()->set_allow_guild(true);
                       m.mutable_options()->set_allow_guild_whitelist(true);
                   }),
                   "ca 00 01 00 00 00 01 0000 0000 0000 0000"},
-        TBodyCase{"ExivaListsInFieldOrder", message<GameclientMessageUpdateExivaOptions>([](auto& m) {
+        TBodyCase{"ExivaListsInFieldOrder", envelope<GameclientMessageUpdateExivaOptions>([](auto& m) {
                       m.mutable_options()->set_allow_everyone(true);
                       m.mutable_options()->add_character_whitelist_added("Ab");
                       m.mutable_options()->add_guild_whitelist_removed("X");
                       m.mutable_options()->add_guild_whitelist_removed("Yz");
                   }),
                   "ca 01 00 00 00 00 00 0100 0200 4162 0000 0000 0200 0100 58 0200 597a"}),
-    caseName);
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TournamentHighscoresQuestLog, ProgressionBodies,
     ::testing::Values(
-        TBodyCase{"HighscoresRegularWithUnsetFilters", message<GameclientMessageHighscores>([](auto& m) {
+        TBodyCase{"HighscoresRegularWithUnsetFilters", envelope<GameclientMessageHighscores>([](auto& m) {
                       m.set_request_type(HIGHSCORES_REQUEST_REGULAR);
                       m.set_world_name("Ab");
                       m.set_category(5);
@@ -186,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_entries_per_page(20);
                   }),
                   "b1 00 05 ffffffff 0200 4162 02 00 04 ff 0302 14"},
-        TBodyCase{"HighscoresOwnCharacterHasNoPage", message<GameclientMessageHighscores>([](auto& m) {
+        TBodyCase{"HighscoresOwnCharacterHasNoPage", envelope<GameclientMessageHighscores>([](auto& m) {
                       m.set_request_type(HIGHSCORES_REQUEST_OWNCHARACTER);
                       m.set_vocation_filter(VOCATION_FILTER_KNIGHT);
                       m.set_world_category_filter(HIGHSCORES_WORLD_PROTECTION_PROTECTED);
@@ -194,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_entries_per_page(20);
                   }),
                   "b1 01 00 01000000 0000 00 01 14"},
-        TBodyCase{"LeaderboardPage", message<GameclientMessageTournamentLeaderboard>([](auto& m) {
+        TBodyCase{"LeaderboardPage", envelope<GameclientMessageTournamentLeaderboard>([](auto& m) {
                       m.set_request_type(TOURNAMENT_LEADERBOARD_REQUEST_REGULAR);
                       m.set_world_name("W");
                       m.set_character_name("not sent");
@@ -202,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_entries_per_page(20);
                   }),
                   "c7 00 0100 57 0300 14"},
-        TBodyCase{"LeaderboardNameSearch", message<GameclientMessageTournamentLeaderboard>([](auto& m) {
+        TBodyCase{"LeaderboardNameSearch", envelope<GameclientMessageTournamentLeaderboard>([](auto& m) {
                       m.set_request_type(TOURNAMENT_LEADERBOARD_REQUEST_NAMESEARCH);
                       m.set_world_name("W");
                       m.set_character_name("Bo");
@@ -210,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_entries_per_page(20);
                   }),
                   "c7 01 0200 426f 0100 57 14"},
-        TBodyCase{"LeaderboardOwnCharacter", message<GameclientMessageTournamentLeaderboard>([](auto& m) {
+        TBodyCase{"LeaderboardOwnCharacter", envelope<GameclientMessageTournamentLeaderboard>([](auto& m) {
                       m.set_request_type(TOURNAMENT_LEADERBOARD_REQUEST_OWNCHARACTER);
                       m.set_world_name("W");
                       m.set_entries_per_page(20);
                   }),
                   "c7 02 14"},
-        TBodyCase{"TicketConfiguration", message<GameclientMessageTournamentTicketAction>([](auto& m) {
+        TBodyCase{"TicketConfiguration", envelope<GameclientMessageTournamentTicketAction>([](auto& m) {
                       m.set_action(TOURNAMENT_TICKET_ACTION_CONFIGURE);
                       m.set_region_name("EU");
                       m.set_vocation(VOCATION_DRUID);
@@ -224,53 +192,53 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "c8 03 0200 4555 04 0200 526b"},
         TBodyCase{"ClaimRewardKeepsTheLowByte",
-                  message<GameclientMessageClaimTournamentReward>([](auto& m) { m.set_reward_id(0x105); }), "c3 05"},
-        TBodyCase{"SubscribeToTopTen", message<GameclientMessageSubscribeToUpdates>([](auto& m) {
+                  envelope<GameclientMessageClaimTournamentReward>([](auto& m) { m.set_reward_id(0x105); }), "c3 05"},
+        TBodyCase{"SubscribeToTopTen", envelope<GameclientMessageSubscribeToUpdates>([](auto& m) {
                       m.set_subscribe(true);
                       m.set_update_type(TOURNAMENT_LEADERBOARD_WIDGET_TOP10);
                   }),
                   "c6 01 02"},
-        TBodyCase{"StopCharacterTracking", message<GameclientMessageSubscribeToUpdates>(), "c6 00 00"},
-        TBodyCase{"TournamentInformationIsItsOpcode", message<GameclientMessageTournamentInformation>([](auto& m) {
+        TBodyCase{"StopCharacterTracking", envelope<GameclientMessageSubscribeToUpdates>(), "c6 00 00"},
+        TBodyCase{"TournamentInformationIsItsOpcode", envelope<GameclientMessageTournamentInformation>([](auto& m) {
                       m.set_information_type(TOURNAMENT_INFORMATION_DATA_EVERYTHING);
                   }),
                   "c4"},
-        TBodyCase{"QuestLogIsItsOpcode", message<GameclientMessageGetQuestLog>(), "f0"},
-        TBodyCase{"QuestLine", message<GameclientMessageGetQuestLine>([](auto& m) { m.set_quest_id(0x1234); }),
+        TBodyCase{"QuestLogIsItsOpcode", envelope<GameclientMessageGetQuestLog>(), "f0"},
+        TBodyCase{"QuestLine", envelope<GameclientMessageGetQuestLine>([](auto& m) { m.set_quest_id(0x1234); }),
                   "f1 3412"},
-        TBodyCase{"TrackTwoQuests", message<GameclientMessageTrackQuestflags>([](auto& m) {
+        TBodyCase{"TrackTwoQuests", envelope<GameclientMessageTrackQuestflags>([](auto& m) {
                       m.add_quest_ids(1);
                       m.add_quest_ids(0x0203);
                   }),
                   "d0 02 0100 0302"},
-        TBodyCase{"TrackNoQuest", message<GameclientMessageTrackQuestflags>(), "d0 00"}),
-    caseName);
+        TBodyCase{"TrackNoQuest", envelope<GameclientMessageTrackQuestflags>(), "d0 00"}),
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     OutfitsInspectionContacts, ProgressionBodies,
     ::testing::Values(
-        TBodyCase{"GetOutfitForThePlayer", message<GameclientMessageGetOutfit>([](auto& m) {
+        TBodyCase{"GetOutfitForThePlayer", envelope<GameclientMessageGetOutfit>([](auto& m) {
                       m.set_request_type(GETOUTFIT_SELECT_FOR_PLAYER);
                       m.set_try_on_id(5);
                       m.set_hireling_id(6);
                   }),
                   "d2 00"},
-        TBodyCase{"TryOnAMount", message<GameclientMessageGetOutfit>([](auto& m) {
+        TBodyCase{"TryOnAMount", envelope<GameclientMessageGetOutfit>([](auto& m) {
                       m.set_request_type(GETOUTFIT_TRY_PLAYER_OUTFIT_MOUNT);
                       m.set_try_on_id(0x0180);
                   }),
                   "d2 01 8001"},
-        TBodyCase{"GetOutfitForAHireling", message<GameclientMessageGetOutfit>([](auto& m) {
+        TBodyCase{"GetOutfitForAHireling", envelope<GameclientMessageGetOutfit>([](auto& m) {
                       m.set_request_type(GETOUTFIT_SELECT_FOR_HIRELING);
                       m.set_hireling_id(0x10000002);
                   }),
                   "d2 02 02000010"},
-        TBodyCase{"TryOnAHirelingOutfit", message<GameclientMessageGetOutfit>([](auto& m) {
+        TBodyCase{"TryOnAHirelingOutfit", envelope<GameclientMessageGetOutfit>([](auto& m) {
                       m.set_request_type(GETOUTFIT_TRY_HIRELING_OUTFIT);
                       m.set_try_on_id(7);
                   }),
                   "d2 03 0700"},
-        TBodyCase{"PlayerOutfitWithoutMountData", message<GameclientMessageSetOutfit>([](auto& m) {
+        TBodyCase{"PlayerOutfitWithoutMountData", envelope<GameclientMessageSetOutfit>([](auto& m) {
                       m.set_outfit_target(SETOUTFIT_PLAYER);
                       m.mutable_outfit()->set_outfit_id(0x0080);
                       setColours(*m.mutable_outfit()->mutable_colors(), 1, 2, 3, 4);
@@ -278,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_outfit()->set_object_type_id(99);
                   }),
                   "d3 00 8000 01020304 03 0000 00000000 0000 00"},
-        TBodyCase{"PlayerOutfitWithAMount", message<GameclientMessageSetOutfit>([](auto& m) {
+        TBodyCase{"PlayerOutfitWithAMount", envelope<GameclientMessageSetOutfit>([](auto& m) {
                       MountAndSummonOutfitData* pMount = m.mutable_mount_data();
                       pMount->set_mount_id(0x0170);
                       setColours(*pMount->mutable_mount_colors(), 5, 6, 7, 8);
@@ -286,17 +254,17 @@ INSTANTIATE_TEST_SUITE_P(
                       pMount->set_random_mount(true);
                   }),
                   "d3 00 0000 00000000 00 7001 05060708 0200 01"},
-        TBodyCase{"HirelingOutfitWhileTheOneofHoldsMountData", message<GameclientMessageSetOutfit>([](auto& m) {
+        TBodyCase{"HirelingOutfitWhileTheOneofHoldsMountData", envelope<GameclientMessageSetOutfit>([](auto& m) {
                       m.set_outfit_target(SETOUTFIT_HIRELING);
                       m.mutable_mount_data()->set_mount_id(0x0170);
                   }),
                   "d3 01 0000 00000000 00 00000000"},
-        TBodyCase{"HirelingOutfit", message<GameclientMessageSetOutfit>([](auto& m) {
+        TBodyCase{"HirelingOutfit", envelope<GameclientMessageSetOutfit>([](auto& m) {
                       m.set_outfit_target(SETOUTFIT_HIRELING);
                       m.set_hireling_id(0x12345678);
                   }),
                   "d3 01 0000 00000000 00 78563412"},
-        TBodyCase{"ShowOffSocketOutfit", message<GameclientMessageSetOutfit>([](auto& m) {
+        TBodyCase{"ShowOffSocketOutfit", envelope<GameclientMessageSetOutfit>([](auto& m) {
                       m.set_outfit_target(SETOUTFIT_SHOW_OFF_SOCKET);
                       ShowOffSocketData* pSocket = m.mutable_show_off_socket_data();
                       pSocket->mutable_target()->mutable_coordinate()->set_x(1000);
@@ -310,53 +278,53 @@ INSTANTIATE_TEST_SUITE_P(
                       pSocket->set_show_socket(true);
                   }),
                   "d3 02 0000 00000000 00 e803 d007 07 b80b 01 7001 01020304 03 01"},
-        TBodyCase{"Mount", message<GameclientMessageMount>([](auto& m) { m.set_mounted(true); }), "d4 01"},
-        TBodyCase{"HirelingName", message<GameclientMessageSetHirelingName>([](auto& m) {
+        TBodyCase{"Mount", envelope<GameclientMessageMount>([](auto& m) { m.set_mounted(true); }), "d4 01"},
+        TBodyCase{"HirelingName", envelope<GameclientMessageSetHirelingName>([](auto& m) {
                       m.set_name("Bo");
                       m.set_hireling_id(0x10000003);
                       m.set_object_id(0x0102);
                   }),
                   "ec 0200 426f 03000010 02010000"},
-        TBodyCase{"InspectOnTheMapWritesOnlyTheCoordinate", message<GameclientMessageInspectObject>([](auto& m) {
+        TBodyCase{"InspectOnTheMapWritesOnlyTheCoordinate", envelope<GameclientMessageInspectObject>([](auto& m) {
                       m.set_location_type(LOCATION_IDENTIFIER_POSITION);
                       marok::protocol::setWorldmapPositionCoordinate(*m.mutable_object_position(), {1000, 2000, 7});
                       m.mutable_object_identifier()->set_type_id(0x0BB8);
                   }),
                   "cd 00 e803 d007 07"},
-        TBodyCase{"InspectAnNpcTradeObject", message<GameclientMessageInspectObject>([](auto& m) {
+        TBodyCase{"InspectAnNpcTradeObject", envelope<GameclientMessageInspectObject>([](auto& m) {
                       m.set_location_type(LOCATION_IDENTIFIER_NPCTRADE);
                       m.mutable_object_identifier()->set_type_id(0x0BB8);
                       m.mutable_object_identifier()->set_data(2);
                   }),
                   "cd 01 b80b 02"},
-        TBodyCase{"InspectItemInformation", message<GameclientMessageInspectObject>([](auto& m) {
+        TBodyCase{"InspectItemInformation", envelope<GameclientMessageInspectObject>([](auto& m) {
                       m.set_location_type(LOCATION_IDENTIFIER_ITEMINFO);
                       m.mutable_object_identifier()->set_type_id(1);
                   }),
                   "cd 03 0100 00"},
-        TBodyCase{"InspectACounterOffer", message<GameclientMessageInspectObject>([](auto& m) {
+        TBodyCase{"InspectACounterOffer", envelope<GameclientMessageInspectObject>([](auto& m) {
                       m.set_location_type(LOCATION_IDENTIFIER_SAFE_TRADE);
                       m.set_trade_side(TRADE_SIDE_COUNTER_OFFER);
                       m.set_trade_index(4);
                   }),
                   "cd 02 01 04"},
-        TBodyCase{"InspectPlayer", message<GameclientMessageInspectPlayer>([](auto& m) {
+        TBodyCase{"InspectPlayer", envelope<GameclientMessageInspectPlayer>([](auto& m) {
                       m.set_command(INSPECT_PLAYER_COMMAND_INSPECT);
                       m.set_player_id(0x10000001);
                   }),
                   "ce 04 01000010"},
         TBodyCase{"InspectPlayerDefaultsToAnInvitation",
-                  message<GameclientMessageInspectPlayer>([](auto& m) { m.set_player_id(5); }), "ce 01 05000000"},
-        TBodyCase{"AllowAllHasNoPlayer", message<GameclientMessageInspectPlayer>([](auto& m) {
+                  envelope<GameclientMessageInspectPlayer>([](auto& m) { m.set_player_id(5); }), "ce 01 05000000"},
+        TBodyCase{"AllowAllHasNoPlayer", envelope<GameclientMessageInspectPlayer>([](auto& m) {
                       m.set_command(INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL);
                       m.set_player_id(5);
                   }),
                   "ce 06"},
-        TBodyCase{"AddBuddy", message<GameclientMessageAddBuddy>([](auto& m) { m.set_name("Ab"); }), "dc 0200 4162"},
+        TBodyCase{"AddBuddy", envelope<GameclientMessageAddBuddy>([](auto& m) { m.set_name("Ab"); }), "dc 0200 4162"},
         TBodyCase{"RemoveBuddy",
-                  message<GameclientMessageRemoveBuddy>([](auto& m) { m.set_character_id(0x01020304); }),
+                  envelope<GameclientMessageRemoveBuddy>([](auto& m) { m.set_character_id(0x01020304); }),
                   "dd 04030201"},
-        TBodyCase{"EditBuddySendsTheIconsLowByte", message<GameclientMessageEditBuddy>([](auto& m) {
+        TBodyCase{"EditBuddySendsTheIconsLowByte", envelope<GameclientMessageEditBuddy>([](auto& m) {
                       BuddyInfo* pBuddy = m.mutable_buddy();
                       pBuddy->set_character_id(0x10);
                       pBuddy->set_name("not sent");
@@ -368,27 +336,27 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "de 10000000 0100 64 01000000 01 02 01 03"},
         TBodyCase{"AddBuddyGroup",
-                  message<GameclientMessageBuddyGroup>([](auto& m) { m.mutable_add()->set_name("Fr"); }),
+                  envelope<GameclientMessageBuddyGroup>([](auto& m) { m.mutable_add()->set_name("Fr"); }),
                   "df 01 0200 4672"},
-        TBodyCase{"RenameBuddyGroup", message<GameclientMessageBuddyGroup>([](auto& m) {
+        TBodyCase{"RenameBuddyGroup", envelope<GameclientMessageBuddyGroup>([](auto& m) {
                       m.mutable_edit()->set_group_id(5);
                       m.mutable_edit()->set_name("G");
                   }),
                   "df 02 05 0100 47"},
         TBodyCase{"RemoveBuddyGroup",
-                  message<GameclientMessageBuddyGroup>([](auto& m) { m.mutable_remove()->set_group_id(6); }),
+                  envelope<GameclientMessageBuddyGroup>([](auto& m) { m.mutable_remove()->set_group_id(6); }),
                   "df 03 06"},
-        TBodyCase{"BuddyGroupWithNoAction", message<GameclientMessageBuddyGroup>(), "df"},
-        TBodyCase{"Greet", message<GameclientMessageGreet>([](auto& m) { m.set_creature_id(0x10000001); }),
+        TBodyCase{"BuddyGroupWithNoAction", envelope<GameclientMessageBuddyGroup>(), "df"},
+        TBodyCase{"Greet", envelope<GameclientMessageGreet>([](auto& m) { m.set_creature_id(0x10000001); }),
                   "ee 01000010"},
-        TBodyCase{"ThankYou", message<GameclientMessageThankYou>([](auto& m) { m.set_statement_id(0xDEADBEEF); }),
+        TBodyCase{"ThankYou", envelope<GameclientMessageThankYou>([](auto& m) { m.set_statement_id(0xDEADBEEF); }),
                   "e7 efbeadde"}),
-    caseName);
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     ReportsDialogsRequests, ProgressionBodies,
     ::testing::Values(
-        TBodyCase{"MapBug", message<GameclientMessageBugReport>([](auto& m) {
+        TBodyCase{"MapBug", envelope<GameclientMessageBugReport>([](auto& m) {
                       m.set_classification(BUG_REPORT_CLASSIFICATION_MAP);
                       m.set_comment("c");
                       m.mutable_position()->set_x(100);
@@ -396,24 +364,24 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_position()->set_z(7);
                   }),
                   "e6 00 0100 63 6400 c800 07"},
-        TBodyCase{"MapBugWhileTheOneofHoldsATypo", message<GameclientMessageBugReport>([](auto& m) {
+        TBodyCase{"MapBugWhileTheOneofHoldsATypo", envelope<GameclientMessageBugReport>([](auto& m) {
                       m.set_classification(BUG_REPORT_CLASSIFICATION_MAP);
                       m.mutable_typo()->set_text("x");
                   }),
                   "e6 00 0000 0000 0000 00"},
-        TBodyCase{"Typo", message<GameclientMessageBugReport>([](auto& m) {
+        TBodyCase{"Typo", envelope<GameclientMessageBugReport>([](auto& m) {
                       m.set_classification(BUG_REPORT_CLASSIFICATION_TYPO);
                       m.mutable_typo()->set_speaker_name("Bo");
                       m.mutable_typo()->set_text("x");
                   }),
                   "e6 01 0000 0200 426f 0100 78"},
-        TBodyCase{"TechnicalBugHasOnlyItsComment", message<GameclientMessageBugReport>([](auto& m) {
+        TBodyCase{"TechnicalBugHasOnlyItsComment", envelope<GameclientMessageBugReport>([](auto& m) {
                       m.set_classification(BUG_REPORT_CLASSIFICATION_TECHNICAL);
                       m.set_comment("c");
                       m.mutable_position()->set_x(100);
                   }),
                   "e6 02 0100 63"},
-        TBodyCase{"StatementReport", message<GameclientMessageRuleViolationReport>([](auto& m) {
+        TBodyCase{"StatementReport", envelope<GameclientMessageRuleViolationReport>([](auto& m) {
                       m.set_report_type(RULEVIOLATION_STATEMENT_REPORT);
                       m.set_reason(20);
                       m.set_character_name("N");
@@ -423,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_hireling_id(9);
                   }),
                   "f2 01 14 0100 4e 0100 63 0100 74 04030201"},
-        TBodyCase{"BotReportHasNoTranslation", message<GameclientMessageRuleViolationReport>([](auto& m) {
+        TBodyCase{"BotReportHasNoTranslation", envelope<GameclientMessageRuleViolationReport>([](auto& m) {
                       m.set_report_type(RULEVIOLATION_BOT_REPORT);
                       m.set_reason(3);
                       m.set_character_name("N");
@@ -431,57 +399,57 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_statement_id(5);
                   }),
                   "f2 02 03 0100 4e 0000"},
-        TBodyCase{"HirelingNameReport", message<GameclientMessageRuleViolationReport>([](auto& m) {
+        TBodyCase{"HirelingNameReport", envelope<GameclientMessageRuleViolationReport>([](auto& m) {
                       m.set_report_type(RULEVIOLATION_HIRELING_NAME_REPORT);
                       m.set_hireling_id(7);
                   }),
                   "f2 03 00 0000 0000 0000 07000000"},
-        TBodyCase{"TextReport", message<GameclientMessageRuleViolationReport>([](auto& m) {
+        TBodyCase{"TextReport", envelope<GameclientMessageRuleViolationReport>([](auto& m) {
                       m.set_report_type(RULEVIOLATION_TEXT_REPORT);
                       m.set_text_id(8);
                   }),
                   "f2 04 00 0000 0000 0000 08000000"},
-        TBodyCase{"NameReport", message<GameclientMessageRuleViolationReport>([](auto& m) { m.set_text_id(8); }),
+        TBodyCase{"NameReport", envelope<GameclientMessageRuleViolationReport>([](auto& m) { m.set_text_id(8); }),
                   "f2 00 00 0000 0000 0000"},
-        TBodyCase{"AnswerModalDialog", message<GameclientMessageAnswerModalDialog>([](auto& m) {
+        TBodyCase{"AnswerModalDialog", envelope<GameclientMessageAnswerModalDialog>([](auto& m) {
                       m.set_dialog_id(0x01020304);
                       m.set_button_id(2);
                       m.set_choice_id(0x101);
                   }),
                   "f9 04030201 02 01"},
-        TBodyCase{"MarkNewsAsRead", message<GameclientMessageMarkGameNewsAsRead>([](auto& m) {
+        TBodyCase{"MarkNewsAsRead", envelope<GameclientMessageMarkGameNewsAsRead>([](auto& m) {
                       m.set_news_id(7);
                       m.set_read(true);
                   }),
                   "e0 07000000 01"},
-        TBodyCase{"BlessingsDialogIsItsOpcode", message<GameclientMessageBlessingsDialog>(), "cf"},
-        TBodyCase{"CancelIsItsOpcode", message<GameclientMessageCancel>(), "be"},
-        TBodyCase{"BrowseField", message<GameclientMessageBrowseField>([](auto& m) {
+        TBodyCase{"BlessingsDialogIsItsOpcode", envelope<GameclientMessageBlessingsDialog>(), "cf"},
+        TBodyCase{"CancelIsItsOpcode", envelope<GameclientMessageCancel>(), "be"},
+        TBodyCase{"BrowseField", envelope<GameclientMessageBrowseField>([](auto& m) {
                       m.mutable_position()->set_x(1000);
                       m.mutable_position()->set_y(2000);
                       m.mutable_position()->set_z(7);
                   }),
                   "cb e803 d007 07"},
-        TBodyCase{"SeekInContainer", message<GameclientMessageSeekInContainer>([](auto& m) {
+        TBodyCase{"SeekInContainer", envelope<GameclientMessageSeekInContainer>([](auto& m) {
                       m.set_container_id(3);
                       m.set_first_index(0x0102);
                   }),
                   "cc 03 0201"},
-        TBodyCase{"ObjectInfoOfTwoTypes", message<GameclientMessageGetObjectInfo>([](auto& m) {
+        TBodyCase{"ObjectInfoOfTwoTypes", envelope<GameclientMessageGetObjectInfo>([](auto& m) {
                       ObjectIdentifier* pFirst = m.add_objects();
                       pFirst->set_type_id(0x0BB8);
                       pFirst->set_data(1);
                       m.add_objects()->set_type_id(2);
                   }),
                   "f3 02 b80b 01 0200 00"},
-        TBodyCase{"GatherAllFromAContainerSlot", message<GameclientMessageGatherAll>([](auto& m) {
+        TBodyCase{"GatherAllFromAContainerSlot", envelope<GameclientMessageGatherAll>([](auto& m) {
                       m.mutable_object_position()->mutable_container()->set_container_id(3);
                       m.mutable_object_position()->mutable_container()->set_slot_index(7);
                       m.mutable_object_identifier()->set_type_id(0x0BB8);
                   }),
                   "ff ffff 4300 07 b80b 07"},
-        TBodyCase{"GatherAllWithoutAPlace", message<GameclientMessageGatherAll>(), "ff 0000 0000 00 0000 00"}),
-    caseName);
+        TBodyCase{"GatherAllWithoutAPlace", envelope<GameclientMessageGatherAll>(), "ff 0000 0000 00 0000 00"}),
+    clientBodyCaseName);
 
 // Bodies that cannot be said in full are not sent; the buffer stays clean for the next one.
 class ProgressionBodiesRefused : public ::testing::TestWithParam<TBodyCase>
@@ -490,55 +458,50 @@ class ProgressionBodiesRefused : public ::testing::TestWithParam<TBodyCase>
 
 TEST_P(ProgressionBodiesRefused, LeaveNothingToSend)
 {
-    TClientPipeline pipeline;
-    EXPECT_FALSE(pipeline.pProcessor->createPacket(GetParam().message).has_value());
-    EXPECT_EQ(pipeline.pStream->size(), 0);
-    const auto next = pipeline.pProcessor->createPacket(message<GameclientMessageCancel>());
-    ASSERT_TRUE(next.has_value());
-    EXPECT_EQ(next->payload.toHex(), QByteArray("be"));
+    expectRefusedLeavingTheBufferClean(GetParam().message, envelope<GameclientMessageCancel>(), "be");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CountsAndTexts, ProgressionBodiesRefused,
     ::testing::Values(
-        TBodyCase{"TrackedQuestsBeyondTheCount", message<GameclientMessageTrackQuestflags>([](auto& m) {
+        TBodyCase{"TrackedQuestsBeyondTheCount", envelope<GameclientMessageTrackQuestflags>([](auto& m) {
                       for (int i = 0; i < 300; ++i)
                           m.add_quest_ids(static_cast<quint32>(i));
                   }),
                   ""},
-        TBodyCase{"ObjectInfoBeyondTheCount", message<GameclientMessageGetObjectInfo>([](auto& m) {
+        TBodyCase{"ObjectInfoBeyondTheCount", envelope<GameclientMessageGetObjectInfo>([](auto& m) {
                       for (int i = 0; i < 256; ++i)
                           m.add_objects()->set_type_id(100);
                   }),
                   ""},
-        TBodyCase{"ChosenRewardsBeyondTheCount", message<GameclientMessageCollectDailyReward>([](auto& m) {
+        TBodyCase{"ChosenRewardsBeyondTheCount", envelope<GameclientMessageCollectDailyReward>([](auto& m) {
                       for (int i = 0; i < 256; ++i)
                           m.add_chosen_objects()->set_count(1);
                   }),
                   ""},
-        TBodyCase{"BuddyGroupsBeyondTheCount", message<GameclientMessageEditBuddy>([](auto& m) {
+        TBodyCase{"BuddyGroupsBeyondTheCount", envelope<GameclientMessageEditBuddy>([](auto& m) {
                       for (int i = 0; i < 256; ++i)
                           m.mutable_buddy()->add_group_ids(1);
                   }),
                   ""},
-        TBodyCase{"WorldTypesBeyondTheCount", message<GameclientMessageHighscores>([](auto& m) {
+        TBodyCase{"WorldTypesBeyondTheCount", envelope<GameclientMessageHighscores>([](auto& m) {
                       for (int i = 0; i < 256; ++i)
                           m.add_world_types(OPEN_PVP);
                   }),
                   ""},
-        TBodyCase{"ExivaWhitelistBeyondTheCount", message<GameclientMessageUpdateExivaOptions>([](auto& m) {
+        TBodyCase{"ExivaWhitelistBeyondTheCount", envelope<GameclientMessageUpdateExivaOptions>([](auto& m) {
                       for (int i = 0; i < 0x10000; ++i)
                           m.mutable_options()->add_guild_whitelist_removed("g");
                   }),
                   ""},
         TBodyCase{"BuddyNameBeyondItsCount",
-                  message<GameclientMessageAddBuddy>([](auto& m) { m.set_name(std::string(0x10000, 'a')); }), ""},
-        TBodyCase{"ReportCommentBeyondItsCount", message<GameclientMessageRuleViolationReport>([](auto& m) {
+                  envelope<GameclientMessageAddBuddy>([](auto& m) { m.set_name(std::string(0x10000, 'a')); }), ""},
+        TBodyCase{"ReportCommentBeyondItsCount", envelope<GameclientMessageRuleViolationReport>([](auto& m) {
                       m.set_report_type(RULEVIOLATION_BOT_REPORT);
                       m.set_comment(std::string(0x10000, 'a'));
                   }),
                   ""}),
-    caseName);
+    clientBodyCaseName);
 
 // A kind the enumeration does not know has no wire byte. Only a build without assertions lets
 // the generated setters store one, which is what a stale or corrupted value would look like.
@@ -548,26 +511,25 @@ TEST(ProgressionBodiesWithUnknownKinds, AreNotSent)
     GTEST_SKIP() << "the generated setters assert on values outside their enumeration";
 #else
     const std::vector<marok::protobuf::TGameclientMessagePointer> messages = {
-        message<GameclientMessagePreyAction>([](auto& m) { m.set_action(static_cast<PreyActionType>(6)); }),
-        message<GameclientMessageSetOutfit>([](auto& m) { m.set_outfit_target(static_cast<SETOUTFIT>(3)); }),
-        message<GameclientMessageHighscores>(
+        envelope<GameclientMessagePreyAction>([](auto& m) { m.set_action(static_cast<PreyActionType>(6)); }),
+        envelope<GameclientMessageSetOutfit>([](auto& m) { m.set_outfit_target(static_cast<SETOUTFIT>(3)); }),
+        envelope<GameclientMessageHighscores>(
             [](auto& m) { m.set_vocation_filter(static_cast<VOCATION_FILTER>(5)); }),
-        message<GameclientMessageInspectPlayer>(
+        envelope<GameclientMessageInspectPlayer>(
             [](auto& m) { m.set_command(static_cast<INSPECT_PLAYER_COMMAND>(0)); }),
-        message<GameclientMessageBugReport>(
+        envelope<GameclientMessageBugReport>(
             [](auto& m) { m.set_classification(static_cast<BUG_REPORT_CLASSIFICATION>(256)); }),
     };
     for (const auto& pMessage : messages) {
-        TClientPipeline pipeline;
-        EXPECT_FALSE(pipeline.pProcessor->createPacket(pMessage).has_value()) << pMessage->type();
-        EXPECT_EQ(pipeline.pStream->size(), 0);
+        SCOPED_TRACE(pMessage->type());
+        expectRefusedLeavingTheBufferClean(pMessage, envelope<GameclientMessageCancel>(), "be");
     }
 #endif
 }
 
 TEST(ProgressionBodyWriters, CoverEveryMessageOfTheGroup)
 {
-    const int types[] = {
+    const std::vector<int> types = {
         GameclientMessagePreyAction::kExtensionFieldNumber,
         GameclientMessagePreyHuntingTaskAction::kExtensionFieldNumber,
         GameclientMessageOpenRewardWall::kExtensionFieldNumber,
@@ -611,12 +573,7 @@ TEST(ProgressionBodyWriters, CoverEveryMessageOfTheGroup)
         GameclientMessageGetObjectInfo::kExtensionFieldNumber,
         GameclientMessageGatherAll::kExtensionFieldNumber,
     };
-    for (const int type : types) {
-        const bool hasWriter = marok::protocol::clientBodyWriter(type) != nullptr;
-        const bool opcodeOnly = marok::protocol::isOpcodeOnlyClientMessage(type);
-        EXPECT_TRUE(hasWriter || opcodeOnly) << type;
-        EXPECT_FALSE(hasWriter && opcodeOnly) << type;
-    }
+    marok::test::expectWrittenOrOpcodeOnly(types);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Bodies of the stash, depot-search and quick-loot messages, the NPC and player trade, and the
 // friends, analysers, team finder, skill wheel, house and report messages, byte for byte.
-#include "clientpipeline.h"
+#include "clientbodychecks.h"
 
-#include "protocol/clientbodywriter.h"
 #include "protocol/gameclient_features.pb.h"
 #include "protocol/gameclient_stash_loot.pb.h"
 #include "protocol/gameclient_trade.pb.h"
@@ -11,42 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 using namespace marok::protobuf::protocol;
+using marok::test::clientBodyCaseName;
+using marok::test::encodeClientMessage;
+using marok::test::envelope;
 
 namespace {
-
-template <typename Body>
-marok::protobuf::TGameclientMessagePointer message(const std::function<void(Body&)>& fill = {})
-{
-    auto pMessage = std::make_shared<GameclientMessage>();
-    pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-    Body* pBody = pMessage->MutableExtension(Body::extension);
-    if (fill)
-        fill(*pBody);
-    return pMessage;
-}
-
-// The payload the client would send, or nothing when the message is refused.
-std::optional<QByteArray> encode(const marok::protobuf::TGameclientMessagePointer& pMessage,
-                                 const marok::appearances::TAppearanceTypeSets& sets = {})
-{
-    auto pStream = std::make_shared<marok::network::TUnencryptedRawMessageStream>();
-    auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
-        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), sets,
-        std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)),
-        std::make_shared<::shared::TRsaHelper>());
-    marok::protocol::TProtocolClientMessageProcessor processor(pTranslator, pStream);
-    const auto packet = processor.createPacket(pMessage);
-    if (!packet)
-        return std::nullopt;
-    return packet->payload;
-}
 
 void containerSlot(ObjectPosition& position, quint32 containerId, quint32 slot)
 {
@@ -69,17 +42,7 @@ void highlightsItem(google::protobuf::RepeatedPtrField<HighlightsItemType>& item
         pItem->set_tier(*tier);
 }
 
-struct TBodyCase
-{
-    const char* name;
-    marok::protobuf::TGameclientMessagePointer message;
-    const char* hex;  // the whole payload: opcode byte, then the body
-};
-
-std::string caseName(const ::testing::TestParamInfo<TBodyCase>& info)
-{
-    return info.param.name;
-}
+using TBodyCase = marok::test::TClientBodyCase;
 
 class ClientBodies : public ::testing::TestWithParam<TBodyCase>
 {
@@ -87,35 +50,33 @@ class ClientBodies : public ::testing::TestWithParam<TBodyCase>
 
 TEST_P(ClientBodies, AreWrittenItemByItem)
 {
-    const auto payload = encode(GetParam().message);
-    ASSERT_TRUE(payload.has_value());
-    EXPECT_EQ(payload->toHex().toStdString(), QByteArray(GetParam().hex).replace(' ', "").toStdString());
+    marok::test::expectPayload(encodeClientMessage(GetParam().message), GetParam().hex);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StashDepotSearchAndQuickLoot, ClientBodies,
     ::testing::Values(
-        TBodyCase{"StowFromAContainerSlot", message<GameclientMessageStashAction>([](auto& m) {
+        TBodyCase{"StowFromAContainerSlot", envelope<GameclientMessageStashAction>([](auto& m) {
                       m.set_action(STASH_ACTION_STOW);
                       containerSlot(*m.mutable_position(), 3, 7);
                       m.mutable_object()->set_type_id(0x0BB8);
                       m.set_amount(5);
                   }),
                   "28 00 ffff 4300 07 b80b 07 05"},
-        TBodyCase{"StowAllOfTypeFromTheMapHasNoAmount", message<GameclientMessageStashAction>([](auto& m) {
+        TBodyCase{"StowAllOfTypeFromTheMapHasNoAmount", envelope<GameclientMessageStashAction>([](auto& m) {
                       m.set_action(STASH_ACTION_STOWALLOFTYPE);
                       mapField(*m.mutable_position(), {1000, 2000, 7}, 2);
                       m.mutable_object()->set_type_id(0x0102);
                       m.set_amount(5);
                   }),
                   "28 02 e803 d007 07 0201 02"},
-        TBodyCase{"StowContainerContent", message<GameclientMessageStashAction>([](auto& m) {
+        TBodyCase{"StowContainerContent", envelope<GameclientMessageStashAction>([](auto& m) {
                       m.set_action(STASH_ACTION_STOWCONTAINERCONTENT);
                       containerSlot(*m.mutable_position(), 0, 1);
                       m.mutable_object()->set_type_id(0x0AAA);
                   }),
                   "28 01 ffff 4000 01 aa0a 01"},
-        TBodyCase{"RetrieveIgnoresThePlace", message<GameclientMessageStashAction>([](auto& m) {
+        TBodyCase{"RetrieveIgnoresThePlace", envelope<GameclientMessageStashAction>([](auto& m) {
                       m.set_action(STASH_ACTION_RETRIEVE);
                       containerSlot(*m.mutable_position(), 3, 7);
                       m.mutable_object()->set_type_id(3031);
@@ -124,188 +85,188 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "28 03 d70b 70110100 01"},
         TBodyCase{"DepotRetrievalWithoutTierDefaultsToTheDepot",
-                  message<GameclientMessageDepotSearchRetrieve>(
+                  envelope<GameclientMessageDepotSearchRetrieve>(
                       [](auto& m) { m.mutable_object_type()->set_type_id(3031); }),
                   "29 d70b 01"},
-        TBodyCase{"DepotRetrievalWithTierFromTheInbox", message<GameclientMessageDepotSearchRetrieve>([](auto& m) {
+        TBodyCase{"DepotRetrievalWithTierFromTheInbox", envelope<GameclientMessageDepotSearchRetrieve>([](auto& m) {
                       m.mutable_object_type()->set_type_id(3031);
                       m.mutable_object_type()->set_tier(2);
                       m.set_source(DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX);
                   }),
                   "29 d70b 02 02"},
-        TBodyCase{"DepotSearchTypeWithTierZero", message<GameclientMessageDepotSearchType>([](auto& m) {
+        TBodyCase{"DepotSearchTypeWithTierZero", envelope<GameclientMessageDepotSearchType>([](auto& m) {
                       m.mutable_object_type()->set_type_id(3031);
                       m.mutable_object_type()->set_tier(0);
                   }),
                   "94 d70b 00"},
         TBodyCase{"DepotSearchTypeWithoutTier",
-                  message<GameclientMessageDepotSearchType>(
+                  envelope<GameclientMessageDepotSearchType>(
                       [](auto& m) { m.mutable_object_type()->set_type_id(3031); }),
                   "94 d70b"},
-        TBodyCase{"QuickLootEveryCorpseOnAField", message<GameclientMessageQuickLoot>([](auto& m) {
+        TBodyCase{"QuickLootEveryCorpseOnAField", envelope<GameclientMessageQuickLoot>([](auto& m) {
                       mapField(*m.mutable_position(), {100, 200, 7}, 1);
                       m.mutable_object()->set_type_id(0x0FA0);
                       m.set_all_corpses_on_coordinate(true);
                   }),
                   "8f 6400 c800 07 a00f 01 01"},
-        TBodyCase{"LootContainerFallbackIsOnlyTheSwitch", message<GameclientMessageLootContainer>([](auto& m) {
+        TBodyCase{"LootContainerFallbackIsOnlyTheSwitch", envelope<GameclientMessageLootContainer>([](auto& m) {
                       m.set_action(LOOT_CONTAINER_FALLBACK);
                       m.set_category(CATEGORY_DECORATION);
                       m.set_use_main_backpack_as_fallback(true);
                   }),
                   "90 03 01"},
-        TBodyCase{"LootContainerSelectNamesTheContainer", message<GameclientMessageLootContainer>([](auto& m) {
+        TBodyCase{"LootContainerSelectNamesTheContainer", envelope<GameclientMessageLootContainer>([](auto& m) {
                       m.set_action(LOOT_CONTAINER_SELECT);
                       m.set_category(CATEGORY_GOLD);
                       containerSlot(*m.mutable_position(), 1, 2);
                       m.mutable_object()->set_type_id(0x0B00);
                   }),
                   "90 00 1e ffff 4100 02 000b 02"},
-        TBodyCase{"LootContainerClearWithTheDefaultCategory", message<GameclientMessageLootContainer>([](auto& m) {
+        TBodyCase{"LootContainerClearWithTheDefaultCategory", envelope<GameclientMessageLootContainer>([](auto& m) {
                       m.set_action(LOOT_CONTAINER_CLEAR);
                       m.mutable_object()->set_type_id(0x0B00);
                   }),
                   "90 01 01"},
         TBodyCase{"EmptyWhitelist",
-                  message<GameclientMessageQuickLootBlackWhitelist>(
+                  envelope<GameclientMessageQuickLootBlackWhitelist>(
                       [](auto& m) { m.set_loot_list_type(LOOT_LIST_TYPE_WHITELIST); }),
                   "91 01 0000"},
-        TBodyCase{"BlacklistInOrder", message<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
+        TBodyCase{"BlacklistInOrder", envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
                       m.set_loot_list_type(LOOT_LIST_TYPE_BLACKLIST);
                       m.add_type_ids(3031);
                       m.add_type_ids(0x0102);
                   }),
                   "91 00 0200 d70b 0201"}),
-    caseName);
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NpcAndPlayerTrade, ClientBodies,
     ::testing::Values(
-        TBodyCase{"LookAtALiquidGood", message<GameclientMessageLookNPCTrade>([](auto& m) {
+        TBodyCase{"LookAtALiquidGood", envelope<GameclientMessageLookNPCTrade>([](auto& m) {
                       m.mutable_object()->set_type_id(0x0B2A);
                       m.mutable_object()->set_data(7);
                   }),
                   "79 2a0b 07"},
-        TBodyCase{"BuyTenThousand", message<GameclientMessageBuyObject>([](auto& m) {
+        TBodyCase{"BuyTenThousand", envelope<GameclientMessageBuyObject>([](auto& m) {
                       m.mutable_object()->set_type_id(3031);
                       m.set_amount(10000);
                       m.set_ignore_capacity(true);
                   }),
                   "7a d70b 00 1027 01 00"},
-        TBodyCase{"BuyPackedInBackpacks", message<GameclientMessageBuyObject>([](auto& m) {
+        TBodyCase{"BuyPackedInBackpacks", envelope<GameclientMessageBuyObject>([](auto& m) {
                       m.mutable_object()->set_type_id(0x0100);
                       m.mutable_object()->set_data(1);
                       m.set_amount(1);
                       m.set_buy_with_backpacks(true);
                   }),
                   "7a 0001 01 0100 00 01"},
-        TBodyCase{"SellLeavingEquippedObjects", message<GameclientMessageSellObject>([](auto& m) {
+        TBodyCase{"SellLeavingEquippedObjects", envelope<GameclientMessageSellObject>([](auto& m) {
                       m.mutable_object()->set_type_id(3031);
                       m.mutable_object()->set_data(0);
                       m.set_amount(3);
                       m.set_ignore_equipped(true);
                   }),
                   "7b d70b 00 0300 01"},
-        TBodyCase{"OfferAnObject", message<GameclientMessageTradeObject>([](auto& m) {
+        TBodyCase{"OfferAnObject", envelope<GameclientMessageTradeObject>([](auto& m) {
                       containerSlot(*m.mutable_position(), 0, 1);
                       m.mutable_object()->set_type_id(0x0C00);
                       m.set_partner_id(0x10000005);
                   }),
                   "7d ffff 4000 01 000c 01 05000010"},
-        TBodyCase{"LookAtTheThirdCounterOfferObject", message<GameclientMessageLookTrade>([](auto& m) {
+        TBodyCase{"LookAtTheThirdCounterOfferObject", envelope<GameclientMessageLookTrade>([](auto& m) {
                       m.set_side(TRADE_SIDE_COUNTER_OFFER);
                       m.set_index(2);
                   }),
                   "7e 01 02"},
-        TBodyCase{"CloseNpcTrade", message<GameclientMessageCloseNPCTrade>(), "7c"},
-        TBodyCase{"AcceptTrade", message<GameclientMessageAcceptTrade>(), "7f"},
-        TBodyCase{"RejectTrade", message<GameclientMessageRejectTrade>(), "80"}),
-    caseName);
+        TBodyCase{"CloseNpcTrade", envelope<GameclientMessageCloseNPCTrade>(), "7c"},
+        TBodyCase{"AcceptTrade", envelope<GameclientMessageAcceptTrade>(), "7f"},
+        TBodyCase{"RejectTrade", envelope<GameclientMessageRejectTrade>(), "80"}),
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     FriendsAnalysersTeamsHousesAndReports, ClientBodies,
     ::testing::Values(
-        TBodyCase{"FriendListRequestIgnoresOtherFields", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"FriendListRequestIgnoresOtherFields", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_LOADFRIENDLIST);
                       m.set_character_id(5);
                       m.set_search_text("x");
                   }),
                   "81 00"},
-        TBodyCase{"RemoveFriend", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"RemoveFriend", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_REMOVEFRIEND);
                       m.set_character_id(5);
                       m.set_friend_group(FRIENDSYSTEM_GROUP_FRIEND);
                   }),
                   "81 09 05000000"},
-        TBodyCase{"AcceptInviteAsContact", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"AcceptInviteAsContact", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_ACCEPTINVITE);
                       m.set_character_id(0x01020304);
                       m.set_friend_group(FRIENDSYSTEM_GROUP_CONTACT);
                   }),
                   "81 04 04030201 01"},
-        TBodyCase{"MoveIntoCloseFriends", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"MoveIntoCloseFriends", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_CHANGEFRIENDGROUP);
                       m.set_character_id(258);
                       m.set_friend_group(FRIENDSYSTEM_GROUP_CLOSEFRIEND);
                   }),
                   "81 0a 02010000 03"},
-        TBodyCase{"SearchAccount", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"SearchAccount", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_SEARCHACCOUNT);
                       m.set_search_text("Bo");
                   }),
                   "81 0b 0200 426f"},
-        TBodyCase{"ShowABadge", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"ShowABadge", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_CHANGEBADGEVISIBILITY);
                       m.set_badge_id(7);
                       m.set_badge_visible(true);
                   }),
                   "81 0d 07000000 01"},
-        TBodyCase{"SetCharacterTitle", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"SetCharacterTitle", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_SETCHARACTERTITLE);
                       m.set_title_value(9);
                   }),
                   "81 0e 09"},
-        TBodyCase{"ChangeAGroupSetting", message<GameclientMessageFriendSystemAction>([](auto& m) {
+        TBodyCase{"ChangeAGroupSetting", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                       m.set_action(FRIENDSYSTEM_ACTION_CHANGESETTING);
                       m.mutable_setting()->set_friend_group(FRIENDSYSTEM_GROUP_FRIEND);
                       m.mutable_setting()->set_show_character_info(true);
                       m.mutable_setting()->set_allow_inspect(true);
                   }),
                   "81 10 02 01 00 01"},
-        TBodyCase{"TrackABestiaryRace", message<GameclientMessageTrackBestiaryRace>([](auto& m) {
+        TBodyCase{"TrackABestiaryRace", envelope<GameclientMessageTrackBestiaryRace>([](auto& m) {
                       m.set_race_id(0x0123);
                       m.set_track(true);
                   }),
                   "2a 2301 01"},
-        TBodyCase{"CloseTheImbuementTracker", message<GameclientMessageTrackImbuements>(), "60 00"},
-        TBodyCase{"PartyHuntResetIgnoresPrices", message<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+        TBodyCase{"CloseTheImbuementTracker", envelope<GameclientMessageTrackImbuements>(), "60 00"},
+        TBodyCase{"PartyHuntResetIgnoresPrices", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                       m.set_action(PARTY_HUNT_ACTION_RESET);
                       m.add_prices()->set_type_id(1);
                   }),
                   "2b 00"},
-        TBodyCase{"PartyHuntLeaderPrices", message<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+        TBodyCase{"PartyHuntLeaderPrices", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                       m.set_action(PARTY_HUNT_ACTION_SET_PRICE_MODE);
                       m.set_price_mode(PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
                   }),
                   "2b 01 01"},
         TBodyCase{"PartyHuntUpdateWithoutPrices",
-                  message<GameclientMessagePartyHuntAnalyser>(
+                  envelope<GameclientMessagePartyHuntAnalyser>(
                       [](auto& m) { m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES); }),
                   "2b 02 0000"},
-        TBodyCase{"PartyHuntUpdateWithA64BitPrice", message<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+        TBodyCase{"PartyHuntUpdateWithA64BitPrice", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                       m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES);
                       PartyLootPrice* pPrice = m.add_prices();
                       pPrice->set_type_id(3031);
                       pPrice->set_price(0x0000000100000002ULL);
                   }),
                   "2b 02 0100 d70b 0200000001000000"},
-        TBodyCase{"ChangeATeamMembersStatus", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"ChangeATeamMembersStatus", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_CHANGEMEMBERSTATUS);
                       m.set_character_id(0x0A0B0C0D);
                       m.set_member_status(TEAM_FINDER_STATUS_ACCEPTED);
                   }),
                   "2c 02 0d0c0b0a 03"},
-        TBodyCase{"CreateAHuntingTeam", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"CreateAHuntingTeam", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
                       TeamFinderSettings* pSettings = m.mutable_settings();
                       pSettings->set_min_level(8);
@@ -321,76 +282,76 @@ INSTANTIATE_TEST_SUITE_P(
                       pSettings->mutable_activity()->set_boss_race_id(99);
                   }),
                   "2c 03 0800 9001 1e 0500 0300 01 00105e5f 02 0c00 2200"},
-        TBodyCase{"CreateABossTeam", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"CreateABossTeam", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
                       m.mutable_settings()->mutable_activity()->set_type(TEAM_FINDER_ACTIVTY_BOSS);
                       m.mutable_settings()->mutable_activity()->set_boss_race_id(0x0456);
                   }),
                   "2c 03 0000 0000 00 0000 0000 00 00000000 01 5604"},
-        TBodyCase{"CreateAQuestTeam", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"CreateAQuestTeam", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
                       m.mutable_settings()->mutable_activity()->set_type(TEAM_FINDER_ACTIVTY_QUEST);
                       m.mutable_settings()->mutable_activity()->set_quest_id(0x11);
                   }),
                   "2c 03 0000 0000 00 0000 0000 00 00000000 03 1100"},
-        TBodyCase{"CreateATeamForSomethingElse", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"CreateATeamForSomethingElse", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
                       m.mutable_settings()->mutable_activity()->set_type(TEAM_FINDER_ACTIVTY_OTHER);
                       m.mutable_settings()->mutable_activity()->set_quest_id(0x11);
                   }),
                   "2c 03 0000 0000 00 0000 0000 00 00000000 04"},
-        TBodyCase{"UnlistATeam", message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+        TBodyCase{"UnlistATeam", envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                       m.set_action(ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
                       m.set_character_id(1);
                   }),
                   "2c 01"},
-        TBodyCase{"AskForTheTeamList", message<GameclientMessageTeamFinderJoinTeam>([](auto& m) {
+        TBodyCase{"AskForTheTeamList", envelope<GameclientMessageTeamFinderJoinTeam>([](auto& m) {
                       m.set_action(JOIN_TEAM_ACTION_REQUESTTEAMLIST);
                       m.set_team_id(9);
                   }),
                   "2d 00"},
-        TBodyCase{"LeaveAJoinedTeam", message<GameclientMessageTeamFinderJoinTeam>([](auto& m) {
+        TBodyCase{"LeaveAJoinedTeam", envelope<GameclientMessageTeamFinderJoinTeam>([](auto& m) {
                       m.set_action(JOIN_TEAM_ACTION_REQUESTLEAVETEAM);
                       m.set_team_id(0x11223344);
                   }),
                   "2d 02 44332211"},
         TBodyCase{"RequestASkillGrid",
-                  message<GameclientMessageRequestSkillGrid>([](auto& m) { m.set_creature_id(0x10000001); }),
+                  envelope<GameclientMessageRequestSkillGrid>([](auto& m) { m.set_creature_id(0x10000001); }),
                   "61 01000010"},
         TBodyCase{"AskForTheAuctionBaseData",
-                  message<GameclientMessageCharacterTradeConfigurationAction>(
+                  envelope<GameclientMessageCharacterTradeConfigurationAction>(
                       [](auto& m) { m.set_action(REQUEST_BASE_DATA); }),
                   "76 00"},
         TBodyCase{"AskForTheAuctionHighlightsIgnoresTheRequest",
-                  message<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+                  envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
                       m.set_action(REQUEST_HIGHLIGHTS);
                       m.mutable_request()->set_minimum_bid(1);
                   }),
                   "76 01"},
-        TBodyCase{"BidOnAHouse", message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TBodyCase{"BidOnAHouse", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_BID);
                       m.set_house_id(100);
                       m.set_gold_amount(1000000);
                   }),
                   "ad 01 64000000 40420f0000000000"},
         TBodyCase{"RequestTheOwnHouses",
-                  message<GameclientMessageCyclopediaHouseAction>(
+                  envelope<GameclientMessageCyclopediaHouseAction>(
                       [](auto& m) { m.set_action(HOUSE_ACTION_REQUESTHOUSEDATA); }),
                   "ad 00 0000"},
-        TBodyCase{"RequestTheHousesOfATownHasNoHouseId", message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TBodyCase{"RequestTheHousesOfATownHasNoHouseId", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_REQUESTHOUSEDATA);
                       m.set_town_name("Ab");
                       m.set_house_id(5);
                   }),
                   "ad 00 0200 4162"},
-        TBodyCase{"MoveOutOfAHouse", message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TBodyCase{"MoveOutOfAHouse", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_MOVEOUT);
                       m.set_house_id(1);
                       m.set_date(2);
                       m.set_gold_amount(3);
                   }),
                   "ad 02 01000000 02000000"},
-        TBodyCase{"TransferAHouse", message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TBodyCase{"TransferAHouse", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_TRANSFER);
                       m.set_house_id(0x0102);
                       m.set_date(0x11223344);
@@ -398,18 +359,18 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_gold_amount(5);
                   }),
                   "ad 03 02010000 44332211 0200 426f 0500000000000000"},
-        TBodyCase{"CancelATransfer", message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TBodyCase{"CancelATransfer", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_CANCELTRANSFER);
                       m.set_house_id(9);
                       m.set_date(2);
                   }),
                   "ad 05 09000000"},
-        TBodyCase{"TextOfAWrittenObjectOnTheMap", message<GameclientMessageGetTextForReport>([](auto& m) {
+        TBodyCase{"TextOfAWrittenObjectOnTheMap", envelope<GameclientMessageGetTextForReport>([](auto& m) {
                       mapField(*m.mutable_position(), {0x0100, 0x0200, 7}, 3);
                       m.mutable_object()->set_type_id(0x0ABC);
                   }),
                   "9d 0001 0002 07 bc0a 03"}),
-    caseName);
+    clientBodyCaseName);
 
 TEST(ClientBodiesSkillGrid, AreThe36TilePointsWithoutACount)
 {
@@ -417,7 +378,7 @@ TEST(ClientBodiesSkillGrid, AreThe36TilePointsWithoutACount)
         "import struct, sys\n"
         "sys.stdout.write((bytes([98]) + struct.pack('<36H', *[i * 1000 + 7 for i in range(36)])).hex())");
     ASSERT_EQ(expected.exitCode, 0) << expected.standardError.toStdString();
-    const auto payload = encode(message<GameclientMessageApplySkillGrid>([](auto& m) {
+    const auto payload = encodeClientMessage(envelope<GameclientMessageApplySkillGrid>([](auto& m) {
         // A 37th entry is not part of the wheel.
         for (int tile = 0; tile < 37; ++tile)
             m.add_tile_points(static_cast<quint32>(tile * 1000 + 7));
@@ -433,7 +394,7 @@ TEST(ClientBodiesCharacterTrade, GiveATierOnlyToUpgradeableTypes)
     sets.upgradeable = {3031};
     sets.cumulative = {0x0102};
     const auto payload =
-        encode(message<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+        encodeClientMessage(envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
                    m.set_action(CHECK_CONFIGURATION);
                    CharacterTradeConfigurationRequest* pRequest = m.mutable_request();
                    pRequest->set_minimum_bid(0x01020304);
@@ -462,7 +423,7 @@ TEST(ClientBodiesCharacterTrade, GiveATierOnlyToUpgradeableTypes)
 
 TEST(ClientBodiesCharacterTrade, ConfirmAnEmptyConfiguration)
 {
-    const auto payload = encode(message<GameclientMessageCharacterTradeConfigurationAction>(
+    const auto payload = encodeClientMessage(envelope<GameclientMessageCharacterTradeConfigurationAction>(
         [](auto& m) { m.set_action(CONFIRM_CONFIGURATION); }));
     ASSERT_TRUE(payload.has_value());
     // Both u32 values, then three empty lists.
@@ -481,47 +442,47 @@ class ClientBodiesRefused : public ::testing::TestWithParam<TRefusedCase>
 
 TEST_P(ClientBodiesRefused, SendNothing)
 {
-    EXPECT_FALSE(encode(GetParam().message).has_value());
+    EXPECT_FALSE(encodeClientMessage(GetParam().message).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ListsAndTextsBeyondTheirCounts, ClientBodiesRefused,
     ::testing::Values(
         TRefusedCase{"WhitelistBeyond16Bits",
-                     message<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
+                     envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
                          m.set_loot_list_type(LOOT_LIST_TYPE_WHITELIST);
                          for (int i = 0; i < 0x10000; ++i)
                              m.add_type_ids(1);
                      })},
         TRefusedCase{"PartyHuntPricesBeyond16Bits",
-                     message<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+                     envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                          m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES);
                          for (int i = 0; i < 0x10000; ++i)
                              m.add_prices();
                      })},
         TRefusedCase{"AuctionItemsBeyond8Bits",
-                     message<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+                     envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
                          m.set_action(CONFIRM_CONFIGURATION);
                          for (int i = 0; i < 256; ++i)
                              highlightsItem(*m.mutable_request()->mutable_selected_store_items(), 1, std::nullopt);
                      })},
         TRefusedCase{"AuctionHighlightsBeyond8Bits",
-                     message<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+                     envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
                          m.set_action(CHECK_CONFIGURATION);
                          for (int i = 0; i < 256; ++i)
                              m.mutable_request()->add_selected_highlight_ids(1);
                      })},
         TRefusedCase{"AccountSearchTextBeyond16Bits",
-                     message<GameclientMessageFriendSystemAction>([](auto& m) {
+                     envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                          m.set_action(FRIENDSYSTEM_ACTION_SEARCHACCOUNT);
                          m.set_search_text(std::string(0x10000, 'a'));
                      })},
         TRefusedCase{"HouseNewOwnerBeyond16Bits",
-                     message<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+                     envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                          m.set_action(HOUSE_ACTION_TRANSFER);
                          m.set_new_owner_name(std::string(0x10000, 'a'));
                      })},
-        TRefusedCase{"SkillGridShortOfOneTile", message<GameclientMessageApplySkillGrid>([](auto& m) {
+        TRefusedCase{"SkillGridShortOfOneTile", envelope<GameclientMessageApplySkillGrid>([](auto& m) {
                          for (int tile = 0; tile < 35; ++tile)
                              m.add_tile_points(1);
                      })}),
@@ -529,11 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An enumeration value outside its range can only be stored when the generated setters do
 // not assert, as in release builds; such a value has no wire byte.
-struct TInvalidEnumCase
-{
-    const char* name;
-    std::function<marok::protobuf::TGameclientMessagePointer()> makeMessage;
-};
+using TInvalidEnumCase = marok::test::TRefusedClientMessageCase;
 
 class ClientBodiesWithInvalidEnums : public ::testing::TestWithParam<TInvalidEnumCase>
 {
@@ -544,7 +501,7 @@ TEST_P(ClientBodiesWithInvalidEnums, SendNothing)
 #ifndef NDEBUG
     GTEST_SKIP() << "the generated setters assert on invalid values in debug builds";
 #else
-    EXPECT_FALSE(encode(GetParam().makeMessage()).has_value());
+    EXPECT_FALSE(encodeClientMessage(GetParam().build()).has_value());
 #endif
 }
 
@@ -553,52 +510,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TInvalidEnumCase{"StashAction",
                          [] {
-                             return message<GameclientMessageStashAction>(
+                             return envelope<GameclientMessageStashAction>(
                                  [](auto& m) { m.set_action(static_cast<STASH_ACTION>(9)); });
                          }},
         TInvalidEnumCase{"LootCategoryWithoutValue",
                          [] {
-                             return message<GameclientMessageLootContainer>([](auto& m) {
+                             return envelope<GameclientMessageLootContainer>([](auto& m) {
                                  m.set_action(LOOT_CONTAINER_CLEAR);
                                  m.set_category(static_cast<OBJECT_CATEGORY>(26));
                              });
                          }},
         TInvalidEnumCase{"TradeSide",
                          [] {
-                             return message<GameclientMessageLookTrade>(
+                             return envelope<GameclientMessageLookTrade>(
                                  [](auto& m) { m.set_side(static_cast<TRADE_SIDE>(2)); });
                          }},
         TInvalidEnumCase{"FriendGroup",
                          [] {
-                             return message<GameclientMessageFriendSystemAction>([](auto& m) {
+                             return envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                                  m.set_action(FRIENDSYSTEM_ACTION_ACCEPTINVITE);
                                  m.set_friend_group(static_cast<FRIENDSYSTEM_GROUP>(4));
                              });
                          }},
         TInvalidEnumCase{"DepotSearchSource",
                          [] {
-                             return message<GameclientMessageDepotSearchRetrieve>(
+                             return envelope<GameclientMessageDepotSearchRetrieve>(
                                  [](auto& m) { m.set_source(static_cast<DEPOT_SEARCH_RETRIEVE_SOURCE>(0)); });
                          }},
         TInvalidEnumCase{"TeamActivity",
                          [] {
-                             return message<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+                             return envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
                                  m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
                                  m.mutable_settings()->mutable_activity()->set_type(
                                      static_cast<TEAM_FINDER_ACTIVTY>(300));
                              });
                          }}),
-    [](const ::testing::TestParamInfo<TInvalidEnumCase>& info) { return std::string(info.param.name); });
-
-template <typename... Bodies>
-std::vector<int> types()
-{
-    return {Bodies::kExtensionFieldNumber...};
-}
+    marok::test::refusedClientMessageCaseName);
 
 TEST(ClientBodiesStashTradeAndSocial, EveryTypeIsWrittenOrOpcodeOnly)
 {
-    const std::vector<int> groupTypes = types<
+    const std::vector<int> groupTypes = marok::test::clientMessageTypes<
         GameclientMessageStashAction, GameclientMessageDepotSearchRetrieve, GameclientMessageDepotSearchType,
         GameclientMessageOpenDepotSearch, GameclientMessageCloseDepotSearch, GameclientMessageQuickLoot,
         GameclientMessageLootContainer, GameclientMessageQuickLootBlackWhitelist, GameclientMessageLookNPCTrade,
@@ -610,12 +561,7 @@ TEST(ClientBodiesStashTradeAndSocial, EveryTypeIsWrittenOrOpcodeOnly)
         GameclientMessageRequestSkillGrid, GameclientMessageApplySkillGrid,
         GameclientMessageCharacterTradeConfigurationAction, GameclientMessageCyclopediaHouseAction,
         GameclientMessageGetTextForReport>();
-    for (const int type : groupTypes) {
-        const bool hasWriter = marok::protocol::clientBodyWriter(type) != nullptr;
-        const bool opcodeOnly = marok::protocol::isOpcodeOnlyClientMessage(type);
-        EXPECT_TRUE(hasWriter || opcodeOnly) << "type " << type;
-        EXPECT_FALSE(hasWriter && opcodeOnly) << "type " << type;
-    }
+    marok::test::expectWrittenOrOpcodeOnly(groupTypes);
 }
 
 }  // namespace

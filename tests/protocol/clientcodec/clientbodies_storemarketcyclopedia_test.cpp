@@ -1,40 +1,24 @@
 // Client bodies of the store, the market and the cyclopedia as the server reads them. The
 // expected bytes are written out by hand, little-endian, grouped item by item.
-#include "clientpipeline.h"
+#include "clientbodychecks.h"
 
-#include "protocol/clientbodywriter.h"
 #include "protocol/gameclient_cyclopedia.pb.h"
 #include "protocol/gameclient_market.pb.h"
 #include "protocol/gameclient_store.pb.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
 using namespace marok::protobuf::protocol;
-using marok::test::TClientPipeline;
+using marok::test::clientBodyCaseName;
+using marok::test::envelope;
+using marok::test::refusedClientMessageCaseName;
 
 namespace {
 
-template <typename Body>
-marok::protobuf::TGameclientMessagePointer envelope(const std::function<void(Body&)>& fill = {})
-{
-    auto pMessage = std::make_shared<GameclientMessage>();
-    pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-    Body* pBody = pMessage->MutableExtension(Body::extension);
-    if (fill)
-        fill(*pBody);
-    return pMessage;
-}
-
-struct TBodyCase
-{
-    const char* name;
-    marok::protobuf::TGameclientMessagePointer message;
-    // Opcode and body; blanks only group the items.
-    const char* hex;
-};
+using TBodyCase = marok::test::TClientBodyCase;
 
 class StoreMarketAndCyclopediaBodies : public ::testing::TestWithParam<TBodyCase>
 {
@@ -42,15 +26,7 @@ class StoreMarketAndCyclopediaBodies : public ::testing::TestWithParam<TBodyCase
 
 TEST_P(StoreMarketAndCyclopediaBodies, AreWrittenItemByItem)
 {
-    TClientPipeline pipeline;
-    const auto packet = pipeline.pProcessor->createPacket(GetParam().message);
-    ASSERT_TRUE(packet.has_value());
-    EXPECT_EQ(packet->payload.toHex(), QByteArray::fromHex(GetParam().hex).toHex());
-}
-
-std::string caseName(const ::testing::TestParamInfo<TBodyCase>& info)
-{
-    return info.param.name;
+    marok::test::expectPayload(marok::test::encodeClientMessage(GetParam().message), GetParam().hex);
 }
 
 StoreOpenParameters& openParameters(GameclientMessageRequestStoreOffers& m)
@@ -228,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                   envelope<GameclientMessageRequestResourceBalance>(
                       [](auto& m) { m.set_resource_type(RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT); }),
                   "ed 3c"}),
-    caseName);
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Market, StoreMarketAndCyclopediaBodies,
@@ -296,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_amount(3);
                   }),
                   "f8 01000000 0200 0300"}),
-    caseName);
+    clientBodyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Cyclopedia, StoreMarketAndCyclopediaBodies,
@@ -410,24 +386,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"SetBossConfigurationWithoutPodium",
                   envelope<GameclientMessageSetBossConfiguration>([](auto& m) { m.set_boss_race_id(1234); }),
                   "9f d2040000 0000 0000 00 0000 00 00 00 00"}),
-    caseName);
+    clientBodyCaseName);
 
-// Refused messages leave nothing in the buffer, and the next message goes out clean.
-void expectRefused(const marok::protobuf::TGameclientMessagePointer& pMessage)
-{
-    TClientPipeline pipeline;
-    EXPECT_FALSE(pipeline.pProcessor->createPacket(pMessage).has_value());
-    EXPECT_EQ(pipeline.pStream->size(), 0);
-    const auto next = pipeline.pProcessor->createPacket(envelope<GameclientMessageOpenBosstiary>());
-    ASSERT_TRUE(next.has_value());
-    EXPECT_EQ(next->payload.toHex(), QByteArray("ae"));
-}
-
-struct TRefusedCase
-{
-    const char* name;
-    std::function<marok::protobuf::TGameclientMessagePointer()> build;
-};
+using TRefusedCase = marok::test::TRefusedClientMessageCase;
 
 class StoreMarketAndCyclopediaRefusals : public ::testing::TestWithParam<TRefusedCase>
 {
@@ -435,7 +396,9 @@ class StoreMarketAndCyclopediaRefusals : public ::testing::TestWithParam<TRefuse
 
 TEST_P(StoreMarketAndCyclopediaRefusals, SendNothing)
 {
-    expectRefused(GetParam().build());
+    // Refused messages leave nothing in the buffer, and the next message goes out clean.
+    marok::test::expectRefusedLeavingTheBufferClean(GetParam().build(), envelope<GameclientMessageOpenBosstiary>(),
+                                                    "ae");
 }
 
 const std::string TooLongText(0x10000, 'a');
@@ -470,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.add_race_ids(1);
                          });
                      }}),
-    [](const ::testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.name); });
+    refusedClientMessageCaseName);
 
 // The generated setters assert on values outside the enumeration in debug builds, so such a
 // message can only be built where assertions are off, which is how the client ships.
@@ -549,23 +512,19 @@ INSTANTIATE_TEST_SUITE_P(
                              m.mutable_podium_configuration()->set_direction(outsideEnumeration<CREATURE_DIRECTION>(4));
                          });
                      }}),
-    [](const ::testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.name); });
+    refusedClientMessageCaseName);
 #endif
 
 TEST(StoreMarketAndCyclopediaTypes, AreAllWritable)
 {
-    const int types[] = {
+    const std::vector<int> types = {
         // Store and currency
         250, 251, 252, 253, 254, 201, 232, 233, 239, 237,
         // Market
         244, 209, 245, 246, 247, 248,
         // Cyclopedia, bestiary and bosstiary
         225, 226, 227, 228, 229, 219, 174, 175, 176, 159};
-    for (const int type : types) {
-        EXPECT_TRUE(marok::protocol::clientBodyWriter(type) != nullptr ||
-                    marok::protocol::isOpcodeOnlyClientMessage(type))
-            << "client message type " << type;
-    }
+    marok::test::expectWrittenOrOpcodeOnly(types);
 }
 
 }  // namespace

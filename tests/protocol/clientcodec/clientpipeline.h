@@ -32,13 +32,14 @@ private:
 // The send side of a session: translator and client-message processor over one buffer.
 struct TClientPipeline
 {
-    explicit TClientPipeline(const QByteArray& rsaModulus = {})
+    explicit TClientPipeline(const QByteArray& rsaModulus = {},
+                             const marok::appearances::TAppearanceTypeSets& sets = {})
     {
         if (!rsaModulus.isEmpty())
             pRsa->setPublicKey(rsaModulus);
         pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
             std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(),
-            marok::appearances::TAppearanceTypeSets{},
+            sets,
             std::make_shared<marok::protocol::TProtocolWriter>(
                 std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)),
             pRsa);

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "appearances/appearancetypesets.h"
+#include "protobuf/protocolmessagepointers.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace marok::test {
+
+// An envelope whose type is the body's own opcode.
+template <typename Body>
+marok::protobuf::TGameclientMessagePointer envelope(const std::function<void(Body&)>& fill = {})
+{
+    using namespace marok::protobuf::protocol;
+    auto pMessage = std::make_shared<GameclientMessage>();
+    pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
+    Body* pBody = pMessage->MutableExtension(Body::extension);
+    if (fill)
+        fill(*pBody);
+    return pMessage;
+}
+
+template <typename... Bodies>
+std::vector<int> clientMessageTypes()
+{
+    return {Bodies::kExtensionFieldNumber...};
+}
+
+// A client message and its whole payload written out by hand from the wire layout: opcode,
+// then body, as hex; blanks only group the items.
+struct TClientBodyCase
+{
+    const char* name;
+    marok::protobuf::TGameclientMessagePointer message;
+    const char* hex;
+};
+
+void PrintTo(const TClientBodyCase& bodyCase, std::ostream* pStream);
+std::string clientBodyCaseName(const ::testing::TestParamInfo<TClientBodyCase>& info);
+
+// A client message that must not be sent. It is built inside the test, as a message holding a
+// value outside its enumeration can only be made where assertions are off.
+struct TRefusedClientMessageCase
+{
+    const char* name;
+    std::function<marok::protobuf::TGameclientMessagePointer()> build;
+};
+
+void PrintTo(const TRefusedClientMessageCase& refusedCase, std::ostream* pStream);
+std::string refusedClientMessageCaseName(const ::testing::TestParamInfo<TRefusedClientMessageCase>& info);
+
+// The payload the client would send, or nothing when the message is refused.
+std::optional<QByteArray> encodeClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage,
+                                              const marok::appearances::TAppearanceTypeSets& sets = {});
+
+// Expects a payload equal to the hex written out by hand; blanks in it only group the items.
+void expectPayload(const std::optional<QByteArray>& payload, const char* hex);
+
+// A refused message leaves nothing in the buffer, and the next message, one without a body
+// whose opcode is `nextHex`, goes out clean.
+void expectRefusedLeavingTheBufferClean(const marok::protobuf::TGameclientMessagePointer& pMessage,
+                                        const marok::protobuf::TGameclientMessagePointer& pNext,
+                                        const char* nextHex);
+
+// Every type has either a body writer or no body at all, never both.
+void expectWrittenOrOpcodeOnly(const std::vector<int>& types);
+
+}  // namespace marok::test
