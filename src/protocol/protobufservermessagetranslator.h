@@ -346,6 +346,9 @@ private:
     void readContainerSlotChange(Message& message, bool emptyIdEndsBody);
     template <typename Message>
     void readTradeOffer(Message& message);
+    // Id, name and participants of a channel the player has joined or opened.
+    template <typename Message>
+    void readOpenedChannel(Message& message);
     void readKeyValuePairs(marok::protobuf::protocol::InspectObjectInformation& entry);
     void readOtherIcons(marok::protobuf::protocol::CreatureData& creature);
     // The creature id that starts most creature updates, into both id fields.

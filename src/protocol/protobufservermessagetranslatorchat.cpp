@@ -113,18 +113,22 @@ void TProtobufServerMessageTranslator::readChannelParticipants(ChatChannelPartic
     }
 }
 
-void TProtobufServerMessageTranslator::parseOpenChannel(GameserverMessageOpenChannel& message)
+template <typename Message>
+void TProtobufServerMessageTranslator::readOpenedChannel(Message& message)
 {
     message.set_channel_id(m_pReader->readUInt16());
     message.set_name(m_pReader->readString().toStdString());
     readChannelParticipants(*message.mutable_participants());
 }
 
+void TProtobufServerMessageTranslator::parseOpenChannel(GameserverMessageOpenChannel& message)
+{
+    readOpenedChannel(message);
+}
+
 void TProtobufServerMessageTranslator::parseOpenOwnChannel(GameserverMessageOpenOwnChannel& message)
 {
-    message.set_channel_id(m_pReader->readUInt16());
-    message.set_name(m_pReader->readString().toStdString());
-    readChannelParticipants(*message.mutable_participants());
+    readOpenedChannel(message);
 }
 
 void TProtobufServerMessageTranslator::parsePrivateChannel(GameserverMessagePrivateChannel& message)
