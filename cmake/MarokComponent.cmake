@@ -41,7 +41,11 @@ function(marok_test name)
     MAROK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     MAROK_TOOLS_DIR="${PROJECT_SOURCE_DIR}/tools")
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
+  # Every test source sees the printers of Qt values, so failures show text, not bytes.
+  target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/main/qtprinters.h)
+  # Test names stay stable from run to run: never the printed parameter, which may hold pointers.
   gtest_discover_tests(test_${name}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

@@ -19,6 +19,7 @@ struct TAtlasCase
     quint32 expectedWidth;
     quint32 expectedHeight;
 };
+MAROK_PRINT_CASE_AS(TAtlasCase, testCase.name)
 
 class AtlasSizeTest : public ::testing::TestWithParam<TAtlasCase>
 {

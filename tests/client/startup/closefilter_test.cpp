@@ -15,6 +15,7 @@ struct TFilterCase
     QEvent::Type eventType;
     bool expectedSwallowed;
 };
+MAROK_PRINT_CASE_AS(TFilterCase, testCase.name)
 
 class CloseFilterTest : public ::testing::TestWithParam<TFilterCase>
 {

@@ -11,6 +11,7 @@ struct TCommandLineCase
     QStringList arguments;
     bool expected;
 };
+MAROK_PRINT_CASE_AS(TCommandLineCase, testCase.name)
 
 class CommandLineTest : public ::testing::TestWithParam<TCommandLineCase>
 {

@@ -16,6 +16,7 @@ struct TChoiceCase
     quint32 flags;
     EQtRenderer expected;
 };
+MAROK_PRINT_CASE_AS(TChoiceCase, testCase.name)
 
 class RendererChoiceTest : public ::testing::TestWithParam<TChoiceCase>
 {
@@ -52,6 +53,7 @@ struct TSetUpCase
     std::optional<bool> angleDirectoryIsV1;
     QByteArray d3dCompilerDll;
 };
+MAROK_PRINT_CASE_AS(TSetUpCase, testCase.name)
 
 class RendererSetUpTest : public ::testing::TestWithParam<TSetUpCase>
 {

@@ -37,6 +37,7 @@ struct TChangeCase
     bool expectedMaximized;
     QString expectedScreenName;
 };
+MAROK_PRINT_CASE_AS(TChangeCase, testCase.name)
 
 class WindowChangeTest : public ::testing::TestWithParam<TChangeCase>
 {
@@ -77,6 +78,7 @@ struct TApplyCase
     QRect stored;
     std::optional<QRect> expected;
 };
+MAROK_PRINT_CASE_AS(TApplyCase, testCase.name)
 
 class StoredGeometryTest : public ::testing::TestWithParam<TApplyCase>
 {

@@ -92,6 +92,7 @@ struct TChangeCase
     std::vector<int> expectedOptionChanged;
     std::map<int, int> expectedAreas;
 };
+MAROK_PRINT_CASE_AS(TChangeCase, testCase.name)
 
 class ClientOptionsSignals : public ::testing::TestWithParam<TChangeCase>
 {

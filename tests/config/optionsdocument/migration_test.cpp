@@ -33,6 +33,7 @@ struct TFixtureCase
     // Options that must hold these values once the document is loaded.
     std::vector<std::pair<const char*, QJsonValue>> expectedOptions;
 };
+MAROK_PRINT_CASE_AS(TFixtureCase, testCase.fixtureName)
 
 class OlderDocuments : public ::testing::TestWithParam<TFixtureCase>
 {

@@ -23,6 +23,7 @@ struct TCapabilityCase
     QList<EQtRenderer> supported;  // of all six renderers
     QList<EQtRenderer> offered;
 };
+MAROK_PRINT_CASE_AS(TCapabilityCase, testCase.name)
 
 class RendererCapabilities : public ::testing::TestWithParam<TCapabilityCase>
 {

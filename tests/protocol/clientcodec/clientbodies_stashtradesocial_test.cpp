@@ -435,6 +435,7 @@ struct TRefusedCase
     const char* name;
     marok::protobuf::TGameclientMessagePointer message;
 };
+MAROK_PRINT_CASE_AS(TRefusedCase, testCase.name)
 
 class ClientBodiesRefused : public ::testing::TestWithParam<TRefusedCase>
 {

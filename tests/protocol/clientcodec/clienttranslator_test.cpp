@@ -42,6 +42,7 @@ struct TPacketCase
     ECipherMode cipherMode;
     ETargetConnections target;
 };
+MAROK_PRINT_CASE_AS(TPacketCase, testCase.name)
 
 class ClientPackets : public ::testing::TestWithParam<TPacketCase>
 {
@@ -132,6 +133,7 @@ struct TRefusedCase
     const char* name;
     marok::protobuf::TGameclientMessagePointer message;
 };
+MAROK_PRINT_CASE_AS(TRefusedCase, testCase.name)
 
 class ClientMessagesRefused : public ::testing::TestWithParam<TRefusedCase>
 {

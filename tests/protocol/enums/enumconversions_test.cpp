@@ -19,6 +19,7 @@ struct TConversionCase
     int expected;
     const char* error;  // nullptr when the value converts
 };
+MAROK_PRINT_CASE_AS(TConversionCase, testCase.name)
 
 class EnumConversions : public ::testing::TestWithParam<TConversionCase>
 {

@@ -19,6 +19,7 @@ struct TOpenParametersCase
     std::function<void(StoreOpenParameters&)> fill;
     TStoreOpenParameters expected;
 };
+MAROK_PRINT_CASE_AS(TOpenParametersCase, testCase.name)
 
 TStoreOpenParameters sorted(TStoreOpenParameters parameters, int sortOrder)
 {

@@ -21,6 +21,7 @@ struct TContextCase
     TWorldMapCoordinate wire;
     quint32 stackPosition;
 };
+MAROK_PRINT_CASE_AS(TContextCase, testCase.name)
 
 class GameActionContextPlaces : public ::testing::TestWithParam<TContextCase>
 {

@@ -20,6 +20,7 @@ struct TPositionCase
     TWorldMapCoordinate wire;
     quint32 stackPosition;
 };
+MAROK_PRINT_CASE_AS(TPositionCase, testCase.name)
 
 class ObjectPositionOnTheWire : public ::testing::TestWithParam<TPositionCase>
 {

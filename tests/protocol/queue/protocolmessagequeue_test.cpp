@@ -172,7 +172,11 @@ TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnClientMessage)
     EXPECT_EQ(released, QList<unsigned>({102}));
 }
 
-INSTANTIATE_TEST_SUITE_P(ImmediateAndDelayed, ProtocolMessageQueueThrowingSlot, ::testing::Values(0u, 10u));
+INSTANTIATE_TEST_SUITE_P(ImmediateAndDelayed, ProtocolMessageQueueThrowingSlot, ::testing::Values(0u, 10u),
+                         [](const ::testing::TestParamInfo<quint64>& info) {
+                             return info.param == 0 ? std::string("immediate")
+                                                    : "delayed" + std::to_string(info.param) + "ms";
+                         });
 
 TEST(ProtocolMessageQueue, DelaysComeFromTheDebugSectionAndAreCappedToTheTimerRange)
 {

@@ -91,6 +91,7 @@ struct TRecordedTalk
     unsigned channel;
     const char* text;
 };
+MAROK_PRINT_CASE_AS(TRecordedTalk, testCase.name)
 
 class RecordedClientTalk : public ::testing::TestWithParam<TRecordedTalk>
 {

@@ -22,6 +22,7 @@ struct TUnreadOpcode
     unsigned opcode;
     int expectedType;
 };
+MAROK_PRINT_CASE_AS(TUnreadOpcode, testCase.opcode)
 
 class ServerOpcodesWithoutBody : public ::testing::TestWithParam<TUnreadOpcode>
 {
@@ -41,7 +42,10 @@ TEST_P(ServerOpcodesWithoutBody, YieldTheUnknownBodyAndConsumeOnlyTheOpcode)
 // 0 and 255 name nothing; 1 and 2 are the keyframe markers; 43 names a body no reader handles.
 INSTANTIATE_TEST_SUITE_P(Opcodes, ServerOpcodesWithoutBody,
                          ::testing::Values(TUnreadOpcode{0, 0}, TUnreadOpcode{255, 0}, TUnreadOpcode{1, 1},
-                                           TUnreadOpcode{2, 2}, TUnreadOpcode{43, 43}));
+                                           TUnreadOpcode{2, 2}, TUnreadOpcode{43, 43}),
+                         [](const ::testing::TestParamInfo<TUnreadOpcode>& info) {
+                             return "opcode" + std::to_string(info.param.opcode);
+                         });
 
 TEST(ServerFrame, BodilessMessagesAreOneByte)
 {

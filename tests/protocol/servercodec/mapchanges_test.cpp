@@ -128,6 +128,7 @@ struct TFloorCase
     unsigned fieldCount;
     TPoint firstField;
 };
+MAROK_PRINT_CASE_AS(TFloorCase, testCase.name)
 
 class ServerFloorChanges : public ::testing::TestWithParam<TFloorCase>
 {

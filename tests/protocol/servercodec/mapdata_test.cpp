@@ -130,6 +130,7 @@ struct TSliceCase
     TExpectedCoordinate firstField;
     unsigned fieldCount;
 };
+MAROK_PRINT_CASE_AS(TSliceCase, testCase.opcode)
 
 class ServerMapSlices : public ServerMapData, public ::testing::WithParamInterface<TSliceCase>
 {
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TSliceCase{104, {99, 100, 7}, {91, 94, 7}, 14 * 8},
                       TSliceCase{102, {101, 100, 7}, {110, 94, 7}, 14 * 8},
                       TSliceCase{101, {100, 99, 7}, {92, 93, 7}, 18 * 8},
-                      TSliceCase{103, {100, 101, 7}, {92, 108, 7}, 18 * 8}));
+                      TSliceCase{103, {100, 101, 7}, {92, 108, 7}, 18 * 8}),
+    [](const ::testing::TestParamInfo<TSliceCase>& info) { return "opcode" + std::to_string(info.param.opcode); });
 
 TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePosition)
 {
@@ -198,6 +200,7 @@ struct TObjectCase
     QByteArray data;
     std::function<void(const AppearanceInstance&)> check;
 };
+MAROK_PRINT_CASE_AS(TObjectCase, testCase.name)
 
 class ServerObjectData : public ServerMapData, public ::testing::WithParamInterface<TObjectCase>
 {
@@ -299,6 +302,7 @@ struct TBrokenBody
     QByteArray bytes;
     const char* error;
 };
+MAROK_PRINT_CASE_AS(TBrokenBody, testCase.name)
 
 class ServerBrokenBodies : public ServerMapData, public ::testing::WithParamInterface<TBrokenBody>
 {

@@ -19,6 +19,7 @@ struct TServerMessageCase
     QByteArray message;
     std::function<void(const marok::protobuf::protocol::GameserverMessage&)> check;
 };
+MAROK_PRINT_CASE_AS(TServerMessageCase, testCase.name)
 
 // Parameterised tests over message cases; each test file derives its own suite from it.
 class TServerMessageTest : public ::testing::TestWithParam<TServerMessageCase>

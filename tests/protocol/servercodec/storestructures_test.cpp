@@ -26,6 +26,8 @@ struct TStructureCase
     const char* name;
     QByteArray bytes;
     std::function<void(const Message&)> check;
+
+    friend void PrintTo(const TStructureCase& testCase, std::ostream* pStream) { *pStream << testCase.name; }
 };
 
 template <typename Message>

@@ -99,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Values, VarintTable,
                                            VarintCase{300, bytesOf({0xAC, 0x02})},
                                            VarintCase{16383, bytesOf({0xFF, 0x7F})},
                                            VarintCase{16384, bytesOf({0x80, 0x80, 0x01})},
-                                           VarintCase{0xFFFFFFFFu, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}));
+                                           VarintCase{0xFFFFFFFFu, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const ::testing::TestParamInfo<VarintCase>& info) {
+                             return "value" + std::to_string(info.param.value);
+                         });
 
 struct BadVarintCase
 {

@@ -41,6 +41,7 @@ struct TWindowCase
     quint32 secondMessageDelay;
     int expectedCount;
 };
+MAROK_PRINT_CASE_AS(TWindowCase, testCase.name)
 
 class CrashHandlerRecentMessages : public ::testing::TestWithParam<TWindowCase>
 {

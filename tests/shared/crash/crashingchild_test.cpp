@@ -18,6 +18,7 @@ struct TCrashCase
     const char* signalText;
     bool withSession;
 };
+MAROK_PRINT_CASE_AS(TCrashCase, std::string(testCase.kind) + (testCase.withSession ? " with session" : ""))
 
 class CrashingChild : public ::testing::TestWithParam<TCrashCase>
 {

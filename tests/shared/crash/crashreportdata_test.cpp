@@ -12,6 +12,7 @@ struct TParseCase
     QByteArray json;
     QMap<QString, QString> expectedFields;
 };
+MAROK_PRINT_CASE_AS(TParseCase, testCase.name)
 
 class CrashReportDataParsing : public ::testing::TestWithParam<TParseCase>
 {

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "main/casenames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,6 +201,7 @@ struct TFailureCase
     int status;
     bool serverRunning;
 };
+MAROK_PRINT_CASE_AS(TFailureCase, testCase.name)
 
 class CrashReportUploadFailure : public CrashReportUpload, public ::testing::WithParamInterface<TFailureCase>
 {
@@ -237,6 +240,7 @@ struct TAddressCase
     const char* url;
     bool allowed;
 };
+MAROK_PRINT_CASE_AS(TAddressCase, testCase.url)
 
 class CrashReportAddresses : public ::testing::TestWithParam<TAddressCase>
 {
@@ -255,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Urls, CrashReportAddresses,
                                            TAddressCase{"http://[::1]:8080/report", true},
                                            TAddressCase{"http://localhost/report", true},
                                            TAddressCase{"ftp://127.0.0.1/report", false},
-                                           TAddressCase{"", false}));
+                                           TAddressCase{"", false}),
+                         [](const ::testing::TestParamInfo<TAddressCase>& info) {
+                             return marok::test::caseName(info.param.url);
+                         });
 
 TEST(CrashReportSender, RefusedAddressPostsNothing)
 {

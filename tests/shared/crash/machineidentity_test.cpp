@@ -52,6 +52,7 @@ struct TOperatingSystemCase
     const char* kernelType;
     quint8 expectedCode;
 };
+MAROK_PRINT_CASE_AS(TOperatingSystemCase, testCase.productType)
 
 class OperatingSystemCodes : public ::testing::TestWithParam<TOperatingSystemCase>
 {
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Systems, OperatingSystemCodes,
                                            TOperatingSystemCase{"osx", "darwin", 2},
                                            TOperatingSystemCase{"darwin", "darwin", 2},
                                            TOperatingSystemCase{"debian", "linux", 3},
-                                           TOperatingSystemCase{"freebsd", "freebsd", 0}));
+                                           TOperatingSystemCase{"freebsd", "freebsd", 0}),
+                         [](const ::testing::TestParamInfo<TOperatingSystemCase>& info) {
+                             return std::string(info.param.productType);
+                         });
 
 TEST(OperatingSystem, ThisMachineIsLinux)
 {

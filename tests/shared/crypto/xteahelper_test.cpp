@@ -83,6 +83,7 @@ struct TReferenceCase
     QByteArray key;
     QByteArray plain;
 };
+MAROK_PRINT_CASE_AS(TReferenceCase, testCase.name)
 
 class XteaMatchesReference : public ::testing::TestWithParam<TReferenceCase>
 {

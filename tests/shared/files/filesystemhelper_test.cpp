@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "main/casenames.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -71,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinPathCase{{QStringLiteral("a"), QString(), QStringLiteral("b")}, QStringLiteral("a//b")},
                       JoinPathCase{{QString(), QStringLiteral("x")}, QStringLiteral("/x")},
                       JoinPathCase{{QStringLiteral("/data"), QStringLiteral("../f")}, QStringLiteral("/data/../f")},
-                      JoinPathCase{{QString()}, QString()}));
+                      JoinPathCase{{QString()}, QString()}),
+    // Two tables of paths can give the same letters, so the index keeps each name apart.
+    [](const ::testing::TestParamInfo<JoinPathCase>& info) {
+        return "case" + std::to_string(info.index) + "_" +
+               marok::test::caseName(info.param.parts.join(QLatin1Char('|')).toStdString());
+    });
 
 // ---------------------------------------------------------------------------------------------
 // absoluteFilePath: the containment rule
@@ -118,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Names that would still climb out with their last component give the base itself.
         ContainmentCase{"/data", "..", "/data"}, ContainmentCase{"/data", "../", "/data"},
         ContainmentCase{"/data", "../..", "/data"}, ContainmentCase{"/data", "", "/data"},
-        ContainmentCase{"/data/x/..", "f", "/data/f"}, ContainmentCase{"/", "../x", "/x"}));
+        ContainmentCase{"/data/x/..", "f", "/data/f"}, ContainmentCase{"/", "../x", "/x"}),
+    [](const ::testing::TestParamInfo<ContainmentCase>& info) {
+        return "case" + std::to_string(info.index) + "_" +
+               marok::test::caseName((info.param.base + QLatin1Char('|') + info.param.name).toStdString());
+    });
 
 TEST(AbsoluteFilePath, CallsJoinPathThroughTheVirtualSlot)
 {

@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, LauncherArgumentsTable,
                          ::testing::Values(ArgumentsCase{0, {}}, ArgumentsCase{1, {"--first-launch"}},
                                            ArgumentsCase{2, {"--skip-selfupdate"}}, ArgumentsCase{3, {"--show-ui"}},
                                            ArgumentsCase{4, {"--patch", "C:\\x"}}, ArgumentsCase{5, {}},
-                                           ArgumentsCase{-1, {}}));
+                                           ArgumentsCase{-1, {}}),
+                         [](const ::testing::TestParamInfo<ArgumentsCase>& info) {
+                             return info.param.mode < 0 ? "modeMinus" + std::to_string(-info.param.mode)
+                                                        : "mode" + std::to_string(info.param.mode);
+                         });
 
 TEST(Launcher, FoundInTheApplicationDirectoryFirst)
 {

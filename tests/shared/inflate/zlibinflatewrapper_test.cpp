@@ -113,6 +113,7 @@ struct TLimitCase
     int plainSize;
     int expectedResult;
 };
+MAROK_PRINT_CASE_AS(TLimitCase, testCase.name)
 
 class ZlibInflateOutputLimit : public ::testing::TestWithParam<TLimitCase>
 {

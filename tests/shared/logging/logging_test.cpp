@@ -69,6 +69,7 @@ struct TMessageCase
     const char* name;
     std::function<void(const char*)> emitMessage;
 };
+MAROK_PRINT_CASE_AS(TMessageCase, testCase.name)
 
 class LoggingMessageTypes : public ::testing::TestWithParam<TMessageCase>
 {
@@ -79,9 +80,11 @@ TEST_P(LoggingMessageTypes, EveryTypeGivesTheSameLineInTheFileAndOnStandardOutpu
     logFilePath();
     const QByteArray text = QByteArrayLiteral("message of type ") + GetParam().name;
     const qint64 fileSizeBefore = QFileInfo(logFilePath()).size();
-    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1);
+    // The log writes local time, which the test main pins to UTC: read back as UTC, the written
+    // time is unambiguous even in the hour after a daylight-saving change.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-1);
     const QByteArray standardOutput = captureStandardOutput([&] { GetParam().emitMessage(text.constData()); });
-    const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
+    const QDateTime after = QDateTime::currentDateTimeUtc().addMSecs(1);
 
     const QByteArray fileLine = readLogFile().mid(int(fileSizeBefore));
     EXPECT_EQ(fileLine, standardOutput);
@@ -89,7 +92,8 @@ TEST_P(LoggingMessageTypes, EveryTypeGivesTheSameLineInTheFileAndOnStandardOutpu
     const QRegularExpressionMatch match = LOG_LINE.match(QString::fromLocal8Bit(fileLine.chopped(1)));
     ASSERT_TRUE(match.hasMatch()) << fileLine.constData();
     EXPECT_EQ(match.captured(2), QString::fromLatin1(text));
-    const QDateTime written = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz"));
+    QDateTime written = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz"));
+    written.setTimeSpec(Qt::UTC);
     ASSERT_TRUE(written.isValid());
     EXPECT_GE(written, before);
     EXPECT_LE(written, after);

@@ -17,6 +17,27 @@ volatile int g_zero = 0;
 volatile int g_dividend = 7;
 int* volatile g_pNowhere = nullptr;
 
+// Only x86 traps an integer division by zero and only there is __builtin_trap an illegal
+// instruction (elsewhere it is a breakpoint or no trap at all); other architectures raise the
+// signal, which reaches the same handler.
+void raiseFloatingPointException()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    g_zero = g_dividend / g_zero;
+#else
+    std::raise(SIGFPE);
+#endif
+}
+
+void raiseIllegalInstruction()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_trap();
+#else
+    std::raise(SIGILL);
+#endif
+}
+
 void crash(const char* kind)
 {
     if (std::strcmp(kind, "segv") == 0)
@@ -24,9 +45,9 @@ void crash(const char* kind)
     else if (std::strcmp(kind, "abort") == 0)
         std::abort();
     else if (std::strcmp(kind, "fpe") == 0)
-        g_zero = g_dividend / g_zero;
+        raiseFloatingPointException();
     else if (std::strcmp(kind, "ill") == 0)
-        __builtin_trap();
+        raiseIllegalInstruction();
     else if (std::strcmp(kind, "bus") == 0)
         std::raise(SIGBUS);
     else if (std::strcmp(kind, "fatal") == 0)
