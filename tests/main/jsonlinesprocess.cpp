@@ -1,5 +1,7 @@
 #include "main/jsonlinesprocess.h"
 
+#include "main/testwaits.h"
+
 #include <QJsonDocument>
 
 namespace marok::test {
@@ -16,9 +18,9 @@ TJsonLinesProcess::~TJsonLinesProcess()
     // Waiting below may still deliver output; the handler's owner may already be half gone.
     QObject::disconnect(m_pProcess.get(), nullptr, nullptr, nullptr);
     m_pProcess->closeWriteChannel();
-    if (!m_pProcess->waitForFinished(5000))
+    if (!m_pProcess->waitForFinished(waitLimitMilliseconds()))
         m_pProcess->kill();
-    m_pProcess->waitForFinished(3000);
+    m_pProcess->waitForFinished(waitLimitMilliseconds());
 }
 
 void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/testwaits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,8 @@ struct TProcessResult
 
 // Runs a helper program (python3, openssl, protoc, ...) to completion, feeding it `input`.
 TProcessResult runProcess(const QString& program, const QStringList& arguments,
-                          const QByteArray& input = {}, int timeoutMilliseconds = 60000);
+                          const QByteArray& input = {},
+                          int timeoutMilliseconds = waitLimitMilliseconds());
 
 // Runs `script` with python3 -c; the script's standard output is the result.
 TProcessResult runPython(const QString& script, const QStringList& arguments = {},

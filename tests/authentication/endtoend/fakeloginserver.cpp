@@ -25,10 +25,12 @@ QString TFakeLoginGameServer::makeKeyPair()
 bool TFakeLoginGameServer::start(QJsonObject config)
 {
     config.insert(QStringLiteral("rsa_key_file"), m_Directory.filePath(QStringLiteral("gameserver-key.pem")));
+    if (!config.contains(QStringLiteral("lifetime")))
+        config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
     m_Process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config);
-    if (!m_Process.waitForStarted(5000))
+    if (!m_Process.waitForStarted(waitLimitMilliseconds()))
         return false;
-    return QTest::qWaitFor([this] { return !m_Ports.isEmpty(); }, 15000);
+    return QTest::qWaitFor([this] { return !m_Ports.isEmpty(); }, waitLimitMilliseconds());
 }
 
 quint16 TFakeLoginGameServer::port(const QString& route) const

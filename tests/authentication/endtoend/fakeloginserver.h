@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/jsonlinesprocess.h"
+#include "main/testwaits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,7 +10,8 @@
 namespace marok::test {
 
 // Starts tests/fixtures/gameserver/fakeloginserver.py with a key pair made for this object and
-// collects the events it reports. The server stops by itself, or when this object goes away.
+// collects the events it reports. The server stops by itself (after fixtureLifetimeSeconds()
+// unless the config names a lifetime), or when this object goes away.
 class TFakeLoginGameServer
 {
 public:
@@ -23,7 +25,8 @@ public:
     quint16 port(const QString& route) const;
 
     QJsonArray events(const QString& eventName, const QString& route = {});
-    bool waitForEvents(const QString& eventName, int count, const QString& route = {}, int timeoutMilliseconds = 15000);
+    bool waitForEvents(const QString& eventName, int count, const QString& route = {},
+                       int timeoutMilliseconds = waitLimitMilliseconds());
 
 private:
     void onLine(const QJsonObject& line);

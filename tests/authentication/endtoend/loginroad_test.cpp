@@ -14,6 +14,7 @@
 #include "fakeloginservice.h"
 #include "loginroadsession.h"
 #include "main/testsupport.h"
+#include "main/testwaits.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 
 #include <QSettings>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 using namespace marok::authentication;
+using marok::test::waitLimitMilliseconds;
 
 namespace {
 
@@ -49,8 +51,7 @@ protected:
         const QString modulus = m_pGameServer->makeKeyPair();
         if (modulus.isEmpty() || !m_Directory.isValid())
             return false;
-        QJsonObject config{{"lifetime", 60},
-                           {"outcome", outcome},
+        QJsonObject config{{"outcome", outcome},
                            {"text", text},
                            {"wait_seconds", 30},
                            {"expect", QJsonObject{{"session_key", SessionKey},
@@ -83,7 +84,7 @@ protected:
         request.accountLoginData.email = QStringLiteral("player@players.example");
         request.accountLoginData.password = QStringLiteral("correct horse");
         uploader.uploadLoginRequest(request.accountLoginData);
-        if (!successful.wait(15000))
+        if (!successful.wait(waitLimitMilliseconds()))
             return std::nullopt;
         request.accountLoginData.sessionKey = uploader.getPlaySessionData().sessionKey;
         for (const TCharacterListEntry& character : uploader.getCharacters()) {
@@ -127,7 +128,8 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
     EXPECT_EQ(challenged.count(), 1);
 
     // LoginSuccess arrived ciphered with the key of the login block.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->loginHandler().isLoginSuccessful(); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->loginHandler().isLoginSuccessful(); },
+                                waitLimitMilliseconds()));
     // The server's Ping is answered (PingBack, 0x1E), and the client's own ping (0x1D) gets the
     // server's PingBack, which gives a measured round trip.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -137,8 +139,9 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
                 pingBackSent = pingBackSent || frame.toObject().value("body").toString() == "1e";
             return pingBackSent;
         },
-        15000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->networkQuality().latency().measured; }, 15000));
+        waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->networkQuality().latency().measured; },
+                                waitLimitMilliseconds()));
 
     // The server offered the second link: it logs in with the digest and the token.
     ASSERT_TRUE(m_pGameServer->waitForEvents("secondary_login", 1));
@@ -181,7 +184,7 @@ TEST_F(LoginRoadTest, GameServerRefusalsReachTheSessionAsText)
         m_pSession->connectToGameserver(request);
 
         QSignalSpy& expected = testCase.outcome == "error" ? error : testCase.outcome == "wait" ? wait : advice;
-        ASSERT_TRUE(expected.count() > 0 || expected.wait(15000));
+        ASSERT_TRUE(expected.count() > 0 || expected.wait(waitLimitMilliseconds()));
         EXPECT_EQ(expected.first().at(0).toString(), testCase.text);
         if (testCase.outcome == "wait") {
             EXPECT_EQ(wait.first().at(1).toUInt(), 30u);
@@ -204,7 +207,7 @@ TEST_F(LoginRoadTest, DeadGameServerIsAConnectionError)
     request.characterLoginData.protectedAddress = request.characterLoginData.unprotectedAddress = "127.0.0.1";
     request.characterLoginData.protectedPort = request.characterLoginData.unprotectedPort = closedPort;
     m_pSession->connectToGameserver(request);
-    ASSERT_TRUE(error.wait(15000));
+    ASSERT_TRUE(error.wait(waitLimitMilliseconds()));
     EXPECT_FALSE(error.first().at(0).toString().isEmpty());
     EXPECT_EQ(connected.count(), 0);
 }

@@ -9,6 +9,7 @@
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
 #include "input/gameaction.h"
+#include "main/testwaits.h"
 #include "news/newsstorage.h"
 
 #include <QSignalSpy>
@@ -40,7 +41,10 @@ protected:
             m_pAssets, m_pDialogs, m_pClock);
     }
 
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 15000); }
+    bool waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, marok::test::waitLimitMilliseconds());
+    }
     bool waitForCharacterList()
     {
         return waitFor([this] { return m_pSelection->shown > 0 || !m_pSelection->loggedInByName.isEmpty(); });
@@ -247,7 +251,7 @@ TEST_F(AuthenticationProcessControllerTest, SecondLoginInTheListDependsOnTheCred
 TEST_F(AuthenticationProcessControllerTest, ReturnToCharacterSelectionNeedsAnEarlierLogin)
 {
     m_pController->returnToCharacterSelection();
-    QTest::qWait(50);
+    QTest::qWait(50);  // room for a flow that must not start
     EXPECT_FALSE(m_pController->isRunning());
     EXPECT_EQ(m_pSelection->shown, 0);
 

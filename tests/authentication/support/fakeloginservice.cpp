@@ -50,11 +50,11 @@ bool TFakeLoginService::start(int timeoutMilliseconds)
     QJsonObject config;
     config.insert(QStringLiteral("certificate"), m_Directory.filePath(QStringLiteral("certificate.pem")));
     config.insert(QStringLiteral("key"), m_Directory.filePath(QStringLiteral("key.pem")));
-    config.insert(QStringLiteral("lifetime"), 120);
+    config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
     if (!m_World.isEmpty())
         config.insert(QStringLiteral("world"), m_World);
     m_Process.start(QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"), config);
-    if (!m_Process.waitForStarted(5000))
+    if (!m_Process.waitForStarted(timeoutMilliseconds))
         return false;
     return QTest::qWaitFor([this] { return m_Port != 0; }, timeoutMilliseconds);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/jsonlinesprocess.h"
+#include "main/testwaits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,14 +24,14 @@ public:
     ~TFakeLoginService();
 
     // Spins the event loop until the service has announced its port; false on any failure.
-    bool start(int timeoutMilliseconds = 20000);
+    bool start(int timeoutMilliseconds = waitLimitMilliseconds());
     QUrl url() const;
 
     // The requests received so far: {"path", "content_type", "content_disposition", "body"}.
     QJsonArray requests();
     // The body of the n-th request, parsed.
     QJsonObject requestBody(int index);
-    bool waitForRequests(int count, int timeoutMilliseconds = 10000);
+    bool waitForRequests(int count, int timeoutMilliseconds = waitLimitMilliseconds());
 
 private:
     bool makeCertificate();

@@ -4,6 +4,7 @@
 #include "fakeclock.h"
 #include "fakeloginservicetest.h"
 #include "game/igamesession.h"
+#include "main/testwaits.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -49,7 +50,7 @@ protected:
     {
         QSignalSpy answered(m_pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
         m_pUploader->uploadLoginRequest(data);
-        ASSERT_TRUE(answered.wait(15000));
+        ASSERT_TRUE(answered.wait(marok::test::waitLimitMilliseconds()));
     }
 
     int m_FirstRequest = 0;
@@ -187,7 +188,7 @@ TEST_F(LoginRequestUploaderTest, EMailCodeRequestAnswers)
         QSignalSpy answered(m_pUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful);
         QSignalSpy done(m_pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
         m_pUploader->upload(m_pUploader->getUrl(), helper.createEMailCodeRequest(login(testCase.user)));
-        ASSERT_TRUE(done.wait(15000));
+        ASSERT_TRUE(done.wait(marok::test::waitLimitMilliseconds()));
         EXPECT_EQ(tooMany.count(), testCase.tooMany);
         EXPECT_EQ(recently.count(), testCase.recently);
         ASSERT_EQ(answered.count(), testCase.answered);
@@ -232,7 +233,7 @@ TEST_F(LoginRequestUploaderTest, DeadServiceIsAPlainFailureWithTheNetworkText)
     auto pUploader = makeUploader(QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(port)));
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
     pUploader->uploadLoginRequest(login("player"));
-    ASSERT_TRUE(failed.wait(15000));
+    ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
     EXPECT_EQ(pUploader->getLastErrorCode(), 0);
 }
@@ -249,7 +250,7 @@ TEST_F(LoginRequestUploaderTest, UntrustedCertificateFailsTheLoginBeforeAnything
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
     QSignalSpy succeeded(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
     pUploader->uploadLoginRequest(login("player"));
-    const bool answered = failed.wait(15000);
+    const bool answered = failed.wait(marok::test::waitLimitMilliseconds());
     QSslConfiguration::setDefaultConfiguration(trusting);
     ASSERT_TRUE(answered);
     EXPECT_EQ(succeeded.count(), 0);
@@ -330,6 +331,6 @@ TEST(LoginRequestUploaderRules, PlainHttpToAnotherHostIsRefusedWithoutARequest)
     login.email = QStringLiteral("player@players.example");
     login.password = QStringLiteral("correct horse");
     pUploader->uploadLoginRequest(login);
-    ASSERT_TRUE(failed.wait(15000));
+    ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
 }

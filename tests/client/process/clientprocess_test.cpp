@@ -2,6 +2,7 @@
 // start leaves behind (log, options, screenshot) and how it ends when it cannot start.
 
 #include "client/runningclientmarker.h"
+#include "main/testwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ protected:
         client.setWorkingDirectory(m_temporary.path());
         client.start(program, programArguments);
         TClientRun run;
-        if (!client.waitForFinished(120000)) {
+        if (!client.waitForFinished(marok::test::waitLimitMilliseconds(2))) {
             client.kill();
             client.waitForFinished();
             return run;

@@ -1,6 +1,7 @@
 #include "client/clientwindowgeometry.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "main/testwaits.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -116,7 +117,7 @@ protected:
         m_window.show();
         m_keeper.attachWindow(&m_window);
         // Showing the window stores its first geometry; each test starts after that store.
-        ASSERT_TRUE(storedSpy.count() > 0 || storedSpy.wait(5000));
+        ASSERT_TRUE(storedSpy.count() > 0 || storedSpy.wait(marok::test::waitLimitMilliseconds()));
     }
 
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
@@ -130,8 +131,8 @@ TEST_F(GeometryKeeperTest, BurstOfMovesStoresOnce)
     for (int step = 1; step <= 20; ++step)
         m_window.setPosition(30 + step, 40 + step);
 
-    ASSERT_TRUE(storedSpy.wait(5000));
-    QTest::qWait(4 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);
+    ASSERT_TRUE(storedSpy.wait(marok::test::waitLimitMilliseconds()));
+    QTest::qWait(4 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);  // room for a second store
     EXPECT_EQ(storedSpy.count(), 1);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 50);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionY, 60);
@@ -181,8 +182,8 @@ TEST_F(GeometryKeeperTest, OwnStoreIsNotAppliedBack)
     QSignalSpy storedSpy(m_pOptions.get(), &config::TClientOptions::clientWindowOptionsChanged);
 
     m_window.setPosition(70, 80);
-    ASSERT_TRUE(storedSpy.wait(5000));
-    QTest::qWait(0);
+    ASSERT_TRUE(storedSpy.wait(marok::test::waitLimitMilliseconds()));
+    QTest::qWait(0);  // a pass in which an applied-back placement would renew the map height
     EXPECT_EQ(mapHeightChanges, 0);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 70);
 }

@@ -1,5 +1,6 @@
 // One game-server link against the fake game server on 127.0.0.1.
 #include "fakegameserver.h"
+#include "main/testwaits.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameserverurl.h"
 
@@ -11,6 +12,7 @@
 
 using namespace marok::network;
 using marok::test::TFakeGameServer;
+using marok::test::waitLimitMilliseconds;
 
 namespace {
 
@@ -49,14 +51,14 @@ TEST(PacketConnection, WorldNameLineComesFirstAndTheLoginSwitchesToCipheredPacke
     QSignalSpy connected(link.pConnection.get(), &TGameserverNetworkPacketConnection::connected);
     link.pConnection->connectToUrl(QUrl(server.url("protected")), QStringLiteral("Mirelda"));
     EXPECT_EQ(link.pConnection->getState(), TGameserverNetworkPacketConnection::Connecting);
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     EXPECT_TRUE(link.pConnection->isConnected());
 
     ASSERT_TRUE(server.waitForEvents("name", 1));
     EXPECT_EQ(server.events("name")[0].toObject().value("line").toString(), QStringLiteral("Mirelda"));
 
     // The challenge before the login stays plain, and so does the link.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link.received.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.received.size() == 1; }, waitLimitMilliseconds()));
     EXPECT_EQ(link.received[0].cipherMode, ECipherMode::Undecided);
     EXPECT_EQ(link.pConnection->getState(), TGameserverNetworkPacketConnection::Connecting);
 
@@ -73,7 +75,7 @@ TEST(PacketConnection, WorldNameLineComesFirstAndTheLoginSwitchesToCipheredPacke
     link.pConnection->sendPacket(login);
     EXPECT_EQ(link.pConnection->getState(), TGameserverNetworkPacketConnection::LoginSent);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return link.received.size() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link.received.size() == 3; }, waitLimitMilliseconds()));
     EXPECT_EQ(link.received[1].cipherMode, ECipherMode::Ciphered);
     EXPECT_EQ(link.received[1].sequenceNumber, 1u);
     EXPECT_EQ(link.received[2].sequenceNumber, 2u);
@@ -94,7 +96,7 @@ TEST(PacketConnection, FailuresLeaveTheLinkIdleWithAnError)
     TLink link;
     QSignalSpy errors(link.pConnection.get(), &TGameserverNetworkPacketConnection::error);
     link.pConnection->connectToUrl(QUrl(server.url("protected")), QStringLiteral("Mirelda"));
-    ASSERT_TRUE(errors.wait(5000));
+    ASSERT_TRUE(errors.wait(waitLimitMilliseconds()));
     EXPECT_EQ(link.pConnection->getState(), TGameserverNetworkPacketConnection::Idle);
     EXPECT_TRUE(link.pConnection->isUnconnected());
 
@@ -137,7 +139,7 @@ TEST(PacketConnection, AFrameBelowItsHeaderDropsTheLink)
     QSignalSpy protocolErrors(link.pConnection.get(), &TGameserverNetworkPacketConnection::protocolError);
     QSignalSpy disconnected(link.pConnection.get(), &TGameserverNetworkPacketConnection::disconnected);
     link.pConnection->connectToUrl(QUrl(server.url("unprotected")), QStringLiteral("Mirelda"));
-    ASSERT_TRUE(protocolErrors.wait(5000));
+    ASSERT_TRUE(protocolErrors.wait(waitLimitMilliseconds()));
 
     EXPECT_EQ(link.received.size(), 1u);  // the good frame before it
     ASSERT_EQ(errors.size(), 1);

@@ -1,6 +1,7 @@
 // The dual connection against the fake game server: route fall-back, back-off on a fake
 // clock, a second link, copies over both links passed on once and pings answered per link.
 #include "fakegameserver.h"
+#include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
@@ -14,6 +15,7 @@
 using namespace marok::network;
 using marok::config::EClientOption;
 using marok::test::TFakeGameServer;
+using marok::test::waitLimitMilliseconds;
 
 namespace {
 
@@ -123,7 +125,7 @@ struct TSessionPipeline
                         return false;
                 return true;
             },
-            5000);
+            waitLimitMilliseconds());
     }
 
     const TDualConnectionInfo::TConnections& links() const { return m_links; }
@@ -150,13 +152,14 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedPortIsClose
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
     start(server);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Idle; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Idle; },
+                                waitLimitMilliseconds()));
 
     tick();  // the failure is processed; the unprotected route is not due for another millisecond
     EXPECT_EQ(links()[0]->getState(), TGameserverNetworkPacketConnection::Idle);
     pClock->now += 1;
     tick();
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("unprotected")));
     EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::UnprotectedOnly);
     EXPECT_TRUE(server.waitForEvents("name", 1, "unprotected"));
@@ -182,7 +185,7 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedAddressIsUn
             pipeline.tick();
             ASSERT_TRUE(pipeline.settle());
         }
-        ASSERT_TRUE(connected.size() == 1 || connected.wait(5000));
+        ASSERT_TRUE(connected.size() == 1 || connected.wait(waitLimitMilliseconds()));
         EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("unprotected")));
         EXPECT_TRUE(server.waitForEvents("name", 1, "unprotected"));
         EXPECT_TRUE(disconnected.isEmpty());
@@ -203,7 +206,16 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
     pClock->now += 1;
     tick();
     ASSERT_TRUE(settle());
-    QTest::qWait(20);
+    // A link turns Idle when its refusal is reported, which books the failure with the dual
+    // connection; the socket's state alone does not show that.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            for (const auto& pLink : links())
+                if (pLink->getState() != TGameserverNetworkPacketConnection::Idle)
+                    return false;
+            return true;
+        },
+        waitLimitMilliseconds()));
     tick();
     EXPECT_TRUE(pDual->isStopped());
     EXPECT_EQ(errors.size(), 1);
@@ -219,16 +231,16 @@ TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
                             {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     start(server);
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, waitLimitMilliseconds()));
 
     pDual->requestSecondaryConnection();
     for (int i = 0; i < 3; ++i) {
         pClock->now += 20000;
         tick();
     }
-    QTest::qWait(100);
+    QTest::qWait(100);  // room for a second link that must not open
     EXPECT_TRUE(links()[1]->isUnconnected());
     EXPECT_TRUE(server.events("name", "unprotected").isEmpty());
     EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::ProtectedOnly);
@@ -247,25 +259,26 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy secondaryConnected(pDual.get(), &TGameserverDualConnection::secondaryConnected);
     start(server);
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("protected")));
 
     // A ciphered packet finds no logged-in link and is written nowhere (it still uses number 1).
     send("early", ECipherMode::Ciphered, ETargetConnections::AllLoggedIn);
     // The login answers the server's challenge.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 1; }, waitLimitMilliseconds()));
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 3; }, 5000));  // 0, 1, 2
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 3; }, waitLimitMilliseconds()));  // 0, 1, 2
 
     pDual->requestSecondaryConnection();
     pClock->now += 1;
     tick();
-    ASSERT_TRUE(secondaryConnected.wait(5000));
+    ASSERT_TRUE(secondaryConnected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(secondaryConnected[0][0].toUrl(), QUrl(server.url("unprotected")));
     EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::Both);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 4; }, 5000));  // the second challenge
+    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 4; }, waitLimitMilliseconds()));  // the second challenge
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->getState() == TGameserverNetworkPacketConnection::Ciphered; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
+                                waitLimitMilliseconds()));
 
     send("all", ECipherMode::Ciphered, ETargetConnections::AllLoggedIn);
     ASSERT_TRUE(server.waitForEvents("frame", 3, "protected"));
@@ -291,12 +304,12 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
     pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
     ASSERT_TRUE(server.waitForEvents("closed", 1, "unprotected"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, waitLimitMilliseconds()));
     for (int i = 0; i < 3; ++i) {
         pClock->now += 20000;
         tick();
     }
-    QTest::qWait(100);
+    QTest::qWait(100);  // room for a reconnection of the unprotected link that must not happen
     EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::ProtectedOnly);
     EXPECT_EQ(server.events("name", "unprotected").size(), 1);
     EXPECT_TRUE(disconnected.isEmpty());
@@ -311,9 +324,10 @@ TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
     start(server);
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Ciphered; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
+                                waitLimitMilliseconds()));
 
     pDual->requestSecondaryConnection();
     pClock->now += 1;
@@ -323,7 +337,7 @@ TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
         SCOPED_TRACE(failure + 1);
         ASSERT_TRUE(server.waitForEvents("name", failure + 1, "unprotected"));
         ASSERT_TRUE(server.waitForEvents("closed", failure + 1, "unprotected"));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, waitLimitMilliseconds()));
         tick();  // the failure is processed at this moment of the fake clock
         pClock->now += expectedWaits[failure] - 1;
         tick();
@@ -362,9 +376,9 @@ TEST_F(DualConnection, ProtocolErrorsEndTheSessionInOrder)
         QSignalSpy errors(session.pDual.get(), &TGameserverDualConnection::error);
         QSignalSpy disconnected(session.pDual.get(), &TGameserverDualConnection::disconnected);
         session.start(server);
-        ASSERT_TRUE(connected.wait(5000));
+        ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
         session.sendLogin();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session.pDual->isStopped(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session.pDual->isStopped(); }, waitLimitMilliseconds()));
         EXPECT_TRUE(errors.isEmpty());  // reported from the next tick, not from inside the read
         session.tick();
         ASSERT_EQ(errors.size(), 1);

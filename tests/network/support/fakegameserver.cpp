@@ -8,7 +8,10 @@ namespace marok::test {
 
 TFakeGameServer::TFakeGameServer(const QJsonObject& scenario)
 {
-    m_process.start(gameserverFixturesDir() + QStringLiteral("/fakegameserver.py"), scenario);
+    QJsonObject withLifetime = scenario;
+    if (!withLifetime.contains(QStringLiteral("lifetime")))
+        withLifetime.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
+    m_process.start(gameserverFixturesDir() + QStringLiteral("/fakegameserver.py"), withLifetime);
 }
 
 TFakeGameServer::~TFakeGameServer() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/jsonlinesprocess.h"
+#include "main/testwaits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,7 +10,8 @@ namespace marok::test {
 
 // Starts tests/fixtures/gameserver/fakegameserver.py on 127.0.0.1 with a scenario (see the
 // script's description) and collects the events it reports. The server stops by itself after
-// the scenario's lifetime, or when this object goes away.
+// the scenario's lifetime (fixtureLifetimeSeconds() unless the scenario names one), or when
+// this object goes away.
 class TFakeGameServer
 {
 public:
@@ -17,7 +19,7 @@ public:
     ~TFakeGameServer();
 
     // Spins the event loop until the server has announced its ports.
-    bool waitUntilListening(int timeoutMilliseconds = 10000);
+    bool waitUntilListening(int timeoutMilliseconds = waitLimitMilliseconds());
     quint16 port(const QString& route) const;
     // "tcp://127.0.0.1:<port>" of a route.
     QString url(const QString& route) const;
@@ -26,7 +28,7 @@ public:
     QJsonArray events(const QString& eventName, const QString& route = {});
     // Spins the event loop until `count` events of that name (and route) were reported.
     bool waitForEvents(const QString& eventName, int count, const QString& route = {},
-                       int timeoutMilliseconds = 10000);
+                       int timeoutMilliseconds = waitLimitMilliseconds());
 
 private:
     void onLine(const QJsonObject& line);

@@ -5,6 +5,7 @@
 #include "fakegameserver.h"
 
 #include "config/clientoptions.h"
+#include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
@@ -113,7 +114,7 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
     pDual->requestConnection(std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")),
                                                                       QUrl(server.url("unprotected"))),
                              QStringLiteral("Mirelda"));
-    ASSERT_TRUE(connected.wait(5000));
+    ASSERT_TRUE(connected.wait(marok::test::waitLimitMilliseconds()));
 
     GameclientMessageLogin login;
     login.set_client_type(CLIENT_TYPE_LINUX);

@@ -1,5 +1,6 @@
 // Dispatch order, delays and failure behaviour of the protocol message queue.
 #include "config/marokconfig.h"
+#include "main/testwaits.h"
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -75,7 +76,7 @@ TEST(ProtocolMessageQueue, ADelayedDirectionDispatchesEverythingQueuedInOnePass)
     for (int i = 0; i < 3; ++i)
         queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
     EXPECT_EQ(received.count(), 0);
-    ASSERT_TRUE(received.wait(5000));
+    ASSERT_TRUE(received.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(received.count(), 3);
 }
 
@@ -88,7 +89,7 @@ TEST(ProtocolMessageQueue, ClientMessagesAreAnnouncedAtOnceAndReleasedWithTheirD
     queue.enqueueGameclientMessage(clientMessage(102));
     EXPECT_EQ(announced.count(), 2);
     EXPECT_EQ(ready.count(), 0);
-    ASSERT_TRUE(ready.wait(5000));
+    ASSERT_TRUE(ready.wait(marok::test::waitLimitMilliseconds()));
     ASSERT_EQ(ready.count(), 2);
     const auto first = ready.at(0).at(0).value<marok::protobuf::TGameclientMessagePointer>();
     EXPECT_EQ(first->GetExtension(GameclientMessageUnknown::extension).opcode(), 101u);
@@ -139,7 +140,7 @@ TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnServerMessage)
     EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
     EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
     if (GetParam() != 0) {
-        EXPECT_TRUE(QTest::qWaitFor([&received] { return received.count() == 3; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&received] { return received.count() == 3; }, marok::test::waitLimitMilliseconds()));
     }
 
     EXPECT_EQ(received.count(), 3);
@@ -166,7 +167,7 @@ TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnClientMessage)
     EXPECT_NO_THROW(queue.enqueueGameclientMessage(clientMessage(101)));
     EXPECT_NO_THROW(queue.enqueueGameclientMessage(clientMessage(102)));
     if (GetParam() != 0) {
-        EXPECT_TRUE(QTest::qWaitFor([&released] { return !released.isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&released] { return !released.isEmpty(); }, marok::test::waitLimitMilliseconds()));
     }
 
     EXPECT_EQ(released, QList<unsigned>({102}));

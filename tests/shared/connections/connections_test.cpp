@@ -1,6 +1,8 @@
 #include "shared/qtconnectionmanager.h"
 #include "shared/qtconnectionwrapper.h"
 
+#include "main/testwaits.h"
+
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +20,8 @@ void emitSource(QObject& source)
     source.setObjectName(QString::number(++counter));
 }
 
-// Lets queued work and zero-delay timers run, more than one pass.
+// Lets queued work and zero-delay timers run, more than one pass: room for a signal that must
+// not come. A signal that must come is waited for on its spy.
 void spinEventLoop()
 {
     QTest::qWait(20);
@@ -91,7 +94,7 @@ TEST_F(QtConnectionWrapper, BurstBecomesOneSignalInTheNextPass)
     notify(3);
     EXPECT_EQ(m_spy.count(), 0);
     EXPECT_EQ(m_wrapper->signalCount(), 3);
-    ASSERT_TRUE(m_spy.wait(5000));
+    ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 1);
 
@@ -102,7 +105,7 @@ TEST_F(QtConnectionWrapper, BurstBecomesOneSignalInTheNextPass)
 
     m_wrapper->resetSignalCount();
     notify(1);
-    ASSERT_TRUE(m_spy.wait(5000));
+    ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(m_spy.count(), 2);
 }
 
@@ -111,12 +114,13 @@ TEST_F(QtConnectionWrapper, WithoutCompressionABurstStillEndsInOneSignal)
     m_wrapper->setCompressSignals(false);
     notify(3);
     EXPECT_EQ(m_spy.count(), 0);
-    ASSERT_TRUE(m_spy.wait(5000));
+    ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 1);
 
     // No reset needed without compression.
     notify(2);
+    ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 2);
 }
@@ -147,7 +151,7 @@ TEST_F(QtConnectionWrapper, SourcesFeedTheWrapperUntilDisconnected)
     m_wrapper->connectSource(&source, &QObject::objectNameChanged);
     emitSource(source);
     emitSource(source);
-    ASSERT_TRUE(m_spy.wait(5000));
+    ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(m_wrapper->signalCount(), 2);
 
     m_wrapper->disconnectSources();

@@ -1,3 +1,5 @@
+#include "main/testwaits.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -41,7 +43,7 @@ TEST_P(CrashingChild, LeavesDumpReportAndRecentLines)
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     QProcess child;
     child.start(QStringLiteral(MAROK_CRASHING_CHILD), arguments);
-    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_TRUE(child.waitForFinished(marok::test::waitLimitMilliseconds()));
     const qint64 finished = QDateTime::currentSecsSinceEpoch();
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().constData();
 

@@ -5,6 +5,7 @@
 
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
+#include "main/testwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +98,7 @@ protected:
         QSignalSpy finished(pReport.get(), &marok::shared::TPendingCrashReport::finished);
         if (!pReport->send(url, QStringLiteral("it crashed"), fullReport))
             return false;
-        EXPECT_TRUE(finished.wait(30000));
+        EXPECT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
         succeeded = !finished.isEmpty() && finished.first().first().toBool();
         return true;
     }
@@ -178,11 +179,11 @@ TEST_F(CrashReportUpload, FullReportAfterAFailedMinimalOneStillCarriesTheLogLine
 
     m_server.setResponse("/refusing", {500, "no", {}, 0, false});
     ASSERT_TRUE(pReport->send(m_server.url(QStringLiteral("/refusing")), QStringLiteral("first"), false));
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(finished.takeFirst().first().toBool());
 
     ASSERT_TRUE(pReport->send(m_server.url(QStringLiteral("/crash")), QStringLiteral("second"), true));
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(finished.takeFirst().first().toBool());
 
     ASSERT_EQ(m_server.requests().size(), 2);
@@ -284,7 +285,7 @@ TEST(CrashReportSender, SilentReceiverEndsTheUploadAfterTheTimeout)
     sender.setTransferTimeout(300);
     QSignalSpy finished(&sender, &shared::TCrashReportSender::sendingFinished);
     ASSERT_TRUE(sender.send(server.url(QStringLiteral("/crash")), false));
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_EQ(server.heldRequestCount(), 1);
     // The sender is free again for the next attempt.

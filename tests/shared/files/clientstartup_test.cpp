@@ -1,6 +1,8 @@
 // The client on a temporary install tree: <tmp>/install/bin/marok-client makes its product
 // directories below <tmp>/install and its configuration directory in the user-data directory.
 
+#include "main/testwaits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,7 @@ TClientRun runClientFromInstallTree(const QString& install, const QString& userD
     client.setProcessEnvironment(environment);
     client.setWorkingDirectory(QFileInfo(install).path());
     client.start(install + "/bin/marok-client", QStringList());
-    if (!client.waitForFinished(60000))
+    if (!client.waitForFinished(marok::test::waitLimitMilliseconds()))
         return run;
     run.exitCode = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -2;
     run.standardError = client.readAllStandardError();

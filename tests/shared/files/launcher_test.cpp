@@ -1,5 +1,7 @@
 #include "shared/marokfilesystemhelper.h"
 
+#include "main/testwaits.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +36,7 @@ QStringList runFakeLauncher(ELauncherMode mode, const QString& argument, QString
     const QString output = temporary.filePath(QStringLiteral("install/bin/launched.txt"));
     if (!startLauncherAt(launcher, mode, argument))
         return {QStringLiteral("<not started>")};
-    if (!QTest::qWaitFor([&] { return QFile::exists(output); }, 10000))
+    if (!QTest::qWaitFor([&] { return QFile::exists(output); }, marok::test::waitLimitMilliseconds()))
         return {QStringLiteral("<no output>")};
     QFile file(output);
     file.open(QIODevice::ReadOnly);

@@ -1,5 +1,6 @@
 // Typed device reader and writer, checked against byte strings packed by Python's struct.
 #include "main/testsupport.h"
+#include "main/testwaits.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 #include "shared/iodevicewriter.h"
@@ -296,7 +297,7 @@ TEST(IODeviceReaderWriter, ReadingADisconnectedSocketFailsEvenWithBufferedBytes)
     auto socket = std::make_shared<QTcpSocket>();
     QSignalSpy disconnected(socket.get(), &QTcpSocket::disconnected);
     socket->connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(disconnected.wait(5000));
+    ASSERT_TRUE(disconnected.wait(marok::test::waitLimitMilliseconds()));
 
     TIODeviceReader reader(QDataStream::LittleEndian, socket);
     EXPECT_EQ(socket->bytesAvailable(), 4);

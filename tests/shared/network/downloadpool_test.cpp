@@ -1,4 +1,5 @@
 #include "main/fakehttpserver.h"
+#include "main/testwaits.h"
 #include "shared/downloadpool.h"
 
 #include <QSignalSpy>
@@ -12,8 +13,7 @@ namespace {
 
 using marok::test::TFakeHttpResponse;
 using marok::test::TFakeHttpServer;
-
-constexpr int WAIT_MILLISECONDS = 10000;
+using marok::test::waitLimitMilliseconds;
 
 // A pool on a fake server whose requests wait until the test releases them, with a record of
 // every outcome in the order the pool reported them.
@@ -40,11 +40,11 @@ protected:
 
     bool waitForRequests(int count)
     {
-        return QTest::qWaitFor([&] { return m_Server.requests().size() >= count; }, WAIT_MILLISECONDS);
+        return QTest::qWaitFor([&] { return m_Server.requests().size() >= count; }, waitLimitMilliseconds());
     }
     bool waitForOutcomes(int count)
     {
-        return QTest::qWaitFor([&] { return m_Outcomes.size() >= count; }, WAIT_MILLISECONDS);
+        return QTest::qWaitFor([&] { return m_Outcomes.size() >= count; }, waitLimitMilliseconds());
     }
     // Answers the held request of `path` with its path as body.
     void release(const char* path)
@@ -118,7 +118,7 @@ TEST_F(DownloadPoolTest, RunningUrlIsNeitherQueuedNorRestarted)
     ASSERT_TRUE(waitForRequests(1));
     release("/same");
     ASSERT_TRUE(waitForOutcomes(1));
-    QTest::qWait(50);
+    QTest::qWait(50);  // room for a second request or outcome that must not come
     EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/same ok /same"});
     EXPECT_EQ(m_Server.requests().size(), 1);
 }
@@ -219,7 +219,7 @@ TEST_F(DownloadPoolTest, HttpErrorIsReportedOnceWithItsCode)
     m_Server.setDefaultResponse(notFound);
     m_Pool.download(url("/gone.png"));
     ASSERT_TRUE(waitForOutcomes(1));
-    QTest::qWait(50);
+    QTest::qWait(50);  // room for a second outcome that must not come
     EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/gone.png failed " + QByteArray::number(QNetworkReply::ContentNotFoundError)});
     EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 0);
 }
@@ -232,7 +232,7 @@ TEST_F(DownloadPoolTest, SuccessCarriesTheBodyAndProgress)
     QSignalSpy progressSpy(&m_Pool, &shared::TDownloadPool::progress);
     QSignalSpy successSpy(&m_Pool, &shared::TDownloadPool::success);
     m_Pool.download(url("/image.png"));
-    ASSERT_TRUE(successSpy.wait(WAIT_MILLISECONDS));
+    ASSERT_TRUE(successSpy.wait(waitLimitMilliseconds()));
     EXPECT_EQ(successSpy.first().at(0).toUrl(), url("/image.png"));
     EXPECT_EQ(successSpy.first().at(1).toByteArray(), image.body);
     ASSERT_FALSE(progressSpy.isEmpty());

@@ -1,4 +1,5 @@
 #include "main/fakehttpserver.h"
+#include "main/testwaits.h"
 #include "shared/jsondocumentuploaderbase.h"
 
 #include <QJsonArray>
@@ -14,8 +15,7 @@ namespace {
 
 using marok::test::TFakeHttpResponse;
 using marok::test::TFakeHttpServer;
-
-constexpr int WAIT_MILLISECONDS = 10000;
+using marok::test::waitLimitMilliseconds;
 
 class JsonDocumentUploaderTest : public ::testing::Test
 {
@@ -27,7 +27,7 @@ protected:
     {
         QSignalSpy finishedSpy(&m_Uploader, &shared::TJsonDocumentUploaderBase::finished);
         m_Uploader.upload(url, document);
-        if (!finishedSpy.wait(WAIT_MILLISECONDS) || finishedSpy.size() != 1)
+        if (!finishedSpy.wait(waitLimitMilliseconds()) || finishedSpy.size() != 1)
             return {};
         return finishedSpy.takeFirst();
     }
@@ -154,7 +154,7 @@ TEST(JsonDocumentUploaderWithoutSenderTest, UploadDoesNothing)
     shared::TJsonDocumentUploaderBase uploader(nullptr, nullptr);
     QSignalSpy finishedSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
     uploader.upload(QUrl(QStringLiteral("https://services.marok.invalid/")), QJsonDocument(QJsonObject()));
-    QTest::qWait(0);
+    QTest::qWait(0);  // a pass in which a wrongly queued answer would arrive
     EXPECT_TRUE(finishedSpy.isEmpty());
 }
 

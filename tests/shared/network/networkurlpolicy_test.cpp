@@ -1,4 +1,5 @@
 #include "main/testsupport.h"
+#include "main/testwaits.h"
 #include "shared/downloadpool.h"
 #include "shared/jsondocumentuploaderbase.h"
 #include "shared/networkurlpolicy.h"
@@ -119,7 +120,7 @@ TEST_F(UntrustedCertificateTest, UploadFails)
     QSignalSpy senderSpy(pSender.get(), &shared::TJsonDocumentHttpPostSender::finished);
     QSignalSpy uploaderSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
     uploader.upload(m_Server.url(), QJsonDocument(QJsonObject{{"a", 1}}));
-    ASSERT_TRUE(uploaderSpy.wait(10000));
+    ASSERT_TRUE(uploaderSpy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(uploaderSpy.first().at(0).toBool());
     EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
 }
@@ -130,7 +131,7 @@ TEST_F(UntrustedCertificateTest, DownloadFails)
     QSignalSpy failedSpy(&pool, &shared::TDownloadPool::failed);
     QSignalSpy successSpy(&pool, &shared::TDownloadPool::success);
     pool.download(m_Server.url());
-    ASSERT_TRUE(failedSpy.wait(10000));
+    ASSERT_TRUE(failedSpy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(failedSpy.first().at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(successSpy.isEmpty());
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace marok::test {
+
+// The longest a test waits for something that should happen: a fixture announcing its ports,
+// a signal, a condition, a helper program ending. It only bounds a failure (a passing test
+// stops waiting as soon as the thing happens), so it is generous, for loaded machines: 60 s
+// times `factor`, times MAROK_TEST_TIMEOUT_SCALE when that is a positive number. Never below
+// 1 ms, never beyond the int range that Qt's waits take.
+int waitLimitMilliseconds(int factor = 1);
+
+// The "lifetime" in seconds handed to a fixture script: a few wait limits, so that a test with
+// several waits never outlives its fixture, while a fixture whose test hangs still ends.
+// Fixtures stop earlier, when their standard input closes.
+int fixtureLifetimeSeconds();
+
+}  // namespace marok::test
