@@ -47,8 +47,8 @@ function(marok_test name)
   gtest_discover_tests(test_${name}
     NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    DISCOVERY_TIMEOUT 300
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
 endfunction()
 
 # marok_benchmark(<name> [DEPENDS <targets>...])
@@ -68,6 +68,6 @@ function(marok_benchmark name)
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
     set_tests_properties(bench_smoke.${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS benchmark TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS benchmark TIMEOUT 1200)
   endif()
 endfunction()

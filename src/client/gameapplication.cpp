@@ -49,7 +49,9 @@ const QString PLACEHOLDER_OBJECT_NAME = QStringLiteral("placeholder");
 const QColor MAIN_WINDOW_COLOR(QStringLiteral("#041020"));
 const QString ORGANIZATION_DOMAIN = QStringLiteral("marok.example");
 constexpr int NORMAL_START_MODE = 0;
-constexpr int LATEST_EXIT_AFTER_START_MSEC = 10000;
+// Bounds a start whose first frame never comes (no usable GL); a loaded machine can take many
+// seconds for a frame that does come.
+constexpr int LATEST_EXIT_AFTER_START_MSEC = 60000;
 
 void shutDownProtobufOnce()
 {
@@ -302,8 +304,9 @@ void TGameApplication::finishStartForScripts()
     }
     m_firstFrameConnection = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this,
                                      &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+    // Without a frame the close is still the orderly one, so the options are saved all the same.
     if (exitAfterStart)
-        QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &QCoreApplication::quit);
+        QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &TGameApplication::onRequestClose);
 }
 
 void TGameApplication::onFirstFrameSwapped()

@@ -1,4 +1,5 @@
 #include "main/jsonlinesprocess.h"
+#include "main/testsupport.h"
 
 #include "main/testwaits.h"
 
@@ -28,7 +29,7 @@ void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument
     m_pProcess = std::make_unique<QProcess>();
     m_pProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readAvailable(); });
-    m_pProcess->start(QStringLiteral("python3"),
+    m_pProcess->start(pythonInterpreter(),
                       {script, QString::fromUtf8(QJsonDocument(argument).toJson(QJsonDocument::Compact))});
 }
 

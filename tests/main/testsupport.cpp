@@ -27,9 +27,22 @@ TProcessResult runProcess(const QString& program, const QStringList& arguments,
     return result;
 }
 
+const QString& pythonInterpreter()
+{
+    static const QString s_interpreter = [] {
+        QProcess process;
+        process.start(QStringLiteral("python3"),
+                      {QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")});
+        const bool finished = process.waitForFinished(waitLimitMilliseconds());
+        const QString path = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        return finished && process.exitCode() == 0 && !path.isEmpty() ? path : QStringLiteral("python3");
+    }();
+    return s_interpreter;
+}
+
 TProcessResult runPython(const QString& script, const QStringList& arguments, const QByteArray& input)
 {
-    return runProcess(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments, input);
+    return runProcess(pythonInterpreter(), QStringList{QStringLiteral("-c"), script} + arguments, input);
 }
 
 }  // namespace marok::test

@@ -21,6 +21,10 @@ TProcessResult runProcess(const QString& program, const QStringList& arguments,
                           const QByteArray& input = {},
                           int timeoutMilliseconds = waitLimitMilliseconds());
 
+// The Python interpreter itself, found once through python3 on the PATH: a wrapper script in
+// front of it (a version manager's shim) can cost seconds per start on a loaded machine.
+const QString& pythonInterpreter();
+
 // Runs `script` with python3 -c; the script's standard output is the result.
 TProcessResult runPython(const QString& script, const QStringList& arguments = {},
                          const QByteArray& input = {});
