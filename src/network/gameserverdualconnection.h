@@ -1,12 +1,10 @@
 #pragma once
 
-#include "config/clientoptions.h"
 #include "network/connectiontypes.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameservernetworkpacket.h"
 #include "shared/clockservice.h"
-#include "shared/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QUrl>
@@ -32,8 +30,7 @@ public:
     using TConnectionPointer = std::shared_ptr<TGameserverNetworkPacketConnection>;
 
     TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
-                              std::shared_ptr<::shared::IClockService> pClock,
-                              std::shared_ptr<marok::config::TClientOptions> pOptions);
+                              std::shared_ptr<::shared::IClockService> pClock);
     ~TGameserverDualConnection() override;
 
     virtual void requestConnection(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString& worldName);
@@ -61,7 +58,9 @@ public Q_SLOTS:
     void onGameserverNetworkPacketConnectionError(TConnectionPointer pConnection, QString ErrorDescription);
     void onGameserverNetworkPacketReceived(TConnectionPointer pConnection, TGameserverNetworkPacket NetworkPacket);
     void processDisconnectEvents();
-    void onOptimizeConnectionStabilityOptionChanged();
+    // Mirrors the client option of the same name; its owner sets it and keeps it current. Off
+    // (the value until set) drops an unprotected second link that is up.
+    void setConnectionStabilityOptimizationEnabled(bool enabled);
     // The session's packet stream can no longer be trusted (a link's frames, the ordering or
     // the payload stage failed): every link is dropped and nothing is retried; the next
     // processDisconnectEvents reports error(ErrorDescription) and disconnected.
@@ -73,10 +72,8 @@ private:
     bool isProtectedLink(const TConnectionPointer& pConnection) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     QString m_worldName;
     bool m_stabilityOptimised = false;
-    ::shared::TQtConnectionManager m_connectionManager;
     bool m_stopped = false;
     std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;
     std::shared_ptr<TDualConnectionInfo> m_pInfo;

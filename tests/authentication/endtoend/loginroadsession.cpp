@@ -49,8 +49,8 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     for (int i = 0; i < 2; ++i)
         links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    m_pDualConnection =
-        std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock, m_pOptions);
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock);
+    followStabilityOption();
     m_pSequenceFlow = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
     m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(),
                                                                            std::make_shared<::shared::TCompressionHelper>());
@@ -71,6 +71,18 @@ TLoginRoadSession::~TLoginRoadSession()
 {
     m_NetworkTick.stop();
     m_pDualConnection->disconnectAll();
+}
+
+void TLoginRoadSession::followStabilityOption()
+{
+    using marok::config::EClientOption;
+    constexpr EClientOption Option = EClientOption::ConnectionStabilityOptimizationEnabled;
+    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+    connect(m_pOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+            [this](EClientOption option) {
+                if (option == Option)
+                    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+            });
 }
 
 void TLoginRoadSession::wireServerRoad()

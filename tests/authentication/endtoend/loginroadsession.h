@@ -52,6 +52,7 @@ public:
     const std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo>& info() const { return m_pInfo; }
 
 private:
+    void followStabilityOption();
     void wireServerRoad();
     void wireClientRoad(const QByteArray& rsaModulus);
     void wireHandlers();

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace marok::network;
-using marok::config::EClientOption;
 using marok::test::TFakeGameServer;
 
 namespace {
@@ -48,9 +47,7 @@ struct TSessionPipeline
             m_links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
                 std::make_shared<TGameserverTCPConnection>(pSocket)));
         }
-        pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
-        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock,
-                                                            pOptions);
+        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock);
         QObject::connect(pDual.get(), &TGameserverDualConnection::packetReceived, &flow,
                          &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
         QObject::connect(pDual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
@@ -129,7 +126,6 @@ struct TSessionPipeline
     const TDualConnectionInfo::TConnections& links() const { return m_links; }
 
     std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>();
-    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, std::make_shared<shared::TCompressionHelper>()};
     TGameserverNetworkPacketSequenceFlowProcessor flow;
@@ -236,7 +232,7 @@ TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
 
 TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLink)
 {
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    pDual->setConnectionStabilityOptimizationEnabled(true);
     // Both links deliver 1 and 2 after their login; once a link has seen the client's first
     // numbered packet (its second frame) it sends packet 3, which carries two Ping messages.
     const QJsonObject route{{"greeting", QJsonArray{packet(0, "01", false)}},
@@ -289,7 +285,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
 
     // Turning the stability option off closes the unprotected link and keeps the session.
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
+    pDual->setConnectionStabilityOptimizationEnabled(false);
     ASSERT_TRUE(server.waitForEvents("closed", 1, "unprotected"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, 5000));
     for (int i = 0; i < 3; ++i) {
@@ -304,7 +300,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
 
 TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
 {
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    pDual->setConnectionStabilityOptimizationEnabled(true);
     TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
                             {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}},
                                                    {"unprotected", QJsonObject{{"close_after_name", true}}}}}});

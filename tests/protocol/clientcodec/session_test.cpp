@@ -4,7 +4,6 @@
 #include "clientpipeline.h"
 #include "fakegameserver.h"
 
-#include "config/clientoptions.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
@@ -63,9 +62,8 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
     for (int i = 0; i < 2; ++i)
         links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    auto pOptions = std::make_shared<marok::config::TClientOptions>();
     auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
-                                                             std::make_shared<TFixedClock>(), pOptions);
+                                                             std::make_shared<TFixedClock>());
 
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());
