@@ -32,7 +32,7 @@ void TGameserverDualConnection::connectLink(const TConnectionPointer& pConnectio
                 onGameserverNetworkPacketReceived(pConnection, packet);
             });
     connect(pLink, &TGameserverNetworkPacketConnection::protocolError, this,
-            &TGameserverDualConnection::onProtocolError);
+            &TGameserverDualConnection::protocolError);
 }
 
 qint64 TGameserverDualConnection::now() const

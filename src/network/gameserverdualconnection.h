@@ -50,6 +50,9 @@ Q_SIGNALS:
     void connectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
     void error(QString ErrorDescription);
     void packetReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
+    // A link's frames could not be read; that link has been dropped already. Whether the whole
+    // session ends is up to the receive road, which answers with onProtocolError.
+    void protocolError(QString ErrorDescription);
 
 public Q_SLOTS:
     void checkForStateChange();
@@ -61,9 +64,9 @@ public Q_SLOTS:
     // Mirrors the client option of the same name; its owner sets it and keeps it current. Off
     // (the value until set) drops an unprotected second link that is up.
     void setConnectionStabilityOptimizationEnabled(bool enabled);
-    // The session's packet stream can no longer be trusted (a link's frames, the ordering or
-    // the payload stage failed): every link is dropped and nothing is retried; the next
-    // processDisconnectEvents reports error(ErrorDescription) and disconnected.
+    // The session's packet stream can no longer be trusted (a link's frames, the ordering, the
+    // payload stage or a message failed): every link is dropped and nothing is retried; the
+    // next processDisconnectEvents reports error(ErrorDescription) and disconnected.
     void onProtocolError(QString ErrorDescription);
 
 private:
