@@ -129,14 +129,21 @@ void BM_PacketLayer(benchmark::State& state)
         pXtea->setKey(Key);
         TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
         qint64 inflated = 0;
+        bool refused = false;
+        // The payload stage throws on a bad packet; nothing may be thrown back through the signal.
         QObject::connect(&processor, &TGameserverNetworkPacketProcessor::packetReceived,
                          [&](TGameserverNetworkPacket packet) {
                              packet.cipherMode = ECipherMode::Ciphered;
-                             rawData.processIncomingPacket(packet);
+                             try {
+                                 rawData.processIncomingPacket(packet);
+                             } catch (const std::exception&) {
+                                 refused = true;
+                                 return;
+                             }
                              inflated += packet.payload.size();
                          });
         processor.onNewPacketDataAvailable();
-        if (inflated != data.inflatedBytes)
+        if (refused || inflated != data.inflatedBytes)
             state.SkipWithError("the packet layer lost data");
         benchmark::DoNotOptimize(inflated);
     }

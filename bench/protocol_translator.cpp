@@ -1,18 +1,15 @@
 // Decoding and dispatch of received server messages: full maps, map slices, creature moves
-// and chat, through the packet processor and the message queue.
-#include "network/unencryptedrawmessagestream.h"
-#include "protocol/protobufservermessagetranslator.h"
+// and chat, through the receive road and the message queue.
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolreader.h"
-#include "protocol/protocolservermessageprocessor.h"
-#include "protocol/protocolserverpacketprocessor.h"
-#include "shared/iodevicereader.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -85,41 +82,47 @@ QByteArray chat(int count)
     return bytes.bytes();
 }
 
-// The receive side of a session with one slot on every dispatched envelope.
+// The receive road of a session with one slot on every dispatched envelope. Bodies come as
+// plain packets, so that the payload stage only strips their length.
 struct TPipeline
 {
     TPipeline()
     {
-        marok::appearances::TAppearanceTypeSets sets;
-        sets.cumulative = {CumulativeType};
-        auto pStream = std::make_shared<marok::network::TUnencryptedRawMessageStream>();
-        auto pReader = std::make_shared<marok::protocol::TProtocolReader>(
-            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
-        auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(sets, pReader);
-        pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
-        auto pMessages = std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue);
-        pPackets = std::make_unique<marok::protocol::TProtocolServerPacketProcessor>(pStream, pMessages);
         QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
                          [this](const marok::protobuf::TGameserverMessagePointer&) { ++dispatched; });
     }
 
-    void feed(const QByteArray& body)
+    static marok::appearances::TAppearanceTypeSets sets()
+    {
+        marok::appearances::TAppearanceTypeSets sets;
+        sets.cumulative = {CumulativeType};
+        return sets;
+    }
+
+    static QByteArray packetPayload(const QByteArray& body)
+    {
+        return marok::network::TGameserverNetworkPacketRawDataProcessor(nullptr, nullptr).addInnerLength(body);
+    }
+
+    void feed(const QByteArray& payload)
     {
         marok::network::TGameserverNetworkPacket packet;
-        packet.payload = body;
-        if (!pPackets->processPacket(packet))
+        packet.payload = payload;
+        road.handleNetworkPacket(packet);
+        if (road.isStopped())
             throw std::runtime_error("benchmark packet was refused");
     }
 
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue;
-    std::unique_ptr<marok::protocol::TProtocolServerPacketProcessor> pPackets;
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    marok::protocol::TGameserverReceiveRoad road{pQueue, nullptr, sets()};
     qint64 dispatched = 0;
 };
 
 void BM_FullMap(benchmark::State& state)
 {
     TPipeline pipeline;
-    const QByteArray packet = fullMap(100, 100);
+    const QByteArray packet = TPipeline::packetPayload(fullMap(100, 100));
     for (auto _ : state)
         pipeline.feed(packet);
     state.counters["us_per_full_map"] =
@@ -133,17 +136,17 @@ void BM_MixedPackets(benchmark::State& state)
 {
     std::vector<QByteArray> packets;
     packets.reserve(10000);
-    const QByteArray map = fullMap(100, 100);
-    const QByteArray column = leftColumn();
-    const QByteArray moves = creatureMoves(6);
-    const QByteArray texts = chat(2);
+    const QByteArray map = TPipeline::packetPayload(fullMap(100, 100));
+    const QByteArray columnAndMoves = TPipeline::packetPayload(leftColumn() + creatureMoves(6));
+    const QByteArray moves = TPipeline::packetPayload(creatureMoves(6));
+    const QByteArray texts = TPipeline::packetPayload(chat(2));
     for (int i = 0; i < 10000; ++i) {
         switch (i % 50) {
         case 0:
             packets.push_back(map);
             break;
         case 1: case 2: case 3: case 4: case 5:
-            packets.push_back(column + moves);
+            packets.push_back(columnAndMoves);
             break;
         default:
             packets.push_back(i % 3 == 0 ? texts : moves);

@@ -4,25 +4,13 @@
 
 namespace marok::network {
 
-using marok::config::EClientOption;
-
 TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
-                                                     std::shared_ptr<::shared::IClockService> pClock,
-                                                     std::shared_ptr<marok::config::TClientOptions> pOptions)
+                                                     std::shared_ptr<::shared::IClockService> pClock)
     : m_pClock(std::move(pClock))
-    , m_pOptions(std::move(pOptions))
     , m_pInfo(std::move(pInfo))
 {
     qRegisterMetaType<marok::network::TGameserverNetworkPacket>();
     qRegisterMetaType<marok::network::EConnectionsUsed>();
-    if (m_pOptions) {
-        onOptimizeConnectionStabilityOptionChanged();
-        m_connectionManager.addConnection(connect(m_pOptions.get(), &marok::config::TClientOptions::optionChanged, this,
-                                                  [this](EClientOption option) {
-                                                      if (option == EClientOption::ConnectionStabilityOptimizationEnabled)
-                                                          onOptimizeConnectionStabilityOptionChanged();
-                                                  }));
-    }
     for (const auto& pConnection : m_pInfo->connections())
         connectLink(pConnection);
 }
@@ -44,7 +32,7 @@ void TGameserverDualConnection::connectLink(const TConnectionPointer& pConnectio
                 onGameserverNetworkPacketReceived(pConnection, packet);
             });
     connect(pLink, &TGameserverNetworkPacketConnection::protocolError, this,
-            &TGameserverDualConnection::onProtocolError);
+            &TGameserverDualConnection::protocolError);
 }
 
 qint64 TGameserverDualConnection::now() const
@@ -212,11 +200,9 @@ EConnectionsUsed TGameserverDualConnection::connectionsUsed() const
     return m_pUrlInfo ? m_pUrlInfo->connectionsUsed() : EConnectionsUsed::None;
 }
 
-void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged()
+void TGameserverDualConnection::setConnectionStabilityOptimizationEnabled(bool enabled)
 {
-    if (!m_pOptions)
-        return;
-    m_stabilityOptimised = m_pOptions->getBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled);
+    m_stabilityOptimised = enabled;
     if (m_stabilityOptimised || connectionsUsed() != EConnectionsUsed::Both)
         return;
     const auto& connections = m_pInfo->connections();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "config/clientoptions.h"
 #include "network/connectiontypes.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameservernetworkpacket.h"
 #include "shared/clockservice.h"
-#include "shared/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QUrl>
@@ -32,8 +30,7 @@ public:
     using TConnectionPointer = std::shared_ptr<TGameserverNetworkPacketConnection>;
 
     TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
-                              std::shared_ptr<::shared::IClockService> pClock,
-                              std::shared_ptr<marok::config::TClientOptions> pOptions);
+                              std::shared_ptr<::shared::IClockService> pClock);
     ~TGameserverDualConnection() override;
 
     virtual void requestConnection(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString& worldName);
@@ -53,6 +50,9 @@ Q_SIGNALS:
     void connectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
     void error(QString ErrorDescription);
     void packetReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
+    // A link's frames could not be read; that link has been dropped already. Whether the whole
+    // session ends is up to the receive road, which answers with onProtocolError.
+    void protocolError(QString ErrorDescription);
 
 public Q_SLOTS:
     void checkForStateChange();
@@ -61,10 +61,12 @@ public Q_SLOTS:
     void onGameserverNetworkPacketConnectionError(TConnectionPointer pConnection, QString ErrorDescription);
     void onGameserverNetworkPacketReceived(TConnectionPointer pConnection, TGameserverNetworkPacket NetworkPacket);
     void processDisconnectEvents();
-    void onOptimizeConnectionStabilityOptionChanged();
-    // The session's packet stream can no longer be trusted (a link's frames, the ordering or
-    // the payload stage failed): every link is dropped and nothing is retried; the next
-    // processDisconnectEvents reports error(ErrorDescription) and disconnected.
+    // Mirrors the client option of the same name; its owner sets it and keeps it current. Off
+    // (the value until set) drops an unprotected second link that is up.
+    void setConnectionStabilityOptimizationEnabled(bool enabled);
+    // The session's packet stream can no longer be trusted (a link's frames, the ordering, the
+    // payload stage or a message failed): every link is dropped and nothing is retried; the
+    // next processDisconnectEvents reports error(ErrorDescription) and disconnected.
     void onProtocolError(QString ErrorDescription);
 
 private:
@@ -73,10 +75,8 @@ private:
     bool isProtectedLink(const TConnectionPointer& pConnection) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     QString m_worldName;
     bool m_stabilityOptimised = false;
-    ::shared::TQtConnectionManager m_connectionManager;
     bool m_stopped = false;
     std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;
     std::shared_ptr<TDualConnectionInfo> m_pInfo;

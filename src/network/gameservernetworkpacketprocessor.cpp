@@ -50,13 +50,7 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
     QString failure;
     {
         TBusyGuard guard(m_busy);
-        try {
-            readAvailablePackets();
-        } catch (const std::exception& e) {
-            failure = QString::fromStdString(e.what());
-        } catch (...) {
-            failure = QStringLiteral("unknown failure");
-        }
+        failure = readAvailablePackets();
     }
     if (failure.isEmpty())
         return;
@@ -65,15 +59,33 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
     Q_EMIT protocolError(failure);
 }
 
-void TGameserverNetworkPacketProcessor::readAvailablePackets()
+QString TGameserverNetworkPacketProcessor::readAvailablePackets()
 {
     for (;;) {
+        std::optional<TGameserverNetworkPacket> packet;
+        if (QString failure = readNextPacket(packet); !failure.isEmpty())
+            return failure;
+        if (!packet)
+            return {};
+        Q_EMIT packetReceived(*packet);
+    }
+}
+
+// The reader throws on a frame it cannot read; the failure becomes a value here, where it is
+// thrown, so that no exception has to pass a signal.
+QString TGameserverNetworkPacketProcessor::readNextPacket(std::optional<TGameserverNetworkPacket>& packet)
+{
+    try {
         if (!m_pReader->isHeaderRead())
             m_pReader->readHeader();
-        if (!m_pReader->isPacketReady())
-            return;
-        Q_EMIT packetReceived(m_pReader->readPacket());
+        if (m_pReader->isPacketReady())
+            packet = m_pReader->readPacket();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
     }
+    return {};
 }
 
 }  // namespace marok::network

@@ -8,14 +8,15 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace marok::network {
 
 // Reads every complete frame a link's socket holds and emits it; writes outgoing frames.
 //
-// packetReceived runs the whole receive road synchronously. This is the boundary where that
-// road meets the event loop: any exception thrown below it is caught here, logged, and turned
-// into protocolError, after which the link is expected to close.
+// A frame that cannot be read is logged and reported with protocolError, after which the link
+// is expected to close. Receivers of packetReceived report their own failures by signal: the
+// receive road runs synchronously below packetReceived, and nothing it throws is caught here.
 class TGameserverNetworkPacketProcessor : public QObject
 {
     Q_OBJECT
@@ -39,7 +40,9 @@ public Q_SLOTS:
     virtual void onNewPacketDataAvailable();
 
 private:
-    void readAvailablePackets();
+    // The text of a frame that could not be read, empty when the socket holds no more frames.
+    QString readAvailablePackets();
+    QString readNextPacket(std::optional<TGameserverNetworkPacket>& packet);
 
     std::shared_ptr<TGameserverNetworkPacketReader> m_pReader;
     std::shared_ptr<TGameserverNetworkPacketWriter> m_pWriter;

@@ -1,7 +1,5 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
-#include "network/protocolerror.h"
-
 #include <QtDebug>
 
 #include <algorithm>
@@ -61,38 +59,28 @@ QString TGameserverNetworkPacketSequenceFlowProcessor::admissionProblem(const TG
     return {};
 }
 
+void TGameserverNetworkPacketSequenceFlowProcessor::stop()
+{
+    m_stopped = true;
+    m_pendingPackets.clear();
+}
+
 void TGameserverNetworkPacketSequenceFlowProcessor::fail(const QString& problem)
 {
-    m_failed = true;
-    m_pendingPackets.clear();
+    stop();
     qCritical().noquote() << problem;
     Q_EMIT protocolError(problem);
 }
 
 bool TGameserverNetworkPacketSequenceFlowProcessor::forward(const TGameserverNetworkPacket& packet)
 {
-    QString failure;
-    try {
-        Q_EMIT packetForwarded(packet);
-        return true;
-    } catch (const TProtocolError& e) {
-        fail(QString::fromStdString(e.what()));  // names the packet already
-        return false;
-    } catch (const std::exception& e) {
-        failure = QString::fromStdString(e.what());
-    } catch (...) {
-        failure = QStringLiteral("unknown failure");
-    }
-    fail(QStringLiteral("Packet %1 (%2 bytes) could not be processed: %3")
-             .arg(packet.sequenceNumber)
-             .arg(packet.payload.size())
-             .arg(failure));
-    return false;
+    Q_EMIT packetForwarded(packet);
+    return !m_stopped;
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket(TGameserverNetworkPacket NetworkPacket)
 {
-    if (m_failed)
+    if (m_stopped)
         return;
     if (const QString problem = admissionProblem(NetworkPacket); !problem.isEmpty()) {
         fail(problem);

@@ -22,10 +22,9 @@ namespace marok::network {
 // emitted and the packet is not kept); packet records more than MaximumSequenceGap behind the
 // next expected number are forgotten even while a link in use has not passed them.
 //
-// packetForwarded runs the payload stage and the message decoding synchronously. An exception
-// thrown there is caught here: the stream can no longer be trusted, so protocolError is emitted
-// and every later packet is ignored; the session connects protocolError to the dual
-// connection's onProtocolError, which drops the links.
+// packetForwarded runs the payload stage and the message decoding synchronously. Those stages
+// report a failure by signal, and the session's receive road answers it with stop(): no later
+// packet is released, not even one already waiting behind the packet that failed.
 class TGameserverNetworkPacketSequenceFlowProcessor : public QObject
 {
     Q_OBJECT
@@ -49,6 +48,9 @@ Q_SIGNALS:
     void protocolError(QString ErrorDescription);
 
 public Q_SLOTS:
+    // Ends the stream without an error of its own: pending packets are dropped and every later
+    // packet is ignored.
+    void stop();
     void handleAnyMessage(marok::protobuf::TGameserverMessagePointer pGameserverMessage);
     void onConnectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
 
@@ -68,6 +70,7 @@ private:
 
     QString admissionProblem(const TGameserverNetworkPacket& packet) const;
     void fail(const QString& problem);
+    // False when the stream was stopped while the packet was being forwarded.
     bool forward(const TGameserverNetworkPacket& packet);
     void release();
     void processPingLedger();
@@ -76,7 +79,7 @@ private:
     TPacketSequenceNumber m_nextSequenceNumber = 0;
     std::vector<TGameserverNetworkPacket> m_pendingPackets;  // min-heap by sequence number
     bool m_started = false;
-    bool m_failed = false;
+    bool m_stopped = false;
     std::list<TPingLedgerEntry> m_pingLedger;
     std::map<TPacketSequenceNumber, TPacketInfo> m_packetInfo;
     std::map<EConnectionType, TPacketSequenceNumber> m_highestSequenceNumbers;

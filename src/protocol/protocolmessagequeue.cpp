@@ -19,6 +19,13 @@ void armDispatchTimer(QTimer& timer)
 
 // A dispatch may run from a timer, so nothing a handler throws may leave it: the failing
 // message's remaining slots are skipped and the messages behind it are still delivered.
+//
+// This is the one place where a try encloses an emission, and it stays so on purpose: this is
+// the boundary per dispatched message. Handlers are slots the session connects to the queue's
+// signals; the queue does not call them itself and so cannot catch around each call. Those
+// connections are direct, as the queue requires of them (its typed signals pass references
+// into the envelope that only the dispatch keeps alive), so a handler's exception reliably
+// arrives here and goes no further back up the road.
 template <typename Emit>
 void deliverGuarded(const char* direction, int type, Emit emitSignals)
 {

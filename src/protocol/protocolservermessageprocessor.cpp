@@ -5,17 +5,9 @@
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/unknowngameserverexception.h"
 
-#include <QLoggingCategory>
-
-#include <exception>
-
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-
-namespace {
-Q_LOGGING_CATEGORY(lcServerMessages, "marok.protocol.servermessages")
-}
 
 TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
     std::shared_ptr<TProtobufServerMessageTranslator> pTranslator, std::shared_ptr<TProtocolMessageQueue> pQueue,
@@ -28,10 +20,23 @@ TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
 
 TProtocolServerMessageProcessor::~TProtocolServerMessageProcessor() = default;
 
+marok::protobuf::TGameserverMessagePointer TProtocolServerMessageProcessor::readNextMessage(
+    qint64 timestamp, quint32 sequenceNumber, marok::network::EConnectionType connectionType)
+{
+    marok::protobuf::TGameserverMessagePointer pMessage = m_pTranslator->translate();
+    tag(*pMessage, timestamp, sequenceNumber, connectionType);
+    return pMessage;
+}
+
+void TProtocolServerMessageProcessor::deliverMessage(const marok::protobuf::TGameserverMessagePointer& pMessage)
+{
+    m_pQueue->enqueueGameserverMessage(pMessage);
+}
+
 void TProtocolServerMessageProcessor::processNextMessage(qint64 timestamp, quint32 sequenceNumber,
                                                          marok::network::EConnectionType connectionType)
 {
-    tagAndEnqueue(m_pTranslator->translate(), timestamp, sequenceNumber, connectionType);
+    deliverMessage(readNextMessage(timestamp, sequenceNumber, connectionType));
 }
 
 void TProtocolServerMessageProcessor::processNextClientMessage(qint64 timestamp)
@@ -45,32 +50,23 @@ void TProtocolServerMessageProcessor::processSerializedMessage(quint16 byteCount
                                                                quint32 sequenceNumber,
                                                                marok::network::EConnectionType connectionType)
 {
-    tagAndEnqueue(m_pTranslator->parseSerializedGameserverMessage(byteCount), timestamp, sequenceNumber,
-                  connectionType);
+    const marok::protobuf::TGameserverMessagePointer pMessage =
+        m_pTranslator->parseSerializedGameserverMessage(byteCount);
+    tag(*pMessage, timestamp, sequenceNumber, connectionType);
+    deliverMessage(pMessage);
 }
 
-void TProtocolServerMessageProcessor::tagAndEnqueue(const marok::protobuf::TGameserverMessagePointer& pMessage,
-                                                    qint64 timestamp, quint32 sequenceNumber,
-                                                    marok::network::EConnectionType connectionType)
+void TProtocolServerMessageProcessor::tag(GameserverMessage& message, qint64 timestamp, quint32 sequenceNumber,
+                                          marok::network::EConnectionType connectionType) const
 {
-    GameserverMessageMetaData* pMetaData = pMessage->mutable_meta_data();
+    GameserverMessageMetaData* pMetaData = message.mutable_meta_data();
     pMetaData->set_timestamp(timestamp);
     pMetaData->set_sequence_number(sequenceNumber);
     pMetaData->set_connection_type(static_cast<CONNECTION_TYPE>(convertConnectionTypeToProtocol(connectionType)));
 
-    if (m_rejectUnknownMessages && pMessage->HasExtension(GameserverMessageUnknown::extension))
+    if (m_rejectUnknownMessages && message.HasExtension(GameserverMessageUnknown::extension))
         throw TUnknownGameserverException(
-            static_cast<quint8>(pMessage->GetExtension(GameserverMessageUnknown::extension).opcode()));
-
-    try {
-        m_pQueue->enqueueGameserverMessage(pMessage);
-    } catch (const std::exception& exception) {
-        // The message was read completely, so the stream is still in step: only this
-        // message's handling is lost.
-        qCCritical(lcServerMessages).noquote()
-            << "Handler of server message" << static_cast<int>(pMessage->type())
-            << "failed:" << exception.what();
-    }
+            static_cast<quint8>(message.GetExtension(GameserverMessageUnknown::extension).opcode()));
 }
 
 }  // namespace marok::protocol

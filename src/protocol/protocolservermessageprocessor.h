@@ -15,10 +15,11 @@ class TProtocolMessageQueue;
 // Decodes server messages one at a time, tags each with the packet's metadata (time stamp,
 // sequence number, route) and hands it to the message queue.
 //
-// Decoding errors leave processNextMessage as exceptions: the caller must stop reading the
-// stream. On a live session a message without reader is such an error too
-// (TUnknownGameserverException), since the rest of the packet cannot be found without its
-// body. An exception thrown by a handler of the queue is logged and ends only that message.
+// Decoding errors leave readNextMessage (and the process calls, which read first) as
+// exceptions: the caller must stop reading the stream. On a live session a message without
+// reader is such an error too (TUnknownGameserverException), since the rest of the packet
+// cannot be found without its body. Handing a message to the queue throws nothing: the queue's
+// dispatch is the boundary for its handlers, so a failing handler ends only that message.
 class TProtocolServerMessageProcessor
 {
 public:
@@ -26,6 +27,10 @@ public:
                                     std::shared_ptr<TProtocolMessageQueue> pQueue, bool rejectUnknownMessages = true);
     virtual ~TProtocolServerMessageProcessor();
 
+    // Decodes the next server message and tags it with the packet's metadata.
+    virtual marok::protobuf::TGameserverMessagePointer readNextMessage(qint64 timestamp, quint32 sequenceNumber,
+                                                                       marok::network::EConnectionType connectionType);
+    virtual void deliverMessage(const marok::protobuf::TGameserverMessagePointer& pMessage);
     virtual void processNextMessage(qint64 timestamp, quint32 sequenceNumber,
                                     marok::network::EConnectionType connectionType);
     // A recorded client message in its wire form (session playback).
@@ -35,8 +40,8 @@ public:
                                           marok::network::EConnectionType connectionType);
 
 private:
-    void tagAndEnqueue(const marok::protobuf::TGameserverMessagePointer& pMessage, qint64 timestamp,
-                       quint32 sequenceNumber, marok::network::EConnectionType connectionType);
+    void tag(marok::protobuf::protocol::GameserverMessage& message, qint64 timestamp, quint32 sequenceNumber,
+             marok::network::EConnectionType connectionType) const;
 
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
     std::shared_ptr<TProtocolMessageQueue> m_pQueue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/gameservernetworkpacket.h"
+#include "protobuf/protocolmessagepointers.h"
 
 #include <QObject>
 
@@ -18,8 +19,8 @@ class TProtocolServerMessageProcessor;
 //
 // Messages have no length of their own, so a message that cannot be decoded leaves the rest
 // of the stream unreadable: the buffered bytes are dropped, the processor stops and
-// streamCorrupted asks the session to close the connection. The failure is logged with the
-// opcode, offset, length and sequence number, never with the packet's bytes.
+// streamCorrupted asks the receive road to close the connection. The failure is logged with
+// the opcode, offset, length and sequence number, never with the packet's bytes.
 class TProtocolServerPacketProcessor : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,10 @@ Q_SIGNALS:
     void streamCorrupted(const QString& reason);
 
 private:
+    // The reason the next message could not be decoded, empty when pMessage holds it.
+    QString readNextMessage(const marok::network::TGameserverNetworkPacket& packet, qint64 packetStart,
+                            marok::protobuf::TGameserverMessagePointer& pMessage);
+
     std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
     bool m_stopped = false;

@@ -1,13 +1,9 @@
-// Feeds arbitrary packet bodies to the receive road: packet processor, server-message
-// translator with every object kind in play, and the message queue. Any crash, sanitizer
-// report or exception escaping processPacket is a finding.
-#include "network/unencryptedrawmessagestream.h"
-#include "protocol/protobufservermessagetranslator.h"
+// Feeds arbitrary packet bodies to the receive road: sequence flow, payload stage, packet
+// processor, server-message translator with every object kind in play, and the message queue.
+// Any crash, sanitizer report or exception escaping the road is a finding.
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolreader.h"
-#include "protocol/protocolservermessageprocessor.h"
-#include "protocol/protocolserverpacketprocessor.h"
-#include "shared/iodevicereader.h"
 
 #include <QLoggingCategory>
 
@@ -45,23 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const marok::appearances::TAppearanceTypeSets sets = fuzzSets();
-    auto pStream = std::make_shared<marok::network::TUnencryptedRawMessageStream>();
-    auto pReader = std::make_shared<marok::protocol::TProtocolReader>(
-        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream));
-    auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(sets, pReader);
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     // The first byte chooses live reading or playback and where the body is split in two packets.
     const bool rejectUnknown = (data[0] & 1) != 0;
-    auto pMessages =
-        std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue, rejectUnknown);
-    marok::protocol::TProtocolServerPacketProcessor packets(pStream, pMessages);
+    marok::protocol::TGameserverReceiveRoad road(pQueue, nullptr, sets, rejectUnknown);
 
-    const QByteArray body(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
+    // A packet body carries its length in front; longer bodies than it can name are cut.
+    const QByteArray body =
+        QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)).left(0xFFFF);
     const int split = body.isEmpty() ? 0 : (data[0] >> 1) % body.size();
+    const marok::network::TGameserverNetworkPacketRawDataProcessor payloads(nullptr, nullptr);
     marok::network::TGameserverNetworkPacket packet;
-    packet.payload = body.left(split);
-    packets.processPacket(packet);
-    packet.payload = body.mid(split);
-    packets.processPacket(packet);
+    packet.payload = payloads.addInnerLength(body.left(split));
+    road.handleNetworkPacket(packet);
+    packet.payload = payloads.addInnerLength(body.mid(split));
+    road.handleNetworkPacket(packet);
     return 0;
 }

@@ -15,19 +15,14 @@
 #include "network/gameservertcpconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/gameserverreceiveroad.h"
 #include "protocol/protobufclientmessagetranslator.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolclientmessageprocessor.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolreader.h"
-#include "protocol/protocolservermessageprocessor.h"
-#include "protocol/protocolserverpacketprocessor.h"
 #include "protocol/protocolwriter.h"
 #include "shared/clockservice.h"
-#include "shared/compressionhelper.h"
 #include "shared/hashhelper.h"
-#include "shared/iodevicereader.h"
 #include "shared/iodevicewriter.h"
 #include "shared/rsahelper.h"
 
@@ -49,11 +44,10 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     for (int i = 0; i < 2; ++i)
         links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    m_pDualConnection =
-        std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock, m_pOptions);
-    m_pSequenceFlow = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
-    m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(),
-                                                                           std::make_shared<::shared::TCompressionHelper>());
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock);
+    followStabilityOption();
+    // Outgoing packets are only ciphered, never compressed.
+    m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
     m_pQueue = std::make_shared<TProtocolMessageQueue>();
     m_pLoginHandler = std::make_shared<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
     m_pLoginController = std::make_shared<marok::authentication::TGameserverLoginProcessController>(
@@ -73,31 +67,22 @@ TLoginRoadSession::~TLoginRoadSession()
     m_pDualConnection->disconnectAll();
 }
 
+void TLoginRoadSession::followStabilityOption()
+{
+    using marok::config::EClientOption;
+    constexpr EClientOption Option = EClientOption::ConnectionStabilityOptimizationEnabled;
+    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+    connect(m_pOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+            [this](EClientOption option) {
+                if (option == Option)
+                    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+            });
+}
+
 void TLoginRoadSession::wireServerRoad()
 {
-    auto pInStream = std::make_shared<TUnencryptedRawMessageStream>();
-    auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(
-        marok::appearances::TAppearanceTypeSets{},
-        std::make_shared<marok::protocol::TProtocolReader>(
-            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pInStream)));
-    m_pServerPackets = std::make_shared<marok::protocol::TProtocolServerPacketProcessor>(
-        pInStream, std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pQueue));
-
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::packetReceived, m_pSequenceFlow.get(),
-            &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::connectionsUsedChanged, m_pSequenceFlow.get(),
-            &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
-    connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
-            [this](TGameserverNetworkPacket packet) {
-                try {
-                    m_pRawData->processIncomingPacket(packet);
-                    m_pServerPackets->processPacket(packet);
-                } catch (const std::exception& error) {
-                    qWarning() << "Packet" << packet.sequenceNumber << "not processed:" << error.what();
-                }
-            });
-    connect(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage, m_pSequenceFlow.get(),
-            &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    m_pReceiveRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(m_pQueue, m_pInfo->getXteaHelper());
+    m_pReceiveRoad->attach(*m_pDualConnection);
 }
 
 void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
@@ -161,8 +146,8 @@ void TLoginRoadSession::wireHandlers()
             &TProtocolMessageQueue::sendPingBack);
     connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, pQueue,
             &TProtocolMessageQueue::sendConnectionPingBack);
-    connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, pQuality,
-            &TNetworkQualityProtocolMessageHandler::sendConnectionPing);
+    connect(&m_pReceiveRoad->sequenceFlow(), &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+            pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPing);
 }
 
 void TLoginRoadSession::networkTick()

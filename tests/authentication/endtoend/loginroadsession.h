@@ -14,13 +14,12 @@ class TMarokConfig;
 namespace marok::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
-class TGameserverNetworkPacketSequenceFlowProcessor;
 class TNetworkQualityProtocolMessageHandler;
 }
 namespace marok::protocol {
+class TGameserverReceiveRoad;
 class TProtocolClientMessageProcessor;
 class TProtocolMessageQueue;
-class TProtocolServerPacketProcessor;
 }
 namespace marok::authentication {
 class TAuthenticationAndEncryptionInfo;
@@ -31,7 +30,7 @@ class TLoginProtocolMessageHandler;
 namespace marok::test {
 
 // The login side of a live game session, wired the way the session wires it: two links under
-// the dual connection, sequence flow, deciphering and reading into the message queue, the
+// the dual connection, the receive road into the message queue, the
 // client-message road back out, and the login handler, login controller and network-quality
 // handler on the queue, driven by the 50 ms network tick. The game-server login key comes from
 // the configuration.
@@ -52,6 +51,7 @@ public:
     const std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo>& info() const { return m_pInfo; }
 
 private:
+    void followStabilityOption();
     void wireServerRoad();
     void wireClientRoad(const QByteArray& rsaModulus);
     void wireHandlers();
@@ -60,10 +60,9 @@ private:
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
     std::shared_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
-    std::shared_ptr<marok::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlow;
     std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
     std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
-    std::shared_ptr<marok::protocol::TProtocolServerPacketProcessor> m_pServerPackets;
+    std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
     std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
     std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
     std::shared_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;

@@ -3,7 +3,6 @@
 #include "authentication/gameserverloginpublickey.h"
 #include "config/marokconfig.h"
 #include "shared/rsahelper.h"
-#include "config/clientoptions.h"
 #include "fakeclock.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
@@ -28,8 +27,7 @@ public:
     TRecordingDualConnection()
         : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
                                         marok::network::TDualConnectionInfo::TConnections{}),
-                                    std::make_shared<marok::test::TManualClock>(),
-                                    std::make_shared<marok::config::TClientOptions>())
+                                    std::make_shared<marok::test::TManualClock>())
     {
     }
 

@@ -5,6 +5,8 @@
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "protocol/gameserverreceiveroad.h"
+#include "protocol/protocolmessagequeue.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -13,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace marok::network;
-using marok::config::EClientOption;
 using marok::test::TFakeGameServer;
 using marok::test::waitLimitMilliseconds;
 
@@ -37,9 +38,9 @@ QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered = t
     return {{"seq", sequenceNumber}, {"body", bodyHex}, {"ciphered", ciphered}};
 }
 
-// The session's network pipeline in the order the live session wires it: two links, the dual
-// connection, the sequence flow and the payload stage. A forwarded packet's body is read as a
-// list of opcodes, one message each.
+// The session's network side as the live session wires it: two links under the dual
+// connection and the receive road behind it. Server packets carry bodiless messages (Ping 0x1d,
+// PingBack 0x1e).
 struct TSessionPipeline
 {
     TSessionPipeline()
@@ -50,31 +51,16 @@ struct TSessionPipeline
             m_links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
                 std::make_shared<TGameserverTCPConnection>(pSocket)));
         }
-        pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
-        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock,
-                                                            pOptions);
-        QObject::connect(pDual.get(), &TGameserverDualConnection::packetReceived, &flow,
-                         &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
-        QObject::connect(pDual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
-                         &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
-        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::protocolError, pDual.get(),
-                         &TGameserverDualConnection::onProtocolError);
-        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
-                         [this](TGameserverNetworkPacket packet) { decode(packet); });
-        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock);
+        road.attach(*pDual);
+        // Connected after the road's own slot: a packet counts once the road has read it whole.
+        QObject::connect(&road.sequenceFlow(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
+                         [this](const TGameserverNetworkPacket& packet) {
+                             if (!road.isStopped())
+                                 forwarded.push_back(packet.sequenceNumber);
+                         });
+        QObject::connect(&road.sequenceFlow(), &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
                          [this](EConnectionType type) { sendPingBack(type); });
-    }
-
-    void decode(TGameserverNetworkPacket packet)
-    {
-        rawData.processIncomingPacket(packet);
-        forwarded.push_back(packet.sequenceNumber);
-        for (const char opcode : packet.payload) {
-            auto pMessage = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
-            pMessage->set_type(static_cast<marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE>(quint8(opcode)));
-            pMessage->mutable_meta_data()->set_sequence_number(packet.sequenceNumber);
-            flow.handleAnyMessage(pMessage);
-        }
     }
 
     void send(const QByteArray& message, ECipherMode cipherMode, ETargetConnections target)
@@ -131,10 +117,9 @@ struct TSessionPipeline
     const TDualConnectionInfo::TConnections& links() const { return m_links; }
 
     std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>();
-    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
-    TGameserverNetworkPacketRawDataProcessor rawData{pXtea, std::make_shared<shared::TCompressionHelper>()};
-    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    TGameserverNetworkPacketRawDataProcessor rawData{pXtea, nullptr};  // outgoing only
+    marok::protocol::TGameserverReceiveRoad road{std::make_shared<marok::protocol::TProtocolMessageQueue>(), pXtea};
     std::shared_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> forwarded;
     TDualConnectionInfo::TConnections m_links;
@@ -228,7 +213,7 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
 TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
 {
     TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
-                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}}}}});
+                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     start(server);
     ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
@@ -248,12 +233,12 @@ TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
 
 TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLink)
 {
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    pDual->setConnectionStabilityOptimizationEnabled(true);
     // Both links deliver 1 and 2 after their login; once a link has seen the client's first
     // numbered packet (its second frame) it sends packet 3, which carries two Ping messages.
-    const QJsonObject route{{"greeting", QJsonArray{packet(0, "01", false)}},
-                            {"after_login", QJsonArray{packet(1, "aa"), packet(2, "bbcc")}},
-                            {"on_frame", QJsonObject{{"2", QJsonArray{packet(3, "1d0f1d")}}}}};
+    const QJsonObject route{{"greeting", QJsonArray{packet(0, "1e", false)}},
+                            {"after_login", QJsonArray{packet(1, "1e"), packet(2, "1e1e")}},
+                            {"on_frame", QJsonObject{{"2", QJsonArray{packet(3, "1d1e1d")}}}}};
     TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
                             {"routes", QJsonObject{{"protected", route}, {"unprotected", route}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
@@ -302,7 +287,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
 
     // Turning the stability option off closes the unprotected link and keeps the session.
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, false);
+    pDual->setConnectionStabilityOptimizationEnabled(false);
     ASSERT_TRUE(server.waitForEvents("closed", 1, "unprotected"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, waitLimitMilliseconds()));
     for (int i = 0; i < 3; ++i) {
@@ -317,9 +302,9 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
 
 TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
 {
-    pOptions->setBoolOption(EClientOption::ConnectionStabilityOptimizationEnabled, true);
+    pDual->setConnectionStabilityOptimizationEnabled(true);
     TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
-                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "aa")}}}},
+                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}},
                                                    {"unprotected", QJsonObject{{"close_after_name", true}}}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
@@ -364,13 +349,13 @@ TEST_F(DualConnection, ProtocolErrorsEndTheSessionInOrder)
          QStringLiteral("Packet 11 has a size of 3, below its header")},
         {"a body that does not inflate", QJsonObject{{"seq", 2}, {"body", "ffff0000ffff"}, {"flags", 1 << 30}},
          QStringLiteral("Packet 2 (8 bytes): Error during inflating")},
-        {"a sequence number far ahead", packet(2 + 1 + int(TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap), "aa"),
+        {"a sequence number far ahead", packet(2 + 1 + int(TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap), "1e"),
          QStringLiteral("Packet 4099 (8 bytes) is too far ahead of the expected packet 2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TSessionPipeline session;
-        const QJsonObject route{{"after_login", QJsonArray{packet(1, "aa"), c.brokenPacket}}};
+        const QJsonObject route{{"after_login", QJsonArray{packet(1, "1e"), c.brokenPacket}}};
         TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
         QSignalSpy connected(session.pDual.get(), &TGameserverDualConnection::connected);
         QSignalSpy errors(session.pDual.get(), &TGameserverDualConnection::error);

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 
 using namespace marok::network;
 
@@ -137,7 +136,7 @@ TEST(PacketFraming, SizeBelowTheHeaderIsAProtocolError)
     }
 }
 
-TEST(PacketFraming, ReadingIsNotReenteredAndFailuresOfReceiversDoNotEscape)
+TEST(PacketFraming, ReadingIsNotReenteredAndAFramingFailureReleasesTheReader)
 {
     const auto frames = marok::test::referenceBytes(
         QStringLiteral("out(g.frame(b'a', g.header_word(1)) + g.frame(b'b', g.header_word(2)))\n"
@@ -146,7 +145,6 @@ TEST(PacketFraming, ReadingIsNotReenteredAndFailuresOfReceiversDoNotEscape)
 
     TProcessorOverStream over;
     int nestedCalls = 0;
-    bool failOnce = false;
     QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
                      [&](const TGameserverNetworkPacket&) {
                          // A receiver that reads again while handling a packet reads nothing itself.
@@ -154,23 +152,22 @@ TEST(PacketFraming, ReadingIsNotReenteredAndFailuresOfReceiversDoNotEscape)
                          const auto before = over.received.size();
                          over.pProcessor->onNewPacketDataAvailable();
                          EXPECT_EQ(over.received.size(), before);
-                         if (failOnce) {
-                             failOnce = false;
-                             throw std::runtime_error("receiver failed");
-                         }
                      });
     over.feed(frames[0]);
     EXPECT_EQ(nestedCalls, 2);
     ASSERT_EQ(over.received.size(), 2u);
 
-    failOnce = true;
-    over.feed(frames[1]);
+    // A header whose size leaves no room for the header word.
+    over.feed(QByteArray::fromHex("02000a000000"));
     ASSERT_EQ(over.errors.size(), 1);
-    EXPECT_EQ(over.errors[0], QStringLiteral("receiver failed"));
+    EXPECT_EQ(over.errors[0], QStringLiteral("Packet 10 has a size of 2, below its header"));
 
-    // The busy flag was released on the way out: the processor reads again.
+    // The busy flag was released on the way out and the broken header forgotten: the processor
+    // reads again.
+    over.feed(frames[1]);
     over.feed(frames[0]);
     EXPECT_EQ(over.received.size(), 5u);
+    EXPECT_EQ(over.errors.size(), 1);
 }
 
 TEST(PacketFraming, WrittenFramesMatchTheReference)

@@ -211,18 +211,18 @@ TEST_F(SequenceFlow, ASequenceNumberFarAheadIsAProtocolError)
     EXPECT_EQ(forwarded, std::vector<quint32>{100});  // the stream has ended
 }
 
-TEST_F(SequenceFlow, AFailingReceiverEndsTheStreamWithoutLeavingTheSlot)
+TEST_F(SequenceFlow, StoppingWhileAPacketIsForwardedReleasesNothingMore)
 {
+    // What the receive road does when a later stage cannot read a packet.
     QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
-                     [](const TGameserverNetworkPacket& packet) {
+                     [this](const TGameserverNetworkPacket& packet) {
                          if (packet.sequenceNumber == 8)
-                             throw std::runtime_error("inflate failed");
+                             flow.stop();
                      });
     arrive(7, P);
     arrive(9, P);
-    arrive(8, U);  // releases 8, whose processing fails, and would release 9
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("Packet 8 (0 bytes) could not be processed: inflate failed"));
+    arrive(8, U);  // releases 8, which stops the stream, and would release 9
+    EXPECT_TRUE(errors.isEmpty()) << "the stage that failed reports it";
     EXPECT_EQ(forwarded, (std::vector<quint32>{7, 8}));
     arrive(10, P);
     EXPECT_EQ(forwarded, (std::vector<quint32>{7, 8}));

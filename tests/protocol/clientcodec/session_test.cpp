@@ -4,22 +4,15 @@
 #include "clientpipeline.h"
 #include "fakegameserver.h"
 
-#include "config/clientoptions.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
-#include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "protocol/gameclient_login.pb.h"
 #include "protocol/gameclient_movement.pb.h"
 #include "protocol/gameserver_login.pb.h"
-#include "protocol/protobufservermessagetranslator.h"
+#include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolreader.h"
-#include "protocol/protocolservermessageprocessor.h"
-#include "protocol/protocolserverpacketprocessor.h"
 #include "shared/clockservice.h"
-#include "shared/compressionhelper.h"
-#include "shared/iodevicereader.h"
 #include "shared/xteahelper.h"
 
 #include <QJsonArray>
@@ -58,37 +51,18 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
 
     auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     pXtea->setKey(Key);
-    TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
-    TGameserverNetworkPacketSequenceFlowProcessor flow;
+    TGameserverNetworkPacketRawDataProcessor rawData(pXtea, nullptr);  // outgoing only
     TDualConnectionInfo::TConnections links;
     for (int i = 0; i < 2; ++i)
         links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    auto pOptions = std::make_shared<marok::config::TClientOptions>();
     auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
-                                                             std::make_shared<TFixedClock>(), pOptions);
+                                                             std::make_shared<TFixedClock>());
 
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());
-    auto pInStream = std::make_shared<TUnencryptedRawMessageStream>();
-    auto pTranslator = std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(
-        marok::appearances::TAppearanceTypeSets{},
-        std::make_shared<marok::protocol::TProtocolReader>(
-            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pInStream)));
-    marok::protocol::TProtocolServerPacketProcessor packets(
-        pInStream, std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(pTranslator, pQueue));
-
-    QObject::connect(pDual.get(), &TGameserverDualConnection::packetReceived, &flow,
-                     &TGameserverNetworkPacketSequenceFlowProcessor::handleNetworkPacket);
-    QObject::connect(pDual.get(), &TGameserverDualConnection::connectionsUsedChanged, &flow,
-                     &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
-    QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
-                     [&](TGameserverNetworkPacket packet) {
-                         rawData.processIncomingPacket(packet);
-                         packets.processPacket(packet);
-                     });
-    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage, &flow,
-                     &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    marok::protocol::TGameserverReceiveRoad road(pQueue, pXtea);
+    road.attach(*pDual);
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
                      [&](const marok::protobuf::TGameclientMessagePointer& pMessage) {
                          if (pDual->connectionsUsed() == EConnectionsUsed::None)

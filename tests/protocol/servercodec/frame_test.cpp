@@ -103,7 +103,7 @@ TEST(ServerFrame, AnUnreadableMessageEndsALiveStreamButIsDeliveredInPlayback)
     const QByteArray body = TWireBytes().u8(29).u8(0).u8(29);
 
     TServerPipeline live;
-    QSignalSpy corrupted(live.pPacketProcessor.get(), &marok::protocol::TProtocolServerPacketProcessor::streamCorrupted);
+    QSignalSpy corrupted(live.pPacketProcessor, &marok::protocol::TProtocolServerPacketProcessor::streamCorrupted);
     EXPECT_FALSE(live.feed(body));
     ASSERT_EQ(corrupted.count(), 1);
     EXPECT_TRUE(corrupted.at(0).at(0).toString().contains("Unknown Gameserver Message: 0"));

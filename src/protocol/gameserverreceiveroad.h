@@ -1,0 +1,82 @@
+#pragma once
+
+#include "appearances/appearancetypesets.h"
+#include "network/gameservernetworkpacket.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace shared {
+class TXteaHelper;
+}
+namespace marok::network {
+class TGameserverDualConnection;
+class TGameserverNetworkPacketRawDataProcessor;
+class TGameserverNetworkPacketSequenceFlowProcessor;
+class TUnencryptedRawMessageStream;
+}
+
+namespace marok::protocol {
+
+class TProtobufServerMessageTranslator;
+class TProtocolMessageQueue;
+class TProtocolServerPacketProcessor;
+
+// The road a session's server packets take, assembled in one place: the sequence flow merges
+// what the links deliver into one ordered stream, the payload stage deciphers and inflates
+// each packet, the packet processor reads its messages into the queue, and the queue's
+// messages go back to the sequence flow, which answers pings per link.
+//
+// Every stage reports a stream it can no longer trust as a value or a signal at its source;
+// this is the one place that acts on it: the first error stops every stage, so that no later
+// packet is read, and is reported once with protocolError, which closes an attached dual
+// connection with the error's text.
+class TGameserverReceiveRoad : public QObject
+{
+    Q_OBJECT
+
+public:
+    // pXteaHelper holds the session key the login handler sets; without one, ciphered packets
+    // cannot be read. rejectUnknownMessages is off only to replay a recorded session.
+    TGameserverReceiveRoad(std::shared_ptr<TProtocolMessageQueue> pQueue,
+                           std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+                           const marok::appearances::TAppearanceTypeSets& appearanceTypeSets = {},
+                           bool rejectUnknownMessages = true, QObject* pParent = nullptr);
+    ~TGameserverReceiveRoad() override;
+
+    // Takes the connection's packets and route changes, and closes it on the road's error; a
+    // link whose frames cannot be read ends the road too.
+    void attach(marok::network::TGameserverDualConnection& connection);
+
+    bool isStopped() const { return m_stopped; }
+
+    marok::network::TGameserverNetworkPacketSequenceFlowProcessor& sequenceFlow() const;
+    TProtocolServerPacketProcessor& packetProcessor() const;
+    TProtobufServerMessageTranslator& translator() const;
+    marok::network::TUnencryptedRawMessageStream& messageStream() const;
+
+Q_SIGNALS:
+    void protocolError(QString ErrorDescription);
+
+public Q_SLOTS:
+    // A packet as a link delivers it: framed, tagged with its route, maybe ciphered and
+    // compressed.
+    void handleNetworkPacket(marok::network::TGameserverNetworkPacket NetworkPacket);
+
+private:
+    void decodePacket(const marok::network::TGameserverNetworkPacket& NetworkPacket);
+    // The payload stage's reason for refusing the packet, empty when its body is ready.
+    QString decipherAndInflate(marok::network::TGameserverNetworkPacket& NetworkPacket);
+    void fail(const QString& ErrorDescription);
+
+    std::shared_ptr<TProtocolMessageQueue> m_pQueue;
+    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
+    std::unique_ptr<marok::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlow;
+    std::unique_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pPayloadStage;
+    std::unique_ptr<TProtocolServerPacketProcessor> m_pPacketProcessor;
+    bool m_stopped = false;
+};
+
+}  // namespace marok::protocol

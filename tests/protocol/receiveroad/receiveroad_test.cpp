@@ -1,0 +1,138 @@
+// The receive road's one error path: the first packet a stage cannot trust ends the road with
+// one error, closes the attached connection, and nothing behind it is read.
+#include "network/dualconnectioninfo.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "network/gameservertcpconnection.h"
+#include "network/unencryptedrawmessagestream.h"
+#include "protocol/gameserver_login.pb.h"
+#include "protocol/gameserverreceiveroad.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/clockservice.h"
+#include "shared/xteahelper.h"
+
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace marok::network;
+using marok::protocol::TGameserverReceiveRoad;
+
+namespace {
+
+const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+constexpr char Ping = 0x1d;
+constexpr char PingBack = 0x1e;
+constexpr quint32 Gap = TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap;
+
+// A road attached to a dual connection whose one link never connects.
+struct TAttachedRoad
+{
+    TAttachedRoad()
+    {
+        pXtea->setKey(Key);
+        TDualConnectionInfo::TConnections links{std::make_shared<TGameserverNetworkPacketConnection>(
+            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>()))};
+        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
+                                                            std::make_shared<::shared::TClockService>());
+        road.attach(*pDual);
+        QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const marok::protobuf::TGameserverMessagePointer& pMessage) {
+                             received.push_back(pMessage->meta_data().sequence_number());
+                         });
+        QObject::connect(&road, &TGameserverReceiveRoad::protocolError,
+                         [this](const QString& text) { errors << text; });
+    }
+
+    // A packet as the server sends it after the login: inner length, XTEA-ciphered.
+    static TGameserverNetworkPacket ciphered(quint32 sequenceNumber, const QByteArray& body,
+                                             ECompression compression = ECompression::None)
+    {
+        TGameserverNetworkPacket packet;
+        packet.cipherMode = ECipherMode::Ciphered;
+        packet.payload = body;
+        auto pServerXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
+        pServerXtea->setKey(Key);
+        TGameserverNetworkPacketRawDataProcessor(pServerXtea, nullptr).prepareOutgoingPacket(packet);
+        packet.origin = EPacketOrigin::Server;
+        packet.sequenceNumber = sequenceNumber;
+        packet.compression = compression;
+        packet.connectionType = EConnectionType::Protected;
+        return packet;
+    }
+
+    std::shared_ptr<::shared::TXteaHelper> pXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    TGameserverReceiveRoad road{pQueue, pXtea};
+    std::shared_ptr<TGameserverDualConnection> pDual;
+    std::vector<quint32> received;
+    QStringList errors;
+};
+
+}  // namespace
+
+TEST(ReceiveRoad, TheFirstUntrustworthyPacketEndsTheRoadOnceAndClosesTheConnection)
+{
+    TGameserverNetworkPacket undecipherable = TAttachedRoad::ciphered(2, "x");
+    undecipherable.payload = QByteArray(12, 'x');
+    struct TCase
+    {
+        const char* name;
+        TGameserverNetworkPacket broken;
+        QString errorStart;
+        std::vector<quint32> received;  // messages of packets 1 and 2
+    };
+    const TCase cases[] = {
+        {"a payload that does not decipher", undecipherable,
+         QStringLiteral("Packet 2 (12 bytes): Wrong size of data to decrypt"), {1}},
+        {"a body that does not inflate",
+         TAttachedRoad::ciphered(2, QByteArray::fromHex("fffe0000fdfc"), ECompression::Packet),
+         QStringLiteral("Packet 2 (8 bytes): Error during inflating"), {1}},
+        {"a message that cannot be read", TAttachedRoad::ciphered(2, QByteArray(1, PingBack) + char(0)),
+         QStringLiteral("Unknown Gameserver Message: 0 (opcode 0 at offset 1 of 2 bytes, packet 2)"), {1, 2}},
+        {"a sequence number far ahead", TAttachedRoad::ciphered(3 + Gap, QByteArray(1, PingBack)),
+         QStringLiteral("Packet %1 (8 bytes) is too far ahead of the expected packet 2").arg(3 + Gap), {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAttachedRoad session;
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, Ping)));
+        ASSERT_TRUE(session.errors.isEmpty());
+
+        session.road.handleNetworkPacket(c.broken);
+        ASSERT_EQ(session.errors.size(), 1);
+        EXPECT_TRUE(session.errors[0].startsWith(c.errorStart)) << session.errors[0].toStdString();
+        EXPECT_TRUE(session.road.isStopped());
+        EXPECT_TRUE(session.pDual->isStopped()) << "the connection is closed";
+
+        // Neither good nor broken packets behind it are read, and the error is not repeated.
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, PingBack)));
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(3, QByteArray(1, char(0))));
+        EXPECT_EQ(session.received, c.received);
+        EXPECT_EQ(session.errors.size(), 1);
+        EXPECT_EQ(session.road.messageStream().size(), 0) << "nothing of the broken stream is kept";
+    }
+}
+
+TEST(ReceiveRoad, AFailingHandlerLosesOnlyItsOwnMessage)
+{
+    TAttachedRoad session;
+    int pings = 0;
+    QObject::connect(session.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPingMessage,
+                     [&pings](const marok::protobuf::protocol::GameserverMessagePing&) {
+                         if (++pings == 1)
+                             throw std::runtime_error("handler failed");
+                     });
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, Ping) + Ping + PingBack));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, Ping)));
+    EXPECT_EQ(pings, 3);
+    EXPECT_EQ(session.received, (std::vector<quint32>{1, 1, 1, 2}));
+    EXPECT_TRUE(session.errors.isEmpty());
+    EXPECT_FALSE(session.road.isStopped());
+    EXPECT_FALSE(session.pDual->isStopped());
+}
