@@ -6,7 +6,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 #include <QCoreApplication>
 

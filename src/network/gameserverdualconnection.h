@@ -5,8 +5,8 @@
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameservernetworkpacket.h"
-#include "shared/clockservice.h"
-#include "shared/qtconnectionmanager.h"
+#include "shared/clock/clockservice.h"
+#include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QUrl>

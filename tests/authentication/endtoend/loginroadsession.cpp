@@ -24,12 +24,12 @@
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
 #include "protocol/protocolwriter.h"
-#include "shared/clockservice.h"
-#include "shared/compressionhelper.h"
-#include "shared/hashhelper.h"
-#include "shared/iodevicereader.h"
-#include "shared/iodevicewriter.h"
-#include "shared/rsahelper.h"
+#include "shared/clock/clockservice.h"
+#include "shared/compression/compressionhelper.h"
+#include "shared/crypto/hashhelper.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/io/iodevicewriter.h"
+#include "shared/crypto/rsahelper.h"
 
 #include <QTcpSocket>
 #include <QtDebug>

@@ -2,14 +2,14 @@
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverloginpublickey.h"
 #include "config/marokconfig.h"
-#include "shared/rsahelper.h"
+#include "shared/crypto/rsahelper.h"
 #include "config/clientoptions.h"
 #include "fakeclock.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
-#include "shared/hashhelper.h"
+#include "shared/crypto/hashhelper.h"
 
 #include <QSettings>
 #include <QSignalSpy>

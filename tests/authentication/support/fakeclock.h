@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 namespace marok::test {
 

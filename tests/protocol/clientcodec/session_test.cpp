@@ -16,10 +16,10 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
-#include "shared/clockservice.h"
-#include "shared/compressionhelper.h"
-#include "shared/iodevicereader.h"
-#include "shared/xteahelper.h"
+#include "shared/clock/clockservice.h"
+#include "shared/compression/compressionhelper.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "main/testsupport.h"
-#include "shared/assetcatalog.h"
+#include "shared/assets/assetcatalog.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "shared/clockservice.h"
-#include "shared/ringbufferstopwatch.h"
-#include "shared/timelapseclockservice.h"
+#include "shared/clock/clockservice.h"
+#include "shared/clock/ringbufferstopwatch.h"
+#include "shared/clock/timelapseclockservice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/clientversion.h"
+#include "shared/product/clientversion.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "gamewindow/textcopycontroller.h"
 #include "input/arrowkeys.h"
 #include "shared/characterstatuscolors.h"
-#include "shared/clientversion.h"
+#include "shared/product/clientversion.h"
 #include "shared/inventoryslotnames.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 #include "shared/servertime.h"
 #include "store/storecategorynames.h"
 

@@ -1,4 +1,4 @@
-#include "shared/containerunpacker.h"
+#include "shared/compression/containerunpacker.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // written by Python too, so that neither side of the round trip is our own code.
 #include "main/testsupport.h"
 
-#include "shared/containerunpacker.h"
-#include "shared/filesystemhelper.h"
-#include "shared/readonlymemoryblob.h"
+#include "shared/compression/containerunpacker.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/files/readonlymemoryblob.h"
 
 #include <QFile>
 #include <QTemporaryDir>

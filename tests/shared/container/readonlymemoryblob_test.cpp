@@ -1,7 +1,7 @@
 #include "main/testfiles.h"
-#include "shared/containerunpacker.h"
-#include "shared/filesystemhelper.h"
-#include "shared/readonlymemoryblob.h"
+#include "shared/compression/containerunpacker.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/files/readonlymemoryblob.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shared/machineidentity.h"
+#include "shared/survey/machineidentity.h"
 
 #include "main/testsupport.h"
 

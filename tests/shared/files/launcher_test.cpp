@@ -1,4 +1,4 @@
-#include "shared/marokfilesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QFile>
 #include <QTemporaryDir>

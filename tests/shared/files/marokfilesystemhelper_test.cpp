@@ -2,8 +2,8 @@
 
 #include "main/testfiles.h"
 #include "minimap/minimaptilefilenames.h"
-#include "shared/filesystemhelper.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

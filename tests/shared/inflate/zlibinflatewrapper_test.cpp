@@ -1,4 +1,4 @@
-#include "shared/zlibinflatewrapper.h"
+#include "shared/compression/zlibinflatewrapper.h"
 
 #include "main/testsupport.h"
 

@@ -1,8 +1,8 @@
 // Typed device reader and writer, checked against byte strings packed by Python's struct.
 #include "main/testsupport.h"
 #include "protocol/protocolreader.h"
-#include "shared/iodevicereader.h"
-#include "shared/iodevicewriter.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

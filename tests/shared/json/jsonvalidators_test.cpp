@@ -1,4 +1,4 @@
-#include "shared/jsonvalidators.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QJsonDocument>
 #include <QStringList>

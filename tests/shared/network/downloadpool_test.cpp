@@ -1,5 +1,5 @@
 #include "main/fakehttpserver.h"
-#include "shared/downloadpool.h"
+#include "shared/network/downloadpool.h"
 
 #include <QSignalSpy>
 #include <QTest>

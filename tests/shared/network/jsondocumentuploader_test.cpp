@@ -1,5 +1,5 @@
 #include "main/fakehttpserver.h"
-#include "shared/jsondocumentuploaderbase.h"
+#include "shared/network/jsondocumentuploaderbase.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

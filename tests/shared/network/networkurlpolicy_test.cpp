@@ -1,7 +1,7 @@
 #include "main/testsupport.h"
-#include "shared/downloadpool.h"
-#include "shared/jsondocumentuploaderbase.h"
-#include "shared/networkurlpolicy.h"
+#include "shared/network/downloadpool.h"
+#include "shared/network/jsondocumentuploaderbase.h"
+#include "shared/network/networkurlpolicy.h"
 
 #include <QFile>
 #include <QJsonObject>
