@@ -1,6 +1,6 @@
-#include "shared/inventoryslotnames.h"
+#include "game/inventoryslotnames.h"
 
-namespace marok::shared {
+namespace marok::game {
 
 const std::map<int, QString> INVENTORY_SLOT_NAMES = {
     {1, QStringLiteral("head")},
@@ -16,4 +16,4 @@ const std::map<int, QString> INVENTORY_SLOT_NAMES = {
     {11, QStringLiteral("store-inbox")},
 };
 
-}  // namespace marok::shared
+}  // namespace marok::game

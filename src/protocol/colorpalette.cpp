@@ -1,6 +1,6 @@
-#include "shared/colorpalette.h"
+#include "protocol/colorpalette.h"
 
-namespace marok::shared {
+namespace marok::protocol {
 
 QColor colorFromEightBitCode(quint8 code)
 {
@@ -11,4 +11,4 @@ QColor colorFromEightBitCode(quint8 code)
     return QColor((code / 36) * LevelStep, ((code / 6) % 6) * LevelStep, (code % 6) * LevelStep, 255);
 }
 
-}  // namespace marok::shared
+}  // namespace marok::protocol

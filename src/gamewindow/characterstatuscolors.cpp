@@ -1,4 +1,4 @@
-#include "shared/characterstatuscolors.h"
+#include "gamewindow/characterstatuscolors.h"
 
 namespace marok::uihelpers {
 
