@@ -4,7 +4,7 @@
 #include "config/marokconfig.h"
 #include "shared/crypto/rsahelper.h"
 #include "config/clientoptions.h"
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
@@ -28,7 +28,7 @@ public:
     TRecordingDualConnection()
         : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
                                         marok::network::TDualConnectionInfo::TConnections{}),
-                                    std::make_shared<marok::test::TManualClock>(),
+                                    std::make_shared<marok::test::TFakeClock>(),
                                     std::make_shared<marok::config::TClientOptions>())
     {
     }

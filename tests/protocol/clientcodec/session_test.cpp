@@ -3,6 +3,7 @@
 // becomes a tagged message on the queue.
 #include "clientpipeline.h"
 #include "fakegameserver.h"
+#include "main/fakeclock.h"
 
 #include "config/clientoptions.h"
 #include "network/gameserverdualconnection.h"
@@ -16,7 +17,6 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
-#include "shared/clock/clockservice.h"
 #include "shared/compression/compressionhelper.h"
 #include "shared/io/iodevicereader.h"
 #include "shared/crypto/xteahelper.h"
@@ -34,15 +34,6 @@ using marok::test::TFakeGameServer;
 namespace {
 
 const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-
-class TFixedClock : public shared::IClockService
-{
-public:
-    qint64 currentTimestampMilliseconds() override { return 1000000; }
-    qint64 currentTimestampNanoseconds() override { return 1000000000000; }
-    qint64 currentTimestampMicroseconds() override { return 1000000000; }
-    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1000000); }
-};
 
 TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessagesReachTheQueue)
 {
@@ -65,7 +56,7 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
     auto pOptions = std::make_shared<marok::config::TClientOptions>();
     auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
-                                                             std::make_shared<TFixedClock>(), pOptions);
+                                                             std::make_shared<marok::test::TFakeClock>(1000000), pOptions);
 
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());

@@ -1,4 +1,4 @@
-#include "messagecapture.h"
+#include "main/messagecapture.h"
 
 #include "main/testfiles.h"
 #include "minimap/minimaptilefilenames.h"

@@ -1,4 +1,4 @@
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 
 #include <QSignalSpy>
@@ -34,7 +34,7 @@ protected:
     void tickUntil(qint64 until)
     {
         while (m_pClock->currentTimestampMilliseconds() + 50 <= until) {
-            m_pClock->advance(50);
+            m_pClock->advanceMilliseconds(50);
             m_Handler.updatePingSchedule();
         }
     }
@@ -58,7 +58,7 @@ protected:
     void receiveOrdinary() { receive(0); }
     void receivePingBack() { receive(30); }
 
-    std::shared_ptr<marok::test::TManualClock> m_pClock = std::make_shared<marok::test::TManualClock>();
+    std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>();
     TNetworkQualityProtocolMessageHandler m_Handler{m_pClock};
     std::vector<qint64> m_PingTimes;
     int m_PingBacks = 0;
@@ -68,12 +68,12 @@ protected:
 
 TEST(NetworkQualityIdle, NothingHappensBeforeTheGameLogin)
 {
-    auto pClock = std::make_shared<marok::test::TManualClock>(5000);
+    auto pClock = std::make_shared<marok::test::TFakeClock>(5000);
     TNetworkQualityProtocolMessageHandler handler(pClock);
     QSignalSpy pings(&handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage);
     QSignalSpy timeouts(&handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
     for (int tick = 0; tick < 1000; ++tick) {
-        pClock->advance(50);
+        pClock->advanceMilliseconds(50);
         handler.updatePingSchedule();
     }
     EXPECT_EQ(pings.count(), 0);
