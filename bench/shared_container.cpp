@@ -1,7 +1,7 @@
 // Throughput of shared::unpackContainer on a 384 x 384 RGBA spritesheet-sized LZMA container
 // (method 5), beside a bare liblzma decode (lzma_alone_decoder) of the same payload in the same
 // run. Both report bytes per second of unpacked data.
-#include "shared/containerunpacker.h"
+#include "shared/compression/containerunpacker.h"
 
 #include <benchmark/benchmark.h>
 #include <lzma.h>

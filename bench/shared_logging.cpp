@@ -1,8 +1,8 @@
 // The cost of one log line through the Qt message handler: file, standard output (sent to
 // /dev/null here) and the crash handler's recent lines, with that window already holding
 // 10,000 lines of the last minute. The time column is microseconds per line.
-#include "shared/crashhandler.h"
-#include "shared/logging.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/logging/logging.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -13,6 +13,28 @@ function(marok_add_subdirectories parent)
   endforeach()
 endfunction()
 
+# marok_include_interface(<target> <name> <source dir>)
+# Makes the headers below <source dir> visible as "<name>/..." to `target` and to whatever
+# links it, and no other folder of src/: the build tree gets include/<name>/<name>, a link to
+# the source folder, and include/<name> becomes the target's public include directory. So a
+# component compiles against the headers of the components it links (directly or through
+# them) and an undeclared dependency fails to compile.
+function(marok_include_interface target name source_dir)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  set(link ${root}/${name})
+  file(MAKE_DIRECTORY ${root})
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} linked_dir)
+    if(NOT linked_dir STREQUAL source_dir)
+      file(REMOVE ${link})
+    endif()
+  endif()
+  if(NOT IS_SYMLINK ${link})
+    file(CREATE_LINK ${source_dir} ${link} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # marok_component(<name> [DEPENDS <targets>...] [SOURCES <extra>...])
 # One static library `marok_<name>` from every source below the calling directory.
 function(marok_component name)
@@ -22,7 +44,7 @@ function(marok_component name)
   # A component's main.cpp belongs to its executable, not to the library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(marok_${name} STATIC ${sources} ${ARG_SOURCES})
-  target_include_directories(marok_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  marok_include_interface(marok_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(marok_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()

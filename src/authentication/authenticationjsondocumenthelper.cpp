@@ -1,6 +1,6 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 
-#include "shared/jsonvalidators.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

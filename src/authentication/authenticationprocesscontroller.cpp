@@ -9,7 +9,7 @@
 #include "game/premiumtimestorage.h"
 #include "input/gameaction.h"
 #include "news/newsstorage.h"
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 #include <QCryptographicHash>
 #include <QFinalState>

@@ -4,8 +4,8 @@
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameserverurl.h"
-#include "shared/crashhandler.h"
-#include "shared/hashhelper.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/crypto/hashhelper.h"
 
 #include <QtDebug>
 

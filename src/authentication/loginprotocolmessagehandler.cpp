@@ -1,8 +1,8 @@
 #include "authentication/loginprotocolmessagehandler.h"
 
 #include "authentication/authenticationandencryptioninfo.h"
-#include "shared/clientversion.h"
-#include "shared/machineidentity.h"
+#include "shared/product/clientversion.h"
+#include "shared/survey/machineidentity.h"
 
 #include <QRegularExpression>
 #include <QtDebug>

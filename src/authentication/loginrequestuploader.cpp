@@ -5,7 +5,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "game/igamesession.h"
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/authenticationtypes.h"
-#include "shared/jsondocumentuploaderbase.h"
+#include "shared/network/jsondocumentuploaderbase.h"
 
 #include <QJsonDocument>
 #include <QString>

@@ -14,12 +14,12 @@
 #include "config/rendererchoice.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
-#include "shared/crashhandler.h"
-#include "shared/downloadpool.h"
-#include "shared/filesystemhelper.h"
-#include "shared/logging.h"
-#include "shared/marokfilesystemhelper.h"
-#include "shared/networkaccessmanagerwrapper.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/network/downloadpool.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/logging/logging.h"
+#include "shared/product/marokfilesystemhelper.h"
+#include "shared/network/networkaccessmanagerwrapper.h"
 
 #include <QColor>
 #include <QDir>

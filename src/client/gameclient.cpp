@@ -2,8 +2,8 @@
 
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
-#include "shared/downloadpool.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/network/downloadpool.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QQuickItem>
 

@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QCoreApplication>
 #include <QDir>

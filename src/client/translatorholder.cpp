@@ -1,6 +1,6 @@
 #include "client/translatorholder.h"
 
-#include "shared/marokfilesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QCoreApplication>
 #include <QtDebug>

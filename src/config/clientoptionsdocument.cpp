@@ -5,8 +5,8 @@
 #include "config/clientoptionsectionsjson.h"
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
-#include "shared/jsonvalidators.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/json/jsonvalidators.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QDebug>
 #include <QFile>

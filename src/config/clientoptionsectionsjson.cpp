@@ -1,7 +1,7 @@
 #include "config/clientoptionsectionsjson.h"
 
 #include "config/jsonintegers.h"
-#include "shared/jsonvalidators.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
 

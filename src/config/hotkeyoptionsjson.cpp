@@ -1,7 +1,7 @@
 #include "config/hotkeyoptionsjson.h"
 
 #include "config/jsonintegers.h"
-#include "shared/jsonvalidators.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
 

@@ -1,8 +1,8 @@
 #include "config/rendererchoice.h"
 
-#include "shared/clientversion.h"
-#include "shared/crashhandler.h"
-#include "shared/machineidentity.h"
+#include "shared/product/clientversion.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/survey/machineidentity.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "game/premiumtimestorage.h"
 
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 namespace marok::game {
 

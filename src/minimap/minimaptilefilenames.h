@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/coordinate.h"
+#include "shared/geometry/coordinate.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameservernetworkpacket.h"
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 #include <QObject>
 #include <QUrl>

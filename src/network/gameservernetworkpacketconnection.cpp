@@ -1,8 +1,8 @@
 #include "network/gameservernetworkpacketconnection.h"
 
 #include "network/gameserverurl.h"
-#include "shared/iodevicereader.h"
-#include "shared/iodevicewriter.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QtDebug>
 

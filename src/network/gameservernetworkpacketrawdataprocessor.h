@@ -1,8 +1,8 @@
 #pragma once
 
 #include "network/gameservernetworkpacket.h"
-#include "shared/compressionhelper.h"
-#include "shared/xteahelper.h"
+#include "shared/compression/compressionhelper.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/gameservernetworkpacket.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "network/gameservernetworkpacket.h"
-#include "shared/iodevicewriter.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "network/networkqualityprotocolmessagehandler.h"
 
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 #include <QtDebug>
 

@@ -1,6 +1,6 @@
 #include "news/newsstorage.h"
 
-#include "shared/clockservice.h"
+#include "shared/clock/clockservice.h"
 
 namespace marok::news {
 

@@ -3,8 +3,8 @@
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolwriter.h"
 #include "protocol/shared_objects.pb.h"
-#include "shared/iodevicewriter.h"
-#include "shared/rsahelper.h"
+#include "shared/io/iodevicewriter.h"
+#include "shared/crypto/rsahelper.h"
 
 #include <QString>
 

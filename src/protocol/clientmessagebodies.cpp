@@ -6,7 +6,7 @@
 #include "protocol/gameclient_login.pb.h"
 #include "protocol/gameclient_movement.pb.h"
 #include "protocol/gameclient_objects.pb.h"
-#include "shared/iodevicewriter.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QBuffer>
 

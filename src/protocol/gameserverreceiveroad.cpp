@@ -9,9 +9,9 @@
 #include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
-#include "shared/compressionhelper.h"
-#include "shared/iodevicereader.h"
-#include "shared/xteahelper.h"
+#include "shared/compression/compressionhelper.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <QLoggingCategory>
 

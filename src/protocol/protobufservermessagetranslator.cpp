@@ -27,7 +27,7 @@
 #include "protocol/gameserver_trade.pb.h"
 #include "protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protocol/gameserver_worldmap.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 
 #include <array>

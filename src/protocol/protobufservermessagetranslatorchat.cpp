@@ -8,7 +8,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/shared_chat.pb.h"
 #include "protocol/world_appearances.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

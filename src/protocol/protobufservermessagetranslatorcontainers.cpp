@@ -8,7 +8,7 @@
 #include "protocol/shared_objects.pb.h"
 #include "protocol/world_appearances.pb.h"
 #include "protocol/world_outfits.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

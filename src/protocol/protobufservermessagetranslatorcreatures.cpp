@@ -8,7 +8,7 @@
 #include "protocol/gameserver_friends_inspection.pb.h"
 #include "protocol/gameserver_movement_floors.pb.h"
 #include "protocol/world_creatures.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

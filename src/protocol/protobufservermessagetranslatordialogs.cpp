@@ -12,7 +12,7 @@
 #include "protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protocol/shared_chat.pb.h"
 #include "protocol/shared_inspection.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

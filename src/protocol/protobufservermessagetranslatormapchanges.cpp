@@ -9,7 +9,7 @@
 #include "protocol/protocolreader.h"
 #include "protocol/world_appearances.pb.h"
 #include "protocol/world_creatures.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 
 namespace marok::protocol {

@@ -7,7 +7,7 @@
 #include "protocol/gameserver_player_data.pb.h"
 #include "protocol/gameserver_player_state.pb.h"
 #include "protocol/shared_creatures.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 #include <array>
 

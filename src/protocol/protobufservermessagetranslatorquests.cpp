@@ -5,7 +5,7 @@
 #include "protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protocol/shared_chat.pb.h"
 #include "protocol/shared_rewards.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

@@ -9,7 +9,7 @@
 #include "protocol/gameserver_movement_floors.pb.h"
 #include "protocol/gameserver_resources_clock_sound.pb.h"
 #include "protocol/gameserver_tournament_services.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

@@ -12,7 +12,7 @@
 #include "protocol/world_creatures.pb.h"
 #include "protocol/world_mapfields.pb.h"
 #include "protocol/world_outfits.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 
 #include <stdexcept>

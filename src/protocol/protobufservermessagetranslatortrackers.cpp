@@ -9,7 +9,7 @@
 #include "protocol/shared_bosstiary.pb.h"
 #include "protocol/shared_creatures.pb.h"
 #include "protocol/world_appearances.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

@@ -10,7 +10,7 @@
 #include "protocol/shared_store_transactions.pb.h"
 #include "protocol/shared_objects.pb.h"
 #include "protocol/world_appearances.pb.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 

@@ -3,7 +3,7 @@
 #include "protobuf/protocolmetatypes.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
-#include "shared/reentrancyguard.h"
+#include "shared/connections/reentrancyguard.h"
 
 #include <QTimer>
 

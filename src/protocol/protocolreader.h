@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QColor>

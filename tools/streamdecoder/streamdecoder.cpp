@@ -3,7 +3,7 @@
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketreader.h"
 #include "network/unencryptedrawmessagestream.h"
-#include "shared/iodevicereader.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::tools {
 

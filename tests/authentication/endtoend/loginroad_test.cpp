@@ -9,7 +9,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "loginroadsession.h"
@@ -78,7 +78,7 @@ protected:
             return std::nullopt;
         TLoginRequestUploader uploader(service.url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                        std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
-                                       std::make_shared<marok::test::TManualClock>(), m_pOptions);
+                                       std::make_shared<marok::test::TFakeClock>(), m_pOptions);
         QSignalSpy successful(&uploader, &TLoginRequestUploader::loginSuccessful);
         TGameserverLoginRequestData request;
         request.accountLoginData.email = QStringLiteral("player@players.example");

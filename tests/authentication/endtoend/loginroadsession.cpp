@@ -21,10 +21,10 @@
 #include "protocol/protocolclientmessageprocessor.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/protocolwriter.h"
-#include "shared/clockservice.h"
-#include "shared/hashhelper.h"
-#include "shared/iodevicewriter.h"
-#include "shared/rsahelper.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crypto/hashhelper.h"
+#include "shared/io/iodevicewriter.h"
+#include "shared/crypto/rsahelper.h"
 
 #include <QTcpSocket>
 #include <QtDebug>

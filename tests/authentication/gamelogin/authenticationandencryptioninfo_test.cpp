@@ -1,5 +1,5 @@
 #include "authentication/authenticationandencryptioninfo.h"
-#include "shared/xteahelper.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <gtest/gtest.h>
 

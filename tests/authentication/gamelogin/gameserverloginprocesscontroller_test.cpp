@@ -2,13 +2,13 @@
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverloginpublickey.h"
 #include "config/marokconfig.h"
-#include "shared/rsahelper.h"
-#include "fakeclock.h"
+#include "shared/crypto/rsahelper.h"
+#include "main/fakeclock.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
-#include "shared/hashhelper.h"
+#include "shared/crypto/hashhelper.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -27,7 +27,7 @@ public:
     TRecordingDualConnection()
         : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
                                         marok::network::TDualConnectionInfo::TConnections{}),
-                                    std::make_shared<marok::test::TManualClock>())
+                                    std::make_shared<marok::test::TFakeClock>())
     {
     }
 

@@ -1,4 +1,4 @@
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "game/premiumtimestorage.h"
 #include "news/newsstorage.h"
 
@@ -21,7 +21,7 @@ TEST(NewsStorage, OnlyAChangedReturnerStateDropsTheNews)
         {false, true, 2},
         {false, true, 2},
     };
-    marok::news::TNewsStorage storage(std::make_shared<marok::test::TManualClock>());
+    marok::news::TNewsStorage storage(std::make_shared<marok::test::TFakeClock>());
     QSignalSpy changed(&storage, &marok::news::TNewsStorage::contentsChanged);
     for (const TCall& call : calls) {
         storage.setReturnerState(call.isReturner, call.showRewardNews);
@@ -51,7 +51,7 @@ TEST(PremiumTimeStorage, StatusAndWholeRemainingDays)
         {true, now - 10, 1, 0},
         {true, -86400, 1, 0},
     };
-    marok::game::TPremiumTimeStorage storage(std::make_shared<marok::test::TManualClock>(qint64(now) * 1000));
+    marok::game::TPremiumTimeStorage storage(std::make_shared<marok::test::TFakeClock>(qint64(now) * 1000));
     QSignalSpy changed(&storage, &marok::game::TPremiumTimeStorage::premiumTimeChanged);
     for (const TCase& testCase : cases) {
         storage.setPremium(testCase.flag, testCase.until);

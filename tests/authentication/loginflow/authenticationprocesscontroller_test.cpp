@@ -4,7 +4,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "fakecollaborators.h"
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(waitForCharacterList());
     }
 
-    std::shared_ptr<marok::test::TManualClock> m_pClock = std::make_shared<marok::test::TManualClock>(NOW_MILLISECONDS);
+    std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(NOW_MILLISECONDS);
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(m_pClock);
     std::shared_ptr<marok::test::TFakeCharacterSelection> m_pSelection = std::make_shared<marok::test::TFakeCharacterSelection>();

@@ -1,7 +1,7 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/marokconfig.h"
-#include "fakeclock.h"
+#include "main/fakeclock.h"
 #include "fakeloginservicetest.h"
 #include "game/igamesession.h"
 #include "main/testwaits.h"
@@ -34,7 +34,7 @@ protected:
     {
         return std::make_unique<TLoginRequestUploader>(url, std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                                        std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
-                                                       std::make_shared<marok::test::TManualClock>(), nullptr);
+                                                       std::make_shared<marok::test::TFakeClock>(), nullptr);
     }
 
     static TAccountLoginData login(const QString& user, const QString& password = QStringLiteral("correct horse"))
@@ -324,7 +324,7 @@ TEST(LoginRequestUploaderRules, PlainHttpToAnotherHostIsRefusedWithoutARequest)
     pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY,
                         "http://services.example.invalid/clientservices/loginservice.php");
     const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(pSettings),
-                                                    std::make_shared<marok::test::TManualClock>(), nullptr);
+                                                    std::make_shared<marok::test::TFakeClock>(), nullptr);
     EXPECT_EQ(pUploader->getUrl().host(), "services.example.invalid");
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
     TAccountLoginData login;

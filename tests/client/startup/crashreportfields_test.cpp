@@ -1,6 +1,6 @@
 #include "main/testsupport.h"
-#include "shared/crashreportdata.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/crash/crashreportdata.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,38 +1,11 @@
 #include "client/errorpopuppresenter.h"
+#include "main/messagecapture.h"
 
 #include <QWindow>
 #include <gtest/gtest.h>
 
 namespace marok::client {
 namespace {
-
-// Collects the critical messages logged while it exists.
-class TCriticalLogRecorder
-{
-public:
-    TCriticalLogRecorder()
-    {
-        s_pCurrent = this;
-        m_previousHandler = qInstallMessageHandler(&TCriticalLogRecorder::handle);
-    }
-    ~TCriticalLogRecorder()
-    {
-        qInstallMessageHandler(m_previousHandler);
-        s_pCurrent = nullptr;
-    }
-
-    QStringList criticalMessages;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type == QtCriticalMsg && s_pCurrent != nullptr)
-            s_pCurrent->criticalMessages.append(message);
-    }
-
-    static inline TCriticalLogRecorder* s_pCurrent = nullptr;
-    QtMessageHandler m_previousHandler = nullptr;
-};
 
 class ErrorPopupTest : public ::testing::Test
 {
@@ -44,11 +17,11 @@ protected:
 
 TEST_F(ErrorPopupTest, TextsRaisedBeforeTheWindowAreShownInOrderOnceItIsThere)
 {
-    TCriticalLogRecorder log;
+    marok::test::TMessageCapture log;
     m_presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("first"));
     m_presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("second"));
     EXPECT_TRUE(m_shown.isEmpty());
-    EXPECT_EQ(log.criticalMessages, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_EQ(log.messages(QtCriticalMsg), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 
     m_window.show();
     m_presenter.setWindow(&m_window);
@@ -56,7 +29,7 @@ TEST_F(ErrorPopupTest, TextsRaisedBeforeTheWindowAreShownInOrderOnceItIsThere)
 
     EXPECT_EQ(m_shown, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_TRUE(m_presenter.pendingTexts().isEmpty());
-    EXPECT_EQ(log.criticalMessages.count(), 4);
+    EXPECT_EQ(log.messages(QtCriticalMsg).count(), 4);
 }
 
 TEST_F(ErrorPopupTest, HiddenWindowKeepsTextsWaiting)

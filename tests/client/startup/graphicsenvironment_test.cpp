@@ -3,8 +3,8 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
-#include "shared/filesystemhelper.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

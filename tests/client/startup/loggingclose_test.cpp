@@ -1,4 +1,4 @@
-#include "shared/logging.h"
+#include "shared/logging/logging.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

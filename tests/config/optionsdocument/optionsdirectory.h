@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/clientoptions.h"
-#include "shared/filesystemhelper.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QByteArray>
 #include <QDir>

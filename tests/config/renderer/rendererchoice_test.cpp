@@ -1,7 +1,7 @@
 #include "config/rendererchoice.h"
 
-#include "shared/crashhandler.h"
-#include "shared/machineidentity.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/survey/machineidentity.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

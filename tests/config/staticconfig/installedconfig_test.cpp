@@ -1,7 +1,7 @@
 #include "config/marokconfig.h"
 #include "main/testsupport.h"
-#include "shared/filesystemhelper.h"
-#include "shared/marokfilesystemhelper.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 // The dual connection against the fake game server: route fall-back, back-off on a fake
 // clock, a second link, copies over both links passed on once and pings answered per link.
 #include "fakegameserver.h"
+#include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using namespace marok::network;
+using marok::test::TFakeClock;
 using marok::test::TFakeGameServer;
 using marok::test::waitLimitMilliseconds;
 
@@ -22,16 +24,6 @@ namespace {
 
 const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 constexpr char ClientPingBackOpcode = 0x1C;
-
-class TFakeClock : public shared::IClockService
-{
-public:
-    qint64 currentTimestampMilliseconds() override { return now; }
-    qint64 currentTimestampNanoseconds() override { return now * 1000000; }
-    qint64 currentTimestampMicroseconds() override { return now * 1000; }
-    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(now); }
-    qint64 now = 1000000;
-};
 
 QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered = true)
 {
@@ -116,7 +108,7 @@ struct TSessionPipeline
 
     const TDualConnectionInfo::TConnections& links() const { return m_links; }
 
-    std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>();
+    std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>(1000000);
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, nullptr};  // outgoing only
     marok::protocol::TGameserverReceiveRoad road{std::make_shared<marok::protocol::TProtocolMessageQueue>(), pXtea};
@@ -142,7 +134,7 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedPortIsClose
 
     tick();  // the failure is processed; the unprotected route is not due for another millisecond
     EXPECT_EQ(links()[0]->getState(), TGameserverNetworkPacketConnection::Idle);
-    pClock->now += 1;
+    pClock->advanceMilliseconds(1);
     tick();
     ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(connected[0][0].toUrl(), QUrl(server.url("unprotected")));
@@ -166,7 +158,7 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedRouteWhenTheProtectedAddressIsUn
             std::make_shared<TDualConnectionUrlInfo>(QUrl(protectedUrl), QUrl(server.url("unprotected"))),
             QStringLiteral("Mirelda"));
         for (int tick = 0; tick < 3 && connected.isEmpty(); ++tick) {
-            pipeline.pClock->now += 1;
+            pipeline.pClock->advanceMilliseconds(1);
             pipeline.tick();
             ASSERT_TRUE(pipeline.settle());
         }
@@ -188,7 +180,7 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
     tick();  // a first failure before any link was up: the other route gets its chance
     EXPECT_FALSE(pDual->isStopped());
     EXPECT_TRUE(errors.isEmpty());
-    pClock->now += 1;
+    pClock->advanceMilliseconds(1);
     tick();
     ASSERT_TRUE(settle());
     // A link turns Idle when its refusal is reported, which books the failure with the dual
@@ -205,7 +197,7 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
     EXPECT_TRUE(pDual->isStopped());
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(disconnected.size(), 1);
-    pClock->now += 60000;
+    pClock->advanceMilliseconds(60000);
     tick();
     EXPECT_EQ(disconnected.size(), 1);
 }
@@ -222,7 +214,7 @@ TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
 
     pDual->requestSecondaryConnection();
     for (int i = 0; i < 3; ++i) {
-        pClock->now += 20000;
+        pClock->advanceMilliseconds(20000);
         tick();
     }
     QTest::qWait(100);  // room for a second link that must not open
@@ -255,7 +247,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 3; }, waitLimitMilliseconds()));  // 0, 1, 2
 
     pDual->requestSecondaryConnection();
-    pClock->now += 1;
+    pClock->advanceMilliseconds(1);
     tick();
     ASSERT_TRUE(secondaryConnected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(secondaryConnected[0][0].toUrl(), QUrl(server.url("unprotected")));
@@ -291,7 +283,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     ASSERT_TRUE(server.waitForEvents("closed", 1, "unprotected"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, waitLimitMilliseconds()));
     for (int i = 0; i < 3; ++i) {
-        pClock->now += 20000;
+        pClock->advanceMilliseconds(20000);
         tick();
     }
     QTest::qWait(100);  // room for a reconnection of the unprotected link that must not happen
@@ -315,7 +307,7 @@ TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
                                 waitLimitMilliseconds()));
 
     pDual->requestSecondaryConnection();
-    pClock->now += 1;
+    pClock->advanceMilliseconds(1);
     tick();
     const qint64 expectedWaits[] = {1000, 2000, 4000, 8000, 16000, 16000};
     for (int failure = 0; failure < int(std::size(expectedWaits)); ++failure) {
@@ -324,11 +316,11 @@ TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
         ASSERT_TRUE(server.waitForEvents("closed", failure + 1, "unprotected"));
         ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->isUnconnected(); }, waitLimitMilliseconds()));
         tick();  // the failure is processed at this moment of the fake clock
-        pClock->now += expectedWaits[failure] - 1;
+        pClock->advanceMilliseconds(expectedWaits[failure] - 1);
         tick();
         QTest::qWait(50);
         EXPECT_EQ(server.events("name", "unprotected").size(), failure + 1) << "retried too early";
-        pClock->now += 1;
+        pClock->advanceMilliseconds(1);
         tick();
     }
     ASSERT_TRUE(server.waitForEvents("name", int(std::size(expectedWaits)) + 1, "unprotected"));
@@ -370,7 +362,7 @@ TEST_F(DualConnection, ProtocolErrorsEndTheSessionInOrder)
         EXPECT_TRUE(errors[0][0].toString().startsWith(c.errorStart)) << errors[0][0].toString().toStdString();
         EXPECT_EQ(disconnected.size(), 1);
         EXPECT_EQ(session.forwarded, std::vector<quint32>{1});
-        session.pClock->now += 60000;
+        session.pClock->advanceMilliseconds(60000);
         session.tick();
         EXPECT_TRUE(session.links()[0]->isUnconnected());
         EXPECT_EQ(server.events("name").size(), 1);  // never retried

@@ -3,6 +3,7 @@
 // becomes a tagged message on the queue.
 #include "clientpipeline.h"
 #include "fakegameserver.h"
+#include "main/fakeclock.h"
 
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
@@ -12,8 +13,8 @@
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "shared/clockservice.h"
-#include "shared/xteahelper.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -28,15 +29,6 @@ using marok::test::TFakeGameServer;
 namespace {
 
 const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-
-class TFixedClock : public shared::IClockService
-{
-public:
-    qint64 currentTimestampMilliseconds() override { return 1000000; }
-    qint64 currentTimestampNanoseconds() override { return 1000000000000; }
-    qint64 currentTimestampMicroseconds() override { return 1000000000; }
-    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1000000); }
-};
 
 TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessagesReachTheQueue)
 {
@@ -57,7 +49,7 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
         links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
             std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
     auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
-                                                             std::make_shared<TFixedClock>());
+                                                             std::make_shared<marok::test::TFakeClock>(1000000));
 
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());

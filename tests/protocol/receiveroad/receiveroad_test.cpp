@@ -10,8 +10,8 @@
 #include "protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "shared/clockservice.h"
-#include "shared/xteahelper.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <QTcpSocket>
 #include <gtest/gtest.h>

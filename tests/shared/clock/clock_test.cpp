@@ -1,6 +1,7 @@
-#include "shared/clockservice.h"
-#include "shared/ringbufferstopwatch.h"
-#include "shared/timelapseclockservice.h"
+#include "main/fakeclock.h"
+#include "shared/clock/clockservice.h"
+#include "shared/clock/ringbufferstopwatch.h"
+#include "shared/clock/timelapseclockservice.h"
 
 #include <gtest/gtest.h>
 
@@ -11,34 +12,19 @@ namespace {
 constexpr qint64 MS = 1000000;
 constexpr qint64 BASE_START = 1700000000123456789;
 
-// A base clock that moves only when the test says so.
-class TFakeClock : public shared::IClockService
-{
-public:
-    explicit TFakeClock(qint64 nanoseconds) : m_nanoseconds(nanoseconds) {}
-
-    void advance(qint64 nanoseconds) { m_nanoseconds += nanoseconds; }
-
-    qint64 currentTimestampNanoseconds() override { return m_nanoseconds; }
-    qint64 currentTimestampMilliseconds() override { return m_nanoseconds / MS; }
-    qint64 currentTimestampMicroseconds() override { return m_nanoseconds / 1000; }
-    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(m_nanoseconds / MS); }
-
-private:
-    qint64 m_nanoseconds;
-};
+using marok::test::TFakeClock;
 
 class TimeLapseClock : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TFakeClock> m_base = std::make_shared<TFakeClock>(BASE_START);
+    std::shared_ptr<TFakeClock> m_base = TFakeClock::atNanoseconds(BASE_START);
     shared::TTimeLapseClockService m_clock{m_base};
 
     // Lapse time gained while the base clock moves by `baseNanoseconds`.
     qint64 lapseDuring(qint64 baseNanoseconds)
     {
         const qint64 before = m_clock.currentTimestampNanoseconds();
-        m_base->advance(baseNanoseconds);
+        m_base->advanceNanoseconds(baseNanoseconds);
         return m_clock.currentTimestampNanoseconds() - before;
     }
 };
@@ -67,9 +53,9 @@ TEST_F(TimeLapseClock, RunsAtTheSetSpeed)
 TEST_F(TimeLapseClock, SpeedChangeKeepsTheTimeGainedAtTheOldSpeed)
 {
     m_clock.setSpeed(2.0);
-    m_base->advance(100 * MS);
+    m_base->advanceNanoseconds(100 * MS);
     m_clock.setSpeed(0.5);
-    m_base->advance(100 * MS);
+    m_base->advanceNanoseconds(100 * MS);
     EXPECT_EQ(m_clock.currentTimestampNanoseconds(), BASE_START + 250 * MS);
 }
 
@@ -101,7 +87,7 @@ TEST_F(TimeLapseClock, PauseOfAStoppedOrBackwardClockChangesNothing)
 
 TEST_F(TimeLapseClock, SettingTheSameSpeedDoesNotAdvance)
 {
-    m_base->advance(100 * MS);
+    m_base->advanceNanoseconds(100 * MS);
     m_clock.setSpeed(1.0);
     // Had setSpeed advanced, the 100 ms would already be in the elapsed time reset here.
     m_clock.setElapsedNanoseconds(0);
@@ -110,14 +96,14 @@ TEST_F(TimeLapseClock, SettingTheSameSpeedDoesNotAdvance)
 
 TEST_F(TimeLapseClock, RepositioningMovesStartAndElapsedSeparately)
 {
-    m_base->advance(100 * MS);
+    m_base->advanceNanoseconds(100 * MS);
     const QDateTime replayStart = QDateTime::fromMSecsSinceEpoch(1600000000000, Qt::UTC);
     m_clock.setCurrentDateTime(replayStart);
     EXPECT_EQ(m_clock.startTimestampNanoseconds(), 1600000000000 * MS);
     EXPECT_EQ(m_clock.currentTimestampNanoseconds(), 1600000000000 * MS + 100 * MS);
 
     m_clock.setElapsedNanoseconds(5 * MS);
-    m_base->advance(10 * MS);
+    m_base->advanceNanoseconds(10 * MS);
     EXPECT_EQ(m_clock.currentTimestampMilliseconds(), 1600000000000 + 15);
 }
 
@@ -135,7 +121,7 @@ TEST(ClockUnits, CoarserTimestampsTruncateTowardZero)
         {-999, 0, 0},
     };
     for (const auto& c : cases) {
-        auto base = std::make_shared<TFakeClock>(c.nanoseconds);
+        auto base = TFakeClock::atNanoseconds(c.nanoseconds);
         shared::TTimeLapseClockService clock(base);
         EXPECT_EQ(clock.currentTimestampMicroseconds(), c.microseconds) << c.nanoseconds;
         EXPECT_EQ(clock.currentTimestampMilliseconds(), c.milliseconds) << c.nanoseconds;
@@ -163,13 +149,13 @@ TEST(RealClock, UnitsAgreeAndTimeStartsAtTheWallClock)
 class RingBufferStopWatch : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TFakeClock> m_clock = std::make_shared<TFakeClock>(BASE_START);
+    std::shared_ptr<TFakeClock> m_clock = TFakeClock::atNanoseconds(BASE_START);
     shared::TRingBufferStopWatch m_watch{10, m_clock};
 
     void measure(qint64 nanoseconds)
     {
         m_watch.start();
-        m_clock->advance(nanoseconds);
+        m_clock->advanceNanoseconds(nanoseconds);
         m_watch.stop();
     }
 };
@@ -192,16 +178,16 @@ TEST_F(RingBufferStopWatch, AverageUsesIntegerDivision)
 
 TEST_F(RingBufferStopWatch, RecordsOnlyStartedMeasurements)
 {
-    m_clock->advance(50 * MS);
+    m_clock->advanceNanoseconds(50 * MS);
     m_watch.stop();
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 0);
 
     m_watch.start();
-    m_clock->advance(50 * MS);
+    m_clock->advanceNanoseconds(50 * MS);
     m_watch.start();  // restarts: the first 50 ms do not count
-    m_clock->advance(4 * MS);
+    m_clock->advanceNanoseconds(4 * MS);
     m_watch.stop();
-    m_clock->advance(100 * MS);
+    m_clock->advanceNanoseconds(100 * MS);
     m_watch.stop();  // already stopped: nothing more is recorded
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 4 * MS);
 }

@@ -1,5 +1,5 @@
-#include "shared/qtconnectionmanager.h"
-#include "shared/qtconnectionwrapper.h"
+#include "shared/connections/qtconnectionmanager.h"
+#include "shared/connections/qtconnectionwrapper.h"
 
 #include "main/testwaits.h"
 

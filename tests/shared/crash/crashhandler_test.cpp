@@ -1,4 +1,4 @@
-#include "shared/crashhandler.h"
+#include "shared/crash/crashhandler.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shared/crashreportdata.h"
+#include "shared/crash/crashreportdata.h"
 
 #include <QJsonObject>
 

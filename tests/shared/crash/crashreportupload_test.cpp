@@ -1,7 +1,7 @@
-#include "shared/crashreportsender.h"
-#include "shared/filesystemhelper.h"
-#include "shared/marokfilesystemhelper.h"
-#include "shared/pendingcrashreport.h"
+#include "shared/crash/crashreportsender.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
+#include "shared/crash/pendingcrashreport.h"
 
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"

@@ -1,4 +1,4 @@
-#include "shared/hashhelper.h"
+#include "shared/crypto/hashhelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/rsahelper.h"
+#include "shared/crypto/rsahelper.h"
 
 #include "main/testsupport.h"
 

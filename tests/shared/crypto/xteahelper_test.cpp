@@ -1,5 +1,5 @@
-#include "shared/uint32byteorder.h"
-#include "shared/xteahelper.h"
+#include "shared/crypto/uint32byteorder.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <gtest/gtest.h>
 

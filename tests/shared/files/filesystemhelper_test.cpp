@@ -1,8 +1,8 @@
-#include "messagecapture.h"
+#include "main/messagecapture.h"
 
 #include "main/testfiles.h"
-#include "shared/filesystemhelper.h"
-#include "shared/readonlymemoryblob.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/files/readonlymemoryblob.h"
 
 #include <QFile>
 #include <QImage>

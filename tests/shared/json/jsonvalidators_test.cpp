@@ -1,9 +1,8 @@
-#include "shared/jsonvalidators.h"
+#include "main/messagecapture.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QJsonDocument>
 #include <QStringList>
-
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -124,29 +123,11 @@ TEST(JsonArrayValidatorTest, FirstChecksTheFirstElement)
     EXPECT_TRUE(first.hasType(QJsonValue::Object).isValid());
 }
 
-// Collects the messages of the JSON readers' logging category while it lives.
-class JsonReaderLogCapture
+// The warnings of the JSON readers' logging category since the last call.
+QStringList takeJsonReaderWarnings(marok::test::TMessageCapture& log)
 {
-public:
-    JsonReaderLogCapture()
-    {
-        s_Messages.clear();
-        m_PreviousHandler = qInstallMessageHandler(&JsonReaderLogCapture::handle);
-    }
-    ~JsonReaderLogCapture() { qInstallMessageHandler(m_PreviousHandler); }
-
-    static QStringList takeMessages() { return std::exchange(s_Messages, {}); }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (QByteArray(context.category) == "marok.json" && type == QtWarningMsg)
-            s_Messages.append(message);
-    }
-
-    static inline QStringList s_Messages;
-    QtMessageHandler m_PreviousHandler = nullptr;
-};
+    return log.takeMessages(QtWarningMsg, QByteArrayLiteral("marok.json"));
+}
 
 TEST(JsonReadersTest, ReadJsonIntFallsBackAndClamps)
 {
@@ -172,13 +153,13 @@ TEST(JsonReadersTest, ReadJsonIntFallsBackAndClamps)
         {R"({})", 1, 10, 50, 10, false},              // the default is clamped too
         {R"({"n": 5})", 10, 1, 5, 1, false},          // minimum above maximum: maximum wins
     };
-    JsonReaderLogCapture log;
+    marok::test::TMessageCapture log;
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.json);
         EXPECT_EQ(shared::readJsonInt(parseObject(testCase.json), QStringLiteral("n"), testCase.minimum, testCase.maximum,
                                       testCase.defaultValue),
                   testCase.expected);
-        EXPECT_EQ(JsonReaderLogCapture::takeMessages().size(), testCase.logged ? 1 : 0);
+        EXPECT_EQ(takeJsonReaderWarnings(log).size(), testCase.logged ? 1 : 0);
     }
 }
 
@@ -213,7 +194,7 @@ TEST(JsonReadersTest, OtherReadersTakeOnlyTheirOwnType)
     const QString objectKey = QStringLiteral("object");
     const QString arrayKey = QStringLiteral("array");
 
-    JsonReaderLogCapture log;
+    marok::test::TMessageCapture log;
     EXPECT_FALSE(shared::readJsonBool(object, flag, true));
     EXPECT_TRUE(shared::readJsonBool(object, one, true));  // the number 1 is no bool
     EXPECT_TRUE(shared::readJsonBool(object, QStringLiteral("missing"), true));
@@ -225,7 +206,7 @@ TEST(JsonReadersTest, OtherReadersTakeOnlyTheirOwnType)
     EXPECT_EQ(shared::readJsonArray(object, arrayKey), (QJsonArray{1, 2}));
     EXPECT_TRUE(shared::readJsonArray(object, objectKey).isEmpty());
 
-    const QStringList messages = JsonReaderLogCapture::takeMessages();
+    const QStringList messages = takeJsonReaderWarnings(log);
     ASSERT_EQ(messages.size(), 4);  // one per member of the wrong type, none for the missing one
     EXPECT_TRUE(messages[0].contains(QStringLiteral("'one'")));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("expected a bool")));

@@ -1,5 +1,5 @@
-#include "shared/crashhandler.h"
-#include "shared/logging.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/logging/logging.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"
-#include "shared/downloadpool.h"
+#include "shared/network/downloadpool.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"
-#include "shared/jsondocumentuploaderbase.h"
+#include "shared/network/jsondocumentuploaderbase.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
 #include "main/testsupport.h"
 #include "main/testwaits.h"
-#include "shared/downloadpool.h"
-#include "shared/jsondocumentuploaderbase.h"
-#include "shared/networkurlpolicy.h"
+#include "shared/network/downloadpool.h"
+#include "shared/network/jsondocumentuploaderbase.h"
+#include "shared/network/networkurlpolicy.h"
 
 #include <QFile>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "shared/systemsurvey/systemsurveyvalueretriever.h"
+#include "shared/survey/systemsurveyvalueretriever.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Crashes on purpose, for the crash-report tests:
 //   marok_crashing_child <dump directory> <segv|abort|fpe|ill|bus|fatal> [session]
 // Logging goes to <dump directory>/client.log; the crash handler writes into the directory.
-#include "shared/crashhandler.h"
-#include "shared/logging.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/logging/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,31 @@
+#include "shared/clock/clockservice.h"
+
+namespace shared {
+
+TClockService::TClockService()
+    : m_startMilliseconds(QDateTime::currentMSecsSinceEpoch())
+{
+    m_elapsedTimer.start();
+}
+
+qint64 TClockService::currentTimestampNanoseconds()
+{
+    return m_startMilliseconds * 1000000 + m_elapsedTimer.nsecsElapsed();
+}
+
+qint64 TClockService::currentTimestampMilliseconds()
+{
+    return currentTimestampNanoseconds() / 1000000;
+}
+
+qint64 TClockService::currentTimestampMicroseconds()
+{
+    return currentTimestampNanoseconds() / 1000;
+}
+
+QDateTime TClockService::currentDateTime()
+{
+    return QDateTime::currentDateTime();
+}
+
+}  // namespace shared

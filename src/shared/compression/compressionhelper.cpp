@@ -1,0 +1,38 @@
+#include "shared/compression/compressionhelper.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace shared {
+
+TCompressionHelper::TCompressionHelper()
+    : m_pInflater(std::make_unique<TZlibInflateWrapper>())
+{
+}
+
+TCompressionHelper::~TCompressionHelper() = default;
+
+QByteArray TCompressionHelper::inflate(const QByteArray& bytes)
+{
+    std::vector<char> output;
+    if (m_pInflater->inflate(bytes.constData(), static_cast<unsigned>(bytes.size()), output) != 0)
+        throw std::runtime_error(m_pInflater->lastError());
+    return QByteArray(output.data(), static_cast<int>(output.size()));
+}
+
+int TCompressionHelper::initialise(bool packetMode)
+{
+    return m_pInflater->init(packetMode);
+}
+
+bool TCompressionHelper::isInitialised() const
+{
+    return m_pInflater->isInitialized();
+}
+
+bool TCompressionHelper::isPacketMode() const
+{
+    return m_pInflater->isSingleBlockMode();
+}
+
+}  // namespace shared

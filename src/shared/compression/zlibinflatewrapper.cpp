@@ -1,0 +1,131 @@
+#include "shared/compression/zlibinflatewrapper.h"
+
+#include <zlib.h>
+
+#include <new>
+
+namespace shared {
+
+namespace {
+
+// What a sync flush ends with: an empty stored block's length and its complement.
+const unsigned char SYNC_FLUSH_MARKER[] = {0x00, 0x00, 0xFF, 0xFF};
+
+constexpr int RAW_DEFLATE_WINDOW_BITS = -15;
+
+void endAndDelete(z_stream* stream)
+{
+    // Harmless on a stream whose inflateInit2 failed: zlib then finds no state to free.
+    inflateEnd(stream);
+    delete stream;
+}
+
+}  // namespace
+
+TZlibInflateWrapper::TZlibInflateWrapper() = default;
+
+// The stream is always ended, in either mode, through the deleter given in init.
+TZlibInflateWrapper::~TZlibInflateWrapper() = default;
+
+bool TZlibInflateWrapper::isSingleBlockMode() const
+{
+    return m_singleBlockMode;
+}
+
+int TZlibInflateWrapper::init(bool singleBlockMode)
+{
+    m_singleBlockMode = singleBlockMode;
+    m_stream.reset();
+    clearLastError();
+
+    try {
+        if (!m_pScratch)
+            m_pScratch.reset(new char[OUTPUT_LIMIT]);
+        m_stream = std::shared_ptr<z_stream>(new z_stream{}, &endAndDelete);
+    } catch (const std::bad_alloc&) {
+        return Z_MEM_ERROR;
+    }
+
+    const int result = inflateInit2(m_stream.get(), RAW_DEFLATE_WINDOW_BITS);
+    if (result != Z_OK) {
+        m_stream.reset();
+        return recordError("Error during inflateInit2", result);
+    }
+    return Z_OK;
+}
+
+void TZlibInflateWrapper::copyProducedBytes(std::vector<char>& output) const
+{
+    output.assign(m_pScratch.get(), m_pScratch.get() + m_stream->total_out);
+}
+
+int TZlibInflateWrapper::fail(const char* message, int code, std::vector<char>& output)
+{
+    output.clear();
+    return recordError(message, code);
+}
+
+int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::vector<char>& output)
+{
+    if (!m_stream)
+        return fail("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR, output);
+
+    // Inflating into the caller's vector would need it resized (and zero-filled) to the full
+    // limit on every call; the scratch buffer is never cleared, only the produced bytes are
+    // copied out.
+    z_stream& stream = *m_stream;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
+    stream.avail_in = inputLength;
+    stream.next_out = reinterpret_cast<Bytef*>(m_pScratch.get());
+    stream.avail_out = static_cast<uInt>(OUTPUT_LIMIT);
+    stream.total_out = 0;
+
+    return m_singleBlockMode ? inflateSingleBlock(output) : inflateStreamPiece(output);
+}
+
+int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
+{
+    z_stream& stream = *m_stream;
+    int result = Z_OK;
+    // zlib reports an empty input as Z_BUF_ERROR; an empty piece only needs its marker.
+    if (stream.avail_in != 0) {
+        result = ::inflate(&stream, Z_SYNC_FLUSH);
+        if (result != Z_OK)  // the sender never ends the stream: Z_STREAM_END is an error too
+            return fail("Error during inflating", result, output);
+        // Input left over means the output limit was reached: the rest would be lost.
+        if (stream.avail_in != 0)
+            return fail("Error during inflating", Z_BUF_ERROR, output);
+    }
+
+    // The marker is fed as a second input instead of being appended to a copy of the packet.
+    stream.next_in = const_cast<Bytef*>(SYNC_FLUSH_MARKER);
+    stream.avail_in = sizeof(SYNC_FLUSH_MARKER);
+    result = ::inflate(&stream, Z_SYNC_FLUSH);
+    if (result != Z_OK)
+        return fail("Error during inflating", result, output);
+    if (stream.avail_in != 0)
+        return fail("Error during inflating", Z_BUF_ERROR, output);
+
+    copyProducedBytes(output);
+    return Z_OK;
+}
+
+int TZlibInflateWrapper::inflateSingleBlock(std::vector<char>& output)
+{
+    z_stream& stream = *m_stream;
+    // With Z_FINISH a stream that is incomplete, or larger than the output, is Z_BUF_ERROR.
+    const int result = ::inflate(&stream, Z_FINISH);
+    if (result != Z_STREAM_END) {
+        // Every call is a stream of its own: a bad one must not spoil the next.
+        inflateReset(&stream);
+        return fail("Error during inflating", result == Z_OK ? Z_BUF_ERROR : result, output);
+    }
+    copyProducedBytes(output);
+
+    const int resetResult = inflateReset(&stream);
+    if (resetResult != Z_OK)
+        return fail("Error during inflateReset", resetResult, output);
+    return Z_OK;
+}
+
+}  // namespace shared

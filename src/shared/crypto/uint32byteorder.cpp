@@ -1,0 +1,38 @@
+#include "shared/crypto/uint32byteorder.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace shared {
+
+namespace {
+
+bool isLittleEndian(QDataStream::ByteOrder order)
+{
+    return order == QDataStream::LittleEndian;
+}
+
+}  // namespace
+
+void reverseUInt32WordsInPlace(char* data, int size)
+{
+    const int wholeWordBytes = size - size % 4;
+    for (int offset = 0; offset < wholeWordBytes; offset += 4) {
+        quint32 word;
+        std::memcpy(&word, data + offset, sizeof word);
+        word = qbswap(word);
+        std::memcpy(data + offset, &word, sizeof word);
+    }
+}
+
+QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to,
+                                  const QByteArray& data)
+{
+    QByteArray result = data;
+    if (isLittleEndian(from) != isLittleEndian(to))
+        reverseUInt32WordsInPlace(result.data(), result.size());
+    return result;
+}
+
+}  // namespace shared

@@ -1,0 +1,85 @@
+#include "shared/crypto/xteahelper.h"
+
+#include "shared/crypto/uint32byteorder.h"
+
+#include <stdexcept>
+
+namespace shared {
+
+TXteaHelper::TXteaHelper(QDataStream::ByteOrder wordByteOrder)
+    : m_wordByteOrder(wordByteOrder)
+{
+    CryptoPP::FixedSizeSecBlock<CryptoPP::byte, KEY_LENGTH> randomKey;
+    m_randomPool.GenerateBlock(randomKey.data(), randomKey.size());
+    useKey(randomKey.data());
+}
+
+TXteaHelper::~TXteaHelper() = default;
+
+bool TXteaHelper::needsWordConversion() const
+{
+    return m_wordByteOrder == QDataStream::LittleEndian;
+}
+
+void TXteaHelper::useKey(const CryptoPP::byte* bigEndianKey)
+{
+    std::copy(bigEndianKey, bigEndianKey + KEY_LENGTH, m_key.data());
+    m_encryptor.SetKey(m_key.data(), m_key.size());
+    m_decryptor.SetKey(m_key.data(), m_key.size());
+}
+
+void TXteaHelper::setKey(const QByteArray& key)
+{
+    if (key.size() != KEY_LENGTH)
+        throw std::invalid_argument("XTEA Keylength is invalid");
+    CryptoPP::FixedSizeSecBlock<CryptoPP::byte, KEY_LENGTH> bigEndianKey;
+    std::copy(key.constBegin(), key.constEnd(), bigEndianKey.data());
+    if (needsWordConversion())
+        reverseUInt32WordsInPlace(reinterpret_cast<char*>(bigEndianKey.data()), KEY_LENGTH);
+    useKey(bigEndianKey.data());
+}
+
+void TXteaHelper::transformInPlace(CryptoPP::StreamTransformation& cipher, QByteArray& data) const
+{
+    if (data.isEmpty())
+        return;
+    // The cipher reads big-endian words; a big-endian helper skips both conversions.
+    if (needsWordConversion())
+        reverseUInt32WordsInPlace(data.data(), data.size());
+    auto* bytes = reinterpret_cast<CryptoPP::byte*>(data.data());
+    cipher.ProcessData(bytes, bytes, data.size());
+    if (needsWordConversion())
+        reverseUInt32WordsInPlace(data.data(), data.size());
+}
+
+QByteArray TXteaHelper::getKey() const
+{
+    // A copy rather than a view into the wiped buffer, so that no caller can keep a pointer
+    // that outlives the helper.
+    return QByteArray(reinterpret_cast<const char*>(m_key.data()), KEY_LENGTH);
+}
+
+QByteArray TXteaHelper::encrypt(const QByteArray& plain)
+{
+    QByteArray data = plain;
+    const int fillerLength = (BLOCK_LENGTH - data.size() % BLOCK_LENGTH) % BLOCK_LENGTH;
+    if (fillerLength > 0) {
+        const int plainLength = data.size();
+        data.resize(plainLength + fillerLength);
+        m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plainLength,
+                                   fillerLength);
+    }
+    transformInPlace(m_encryptor, data);
+    return data;
+}
+
+QByteArray TXteaHelper::decrypt(const QByteArray& cipher)
+{
+    if (cipher.size() % BLOCK_LENGTH != 0)
+        throw std::invalid_argument("Wrong size of data to decrypt");
+    QByteArray data = cipher;
+    transformInPlace(m_decryptor, data);
+    return data;
+}
+
+}  // namespace shared

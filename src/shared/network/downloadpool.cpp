@@ -1,0 +1,194 @@
+#include "shared/network/downloadpool.h"
+
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+namespace shared {
+
+TDownloadPool::TDownloadPool(int maximumParallelDownloads,
+                             std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager, QObject* pParent)
+    : QObject(pParent)
+    , m_pNetworkAccessManager(std::move(pNetworkAccessManager))
+    , m_MaximumParallelDownloads(maximumParallelDownloads)
+{
+    qRegisterMetaType<QNetworkReply::NetworkError>();
+    if (m_pNetworkAccessManager)
+        m_pNetworkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+TDownloadPool::~TDownloadPool()
+{
+    // Replies in flight belong to the manager, which may outlive the pool: end them quietly.
+    const auto runningDownloads = m_RunningDownloads;
+    m_RunningDownloads.clear();
+    for (QNetworkReplyWrapper* pReply : runningDownloads) {
+        disconnect(pReply, nullptr, this, nullptr);
+        pReply->abort();
+        pReply->releaseLater();
+    }
+}
+
+void TDownloadPool::download(const QUrl& url)
+{
+    if (rejectUnusableUrl(url))
+        return;
+    enqueue(url, EQueueEnd::Back);
+}
+
+void TDownloadPool::downloadWithPriority(const QUrl& url)
+{
+    if (rejectUnusableUrl(url))
+        return;
+    enqueue(url, EQueueEnd::Front);
+}
+
+bool TDownloadPool::rejectUnusableUrl(const QUrl& url)
+{
+    const QUrl strictUrl(url.toString(), QUrl::StrictMode);
+    if (!strictUrl.isValid() || strictUrl.isRelative()) {
+        Q_EMIT failed(url, QNetworkReply::ProtocolInvalidOperationError, QStringLiteral("Invalid URL"));
+        return true;
+    }
+    if (!isAllowedServiceUrl(strictUrl)) {
+        Q_EMIT failed(url, QNetworkReply::ProtocolUnknownError,
+                      QStringLiteral("Refusing to download from '%1': only https addresses are allowed")
+                          .arg(url.toDisplayString()));
+        return true;
+    }
+    return false;
+}
+
+void TDownloadPool::enqueue(const QUrl& url, EQueueEnd end)
+{
+    m_Queue.erase(std::remove(m_Queue.begin(), m_Queue.end(), url), m_Queue.end());
+    if (m_RunningDownloads.contains(url))
+        return;
+    if (end == EQueueEnd::Front)
+        m_Queue.push_front(url);
+    else
+        m_Queue.push_back(url);
+    startQueuedDownloads();
+}
+
+void TDownloadPool::setMaximumParallelDownloads(int maximum)
+{
+    m_MaximumParallelDownloads = maximum;
+    startQueuedDownloads();
+}
+
+int TDownloadPool::getMaximumParallelDownloads() const
+{
+    return m_MaximumParallelDownloads;
+}
+
+int TDownloadPool::numberOfRunningDownloads() const
+{
+    return m_RunningDownloads.size();
+}
+
+int TDownloadPool::numberOfPendingDownloads() const
+{
+    return numberOfRunningDownloads() + static_cast<int>(m_Queue.size());
+}
+
+void TDownloadPool::setCache(QAbstractNetworkCache* pCache)
+{
+    if (m_pNetworkAccessManager)
+        m_pNetworkAccessManager->setCache(pCache);
+}
+
+void TDownloadPool::cancel(const QUrl& url)
+{
+    const auto waiting = std::find(m_Queue.begin(), m_Queue.end(), url);
+    if (waiting != m_Queue.end()) {
+        m_Queue.erase(waiting);
+    } else if (QNetworkReplyWrapper* pReply = m_RunningDownloads.take(url)) {
+        // Taken out of the map first, so the reply's own error and finished signals that abort
+        // raises are ignored by the handlers.
+        pReply->abort();
+        pReply->releaseLater();
+    } else {
+        return;
+    }
+    Q_EMIT failed(url, QNetworkReply::OperationCanceledError, QStringLiteral("Download cancelled"));
+    startQueuedDownloads();
+}
+
+void TDownloadPool::startQueuedDownloads()
+{
+    while (!m_Queue.empty() && numberOfRunningDownloads() < m_MaximumParallelDownloads) {
+        const QUrl url = m_Queue.front();
+        m_Queue.pop_front();
+        startDownload(url);
+    }
+}
+
+void TDownloadPool::startDownload(const QUrl& url)
+{
+    QNetworkReplyWrapper* pReply = nullptr;
+    if (m_pNetworkAccessManager) {
+        QNetworkRequest request(url);
+        request.setTransferTimeout(m_TransferTimeoutMilliseconds);
+        pReply = m_pNetworkAccessManager->get(request);
+    }
+    if (!pReply) {
+        Q_EMIT failed(url, QNetworkReply::UnknownNetworkError, QStringLiteral("No network access"));
+        return;
+    }
+    connect(pReply, QOverload<QNetworkReply::NetworkError>::of(&QNetworkReplyWrapper::error), this,
+            [this, pReply](QNetworkReply::NetworkError) { onDownloadError(pReply); });
+    connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onDownloadFinished(pReply); });
+    connect(pReply, &QNetworkReplyWrapper::progress, this,
+            [this, pReply](qlonglong bytesReceived) { onDownloadProgress(pReply, bytesReceived); });
+    m_RunningDownloads.insert(url, pReply);
+}
+
+std::optional<QUrl> TDownloadPool::takeRunningDownload(const QNetworkReplyWrapper* pReply)
+{
+    // Looked up by the wrapper rather than by its URL, so that a late signal of an ended
+    // request can never end a newer request of the same URL.
+    for (auto it = m_RunningDownloads.begin(); it != m_RunningDownloads.end(); ++it) {
+        if (it.value() == pReply) {
+            const QUrl url = it.key();
+            m_RunningDownloads.erase(it);
+            return url;
+        }
+    }
+    return std::nullopt;
+}
+
+void TDownloadPool::onDownloadError(QNetworkReplyWrapper* pReply)
+{
+    const std::optional<QUrl> url = takeRunningDownload(pReply);
+    if (!url)
+        return;
+    Q_EMIT failed(*url, pReply->error(), pReply->errorString());
+    startQueuedDownloads();
+}
+
+void TDownloadPool::onDownloadFinished(QNetworkReplyWrapper* pReply)
+{
+    const std::optional<QUrl> url = takeRunningDownload(pReply);
+    if (url) {
+        if (pReply->error() != QNetworkReply::NoError)
+            Q_EMIT failed(*url, pReply->error(), pReply->errorString());
+        else
+            Q_EMIT success(*url, pReply->readAll());
+    }
+    pReply->releaseLater();
+    if (url)
+        startQueuedDownloads();
+}
+
+void TDownloadPool::onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived)
+{
+    for (auto it = m_RunningDownloads.cbegin(); it != m_RunningDownloads.cend(); ++it) {
+        if (it.value() == pReply) {
+            Q_EMIT progress(it.key(), bytesReceived);
+            return;
+        }
+    }
+}
+
+}  // namespace shared

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shared/network/networkaccessmanagerauthenticationhandler.h"
+#include "shared/network/networkaccessmanagerwrapper.h"
+#include "shared/network/networkurlpolicy.h"
+
+#include <QMap>
+#include <QNetworkReply>
+#include <QObject>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QAbstractNetworkCache;
+
+namespace shared {
+
+// Downloads files by URL for several consumers: requested URLs wait in a queue, at most
+// `getMaximumParallelDownloads` run at once, and every requested URL gets exactly one
+// `success` or `failed`. Consumers filter the signals by URL. GUI thread only.
+//
+// Only https addresses are fetched (plain http only from loopback hosts), and a request that
+// moves no data for `getTransferTimeout` milliseconds fails, so a silent server never blocks
+// a slot of the pool.
+class TDownloadPool : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDownloadPool(int maximumParallelDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
+                  QObject* pParent = nullptr);
+    ~TDownloadPool() override;
+
+    virtual void download(const QUrl& url);
+    virtual void downloadWithPriority(const QUrl& url);
+    virtual void setMaximumParallelDownloads(int maximum);
+    virtual int getMaximumParallelDownloads() const;
+    virtual int numberOfRunningDownloads() const;
+    // Running plus queued.
+    virtual int numberOfPendingDownloads() const;
+    virtual void setCache(QAbstractNetworkCache* pCache);
+
+    // Drops a waiting URL or aborts a running one; either way `failed` reports
+    // OperationCanceledError for it, so every consumer waiting for the URL hears of it.
+    void cancel(const QUrl& url);
+
+    void setTransferTimeout(int milliseconds) { m_TransferTimeoutMilliseconds = milliseconds; }
+    int getTransferTimeout() const { return m_TransferTimeoutMilliseconds; }
+
+Q_SIGNALS:
+    void success(QUrl url, QByteArray data);
+    void failed(QUrl url, QNetworkReply::NetworkError code, QString errorString);
+    void progress(QUrl Url, qlonglong BytesReceivedFromRequest);
+
+private:
+    enum class EQueueEnd { Front, Back };
+
+    void enqueue(const QUrl& url, EQueueEnd end);
+    bool rejectUnusableUrl(const QUrl& url);
+    void startQueuedDownloads();
+    void startDownload(const QUrl& url);
+    std::optional<QUrl> takeRunningDownload(const QNetworkReplyWrapper* pReply);
+    void onDownloadError(QNetworkReplyWrapper* pReply);
+    void onDownloadFinished(QNetworkReplyWrapper* pReply);
+    void onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived);
+
+    std::shared_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
+    QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
+    int m_MaximumParallelDownloads = 0;
+    std::deque<QUrl> m_Queue;
+    TNetworkAccessManagerAuthenticationHandler m_AuthenticationHandler;
+    int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+};
+
+}  // namespace shared

@@ -1,0 +1,52 @@
+#include "shared/network/jsondocumenthttppostsender.h"
+
+#include <QDebug>
+#include <QNetworkRequest>
+#include <QSslError>
+
+namespace shared {
+
+TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
+    : QObject(pParent)
+    , m_pNetworkAccessManager(std::make_shared<QNetworkAccessManager>())
+{
+    qRegisterMetaType<QNetworkReply::NetworkError>();
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,
+            &TJsonDocumentHttpPostSender::onFinished);
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::authenticationRequired, this,
+            &TJsonDocumentHttpPostSender::authenticationRequired);
+    // Logged only; the request then fails with its TLS error.
+    connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::sslErrors, this,
+            [](QNetworkReply* pReply, const QList<QSslError>& errors) {
+                for (const QSslError& error : errors)
+                    qWarning() << "TLS error for" << pReply->request().url().toDisplayString() << ':' << error.errorString();
+            });
+}
+
+void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
+{
+    if (!isAllowedServiceUrl(url)) {
+        const QString reason = QStringLiteral("Refusing to post to '%1': only https addresses are allowed")
+                                   .arg(url.toDisplayString());
+        qWarning().noquote() << reason;
+        QMetaObject::invokeMethod(
+            this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray()); },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
+    request.setTransferTimeout(m_TransferTimeoutMilliseconds);
+    m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+}
+
+void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
+{
+    if (!Reply)
+        return;
+    Q_EMIT finished(Reply->error(), Reply->errorString(), Reply->readAll());
+    Reply->deleteLater();
+}
+
+}  // namespace shared

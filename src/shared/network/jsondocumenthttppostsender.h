@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shared/network/networkurlpolicy.h"
+
+#include <QAuthenticator>
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace shared {
+
+// Posts one JSON document per request and reports the raw outcome by `finished`. Addresses
+// that are not https (plain http only to loopback hosts) are refused without a request; the
+// refusal arrives by `finished` from the event loop like any other outcome. TLS errors are
+// never ignored, and a request that moves no data for the transfer timeout fails.
+class TJsonDocumentHttpPostSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
+
+    virtual void post(const QUrl& url, const QJsonDocument& document);
+
+    void setTransferTimeout(int milliseconds) { m_TransferTimeoutMilliseconds = milliseconds; }
+
+Q_SIGNALS:
+    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+public Q_SLOTS:
+    void onFinished(QNetworkReply* Reply);
+
+private:
+    std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+};
+
+}  // namespace shared

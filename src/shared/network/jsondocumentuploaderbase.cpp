@@ -1,0 +1,80 @@
+#include "shared/network/jsondocumentuploaderbase.h"
+
+#include "shared/json/jsonvalidators.h"
+
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace shared {
+
+TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* pParent,
+                                                     std::shared_ptr<TJsonDocumentHttpPostSender> pSender)
+    : QObject(pParent)
+    , m_pSender(std::move(pSender))
+{
+    if (!m_pSender)
+        return;
+    connect(m_pSender.get(), &TJsonDocumentHttpPostSender::finished, this, &TJsonDocumentUploaderBase::onFinished);
+    connect(m_pSender.get(), &TJsonDocumentHttpPostSender::authenticationRequired, this,
+            &TJsonDocumentUploaderBase::authenticationRequired);
+}
+
+void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& document)
+{
+    if (!m_pSender) {
+        qWarning() << "JSON upload to" << url.toDisplayString() << "dropped: the uploader has no sender";
+        return;
+    }
+    m_pSender->post(url, document);
+}
+
+bool TJsonDocumentUploaderBase::readErrorCode(const QJsonObject& root, int& errorCode)
+{
+    const QString errorCodeKey = QStringLiteral("errorCode");
+    errorCode = 0;
+    if (!root.contains(errorCodeKey))
+        return true;
+    TJsonObjectValidator rootValidator(root);
+    if (!rootValidator.value(errorCodeKey).isInteger().isValid())
+        return false;
+    errorCode = root.value(errorCodeKey).toInt();
+    return true;
+}
+
+void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
+                                           QByteArray ReplyFromServer)
+{
+    m_LastErrorText.clear();
+    m_LastErrorCode = 0;
+    bool uploadSuccessful = false;
+    QJsonDocument reply;
+
+    if (NetworkErrorCode != QNetworkReply::NoError) {
+        m_LastErrorText = NetworkErrorString;
+    } else {
+        QJsonParseError parseError;
+        reply = QJsonDocument::fromJson(ReplyFromServer, &parseError);
+        if (parseError.error != QJsonParseError::NoError) {
+            reply = QJsonDocument();
+            m_LastErrorText = parseError.errorString();
+            m_LastErrorCode = JSON_PARSE_ERROR_CODE;
+        } else {
+            const QJsonObject root = reply.object();
+            int errorCode = 0;
+            if (!readErrorCode(root, errorCode)) {
+                m_LastErrorCode = MALFORMED_ERROR_CODE;
+                m_LastErrorText = readJsonString(root, QStringLiteral("errorMessage"));
+                if (m_LastErrorText.isEmpty())
+                    m_LastErrorText = QStringLiteral("The reply's errorCode is not a number");
+            } else if (errorCode != 0) {
+                m_LastErrorCode = errorCode;
+                m_LastErrorText = root.value(QStringLiteral("errorMessage")).toString();
+            } else {
+                uploadSuccessful = true;
+            }
+        }
+    }
+    Q_EMIT finished(uploadSuccessful, reply);
+}
+
+}  // namespace shared

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shared/network/jsondocumenthttppostsender.h"
+
+#include <QAuthenticator>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace shared {
+
+// Base of every JSON upload: posts a document through its sender and judges the reply.
+// The reply succeeds when the network call succeeded, the body is JSON, and the root
+// object's "errorCode" is absent or the number 0. A failed upload leaves the reason in
+// `getLastErrorText` and `getLastErrorCode`.
+class TJsonDocumentUploaderBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Body that is not JSON.
+    static constexpr int JSON_PARSE_ERROR_CODE = -100;
+    // "errorCode" present but not a whole number: a malformed reply is no success.
+    static constexpr int MALFORMED_ERROR_CODE = -101;
+
+    TJsonDocumentUploaderBase(QObject* pParent, std::shared_ptr<TJsonDocumentHttpPostSender> pSender);
+
+    virtual void upload(const QUrl& url, const QJsonDocument& document);
+
+    QString getLastErrorText() const { return m_LastErrorText; }
+    int getLastErrorCode() const { return m_LastErrorCode; }
+
+Q_SIGNALS:
+    void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);
+    void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+public Q_SLOTS:
+    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+
+protected:
+    std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;
+    QString m_LastErrorText;
+    int m_LastErrorCode = 0;
+
+private:
+    // Reads the reply's "errorCode"; false when it is present but no whole number.
+    static bool readErrorCode(const QJsonObject& root, int& errorCode);
+};
+
+}  // namespace shared

@@ -1,8 +1,0 @@
-#include "shared/servertime.h"
-
-namespace marok::shared {
-
-const QTimeZone SERVER_TIME_ZONE(QByteArrayLiteral("Europe/Berlin"));
-const QTime DAILY_RESET_TIME(10, 0, 0, 0);
-
-}  // namespace marok::shared

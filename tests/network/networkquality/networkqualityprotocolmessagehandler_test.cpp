@@ -1,0 +1,200 @@
+#include "main/fakeclock.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using marok::network::EConnectionType;
+using marok::network::TNetworkQualityProtocolMessageHandler;
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr qint64 LOGIN_TIME = 1000000;
+
+// A handler after a successful game login at LOGIN_TIME, with every outgoing ping recorded at
+// the fake time it left.
+class NetworkQualityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pClock->setMilliseconds(LOGIN_TIME);
+        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage,
+                         [this](const GameclientMessagePing&) { m_PingTimes.push_back(m_pClock->currentTimestampMilliseconds()); });
+        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage,
+                         [this](const GameclientMessagePingBack&) { ++m_PingBacks; });
+        m_Handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
+    }
+
+    // Runs the 50 ms network tick until `until` (inclusive).
+    void tickUntil(qint64 until)
+    {
+        while (m_pClock->currentTimestampMilliseconds() + 50 <= until) {
+            m_pClock->advanceMilliseconds(50);
+            m_Handler.updatePingSchedule();
+        }
+    }
+
+    void tickNow() { m_Handler.updatePingSchedule(); }
+
+    void receive(int extension)
+    {
+        auto pMessage = std::make_shared<GameserverMessage>();
+        pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(0));
+        if (extension == 29)
+            pMessage->MutableExtension(GameserverMessagePing::extension);
+        else if (extension == 30)
+            pMessage->MutableExtension(GameserverMessagePingBack::extension);
+        m_Handler.handleAnyMessage(pMessage);
+        if (extension == 29)
+            m_Handler.handlePingMessage(GameserverMessagePing());
+        else if (extension == 30)
+            m_Handler.handlePingBackMessage(GameserverMessagePingBack());
+    }
+    void receiveOrdinary() { receive(0); }
+    void receivePingBack() { receive(30); }
+
+    std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>();
+    TNetworkQualityProtocolMessageHandler m_Handler{m_pClock};
+    std::vector<qint64> m_PingTimes;
+    int m_PingBacks = 0;
+};
+
+}  // namespace
+
+TEST(NetworkQualityIdle, NothingHappensBeforeTheGameLogin)
+{
+    auto pClock = std::make_shared<marok::test::TFakeClock>(5000);
+    TNetworkQualityProtocolMessageHandler handler(pClock);
+    QSignalSpy pings(&handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage);
+    QSignalSpy timeouts(&handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
+    for (int tick = 0; tick < 1000; ++tick) {
+        pClock->advanceMilliseconds(50);
+        handler.updatePingSchedule();
+    }
+    EXPECT_EQ(pings.count(), 0);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
+TEST_F(NetworkQualityTest, SilentServerGetsThreePingsThenATimeoutAndRecoversOnAnyMessage)
+{
+    QSignalSpy timeouts(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
+    QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    tickNow();
+    tickUntil(LOGIN_TIME + 14950);
+    EXPECT_EQ(m_PingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 5000, LOGIN_TIME + 10000}));
+    EXPECT_EQ(timeouts.count(), 0);
+    tickUntil(LOGIN_TIME + 15000);
+    EXPECT_EQ(timeouts.count(), 1);
+    EXPECT_TRUE(m_Handler.isTimedOut());
+    tickUntil(LOGIN_TIME + 30000);
+    EXPECT_EQ(m_PingTimes.size(), 3u);
+    EXPECT_EQ(timeouts.count(), 1);
+
+    receivePingBack();
+    EXPECT_EQ(recovered.count(), 1);
+    EXPECT_FALSE(m_Handler.isTimedOut());
+}
+
+TEST_F(NetworkQualityTest, LatencyIsMeasuredOnAnswerAndEstimatedWhileOverdue)
+{
+    struct TStep
+    {
+        qint64 at;  // after login
+        bool pingBack;
+        qint64 expectedLatency;
+        bool expectedMeasured;
+    };
+    // An answer leaves one ping counted as unanswered, so the next ping on a quiet link is due
+    // 15 s after the answer plus one ping spacing.
+    const TStep steps[] = {
+        {0, false, 0, false},         // first ping leaves
+        {120, true, 120, true},       // answered after 120 ms
+        {20120, false, 120, true},    // next ping leaves
+        {21870, false, 1500, false},  // 1,750 ms unanswered
+        {22120, false, 2000, false},  // 2,000 ms unanswered
+        {22220, true, 2100, true},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.at);
+        m_pClock->setMilliseconds(LOGIN_TIME + step.at);
+        if (step.pingBack)
+            receivePingBack();
+        tickNow();
+        EXPECT_EQ(m_Handler.latency().latency, step.expectedLatency);
+        EXPECT_EQ(m_Handler.latency().measured, step.expectedMeasured);
+    }
+    EXPECT_EQ(m_PingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 20120}));
+}
+
+TEST_F(NetworkQualityTest, OrdinaryTrafficBringsTheNextPingForwardOnce)
+{
+    tickNow();
+    m_pClock->setMilliseconds(LOGIN_TIME + 1000);
+    receivePingBack();  // next ping due at +16,000
+    m_pClock->setMilliseconds(LOGIN_TIME + 3000);
+    receiveOrdinary();  // moves it to +8,000
+    m_pClock->setMilliseconds(LOGIN_TIME + 4000);
+    receiveOrdinary();  // +9,000 would be later: unchanged
+    tickUntil(LOGIN_TIME + 7950);
+    EXPECT_EQ(m_PingTimes.size(), 1u);
+    tickUntil(LOGIN_TIME + 8000);
+    ASSERT_EQ(m_PingTimes.size(), 2u);
+    EXPECT_EQ(m_PingTimes.back(), LOGIN_TIME + 8000);
+    // Once a ping is out, ordinary traffic changes nothing until the answer.
+    m_pClock->setMilliseconds(LOGIN_TIME + 9000);
+    receiveOrdinary();
+    tickUntil(LOGIN_TIME + 13000);
+    ASSERT_EQ(m_PingTimes.size(), 3u);
+    EXPECT_EQ(m_PingTimes.back(), LOGIN_TIME + 13000);
+}
+
+TEST_F(NetworkQualityTest, ServerPingIsAnsweredAndReportedWithItsRoute)
+{
+    QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
+    auto pMessage = std::make_shared<GameserverMessage>();
+    pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
+    pMessage->MutableExtension(GameserverMessagePing::extension);
+    pMessage->mutable_meta_data()->set_sequence_number(77);
+    pMessage->mutable_meta_data()->set_connection_type(CONNECTION_TYPE_UNPROTECTED);
+    m_Handler.handleAnyMessage(pMessage);
+    m_Handler.handlePingMessage(GameserverMessagePing());
+    ASSERT_EQ(received.count(), 1);
+    EXPECT_EQ(received.first().at(0).toUInt(), 77u);
+    EXPECT_EQ(received.first().at(1).value<EConnectionType>(), EConnectionType::Unprotected);
+    EXPECT_EQ(m_PingBacks, 1);
+}
+
+TEST_F(NetworkQualityTest, ConnectionPingBackNamesTheRoute)
+{
+    std::vector<CONNECTION_TYPE> sent;
+    QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage,
+                     [&sent](const GameclientMessageConnectionPingBack& message) {
+                         ASSERT_TRUE(message.has_connection_type());
+                         sent.push_back(message.connection_type());
+                     });
+    m_Handler.sendConnectionPing(EConnectionType::Protected);
+    m_Handler.sendConnectionPing(EConnectionType::Unprotected);
+    EXPECT_EQ(sent, (std::vector<CONNECTION_TYPE>{CONNECTION_TYPE_PROTECTED, CONNECTION_TYPE_UNPROTECTED}));
+}
+
+TEST_F(NetworkQualityTest, PingOnAnUnknownRouteIsStillAnsweredButNotReported)
+{
+    QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
+    QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    tickUntil(LOGIN_TIME + 15000);
+    auto pMessage = std::make_shared<GameserverMessage>();
+    pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
+    pMessage->MutableExtension(GameserverMessagePing::extension);
+    pMessage->mutable_meta_data()->set_sequence_number(78);
+    pMessage->mutable_meta_data()->set_connection_type(static_cast<CONNECTION_TYPE>(7));
+    EXPECT_NO_THROW(m_Handler.handleAnyMessage(pMessage));
+    m_Handler.handlePingMessage(GameserverMessagePing());
+    EXPECT_EQ(received.count(), 0);
+    EXPECT_EQ(recovered.count(), 1);
+    EXPECT_EQ(m_PingBacks, 1);
+}

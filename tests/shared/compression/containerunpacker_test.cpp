@@ -1,0 +1,335 @@
+#include "shared/compression/containerunpacker.h"
+
+#include <gtest/gtest.h>
+
+#include <lzma.h>
+
+using namespace shared;
+
+namespace {
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int value : values)
+        bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+QByteArray sampleData(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 state = 12345;
+    for (int i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        // Runs of repeated bytes with some noise: compressible like a spritesheet.
+        data[i] = static_cast<char>((i / 64) % 7 == 0 ? (state >> 24) : (i / 256) & 0xFF);
+    }
+    return data;
+}
+
+// 13-byte LZMA header (properties + 8 size bytes) and stream, made in process with liblzma.
+// With `endMarker` false the stream carries no end marker (LZMA1EXT), as the classic LZMA SDK
+// writes it when the size is known.
+QByteArray liblzmaPayload(const QByteArray& data, bool endMarker, uint32_t dictionarySize = 1u << 20)
+{
+    lzma_options_lzma options;
+    lzma_lzma_preset(&options, 6);
+    options.dict_size = dictionarySize;
+    options.ext_flags = endMarker ? LZMA_LZMA1EXT_ALLOW_EOPM : 0;
+    options.ext_size_low = static_cast<uint32_t>(data.size());
+    options.ext_size_high = 0;
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+
+    QByteArray header(13, '\0');
+    lzma_filter propertiesFilter = {LZMA_FILTER_LZMA1, &options};
+    if (lzma_properties_encode(&propertiesFilter, reinterpret_cast<uint8_t*>(header.data())) != LZMA_OK)
+        qFatal("lzma_properties_encode failed");
+    for (int i = 0; i < 8; ++i)
+        header[5 + i] = static_cast<char>(endMarker ? 0xFF : (static_cast<quint64>(data.size()) >> (8 * i)) & 0xFF);
+
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_raw_encoder(&stream, filters) != LZMA_OK)
+        qFatal("lzma_raw_encoder failed");
+    QByteArray coded(data.size() + data.size() / 2 + 1024, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<const uint8_t*>(data.constData());
+    stream.avail_in = static_cast<size_t>(data.size());
+    stream.next_out = reinterpret_cast<uint8_t*>(coded.data());
+    stream.avail_out = static_cast<size_t>(coded.size());
+    if (lzma_code(&stream, LZMA_FINISH) != LZMA_STREAM_END)
+        qFatal("lzma_code failed");
+    coded.truncate(static_cast<int>(stream.total_out));
+    lzma_end(&stream);
+    return header + coded;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Variable-length integers
+
+struct VarintCase
+{
+    quint32 value;
+    QByteArray encoded;
+};
+
+void PrintTo(const VarintCase& c, std::ostream* out)
+{
+    *out << c.value;
+}
+
+class VarintTable : public ::testing::TestWithParam<VarintCase>
+{
+};
+
+TEST_P(VarintTable, EncodesAndDecodes)
+{
+    EXPECT_EQ(encodeContainerVarint(GetParam().value), GetParam().encoded);
+    int position = 0;
+    quint32 value = 0;
+    ASSERT_TRUE(readContainerVarint(GetParam().encoded, position, value));
+    EXPECT_EQ(value, GetParam().value);
+    EXPECT_EQ(position, GetParam().encoded.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, VarintTable,
+                         ::testing::Values(VarintCase{0, bytesOf({0x00})}, VarintCase{1, bytesOf({0x01})},
+                                           VarintCase{127, bytesOf({0x7F})}, VarintCase{128, bytesOf({0x80, 0x01})},
+                                           VarintCase{300, bytesOf({0xAC, 0x02})},
+                                           VarintCase{16383, bytesOf({0xFF, 0x7F})},
+                                           VarintCase{16384, bytesOf({0x80, 0x80, 0x01})},
+                                           VarintCase{0xFFFFFFFFu, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+                         [](const ::testing::TestParamInfo<VarintCase>& info) {
+                             return "value" + std::to_string(info.param.value);
+                         });
+
+struct BadVarintCase
+{
+    const char* name;
+    QByteArray bytes;
+};
+
+void PrintTo(const BadVarintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class BadVarintTable : public ::testing::TestWithParam<BadVarintCase>
+{
+};
+
+TEST_P(BadVarintTable, IsRejectedWithoutMovingThePosition)
+{
+    int position = 0;
+    quint32 value = 77;
+    EXPECT_FALSE(readContainerVarint(GetParam().bytes, position, value));
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(value, 77u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadVarintTable,
+                         ::testing::Values(BadVarintCase{"empty", {}}, BadVarintCase{"truncated", bytesOf({0x80})},
+                                           BadVarintCase{"truncatedLong", bytesOf({0xFF, 0xFF, 0xFF})},
+                                           BadVarintCase{"sixBytes", bytesOf({0x80, 0x80, 0x80, 0x80, 0x80, 0x01})},
+                                           BadVarintCase{"above32Bits", bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x1F})}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// The container: results that decode and results that come back unchanged
+
+struct ContainerCase
+{
+    const char* name;
+    QByteArray input;
+    bool unpacks;
+    QByteArray expected;  // for unpacking inputs
+};
+
+void PrintTo(const ContainerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ContainerTable : public ::testing::TestWithParam<ContainerCase>
+{
+};
+
+TEST_P(ContainerTable, UnpacksOrReturnsTheInputUnchanged)
+{
+    const ContainerCase& c = GetParam();
+    QByteArray output("previous content");
+    const bool unpacked = unpackContainer(output, c.input);
+    EXPECT_EQ(unpacked, c.unpacks);
+    EXPECT_EQ(output, c.unpacks ? c.expected : c.input);
+}
+
+namespace {
+
+const QByteArray HELLO("hello");
+const QByteArray LZMA_HELLO = liblzmaPayload(HELLO, true);
+
+QByteArray withPayload(std::initializer_list<int> header, const QByteArray& payload)
+{
+    return bytesOf(header) + payload;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ContainerTable,
+    ::testing::Values(
+        // Two zero bytes of padding, method 0, U = 5, P = 5.
+        ContainerCase{"storedWithPadding", bytesOf({0x00, 0x00, 0x70, 0x00, 0x05, 0x05, 'h', 'e', 'l', 'l', 'o'}), true,
+                      HELLO},
+        ContainerCase{"storedWithoutPadding", withPayload({0x70, 0x00, 0x05, 0x05}, HELLO), true, HELLO},
+        ContainerCase{"storedShorterThanU", withPayload({0x70, 0x00, 0x08, 0x05}, HELLO), true, HELLO},
+        ContainerCase{"storedTrailingBytesIgnored", withPayload({0x70, 0x00, 0x05, 0x03}, HELLO), true, "hel"},
+        ContainerCase{"storedMultiByteSizes", withPayload({0x70, 0x00, 0xAC, 0x02, 0x05}, HELLO), true, HELLO},
+        ContainerCase{"storedPLargerThanU", withPayload({0x70, 0x00, 0x04, 0x05}, HELLO), false, {}},
+        ContainerCase{"lzmaMethod5", withPayload({0x70, 0x05, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO),
+                      true, HELLO},
+        ContainerCase{"lzmaMethod10",
+                      withPayload({0x00, 0x70, 0x0A, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO), true,
+                      HELLO},
+        ContainerCase{"lzmaPOf17", withPayload({0x70, 0x05, 0x05, 0x11}, LZMA_HELLO.left(17)), false, {}},
+        ContainerCase{"method7", withPayload({0x70, 0x07, 0x05, 0x05}, HELLO), false, {}},
+        ContainerCase{"method4LzipNotAccepted", withPayload({0x70, 0x04, 0x05, 0x05}, HELLO), false, {}},
+        ContainerCase{"method23", withPayload({0x70, 0x17, 0x05, 0x05}, HELLO), false, {}},
+        ContainerCase{"methodAbove23", withPayload({0x70, 0x18, 0x05, 0x05}, HELLO), false, {}},
+        ContainerCase{"noTag", QByteArray("plain text"), false, {}},
+        ContainerCase{"tagAfterOtherByte", withPayload({0x01, 0x70, 0x00, 0x05, 0x05}, HELLO), false, {}},
+        ContainerCase{"empty", QByteArray(), false, {}},
+        ContainerCase{"onlyZeros", QByteArray(16, '\0'), false, {}},
+        ContainerCase{"onlyTag", bytesOf({0x00, 0x70}), false, {}},
+        ContainerCase{"noSizes", bytesOf({0x70, 0x00}), false, {}},
+        ContainerCase{"truncatedSize", bytesOf({0x70, 0x00, 0x85}), false, {}},
+        ContainerCase{"unpackedSizeZero", withPayload({0x70, 0x00, 0x00, 0x05}, HELLO), false, {}},
+        ContainerCase{"packedSizeZero", withPayload({0x70, 0x00, 0x05, 0x00}, HELLO), false, {}},
+        ContainerCase{"packedSizeBeyondInput", withPayload({0x70, 0x00, 0x09, 0x09}, HELLO), false, {}},
+        ContainerCase{"sizeAbove32Bits", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0x05}, HELLO), false, {}},
+        // A damaged header that declares 4 GiB: refused before anything is allocated.
+        ContainerCase{"unpackedSizeOf4GiB", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x05}, HELLO), false, {}},
+        ContainerCase{"unpackedSizeAboveBound",
+                      withPayload({0x70, 0x00}, encodeContainerVarint(CONTAINER_MAXIMUM_UNPACKED_SIZE + 1) + bytesOf({0x05}) + HELLO),
+                      false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Container, HeaderIsParsedAfterThePadding)
+{
+    TContainerHeader header;
+    ASSERT_EQ(parseContainerHeader(bytesOf({0x00, 0x00, 0x70, 0x0A, 0xAC, 0x02, 0x03, 1, 2, 3}), header),
+              EContainerHeaderResult::PACKED);
+    EXPECT_EQ(header.method, 10);
+    EXPECT_EQ(header.unpackedSize, 300u);
+    EXPECT_EQ(header.packedSize, 3u);
+    EXPECT_EQ(header.payloadOffset, 7);
+    EXPECT_EQ(parseContainerHeader(QByteArray("x"), header), EContainerHeaderResult::NOT_PACKED);
+    EXPECT_EQ(parseContainerHeader(bytesOf({0x70, 0x00, 0x05, 0x09, 1}), header), EContainerHeaderResult::MALFORMED);
+}
+
+TEST(Container, PackContainerWritesTheHeader)
+{
+    EXPECT_EQ(packContainer(0, 5, HELLO, 2), bytesOf({0x00, 0x00, 0x70, 0x00, 0x05, 0x05, 'h', 'e', 'l', 'l', 'o'}));
+}
+
+TEST(Container, InputAndOutputMayBeTheSameObject)
+{
+    QByteArray bytes = packContainer(0, 5, HELLO);
+    EXPECT_TRUE(unpackContainer(bytes, bytes));
+    EXPECT_EQ(bytes, HELLO);
+    QByteArray plain("plain");
+    EXPECT_FALSE(unpackContainer(plain, plain));
+    EXPECT_EQ(plain, QByteArray("plain"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// LZMA (methods 5 and 10)
+
+TEST(ContainerLzma, StreamWithEndMarkerAndLargerUGivesTheDecodedLength)
+{
+    const QByteArray data = sampleData(5000);
+    QByteArray output;
+    ASSERT_TRUE(unpackContainer(output, packContainer(5, 8000, liblzmaPayload(data, true))));
+    EXPECT_EQ(output, data);
+}
+
+TEST(ContainerLzma, StreamWithoutEndMarkerFinishingExactlyAtU)
+{
+    const QByteArray data = sampleData(5000);
+    QByteArray output;
+    ASSERT_TRUE(unpackContainer(output, packContainer(10, 5000, liblzmaPayload(data, false))));
+    EXPECT_EQ(output, data);
+}
+
+TEST(ContainerLzma, StreamWithoutEndMarkerThatRunsOutBeforeUFails)
+{
+    const QByteArray data = sampleData(5000);
+    const QByteArray container = packContainer(5, 6000, liblzmaPayload(data, false));
+    QByteArray output;
+    EXPECT_FALSE(unpackContainer(output, container));
+    EXPECT_EQ(output, container);
+}
+
+TEST(ContainerLzma, DecodingStopsAtU)
+{
+    const QByteArray data = sampleData(5000);
+    QByteArray output;
+    ASSERT_TRUE(unpackContainer(output, packContainer(5, 4000, liblzmaPayload(data, true))));
+    EXPECT_EQ(output, data.left(4000));
+}
+
+TEST(ContainerLzma, TruncatedStreamFails)
+{
+    const QByteArray data = sampleData(20000);
+    const QByteArray payload = liblzmaPayload(data, true);
+    const QByteArray container = packContainer(5, 20000, payload.left(payload.size() / 2));
+    QByteArray output;
+    EXPECT_FALSE(unpackContainer(output, container));
+    EXPECT_EQ(output, container);
+}
+
+TEST(ContainerLzma, InvalidPropertiesFail)
+{
+    QByteArray payload = liblzmaPayload(HELLO, true);
+    payload[0] = static_cast<char>(0xFF);  // lc/lp/pb beyond 9 * 5 * 5
+    const QByteArray container = packContainer(5, 5, payload);
+    QByteArray output;
+    EXPECT_FALSE(unpackContainer(output, container));
+    EXPECT_EQ(output, container);
+}
+
+TEST(ContainerLzma, CorruptStreamFails)
+{
+    const QByteArray data = sampleData(20000);
+    QByteArray payload = liblzmaPayload(data, true);
+    // The first byte of an LZMA range-coder stream is always zero; anything else is corrupt.
+    payload[13] = static_cast<char>(0x55);
+    const QByteArray container = packContainer(5, 20000, payload);
+    QByteArray output;
+    EXPECT_FALSE(unpackContainer(output, container));
+    EXPECT_EQ(output, container);
+}
+
+TEST(ContainerLzma, HugeDictionaryInTheHeaderIsNotAllocated)
+{
+    // A header that claims a 4 GiB dictionary: decoding U bytes needs no more than U.
+    const QByteArray data = sampleData(3000);
+    QByteArray payload = liblzmaPayload(data, true);
+    for (int i = 1; i <= 4; ++i)
+        payload[i] = static_cast<char>(0xFF);
+    QByteArray output;
+    ASSERT_TRUE(unpackContainer(output, packContainer(5, 3000, payload)));
+    EXPECT_EQ(output, data);
+}
+
+TEST(ContainerLzma, TheEightSizeBytesAreNotRead)
+{
+    const QByteArray data = sampleData(3000);
+    QByteArray payload = liblzmaPayload(data, true);
+    for (int i = 5; i < 13; ++i)
+        payload[i] = static_cast<char>(0x42);
+    QByteArray output;
+    ASSERT_TRUE(unpackContainer(output, packContainer(10, 3000, payload)));
+    EXPECT_EQ(output, data);
+}
