@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/envelopes.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "protocol/clientbodywriter.h"
 
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolwriter.h"
-#include "protocol/shared_objects.pb.h"
 #include "shared/iodevicewriter.h"
 #include "shared/rsahelper.h"
 

@@ -1,13 +1,13 @@
 // Bodies of the chat, channel and text-editing messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameserver_chat.pb.h"
-#include "protocol/gameserver_text_news.pb.h"
 #include "protocol/protocolreader.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/world_appearances.pb.h"
 #include "shared/iodevicereader.h"
 
 namespace marok::protocol {

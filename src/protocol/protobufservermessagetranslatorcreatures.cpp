@@ -2,12 +2,12 @@
 // properties of a known one.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_creature_stash.pb.h"
+#include "protobuf/protocol/gameserver_creature_updates.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_creature_stash.pb.h"
-#include "protocol/gameserver_creature_updates.pb.h"
-#include "protocol/gameserver_friends_inspection.pb.h"
-#include "protocol/gameserver_movement_floors.pb.h"
-#include "protocol/world_creatures.pb.h"
 #include "shared/iodevicereader.h"
 
 namespace marok::protocol {

@@ -1,17 +1,17 @@
 // Bodies of the buddy list, dialog, sound and notice messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
+#include "protobuf/protocol/gameserver_market_store.pb.h"
+#include "protobuf/protocol/gameserver_player_state.pb.h"
+#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
+#include "protobuf/protocol/gameserver_store_purchase.pb.h"
+#include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "protobuf/protocol/gameserver_tournament_services.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
-#include "protocol/gameserver_market_store.pb.h"
-#include "protocol/gameserver_player_state.pb.h"
-#include "protocol/gameserver_resources_clock_sound.pb.h"
-#include "protocol/gameserver_store_purchase.pb.h"
-#include "protocol/gameserver_text_news.pb.h"
-#include "protocol/gameserver_tournament_services.pb.h"
-#include "protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/shared_inspection.pb.h"
 #include "shared/iodevicereader.h"
 
 namespace marok::protocol {

@@ -2,13 +2,13 @@
 // graphical, missile and sound effects.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_light_effects.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_light_effects.pb.h"
-#include "protocol/gameserver_movement_floors.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
 #include "protocol/protocolreader.h"
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_creatures.pb.h"
 #include "shared/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 

@@ -55,7 +55,7 @@ def read_schema(proto_paths):
         with open(path, encoding="utf-8") as handle:
             text = strip_comments(handle.read())
         stem = os.path.splitext(os.path.basename(path))[0]
-        headers.append(f"protocol/{stem}.pb.h")
+        headers.append(f"protobuf/protocol/{stem}.pb.h")
         for match in CLIENT_TYPE_ENUM_PATTERN.finditer(text):
             client_types.update(int(v) for v in ENUM_VALUE_PATTERN.findall(match.group(1)))
         for match in BODY_PATTERN.finditer(text):

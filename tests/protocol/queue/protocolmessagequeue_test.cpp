@@ -1,7 +1,7 @@
 // Dispatch order, delays and failure behaviour of the protocol message queue.
 #include "config/marokconfig.h"
-#include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QSettings>
