@@ -4,6 +4,7 @@
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "protobuf/protocol/envelopes.pb.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -8,6 +8,7 @@
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocolmetatypes.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeue.h"
 

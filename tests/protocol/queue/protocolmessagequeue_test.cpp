@@ -2,6 +2,7 @@
 #include "config/marokconfig.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocolmetatypes.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QSettings>
