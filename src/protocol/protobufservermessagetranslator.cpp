@@ -15,7 +15,7 @@ namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
 
-namespace {
+namespace detail {
 
 void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
 {
@@ -24,7 +24,9 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
     coordinate.set_z(static_cast<quint32>(value.z()));
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::setCoordinate;
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
@@ -151,9 +153,8 @@ void TProtobufServerMessageTranslator::parseLoginAdvice(GameserverMessageLoginAd
 
 void TProtobufServerMessageTranslator::parseMoveCreature(GameserverMessageMoveCreature& message)
 {
-    constexpr quint16 creatureIdFollows = 0xFFFF;
     const quint16 x = m_pReader->readUInt16();
-    if (x == creatureIdFollows) {
+    if (x == detail::CREATURE_ID_FOLLOWS) {
         message.set_creature_id(m_pReader->readUInt32());
     } else {
         setCoordinate(*message.mutable_from_position(), m_pProtocolReader->readCoordinate(x));

@@ -7,23 +7,14 @@
 #include "protobuf/protocol/shared_chat.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-
-namespace {
-
-void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
-{
-    coordinate.set_x(static_cast<quint32>(value.x()));
-    coordinate.set_y(static_cast<quint32>(value.y()));
-    coordinate.set_z(static_cast<quint32>(value.z()));
-}
-
-}  // namespace
+using detail::setCoordinate;
 
 void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
 {

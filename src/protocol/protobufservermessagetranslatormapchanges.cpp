@@ -8,6 +8,7 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
 #include "shared/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
@@ -16,18 +17,12 @@ namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
 using marok::worldmap::TWorldMapCoordinate;
+using detail::CREATURE_ID_FOLLOWS;
+using detail::setCoordinate;
 
 namespace {
 
-constexpr quint16 CreatureIdFollows = 0xFFFF;
 constexpr qint32 EffectAreaWidth = 18;
-
-void setCoordinate(Coordinate& coordinate, const TWorldMapCoordinate& value)
-{
-    coordinate.set_x(static_cast<quint32>(value.x()));
-    coordinate.set_y(static_cast<quint32>(value.y()));
-    coordinate.set_z(static_cast<quint32>(value.z()));
-}
 
 enum EEffectKind : quint8 {
     EndOfEffects = 0,
@@ -52,7 +47,7 @@ void TProtobufServerMessageTranslator::parseCreateOnMap(GameserverMessageCreateO
 void TProtobufServerMessageTranslator::parseChangeOnMap(GameserverMessageChangeOnMap& message)
 {
     const quint16 x = m_pReader->readUInt16();
-    if (x == CreatureIdFollows) {
+    if (x == CREATURE_ID_FOLLOWS) {
         const quint32 creatureId = m_pReader->readUInt32();
         AppearanceInstance* pObject = message.mutable_object();
         readAppearanceInstance(*pObject, 0);
@@ -67,7 +62,7 @@ void TProtobufServerMessageTranslator::parseChangeOnMap(GameserverMessageChangeO
 void TProtobufServerMessageTranslator::parseDeleteOnMap(GameserverMessageDeleteOnMap& message)
 {
     const quint16 x = m_pReader->readUInt16();
-    if (x == CreatureIdFollows) {
+    if (x == CREATURE_ID_FOLLOWS) {
         message.set_creature_id(m_pReader->readUInt32());
         return;
     }
