@@ -1,8 +1,8 @@
 #pragma once
 
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocolmessagepointers.h"
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver_login.pb.h"
 
 #include <QObject>
 #include <QString>

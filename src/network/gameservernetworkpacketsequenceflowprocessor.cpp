@@ -1,5 +1,7 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 
+#include "network/protocolerror.h"
+#include "protobuf/protocol/envelopes.pb.h"
 #include <QtDebug>
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "network/connectiontypes.h"
 #include "network/gameservernetworkpacket.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocolmessagepointers.h"
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameserver_login.pb.h"
 
 #include <QObject>
 

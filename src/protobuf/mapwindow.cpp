@@ -1,6 +1,6 @@
 #include "protobuf/mapwindow.h"
 
-#include "protocol/world_mapfields.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
 
 #include <algorithm>
 

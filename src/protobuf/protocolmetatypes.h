@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocolmessagepointers.h"
 
 #include <QMetaType>

@@ -1,10 +1,11 @@
 #include "protocol/clientbodywriter.h"
 
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolwriter.h"
-#include "protocol/shared_objects.pb.h"
-#include "shared/io/iodevicewriter.h"
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "shared/crypto/rsahelper.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // The bodies of the client messages this client writes, by envelope type.
 #include "protocol/clientbodywritergroups.h"
 
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameclient_creatures_party.pb.h"
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_creatures_party.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
 #include "shared/io/iodevicewriter.h"
 
 #include <QBuffer>

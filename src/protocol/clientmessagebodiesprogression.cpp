@@ -3,10 +3,10 @@
 // object requests.
 #include "protocol/clientbodywritergroups.h"
 
-#include "protocol/gameclient_outfits_contacts.pb.h"
-#include "protocol/gameclient_prey_rewards_forge.pb.h"
-#include "protocol/gameclient_reports_requests.pb.h"
-#include "protocol/gameclient_tournament_highscores.pb.h"
+#include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
+#include "protobuf/protocol/gameclient_prey_rewards_forge.pb.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protobuf/protocol/gameclient_tournament_highscores.pb.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // The client bodies of one feature group: Stash, depot search and quick loot; NPC and player trade; friends, analysers, team finder, skill wheel, houses and reports.
 #include "protocol/clientbodywritergroups.h"
 
-#include "protocol/gameclient_features.pb.h"
-#include "protocol/gameclient_stash_loot.pb.h"
-#include "protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameclient_features.pb.h"
+#include "protobuf/protocol/gameclient_stash_loot.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 
 #include <string>
 

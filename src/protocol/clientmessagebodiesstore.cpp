@@ -1,9 +1,9 @@
 // The client bodies of one feature group: Store and currency, market, cyclopedia, bestiary and bosstiary.
 #include "protocol/clientbodywritergroups.h"
 
-#include "protocol/gameclient_cyclopedia.pb.h"
-#include "protocol/gameclient_market.pb.h"
-#include "protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 
 #include <QString>
 

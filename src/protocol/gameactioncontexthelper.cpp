@@ -1,8 +1,8 @@
 #include "protocol/gameactioncontexthelper.h"
 
 #include "input/gameactioncontext.h"
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "protocol/shared_objects.pb.h"
 
 namespace marok::protocol {
 

@@ -1,5 +1,6 @@
 #include "protocol/protobufclientmessagetranslator.h"
 
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "protocol/protocolwriter.h"

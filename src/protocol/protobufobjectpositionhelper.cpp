@@ -1,6 +1,6 @@
 #include "protocol/protobufobjectpositionhelper.h"
 
-#include "protocol/shared_objects.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
 
 namespace marok::protocol {
 

@@ -1,29 +1,22 @@
 // Bodies of the chat, channel and text-editing messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameserver_chat.pb.h"
-#include "protocol/gameserver_text_news.pb.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/world_appearances.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-
-namespace {
-
-void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
-{
-    coordinate.set_x(static_cast<quint32>(value.x()));
-    coordinate.set_y(static_cast<quint32>(value.y()));
-    coordinate.set_z(static_cast<quint32>(value.z()));
-}
-
-}  // namespace
+using detail::setCoordinate;
 
 void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
 {

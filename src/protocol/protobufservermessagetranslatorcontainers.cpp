@@ -1,13 +1,19 @@
 // Bodies of the container, inventory and inspection messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_containers.pb.h"
-#include "protocol/gameserver_friends_inspection.pb.h"
-#include "protocol/shared_inspection.pb.h"
-#include "protocol/shared_objects.pb.h"
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_outfits.pb.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

@@ -2,12 +2,18 @@
 // properties of a known one.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_creature_stash.pb.h"
+#include "protobuf/protocol/gameserver_creature_updates.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_creature_stash.pb.h"
-#include "protocol/gameserver_creature_updates.pb.h"
-#include "protocol/gameserver_friends_inspection.pb.h"
-#include "protocol/gameserver_movement_floors.pb.h"
-#include "protocol/world_creatures.pb.h"
+#include "protobuf/protocol/gameserver_creature_stash.pb.h"
+#include "protobuf/protocol/gameserver_creature_updates.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
@@ -15,10 +21,6 @@ namespace marok::protocol {
 using namespace marok::protobuf::protocol;
 
 namespace {
-
-constexpr quint16 FirstCreatureMarker = 97;
-constexpr quint16 LastCreatureMarker = 99;
-constexpr quint32 PlayerSummonCreatureType = 3;
 
 enum ECreatureUpdateKind : quint8 {
     FullState = 0,
@@ -40,7 +42,7 @@ CreatureData& TProtobufServerMessageTranslator::readUpdatedCreature(CreatureData
 
 void TProtobufServerMessageTranslator::parseCreatureData(GameserverMessageCreatureData& message)
 {
-    readCreatureData(*message.mutable_creature(), FirstCreatureMarker);
+    readCreatureData(*message.mutable_creature(), detail::NEW_CREATURE_MARKER);
 }
 
 void TProtobufServerMessageTranslator::parseInspectionState(GameserverMessageInspectionState& message)
@@ -55,7 +57,7 @@ void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCrea
     case FullState: {
         creature.clear_replaced_creature_id();
         const quint16 marker = m_pReader->readUInt16();
-        if (marker >= FirstCreatureMarker && marker <= LastCreatureMarker)
+        if (detail::isCreatureMarker(marker))
             readCreatureData(creature, marker);
         break;
     }
@@ -133,7 +135,7 @@ void TProtobufServerMessageTranslator::parseCreatureType(GameserverMessageCreatu
     const quint8 creatureType = m_pReader->readUInt8();
     setCheckedEnum(message, &GameserverMessageCreatureType::set_creature_type, &CreatureType_IsValid, creatureType,
                    "CreatureType.creature_type");
-    if (creatureType == PlayerSummonCreatureType)
+    if (creatureType == detail::PLAYER_SUMMON_CREATURE_TYPE)
         message.set_summoner_id(m_pReader->readUInt32());
 }
 

@@ -2,13 +2,16 @@
 // graphical, missile and sound effects.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_light_effects.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_light_effects.pb.h"
-#include "protocol/gameserver_movement_floors.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_creatures.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 #include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 
@@ -16,18 +19,12 @@ namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
 using marok::worldmap::TWorldMapCoordinate;
+using detail::CREATURE_ID_FOLLOWS;
+using detail::setCoordinate;
 
 namespace {
 
-constexpr quint16 CreatureIdFollows = 0xFFFF;
 constexpr qint32 EffectAreaWidth = 18;
-
-void setCoordinate(Coordinate& coordinate, const TWorldMapCoordinate& value)
-{
-    coordinate.set_x(static_cast<quint32>(value.x()));
-    coordinate.set_y(static_cast<quint32>(value.y()));
-    coordinate.set_z(static_cast<quint32>(value.z()));
-}
 
 enum EEffectKind : quint8 {
     EndOfEffects = 0,
@@ -52,7 +49,7 @@ void TProtobufServerMessageTranslator::parseCreateOnMap(GameserverMessageCreateO
 void TProtobufServerMessageTranslator::parseChangeOnMap(GameserverMessageChangeOnMap& message)
 {
     const quint16 x = m_pReader->readUInt16();
-    if (x == CreatureIdFollows) {
+    if (x == CREATURE_ID_FOLLOWS) {
         const quint32 creatureId = m_pReader->readUInt32();
         AppearanceInstance* pObject = message.mutable_object();
         readAppearanceInstance(*pObject, 0);
@@ -67,7 +64,7 @@ void TProtobufServerMessageTranslator::parseChangeOnMap(GameserverMessageChangeO
 void TProtobufServerMessageTranslator::parseDeleteOnMap(GameserverMessageDeleteOnMap& message)
 {
     const quint16 x = m_pReader->readUInt16();
-    if (x == CreatureIdFollows) {
+    if (x == CREATURE_ID_FOLLOWS) {
         message.set_creature_id(m_pReader->readUInt32());
         return;
     }

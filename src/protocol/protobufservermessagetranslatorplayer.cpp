@@ -2,11 +2,15 @@
 // tactics, experience, unjustified points and PvP situations.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "protobuf/protocol/gameserver_player_state.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_movement_floors.pb.h"
-#include "protocol/gameserver_player_data.pb.h"
-#include "protocol/gameserver_player_state.pb.h"
-#include "protocol/shared_creatures.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "protobuf/protocol/gameserver_player_state.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
 #include "shared/io/iodevicereader.h"
 
 #include <array>

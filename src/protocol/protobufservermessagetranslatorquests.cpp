@@ -1,10 +1,10 @@
 // Bodies of the quest log messages.
 #include "protocol/protobufservermessagetranslator.h"
 
-#include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
-#include "protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/shared_rewards.pb.h"
+#include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/shared_rewards.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

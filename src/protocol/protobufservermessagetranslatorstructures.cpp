@@ -2,16 +2,25 @@
 // instances with their kind-specific data, creatures and outfits.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "protocol/shared_bosstiary.pb.h"
-#include "protocol/shared_market.pb.h"
-#include "protocol/shared_objects.pb.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_creatures.pb.h"
-#include "protocol/world_mapfields.pb.h"
-#include "protocol/world_outfits.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 
@@ -21,19 +30,14 @@ namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
 using marok::appearances::EAppearanceTypeKind;
+using detail::CREATURE_DIRECTION_MARKER;
+using detail::NEW_CREATURE_MARKER;
+using detail::PLAYER_SUMMON_CREATURE_TYPE;
 
 namespace {
 
 constexpr quint16 FieldTerminatorBase = 0xFF00;
-constexpr quint16 NewCreatureMarker = 97;
-constexpr quint16 CreatureDirectionMarker = 99;
 constexpr quint32 PlayerCreatureType = 0;
-constexpr quint32 PlayerSummonCreatureType = 3;
-
-bool isCreatureMarker(quint16 typeId)
-{
-    return typeId >= NewCreatureMarker && typeId <= CreatureDirectionMarker;
-}
 
 }  // namespace
 
@@ -95,7 +99,7 @@ void TProtobufServerMessageTranslator::readAppearanceInstance(AppearanceInstance
     if (typeId == 0)
         typeId = m_pReader->readUInt16();
     instance.set_type_id(typeId);
-    if (isCreatureMarker(typeId))
+    if (detail::isCreatureMarker(typeId))
         readCreatureData(*instance.MutableExtension(CreatureData::creature_data), typeId);
     else
         readObjectData(instance);
@@ -168,7 +172,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
 
 void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, quint16 marker)
 {
-    const bool isNew = marker == NewCreatureMarker;
+    const bool isNew = marker == NEW_CREATURE_MARKER;
     if (isNew) {
         const quint32 replacedId = m_pReader->readUInt32();
         if (replacedId != 0)
@@ -177,7 +181,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     creature.set_creature_id(m_pReader->readUInt32());
     if (!isNew)
         creature.set_replaced_creature_id(creature.creature_id());
-    if (marker == CreatureDirectionMarker) {
+    if (marker == CREATURE_DIRECTION_MARKER) {
         setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
                    "CreatureData.direction");
         creature.set_unpassable(m_pReader->readBool());
@@ -187,7 +191,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
         const quint8 creatureType = m_pReader->readUInt8();
         setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                    "CreatureData.creature_type");
-        if (creatureType == PlayerSummonCreatureType)
+        if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
             creature.set_summoner_id(m_pReader->readUInt32());
         creature.set_name(m_pReader->readString().toStdString());
     }
@@ -214,7 +218,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     creature.clear_creature_type();
     setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                "CreatureData.creature_type");
-    if (creatureType == PlayerSummonCreatureType)
+    if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
         creature.set_summoner_id(m_pReader->readUInt32());
     else if (creatureType == PlayerCreatureType)
         setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,

@@ -1,14 +1,21 @@
 // Bodies of the tracker and analyser messages.
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_cyclopedia_map_podium.pb.h"
-#include "protocol/gameserver_highscores_trackers.pb.h"
-#include "protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protocol/shared_bestiary.pb.h"
-#include "protocol/shared_bosstiary.pb.h"
-#include "protocol/shared_creatures.pb.h"
-#include "protocol/world_appearances.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

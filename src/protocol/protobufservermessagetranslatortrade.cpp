@@ -2,14 +2,14 @@
 #include "protocol/protobufservermessagetranslator.h"
 
 #include "protocol/checkedenum.h"
-#include "protocol/gameserver_npctrade.pb.h"
-#include "protocol/gameserver_tournament_services.pb.h"
-#include "protocol/gameserver_trade.pb.h"
-#include "protocol/shared_bestiary.pb.h"
-#include "protocol/shared_market.pb.h"
-#include "protocol/shared_store_transactions.pb.h"
-#include "protocol/shared_objects.pb.h"
-#include "protocol/world_appearances.pb.h"
+#include "protobuf/protocol/gameserver_npctrade.pb.h"
+#include "protobuf/protocol/gameserver_tournament_services.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/shared_store_transactions.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

@@ -2,7 +2,7 @@
 
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/protobufclientmessagetranslator.h"
-#include "protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
 
 #include <QLoggingCategory>
 

@@ -1,5 +1,8 @@
 #include "protocol/protocolmessagequeue.h"
 
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocolmetatypes.h"
+
 #include <QLoggingCategory>
 
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protobuf/protocolmetatypes.h"
+#include "protobuf/protocolmessagepointers.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "shared/connections/reentrancyguard.h"
@@ -27,6 +27,8 @@ namespace marok::protocol {
 //
 // Typed signals pass references into the envelope, which the dispatch keeps alive until all
 // slots have returned; connect them directly (never queued) so that no body is copied.
+// The message classes are only declared here, so that including the queue costs none of the
+// schema's headers: a file that reads a body includes the protobuf/protocol/*.pb.h it needs.
 // An exception thrown by a slot is logged and ends the delivery of that one message only.
 class TProtocolMessageQueue : public TProtocolMessageQueueVocabulary
 {

@@ -1,5 +1,6 @@
 #include "protocol/protocolservermessageprocessor.h"
 
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolenumconversions.h"
 #include "protocol/protocolmessagequeue.h"

@@ -1,8 +1,8 @@
 #include "protocol/protocolstructureconversions.h"
 
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/protocolenumconversions.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/world_outfits.pb.h"
 
 namespace marok::protocol {
 

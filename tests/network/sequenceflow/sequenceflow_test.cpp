@@ -1,5 +1,6 @@
 // Merging the packets of two links into one ordered stream, and answering pings per link.
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "protobuf/protocol/envelopes.pb.h"
 
 #include <gtest/gtest.h>
 

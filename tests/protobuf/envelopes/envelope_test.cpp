@@ -1,10 +1,10 @@
 #include "protobuf/common/wirebytes.h"
 
-#include "protocol/envelopes.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameclient_reports_requests.pb.h"
-#include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_resources_clock_sound.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 
 #include <gtest/gtest.h>
 

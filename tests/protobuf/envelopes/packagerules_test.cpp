@@ -1,8 +1,8 @@
 #include "protobuf/common/wirebytes.h"
 
-#include "protocol/shared_chat.pb.h"
-#include "protocol/shared_highscores.pb.h"
-#include "protocol/shared_store_services.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/shared_highscores.pb.h"
+#include "protobuf/protocol/shared_store_services.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "protocol/envelopes.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "protobuf/common/wirebytes.h"
 
-#include "protocol/envelopes.pb.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "protobuf/common/wirebytes.h"
 
-#include "protocol/envelopes.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
-#include "protocol/world_creatures.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 
 #include <gtest/gtest.h>
 

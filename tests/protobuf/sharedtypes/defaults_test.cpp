@@ -1,13 +1,13 @@
 #include "schematable.h"
 
-#include "protocol/shared_bestiary.pb.h"
-#include "protocol/shared_character_info.pb.h"
-#include "protocol/shared_market.pb.h"
-#include "protocol/shared_rewards.pb.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/shared_highscores.pb.h"
-#include "protocol/shared_store_services.pb.h"
-#include "protocol/shared_store_transactions.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
+#include "protobuf/protocol/shared_character_info.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_rewards.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/shared_highscores.pb.h"
+#include "protobuf/protocol/shared_store_services.pb.h"
+#include "protobuf/protocol/shared_store_transactions.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "schematable.h"
 
-#include "protocol/shared_objects.pb.h"
-#include "protocol/shared_store.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "schematable.h"
 
-#include "protocol/shared_character_info.pb.h"
-#include "protocol/shared_character_trade.pb.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/shared_cyclopedia_map.pb.h"
-#include "protocol/shared_inspection.pb.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/shared_store_services.pb.h"
-#include "protocol/shared_tournament.pb.h"
+#include "protobuf/protocol/shared_character_info.pb.h"
+#include "protobuf/protocol/shared_character_trade.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/shared_cyclopedia_map.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/shared_store_services.pb.h"
+#include "protobuf/protocol/shared_tournament.pb.h"
 
 #include <gtest/gtest.h>
 

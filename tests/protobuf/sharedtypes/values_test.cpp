@@ -1,14 +1,14 @@
 #include "schematable.h"
 
-#include "protocol/shared_bosstiary.pb.h"
-#include "protocol/shared_creatures.pb.h"
-#include "protocol/shared_cyclopedia_map.pb.h"
-#include "protocol/shared_inspection.pb.h"
-#include "protocol/shared_market.pb.h"
-#include "protocol/shared_outfit_change.pb.h"
-#include "protocol/shared_spell_imbuement_updates.pb.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/world_appearances.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
+#include "protobuf/protocol/shared_cyclopedia_map.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_outfit_change.pb.h"
+#include "protobuf/protocol/shared_spell_imbuement_updates.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "protobuf/common/wirebytes.h"
 
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_creatures.pb.h"
-#include "protocol/world_mapfields.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // the bodies that must not be sent at all.
 #include "clientbodychecks.h"
 
-#include "protocol/gameclient_outfits_contacts.pb.h"
-#include "protocol/gameclient_prey_rewards_forge.pb.h"
-#include "protocol/gameclient_reports_requests.pb.h"
-#include "protocol/gameclient_tournament_highscores.pb.h"
+#include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
+#include "protobuf/protocol/gameclient_prey_rewards_forge.pb.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protobuf/protocol/gameclient_tournament_highscores.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // friends, analysers, team finder, skill wheel, house and report messages, byte for byte.
 #include "clientbodychecks.h"
 
-#include "protocol/gameclient_features.pb.h"
-#include "protocol/gameclient_stash_loot.pb.h"
-#include "protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameclient_features.pb.h"
+#include "protobuf/protocol/gameclient_stash_loot.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "main/testsupport.h"
 

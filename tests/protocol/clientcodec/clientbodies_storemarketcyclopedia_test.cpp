@@ -2,9 +2,9 @@
 // expected bytes are written out by hand, little-endian, grouped item by item.
 #include "clientbodychecks.h"
 
-#include "protocol/gameclient_cyclopedia.pb.h"
-#include "protocol/gameclient_market.pb.h"
-#include "protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancetypesets.h"
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocolmessagepointers.h"
 
 #include <QByteArray>

@@ -2,12 +2,13 @@
 // anything that cannot be sent whole.
 #include "clientpipeline.h"
 
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameclient_creatures_party.pb.h"
-#include "protocol/gameclient_login.pb.h"
-#include "protocol/gameclient_movement.pb.h"
-#include "protocol/gameclient_objects.pb.h"
-#include "protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_creatures_party.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocolmetatypes.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeue.h"
 

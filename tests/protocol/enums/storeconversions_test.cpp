@@ -1,7 +1,7 @@
 // Store open parameters and visualisations between the protocol model and the store records.
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/protocolstructureconversions.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/world_outfits.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Places and objects of game-action contexts as they reach the wire.
 #include "input/gameactioncontext.h"
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "protocol/shared_objects.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Object places as wire coordinates and stack positions; connection-type conversion.
+#include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolenumconversions.h"
-#include "protocol/shared_objects.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // Dispatch order, delays and failure behaviour of the protocol message queue.
 #include "config/marokconfig.h"
 #include "main/testwaits.h"
-#include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocolmetatypes.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QSettings>

@@ -7,7 +7,7 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/gameservertcpconnection.h"
 #include "network/unencryptedrawmessagestream.h"
-#include "protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"

@@ -3,10 +3,10 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
-#include "protocol/gameclient_chat.pb.h"
-#include "protocol/gameserver_chat.pb.h"
-#include "protocol/gameserver_text_news.pb.h"
-#include "protocol/shared_chat.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_containers.pb.h"
-#include "protocol/gameserver_friends_inspection.pb.h"
-#include "protocol/shared_inspection.pb.h"
-#include "protocol/world_appearances.pb.h"
+#include "protobuf/protocol/gameserver_containers.pb.h"
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_creature_updates.pb.h"
-#include "protocol/world_creatures.pb.h"
+#include "protobuf/protocol/gameserver_creature_updates.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_dialogs_imbuing_questlog.pb.h"
-#include "protocol/gameserver_resources_clock_sound.pb.h"
-#include "protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protocol/shared_chat.pb.h"
-#include "protocol/shared_inspection.pb.h"
+#include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
+#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_chat.pb.h"
+#include "protobuf/protocol/shared_inspection.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_creature_stash.pb.h"
-#include "protocol/gameserver_depot_search.pb.h"
-#include "protocol/gameserver_highscores_trackers.pb.h"
-#include "protocol/gameserver_resources_clock_sound.pb.h"
-#include "protocol/shared_bestiary.pb.h"
-#include "protocol/shared_forge.pb.h"
+#include "protobuf/protocol/gameserver_creature_stash.pb.h"
+#include "protobuf/protocol/gameserver_depot_search.pb.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
+#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
+#include "protobuf/protocol/shared_forge.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_worldmap.pb.h"
-#include "protocol/world_appearances.pb.h"
-#include "protocol/world_creatures.pb.h"
-#include "protocol/world_mapfields.pb.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
 
 #include <gtest/gtest.h>
 

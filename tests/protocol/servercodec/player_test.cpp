@@ -3,8 +3,8 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_player_data.pb.h"
-#include "protocol/gameserver_player_state.pb.h"
+#include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "protobuf/protocol/gameserver_player_state.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearances/appearancetypesets.h"
-#include "protocol/envelopes.pb.h"
+#include "protobuf/protocol/envelopes.pb.h"
 
 #include <QByteArray>
 

@@ -2,9 +2,9 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_chat.pb.h"
-#include "protocol/gameserver_login.pb.h"
-#include "protocol/gameserver_movement_floors.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_movement_floors.pb.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
-#include "protocol/shared_bosstiary.pb.h"
-#include "protocol/shared_market.pb.h"
-#include "protocol/shared_store.pb.h"
-#include "protocol/world_outfits.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
 
 #include <gtest/gtest.h>
 

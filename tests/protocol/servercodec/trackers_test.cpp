@@ -2,10 +2,10 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protocol/gameserver_highscores_trackers.pb.h"
-#include "protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protocol/shared_bosstiary.pb.h"
-#include "protocol/shared_creatures.pb.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "protobuf/protocol/shared_bosstiary.pb.h"
+#include "protobuf/protocol/shared_creatures.pb.h"
 
 #include <gtest/gtest.h>
 
