@@ -230,17 +230,22 @@ void TClientOptions::loadFromFile()
         // The defaults store has no document to read.
         return;
     }
+    // Receivers are told outside the try: an exception of theirs is no sign of a damaged
+    // document, and must never move the user's file aside.
+    bool loaded = false;
     try {
         const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readClientOptionsDocument());
         setDefaults(false);
         fromJson(QJsonDocument(root));
-        emitAllOptionsChanged();
+        loaded = true;
     } catch (const std::runtime_error& error) {
         m_loadFailed = true;
         m_loadErrorText = QString::fromUtf8(error.what());
         keepBrokenDocument();
         fromJson(QJsonDocument());
     }
+    if (loaded)
+        emitAllOptionsChanged();
     mergeDefaultGlobalShortcuts();
 }
 
@@ -249,15 +254,18 @@ void TClientOptions::loadTutorialOptions()
     if (!m_pFileSystemHelper) {
         return;
     }
+    bool loaded = false;
     try {
         const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readTutorialClientOptionsDocument());
         setDefaults(true);
         fromJson(QJsonDocument(root));
-        emitAllOptionsChanged();
+        loaded = true;
     } catch (const std::runtime_error&) {
         m_loadFailed = true;
         fromJson(QJsonDocument());
     }
+    if (loaded)
+        emitAllOptionsChanged();
 }
 
 void TClientOptions::keepBrokenDocument()

@@ -199,6 +199,19 @@ TEST(ClientOptionsDocument, ReadingRulesOfTheSections)
     }
 }
 
+TEST(ClientOptionsDocument, AReceiverThatThrowsWhileLoadingLeavesTheDocumentInPlace)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100}})");
+    auto loaded = directory.loadStore();
+    QObject::connect(loaded.get(), &TClientOptions::optionChanged,
+                     [] { throw std::runtime_error("a receiver failed"); });
+    EXPECT_THROW(loaded->loadFromFile(), std::runtime_error);
+    EXPECT_FALSE(loaded->hasLoadFailed());
+    EXPECT_TRUE(brokenCopies(directory).isEmpty());
+    EXPECT_EQ(loaded->getIntOption(O::FrameRateLimit), 100);
+}
+
 TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
 {
     const std::vector<std::pair<const char*, QByteArray>> documents = {
