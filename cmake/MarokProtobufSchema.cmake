@@ -1,0 +1,37 @@
+include_guard(GLOBAL)
+
+# marok_protobuf_schema(<target> PROTOS <files>... [IMPORTS <files>...] [LINK <targets>...])
+# A static library `<target>` of the message classes that protoc generates, at build time,
+# from PROTOS. Files are named relative to src/protobuf, which is also the import root, so a
+# generated header is included as "<folder>/<name>.pb.h". IMPORTS are the schemas of other
+# targets that PROTOS import (their changes regenerate these); LINK the targets that compile
+# them. The generated code is compiled without our warning flags: it is not ours to fix.
+function(marok_protobuf_schema target)
+  cmake_parse_arguments(ARG "" "" "PROTOS;IMPORTS;LINK" ${ARGN})
+  set(import_dir ${PROJECT_SOURCE_DIR}/src/protobuf)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(staging_dir ${CMAKE_CURRENT_BINARY_DIR}/staging)
+  set(all_protos)
+  foreach(proto IN LISTS ARG_PROTOS)
+    list(APPEND all_protos ${import_dir}/${proto})
+  endforeach()
+  set(generated_sources)
+  foreach(proto IN LISTS ARG_PROTOS)
+    string(REGEX REPLACE "\\.proto$" "" stem ${proto})
+    get_filename_component(folder ${proto} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${out_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.h
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${staging_dir} ${out_dir}/${folder}
+      COMMAND protobuf::protoc --cpp_out=${staging_dir} -I ${import_dir} ${import_dir}/${proto}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${staging_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.cc
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${staging_dir}/${stem}.pb.h ${out_dir}/${stem}.pb.h
+      DEPENDS ${all_protos} ${ARG_IMPORTS} protobuf::protoc
+      COMMENT "protoc ${proto}"
+      VERBATIM)
+    list(APPEND generated_sources ${out_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.h)
+  endforeach()
+  add_library(${target} STATIC ${generated_sources})
+  target_include_directories(${target} PUBLIC ${out_dir})
+  target_link_libraries(${target} PUBLIC protobuf::libprotobuf-lite ${ARG_LINK})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endfunction()

@@ -1,0 +1,90 @@
+#include "appearances/spriteinfo.h"
+
+namespace marok::appearances {
+
+namespace {
+
+// The sprite index of pattern, layer and phase, or -1 when it cannot lie in the list.
+qint64 spriteIndex(const TSpriteInfo& info, const TAppearancePattern& pattern, qint64 layer, qint64 phase)
+{
+    if (layer < 0 || phase < 0 || info.m_PatternDepth < 0 || info.m_PatternHeight < 0 || info.m_PatternWidth < 0
+        || info.m_Layers < 0)
+        return -1;
+    // 64-bit arithmetic: every factor is at most 32 bits, the sum of products is checked below.
+    const qint64 depth = info.m_PatternDepth;
+    const qint64 height = info.m_PatternHeight;
+    const qint64 width = info.m_PatternWidth;
+    const qint64 layers = info.m_Layers;
+    const auto size = static_cast<qint64>(info.m_Sprites.size());
+    const qint64 byPhase = phase * depth + pattern.z;
+    if (byPhase >= size)
+        return -1;
+    const qint64 byZ = byPhase * height + pattern.y;
+    if (byZ >= size)
+        return -1;
+    const qint64 byY = byZ * width + pattern.x;
+    if (byY >= size)
+        return -1;
+    const qint64 index = byY * layers + layer;
+    return index < size ? index : -1;
+}
+
+}  // namespace
+
+TSpriteFromSpritesheetInfoPointer TSpriteInfo::getSprite(const TAppearancePattern& pattern, int layer, int phase) const
+{
+    const qint64 index = spriteIndex(*this, pattern, layer, phase);
+    return index < 0 ? TSpriteFromSpritesheetInfoPointer() : m_Sprites[static_cast<std::size_t>(index)];
+}
+
+std::vector<TSpriteFromSpritesheetInfoPointer> TSpriteInfo::getPhaseSprites(const TAppearancePattern& pattern) const
+{
+    std::vector<TSpriteFromSpritesheetInfoPointer> result;
+    const qint64 perPhase = getSpritesPerPhase();
+    if (perPhase <= 0)
+        return result;
+    const qint64 phases = static_cast<qint64>(m_Sprites.size()) / perPhase;
+    result.reserve(static_cast<std::size_t>(phases));
+    for (qint64 phase = 0; phase < phases; ++phase)
+        result.push_back(getSprite(pattern, 0, static_cast<int>(phase)));
+    return result;
+}
+
+QRect TSpriteInfo::getBoundingBox(const TAppearancePattern& pattern) const
+{
+    if (m_BoundingBoxes.size() > pattern.x)
+        return m_BoundingBoxes[pattern.x];
+    if (m_Sprites.empty() || !m_Sprites.front())
+        return {0, 0, 32, 32};
+    return {0, 0, m_Sprites.front()->m_Width, m_Sprites.front()->m_Height};
+}
+
+qint64 TSpriteInfo::getSpritesPerPhase() const
+{
+    if (m_PatternWidth <= 0 || m_PatternHeight <= 0 || m_PatternDepth <= 0 || m_Layers <= 0)
+        return 0;
+    // Four factors below 2^31 each could overflow 64 bits; a product past the list is as good
+    // as any larger one.
+    const qint64 limit = static_cast<qint64>(m_Sprites.size()) + 1;
+    qint64 product = 1;
+    for (const int factor : {m_PatternWidth, m_PatternHeight, m_PatternDepth, m_Layers}) {
+        product *= factor;
+        if (product > limit)
+            return limit;
+    }
+    return product;
+}
+
+const TSpriteInfo& dummySpriteInfo()
+{
+    static const TSpriteInfo dummy = [] {
+        TSpriteInfo info;
+        auto sprite = std::make_shared<sprites::TSpriteFromSpritesheetInfo>();
+        sprite->m_Rect = QRect(QPoint(0, 0), QPoint(-1, -1));
+        info.m_Sprites.push_back(std::move(sprite));
+        return info;
+    }();
+    return dummy;
+}
+
+}  // namespace marok::appearances

@@ -1,0 +1,183 @@
+// Reading the content and sound catalogues from small documents: what is valid, what is
+// registered, and the reason given for each refusal.
+#include "assets/catalogdocument.h"
+#include "assets/contentcatalog.h"
+#include "assets/soundcatalog.h"
+
+#include <QJsonArray>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace marok::assets;
+
+namespace {
+
+// Collects warnings while alive.
+class TWarningCapture
+{
+public:
+    TWarningCapture() { s_pCurrent = this, m_PreviousHandler = qInstallMessageHandler(&TWarningCapture::handle); }
+    ~TWarningCapture()
+    {
+        qInstallMessageHandler(m_PreviousHandler);
+        s_pCurrent = nullptr;
+    }
+    QStringList m_Warnings;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && s_pCurrent)
+            s_pCurrent->m_Warnings.append(text);
+    }
+    static inline TWarningCapture* s_pCurrent = nullptr;
+    QtMessageHandler m_PreviousHandler = nullptr;
+};
+
+// The reason a catalogue is refused with, or "" when it is read.
+template <typename Catalog>
+std::string readReason(Catalog& catalog, const QByteArray& json)
+{
+    try {
+        readCatalogData(catalog, json);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "";
+}
+
+struct TCatalogCase
+{
+    const char* name;
+    QByteArray json;
+    std::string reason;
+    bool valid;  // the catalogue's flag; a throw leaves it as it was
+    std::vector<QString> registeredSheets;
+    int version;
+    std::vector<int> entryTypes;  // of every entry kept, valid or not
+};
+
+const std::vector<TCatalogCase> CONTENT_CASES = {
+    {"a sheet and the appearances",
+     R"([{"type": "sprite", "file": "s1.png.lzma", "spritetype": 0, "firstspriteid": 1, "lastspriteid": 144},
+         {"type": "appearances", "file": "appearances.dat", "version": 12}])",
+     "", true, {"s1.png.lzma"}, 12, {1, 2}},
+    {"malformed JSON", R"([{"type": "sprite", )", "unterminated object", false, {}, 0, {}},
+    {"not JSON at all", "catalog", "illegal value", false, {}, 0, {}},
+    {"empty file", "", "illegal value", false, {}, 0, {}},
+    {"empty array", "[]", "Invalid catalog data.", false, {}, 0, {}},
+    {"top-level object", R"({"type": "sprite", "file": "a"})", "Invalid catalog data.", false, {}, 0, {}},
+    {"first element a string", R"(["x", {"type": "appearances", "file": "a", "version": 3}])",
+     "Invalid catalog data.", false, {}, 0, {}},
+    {"type name with a capital", R"([{"type": "Sprite", "file": "a"}])", "Invalid catalog data.", false, {}, 0, {0}},
+    {"unknown type name", R"([{"type": "appearances", "file": "a"}, {"type": "sprites", "file": "b"}])",
+     "Invalid catalog data.", false, {}, 0, {2, 0}},
+    {"file given as a number", R"([{"type": "appearances", "file": 12}])", "Invalid catalog data.", false, {}, 0, {0}},
+    {"entry that is no object", R"([{"type": "appearances", "file": "a"}, 7])", "Invalid catalog data.", false, {}, 0, {2, 0}},
+    {"empty file name", R"([{"type": "staticdata", "file": ""}])", "", true, {}, 0, {5}},
+    {"first sprite id not integral",
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 1.5, "lastspriteid": 144}])", "", true, {}, 0,
+     {1}},
+    {"first sprite id a string",
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": "12", "lastspriteid": 144}])", "", true, {}, 0,
+     {1}},
+    {"first sprite id beyond int",
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 2147483648, "lastspriteid": 144}])", "", true, {}, 0, {1}},
+    {"sprite type missing", R"([{"type": "sprite", "file": "a", "firstspriteid": 1, "lastspriteid": 144}])", "", true, {}, 0,
+     {1}},
+    {"sprite type without a size",
+     R"([{"type": "sprite", "file": "odd.lzma", "spritetype": 4, "firstspriteid": 1, "lastspriteid": 9},
+         {"type": "sprite", "file": "ok.lzma", "spritetype": 3, "firstspriteid": 10, "lastspriteid": 45}])",
+     "", true, {"ok.lzma"}, 0, {1, 1}},
+    {"sheet listed twice",
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 1, "lastspriteid": 144},
+         {"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 145, "lastspriteid": 200},
+         {"type": "appearances", "file": "b", "version": 5}])",
+     "Spritesheet already stored", true, {"a"}, 0, {1}},
+    {"appearances without a version", R"([{"type": "appearances", "file": "a"}])", "", true, {}, 0, {2}},
+    {"the last appearances entry with a version wins",
+     R"([{"type": "appearances", "file": "a", "version": 3}, {"type": "appearances", "file": "b", "version": 9},
+         {"type": "appearances", "file": "c"}, {"type": "appearances", "file": "d", "version": "10"}])",
+     "", true, {}, 9, {2, 2, 2, 2}},
+    {"every catalogue type name",
+     R"([{"type": "staticdata", "file": "a"}, {"type": "staticmapdata", "file": "b"}, {"type": "map", "file": "c"},
+         {"type": "sounds", "file": "d"}, {"type": "effect", "file": "e"}, {"type": "soundstream", "file": "f"}])",
+     "", true, {}, 0, {5, 6, 7, 9, 10, 11}},
+    {"invalid UTF-8 inside a string is no parse error", "[{\"type\": \"map\", \"file\": \"m\xff\"}]", "", true, {}, 0, {7}},
+};
+
+}  // namespace
+
+TEST(ContentCatalogTest, Cases)
+{
+    for (const TCatalogCase& c : CONTENT_CASES) {
+        SCOPED_TRACE(c.name);
+        TContentCatalog catalog;
+        EXPECT_EQ(readReason(catalog, c.json), c.reason);
+        EXPECT_EQ(catalog.isValid(), c.valid);
+        EXPECT_EQ(catalog.getSpritesheetsMetadataManager()->getSpritesheetIds(), c.registeredSheets);
+        EXPECT_EQ(catalog.getVersion(), c.version);
+        std::vector<int> types;
+        for (const TAsset& asset : catalog.getEntries())
+            types.push_back(asset.m_Type);
+        EXPECT_EQ(types, c.entryTypes);
+    }
+}
+
+TEST(ContentCatalogTest, RegisteredSheetIsFoundWithItsRange)
+{
+    TContentCatalog catalog;
+    readCatalogData(catalog, R"([{"type": "sprite", "file": "s.lzma", "spritetype": 1, "firstspriteid": 145,
+                                 "lastspriteid": 216, "extra": true}])");
+    const auto metadata = catalog.getSpritesheetsMetadataManager()->getSpritesheetMetadataForSprite(200);
+    EXPECT_EQ(metadata, (marok::sprites::TSpritesheetMetadata{QStringLiteral("s.lzma"), 145, 216, 1}));
+    ASSERT_EQ(catalog.getEntries().size(), 1u);
+    EXPECT_TRUE(catalog.getEntries().front().m_Valid);
+    EXPECT_EQ(catalog.getEntries().front().m_Filename, QStringLiteral("s.lzma"));
+}
+
+TEST(ContentCatalogTest, SheetOfAnUnknownSpriteTypeIsNamedInAWarning)
+{
+    TWarningCapture capture;
+    TContentCatalog catalog;
+    readCatalogData(catalog, R"([{"type": "sprite", "file": "odd.lzma", "spritetype": 9, "firstspriteid": 1,
+                                 "lastspriteid": 2}])");
+    ASSERT_EQ(capture.m_Warnings.size(), 1);
+    EXPECT_TRUE(capture.m_Warnings.front().contains(QStringLiteral("'odd.lzma'"))) << capture.m_Warnings.front().toStdString();
+    EXPECT_TRUE(catalog.isValid());
+}
+
+TEST(ContentCatalogTest, MetadataExistsBeforeReading)
+{
+    const TContentCatalog catalog;
+    ASSERT_NE(catalog.getSpritesheetsMetadataManager(), nullptr);
+    EXPECT_FALSE(catalog.isValid());
+    EXPECT_EQ(catalog.getVersion(), 0);
+}
+
+TEST(SoundCatalogTest, ReadsEntriesWithoutRegisteringAnything)
+{
+    TSoundCatalog catalog;
+    EXPECT_EQ(readReason(catalog, R"([{"type": "sounds", "file": "sounds.dat"}, {"type": "soundstream", "file": "m"}])"),
+              "");
+    ASSERT_EQ(catalog.getEntries().size(), 2u);
+    EXPECT_EQ(catalog.getEntries()[0].m_Type, AssetTypeSounds);
+    EXPECT_EQ(catalog.getEntries()[1].m_Type, AssetTypeSoundStream);
+
+    TSoundCatalog sprites;
+    EXPECT_EQ(readReason(sprites, R"([{"type": "sprite", "file": "s", "spritetype": 0, "firstspriteid": 1,
+                                      "lastspriteid": 2}, {"type": "sprite", "file": "s", "spritetype": 0,
+                                      "firstspriteid": 1, "lastspriteid": 2}])"),
+              "");
+    TSoundCatalog objectDocument;
+    EXPECT_EQ(readReason(objectDocument, "{}"), "Invalid catalog data.");
+}
+
+TEST(CatalogDocumentTest, ParsesThroughUtf8)
+{
+    const QJsonDocument document = parseCatalogDocument(u8"[{\"file\": \"k\u00e4se\"}]");
+    EXPECT_EQ(document.array().at(0).toObject().value(QStringLiteral("file")).toString(), QStringLiteral(u"k\u00e4se"));
+}
