@@ -6,7 +6,7 @@
 #include "appearances/spriteinfoconversion.h"
 #include "assets/catalogdocument.h"
 #include "assets/contentcatalog.h"
-#include "shared/containerunpacker.h"
+#include "shared/compression/containerunpacker.h"
 
 #include <QDir>
 #include <QFile>

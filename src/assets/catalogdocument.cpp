@@ -1,6 +1,6 @@
 #include "assets/catalogdocument.h"
 
-#include "shared/assetcatalog.h"
+#include "shared/assets/assetcatalog.h"
 
 #include <QJsonParseError>
 #include <QString>

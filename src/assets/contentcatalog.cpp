@@ -1,6 +1,6 @@
 #include "assets/contentcatalog.h"
 
-#include "shared/jsonvalidators.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/assetcatalog.h"
+#include "shared/assets/assetcatalog.h"
 
 namespace marok::assets {
 

@@ -1,6 +1,6 @@
 #include "assetkitfiles.h"
 
-#include "shared/containerunpacker.h"
+#include "shared/compression/containerunpacker.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "assets/contentcatalog.h"
 #include "assets/soundcatalog.h"
 #include "main/testfiles.h"
-#include "shared/filesystemhelper.h"
-#include "shared/readonlymemoryblob.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/files/readonlymemoryblob.h"
 
 #include <QDir>
 #include <QFile>
