@@ -22,7 +22,7 @@ function(marok_protobuf_schema target)
     add_custom_command(
       OUTPUT ${out_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.h
       COMMAND ${CMAKE_COMMAND} -E make_directory ${staging_dir} ${out_dir}/${folder}
-      COMMAND protobuf::protoc --cpp_out=${staging_dir} -I ${import_dir} ${import_dir}/${proto}
+      COMMAND protobuf::protoc --cpp_out=${staging_dir} -I protobuf/protocol=${import_dir}/protocol -I ${import_dir} ${import_dir}/${proto}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${staging_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.cc
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${staging_dir}/${stem}.pb.h ${out_dir}/${stem}.pb.h
       DEPENDS ${all_protos} ${ARG_IMPORTS} protobuf::protoc

@@ -275,7 +275,9 @@ UNKNOWN_FIELD = re.compile(r"^\s*\d+(:| \{)", re.MULTILINE)
 
 
 def protoc_decode(protoc, proto_path, proto_file, type_name, data):
-    result = subprocess.run([protoc, "--decode=" + type_name, "-I", proto_path, proto_file],
+    # The protocol schema imports itself under the protobuf/ prefix it is generated with.
+    protocol_mapping = "protobuf/protocol=" + os.path.join(proto_path, "protocol")
+    result = subprocess.run([protoc, "--decode=" + type_name, "-I", protocol_mapping, "-I", proto_path, proto_file],
                             input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     expect(result.returncode == 0, "protoc --decode=%s failed: %s", type_name, result.stderr.decode(errors="replace"))
     text = result.stdout.decode("utf-8", errors="replace")
