@@ -2,11 +2,11 @@
 
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/ipremiumtimestorage.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
-#include "game/premiumtimestorage.h"
 #include "input/gameaction.h"
 #include "news/newsstorage.h"
 #include "shared/clock/clockservice.h"
@@ -31,7 +31,7 @@ constexpr int FINGERPRINT_SALT_LENGTH = 16;
 
 TAuthenticationProcessController::TAuthenticationProcessController(
     std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<IPremiumTimeStorage> pPremiumTimeStorage,
     std::shared_ptr<marok::news::TNewsStorage> pNewsStorage, std::shared_ptr<ICharacterSelection> pCharacterSelection,
     std::shared_ptr<TLoginRequestUploader> pUploader, std::shared_ptr<IAssetLoadingState> pAssetLoadingState,
     std::shared_ptr<IAuthenticationDialogs> pDialogs, std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)

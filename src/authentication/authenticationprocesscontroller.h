@@ -17,9 +17,6 @@ class IClockService;
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::game {
-class TPremiumTimeStorage;
-}
 namespace marok::news {
 class TNewsStorage;
 }
@@ -32,6 +29,7 @@ namespace marok::authentication {
 class IAssetLoadingState;
 class IAuthenticationDialogs;
 class ICharacterSelection;
+class IPremiumTimeStorage;
 class TLoginRequestUploader;
 
 // The client side of the whole login: the web login with its two-factor questions, the
@@ -46,7 +44,7 @@ class TAuthenticationProcessController : public QStateMachine
 
 public:
     TAuthenticationProcessController(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                                     std::shared_ptr<IPremiumTimeStorage> pPremiumTimeStorage,
                                      std::shared_ptr<marok::news::TNewsStorage> pNewsStorage,
                                      std::shared_ptr<ICharacterSelection> pCharacterSelection,
                                      std::shared_ptr<TLoginRequestUploader> pUploader,
@@ -123,7 +121,7 @@ private:
     quint32 nowSeconds() const;
 
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<IPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<marok::news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<ICharacterSelection> m_pCharacterSelection;
     std::shared_ptr<TLoginRequestUploader> m_pUploader;

@@ -4,12 +4,13 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
-#include "game/igamesession.h"
 #include "shared/clock/clockservice.h"
 
 #include <QFile>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <algorithm>
 
 static void registerAuthenticationResource()
 {
@@ -84,7 +85,7 @@ void TLoginRequestUploader::setTournamentTicketPurchaseState(qint32 state)
     m_PlaySessionData.tournamentTicketPurchaseState = state;
 }
 
-void TLoginRequestUploader::setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
+void TLoginRequestUploader::setGameSession(std::shared_ptr<IPlayedCharacterSource> pGameSession)
 {
     if (!pGameSession)
         refreshPlayedCharacter();
@@ -95,7 +96,7 @@ void TLoginRequestUploader::refreshPlayedCharacter()
 {
     if (!m_pGameSession)
         return;
-    const std::optional<marok::game::TPlayedCharacterState> state = m_pGameSession->playedCharacterState();
+    const std::optional<TPlayedCharacter> state = m_pGameSession->getPlayedCharacter();
     if (!state)
         return;
     const auto entry = std::find_if(m_Characters.begin(), m_Characters.end(),
@@ -115,8 +116,8 @@ void TLoginRequestUploader::refreshPlayedCharacter()
     entry->vocation = vocationTextId(state->profession, state->isPromoted);
     entry->remainingDailyTournamentPlaytime = state->remainingDailyTournamentPlaytime;
     entry->remainingEntireTournamentPlaytime = state->remainingEntireTournamentPlaytime;
-    if (state->dailyRewardCollected && entry->dailyRewardState != 2)
-        entry->dailyRewardState = *state->dailyRewardCollected ? 1 : 0;
+    if (state->dailyRewardReadyToPickUp && entry->dailyRewardState != 2)
+        entry->dailyRewardState = *state->dailyRewardReadyToPickUp ? 1 : 0;
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)

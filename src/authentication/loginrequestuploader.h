@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authentication/authenticationtypes.h"
+#include "authentication/iplayedcharactersource.h"
 #include "shared/network/jsondocumentuploaderbase.h"
 
 #include <QJsonDocument>
@@ -16,9 +17,6 @@ class IClockService;
 namespace marok::config {
 class TClientOptions;
 class TMarokConfig;
-}
-namespace marok::game {
-class IGameSession;
 }
 
 namespace marok::authentication {
@@ -57,7 +55,8 @@ public:
     virtual void clearTutorialFlag(const QString& characterName);
     virtual void setTournamentTicketPurchaseState(qint32 state);
     // Dropping the session (an empty pointer) first copies how the played character looks now.
-    virtual void setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);
+    // A game session is the source; the uploader sees no more of it than that.
+    virtual void setGameSession(std::shared_ptr<IPlayedCharacterSource> pGameSession);
     virtual void refreshPlayedCharacter();
 
     // The emergency dialog follows a login while its changes are at most 28 days old and the
@@ -101,7 +100,7 @@ private:
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<marok::game::IGameSession> m_pGameSession;
+    std::shared_ptr<IPlayedCharacterSource> m_pGameSession;
     TCharacterList m_Characters;
     TWorldList m_Worlds;
     TPlaySessionData m_PlaySessionData;

@@ -1,46 +1,419 @@
 #pragma once
 
-#include <QString>
-#include <QtGlobal>
+#include "authentication/iplayedcharactersource.h"
+#include "game/gamesessiontypes.h"
+#include "network/connectiontypes.h"
+#include "shared/clock/timeunits.h"
 
-#include <optional>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace shared {
+class IClockService;
+}
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+class TAppearancesManager;
+}
+namespace marok::bossbestiary {
+class TBossBestiaryProtocolMessageHandler;
+class TBossTrackerStorage;
+class TBosstiaryStorage;
+}
+namespace marok::chat {
+class TChatChannelStorage;
+class TChatGameActionProvider;
+class TChatProtocolMessageHandler;
+class TTextOverlayRenderProvider;
+class TTextStorage;
+class TWhiteBlacklist;
+}
+namespace marok::config {
+class TCharacterConfigurationManager;
+}
+namespace marok::container {
+class TContainerGameActionProvider;
+class TContainerProtocolMessageHandler;
+class TContainerRenderProvider;
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TObjectCountStorage;
+class TStashStorage;
+}
+namespace marok::creatures {
+class TBattleListGameActionProvider;
+class TBattleListRenderProvider;
+class TCreature;
+class TCreatureMovementSpeedCalculator;
+class TCreatureStorage;
+class TUnjustifiedPointsStorage;
+class TVipStorage;
+class TVipWidgetGameActionProvider;
+}
+namespace marok::cyclopedia {
+class TBestiaryTrackerProtocolMessageHandler;
+class TBestiaryTrackerStorage;
+class TCharacterInfoStorage;
+class TCyclopediaMapStaticDataStorage;
+class TCyclopediaMapStorage;
+class TCyclopediaProtocolMessageHandler;
+class THousesStorage;
+class TItemPriceStorage;
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
+class TPartyHuntStorage;
+}
+namespace marok::dailyreward {
+class TDailyRewardProtocolMessageHandler;
+class TDailyRewardStorage;
+}
+namespace marok::effects {
+class TNumericalEffectRenderProvider;
+}
+namespace marok::exaltation {
+class TExaltationProtocolMessageHandler;
+class TExaltationStorage;
+}
+namespace marok::exivaoptions {
+class TExivaOptionsStorage;
+}
+namespace marok::friends {
+class TFriendsProtocolMessageHandler;
+class TFriendsStorage;
+}
+namespace marok::game {
+class TBlessingsProtocolMessageHandler;
+class TCooldownStorage;
+class TEditTextProtocolMessageHandler;
+class TGameActionRouter;
+class TGameProtocolMessageHandler;
+class TGameSessionMetaInfo;
+class TOutfitDialogStorage;
+class TPlayerData;
+class TPlayerProtocolMessageHandler;
+class TPremiumProtocolMessageHandler;
+class TPremiumTimeStorage;
+class TServerModalDialogProtocolMessageHandler;
+class TSpellInfoStorage;
+}
+namespace marok::highscores {
+class THighscoresProtocolMessageHandler;
+class THighscoresStorage;
+}
+namespace marok::imbuing {
+class TImbuementDurationsStorage;
+class TImbuingProtocolMessageHandler;
+class TImbuingStorage;
+}
+namespace marok::input {
+class TGenericGameActionHandler;
+class TKeyboardShortcutHandler;
+}
+namespace marok::market {
+class TMarketProtocolMessageHandler;
+class TMarketStorage;
+}
+namespace marok::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+}
+namespace marok::news {
+class TNewsProtocolMessageHandler;
+}
+namespace marok::prey {
+class TPreyHuntingTaskStorage;
+class TPreyProtocolMessageHandler;
+class TPreyStorage;
+}
+namespace marok::protocol {
+class TProtocolMessageQueue;
+}
+namespace marok::questlog {
+class TQuestLogProtocolMessageHandler;
+class TQuestLogStorage;
+}
+namespace marok::quickloot {
+class TQuickLootProtocolMessageHandler;
+class TQuickLootStorage;
+}
+namespace marok::renderer {
+class TRenderVolumeProvider;
+class TWorldMapCamera;
+}
+namespace marok::reporting {
+class TBugReportProtocolMessageHandler;
+class TRuleViolationProtocolMessageHandler;
+}
+namespace marok::screenshot {
+class TScreenshotProtocolMessageHandler;
+}
+namespace marok::skillwheel {
+class TSkillWheelGameActionHandler;
+class TSkillWheelProtocolMessageHandler;
+class TSkillWheelStorage;
+}
+namespace marok::sound {
+class TGameSessionSoundProvider;
+class TObjectSoundController;
+}
+namespace marok::store {
+class TStoreProtocolMessageHandler;
+class TStoreStorage;
+}
+namespace marok::teamfinder {
+class TTeamFinderProtocolMessageHandler;
+class TTeamFinderStorage;
+}
+namespace marok::tournament {
+class TTournamentInformationStorage;
+class TTournamentLeaderboardStorage;
+class TTournamentLeaderboardWidgetStorage;
+class TTournamentProtocolMessageHandler;
+}
+namespace marok::trade {
+class TCharacterTradeProtocolMessageHandler;
+class TCharacterTradeStorage;
+class TNPCTradeProtocolMessageHandler;
+class TNPCTradeStorage;
+class TPlayerTradeProtocolMessageHandler;
+class TPlayerTradeStorage;
+}
+namespace marok::tutorial {
+class TTutorialProtocolMessageHandler;
+}
+namespace marok::worldmap {
+class TAmbientLightStorage;
+class TCreatureHUDRenderProvider;
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
+class TWorldMapRenderProvider;
+class TWorldMapStorage;
+class TWorldMapViewport;
+}
 
 namespace marok::game {
 
-// How the played character looks and stands at the moment of asking; what the character list
-// needs to show it as it is now after a game session.
-struct TPlayedCharacterState
+// A game session as everything outside it sees it: a live game-server session, the playback
+// of a session dump or the tutorial. Controllers receive the current session as a
+// std::shared_ptr and take the components they need from its accessors; a component that
+// the session has not built (yet) is an empty pointer.
+//
+// A session must be owned by a std::shared_ptr made with std::make_shared: a live session
+// takes a weak pointer to itself while it initializes.
+//
+// The login request uploader, a layer below, reads the played character through the one
+// interface it declares; the session answers it from its own accessors.
+class IGameSession : public QObject,
+                     public std::enable_shared_from_this<IGameSession>,
+                     public marok::authentication::IPlayedCharacterSource
 {
-    QString name;
-    // Present when the creature wears an outfit (not an object or an invisible look).
-    struct TOutfit
-    {
-        quint16 lookType = 0;
-        quint8 headColor = 0;
-        quint8 torsoColor = 0;
-        quint8 legsColor = 0;
-        quint8 detailColor = 0;
-        bool addon1 = false;
-        bool addon2 = false;
-    };
-    std::optional<TOutfit> outfit;
-    quint32 level = 0;
-    quint8 profession = 0;
-    bool isPromoted = false;
-    qint64 remainingDailyTournamentPlaytime = 0;
-    qint64 remainingEntireTournamentPlaytime = 0;
-    // Present when the session has a daily-reward storage: its collection flag.
-    std::optional<bool> dailyRewardCollected;
-};
+    Q_OBJECT
 
-// A running game session as the rest of the client sees it.
-class IGameSession
-{
 public:
-    virtual ~IGameSession() = default;
+    explicit IGameSession(QObject* pParent = nullptr);
+    ~IGameSession() override;
 
-    // Empty while the session knows no own creature or no player data.
-    virtual std::optional<TPlayedCharacterState> playedCharacterState() const = 0;
+    // The player creature, the player data and the daily-reward storage, as the accessors
+    // give them.
+    std::optional<marok::authentication::TPlayedCharacter> getPlayedCharacter() const override;
+
+    virtual EWorldType getWorldType() const = 0;
+    virtual EWorldTournamentType getWorldTournamentType() const = 0;
+    // Builds the session's components from the meta information; called once, before start.
+    virtual void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) = 0;
+    // The client's storages while the session is its primary one; empty pointers afterwards.
+    virtual void setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
+                                    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
+                                    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
+                                        pStaticDataStorage) = 0;
+    virtual void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) = 0;
+    virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
+    // True from the first player data after login on.
+    virtual bool isLoginRampUpFinished() const = 0;
+    virtual bool canChangePvPFrameSetting() const = 0;
+    virtual std::shared_ptr<marok::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
+    virtual TPingInformation getPingInformation() const = 0;
+    virtual marok::network::EConnectionsUsed getConnectionsUsed() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;
+    virtual std::shared_ptr<marok::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const = 0;
+    virtual std::shared_ptr<marok::renderer::TWorldMapCamera> getWorldMapCamera() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TAmbientLightStorage> getAmbientLightStorage() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TWorldMapPicker> getWorldMapPicker() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::effects::TNumericalEffectRenderProvider>
+        getNumericalEffectRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const = 0;
+    virtual std::shared_ptr<marok::chat::TChatChannelStorage> getChatChannelStorage() const = 0;
+    virtual std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const = 0;
+    virtual std::shared_ptr<marok::game::TPlayerData> getPlayerData() const = 0;
+    virtual std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator>
+        getCreatureMovementSpeedCalculator() const = 0;
+    virtual std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::container::TContainerStorage> getContainerStorage() const = 0;
+    virtual std::shared_ptr<marok::container::TStashStorage> getStashStorage() const = 0;
+    virtual std::shared_ptr<marok::container::TObjectCountStorage> getObjectCountStorage() const = 0;
+    virtual std::shared_ptr<marok::container::TDepotSearchDetailListStorage>
+        getDepotSearchDetailListStorage() const = 0;
+    virtual std::shared_ptr<marok::container::TContainerRenderProvider> getContainerRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::input::TGenericGameActionHandler> getGenericGameActionHandler() const = 0;
+    virtual std::shared_ptr<marok::container::TContainerGameActionProvider> getContainerGameActionProvider() const = 0;
+    virtual std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const = 0;
+    virtual void processNetwork() = 0;
+    virtual std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
+        getContainerProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::market::TMarketStorage> getMarketStorage() const = 0;
+    virtual std::shared_ptr<marok::market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::trade::TNPCTradeStorage> getNPCTradeStorage() const = 0;
+    virtual std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler>
+        getNPCTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::trade::TPlayerTradeStorage> getPlayerTradeStorage() const = 0;
+    virtual std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
+        getPlayerTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::trade::TCharacterTradeStorage> getCharacterTradeStorage() const = 0;
+    virtual std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
+        getCharacterTradeProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const = 0;
+    virtual std::shared_ptr<marok::creatures::TBattleListGameActionProvider>
+        getBattleListGameActionProvider() const = 0;
+    virtual std::shared_ptr<marok::chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
+    virtual std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const = 0;
+    virtual std::shared_ptr<marok::creatures::TVipStorage> getVipStorage() const = 0;
+    virtual std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
+    virtual ::shared::TMilliseconds getCurrentTimestamp() const = 0;
+    virtual std::shared_ptr<marok::game::TCooldownStorage> getCooldownStorage() const = 0;
+    virtual std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler>
+        getFriendsProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::friends::TFriendsStorage> getFriendsStorage() const = 0;
+    virtual std::shared_ptr<marok::questlog::TQuestLogStorage> getQuestLogStorage() const = 0;
+    virtual std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler>
+        getQuestLogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
+        getServerModalDialogProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
+        getRuleViolationProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
+        getBugReportProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const = 0;
+    virtual std::shared_ptr<marok::store::TStoreStorage> getStoreStorage() const = 0;
+    virtual std::shared_ptr<marok::store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler>
+        getTutorialProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::prey::TPreyStorage> getPreyStorage() const = 0;
+    virtual std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const = 0;
+    virtual std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler>
+        getImbuingProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::imbuing::TImbuingStorage> getImbuingStorage() const = 0;
+    virtual std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const = 0;
+    virtual std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const = 0;
+    virtual std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
+        getObjectAppearanceInstanceInfoStorage() const = 0;
+    virtual std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler>
+        getBlessingsProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
+        getDailyRewardProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
+        getCyclopediaProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::THousesStorage> getHousesStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+        getBestiaryTrackerProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
+    virtual std::shared_ptr<marok::quickloot::TQuickLootStorage> getQuickLootStorage() const = 0;
+    virtual std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
+        getQuickLootProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const = 0;
+    virtual std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
+        getScreenshotProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const = 0;
+    virtual std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const = 0;
+    virtual std::shared_ptr<marok::cyclopedia::TItemPriceStorage> getItemPriceStorage() const = 0;
+    virtual std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
+        getTournamentProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::tournament::TTournamentInformationStorage>
+        getTournamentInformationStorage() const = 0;
+    virtual std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage>
+        getTournamentLeaderboardStorage() const = 0;
+    virtual std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
+        getTournamentLeaderboardWidgetStorage() const = 0;
+    virtual std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
+        getHighscoresProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::highscores::THighscoresStorage> getHighscoresStorage() const = 0;
+    virtual std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
+        getTeamFinderProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::teamfinder::TTeamFinderStorage> getTeamFinderStorage() const = 0;
+    virtual std::shared_ptr<marok::game::TOutfitDialogStorage> getOutfitDialogStorage() const = 0;
+    virtual std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
+        getExaltationProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
+        getBossBestiaryProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const = 0;
+    virtual std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const = 0;
+    virtual std::shared_ptr<marok::exaltation::TExaltationStorage> getExaltationStorage() const = 0;
+    virtual std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
+        getSkillWheelProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const = 0;
+    virtual std::shared_ptr<marok::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const = 0;
+    virtual std::shared_ptr<marok::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
+    virtual marok::game::TSpellInfoStorage* getSpellInfoStorage() const = 0;
+    virtual std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
+    virtual std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const = 0;
+    virtual int getRenderedFrameCount() const = 0;
+    virtual std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const = 0;
+    // Runs inside the per-frame step, between the render volume and the world-map render
+    // provider.
+    virtual void prepareNextFrameHook() = 0;
+
+public Q_SLOTS:
+    // Once per rendered frame of the primary session, with the time at which the coming frame
+    // is expected to be shown.
+    virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) = 0;
+
+public:
+    virtual std::shared_ptr<marok::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const = 0;
+    // Lets a live session send the player's pending movement; playbacks have none.
+    virtual void wakeUpPlayerMovementIntentHandler() = 0;
+    // Ends a live session's game-server connection; callers rely only on the session ending.
+    virtual void disconnectFromGameserver() = 0;
+
+Q_SIGNALS:
+    void playerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
+    void loginRampUpFinished();
+    void connected();
+    void disconnected();
+    void connectionError(QString ErrorDescription);
+    void gameLoginSuccessful();
+    void worldEntered();
+    void deadMessage();
+    void sessionEndInformation(marok::game::ESessionEndInformation Reason);
+    void worldTypeSet();
+    void worldTournamentTypeSet(marok::game::EWorldTournamentType TournamentType);
+    void gameLoginChallengeMessage();
+    void gameLoginErrorMessage(QString ErrorMessage);
+    void gameLoginAdviceMessage(QString AdviceMessage);
+    void gameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
+    void pingTimeout();
+    void pingTimeoutRecovered();
+    void showCharacterSelectionDialog();
+    void startTargetSelection();
 };
 
 }  // namespace marok::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "authentication/ipremiumtimestorage.h"
+
 #include <QObject>
 #include <QtGlobal>
 
@@ -12,8 +14,9 @@ class IClockService;
 namespace marok::game {
 
 // The account's premium time as the server or the login service last reported it, with the
-// time of that report, so that the remaining days can be told without asking again.
-class TPremiumTimeStorage : public QObject
+// time of that report, so that the remaining days can be told without asking again. The login
+// flow writes it through the interface it declares.
+class TPremiumTimeStorage : public QObject, public marok::authentication::IPremiumTimeStorage
 {
     Q_OBJECT
 
@@ -28,13 +31,13 @@ public:
     virtual bool hasPremiumTime() const { return m_PremiumFlag || m_PremiumUntil != 0; }
     virtual bool isFreeAccount() const { return premiumStatus() == 0; }
     // Whole days between the report and the end of the premium time.
-    virtual quint32 remainingPremiumDays() const;
+    quint32 remainingPremiumDays() const override;
     // 2 premium without end, 1 premium, 0 free.
-    virtual int premiumStatus() const;
+    int premiumStatus() const override;
     // premiumUntil in seconds since the epoch; 0 means no end time, and a time before the
     // report (negative ones included) has ended.
-    virtual void setPremium(bool premiumFlag, qint32 premiumUntil);
-    virtual void reset();
+    void setPremium(bool premiumFlag, qint32 premiumUntil) override;
+    void reset() override;
 
 Q_SIGNALS:
     void premiumTimeChanged();

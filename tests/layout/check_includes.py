@@ -6,7 +6,8 @@ headers belong to the protobuf component whether they are included as "protobuf/
 older way, as "protocol/<name>.pb.h". The dependencies come from the graph CMake writes at
 configure time (each marok_* target with the marok_* targets it links); a component may include
 any component it reaches through that graph. The graph itself must have no cycle, and no
-component depends on one of a higher layer (shared < config < network < protocol < game < UI).
+component depends on one of a higher layer (shared < config < network < protocol and
+authentication < game < UI).
 
 Exits 1 and names the file, the include and the missing dependency for every violation.
 """
@@ -21,8 +22,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
 GENERATED_PROTOBUF_HEADER = re.compile(r'^protocol/[^/]+\.pb\.h$')
 # The layers from the bottom up; a component may depend on its own layer and those below it.
-# Components not named here are placed by their dependencies alone.
-LAYERS = [{'shared'}, {'config'}, {'network'}, {'protocol'}, {'game'}, {'gamewindow', 'client'}]
+# Components not named here are placed by their dependencies alone. The login (authentication)
+# stands beside the protocol: the game session builds its game-server login, so the login
+# reaches the game only through interfaces of its own that the game implements.
+LAYERS = [{'shared'}, {'config'}, {'network'}, {'protocol', 'authentication'}, {'game'}, {'gamewindow', 'client'}]
 
 
 def owner_of(include, components):

@@ -1,9 +1,14 @@
+#include "appearances/appearancetype.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/marokconfig.h"
-#include "main/fakeclock.h"
+#include "creatures/creature.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "fakeloginservicetest.h"
-#include "game/igamesession.h"
+#include "game/playerdata.h"
+#include "gamesessiondouble.h"
+#include "main/fakeclock.h"
 #include "main/testwaits.h"
 
 #include <QSettings>
@@ -55,13 +60,6 @@ protected:
 
     int m_FirstRequest = 0;
     std::unique_ptr<TLoginRequestUploader> m_pUploader;
-};
-
-class TFakeGameSession : public marok::game::IGameSession
-{
-public:
-    std::optional<marok::game::TPlayedCharacterState> state;
-    std::optional<marok::game::TPlayedCharacterState> playedCharacterState() const override { return state; }
 };
 
 }  // namespace
@@ -261,15 +259,24 @@ TEST_F(LoginRequestUploaderTest, UntrustedCertificateFailsTheLoginBeforeAnything
 TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCurrent)
 {
     send(login("player"));
-    auto pSession = std::make_shared<TFakeGameSession>();
-    marok::game::TPlayedCharacterState state;
-    state.name = QStringLiteral("Aldric Vane");
-    state.level = 70000;  // the list keeps 16 bits
-    state.profession = 1;
-    state.isPromoted = true;
-    state.outfit = marok::game::TPlayedCharacterState::TOutfit{136, 1, 2, 3, 4, false, true};
-    state.dailyRewardCollected = true;
-    pSession->state = state;
+    marok::test::TGameSessionServices services;
+    auto pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
+    auto pPlayer = std::make_shared<marok::creatures::TCreature>();
+    pPlayer->setName(QStringLiteral("Aldric Vane"));
+    marok::appearances::TAppearanceType outfitType;
+    outfitType.id = 136;
+    outfitType.category = 1;
+    pPlayer->setOutfitInstance(std::make_shared<marok::appearances::TCustomizableOutfitAppearanceInstance>(
+        outfitType, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, false, true}));
+    pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    const auto pPlayerData = pSession->getPlayerData();
+    pPlayerData->setLevel(static_cast<quint16>(70000));  // the player data and the list keep 16 bits
+    pPlayerData->setVocation(1);
+    pPlayerData->setSkillWheelFlag(1);
+    pPlayerData->setTournamentPlaytime(2, 3600, 7200);
+    auto pDailyRewardStorage = std::make_shared<marok::dailyreward::TDailyRewardStorage>();
+    pDailyRewardStorage->setDailyRewardReadyToPickUp(true);
+    pSession->setDailyRewardStorage(pDailyRewardStorage);
 
     m_pUploader->setGameSession(pSession);
     EXPECT_EQ(m_pUploader->getCharacters()[0].level, 42);
@@ -282,9 +289,60 @@ TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCu
     EXPECT_FALSE(entry.addon1);
     EXPECT_TRUE(entry.addon2);
     EXPECT_EQ(entry.vocation, "knight_promoted");
+    EXPECT_EQ(entry.remainingDailyTournamentPlaytime, 3600);
+    EXPECT_EQ(entry.remainingEntireTournamentPlaytime, 7200);
     // The service sent no daily reward state: 2 (unknown) stays.
     EXPECT_EQ(entry.dailyRewardState, 2);
     EXPECT_EQ(m_pUploader->getCharacters()[1].level, 8);
+}
+
+TEST_F(LoginRequestUploaderTest, OnlyAnOutfitLookReplacesTheLookOfTheList)
+{
+    // A creature that looks like an object wears an outfit instance of another class.
+    class TObjectLook : public marok::appearances::TOutfitAppearanceInstance
+    {
+    public:
+        using TOutfitAppearanceInstance::TOutfitAppearanceInstance;
+    };
+    marok::appearances::TAppearanceType type;
+    type.id = 140;
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> pOutfit;
+        bool withPlayer;
+        quint16 expectedOutfitId;
+        quint8 expectedHeadColor;
+        bool expectedAddon1;
+    };
+    const TCase cases[] = {
+        {"plain outfit", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type), true, 140, 0, false},
+        {"object look", std::make_shared<TObjectLook>(type), true, 131, 78, true},
+        {"no outfit", nullptr, true, 131, 78, true},
+        {"no player creature", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type), false, 131, 78,
+         true},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        send(login("player"));
+        marok::test::TGameSessionServices services;
+        auto pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
+        auto pPlayer = std::make_shared<marok::creatures::TCreature>();
+        pPlayer->setName(QStringLiteral("Aldric Vane"));
+        pPlayer->setOutfitInstance(testCase.pOutfit);
+        if (testCase.withPlayer)
+            pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+        pSession->getPlayerData()->setLevel(50);
+
+        m_pUploader->setGameSession(pSession);
+        m_pUploader->setGameSession(nullptr);
+
+        const TCharacterListEntry& entry = m_pUploader->getCharacters()[0];
+        EXPECT_EQ(entry.outfitId, testCase.expectedOutfitId);
+        EXPECT_EQ(entry.headColor, testCase.expectedHeadColor);
+        EXPECT_EQ(entry.addon1, testCase.expectedAddon1);
+        EXPECT_EQ(entry.level, testCase.withPlayer ? 50 : 42);
+    }
 }
 
 TEST(LoginRequestUploaderRules, EmergencyMessageIsDueForFourWeeksUntilSeen)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+
+class TAppearancesManager;
+
+// Makes every appearance instance of the client from the types of the appearances manager.
+// The client makes one and shares it with every game session.
+class TAppearanceInstanceFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
+                                        QObject* pParent = nullptr);
+    ~TAppearanceInstanceFactory() override;
+
+private:
+    std::shared_ptr<TAppearancesManager> m_pAppearancesManager;
+};
+
+}  // namespace marok::appearances

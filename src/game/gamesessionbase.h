@@ -1,0 +1,360 @@
+#pragma once
+
+#include "game/igamesession.h"
+
+#include <QMetaObject>
+
+namespace shared {
+class IClockService;
+}
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::shared {
+class TMarokClipboardHelper;
+class TMarokFileSystemHelper;
+class TMarokUrlTools;
+}
+namespace marok::sound {
+class TSoundController;
+}
+namespace marok::game {
+class TPassiveAbilityInfoStorage;
+}
+
+namespace marok::game {
+
+// What the three kinds of session share: the client-wide services, the components every
+// session builds and the fixed order in which it builds them. A kind's initialize calls the
+// base first, which makes the message queue, and then runs the building operations.
+//
+// Members are released in the reverse order of their declaration: the router first, the
+// file-system helper last. A component that others still hold lives on until they go.
+class TGameSessionBase : public IGameSession
+{
+    Q_OBJECT
+
+public:
+    // Fields the viewport keeps before and after the visible window, in both directions.
+    static constexpr qint32 VIEWPORT_MARGIN_BEFORE = 1;
+    static constexpr qint32 VIEWPORT_MARGIN_AFTER = 2;
+
+    // The twelve client-wide services; only the sound controller may be empty. The two info
+    // storages are the client's and outlive every session.
+    TGameSessionBase(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
+                     std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+                     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+                     std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                     std::shared_ptr<marok::shared::TMarokClipboardHelper> pClipboardHelper,
+                     std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools,
+                     std::shared_ptr<::shared::IClockService> pClockService,
+                     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+                     std::shared_ptr<marok::sound::TSoundController> pSoundController,
+                     std::shared_ptr<marok::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+                     TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    ~TGameSessionBase() override;
+
+    EWorldType getWorldType() const override;
+    EWorldTournamentType getWorldTournamentType() const override;
+    // Makes the message queue from the meta information's queue configuration. Throws
+    // std::invalid_argument without meta information.
+    void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
+                            std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
+                            std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
+                                pStaticDataStorage) override;
+    void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) override;
+    void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
+    bool isLoginRampUpFinished() const override;
+    bool canChangePvPFrameSetting() const override;
+    std::shared_ptr<marok::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
+    // Zero and false: only a live session measures its connection.
+    TPingInformation getPingInformation() const override;
+    // One connection: only a live session has several.
+    marok::network::EConnectionsUsed getConnectionsUsed() const override;
+    std::shared_ptr<marok::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const override;
+    std::shared_ptr<marok::renderer::TWorldMapCamera> getWorldMapCamera() const override;
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const override;
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
+    std::shared_ptr<marok::worldmap::TWorldMapPicker> getWorldMapPicker() const override;
+    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const override;
+    std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> getNumericalEffectRenderProvider() const override;
+    std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> getCreatureHUDRenderProvider() const override;
+    std::shared_ptr<marok::chat::TTextOverlayRenderProvider> getTextOverlayRenderProvider() const override;
+    std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const override;
+    std::shared_ptr<marok::chat::TChatChannelStorage> getChatChannelStorage() const override;
+    std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const override;
+    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const override;
+    std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator>
+        getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<marok::container::TContainerStorage> getContainerStorage() const override;
+    std::shared_ptr<marok::container::TStashStorage> getStashStorage() const override;
+    std::shared_ptr<marok::container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<marok::container::TDepotSearchDetailListStorage> getDepotSearchDetailListStorage() const override;
+    std::shared_ptr<marok::container::TContainerRenderProvider> getContainerRenderProvider() const override;
+    std::shared_ptr<marok::input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
+    std::shared_ptr<marok::container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
+    std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
+        getContainerProtocolMessageHandler() const override;
+    std::shared_ptr<marok::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
+    std::shared_ptr<marok::market::TMarketStorage> getMarketStorage() const override;
+    std::shared_ptr<marok::market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
+    std::shared_ptr<marok::trade::TNPCTradeStorage> getNPCTradeStorage() const override;
+    std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<marok::trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
+    std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
+        getPlayerTradeProtocolMessageHandler() const override;
+    std::shared_ptr<marok::trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
+    std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
+        getCharacterTradeProtocolMessageHandler() const override;
+    std::shared_ptr<marok::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
+    std::shared_ptr<marok::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
+    std::shared_ptr<marok::chat::TChatGameActionProvider> getChatGameActionProvider() const override;
+    std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const override;
+    std::shared_ptr<marok::creatures::TVipStorage> getVipStorage() const override;
+    std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const override;
+    ::shared::TMilliseconds getCurrentTimestamp() const override;
+    std::shared_ptr<marok::game::TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
+    std::shared_ptr<marok::friends::TFriendsStorage> getFriendsStorage() const override;
+    std::shared_ptr<marok::questlog::TQuestLogStorage> getQuestLogStorage() const override;
+    std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler>
+        getQuestLogProtocolMessageHandler() const override;
+    std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
+        getServerModalDialogProtocolMessageHandler() const override;
+    std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
+        getRuleViolationProtocolMessageHandler() const override;
+    std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
+        getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<marok::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
+    std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
+    std::shared_ptr<marok::store::TStoreStorage> getStoreStorage() const override;
+    std::shared_ptr<marok::store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;
+    std::shared_ptr<marok::news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
+    std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
+    std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler>
+        getTutorialProtocolMessageHandler() const override;
+    std::shared_ptr<marok::prey::TPreyStorage> getPreyStorage() const override;
+    std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
+    std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
+    std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> getImbuingProtocolMessageHandler() const override;
+    std::shared_ptr<marok::imbuing::TImbuingStorage> getImbuingStorage() const override;
+    std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
+        getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
+    std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
+        getDailyRewardProtocolMessageHandler() const override;
+    std::shared_ptr<marok::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
+        getCyclopediaProtocolMessageHandler() const override;
+    std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override;
+    std::shared_ptr<marok::cyclopedia::THousesStorage> getHousesStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
+        getBestiaryTrackerProtocolMessageHandler() const override;
+    std::shared_ptr<::shared::IClockService> getClockService() const override;
+    std::shared_ptr<marok::quickloot::TQuickLootStorage> getQuickLootStorage() const override;
+    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
+        getQuickLootProtocolMessageHandler() const override;
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
+    std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
+        getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
+    std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
+    std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const override;
+    std::shared_ptr<marok::cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
+    std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
+        getTournamentProtocolMessageHandler() const override;
+    std::shared_ptr<marok::tournament::TTournamentInformationStorage> getTournamentInformationStorage() const override;
+    std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> getTournamentLeaderboardStorage() const override;
+    std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
+        getTournamentLeaderboardWidgetStorage() const override;
+    std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
+        getHighscoresProtocolMessageHandler() const override;
+    std::shared_ptr<marok::highscores::THighscoresStorage> getHighscoresStorage() const override;
+    std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
+        getTeamFinderProtocolMessageHandler() const override;
+    std::shared_ptr<marok::teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
+    std::shared_ptr<marok::game::TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
+        getExaltationProtocolMessageHandler() const override;
+    std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
+        getBossBestiaryProtocolMessageHandler() const override;
+    std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
+    std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
+    std::shared_ptr<marok::exaltation::TExaltationStorage> getExaltationStorage() const override;
+    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
+        getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
+    std::shared_ptr<marok::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
+    std::shared_ptr<marok::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
+    marok::game::TSpellInfoStorage* getSpellInfoStorage() const override;
+    std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
+    std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override;
+    int getRenderedFrameCount() const override;
+    std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const override;
+    void prepareNextFrameHook() override;
+
+public Q_SLOTS:
+    void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+public:
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> getProtocolMessageQueue() const override;
+    void wakeUpPlayerMovementIntentHandler() override;
+    void disconnectFromGameserver() override;
+
+protected Q_SLOTS:
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
+    void onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting);
+    void onCanReportBugsSettingReceived(bool CanReportBugs);
+    // Ends the login ramp-up at the first player data; removes its own connection, so that
+    // later player data does not reach it.
+    void onMessageAtEndOfLoginRampUpReceived();
+    void onWorldTypeReceived(marok::game::EWorldType WorldType);
+    void onWorldTournamentTypeReceived(marok::game::EWorldTournamentType TournamentType);
+
+protected:
+    // The building operations, in the order a session runs them.
+    virtual void createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo);
+    virtual void createProtocolMessageHandlers();
+    virtual void createRenderProviders();
+    virtual void createSoundProviders();
+    virtual void createGameActionHandlers();
+    // Joins the queue's typed signals to their receivers; the ramp-up connection comes first,
+    // so that loginRampUpFinished precedes every other receiver of the first player data.
+    // Throws std::logic_error before initialize.
+    virtual void connectProtocolMessageQueue();
+    virtual void connectGameActionRouter();
+
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<marok::shared::TMarokUrlTools> m_pUrlTools;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<marok::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<marok::sound::TSoundController> m_pSoundController;
+    std::shared_ptr<marok::input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    TSpellInfoStorage* m_pSpellInfoStorage;
+    TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
+
+    EWorldType m_WorldType = WorldTypeNotSet;
+    EWorldTournamentType m_WorldTournamentType = WorldTournamentTypeNone;
+    bool m_LoginRampUpFinished = false;
+    bool m_CanChangePvPFrameSetting = true;
+    std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
+    int m_RenderedFrameCount = 0;
+    QMetaObject::Connection m_LoginRampUpConnection;
+
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
+    std::shared_ptr<marok::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<marok::worldmap::TWorldMapViewport> m_pWorldMapViewport;
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<marok::renderer::TWorldMapCamera> m_pWorldMapCamera;
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<marok::worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
+    std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<marok::chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
+    std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
+    std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
+    std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<marok::container::TStashStorage> m_pStashStorage;
+    std::shared_ptr<marok::container::TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<marok::container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<marok::container::TContainerRenderProvider> m_pContainerRenderProvider;
+    std::shared_ptr<marok::input::TGenericGameActionHandler> m_pGenericGameActionHandler;
+    std::shared_ptr<marok::container::TContainerGameActionProvider> m_pContainerGameActionProvider;
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
+    std::shared_ptr<marok::container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
+    std::shared_ptr<marok::chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
+    std::shared_ptr<marok::market::TMarketStorage> m_pMarketStorage;
+    std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
+    std::shared_ptr<marok::trade::TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
+    std::shared_ptr<marok::trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
+    std::shared_ptr<marok::trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
+    std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
+    std::shared_ptr<marok::creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
+    std::shared_ptr<marok::creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
+    std::shared_ptr<marok::chat::TChatGameActionProvider> m_pChatGameActionProvider;
+    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<marok::creatures::TVipStorage> m_pVipStorage;
+    std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
+    std::shared_ptr<marok::game::TCooldownStorage> m_pCooldownStorage;
+    std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
+    std::shared_ptr<marok::friends::TFriendsStorage> m_pFriendsStorage;
+    std::shared_ptr<marok::questlog::TQuestLogStorage> m_pQuestLogStorage;
+    std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
+    std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
+    std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
+    std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
+    std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
+    std::shared_ptr<marok::game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
+    std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
+    std::shared_ptr<marok::store::TStoreStorage> m_pStoreStorage;
+    std::shared_ptr<marok::store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
+    std::shared_ptr<marok::news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
+    std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
+    std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
+    std::shared_ptr<marok::prey::TPreyStorage> m_pPreyStorage;
+    std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
+    std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
+    std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
+    std::shared_ptr<marok::imbuing::TImbuingStorage> m_pImbuingStorage;
+    std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
+    std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
+    std::shared_ptr<marok::dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
+    std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
+    std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<marok::cyclopedia::THousesStorage> m_pHousesStorage;
+    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
+    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
+    std::shared_ptr<marok::quickloot::TQuickLootStorage> m_pQuickLootStorage;
+    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+    std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler> m_pTournamentProtocolMessageHandler;
+    std::shared_ptr<marok::tournament::TTournamentInformationStorage> m_pTournamentInformationStorage;
+    std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> m_pTournamentLeaderboardStorage;
+    std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage> m_pTournamentLeaderboardWidgetStorage;
+    std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
+    std::shared_ptr<marok::highscores::THighscoresStorage> m_pHighscoresStorage;
+    std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
+    std::shared_ptr<marok::teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<marok::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
+    std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
+    std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
+    std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
+    std::shared_ptr<marok::exaltation::TExaltationStorage> m_pExaltationStorage;
+    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
+    std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
+    std::shared_ptr<marok::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
+    std::shared_ptr<marok::sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
+    std::shared_ptr<marok::sound::TObjectSoundController> m_pObjectSoundController;
+    std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+};
+
+}  // namespace marok::game

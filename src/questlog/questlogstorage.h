@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+namespace marok::questlog {
+
+// The quest lines and the tracked quest flags of the session's character.
+class TQuestLogStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TQuestLogStorage(QObject* pParent = nullptr);
+    ~TQuestLogStorage() override;
+};
+
+}  // namespace marok::questlog

@@ -1,0 +1,14 @@
+#include "worldmap/worldmapgameactionprovider.h"
+
+namespace marok::worldmap {
+
+TWorldMapGameActionProvider::TWorldMapGameActionProvider() = default;
+
+TWorldMapGameActionProvider::~TWorldMapGameActionProvider() = default;
+
+void TWorldMapGameActionProvider::setCanReportBugs(bool canReportBugs)
+{
+    m_CanReportBugs = canReportBugs;
+}
+
+}  // namespace marok::worldmap

@@ -1,0 +1,89 @@
+#include "gamesessiondouble.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearancesmanager.h"
+#include "chat/chatgameactionprovider.h"
+#include "config/clientoptions.h"
+#include "creatures/vipwidgetgameactionprovider.h"
+#include "cyclopedia/itempricestorage.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "game/passiveabilityinfostorage.h"
+#include "game/spellinfostorage.h"
+#include "input/keyboardshortcuthandler.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokclipboardhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
+#include "shared/product/marokurltools.h"
+#include "sound/soundcontroller.h"
+#include "worldmap/worldmapgameactionprovider.h"
+
+namespace marok::test {
+
+TGameSessionServices::TGameSessionServices()
+    : pFileSystemHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(
+          QDir(baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>()))
+    , pAppearancesManager(std::make_shared<marok::appearances::TAppearancesManager>())
+    , pAppearanceInstanceFactory(std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pAppearancesManager))
+    , pClientOptions(std::make_shared<marok::config::TClientOptions>())
+    , pClipboardHelper(std::make_shared<marok::shared::TMarokClipboardHelper>())
+    , pUrlTools(std::make_shared<marok::shared::TMarokUrlTools>())
+    , pClock(std::make_shared<TFakeClock>())
+    , pItemPriceStorage(std::make_shared<marok::cyclopedia::TItemPriceStorage>())
+    , pKeyboardShortcutHandler(std::make_shared<marok::input::TKeyboardShortcutHandler>())
+    , pSpellInfoStorage(std::make_unique<marok::game::TSpellInfoStorage>())
+    , pPassiveAbilityInfoStorage(std::make_unique<marok::game::TPassiveAbilityInfoStorage>())
+{
+}
+
+TGameSessionServices::~TGameSessionServices() = default;
+
+TGameSessionDouble::TGameSessionDouble(const TGameSessionServices& services)
+    : TGameSessionBase(services.pFileSystemHelper, services.pAppearancesManager, services.pAppearanceInstanceFactory,
+                       services.pClientOptions, services.pClipboardHelper, services.pUrlTools, services.pClock,
+                       services.pItemPriceStorage, services.pSoundController, services.pKeyboardShortcutHandler,
+                       services.pSpellInfoStorage.get(), services.pPassiveAbilityInfoStorage.get())
+{
+}
+
+TGameSessionDouble::~TGameSessionDouble() = default;
+
+void TGameSessionDouble::initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    connectProtocolMessageQueue();
+}
+
+void TGameSessionDouble::start() {}
+
+void TGameSessionDouble::stop() {}
+
+void TGameSessionDouble::processNetwork() {}
+
+void TGameSessionDouble::prepareNextFrameHook()
+{
+    ++m_PrepareNextFrameHookCalls;
+}
+
+void TGameSessionDouble::setDailyRewardStorage(std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pStorage)
+{
+    m_pDailyRewardStorage = std::move(pStorage);
+}
+
+void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::TChatGameActionProvider> pProvider)
+{
+    m_pChatGameActionProvider = std::move(pProvider);
+}
+
+void TGameSessionDouble::setWorldMapGameActionProvider(
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider)
+{
+    m_pWorldMapGameActionProvider = std::move(pProvider);
+}
+
+void TGameSessionDouble::setVipWidgetGameActionProvider(
+    std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> pProvider)
+{
+    m_pVipWidgetGameActionProvider = std::move(pProvider);
+}
+
+}  // namespace marok::test
