@@ -3,7 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
+
+namespace marok::exaltation {
+class TExaltationStorage;
+}
 
 namespace marok::game {
 
@@ -41,6 +46,9 @@ public:
 
     // Empty while the session knows no own creature or no player data.
     virtual std::optional<TPlayedCharacterState> playedCharacterState() const = 0;
+    // The session's forge data, with the upgrade classifications and tiers item filters use.
+    // Every session has one.
+    virtual std::shared_ptr<marok::exaltation::TExaltationStorage> getExaltationStorage() const = 0;
 };
 
 }  // namespace marok::game

@@ -62,6 +62,7 @@ class TFakeGameSession : public marok::game::IGameSession
 public:
     std::optional<marok::game::TPlayedCharacterState> state;
     std::optional<marok::game::TPlayedCharacterState> playedCharacterState() const override { return state; }
+    std::shared_ptr<marok::exaltation::TExaltationStorage> getExaltationStorage() const override { return nullptr; }
 };
 
 }  // namespace
