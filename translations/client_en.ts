@@ -67,5 +67,21 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="market_filter_class_all">
+        <source>market_filter_class_all</source>
+        <translation>All Classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <source>market_filter_class_none</source>
+        <translation>No Class</translation>
+    </message>
+    <message id="market_filter_class">
+        <source>market_filter_class</source>
+        <translation>Class %1</translation>
+    </message>
+    <message id="market_filter_tier">
+        <source>market_filter_tier</source>
+        <translation>Tier %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,334 @@
 #include "appearances/appearancesmanager.h"
 
+#include "appearances/appearanceconversion.h"
+#include "appearances/appearances.pb.h"
+#include "appearances/invalidmapkey.h"
+#include "sprites/spritesheetmetadata.h"
+
+#include <QString>
+
+#include <stdexcept>
+
 namespace marok::appearances {
 
-TAppearancesManager::TAppearancesManager() = default;
+namespace {
+
+// Room for what a full asset holds, so that the sets rarely grow while they are filled.
+constexpr std::size_t CUMULATIVE_RESERVE = 1400;
+constexpr std::size_t LIQUID_RESERVE = 50;
+constexpr std::size_t USEABLE_RESERVE = 1550;
+constexpr std::size_t CONTAINER_RESERVE = 2650;
+constexpr std::size_t SHOW_OFF_SOCKET_RESERVE = 2;
+constexpr std::size_t UPGRADEABLE_RESERVE = 700;
+constexpr std::size_t WEAROUT_RESERVE = 100;
+constexpr std::size_t EXPIRE_RESERVE = 200;
+constexpr std::size_t EXPIRE_STOP_RESERVE = 150;
+constexpr std::size_t MARKET_RESERVE = 3400;
+
+constexpr TAppearanceType::ID OUTFIT_PLACEHOLDER_EFFECT_ID = 13;
+constexpr int OUTFIT_PLACEHOLDER_DISPLACEMENT = 8;
+constexpr int CREATURE_PRODUCT_BUYER_MINIMUM = 10;
+
+const TSpecialAppearancesForProtocolParsing& emptyProtocolSets()
+{
+    static const TSpecialAppearancesForProtocolParsing empty;
+    return empty;
+}
+
+TSpecialMeaningAppearanceTypeIDs readSpecialMeaningIds(const protobuf::appearances::Appearances& message)
+{
+    const auto& ids = message.special_meaning_appearance_ids();
+    TSpecialMeaningAppearanceTypeIDs result;
+    result.m_goldCoinID = static_cast<quint16>(ids.gold_coin_id());
+    result.m_platinumCoinID = static_cast<quint16>(ids.platinum_coin_id());
+    result.m_crystalCoinID = static_cast<quint16>(ids.crystal_coin_id());
+    result.m_marokCoinID = static_cast<quint16>(ids.marok_coin_id());
+    result.m_stampedLetterID = static_cast<quint16>(ids.stamped_letter_id());
+    result.m_supplyStashID = static_cast<quint16>(ids.supply_stash_id());
+    result.m_standardRewardChestID = static_cast<quint16>(ids.standard_reward_chest_id());
+    return result;
+}
+
+TAppearanceTypeIdSet reservedSet(std::size_t entries)
+{
+    TAppearanceTypeIdSet set;
+    set.reserve(entries);
+    return set;
+}
+
+// The derived data of one load, built before anything of the manager changes.
+struct TDerivedData
+{
+    std::shared_ptr<std::vector<TAppearanceType>> pMarketAppearanceTypes;
+    std::shared_ptr<TSpecialAppearancesForProtocolParsing> pProtocolSets;
+    TAppearanceTypeIdSet useable;
+};
+
+TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceType>& objects)
+{
+    TDerivedData derived;
+    derived.pMarketAppearanceTypes = std::make_shared<std::vector<TAppearanceType>>();
+    derived.pMarketAppearanceTypes->reserve(MARKET_RESERVE);
+    TAppearanceTypeIdSet cumulative = reservedSet(CUMULATIVE_RESERVE);
+    TAppearanceTypeIdSet liquid = reservedSet(LIQUID_RESERVE);
+    TAppearanceTypeIdSet container = reservedSet(CONTAINER_RESERVE);
+    TAppearanceTypeIdSet showOffSocket = reservedSet(SHOW_OFF_SOCKET_RESERVE);
+    TAppearanceTypeIdSet upgradeable = reservedSet(UPGRADEABLE_RESERVE);
+    TAppearanceTypeIdSet wearout = reservedSet(WEAROUT_RESERVE);
+    TAppearanceTypeIdSet expire = reservedSet(EXPIRE_RESERVE);
+    TAppearanceTypeIdSet expireStop = reservedSet(EXPIRE_STOP_RESERVE);
+    derived.useable = reservedSet(USEABLE_RESERVE);
+    for (const auto& [id, type] : objects) {
+        if (type.m_marketProperties)
+            derived.pMarketAppearanceTypes->push_back(type);
+        if (type.m_cumulative)
+            cumulative.insert(id);
+        if (type.m_liquidPool || type.m_liquidContainer)
+            liquid.insert(id);
+        if (type.m_multiUse)
+            derived.useable.insert(id);
+        if (type.m_container)
+            container.insert(id);
+        if (type.m_showOffSocket)
+            showOffSocket.insert(id);
+        if (type.m_upgradeClassification)
+            upgradeable.insert(id);
+        if (type.m_wearout)
+            wearout.insert(id);
+        if (type.m_expire)
+            expire.insert(id);
+        if (type.m_expireStop)
+            expireStop.insert(id);
+    }
+    derived.pProtocolSets = std::make_shared<TSpecialAppearancesForProtocolParsing>(
+        std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket), std::move(upgradeable),
+        std::move(wearout), std::move(expire), std::move(expireStop));
+    return derived;
+}
+
+void linkExpiringPairs(std::map<TAppearanceType::ID, TAppearanceType>& objects)
+{
+    for (auto& [id, type] : objects) {
+        if (!type.m_formerObjectTypeID)
+            continue;
+        const auto former = objects.find(*type.m_formerObjectTypeID);
+        if (former == objects.end())
+            throwInvalidMapKey();
+        type.m_expiryCounterpartID = former->first;
+        former->second.m_expiryCounterpartID = id;
+    }
+}
+
+// Copies of the object types that pass the test, ascending by id.
+std::vector<TAppearanceType> objectTypesWhere(const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
+                                              const std::function<bool(const TAppearanceType&)>& test)
+{
+    std::vector<TAppearanceType> result;
+    for (const auto& [id, type] : types.at(APPEARANCE_CATEGORY_OBJECTS)) {
+        Q_UNUSED(id)
+        if (test(type))
+            result.push_back(type);
+    }
+    return result;
+}
+
+}  // namespace
+
+TAppearancesManager::TAppearancesManager()
+    : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
+    , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
+{
+    for (const int category : {APPEARANCE_CATEGORY_OBJECTS, APPEARANCE_CATEGORY_OUTFITS, APPEARANCE_CATEGORY_EFFECTS,
+                               APPEARANCE_CATEGORY_MISSILES})
+        m_appearanceTypes[category];
+}
 
 TAppearancesManager::~TAppearancesManager() = default;
+
+void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
+                                          std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata)
+{
+    if (!pMetadata)
+        throw std::invalid_argument("The appearances need the spritesheet metadata");
+    protobuf::appearances::Appearances message;
+    if (!message.ParseFromArray(assetBytes.constData(), assetBytes.size()))
+        throw std::runtime_error("The appearances asset does not parse completely");
+
+    const TSpecialMeaningAppearanceTypeIDs specialIds = readSpecialMeaningIds(message);
+    std::map<int, TTypeMap> types;
+    const std::pair<int, const google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>*> lists[] = {
+        {APPEARANCE_CATEGORY_EFFECTS, &message.effect()},
+        {APPEARANCE_CATEGORY_MISSILES, &message.missile()},
+        {APPEARANCE_CATEGORY_OBJECTS, &message.object()},
+        {APPEARANCE_CATEGORY_OUTFITS, &message.outfit()},
+    };
+    for (const auto& [category, pList] : lists) {
+        TTypeMap& map = types[category];
+        for (const auto& entry : *pList) {
+            TAppearanceType type = convertAppearance(entry, category, *pMetadata, specialIds);
+            const TAppearanceType::ID id = type.m_id;
+            map.insert_or_assign(id, std::move(type));
+        }
+    }
+    TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
+    linkExpiringPairs(types[APPEARANCE_CATEGORY_OBJECTS]);
+
+    // Nothing below throws: the new state replaces the old one as a whole.
+    m_appearanceTypes = std::move(types);
+    m_pSpecialAppearancesForProtocolParsing = std::move(derived.pProtocolSets);
+    m_pMarketAppearanceTypes = std::move(derived.pMarketAppearanceTypes);
+    m_pUseableAppearances->m_objectTypeIds = std::move(derived.useable);
+    setSpecialMeaningAppearanceTypeIDs(specialIds);
+}
+
+void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMetadataManager& metadata)
+{
+    TSpriteInfo placeholderLayout =
+        getAppearanceType(APPEARANCE_CATEGORY_EFFECTS, OUTFIT_PLACEHOLDER_EFFECT_ID).getFrameGroup(FRAME_GROUP_OBJECT_INITIAL);
+    placeholderLayout.m_Animation.m_Synchronized = true;
+    placeholderLayout.m_Animation.m_LoopKind = SPRITE_ANIMATION_LOOP_INFINITE;
+    TAppearanceType outfit;
+    outfit.m_id = 0;
+    outfit.m_category = APPEARANCE_CATEGORY_OUTFITS;
+    outfit.m_displacementX = OUTFIT_PLACEHOLDER_DISPLACEMENT;
+    outfit.m_displacementY = OUTFIT_PLACEHOLDER_DISPLACEMENT;
+    outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, placeholderLayout);
+    completeFrameGroups(outfit);
+    m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insert_or_assign(TAppearanceType::ID(0), std::move(outfit));
+
+    forEachAppearanceType([this, &metadata](const TAppearanceType& type) {
+        m_pSpritesheetMapping->addAppearanceType(metadata, type);
+        return true;
+    });
+
+    const TSpecialMeaningAppearanceTypeIDs& ids = getSpecialMeaningAppearanceTypeIDs();
+    TTypeMap& objects = m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS];
+    for (const TAppearanceType::ID coin : {ids.m_goldCoinID, ids.m_platinumCoinID, ids.m_crystalCoinID})
+        objects[coin].m_objectCategory = CATEGORY_GOLD;
+}
+
+std::map<int, TAppearancesManager::TTypeMap>::const_iterator TAppearancesManager::findCategory(int category) const
+{
+    const auto found = m_appearanceTypes.find(category);
+    if (found == m_appearanceTypes.end())
+        throwInvalidMapKey();
+    return found;
+}
+
+const TAppearanceType& TAppearancesManager::getAppearanceType(int category, const TAppearanceType::ID& id) const
+{
+    const TTypeMap& types = findCategory(category)->second;
+    const auto found = types.find(id);
+    if (found == types.end())
+        throw std::invalid_argument(QStringLiteral("The TAppearanceType::ID %1 does not exist in %2!")
+                                        .arg(id)
+                                        .arg(getAppearanceCategoryName(category))
+                                        .toStdString());
+    return found->second;
+}
+
+bool TAppearancesManager::hasAppearanceType(int category, const TAppearanceType::ID& id) const
+{
+    return findCategory(category)->second.count(id) != 0;
+}
+
+const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
+{
+    return m_pSpecialAppearancesForProtocolParsing ? *m_pSpecialAppearancesForProtocolParsing : emptyProtocolSets();
+}
+
+std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances() const
+{
+    return m_pUseableAppearances;
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
+{
+    return m_pMarketAppearanceTypes ? *m_pMarketAppearanceTypes : std::vector<TAppearanceType>();
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTradeData() const
+{
+    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) { return type.m_npcTradeData != nullptr; });
+}
+
+std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
+{
+    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) {
+        return type.m_cyclopediaType && *type.m_cyclopediaType == type.m_id;
+    });
+}
+
+void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const
+{
+    for (const auto& [category, types] : m_appearanceTypes) {
+        Q_UNUSED(category)
+        for (const auto& [id, type] : types) {
+            Q_UNUSED(id)
+            if (!visit(type))
+                return;
+        }
+    }
+}
+
+std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> TAppearancesManager::getAppearanceTypeSpritesheetMapping() const
+{
+    return m_pSpritesheetMapping;
+}
+
+std::set<QString> TAppearancesManager::getCreatureProductBuyerNames() const
+{
+    static std::set<QString> buyers;
+    if (buyers.empty())
+        buyers = collectCreatureProductBuyerNames(getAppearanceTypesWithNpcTradeData());
+    return buyers;
+}
+
+std::set<QString> TAppearancesManager::getStashTraderNames() const
+{
+    return makeStashTraderNames(getCreatureProductBuyerNames());
+}
+
+std::set<QString> TAppearancesManager::getDepotSearchTraderNames() const
+{
+    return makeDepotSearchTraderNames(getStashTraderNames());
+}
+
+std::set<QString> collectCreatureProductBuyerNames(const std::vector<TAppearanceType>& typesWithNpcTradeData)
+{
+    std::map<QString, int> counts;
+    for (const TAppearanceType& type : typesWithNpcTradeData) {
+        if (!type.isCumulativeMarketObject() || !type.m_npcTradeData || type.m_objectCategory != CATEGORY_CREATURE_PRODUCTS)
+            continue;
+        for (const TNpcTradeData& offer : *type.m_npcTradeData) {
+            if (offer.m_buyPrice > 0)
+                ++counts[offer.m_npcName];
+        }
+    }
+    std::set<QString> buyers;
+    for (const auto& [name, count] : counts) {
+        if (count >= CREATURE_PRODUCT_BUYER_MINIMUM)
+            buyers.insert(name);
+    }
+    return buyers;
+}
+
+std::set<QString> makeStashTraderNames(const std::set<QString>& creatureProductBuyers)
+{
+    std::set<QString> names = creatureProductBuyers;
+    for (const char* name : {"Talila", "Tamoril", "Valindara"})
+        names.insert(QString::fromLatin1(name));
+    names.erase(QStringLiteral("Tom"));
+    return names;
+}
+
+std::set<QString> makeDepotSearchTraderNames(const std::set<QString>& stashTraders)
+{
+    std::set<QString> names = stashTraders;
+    for (const char* name : {"Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene", "Nah'bob", "Rafzan",
+                             "Rashid", "Yaman"})
+        names.insert(QString::fromLatin1(name));
+    return names;
+}
 
 }  // namespace marok::appearances

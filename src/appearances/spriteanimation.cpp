@@ -25,7 +25,7 @@ quint64 TSpriteAnimation::getPhaseDuration(int phaseIndex) const
     return getPhaseDuration(phaseIndex, *shared::TRandomNumberGenerator::instance());
 }
 
-quint64 TSpriteAnimation::getPhaseDuration(int phaseIndex, shared::TRandomNumberGenerator& generator) const
+quint64 TSpriteAnimation::getPhaseDuration(int phaseIndex, ::shared::TRandomNumberGenerator& generator) const
 {
     if (phaseIndex < 0 || phaseIndex >= getPhaseCount())
         return 0;

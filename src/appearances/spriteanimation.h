@@ -41,7 +41,7 @@ public:
     // has one duration, else a uniform draw in [minimum, maximum]. An index outside the phases
     // gives 0.
     quint64 getPhaseDuration(int phaseIndex) const;
-    quint64 getPhaseDuration(int phaseIndex, shared::TRandomNumberGenerator& generator) const;
+    quint64 getPhaseDuration(int phaseIndex, ::shared::TRandomNumberGenerator& generator) const;
 
     int getPhaseCount() const { return static_cast<int>(m_Phases.size()); }
 

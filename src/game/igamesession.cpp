@@ -25,7 +25,7 @@ std::optional<marok::authentication::TPlayedCharacter::TOutfit> outfitOf(
     else if (typeid(instance) != typeid(marok::appearances::TOutfitAppearanceInstance))
         return std::nullopt;
     marok::authentication::TPlayedCharacter::TOutfit outfit;
-    outfit.lookType = instance.getAppearanceType().id;
+    outfit.lookType = instance.getAppearanceType().m_id;
     outfit.headColor = configuration.headColor;
     outfit.torsoColor = configuration.torsoColor;
     outfit.legsColor = configuration.legsColor;

@@ -1,6 +1,6 @@
 #include "protocol/protocolreader.h"
 
-#include "protocol/colorpalette.h"
+#include "shared/colors/colorpalette.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ marok::worldmap::TWorldMapCoordinate TProtocolReader::readCoordinate(quint16 kno
 
 QColor TProtocolReader::readColor()
 {
-    return colorFromEightBitCode(m_pReader->readUInt8());
+    return marok::shared::colorFromEightBitCode(m_pReader->readUInt8());
 }
 
 double TProtocolReader::readDouble()

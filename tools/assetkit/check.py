@@ -371,6 +371,16 @@ def check_variant(directory, name):
         message = wire.decode("Appearances", read_asset(directory, "assets", manifest["appearances"]["catalogName"]))
         expect(any(e.get("flags", {}).get("container") and e.get("flags", {}).get("cumulative")
                    for e in message["object"]), name)
+    elif name in ("missing-expiry-target", "missing-effect-13", "vocation-any"):
+        message = wire.decode("Appearances", read_asset(directory, "assets", manifest["appearances"]["catalogName"]))
+        objects = {entry["id"]: entry.get("flags", {}) for entry in message["object"]}
+        if name == "missing-expiry-target":
+            expect(any(f.get("changedtoexpire", {}).get("former_object_typeid") not in (None, *objects)
+                       for f in objects.values()), name)
+        elif name == "missing-effect-13":
+            expect(13 not in {entry["id"] for entry in message["effect"]}, name)
+        else:
+            expect(any(-1 in f.get("market", {}).get("restrict_to_vocation", []) for f in objects.values()), name)
     elif name == "parent-directory-name":
         escaping = [entry["file"] for entry in content_entries() if entry["file"].startswith("../")]
         expect(len(escaping) == 1 and os.path.exists(os.path.join(directory, "assets", escaping[0])), name)

@@ -224,6 +224,39 @@ def _container_cumulative_conflict(kit):
     return "object 112 is both a container and cumulative"
 
 
+def _rewrite_appearances(kit, change):
+    path = "assets/" + APPEARANCES_NAME + ".lzma"
+    message = wire.decode("Appearances", container.unpack(kit.files[path]))
+    change(message)
+    kit.files[path] = container.pack(wire.encode("Appearances", message), container.METHOD_LZMA)
+
+
+def _missing_expiry_target(kit):
+    def change(message):
+        message["object"] = [entry for entry in message["object"] if entry["id"] != 150]
+    _rewrite_appearances(kit, change)
+    del kit.manifest["appearances"]["types"]["object"]["150"]
+    return "object 151 is the expiring form of object 150, which is missing"
+
+
+def _missing_effect_13(kit):
+    def change(message):
+        message["effect"] = [entry for entry in message["effect"] if entry["id"] != 13]
+    _rewrite_appearances(kit, change)
+    del kit.manifest["appearances"]["types"]["effect"]["13"]
+    return "effect 13, the picture of the outfit-less creature, is missing"
+
+
+def _vocation_any(kit):
+    def change(message):
+        for entry in message["object"]:
+            if entry["id"] == 114:
+                entry["flags"]["market"]["restrict_to_vocation"] = [-1]
+    _rewrite_appearances(kit, change)
+    kit.manifest["appearances"]["types"]["object"]["114"]["flags"]["market"]["restrict_to_vocation"] = [-1]
+    return "object 114 is restricted to VOCATION_ANY on the market"
+
+
 def _parent_directory_name(kit):
     entries = kit.catalog(CONTENT_CATALOG)
     sheet = entries[0]["file"]
@@ -244,6 +277,9 @@ VARIANTS = {
     "truncated-appearances": _truncated_appearances,
     "container-cumulative-conflict": _container_cumulative_conflict,
     "parent-directory-name": _parent_directory_name,
+    "missing-expiry-target": _missing_expiry_target,
+    "missing-effect-13": _missing_effect_13,
+    "vocation-any": _vocation_any,
 }
 
 

@@ -264,8 +264,8 @@ TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCu
     auto pPlayer = std::make_shared<marok::creatures::TCreature>();
     pPlayer->setName(QStringLiteral("Aldric Vane"));
     marok::appearances::TAppearanceType outfitType;
-    outfitType.id = 136;
-    outfitType.category = 1;
+    outfitType.m_id = 136;
+    outfitType.m_category = 1;
     pPlayer->setOutfitInstance(std::make_shared<marok::appearances::TCustomizableOutfitAppearanceInstance>(
         outfitType, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, false, true}));
     pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
@@ -305,7 +305,7 @@ TEST_F(LoginRequestUploaderTest, OnlyAnOutfitLookReplacesTheLookOfTheList)
         using TOutfitAppearanceInstance::TOutfitAppearanceInstance;
     };
     marok::appearances::TAppearanceType type;
-    type.id = 140;
+    type.m_id = 140;
     struct TCase
     {
         const char* name;

@@ -277,7 +277,7 @@ TEST_F(GameSessionBase, ThePlayedCharacterIsReadFromTheAccessors)
     auto pPlayer = std::make_shared<marok::creatures::TCreature>();
     pPlayer->setName(QStringLiteral("Aldric Vane"));
     marok::appearances::TAppearanceType outfitType;
-    outfitType.id = 136;
+    outfitType.m_id = 136;
     pPlayer->setOutfitInstance(std::make_shared<marok::appearances::TCustomizableOutfitAppearanceInstance>(
         outfitType, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, true, false}));
     m_pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);

@@ -64,6 +64,11 @@ void TGameSessionDouble::prepareNextFrameHook()
     ++m_PrepareNextFrameHookCalls;
 }
 
+void TGameSessionDouble::setExaltationStorage(std::shared_ptr<marok::exaltation::TExaltationStorage> pStorage)
+{
+    m_pExaltationStorage = std::move(pStorage);
+}
+
 void TGameSessionDouble::setDailyRewardStorage(std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pStorage)
 {
     m_pDailyRewardStorage = std::move(pStorage);

@@ -54,6 +54,7 @@ public:
     using TGameSessionBase::onWorldTournamentTypeReceived;
     using TGameSessionBase::onWorldTypeReceived;
 
+    void setExaltationStorage(std::shared_ptr<marok::exaltation::TExaltationStorage> pStorage);
     void setDailyRewardStorage(std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pStorage);
     void setChatGameActionProvider(std::shared_ptr<marok::chat::TChatGameActionProvider> pProvider);
     void setWorldMapGameActionProvider(std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider);
