@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"a\":true}"},
         TPrintCase{"variant", PrintToString(QVariant(42)), "QVariant(int, 42)"},
         TPrintCase{"caseStruct", PrintToString(TPrintCase{"itsName", {}, {}}), "itsName"}),
-    [](const ::testing::TestParamInfo<TPrintCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(QtValuesPrint, FailingStringComparisonShowsBothTexts)
 {

@@ -1,5 +1,6 @@
 #include "client/graphicsenvironment.h"
 #include "config/marokconfig.h"
+#include "main/casenames.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TAtlasCase{"SmallWidthRaisedLargeHeightKept", 100, 5000, 512, 5000},
                       TAtlasCase{"ExactMinimumKept", 512, 512, 512, 512},
                       TAtlasCase{"NothingStoredGivesDefaults", std::nullopt, std::nullopt, 2048, 2048}),
-    [](const ::testing::TestParamInfo<TAtlasCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace
 }  // namespace marok::client

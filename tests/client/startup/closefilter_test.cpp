@@ -1,4 +1,5 @@
 #include "client/preventcloseeventfilter.h"
+#include "main/casenames.h"
 
 #include <QCloseEvent>
 #include <QSignalSpy>
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CloseFilterTest,
                                            TFilterCase{"DisarmedClose", false, QEvent::Close, false},
                                            TFilterCase{"ArmedShow", true, QEvent::Show, false},
                                            TFilterCase{"ArmedKeyPress", true, QEvent::KeyPress, false}),
-                         [](const ::testing::TestParamInfo<TFilterCase>& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 TEST(CloseFilterOnWindowTest, ArmedFilterKeepsTheWindowOpenUntilDisarmed)
 {

@@ -1,4 +1,5 @@
 #include "client/commandline.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {PROGRAM, QStringLiteral("--unknown"), QStringLiteral("--package-is-up-to-date")}, true},
         TCommandLineCase{"UnknownOptionOnly", {PROGRAM, QStringLiteral("--unknown")}, false},
         TCommandLineCase{"PositionalArgument", {PROGRAM, QStringLiteral("package-is-up-to-date")}, false}),
-    [](const ::testing::TestParamInfo<TCommandLineCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace
 }  // namespace marok::client

@@ -1,5 +1,6 @@
 #include "client/graphicsenvironment.h"
 #include "config/rendererchoice.h"
+#include "main/casenames.h"
 
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceCase{"ExplicitEmulatorIsKept", 2, 0x01, EQtRenderer::OpenGLEmulator},
         TChoiceCase{"ExplicitSoftwareIsKeptWithOpenGL", 3, 0x01, EQtRenderer::Software},
         TChoiceCase{"UnknownValueIsKeptAsItIs", 9, 0x01, EQtRenderer(9)}),
-    [](const ::testing::TestParamInfo<TChoiceCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 struct TSetUpCase
 {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSetUpCase{"AngleV1", EQtRenderer::AngleV1, EBackend::None, Qt::AA_UseOpenGLES, true, "d3dcompiler_43.dll"},
         TSetUpCase{"AngleV2", EQtRenderer::AngleV2, EBackend::None, Qt::AA_UseOpenGLES, false, {}},
         TSetUpCase{"UnknownValue", EQtRenderer(7), EBackend::None, std::nullopt, std::nullopt, {}}),
-    [](const ::testing::TestParamInfo<TSetUpCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(SwapIntervalTest, FollowsTheVSyncOption)
 {

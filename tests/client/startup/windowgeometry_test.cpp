@@ -2,6 +2,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "main/testwaits.h"
+#include "main/casenames.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         TChangeCase{"OtherStateChangesOnlyTheScreen", Qt::WindowActive, "right", true, STORED_GEOMETRY, false,
                     "right"},
         TChangeCase{"NoScreenKeepsStoredName", Qt::WindowNoState, QString(), true, NEW_GEOMETRY, false, "left"}),
-    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 struct TApplyCase
 {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TApplyCase{"OffScreenMovedSizeKept", QRect(5000, 4000, 800, 600), QRect(20, 20, 800, 600)},
                       TApplyCase{"NoWidthNotApplied", QRect(100, 100, 0, 600), std::nullopt},
                       TApplyCase{"NoHeightNotApplied", QRect(100, 100, 800, 0), std::nullopt}),
-    [](const ::testing::TestParamInfo<TApplyCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 class GeometryKeeperTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {34, 37},
                     {{6, 1}}}),
-    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(ClientOptionsStore, EmitAllOptionsChangedSignalsEveryOptionAndEveryAreaOnce)
 {

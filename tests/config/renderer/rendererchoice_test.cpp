@@ -2,6 +2,7 @@
 
 #include "shared/crash/crashhandler.h"
 #include "shared/survey/machineidentity.h"
+#include "main/casenames.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCapabilityCase{"softwareOpenGL", 0x20,
                         {EQtRenderer::Auto, EQtRenderer::OpenGLEmulator, EQtRenderer::Software},
                         {EQtRenderer::Auto, EQtRenderer::Software}}),
-    [](const ::testing::TestParamInfo<TCapabilityCase>& info) { return info.param.name; });
+    marok::test::TCaseNameMember());
 
 TEST(RendererChoice, ValuesOutsideTheEnumerationAreRejected)
 {

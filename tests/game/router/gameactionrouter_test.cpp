@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{true, ESide::SessionA}, {true, ESide::SessionB}},
                      ESide::SessionA,
                      SESSION_A + CLIENT + SESSION_B}),
-    [](const ::testing::TestParamInfo<TRoutingCase>& info) { return marok::test::caseName(info.param.name); });
+    marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(GameActionRouter, OuterSlotAndInternalSlotStartTheSamePublication)
 {
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ESide::SessionA, SESSION_A + CLIENT, "Subscriber of game action 7 failed: closed"},
         TThrowingCase{"SomethingElseThanAnException", "a2", [] { throw 42; }, ESide::SessionA, SESSION_A,
                       "Subscriber of game action 7 failed with an unknown exception"}),
-    [](const ::testing::TestParamInfo<TThrowingCase>& info) { return marok::test::caseName(info.param.name); });
+    marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(GameActionRouter, AFailedPublicationLeavesTheRoutersWorking)
 {

@@ -7,6 +7,7 @@
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "main/testsupport.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -487,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                          for (int tile = 0; tile < 35; ++tile)
                              m.add_tile_points(1);
                      })}),
-    [](const ::testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 // An enumeration value outside its range can only be stored when the generated setters do
 // not assert, as in release builds; such a value has no wire byte.

@@ -11,6 +11,7 @@
 #include "protobuf/protocolmetatypes.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeue.h"
+#include "main/casenames.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                       }),
                     QByteArray::fromHex("a1" "01000010" "01000010"), ECipherMode::Ciphered,
                     ETargetConnections::AllLoggedIn}),
-    [](const ::testing::TestParamInfo<TPacketCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 struct TRefusedCase
 {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                m.add_directions(STEP_DIRECTION_WEST);
                                                        })},
         TRefusedCase{"LoginWithoutACipherKey", envelope<GameclientMessageLogin>(10)}),
-    [](const ::testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(ClientLogin, LeavesPlainWithItsSecretBlockEncrypted)
 {

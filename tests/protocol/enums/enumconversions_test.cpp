@@ -1,6 +1,7 @@
 // Crossings between protocol enumerations and the client's own: accepted values, remapped
 // values and the texts of refused ones.
 #include "protocol/protocolenumconversions.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"UnspentSkillPointsResource", [] { return resourceTypeConversion.toProtocol(80); }, 0,
                         "unhandled enum value"},
         TConversionCase{"PreyFlag", [] { return int(protocolFlagEnumToBool(2)); }, 0, "Invalid enum value"}),
-    [](const ::testing::TestParamInfo<TConversionCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace

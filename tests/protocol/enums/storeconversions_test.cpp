@@ -2,6 +2,7 @@
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/protocolstructureconversions.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 p.set_search_text("Sch\xc3\xa4rpe");
                             },
                             TStoreOpenParameters::openBySearchText(0, QString::fromUtf8("Sch\xc3\xa4rpe"))}),
-    [](const ::testing::TestParamInfo<TOpenParametersCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(StoreOpenParametersToServer, RefuseValuesTheProtocolDoesNotKnow)
 {

@@ -3,6 +3,7 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protobufobjectpositionhelper.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         TContextCase{"UnknownPlace", [] { return std::make_shared<TLocationUnknownContext>(); }, {0xFFFF, 0, 0}, 0},
         TContextCase{"ObjectTypeOnly", [] { return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 3); },
                      {0, 0, 0}, 0}),
-    [](const ::testing::TestParamInfo<TContextCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(GameActionContextObjects, CarryTheirLiquidOrTierAsData)
 {

@@ -2,6 +2,7 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolenumconversions.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {0xFFFF, 0, 0}, 3},
         TPositionCase{"UnknownFalse", [](ObjectPosition& p, ObjectIdentifier&) { p.set_unknown(false); }, {0, 0, 0},
                       0}),
-    [](const ::testing::TestParamInfo<TPositionCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(ObjectPositionEquality, ComparesPresenceAsWell)
 {

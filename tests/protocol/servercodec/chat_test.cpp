@@ -7,6 +7,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text_news.pb.h"
 #include "protobuf/protocol/shared_chat.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TRecordedTalk{"Say", TWireBytes().u8(150).u8(1).text("hi"), "", 0, "hi"},
                       TRecordedTalk{"Private", TWireBytes().u8(150).u8(5).text("Bo").text("psst"), "Bo", 0, "psst"},
                       TRecordedTalk{"Channel", TWireBytes().u8(150).u8(7).u16(5).text("wts"), "", 5, "wts"}),
-    [](const ::testing::TestParamInfo<TRecordedTalk>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(RecordedClientMessages, WithoutReaderAreKeptAsUnknown)
 {

@@ -8,6 +8,7 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
         TFloorCase{"UpAboveGround", {100, 100, 6}, 190, {101, 101, 5}, 0, {0, 0, 0}},
         TFloorCase{"DownBelowGround", {100, 100, 7}, 191, {99, 99, 8}, 18 * 14 * 3, {91, 93, 8}},
         TFloorCase{"DownDeeper", {100, 100, 9}, 191, {99, 99, 10}, 18 * 14, {89, 91, 12}}),
-    [](const ::testing::TestParamInfo<TFloorCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const AppearanceInstance& i) {
                         EXPECT_TRUE(i.GetExtension(ExpireObject::expire_object).expire_stop());
                     }}),
-    [](const ::testing::TestParamInfo<TObjectCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST_F(ServerMapData, NewSummonReadsItsSummonerTwiceAndKeepsOnlyValidEnumValues)
 {
@@ -330,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Skip fields exceeds the number of fields to read"},
         TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
                     "field has more than one zero id appearance"}),
-    [](const ::testing::TestParamInfo<TBrokenBody>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 // The map messages of one packet reach their own typed signals in order, each slice read
 // relative to the position the one before it left.

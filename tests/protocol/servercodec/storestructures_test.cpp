@@ -8,6 +8,7 @@
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(p.has_sort_order());
                       EXPECT_FALSE(p.has_deeplink_source());
                   }}),
-    [](const ::testing::TestParamInfo<TOpenCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 using TVisualisationCase = TStructureCase<StoreVisualisation>;
 class StoreVisualisationOnTheWire : public ::testing::TestWithParam<TVisualisationCase>
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_FALSE(v.both_gender_outfits().has_gender_to_show());
                                EXPECT_EQ(v.both_gender_outfits().female_type_id(), 136u);
                            }}),
-    [](const ::testing::TestParamInfo<TVisualisationCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 using TBossSlotCase = TStructureCase<BossSlotData>;
 class BossSlotOnTheWire : public ::testing::TestWithParam<TBossSlotCase>
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(slot.has_unlock_grade());
                           EXPECT_TRUE(slot.has_reset_price());
                       }}),
-    [](const ::testing::TestParamInfo<TBossSlotCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(MarketOfferIdOnTheWire, IsATimestampAndACounter)
 {

@@ -1,4 +1,5 @@
 #include "shared/compression/containerunpacker.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BadVarintTable,
                                            BadVarintCase{"truncatedLong", bytesOf({0xFF, 0xFF, 0xFF})},
                                            BadVarintCase{"sixBytes", bytesOf({0x80, 0x80, 0x80, 0x80, 0x80, 0x01})},
                                            BadVarintCase{"above32Bits", bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x1F})}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 // ---------------------------------------------------------------------------------------------
 // The container: results that decode and results that come back unchanged
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerCase{"unpackedSizeAboveBound",
                       withPayload({0x70, 0x00}, encodeContainerVarint(CONTAINER_MAXIMUM_UNPACKED_SIZE + 1) + bytesOf({0x05}) + HELLO),
                       false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(Container, HeaderIsParsedAfterThePadding)
 {

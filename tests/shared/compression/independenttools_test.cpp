@@ -6,6 +6,7 @@
 #include "shared/compression/containerunpacker.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
+#include "main/casenames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Payloads, LzmaTools,
                          ::testing::Values(ToolCase{"method5OneByte", 5, 1, 0},
                                            ToolCase{"method5Spritesheet", 5, 384 * 384 * 4, 0},
                                            ToolCase{"method10Padded", 10, 70000, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 TEST_P(DeflateTools, PythonRawDeflateUnpacksToTheOriginal)
 {
@@ -159,7 +160,7 @@ TEST_P(DeflateTools, PythonRawDeflateUnpacksToTheOriginal)
 
 INSTANTIATE_TEST_SUITE_P(Payloads, DeflateTools,
                          ::testing::Values(ToolCase{"small", 3, 7, 0}, ToolCase{"spritesheet", 3, 384 * 384 * 4, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 TEST(IndependentToolsDeflate, StreamWithoutItsFinalBlockFails)
 {

@@ -1,6 +1,7 @@
 #include "shared/compression/zlibinflatewrapper.h"
 
 #include "main/testsupport.h"
+#include "main/casenames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TLimitCase{"singleExactlyAtLimit", true, 65535, Z_OK},
                       TLimitCase{"singleOneByteOver", true, 65536, Z_BUF_ERROR},
                       TLimitCase{"singleFarOver", true, 200000, Z_BUF_ERROR}),
-    [](const auto& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(ZlibInflateWrapper, CorruptInputReportsTheDataError)
 {

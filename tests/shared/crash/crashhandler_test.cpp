@@ -1,4 +1,5 @@
 #include "shared/crash/crashhandler.h"
+#include "main/casenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, CrashHandlerRecentMessages,
                          ::testing::Values(TWindowCase{"sameSecond", 0, 2}, TWindowCase{"sixtySeconds", 60, 2},
                                            TWindowCase{"sixtyOneSeconds", 61, 1},
                                            TWindowCase{"anHourLater", 3600, 1}),
-                         [](const ::testing::TestParamInfo<TWindowCase>& info) { return info.param.name; });
+                         marok::test::TCaseNameMember());
 
 TEST(CrashHandler, LogMessagesFieldIsCompactWithMembersInNameOrder)
 {

@@ -1,4 +1,5 @@
 #include "shared/crash/crashreportdata.h"
+#include "main/casenames.h"
 
 #include <QJsonObject>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{"array", R"(["Version"])", {}},
         TParseCase{"damaged", R"({"Version": "13.)", {}},
         TParseCase{"empty", "", {}}),
-    [](const ::testing::TestParamInfo<TParseCase>& info) { return info.param.name; });
+    marok::test::TCaseNameMember());
 
 TEST(CrashReportData, RoundTripsThroughJsonInNameOrder)
 {

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, CrashReportUploadFailure,
                          ::testing::Values(TFailureCase{"serverError", 500, true},
                                            TFailureCase{"notFound", 404, true},
                                            TFailureCase{"noServer", 200, false}),
-                         [](const ::testing::TestParamInfo<TFailureCase>& info) { return info.param.name; });
+                         marok::test::TCaseNameMember());
 
 TEST_F(CrashReportUpload, NoDumpMeansNothingToOffer)
 {

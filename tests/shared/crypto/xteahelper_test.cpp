@@ -1,5 +1,6 @@
 #include "shared/crypto/uint32byteorder.h"
 #include "shared/crypto/xteahelper.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        sequentialBytes(8, 0x80, 13)},
         TReferenceCase{"bigThreeBlocks", QDataStream::BigEndian, sequentialBytes(16, 3, 31),
                        sequentialBytes(24, 0, 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 // Published big-endian XTEA vectors, so that the reference above is itself checked.
 TEST(XteaHelper, BigEndianHelperMatchesPublishedVectors)

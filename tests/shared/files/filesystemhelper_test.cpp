@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadJsonTable,
                                            JsonCase{"garbage", true, "not json", true, true, 1},
                                            JsonCase{"object", true, "{\"a\": 1}", false, false, 0},
                                            JsonCase{"array", true, "[1, 2]", false, false, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 TEST(ReadJson, ReadsThroughReadFileIfExists)
 {

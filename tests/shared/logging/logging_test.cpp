@@ -1,5 +1,6 @@
 #include "shared/crash/crashhandler.h"
 #include "shared/logging/logging.h"
+#include "main/casenames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TMessageCase{"info", [](const char* text) { qInfo("%s", text); }},
                       TMessageCase{"warning", [](const char* text) { qWarning("%s", text); }},
                       TMessageCase{"critical", [](const char* text) { qCritical("%s", text); }}),
-    [](const ::testing::TestParamInfo<TMessageCase>& info) { return info.param.name; });
+    marok::test::TCaseNameMember());
 
 TEST(Logging, EveryMessageIsKeptUnconvertedForCrashReports)
 {
