@@ -300,7 +300,7 @@ TEST_P(KitAppearanceType, HasTheManifestsMembers)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, KitAppearanceType, ::testing::ValuesIn(kitTypeCases()),
-                         [](const ::testing::TestParamInfo<TKitTypeCase>& info) { return marok::test::caseName(info.param.name); });
+                         marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(KitAppearances, SpecialMeaningIdsAreTheManifests)
 {
@@ -446,6 +446,6 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Brisa", {"Ashford"}, 80, 0, std::nullopt},
                        {"Brisa", {"Ashford"}, 3, 0, TNpcCurrencyValue(quint16(105))}}},
         TKitOfferCase{"GoldCoinCurrencyIsPlainGold", 132, {{"Cato", {"Harbour", "Market Square"}, 30, 5, std::nullopt}}}),
-    [](const ::testing::TestParamInfo<TKitOfferCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace

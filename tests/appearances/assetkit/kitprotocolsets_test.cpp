@@ -105,6 +105,6 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const AppearanceInstance& object) {
                             EXPECT_TRUE(object.GetExtension(ExpireObject::expire_object).expire_stop());
                         }}),
-    [](const ::testing::TestParamInfo<TObjectKindCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace

@@ -127,7 +127,7 @@ const TConversionCase FRAME_GROUP_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FrameGroups, AppearanceConversion, ::testing::ValuesIn(FRAME_GROUP_CASES),
-                         [](const ::testing::TestParamInfo<TConversionCase>& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 const TConversionCase FLAG_CASES[] = {
     {"NoFlagsGiveEveryFlagFalse", APPEARANCE_CATEGORY_OBJECTS, [](Appearance&) {},
@@ -245,7 +245,7 @@ const TConversionCase FLAG_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, AppearanceConversion, ::testing::ValuesIn(FLAG_CASES),
-                         [](const ::testing::TestParamInfo<TConversionCase>& info) { return std::string(info.param.name); });
+                         marok::test::TCaseNameMember());
 
 class RefusedVocation : public ::testing::TestWithParam<pbshared::VOCATION>
 {

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCurrencyCase{"QuestValueIsNoGold", TNpcCurrencyValue(QStringLiteral("Marks")), std::nullopt, false},
                       TCurrencyCase{"QuestValueIsNoObject", TNpcCurrencyValue(QStringLiteral("0")),
                                     TNpcCurrencyValue(quint16(0)), false}),
-    [](const ::testing::TestParamInfo<TCurrencyCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 struct TMergeCase
 {
@@ -152,6 +152,6 @@ INSTANTIATE_TEST_SUITE_P(
         TMergeCase{"KnownLocationIsNotRepeated",
                    {{"Brisa", {"B"}, 0, 1, MARKS}, {"Brisa", {"A"}, 0, 1, MARKS}, {"Brisa", {"B"}, 0, 1, MARKS}},
                    {{"Brisa", {"A", "B"}, 0, 1, MARKS}}}),
-    [](const ::testing::TestParamInfo<TMergeCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 }  // namespace

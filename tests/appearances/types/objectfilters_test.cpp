@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TIndexCase{"PastTheClassifications", true, true, 5, selection(OBJECT_FILTER_NONE)},
                       TIndexCase{"JustPastTheClassifications", true, true, 4, selection(OBJECT_FILTER_NONE)},
                       TIndexCase{"NegativeIndex", true, true, -1, selection(OBJECT_FILTER_NONE)}),
-    [](const ::testing::TestParamInfo<TIndexCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 struct TTierCase
 {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTierCase{"UnknownClassificationHasNoTiers", true, true, selection(OBJECT_FILTER_VALUE, 2), QStringList{}},
         TTierCase{"NoClassificationSelectedHasNoTiers", true, true, selection(OBJECT_FILTER_CLASS_NONE), QStringList{}},
         TTierCase{"NoFilterHasNoTiers", true, true, selection(OBJECT_FILTER_NONE), QStringList{}}),
-    [](const ::testing::TestParamInfo<TTierCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST_F(ObjectFilters, ExpandingByTierGivesARowPerTierAndDropsUnknownClassifications)
 {

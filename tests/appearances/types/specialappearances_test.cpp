@@ -1,5 +1,6 @@
 #include "appearances/specialappearances.h"
 #include "throwchecks.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "A upgradeable appearances can't be at the same time a wearout appearances and vice versa"},
         TConflictCase{"ThreeSetsReportTheFirstPair", {WEAROUT, LIQUID, EXPIRE},
                       "A expire appearances can't be at the same time a liquid appearance and vice versa"}),
-    [](const ::testing::TestParamInfo<TConflictCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(ProtocolSets, AnswerMembershipPerSetAndBecomeTheCodecsSets)
 {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         TBuyerCase{"MergedOffersCountOnce", products(9, {DARA, DARA}), {}},
         TBuyerCase{"OnlySellingNeverCounts", products(12, {}), {}}),
-    [](const ::testing::TestParamInfo<TBuyerCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(TraderNames, StashAddsItsTradersAndNeverListsTom)
 {

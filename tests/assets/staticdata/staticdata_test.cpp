@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMonsterCase{"BossColoursOutsideThePaletteAndBothAddons", true, 500, "The Hollow King", 201, 0, {0, 44, 5, 133},
                      true, true, true},
         TMonsterCase{"BossWithTheFirstAddon", true, 501, "Mire Matron", 201, 0, {0, 0, 0, 0}, true, false, false}),
-    [](const ::testing::TestParamInfo<TMonsterCase>& info) { return std::string(info.param.name); });
+    marok::test::TCaseNameMember());
 
 TEST(KitStaticData, RecordsAreKeptInAssetOrderAndStoredSortedById)
 {
