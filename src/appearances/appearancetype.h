@@ -1,6 +1,11 @@
 #pragma once
 
+#include "appearances/appearancemarketdata.h"
+
 #include <QtGlobal>
+
+#include <memory>
+#include <vector>
 
 namespace marok::appearances {
 
@@ -14,6 +19,8 @@ public:
     ID id = 0;
     // EAppearanceCategory: 0 object, 1 outfit, 2 effect, 3 missile.
     int category = 0;
+    // The NPCs that trade the object, in asset order; empty when none does.
+    std::shared_ptr<std::vector<TNpcTradeData>> m_npcTradeData;
 };
 
 }  // namespace marok::appearances
