@@ -6,6 +6,7 @@
 
 namespace marok::appearances {
 
+class TAppearanceInstanceTracker;
 class TAppearancesManager;
 
 // Makes every appearance instance of the client from the types of the appearances manager.
@@ -19,8 +20,12 @@ public:
                                         QObject* pParent = nullptr);
     ~TAppearanceInstanceFactory() override;
 
+    // Never null: made with the factory.
+    std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
+
 private:
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
 };
 
 }  // namespace marok::appearances

@@ -1,8 +1,24 @@
 #include "assets/assetmanager.h"
 
+#include "assets/assetasyncloader.h"
+#include "assets/contentcatalog.h"
+
 namespace marok::assets {
 
 const QString TAssetManager::CONTENT_CATALOG_FILENAME = QStringLiteral("catalog-content.json");
 const QString TAssetManager::SOUND_CATALOG_FILENAME = QStringLiteral("catalog-sound.json");
+
+TAssetManager::TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject* pParent)
+    : QObject(pParent), m_pLoader(std::move(pLoader)), m_pContentCatalog(std::make_shared<TContentCatalog>())
+{
+}
+
+TAssetManager::~TAssetManager() = default;
+
+void TAssetManager::onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized)
+{
+    Q_UNUSED(AssetToLoad)
+    Q_UNUSED(Prioritized)
+}
 
 }  // namespace marok::assets

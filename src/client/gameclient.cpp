@@ -13,16 +13,13 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
                          std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
                          std::shared_ptr<config::TClientOptions> options, std::shared_ptr<config::TMarokConfig> config,
                          std::shared_ptr<::shared::TDownloadPool> downloadPool, QObject* parent)
-    : QObject(parent)
-    , m_pEngine(engine)
+    : TGameClientBase(engine, std::move(fileSystemHelper), std::move(options), std::move(config), parent)
     , m_pPlaceholderItem(placeholderItem)
-    , m_pFileSystemHelper(std::move(fileSystemHelper))
-    , m_pOptions(std::move(options))
-    , m_pConfig(std::move(config))
     , m_pDownloadPool(std::move(downloadPool))
 {
-    connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
-            &TGameClient::showErrorAsPopupAndCriticalLog);
+    if (const auto pOptions = getClientOptions())
+        connect(pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
+                &TGameClient::showErrorAsPopupAndCriticalLog);
 }
 
 TGameClient::~TGameClient() = default;
@@ -39,6 +36,10 @@ void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
 void TGameClient::start(int startMode)
 {
     Q_UNUSED(startMode)
+    initialize();
+    // Until the client builds its user interface, the window it will live in is handed over
+    // at once, so that the composition root's window phases run in every start.
+    setMainWindow(m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window());
 }
 
 void TGameClient::onExitClientRequested()

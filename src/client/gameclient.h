@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/gameclientbase.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -26,9 +28,9 @@ class TMarokFileSystemHelper;
 
 namespace marok::client {
 
-// The game client: the composition root of the long-lived services under the main window's
-// placeholder item. For now it holds the start screen and quits when asked to.
-class TGameClient : public QObject
+// The game client: builds the long-lived services through its composition root and holds the
+// start screen under the main window's placeholder item. For now it quits when asked to.
+class TGameClient : public TGameClientBase
 {
     Q_OBJECT
 
@@ -45,6 +47,7 @@ public:
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
 
+    // Runs the init phases and hands the placeholder's window to the composition root.
     void start(int startMode);
 
 public Q_SLOTS:
@@ -57,11 +60,7 @@ Q_SIGNALS:
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
 
 private:
-    QQmlEngine* m_pEngine;
     QPointer<QQuickItem> m_pPlaceholderItem;
-    std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<config::TClientOptions> m_pOptions;
-    std::shared_ptr<config::TMarokConfig> m_pConfig;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_packageIsUpToDate = false;
 };

@@ -1,9 +1,36 @@
 #include "sound/soundcontroller.h"
 
+#include "sound/soundconfiguration.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
+#include "sound/soundplayermanager.h"
+
 namespace marok::sound {
 
 TSoundController::TSoundController(QObject* pParent) : QObject(pParent) {}
 
+TSoundController::TSoundController(std::shared_ptr<TSoundMetadataManager> pMetadataManager,
+                                   std::shared_ptr<TSoundManager> pSoundManager,
+                                   std::shared_ptr<TSoundPlayerManager> pPlayerManager,
+                                   std::shared_ptr<TSoundConfiguration> pSoundConfiguration, QObject* pParent)
+    : QObject(pParent)
+    , m_pMetadataManager(std::move(pMetadataManager))
+    , m_pSoundManager(std::move(pSoundManager))
+    , m_pPlayerManager(std::move(pPlayerManager))
+    , m_pSoundConfiguration(std::move(pSoundConfiguration))
+{
+}
+
 TSoundController::~TSoundController() = default;
+
+void TSoundController::update(const ::shared::TMilliseconds& TimestampMilliseconds)
+{
+    m_LastUpdateTimestamp = TimestampMilliseconds;
+}
+
+void TSoundController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    Q_EMIT gameActionHandled(pGameAction);
+}
 
 }  // namespace marok::sound

@@ -209,6 +209,9 @@ TEST(MarokConfigTest, SpritesheetCacheSizeDefaultFollowsPhysicalMemory)
     };
     const Case cases[] = {
         {16ull << 30, 910},  // capped at 512 MiB
+        {8ull << 30, 910},
+        {~0ull, 910},        // half of it is far beyond 32 bits
+        {(8ull << 30) + (512ull << 20), 910},
         {1ull << 30, 910},   // exactly the cap
         {512ull << 20, 455},
         {256ull << 20, 350},  // 227 raised to the floor

@@ -1,0 +1,12 @@
+#include "appearances/appearanceinstancetracker.h"
+
+namespace marok::appearances {
+
+TAppearanceInstanceTracker::TAppearanceInstanceTracker(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+TAppearanceInstanceTracker::~TAppearanceInstanceTracker() = default;
+
+}  // namespace marok::appearances

@@ -1,0 +1,23 @@
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+
+namespace marok::cyclopedia {
+
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage, QObject* pParent)
+    : QObject(pParent), m_pMarkerStorage(std::move(pMarkerStorage))
+{
+}
+
+TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
+
+void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
+{
+    m_MainWindowInitialized = true;
+}
+
+void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    Q_EMIT gameActionHandled(pGameAction);
+}
+
+}  // namespace marok::cyclopedia

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "input/gameaction.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::minimap {
+class TMinimapMarkerStorage;
+}
+
+namespace marok::cyclopedia {
+
+// The cyclopedia map's static data from the assets: areas, sub-areas and their markers. The
+// data joins this class when the cyclopedia map is built; until then it holds none, publishes
+// nothing, and gameActionHandled tells which actions reached it.
+class TCyclopediaMapStaticDataStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TCyclopediaMapStaticDataStorage(std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
+                                             QObject* pParent = nullptr);
+    ~TCyclopediaMapStaticDataStorage() override;
+
+    bool isMainWindowInitialized() const { return m_MainWindowInitialized; }
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+public Q_SLOTS:
+    // The main window exists: data that waited for it can go on.
+    void onGameClientMainWindowInitialized();
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
+    bool m_MainWindowInitialized = false;
+};
+
+}  // namespace marok::cyclopedia

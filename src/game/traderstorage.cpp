@@ -1,0 +1,27 @@
+#include "game/traderstorage.h"
+
+namespace marok::game {
+
+TTraderStorage::~TTraderStorage() = default;
+
+void TTraderStorage::updateFromAppearanceTypes(const std::vector<marok::appearances::TAppearanceType>& AppearanceTypes)
+{
+    for (const auto& appearanceType : AppearanceTypes) {
+        if (!appearanceType.m_npcTradeData)
+            continue;
+        for (const auto& offer : *appearanceType.m_npcTradeData) {
+            if (offer.m_buyPrice > 0)
+                m_ObjectTypesByTrader[offer.m_npcName].insert(appearanceType.m_id);
+        }
+    }
+}
+
+std::set<quint16> TTraderStorage::getObjectTypesOfTrader(const QString& TraderName) const
+{
+    const auto found = m_ObjectTypesByTrader.find(TraderName);
+    if (found == m_ObjectTypesByTrader.end())
+        return {};
+    return found->second;
+}
+
+}  // namespace marok::game

@@ -1,0 +1,27 @@
+#include "minimap/minimapdiskioasync.h"
+
+#include "shared/product/marokfilesystemhelper.h"
+
+namespace marok::minimap {
+
+TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
+                                         QObject* pParent)
+    : QObject(pParent), m_pFileSystemHelper(std::move(pFileSystemHelper))
+{
+}
+
+TMinimapDiskIOAsync::~TMinimapDiskIOAsync() = default;
+
+void TMinimapDiskIOAsync::loadMinimapTileFromDisk()
+{
+}
+
+void TMinimapDiskIOAsync::saveMinimapTileToDisk()
+{
+}
+
+void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDisk()
+{
+}
+
+}  // namespace marok::minimap

@@ -1,0 +1,21 @@
+#include "minimap/minimaptilemanager.h"
+
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimaptilestorage.h"
+
+namespace marok::minimap {
+
+TMinimapTileManager::TMinimapTileManager(std::shared_ptr<TMinimapDiskIOAsync> pDiskIO,
+                                         std::shared_ptr<TMinimapTileStorage> pTileStorage, QObject* pParent)
+    : QObject(pParent), m_pDiskIO(std::move(pDiskIO)), m_pTileStorage(std::move(pTileStorage))
+{
+}
+
+TMinimapTileManager::~TMinimapTileManager() = default;
+
+void TMinimapTileManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    Q_EMIT gameActionHandled(pGameAction);
+}
+
+}  // namespace marok::minimap

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+namespace marok::minimap {
+
+// The live minimap: the tiles around the area the player looks at. Tiles join this class when
+// the minimap is built; until then it asks for none and only counts the tiles the disk I/O
+// hands it.
+class TMinimapTileStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TMinimapTileStorage(QObject* pParent = nullptr);
+    ~TMinimapTileStorage() override;
+
+    int getTilesLoadedFromDiskCount() const { return m_TilesLoadedFromDiskCount; }
+
+Q_SIGNALS:
+    void startLoadingMinimapTileFromDisk();
+    void startSavingMinimapTileToDisk();
+
+public Q_SLOTS:
+    void loadingMinimapTileSucceeded();
+    void loadingMinimapTileFailed();
+
+private:
+    int m_TilesLoadedFromDiskCount = 0;
+};
+
+}  // namespace marok::minimap

@@ -1,0 +1,12 @@
+#include "sprites/spritesheetcache.h"
+
+namespace marok::sprites {
+
+TSpritesheetCache::TSpritesheetCache(quint32 capacity)
+    : m_Capacity(capacity)
+{
+}
+
+TSpritesheetCache::~TSpritesheetCache() = default;
+
+}  // namespace marok::sprites
