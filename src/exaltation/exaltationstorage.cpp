@@ -1,0 +1,9 @@
+#include "exaltation/exaltationstorage.h"
+
+namespace marok::exaltation {
+
+TExaltationStorage::TExaltationStorage(QObject* pParent) : QObject(pParent) {}
+
+TExaltationStorage::~TExaltationStorage() = default;
+
+}  // namespace marok::exaltation
