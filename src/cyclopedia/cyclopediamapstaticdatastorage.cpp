@@ -2,6 +2,8 @@
 
 namespace marok::cyclopedia {
 
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(QObject* pParent) : QObject(pParent) {}
+
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage, QObject* pParent)
     : QObject(pParent), m_pMarkerStorage(std::move(pMarkerStorage))

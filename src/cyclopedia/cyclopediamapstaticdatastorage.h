@@ -20,6 +20,8 @@ class TCyclopediaMapStaticDataStorage : public QObject
     Q_OBJECT
 
 public:
+    // Without a marker storage the map's markers stay the assets' alone.
+    explicit TCyclopediaMapStaticDataStorage(QObject* pParent = nullptr);
     explicit TCyclopediaMapStaticDataStorage(std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
                                              QObject* pParent = nullptr);
     ~TCyclopediaMapStaticDataStorage() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <map>
@@ -16,13 +17,40 @@ struct TExaltationGoldCost
     quint8 classification = 0;
 };
 
-// The exaltation forge's data of one game session. So far it keeps the gold-cost table, whose
-// classifications and tiers are the upgrade data that item lists filter by.
+// An object line of the forge.
+struct TExaltationObject
+{
+    quint16 typeId = 0;
+    quint8 upgradeTier = 0;
+    int count = 0;
+};
+
+// The objects that can give their tier, and those that can receive it.
+struct TTransferGroup
+{
+    std::vector<TExaltationObject> sources;
+    std::vector<TExaltationObject> targets;
+};
+
+// What the server tells about the exaltation forge: its costs and chances, the objects that can
+// be fused or transferred, the player's dust, slivers and cores, and one page of history. The
+// figures it starts with are those the forge dialog shows before the server sends any. The
+// classifications and tiers of the gold-cost table are the upgrade data that item lists filter by.
 class TExaltationStorage : public QObject
 {
     Q_OBJECT
 
 public:
+    struct THistoryEntry
+    {
+        int timestamp = 0;
+        QString action;
+        QString details;
+        bool highlighted = false;
+    };
+    // Classification -> tier -> gold.
+    using TGoldCosts = std::map<quint8, std::map<quint8, quint64>>;
+
     explicit TExaltationStorage(QObject* pParent = nullptr);
     ~TExaltationStorage() override;
 
@@ -41,6 +69,27 @@ public:
     // The tiers of every classification, ascending, without duplicates.
     virtual std::vector<quint8> getAllUpgradeTiers() const;
 
+    quint8 getDustPerSliver() const { return m_dustPerSliver; }
+    quint8 getSliversPerConversion() const { return m_sliversPerConversion; }
+    quint8 getSliversPerCore() const { return m_sliversPerCore; }
+    quint8 getDustLimitCostBase() const { return m_dustLimitCostBase; }
+    quint8 getCurrentDustLimit() const { return m_currentDustLimit; }
+    quint8 getMaximumDustLimit() const { return m_maximumDustLimit; }
+    quint8 getFusionDustCost() const { return m_fusionDustCost; }
+    quint8 getTransferDustCost() const { return m_transferDustCost; }
+    quint8 getFusionSuccessChance() const { return m_fusionSuccessChance; }
+    quint8 getFusionSuccessChanceBonus() const { return m_fusionSuccessChanceBonus; }
+    quint8 getImprovedTierLoss() const { return m_improvedTierLoss; }
+    TGoldCosts getGoldCosts() const { return m_goldCosts; }
+    std::vector<std::vector<TExaltationObject>> getFusionGroups() const { return m_fusionGroups; }
+    std::vector<TTransferGroup> getTransferGroups() const { return m_transferGroups; }
+    quint16 getHistoryCurrentPage() const { return m_historyCurrentPage; }
+    quint16 getHistoryPageCount() const { return m_historyPageCount; }
+    std::vector<THistoryEntry> getHistoryEntries() const { return m_historyEntries; }
+    quint8 getExaltedDust() const { return m_exaltedDust; }
+    quint16 getExaltedSlivers() const { return m_exaltedSlivers; }
+    quint16 getExaltedCores() const { return m_exaltedCores; }
+
 Q_SIGNALS:
     void baseDataChanged();
 
@@ -56,7 +105,15 @@ private:
     quint8 m_fusionSuccessChance = 50;
     quint8 m_fusionSuccessChanceBonus = 15;
     quint8 m_improvedTierLoss = 50;
-    std::map<quint8, std::map<quint8, quint64>> m_goldCosts;
+    TGoldCosts m_goldCosts;
+    std::vector<std::vector<TExaltationObject>> m_fusionGroups;
+    std::vector<TTransferGroup> m_transferGroups;
+    quint16 m_historyCurrentPage = 0;
+    quint16 m_historyPageCount = 1;
+    std::vector<THistoryEntry> m_historyEntries;
+    quint8 m_exaltedDust = 0;
+    quint16 m_exaltedSlivers = 0;
+    quint16 m_exaltedCores = 0;
 };
 
 }  // namespace marok::exaltation

@@ -1,25 +1,161 @@
 #include "game/gamesessionbase.h"
 
+#include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
+#include "bossbestiary/bosstiarystorage.h"
+#include "bossbestiary/bosstrackerstorage.h"
+#include "chat/chatchannelstorage.h"
 #include "chat/chatgameactionprovider.h"
+#include "chat/chatprotocolmessagehandler.h"
+#include "chat/clientchatentryfactory.h"
+#include "chat/textstorage.h"
+#include "config/actionbaroptions.h"
+#include "config/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
+#include "config/sidebaroptions.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/containerstorage.h"
+#include "container/depotsearchdetailliststorage.h"
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "container/objectcountstorage.h"
+#include "container/stashstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
+#include "creatures/creatureprotocolmessagehandler.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/unjustifiedpointsprotocolmessagehandler.h"
+#include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vipprotocolmessagehandler.h"
+#include "creatures/vipstorage.h"
 #include "creatures/vipwidgetgameactionprovider.h"
+#include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
+#include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/monsterracestorage.h"
+#include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/progressstorage.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "effects/effectprotocolmessagehandler.h"
+#include "effects/effectstorage.h"
+#include "exaltation/exaltationprotocolmessagehandler.h"
+#include "exaltation/exaltationstorage.h"
+#include "exivaoptions/exivaoptionsprotocolmessagehandler.h"
+#include "exivaoptions/exivaoptionsstorage.h"
+#include "friends/friendsaccountsearchstorage.h"
+#include "friends/friendsfriendliststorage.h"
+#include "friends/friendsinvitestorage.h"
+#include "friends/friendsprotocolmessagehandler.h"
+#include "friends/friendsstorage.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/cooldownstorage.h"
+#include "game/edittextprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/spellinfostorage.h"
+#include "game/statusbarstorage.h"
+#include "highscores/highscoresprotocolmessagehandler.h"
+#include "highscores/highscoresstorage.h"
+#include "imbuing/imbuementdurationsstorage.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingstorage.h"
+#include "input/gatherallprotocolmessagehandler.h"
+#include "market/marketprotocolmessagehandler.h"
+#include "market/marketstorage.h"
+#include "minimap/minimapprotocolmessagehandler.h"
+#include "news/newsprotocolmessagehandler.h"
+#include "prey/preyhuntingtaskstorage.h"
+#include "prey/preyprotocolmessagehandler.h"
+#include "prey/preystorage.h"
+#include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
+#include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogstorage.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
+#include "quickloot/quicklootprotocolmessagehandler.h"
+#include "quickloot/quicklootstorage.h"
 #include "renderer/worldmapcamera.h"
+#include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
+#include "skillwheel/skillwheelprotocolmessagehandler.h"
+#include "skillwheel/skillwheelstorage.h"
+#include "sound/soundconfiguration.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundprotocolmessagehandler.h"
+#include "sound/soundstorage.h"
+#include "store/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
+#include "teamfinder/teamfinderstorage.h"
+#include "tournament/tournamentinformationstorage.h"
+#include "tournament/tournamentleaderboardstorage.h"
+#include "tournament/tournamentleaderboardwidgetstorage.h"
+#include "tournament/tournamentprotocolmessagehandler.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/charactertradestorage.h"
+#include "trade/npctradeprotocolmessagehandler.h"
+#include "trade/npctradestorage.h"
+#include "trade/playertradeprotocolmessagehandler.h"
+#include "trade/playertradestorage.h"
+#include "tutorial/tutorialprotocolmessagehandler.h"
+#include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace marok::game {
 
 namespace {
+
+// A component the wiring needs; the building operations must have made it.
+template <typename T>
+T* requireBuilt(const std::shared_ptr<T>& pComponent, const char* memberName)
+{
+    if (!pComponent)
+        throw std::logic_error(std::string(memberName) + " was not initialized yet");
+    return pComponent.get();
+}
+
+// One typed signal of the queue to one receiving operation. Both must name the same message
+// class, so a changed message type or a renamed operation fails to compile.
+template <typename Receiver, typename Message>
+QMetaObject::Connection connectReceiver(
+    marok::protocol::TProtocolMessageQueue* pQueue,
+    void (marok::protocol::TProtocolMessageQueueVocabulary::*pSignal)(const Message&), Receiver* pReceiver,
+    void (Receiver::*pOperation)(const Message&))
+{
+    return QObject::connect(pQueue, pSignal, pReceiver, pOperation);
+}
+
+qint64 impactDelayOfSoundController(const std::shared_ptr<marok::sound::TSoundController>& pSoundController)
+{
+    if (!pSoundController)
+        return TGameSessionBase::IMPACT_DELAY_WITHOUT_SOUND_CONTROLLER;
+    const auto pConfiguration = pSoundController->getSoundConfiguration();
+    return pConfiguration ? pConfiguration->getSoundSettings().distanceAttackImpactDelay
+                          : marok::config::TSoundSettings{}.distanceAttackImpactDelay;
+}
 
 void registerGameSessionMetaTypes()
 {
@@ -90,16 +226,21 @@ void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& p
         std::make_shared<marok::protocol::TProtocolMessageQueue>(pMetaInfo->protocolMessageQueueConfiguration);
 }
 
-// The receivers of the client's services are built by the building operations; until they
-// exist there is nothing to hand the services to.
 void TGameSessionBase::setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
                                           std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
                                           std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
                                               pStaticDataStorage)
 {
-    Q_UNUSED(pTileStorage);
-    Q_UNUSED(pMarkerStorage);
-    Q_UNUSED(pStaticDataStorage);
+    if (m_pCreatureProtocolMessageHandler)
+        m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
+    m_pMinimapProtocolMessageHandler = pMarkerStorage ? createMinimapProtocolMessageHandler(pMarkerStorage) : nullptr;
+    connectMinimapProtocolMessageHandler();
 }
 
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
@@ -766,10 +907,226 @@ void TGameSessionBase::onWorldTournamentTypeReceived(marok::game::EWorldTourname
 
 void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
-    Q_UNUSED(pMetaInfo);
+    if (!pMetaInfo)
+        throw std::invalid_argument("createStorages needs the session's meta information");
+
+    m_pWorldMapStorage =
+        std::make_shared<marok::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, m_pClockService);
+    // The storage keeps exactly the area the server sends; the margins are the viewport's.
+    m_pWorldMapStorage->setHorizontalMargins(0, 0);
+    m_pWorldMapStorage->setVerticalMargins(0, 0);
+    m_pAmbientLightStorage =
+        std::make_shared<marok::worldmap::TAmbientLightStorage>(pMetaInfo->millisecondsForAmbientLightChange);
+    m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
+    m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(pMetaInfo->maximumNumberOfEffects);
+    m_pTextStorage = std::make_shared<marok::chat::TTextStorage>(m_pClockService, MAXIMUM_NUMBER_OF_SPEECH_BUBBLES,
+                                                                 TEXT_MESSAGE_QUEUE_LENGTH);
+    auto pClientChatEntryFactory = std::make_shared<marok::chat::TClientChatEntryFactory>(m_pClockService);
+    m_pChatChannelStorage =
+        std::make_shared<marok::chat::TChatChannelStorage>(pMetaInfo->maxChatBacklogLength, pClientChatEntryFactory);
+    m_pContainerStorage = std::make_shared<marok::container::TContainerStorage>();
+    m_pStashStorage = std::make_shared<marok::container::TStashStorage>();
+    m_pObjectCountStorage = std::make_shared<marok::container::TObjectCountStorage>();
+    m_pDepotSearchDetailListStorage = std::make_shared<marok::container::TDepotSearchDetailListStorage>();
+    m_pObjectAppearanceInstanceInfoStorage = std::make_shared<marok::container::TObjectAppearanceInstanceInfoStorage>();
+    m_pVipStorage = std::make_shared<marok::creatures::TVipStorage>();
+    m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    m_pUnjustifiedPointsStorage = std::make_shared<marok::creatures::TUnjustifiedPointsStorage>();
+    m_pPreyStorage = std::make_shared<marok::prey::TPreyStorage>();
+    m_pPreyHuntingTaskStorage = std::make_shared<marok::prey::TPreyHuntingTaskStorage>();
+
+    // The per-character sections; the configuration manager keeps them.
+    auto pProgressStorage = std::make_shared<marok::cyclopedia::TProgressStorage>();
+    auto pCyclopediaMapCharacterConfigurationStorage =
+        std::make_shared<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+    auto pStatusbarStorage = std::make_shared<TStatusbarStorage>();
+    auto pActionBarOptions = std::make_shared<marok::config::TActionBarOptions>();
+    auto pSidebarOptions = std::make_shared<marok::config::TSidebarOptions>();
+    auto pQuickLootBlackWhitelistStorage = std::make_shared<marok::quickloot::TQuickLootBlackWhitelistStorage>();
+    auto pHuntingSessionStorage = std::make_shared<marok::cyclopedia::THuntingSessionStorage>(pProgressStorage);
+    auto pDamageInputStorage = std::make_shared<marok::cyclopedia::TDamageInputStorage>();
+    auto pImpactStorage = std::make_shared<marok::cyclopedia::TImpactStorage>();
+    auto pGainWasteStorage = std::make_shared<marok::cyclopedia::TGainWasteStorage>(
+        m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+    auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
+        m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions);
+    m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
+        m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
+        pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
+        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
+        m_pOutfitDialogStorage);
+
+    m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
+    m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(
+        m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
+    m_pPlayerTradeStorage = std::make_shared<marok::trade::TPlayerTradeStorage>();
+    auto pFriendsInviteStorage = std::make_shared<marok::friends::TFriendsInviteStorage>();
+    auto pFriendsAccountSearchStorage = std::make_shared<marok::friends::TFriendsAccountSearchStorage>();
+    auto pFriendsFriendListStorage = std::make_shared<marok::friends::TFriendsFriendListStorage>();
+    m_pFriendsStorage = std::make_shared<marok::friends::TFriendsStorage>(
+        pFriendsFriendListStorage, pFriendsAccountSearchStorage, pFriendsInviteStorage);
+    m_pStoreStorage = std::make_shared<marok::store::TStoreStorage>();
+    m_pImbuingStorage = std::make_shared<marok::imbuing::TImbuingStorage>();
+    m_pImbuementDurationsStorage = std::make_shared<marok::imbuing::TImbuementDurationsStorage>();
+    m_pDailyRewardStorage = std::make_shared<marok::dailyreward::TDailyRewardStorage>();
+    m_pQuickLootStorage = std::make_shared<marok::quickloot::TQuickLootStorage>();
+    m_pPartyHuntStorage = std::make_shared<marok::cyclopedia::TPartyHuntStorage>();
+    m_pMonsterRaceStorage = std::make_shared<marok::cyclopedia::TMonsterRaceStorage>();
+    m_pCyclopediaMapStorage = std::make_shared<marok::cyclopedia::TCyclopediaMapStorage>();
+    m_pMonsterBonusEffectStorage = std::make_shared<marok::cyclopedia::TMonsterBonusEffectStorage>();
+    m_pHousesStorage = std::make_shared<marok::cyclopedia::THousesStorage>(m_pClockService);
+    m_pBestiaryTrackerStorage = std::make_shared<marok::cyclopedia::TBestiaryTrackerStorage>();
+    m_pExivaOptionsStorage = std::make_shared<marok::exivaoptions::TExivaOptionsStorage>();
+    m_pCharacterInfoStorage = std::make_shared<marok::cyclopedia::TCharacterInfoStorage>();
+    // Tournament times are wall-clock times, also while a session dump plays back.
+    m_pTournamentInformationStorage =
+        std::make_shared<marok::tournament::TTournamentInformationStorage>(std::make_shared<::shared::TClockService>());
+    m_pTournamentLeaderboardStorage = std::make_shared<marok::tournament::TTournamentLeaderboardStorage>();
+    m_pTournamentLeaderboardWidgetStorage = std::make_shared<marok::tournament::TTournamentLeaderboardWidgetStorage>();
+    m_pCharacterTradeStorage = std::make_shared<marok::trade::TCharacterTradeStorage>();
+    m_pHighscoresStorage = std::make_shared<marok::highscores::THighscoresStorage>();
+    m_pTeamFinderStorage = std::make_shared<marok::teamfinder::TTeamFinderStorage>();
+    m_pBossTrackerStorage = std::make_shared<marok::bossbestiary::TBossTrackerStorage>();
+    m_pBosstiaryStorage = std::make_shared<marok::bossbestiary::TBosstiaryStorage>();
+    m_pExaltationStorage = std::make_shared<marok::exaltation::TExaltationStorage>();
+    m_pSoundStorage = std::make_shared<marok::sound::TSoundStorage>(impactDelayOfSoundController(m_pSoundController));
+    m_pSkillWheelStorage = std::make_shared<marok::skillwheel::TSkillWheelStorage>();
+
+    connectStorages();
+    // A new session starts from the static spell values, whatever the previous one was told.
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellDataModifications();
 }
 
-void TGameSessionBase::createProtocolMessageHandlers() {}
+void TGameSessionBase::connectStorages()
+{
+    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, this,
+            &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+            &marok::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
+            &marok::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    m_pCreatureProtocolMessageHandler = std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pWorldmapProtocolMessageHandler = std::make_shared<marok::worldmap::TWorldmapProtocolMessageHandler>(
+        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
+        m_pClockService, m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
+    m_pEffectProtocolMessageHandler = std::make_shared<marok::effects::TEffectProtocolMessageHandler>(
+        m_pEffectStorage, m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pChatProtocolMessageHandler = std::make_shared<marok::chat::TChatProtocolMessageHandler>(
+        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, m_pClockService,
+        m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
+    // The option is read once: a session keeps the inspection setting it started with.
+    const bool inspectPlayerAllowAllEnabled =
+        m_pClientOptions && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
+    m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
+        m_pPlayerData, m_pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
+        inspectPlayerAllowAllEnabled);
+    m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
+        m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, m_pClockService, m_pSpellInfoStorage);
+    m_pSoundProtocolMessageHandler =
+        m_pSoundController ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController) : nullptr;
+    m_pContainerProtocolMessageHandler = std::make_shared<marok::container::TContainerProtocolMessageHandler>(
+        m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
+        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pMarketProtocolMessageHandler = std::make_shared<marok::market::TMarketProtocolMessageHandler>();
+    m_pNPCTradeProtocolMessageHandler = std::make_shared<marok::trade::TNPCTradeProtocolMessageHandler>(
+        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pPlayerTradeProtocolMessageHandler = std::make_shared<marok::trade::TPlayerTradeProtocolMessageHandler>(
+        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pVipProtocolMessageHandler = std::make_shared<marok::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
+    m_pQuestLogProtocolMessageHandler =
+        std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, m_pClockService);
+    m_pFriendsProtocolMessageHandler =
+        std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
+    m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
+    m_pRuleViolationProtocolMessageHandler = std::make_shared<marok::reporting::TRuleViolationProtocolMessageHandler>(
+        std::make_shared<marok::protocol::TGameActionContextHelper>());
+    m_pBugReportProtocolMessageHandler = std::make_shared<marok::reporting::TBugReportProtocolMessageHandler>();
+    m_pEditTextProtocolMessageHandler =
+        std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, m_pClockService);
+    m_pUnjustifiedPointsProtocolMessageHandler =
+        std::make_shared<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
+    m_pStoreProtocolMessageHandler =
+        std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
+    m_pNewsProtocolMessageHandler = std::make_shared<marok::news::TNewsProtocolMessageHandler>();
+    m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
+    m_pTutorialProtocolMessageHandler = std::make_shared<marok::tutorial::TTutorialProtocolMessageHandler>();
+    m_pPreyProtocolMessageHandler = std::make_shared<marok::prey::TPreyProtocolMessageHandler>(
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
+    m_pImbuingProtocolMessageHandler = std::make_shared<marok::imbuing::TImbuingProtocolMessageHandler>(
+        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
+    m_pDailyRewardProtocolMessageHandler = std::make_shared<marok::dailyreward::TDailyRewardProtocolMessageHandler>(
+        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+    const auto& pManager = m_pCharacterConfigurationManager;
+    m_pCyclopediaProtocolMessageHandler = std::make_shared<marok::cyclopedia::TCyclopediaProtocolMessageHandler>(
+        m_pAppearanceInstanceFactory, m_pClockService, pManager->getItemTrackingStorage(),
+        pManager->getItemPriceStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
+        pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
+        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
+        m_pCharacterInfoStorage, m_pHousesStorage, m_pAppearancesManager);
+    m_pBestiaryTrackerProtocolMessageHandler =
+        std::make_shared<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
+    m_pQuickLootProtocolMessageHandler = std::make_shared<marok::quickloot::TQuickLootProtocolMessageHandler>(
+        m_pQuickLootStorage, m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
+        std::make_shared<marok::protocol::TGameActionContextHelper>());
+    m_pExivaOptionsProtocolMessageHandler =
+        std::make_shared<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
+    m_pScreenshotProtocolMessageHandler = std::make_shared<marok::screenshot::TScreenshotProtocolMessageHandler>();
+    m_pTournamentProtocolMessageHandler = std::make_shared<marok::tournament::TTournamentProtocolMessageHandler>(
+        m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
+    m_pHighscoresProtocolMessageHandler =
+        std::make_shared<marok::highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
+    m_pTeamFinderProtocolMessageHandler =
+        std::make_shared<marok::teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
+    m_pCharacterTradeProtocolMessageHandler =
+        std::make_shared<marok::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
+    m_pBossBestiaryProtocolMessageHandler = std::make_shared<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>(
+        m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
+    m_pExaltationProtocolMessageHandler =
+        std::make_shared<marok::exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
+    m_pGatherAllProtocolMessageHandler = std::make_shared<marok::input::TGatherAllProtocolMessageHandler>(
+        std::make_shared<marok::protocol::TGameActionContextHelper>());
+    m_pSkillWheelProtocolMessageHandler =
+        std::make_shared<marok::skillwheel::TSkillWheelProtocolMessageHandler>(m_pSkillWheelStorage);
+
+    connectProtocolMessageHandlers();
+}
+
+void TGameSessionBase::connectProtocolMessageHandlers()
+{
+    using marok::creatures::TCreatureStorage;
+    connect(m_pCreatureStorage.get(), &TCreatureStorage::playerAdded, m_pChatProtocolMessageHandler.get(),
+            &marok::chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
+            &marok::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    connect(this, &IGameSession::worldTournamentTypeSet, m_pChatProtocolMessageHandler.get(),
+            &marok::chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
+
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+            &IGameSession::worldEntered);
+    const TGameProtocolMessageHandler* pGame = m_pGameProtocolMessageHandler.get();
+    connect(pGame, &TGameProtocolMessageHandler::loginSuccess, this, &IGameSession::gameLoginSuccessful);
+    connect(pGame, &TGameProtocolMessageHandler::deadMessage, this, &IGameSession::deadMessage);
+    connect(pGame, &TGameProtocolMessageHandler::sessionEndInformation, this, &IGameSession::sessionEndInformation);
+    connect(pGame, &TGameProtocolMessageHandler::settingHintsFromServer, this,
+            &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(pGame, &TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+            &TGameSessionBase::onCanReportBugsSettingReceived);
+    connect(pGame, &TGameProtocolMessageHandler::worldTypeReceived, this, &TGameSessionBase::onWorldTypeReceived);
+    connect(pGame, &TGameProtocolMessageHandler::worldTournamentTypeRecieved, this,
+            &TGameSessionBase::onWorldTournamentTypeReceived);
+
+    // The analysers' requests for object names leave as the container handler's GetObjectInfo.
+    connect(m_pCharacterConfigurationManager->getGainWasteStorage().get(),
+            &marok::cyclopedia::TGainWasteStorage::requestGetObjectInfo, m_pContainerProtocolMessageHandler.get(),
+            &marok::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
+}
 
 void TGameSessionBase::createRenderProviders() {}
 
@@ -781,11 +1138,465 @@ void TGameSessionBase::connectProtocolMessageQueue()
 {
     if (!m_pProtocolMessageQueue)
         throw std::logic_error("m_pProtocolMessageQueue was not initialized yet");
-    m_LoginRampUpConnection = connect(m_pProtocolMessageQueue.get(),
-                                      &marok::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+    auto* pQueue = m_pProtocolMessageQueue.get();
+    using Q = marok::protocol::TProtocolMessageQueue;
+    // B1
+    m_LoginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    // B2-B3
+    {
+        auto* pReceiver = requireBuilt(m_pEffectProtocolMessageHandler, "m_pEffectProtocolMessageHandler");
+        using R = marok::effects::TEffectProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedGraphicalEffectsMessage, pReceiver, &R::handleGraphicalEffectsMessage);
+        connectReceiver(pQueue, &Q::receivedRemoveGraphicalEffectMessage, pReceiver,
+                        &R::handleRemoveGraphicalEffectMessage);
+    }
+    // B4-B11
+    {
+        auto* pReceiver = requireBuilt(m_pChatProtocolMessageHandler, "m_pChatProtocolMessageHandler");
+        using R = marok::chat::TChatProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedTalkMessage, pReceiver, &R::handleTalkMessage);
+        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
+        connectReceiver(pQueue, &Q::receivedOpenChannelMessage, pReceiver, &R::handleOpenChannelMessage);
+        connectReceiver(pQueue, &Q::receivedOpenOwnChannelMessage, pReceiver, &R::handleOpenOwnChannelMessage);
+        connectReceiver(pQueue, &Q::receivedCloseChannelMessage, pReceiver, &R::handleCloseChannelMessage);
+        connectReceiver(pQueue, &Q::receivedChannelsMessage, pReceiver, &R::handleChannelsMessage);
+        connectReceiver(pQueue, &Q::receivedPrivateChannelMessage, pReceiver, &R::handlePrivateChannelMessage);
+        connectReceiver(pQueue, &Q::receivedChannelEventMessage, pReceiver, &R::handleChannelEventMessage);
+    }
+    // B12-B24
+    {
+        auto* pReceiver = requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler");
+        using R = marok::worldmap::TWorldmapProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedCreateOnMapMessage, pReceiver, &R::handleCreateOnMapMessage);
+        connectReceiver(pQueue, &Q::receivedChangeOnMapMessage, pReceiver, &R::handleChangeOnMapMessage);
+        connectReceiver(pQueue, &Q::receivedDeleteOnMapMessage, pReceiver, &R::handleDeleteOnMapMessage);
+        connectReceiver(pQueue, &Q::receivedFullMapMessage, pReceiver, &R::handleFullMapMessage);
+        connectReceiver(pQueue, &Q::receivedLeftColumnMessage, pReceiver, &R::handleLeftColumnMessage);
+        connectReceiver(pQueue, &Q::receivedRightColumnMessage, pReceiver, &R::handleRightColumnMessage);
+        connectReceiver(pQueue, &Q::receivedTopRowMessage, pReceiver, &R::handleTopRowMessage);
+        connectReceiver(pQueue, &Q::receivedBottomRowMessage, pReceiver, &R::handleBottomRowMessage);
+        connectReceiver(pQueue, &Q::receivedTopFloorMessage, pReceiver, &R::handleTopFloorMessage);
+        connectReceiver(pQueue, &Q::receivedBottomFloorMessage, pReceiver, &R::handleBottomFloorMessage);
+        connectReceiver(pQueue, &Q::receivedFieldDataMessage, pReceiver, &R::handleFieldDataMessage);
+        connectReceiver(pQueue, &Q::receivedAmbientLightMessage, pReceiver, &R::handleAmbientLightMessage);
+        connectReceiver(pQueue, &Q::receivedMarokTimeMessage, pReceiver, &R::handleMarokTimeMessage);
+    }
+    // B25-B39
+    {
+        auto* pReceiver = requireBuilt(m_pCreatureProtocolMessageHandler, "m_pCreatureProtocolMessageHandler");
+        using R = marok::creatures::TCreatureProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedMoveCreatureMessage, pReceiver, &R::handleMoveCreatureMessage);
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedSessionDumpStartMessage, pReceiver, &R::handleSessionDumpStartMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureUpdateMessage, pReceiver, &R::handleCreatureUpdateMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureOutfitMessage, pReceiver, &R::handleCreatureOutfitMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureHealthMessage, pReceiver, &R::handleCreatureHealthMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureSpeedMessage, pReceiver, &R::handleCreatureSpeedMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureSkullMessage, pReceiver, &R::handleCreatureSkullMessage);
+        connectReceiver(pQueue, &Q::receivedCreaturePartyMessage, pReceiver, &R::handleCreaturePartyMessage);
+        connectReceiver(pQueue, &Q::receivedInspectionStateMessage, pReceiver, &R::handleInspectionStateMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureUnpassMessage, pReceiver, &R::handleCreatureUnpassMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureMarksMessage, pReceiver, &R::handleCreatureMarksMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureDataMessage, pReceiver, &R::handleCreatureDataMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureLightMessage, pReceiver, &R::handleCreatureLightMessage);
+        connectReceiver(pQueue, &Q::receivedClearTargetMessage, pReceiver, &R::handleClearTargetMessage);
+    }
+    // B40-B42
+    {
+        auto* pReceiver = requireBuilt(m_pVipProtocolMessageHandler, "m_pVipProtocolMessageHandler");
+        using R = marok::creatures::TVipProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedBuddyDataMessage, pReceiver, &R::handleBuddyData);
+        connectReceiver(pQueue, &Q::receivedBuddyStatusChangeMessage, pReceiver, &R::handleBuddyStatusChange);
+        connectReceiver(pQueue, &Q::receivedBuddyGroupDataMessage, pReceiver, &R::handleBuddyGroupData);
+    }
+    // B43-B44
+    {
+        auto* pReceiver =
+            requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler, "m_pUnjustifiedPointsProtocolMessageHandler");
+        using R = marok::creatures::TUnjustifiedPointsProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedUnjustifiedPointsMessage, pReceiver, &R::handleUnjustifiedPoints);
+        connectReceiver(pQueue, &Q::receivedPvpSituationsMessage, pReceiver, &R::handlePvpSituations);
+    }
+    // B45-B65
+    {
+        auto* pReceiver = requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler");
+        using R = marok::game::TPlayerProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedPlayerDataBasicMessage, pReceiver, &R::handlePlayerDataBasicMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerDataCurrentMessage, pReceiver, &R::handlePlayerDataCurrentMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerSkillsMessage, pReceiver, &R::handlePlayerSkillsMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerStateMessage, pReceiver, &R::handlePlayerStateMessage);
+        connectReceiver(pQueue, &Q::receivedCreatureSpeedMessage, pReceiver, &R::handleCreatureSpeedMessage);
+        connectReceiver(pQueue, &Q::receivedSnapBackMessage, pReceiver, &R::handleSnapBackMessage);
+        connectReceiver(pQueue, &Q::receivedStopMessage, pReceiver, &R::handleStopMessage);
+        connectReceiver(pQueue, &Q::receivedSetTacticsMessage, pReceiver, &R::handleSetTacticsMessage);
+        connectReceiver(pQueue, &Q::receivedOutfitMessage, pReceiver, &R::handleOutfitMessage);
+        connectReceiver(pQueue, &Q::receivedConfigureBossPodiumMessage, pReceiver,
+                        &R::handleConfigureBossPodiumMessage);
+        connectReceiver(pQueue, &Q::receivedSpellDelayMessage, pReceiver, &R::handleSpellDelayMessage);
+        connectReceiver(pQueue, &Q::receivedSpellGroupDelayMessage, pReceiver, &R::handleSpellGroupDelayMessage);
+        connectReceiver(pQueue, &Q::receivedMultiUseDelayMessage, pReceiver, &R::handleMultiUseDelayMessage);
+        connectReceiver(pQueue, &Q::receivedBlessingsMessage, pReceiver, &R::handleBlessingsMessage);
+        connectReceiver(pQueue, &Q::receivedSwitchPresetMessage, pReceiver, &R::handleSwitchPresetMessage);
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedHirelingNameChangeMessage, pReceiver, &R::handleHirelingNameChangeMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerDataTournamentMessage, pReceiver,
+                        &R::handlePlayerDataTournamentMessage);
+        connectReceiver(pQueue, &Q::receivedTournamentInformationMessage, pReceiver,
+                        &R::handleTournamentInformationMessage);
+        connectReceiver(pQueue, &Q::receivedPassiveAbilityDataMessage, pReceiver, &R::handlePassiveAbilityDataMessage);
+    }
+    // B66-B70
+    {
+        auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
+        using R = marok::game::TGameProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedSessionEndInformationMessage, pReceiver,
+                        &R::handleSessionEndInformationMessage);
+        connectReceiver(pQueue, &Q::receivedSessionDumpStartMessage, pReceiver, &R::handleSessionDumpStartMessage);
+        connectReceiver(pQueue, &Q::receivedInspectionListMessage, pReceiver, &R::handleInspectionListMessage);
+        connectReceiver(pQueue, &Q::receivedSpellDataModificationMessage, pReceiver,
+                        &R::handleSpellDataModificationMessage);
+    }
+    // B71-B85
+    {
+        auto* pReceiver = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
+        using R = marok::container::TContainerProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedSetInventoryMessage, pReceiver, &R::handleSetInventoryMessage);
+        connectReceiver(pQueue, &Q::receivedDeleteInventoryMessage, pReceiver, &R::handleDeleteInventoryMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerInventoryMessage, pReceiver, &R::handlePlayerInventoryMessage);
+        connectReceiver(pQueue, &Q::receivedContainerMessage, pReceiver, &R::handleContainerMessage);
+        connectReceiver(pQueue, &Q::receivedCloseContainerMessage, pReceiver, &R::handleCloseContainerMessage);
+        connectReceiver(pQueue, &Q::receivedChangeInContainerMessage, pReceiver, &R::handleChangeInContainerMessage);
+        connectReceiver(pQueue, &Q::receivedDeleteInContainerMessage, pReceiver, &R::handleDeleteInContainerMessage);
+        connectReceiver(pQueue, &Q::receivedCreateInContainerMessage, pReceiver, &R::handleCreateInContainerMessage);
+        connectReceiver(pQueue, &Q::receivedObjectInfoMessage, pReceiver, &R::handleObjectInfoMessage);
+        connectReceiver(pQueue, &Q::receivedStashMessage, pReceiver, &R::handleStashMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+        connectReceiver(pQueue, &Q::receivedSpecialContainersAvailableMessage, pReceiver,
+                        &R::handleSpecialContainersAvailableMessage);
+        connectReceiver(pQueue, &Q::receivedDepotSearchResultMessage, pReceiver, &R::handleDepotSearchResultMessage);
+        connectReceiver(pQueue, &Q::receivedDepotSearchDetailListMessage, pReceiver,
+                        &R::handleDepotSearchDetailListMessage);
+        connectReceiver(pQueue, &Q::receivedCloseDepotSearchMessage, pReceiver, &R::handleCloseDepotSearchMessage);
+    }
+    // B86-B90
+    {
+        auto* pReceiver = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
+        using R = marok::market::TMarketProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedMarketEnterMessage, pReceiver, &R::handleMarketEnterMessage);
+        connectReceiver(pQueue, &Q::receivedMarketLeaveMessage, pReceiver, &R::handleMarketLeaveMessage);
+        connectReceiver(pQueue, &Q::receivedMarketDetailMessage, pReceiver, &R::handleMarketDetailMessage);
+        connectReceiver(pQueue, &Q::receivedMarketBrowseMessage, pReceiver, &R::handleMarketBrowseMessage);
+        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
+    }
+    // B91-B95
+    {
+        auto* pReceiver = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
+        using R = marok::trade::TNPCTradeProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedNPCOfferMessage, pReceiver, &R::handleNPCOfferMessage);
+        connectReceiver(pQueue, &Q::receivedPlayerGoodsMessage, pReceiver, &R::handlePlayerGoodsMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedCloseNPCTradeMessage, pReceiver, &R::handleCloseNPCTradeMessage);
+        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
+    }
+    // B96-B98
+    {
+        auto* pReceiver = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
+        using R = marok::trade::TPlayerTradeProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedOwnOfferMessage, pReceiver, &R::handleOwnOfferMessage);
+        connectReceiver(pQueue, &Q::receivedCounterOfferMessage, pReceiver, &R::handleCounterOfferMessage);
+        connectReceiver(pQueue, &Q::receivedCloseTradeMessage, pReceiver, &R::handleCloseTradeMessage);
+    }
+    // B99-B101
+    {
+        auto* pReceiver = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
+        using R = marok::questlog::TQuestLogProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedQuestLogMessage, pReceiver, &R::handleQuestLogMessage);
+        connectReceiver(pQueue, &Q::receivedQuestLineMessage, pReceiver, &R::handleQuestLineMessage);
+        connectReceiver(pQueue, &Q::receivedTrackedQuestflagsMessage, pReceiver, &R::handleTrackedQuestflagsMessage);
+    }
+    // B102
+    {
+        auto* pReceiver =
+            requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler");
+        using R = marok::game::TServerModalDialogProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedShowModalDialogMessage, pReceiver, &R::handleShowModalDialogMessage);
+    }
+    // B103-B104
+    {
+        auto* pReceiver =
+            requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
+        using R = marok::reporting::TRuleViolationProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
+        connectReceiver(pQueue, &Q::receivedTextForReportMessage, pReceiver, &R::handleTextForReportMessage);
+    }
+    // B105-B107
+    {
+        auto* pReceiver = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
+        using R = marok::game::TEditTextProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedEditTextMessage, pReceiver, &R::handleEditTextMessage);
+        connectReceiver(pQueue, &Q::receivedEditListMessage, pReceiver, &R::handleEditListMessage);
+        connectReceiver(pQueue, &Q::receivedEditGuildMessageMessage, pReceiver, &R::handleEditGuildMessageMessage);
+    }
+    // B108-B120
+    {
+        auto* pReceiver = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
+        using R = marok::store::TStoreProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedStoreCategoriesMessage, pReceiver, &R::handleStoreCategoriesMessage);
+        connectReceiver(pQueue, &Q::receivedStoreOffersMessage, pReceiver, &R::handleStoreOffersMessage);
+        connectReceiver(pQueue, &Q::receivedRequestPurchaseDataMessage, pReceiver,
+                        &R::handleRequestPurchaseDataMessage);
+        connectReceiver(pQueue, &Q::receivedCreditBalanceMessage, pReceiver, &R::handleCreditBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedUpdatingShopBalanceMessage, pReceiver,
+                        &R::handleUpdatingShopBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedTransactionHistoryMessage, pReceiver, &R::handleTransactionHistoryMessage);
+        connectReceiver(pQueue, &Q::receivedStoreSuccessMessage, pReceiver, &R::handleStoreSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedStoreErrorMessage, pReceiver, &R::handleStoreErrorMessage);
+        connectReceiver(pQueue, &Q::receivedSetStoreButtonDeeplinkMessage, pReceiver,
+                        &R::handleSetStoreButtonDeeplinkMessage);
+        connectReceiver(pQueue, &Q::receivedStoreButtonIndicatorsMessage, pReceiver,
+                        &R::handleStoreButtonIndicatorsMessage);
+        connectReceiver(pQueue, &Q::receivedOfferDescriptionMessage, pReceiver, &R::handleOfferDescriptionMessage);
+        connectReceiver(pQueue, &Q::receivedTransactionDetailsMessage, pReceiver, &R::handleTransactionDetailsMessage);
+    }
+    // B121-B122
+    {
+        auto* pReceiver = requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler");
+        using R = marok::news::TNewsProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedShowGameNewsMessage, pReceiver, &R::handleShowGameNewsMessage);
+    }
+    // B123-B124
+    {
+        auto* pReceiver = requireBuilt(m_pPremiumProtocolMessageHandler, "m_pPremiumProtocolMessageHandler");
+        using R = marok::game::TPremiumProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedPlayerDataBasicMessage, pReceiver, &R::handlePlayerDataBasicMessage);
+        connectReceiver(pQueue, &Q::receivedPremiumTriggerMessage, pReceiver, &R::handlePremiumTriggerMessage);
+    }
+    // B125
+    {
+        auto* pReceiver = requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler");
+        using R = marok::tutorial::TTutorialProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedTutorialHintMessage, pReceiver, &R::handleTutorialHintMessage);
+    }
+    // B126-B132
+    {
+        auto* pReceiver = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
+        using R = marok::prey::TPreyProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedPreyTimeLeftMessage, pReceiver, &R::handlePreyTimeLeftMessage);
+        connectReceiver(pQueue, &Q::receivedPreyDataMessage, pReceiver, &R::handlePreyDataMessage);
+        connectReceiver(pQueue, &Q::receivedPreyPricesMessage, pReceiver, &R::handlePreyPricesMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskBaseDataMessage, pReceiver,
+                        &R::handlePreyHuntingTaskBaseDataMessage);
+        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskDataMessage, pReceiver,
+                        &R::handlePreyHuntingTaskDataMessage);
+    }
+    // B133-B137
+    {
+        auto* pReceiver = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
+        using R = marok::imbuing::TImbuingProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedImbuingDialogRefreshMessage, pReceiver,
+                        &R::handleImbuingDialogRefreshMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+        connectReceiver(pQueue, &Q::receivedCloseImbuingDialogMessage, pReceiver, &R::handleCloseImbuingDialogMessage);
+        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
+        connectReceiver(pQueue, &Q::receivedImbuementDurationsMessage, pReceiver, &R::handleImbuementDurationsMessage);
+    }
+    // B138
+    {
+        auto* pReceiver = requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler");
+        using R = marok::game::TBlessingsProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedBlessingsDialogMessage, pReceiver, &R::handleBlessingsDialogMessage);
+    }
+    // B139-B146
+    {
+        auto* pReceiver = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
+        using R = marok::dailyreward::TDailyRewardProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedRestingAreaStateMessage, pReceiver, &R::handleRestingAreaStateMessage);
+        connectReceiver(pQueue, &Q::receivedOpenRewardWallMessage, pReceiver, &R::handleOpenRewardWallMessage);
+        connectReceiver(pQueue, &Q::receivedCloseRewardWallMessage, pReceiver, &R::handleCloseRewardWallMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedDailyRewardBasicMessage, pReceiver, &R::handleDailyRewardBasicMessage);
+        connectReceiver(pQueue, &Q::receivedDailyRewardHistoryMessage, pReceiver, &R::handleDailyRewardHistoryMessage);
+        connectReceiver(pQueue, &Q::receivedDailyRewardCollectionStateMessage, pReceiver,
+                        &R::handleDailyRewardCollectionStateMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+    }
+    // B147-B166
+    {
+        auto* pReceiver = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
+        using R = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedKillTrackingMessage, pReceiver, &R::handleKillTrackingMessage);
+        connectReceiver(pQueue, &Q::receivedImpactTrackingMessage, pReceiver, &R::handleImpactTrackingMessage);
+        connectReceiver(pQueue, &Q::receivedMarketStatisticsMessage, pReceiver, &R::handleMarketStatisticsMessage);
+        connectReceiver(pQueue, &Q::receivedItemLootedMessage, pReceiver, &R::handleItemLootedMessage);
+        connectReceiver(pQueue, &Q::receivedItemWastedMessage, pReceiver, &R::handleItemWastedMessage);
+        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMessage, pReceiver, &R::handleMonsterCyclopediaMessage);
+        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMonstersMessage, pReceiver,
+                        &R::handleMonsterCyclopediaMonstersMessage);
+        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaRaceMessage, pReceiver,
+                        &R::handleMonsterCyclopediaRaceMessage);
+        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaNewDetailsMessage, pReceiver,
+                        &R::handleMonsterCyclopediaNewDetailsMessage);
+        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaBonusEffectsMessage, pReceiver,
+                        &R::handleMonsterCyclopediaBonusEffectsMessage);
+        connectReceiver(pQueue, &Q::receivedCyclopediaMapDataMessage, pReceiver, &R::handleCyclopediaMapMessage);
+        connectReceiver(pQueue, &Q::receivedCyclopediaCharacterInfoMessage, pReceiver,
+                        &R::handleCyclopediaCharacterInfoMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
+        connectReceiver(pQueue, &Q::receivedCyclopediaStaticHouseDataMessage, pReceiver,
+                        &R::handleCyclopediaStaticHouseDataMessage);
+        connectReceiver(pQueue, &Q::receivedCyclopediaCurrentHouseDataMessage, pReceiver,
+                        &R::handleCyclopediaCurrentHouseDataMessage);
+        connectReceiver(pQueue, &Q::receivedCyclopediaHouseActionResultMessage, pReceiver,
+                        &R::handleCyclopediaHouseActionResulMessage);
+        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
+        connectReceiver(pQueue, &Q::receivedPartyHuntAnalyserMessage, pReceiver, &R::handlePartyHuntAnalyserMessage);
+        connectReceiver(pQueue, &Q::receivedXpChangedMessage, pReceiver, &R::handleXpChangedMessage);
+    }
+    // B167
+    {
+        auto* pReceiver =
+            requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler");
+        using R = marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedBestiaryTrackerMessage, pReceiver, &R::handleBestiaryTrackerMessage);
+    }
+    // B168
+    {
+        auto* pReceiver = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
+        using R = marok::quickloot::TQuickLootProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedUpdateLootContainersMessage, pReceiver,
+                        &R::handleUpdateLootContainersMessage);
+    }
+    // B169-B170
+    {
+        auto* pReceiver = requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler");
+        using R = marok::exivaoptions::TExivaOptionsProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedExivaSuppressedMessage, pReceiver, &R::handleExivaSuppressedMessage);
+        connectReceiver(pQueue, &Q::receivedUpdateExivaOptionsMessage, pReceiver, &R::handleUpdateExivaOptionsMessage);
+    }
+    // B171
+    {
+        auto* pReceiver = requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler");
+        using R = marok::friends::TFriendsProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedFriendSystemDataMessage, pReceiver, &R::handleFriendSystemDataMessage);
+    }
+    // B172
+    {
+        auto* pReceiver = requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler");
+        using R = marok::screenshot::TScreenshotProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedScreenshotEventMessage, pReceiver, &R::handleScreenshotEventMessage);
+    }
+    // B173-B176
+    {
+        auto* pReceiver = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
+        using R = marok::tournament::TTournamentProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedTournamentInformationMessage, pReceiver,
+                        &R::handleTournamentInformationMessage);
+        connectReceiver(pQueue, &Q::receivedTournamentLeaderboardMessage, pReceiver,
+                        &R::handleTournamentLeaderboardMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
+    }
+    // B177
+    {
+        auto* pReceiver = requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler");
+        using R = marok::highscores::THighscoresProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedHighscoresMessage, pReceiver, &R::handleHighscoresMessage);
+    }
+    // B178
+    {
+        auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
+        using R = marok::game::TGameProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedOutfitMemorialMessage, pReceiver, &R::handleOutfitMemorialMessage);
+    }
+    // B179-B180
+    {
+        auto* pReceiver = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
+        using R = marok::teamfinder::TTeamFinderProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedTeamFinderTeamLeaderMessage, pReceiver,
+                        &R::handleTeamFinderTeamLeaderMessage);
+        connectReceiver(pQueue, &Q::receivedTeamFinderTeamMemberMessage, pReceiver,
+                        &R::handleTeamFinderTeamMemberMessage);
+    }
+    // B181
+    {
+        auto* pReceiver =
+            requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler");
+        using R = marok::trade::TCharacterTradeProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedCharacterTradeConfigurationMessage, pReceiver,
+                        &R::handleCharacterTradeConfigurationMessage);
+    }
+    // B182-B187
+    {
+        auto* pReceiver = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
+        using R = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedBossTrackingMessage, pReceiver, &R::handleBossTrackingMessage);
+        connectReceiver(pQueue, &Q::receivedBosstiaryHighlightMessage, pReceiver, &R::handleBosstiaryHighlightMessage);
+        connectReceiver(pQueue, &Q::receivedBosstiaryStaticDataMessage, pReceiver,
+                        &R::handleBosstiaryStaticDataMessage);
+        connectReceiver(pQueue, &Q::receivedBosstiaryMessage, pReceiver, &R::handleBosstiaryMessage);
+        connectReceiver(pQueue, &Q::receivedBossSlotsMessage, pReceiver, &R::handleBossSlotsMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+    }
+    // B188-B194
+    {
+        auto* pReceiver = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
+        using R = marok::exaltation::TExaltationProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+        connectReceiver(pQueue, &Q::receivedExaltationBaseDataMessage, pReceiver, &R::handleExaltationBaseDataMessage);
+        connectReceiver(pQueue, &Q::receivedCloseExaltationDialogMessage, pReceiver,
+                        &R::handleCloseExaltationDialogMessage);
+        connectReceiver(pQueue, &Q::receivedExaltationDialogRefreshMessage, pReceiver,
+                        &R::handleExaltationDialogRefreshMessage);
+        connectReceiver(pQueue, &Q::receivedExaltationHistoryMessage, pReceiver, &R::handleExaltationHistoryMessage);
+        connectReceiver(pQueue, &Q::receivedExaltationResultMessage, pReceiver, &R::handleExaltationResultMessage);
+        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
+    }
+    // B195
+    // The one conditional row: without a sound controller there is no receiver, and
+    // SoundTrigger messages reach nobody.
+    if (auto* pReceiver = m_pSoundProtocolMessageHandler.get()) {
+        using R = marok::sound::TSoundProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedSoundTriggerMessage, pReceiver, &R::handleSoundTriggerMessage);
+    }
+    // B196-B197
+    {
+        auto* pReceiver = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
+        using R = marok::skillwheel::TSkillWheelProtocolMessageHandler;
+        connectReceiver(pQueue, &Q::receivedSkillGridMessage, pReceiver, &R::handleSkillGridMessage);
+        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
+    }
+    // A minimap handler made before the wiring receives the cyclopedia map data after every
+    // other receiver, as one made afterwards does.
+    if (m_pMinimapProtocolMessageHandler)
+        connectMinimapProtocolMessageHandler();
 }
 
 void TGameSessionBase::connectGameActionRouter() {}
+
+std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> TGameSessionBase::createMinimapProtocolMessageHandler(
+    const std::shared_ptr<marok::minimap::TMinimapMarkerStorage>& pMarkerStorage)
+{
+    return std::make_shared<marok::minimap::TMinimapProtocolMessageHandler>(pMarkerStorage, m_pClockService);
+}
+
+void TGameSessionBase::connectMinimapProtocolMessageHandler()
+{
+    // A replaced handler that someone else still holds must not go on receiving.
+    disconnect(m_minimapProtocolMessageHandlerConnection);
+    m_minimapProtocolMessageHandlerConnection = {};
+    if (m_pProtocolMessageQueue && m_pMinimapProtocolMessageHandler)
+        m_minimapProtocolMessageHandlerConnection = connectReceiver(
+            m_pProtocolMessageQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+            m_pMinimapProtocolMessageHandler.get(),
+            &marok::minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+}
 
 }  // namespace marok::game

@@ -15,8 +15,31 @@ class TMarokClipboardHelper;
 class TMarokFileSystemHelper;
 class TMarokUrlTools;
 }
+namespace marok::creatures {
+class TCreatureProtocolMessageHandler;
+class TUnjustifiedPointsProtocolMessageHandler;
+class TVipProtocolMessageHandler;
+}
+namespace marok::effects {
+class TEffectProtocolMessageHandler;
+class TEffectStorage;
+}
+namespace marok::exivaoptions {
+class TExivaOptionsProtocolMessageHandler;
+}
+namespace marok::input {
+class TGatherAllProtocolMessageHandler;
+}
+namespace marok::minimap {
+class TMinimapProtocolMessageHandler;
+}
 namespace marok::sound {
 class TSoundController;
+class TSoundProtocolMessageHandler;
+class TSoundStorage;
+}
+namespace marok::worldmap {
+class TWorldmapProtocolMessageHandler;
 }
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
@@ -38,6 +61,11 @@ public:
     // Fields the viewport keeps before and after the visible window, in both directions.
     static constexpr qint32 VIEWPORT_MARGIN_BEFORE = 1;
     static constexpr qint32 VIEWPORT_MARGIN_AFTER = 2;
+    // What the session asks of its text storage.
+    static constexpr int MAXIMUM_NUMBER_OF_SPEECH_BUBBLES = 10;
+    static constexpr int TEXT_MESSAGE_QUEUE_LENGTH = 9;
+    // The impact delay of delayed effect sounds when the client has no sound controller, in ms.
+    static constexpr qint64 IMPACT_DELAY_WITHOUT_SOUND_CONTROLLER = 100;
 
     // The twelve client-wide services; only the sound controller may be empty. The two info
     // storages are the client's and outlive every session.
@@ -59,6 +87,10 @@ public:
     // Makes the message queue from the meta information's queue configuration. Throws
     // std::invalid_argument without meta information.
     void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    // The tile storage goes to the creature and world-map handlers, the static data to the
+    // cyclopedia map components. A marker storage gets a minimap handler of its own, which
+    // receives the cyclopedia map data after every other receiver; without one the handler
+    // goes. Components not built yet are skipped.
     void setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
                             std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
                             std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
@@ -222,17 +254,31 @@ protected Q_SLOTS:
     void onWorldTournamentTypeReceived(marok::game::EWorldTournamentType TournamentType);
 
 protected:
-    // The building operations, in the order a session runs them.
+    // The building operations, in the order a session runs them. Each replaces what an earlier
+    // run built. createStorages throws std::invalid_argument without meta information.
     virtual void createStorages(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo);
+    // The connections among the storages, at the end of createStorages: the player creature's
+    // arrival reaches the session first, then the text storage and the cyclopedia map storage.
+    virtual void connectStorages();
     virtual void createProtocolMessageHandlers();
+    // The connections of the handlers, at the end of createProtocolMessageHandlers: the chat
+    // components' share of the player creature's arrival and the tournament type, the game and
+    // player handlers' news as the session's own signals and slots, and the analysers' object
+    // names asked through the container handler.
+    virtual void connectProtocolMessageHandlers();
     virtual void createRenderProviders();
     virtual void createSoundProviders();
     virtual void createGameActionHandlers();
     // Joins the queue's typed signals to their receivers; the ramp-up connection comes first,
-    // so that loginRampUpFinished precedes every other receiver of the first player data.
-    // Throws std::logic_error before initialize.
+    // so that loginRampUpFinished precedes every other receiver of the first player data. Each
+    // session class calls it exactly once: the connections are not remembered, and a second
+    // call would deliver every message twice. Throws std::logic_error before initialize or
+    // before the handlers exist.
     virtual void connectProtocolMessageQueue();
     virtual void connectGameActionRouter();
+    // The minimap handler that setMinimapStorages keeps for a marker storage.
+    virtual std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> createMinimapProtocolMessageHandler(
+        const std::shared_ptr<marok::minimap::TMinimapMarkerStorage>& pMarkerStorage);
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
@@ -354,7 +400,25 @@ protected:
     std::shared_ptr<marok::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     std::shared_ptr<marok::sound::TObjectSoundController> m_pObjectSoundController;
+    // Components without an accessor of their own.
+    std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<marok::sound::TSoundStorage> m_pSoundStorage;
+    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
+    std::shared_ptr<marok::effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
+    std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
+    std::shared_ptr<marok::creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
+    std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
+        m_pUnjustifiedPointsProtocolMessageHandler;
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
+    std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+    std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
+    // The one queue connection that the session replaces while it lives.
+    QMetaObject::Connection m_minimapProtocolMessageHandlerConnection;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
+
+private:
+    void connectMinimapProtocolMessageHandler();
 };
 
 }  // namespace marok::game

@@ -6,4 +6,15 @@ TSpellInfoStorage::TSpellInfoStorage(QObject* pParent) : QObject(pParent) {}
 
 TSpellInfoStorage::~TSpellInfoStorage() = default;
 
+void TSpellInfoStorage::setSpellDataModifications(TSpellDataModifications Modifications)
+{
+    m_spellDataModifications = std::move(Modifications);
+    Q_EMIT spellModificationsApplied();
+}
+
+void TSpellInfoStorage::clearSpellDataModifications()
+{
+    m_spellDataModifications.clear();
+}
+
 }  // namespace marok::game

@@ -1,12 +1,13 @@
 #include "sound/soundconfiguration.h"
 
-#include "config/clientoptions.h"
-
 namespace marok::sound {
 
-TSoundConfiguration::TSoundConfiguration(const config::TSoundSettings& SoundSettings,
-                                         std::shared_ptr<config::TClientOptions> pOptions)
-    : m_SoundSettings(SoundSettings), m_pOptions(std::move(pOptions))
+TSoundConfiguration::TSoundConfiguration(const marok::config::TSoundSettings& Settings,
+                                         std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                         QObject* pParent)
+    : QObject(pParent)
+    , m_settings(Settings)
+    , m_pClientOptions(std::move(pClientOptions))
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "config/marokconfig.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace marok::config {
@@ -10,19 +12,26 @@ class TClientOptions;
 
 namespace marok::sound {
 
-// The sound settings together with the player's sound options.
-class TSoundConfiguration
+// The one place where the sound controllers learn the fixed sound settings and the user's
+// sound options.
+class TSoundConfiguration : public QObject
 {
-public:
-    TSoundConfiguration(const config::TSoundSettings& SoundSettings, std::shared_ptr<config::TClientOptions> pOptions);
-    virtual ~TSoundConfiguration();
+    Q_OBJECT
 
-    // The configuration's own copy of the settings.
-    const config::TSoundSettings& getSoundSettings() const { return m_SoundSettings; }
+public:
+    TSoundConfiguration(const marok::config::TSoundSettings& Settings,
+                        std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
+    ~TSoundConfiguration() override;
+
+    virtual const marok::config::TSoundSettings& getSoundSettings() const { return m_settings; }
+    std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+
+Q_SIGNALS:
+    void soundConfigurationChanged();
 
 private:
-    const config::TSoundSettings m_SoundSettings;
-    std::shared_ptr<config::TClientOptions> m_pOptions;
+    const marok::config::TSoundSettings m_settings;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
 };
 
 }  // namespace marok::sound

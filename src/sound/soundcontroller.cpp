@@ -7,7 +7,22 @@
 
 namespace marok::sound {
 
-TSoundController::TSoundController(QObject* pParent) : QObject(pParent) {}
+namespace {
+
+std::shared_ptr<TSoundConfiguration> configurationOrDefault(std::shared_ptr<TSoundConfiguration> pSoundConfiguration)
+{
+    return pSoundConfiguration ? std::move(pSoundConfiguration)
+                               : std::make_shared<TSoundConfiguration>(marok::config::TSoundSettings{}, nullptr);
+}
+
+}  // namespace
+
+TSoundController::TSoundController(std::shared_ptr<TSoundConfiguration> pSoundConfiguration, QObject* pParent)
+    : QObject(pParent), m_pSoundConfiguration(configurationOrDefault(std::move(pSoundConfiguration)))
+{
+}
+
+TSoundController::TSoundController(QObject* pParent) : TSoundController(nullptr, pParent) {}
 
 TSoundController::TSoundController(std::shared_ptr<TSoundMetadataManager> pMetadataManager,
                                    std::shared_ptr<TSoundManager> pSoundManager,
@@ -17,7 +32,7 @@ TSoundController::TSoundController(std::shared_ptr<TSoundMetadataManager> pMetad
     , m_pMetadataManager(std::move(pMetadataManager))
     , m_pSoundManager(std::move(pSoundManager))
     , m_pPlayerManager(std::move(pPlayerManager))
-    , m_pSoundConfiguration(std::move(pSoundConfiguration))
+    , m_pSoundConfiguration(configurationOrDefault(std::move(pSoundConfiguration)))
 {
 }
 

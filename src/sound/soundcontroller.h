@@ -23,7 +23,10 @@ class TSoundController : public QObject
     Q_OBJECT
 
 public:
-    explicit TSoundController(QObject* pParent = nullptr);
+    // Without a configuration the controller plays by the fixed default settings.
+    explicit TSoundController(std::shared_ptr<TSoundConfiguration> pSoundConfiguration = nullptr,
+                              QObject* pParent = nullptr);
+    explicit TSoundController(QObject* pParent);
     TSoundController(std::shared_ptr<TSoundMetadataManager> pMetadataManager,
                      std::shared_ptr<TSoundManager> pSoundManager, std::shared_ptr<TSoundPlayerManager> pPlayerManager,
                      std::shared_ptr<TSoundConfiguration> pSoundConfiguration, QObject* pParent = nullptr);
@@ -32,7 +35,7 @@ public:
     std::shared_ptr<TSoundMetadataManager> getSoundMetadataManager() const { return m_pMetadataManager; }
     std::shared_ptr<TSoundManager> getSoundManager() const { return m_pSoundManager; }
     std::shared_ptr<TSoundPlayerManager> getSoundPlayerManager() const { return m_pPlayerManager; }
-    std::shared_ptr<TSoundConfiguration> getSoundConfiguration() const { return m_pSoundConfiguration; }
+    virtual std::shared_ptr<TSoundConfiguration> getSoundConfiguration() const { return m_pSoundConfiguration; }
 
     // Once per frame, with the frame time.
     void update(const ::shared::TMilliseconds& TimestampMilliseconds);

@@ -50,6 +50,8 @@ TGameSessionDouble::~TGameSessionDouble() = default;
 void TGameSessionDouble::initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo)
 {
     TGameSessionBase::initialize(pMetaInfo);
+    createStorages(pMetaInfo);
+    createProtocolMessageHandlers();
     connectProtocolMessageQueue();
 }
 

@@ -31,8 +31,9 @@ struct TGameSessionServices
     std::unique_ptr<marok::game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage;
 };
 
-// A session of no particular kind: it initializes like a playback (the queue, then its
-// connections) and opens the base's slots and the members its building operations would fill.
+// A session of no particular kind: it initializes like a playback (the queue, the storages and
+// handlers, then the queue's connections) and opens the base's slots and the members its later
+// building operations would fill.
 class TGameSessionDouble : public marok::game::TGameSessionBase
 {
     Q_OBJECT

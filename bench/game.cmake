@@ -1,0 +1,1 @@
+marok_benchmark(session_dispatch DEPENDS marok_game marok_protocol marok_protobuf)

@@ -1,0 +1,9 @@
+#include "creatures/creaturestorage.h"
+
+namespace marok::creatures {
+
+TCreatureStorage::TCreatureStorage(QObject* pParent) : QObject(pParent) {}
+
+TCreatureStorage::~TCreatureStorage() = default;
+
+}  // namespace marok::creatures

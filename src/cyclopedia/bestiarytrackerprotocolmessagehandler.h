@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::cyclopedia {
+class TBestiaryTrackerStorage;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageTrackBestiaryRace;
+class GameserverMessageBestiaryTracker;
+}
+
+namespace marok::cyclopedia {
+
+// Keeps the bestiary tracker in step with the server.
+class TBestiaryTrackerProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TBestiaryTrackerProtocolMessageHandler(std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
+                                                    QObject* pParent = nullptr);
+    ~TBestiaryTrackerProtocolMessageHandler() override;
+
+    std::shared_ptr<TBestiaryTrackerStorage> getBestiaryTrackerStorage() const { return m_pBestiaryTrackerStorage; }
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleBestiaryTrackerMessage(
+        const marok::protobuf::protocol::GameserverMessageBestiaryTracker& Message);
+
+Q_SIGNALS:
+    void sendTrackBestiaryRace(const marok::protobuf::protocol::GameclientMessageTrackBestiaryRace& Message);
+
+private:
+    std::shared_ptr<TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
+};
+
+}  // namespace marok::cyclopedia

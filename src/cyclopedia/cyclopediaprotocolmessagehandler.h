@@ -1,0 +1,195 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+class TAppearancesManager;
+}
+namespace marok::cyclopedia {
+class TCharacterInfoStorage;
+class TCyclopediaMapStaticDataStorage;
+class TCyclopediaMapStorage;
+class TDamageInputStorage;
+class TGainWasteStorage;
+class THousesStorage;
+class THuntingSessionStorage;
+class TImpactStorage;
+class TItemPriceStorage;
+class TItemTrackingStorage;
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
+class TPartyHuntStorage;
+class TProgressStorage;
+}
+namespace shared {
+class IClockService;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageCyclopediaHouseAction;
+class GameclientMessageCyclopediaMapAction;
+class GameclientMessageInspectObject;
+class GameclientMessageMarketStatistics;
+class GameclientMessageMonsterBonusEffectAction;
+class GameclientMessageOpenCyclopediaCharacterInfo;
+class GameclientMessageOpenMonsterCyclopedia;
+class GameclientMessageOpenMonsterCyclopediaMonsters;
+class GameclientMessageOpenMonsterCyclopediaRace;
+class GameclientMessagePartyHuntAnalyser;
+class GameserverMessageCyclopediaCharacterInfo;
+class GameserverMessageCyclopediaCurrentHouseData;
+class GameserverMessageCyclopediaHouseActionResult;
+class GameserverMessageCyclopediaMapData;
+class GameserverMessageCyclopediaStaticHouseData;
+class GameserverMessageDead;
+class GameserverMessageImpactTracking;
+class GameserverMessageItemLooted;
+class GameserverMessageItemWasted;
+class GameserverMessageKillTracking;
+class GameserverMessageLoginSuccess;
+class GameserverMessageMarketStatistics;
+class GameserverMessageMonsterCyclopedia;
+class GameserverMessageMonsterCyclopediaBonusEffects;
+class GameserverMessageMonsterCyclopediaMonsters;
+class GameserverMessageMonsterCyclopediaNewDetails;
+class GameserverMessageMonsterCyclopediaRace;
+class GameserverMessagePartyHuntAnalyser;
+class GameserverMessageResourceBalance;
+class GameserverMessageXpChanged;
+}
+
+namespace marok::cyclopedia {
+
+// Keeps the cyclopedia, the bestiary and the hunting analysers in step with the server.
+class TCyclopediaProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TCyclopediaProtocolMessageHandler(
+        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage,
+        std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<TGainWasteStorage> pGainWasteStorage,
+        std::shared_ptr<TImpactStorage> pImpactStorage,
+        std::shared_ptr<TDamageInputStorage> pDamageInputStorage,
+        std::shared_ptr<TProgressStorage> pProgressStorage,
+        std::shared_ptr<THuntingSessionStorage> pHuntingSessionStorage,
+        std::shared_ptr<TPartyHuntStorage> pPartyHuntStorage,
+        std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
+        std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
+        std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
+        std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage,
+        std::shared_ptr<THousesStorage> pHousesStorage,
+        std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+        QObject* pParent = nullptr);
+    ~TCyclopediaProtocolMessageHandler() override;
+
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<TItemTrackingStorage> getItemTrackingStorage() const { return m_pItemTrackingStorage; }
+    std::shared_ptr<TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
+    std::shared_ptr<TGainWasteStorage> getGainWasteStorage() const { return m_pGainWasteStorage; }
+    std::shared_ptr<TImpactStorage> getImpactStorage() const { return m_pImpactStorage; }
+    std::shared_ptr<TDamageInputStorage> getDamageInputStorage() const { return m_pDamageInputStorage; }
+    std::shared_ptr<TProgressStorage> getProgressStorage() const { return m_pProgressStorage; }
+    std::shared_ptr<THuntingSessionStorage> getHuntingSessionStorage() const { return m_pHuntingSessionStorage; }
+    std::shared_ptr<TPartyHuntStorage> getPartyHuntStorage() const { return m_pPartyHuntStorage; }
+    std::shared_ptr<TMonsterRaceStorage> getMonsterRaceStorage() const { return m_pMonsterRaceStorage; }
+    std::shared_ptr<TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const
+    {
+        return m_pMonsterBonusEffectStorage;
+    }
+    std::shared_ptr<TCyclopediaMapStorage> getCyclopediaMapStorage() const { return m_pCyclopediaMapStorage; }
+    std::shared_ptr<TCharacterInfoStorage> getCharacterInfoStorage() const { return m_pCharacterInfoStorage; }
+    std::shared_ptr<THousesStorage> getHousesStorage() const { return m_pHousesStorage; }
+    std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const
+    {
+        return m_pAppearancesManager;
+    }
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const
+    {
+        return m_pCyclopediaMapStaticDataStorage;
+    }
+    virtual void setCyclopediaMapStaticDataStorage(
+        std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleKillTrackingMessage(const marok::protobuf::protocol::GameserverMessageKillTracking& Message);
+    virtual void handleImpactTrackingMessage(const marok::protobuf::protocol::GameserverMessageImpactTracking& Message);
+    virtual void handleMarketStatisticsMessage(
+        const marok::protobuf::protocol::GameserverMessageMarketStatistics& Message);
+    virtual void handleItemLootedMessage(const marok::protobuf::protocol::GameserverMessageItemLooted& Message);
+    virtual void handleItemWastedMessage(const marok::protobuf::protocol::GameserverMessageItemWasted& Message);
+    virtual void handleMonsterCyclopediaMessage(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopedia& Message);
+    virtual void handleMonsterCyclopediaMonstersMessage(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters& Message);
+    virtual void handleMonsterCyclopediaRaceMessage(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message);
+    virtual void handleMonsterCyclopediaNewDetailsMessage(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails& Message);
+    virtual void handleMonsterCyclopediaBonusEffectsMessage(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects& Message);
+    virtual void handleCyclopediaMapMessage(
+        const marok::protobuf::protocol::GameserverMessageCyclopediaMapData& Message);
+    virtual void handleCyclopediaCharacterInfoMessage(
+        const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo& Message);
+    virtual void handleResourceBalanceMessage(
+        const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead& Message);
+    virtual void handleCyclopediaStaticHouseDataMessage(
+        const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData& Message);
+    virtual void handleCyclopediaCurrentHouseDataMessage(
+        const marok::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData& Message);
+    virtual void handleCyclopediaHouseActionResulMessage(
+        const marok::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult& Message);
+    virtual void handleLoginSuccessMessage(const marok::protobuf::protocol::GameserverMessageLoginSuccess& Message);
+    virtual void handlePartyHuntAnalyserMessage(
+        const marok::protobuf::protocol::GameserverMessagePartyHuntAnalyser& Message);
+    virtual void handleXpChangedMessage(const marok::protobuf::protocol::GameserverMessageXpChanged& Message);
+
+Q_SIGNALS:
+    void sendInspectObject(const marok::protobuf::protocol::GameclientMessageInspectObject& Message);
+    void sendMarketStatistics(const marok::protobuf::protocol::GameclientMessageMarketStatistics& Message);
+    void sendOpenMonsterCyclopedia(const marok::protobuf::protocol::GameclientMessageOpenMonsterCyclopedia& Message);
+    void sendOpenMonsterCyclopediaMonsters(
+        const marok::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters& Message);
+    void sendOpenMonsterCyclopediaRace(
+        const marok::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace& Message);
+    void sendMonsterBonusEffectAction(
+        const marok::protobuf::protocol::GameclientMessageMonsterBonusEffectAction& Message);
+    void sendCyclopediaMapAction(const marok::protobuf::protocol::GameclientMessageCyclopediaMapAction& Message);
+    void sendOpenCyclopediaCharacterInfo(
+        const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& Message);
+    void sendCyclopediaHouseAction(const marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction& Message);
+    void sendPartyHuntAnalyser(const marok::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message);
+
+private:
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
+    std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<TGainWasteStorage> m_pGainWasteStorage;
+    std::shared_ptr<TImpactStorage> m_pImpactStorage;
+    std::shared_ptr<TDamageInputStorage> m_pDamageInputStorage;
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
+    std::shared_ptr<THuntingSessionStorage> m_pHuntingSessionStorage;
+    std::shared_ptr<TPartyHuntStorage> m_pPartyHuntStorage;
+    std::shared_ptr<TMonsterRaceStorage> m_pMonsterRaceStorage;
+    std::shared_ptr<TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
+    std::shared_ptr<TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    std::shared_ptr<TCharacterInfoStorage> m_pCharacterInfoStorage;
+    std::shared_ptr<THousesStorage> m_pHousesStorage;
+    std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
+};
+
+}  // namespace marok::cyclopedia

@@ -1,0 +1,17 @@
+#include "cyclopedia/gainwastestorage.h"
+
+namespace marok::cyclopedia {
+
+TGainWasteStorage::TGainWasteStorage(
+    std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
+    QObject* pParent)
+    : QObject(pParent)
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pObjectAppearanceInstanceInfoStorage(std::move(pObjectAppearanceInstanceInfoStorage))
+{
+}
+
+TGainWasteStorage::~TGainWasteStorage() = default;
+
+}  // namespace marok::cyclopedia

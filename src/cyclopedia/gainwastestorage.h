@@ -1,0 +1,46 @@
+#pragma once
+
+#include "appearances/objectappearanceinstancetypeid.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::container {
+class TObjectAppearanceInstanceInfoStorage;
+}
+namespace marok::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace marok::cyclopedia {
+
+// The gain-and-waste analyser: the objects looted and used up, priced by the item price
+// storage. An object whose name the session does not know yet is asked for.
+class TGainWasteStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    TGainWasteStorage(
+        std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
+        QObject* pParent = nullptr);
+    ~TGainWasteStorage() override;
+
+    std::shared_ptr<TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
+        getObjectAppearanceInstanceInfoStorage() const
+    {
+        return m_pObjectAppearanceInstanceInfoStorage;
+    }
+
+Q_SIGNALS:
+    void requestGetObjectInfo(const marok::appearances::TObjectAppearanceInstanceTypeID& ObjectInstanceType);
+
+private:
+    std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+};
+
+}  // namespace marok::cyclopedia

@@ -1,0 +1,13 @@
+#include "cyclopedia/huntingsessionstorage.h"
+
+namespace marok::cyclopedia {
+
+THuntingSessionStorage::THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage, QObject* pParent)
+    : QObject(pParent)
+    , m_pProgressStorage(std::move(pProgressStorage))
+{
+}
+
+THuntingSessionStorage::~THuntingSessionStorage() = default;
+
+}  // namespace marok::cyclopedia

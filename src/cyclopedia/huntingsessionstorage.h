@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::cyclopedia {
+class TProgressStorage;
+}
+
+namespace marok::cyclopedia {
+
+// The hunting-session analyser; it reads the experience figures of the progress storage.
+class THuntingSessionStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage, QObject* pParent = nullptr);
+    ~THuntingSessionStorage() override;
+
+    std::shared_ptr<TProgressStorage> getProgressStorage() const { return m_pProgressStorage; }
+
+private:
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
+};
+
+}  // namespace marok::cyclopedia

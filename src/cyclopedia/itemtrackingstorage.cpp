@@ -1,0 +1,23 @@
+#include "cyclopedia/itemtrackingstorage.h"
+
+namespace marok::cyclopedia {
+
+TItemTrackingStorage::TItemTrackingStorage(
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<marok::chat::TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<marok::chat::TTextStorage> pTextStorage,
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    QObject* pParent)
+    : QObject(pParent)
+    , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pChatChannelStorage(std::move(pChatChannelStorage))
+    , m_pTextStorage(std::move(pTextStorage))
+    , m_pClientOptions(std::move(pClientOptions))
+{
+}
+
+TItemTrackingStorage::~TItemTrackingStorage() = default;
+
+}  // namespace marok::cyclopedia

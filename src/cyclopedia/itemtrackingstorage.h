@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace marok::chat {
+class TChatChannelStorage;
+class TTextStorage;
+}
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace marok::cyclopedia {
+
+// The object types whose drops the player tracks; it tells the player in chat and on the map
+// when one drops.
+class TItemTrackingStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    TItemTrackingStorage(std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+                         std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
+                         std::shared_ptr<marok::chat::TChatChannelStorage> pChatChannelStorage,
+                         std::shared_ptr<marok::chat::TTextStorage> pTextStorage,
+                         std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                         QObject* pParent = nullptr);
+    ~TItemTrackingStorage() override;
+
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
+    std::shared_ptr<marok::chat::TChatChannelStorage> getChatChannelStorage() const { return m_pChatChannelStorage; }
+    std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const { return m_pTextStorage; }
+    std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+
+private:
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+};
+
+}  // namespace marok::cyclopedia

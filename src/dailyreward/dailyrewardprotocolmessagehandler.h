@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace marok::container {
+class TObjectAppearanceInstanceInfoStorage;
+}
+namespace marok::dailyreward {
+class TDailyRewardStorage;
+}
+namespace marok::input {
+class IGameAction;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageCollectDailyReward;
+class GameclientMessageDailyRewardHistory;
+class GameclientMessageOpenRewardWall;
+class GameserverMessageCloseRewardWall;
+class GameserverMessageDailyRewardBasic;
+class GameserverMessageDailyRewardCollectionState;
+class GameserverMessageDailyRewardHistory;
+class GameserverMessageOpenRewardWall;
+class GameserverMessageResourceBalance;
+class GameserverMessageRestingAreaState;
+class GameserverMessageShowMessageDialog;
+}
+
+namespace marok::dailyreward {
+
+// Keeps the daily reward and the reward wall in step with the server.
+class TDailyRewardProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TDailyRewardProtocolMessageHandler(
+        std::shared_ptr<TDailyRewardStorage> pDailyRewardStorage,
+        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
+        QObject* pParent = nullptr);
+    ~TDailyRewardProtocolMessageHandler() override;
+
+    std::shared_ptr<TDailyRewardStorage> getDailyRewardStorage() const { return m_pDailyRewardStorage; }
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
+        getObjectAppearanceInstanceInfoStorage() const
+    {
+        return m_pObjectAppearanceInstanceInfoStorage;
+    }
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleRestingAreaStateMessage(
+        const marok::protobuf::protocol::GameserverMessageRestingAreaState& Message);
+    virtual void handleOpenRewardWallMessage(const marok::protobuf::protocol::GameserverMessageOpenRewardWall& Message);
+    virtual void handleCloseRewardWallMessage(
+        const marok::protobuf::protocol::GameserverMessageCloseRewardWall& Message);
+    virtual void handleResourceBalanceMessage(
+        const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void handleDailyRewardBasicMessage(
+        const marok::protobuf::protocol::GameserverMessageDailyRewardBasic& Message);
+    virtual void handleDailyRewardHistoryMessage(
+        const marok::protobuf::protocol::GameserverMessageDailyRewardHistory& Message);
+    virtual void handleDailyRewardCollectionStateMessage(
+        const marok::protobuf::protocol::GameserverMessageDailyRewardCollectionState& Message);
+    virtual void handleShowMessageDialogMessage(
+        const marok::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void sendOpenRewardWall(const marok::protobuf::protocol::GameclientMessageOpenRewardWall& Message);
+    void sendDailyRewardHistory(const marok::protobuf::protocol::GameclientMessageDailyRewardHistory& Message);
+    void sendCollectDailyReward(const marok::protobuf::protocol::GameclientMessageCollectDailyReward& Message);
+
+private:
+    std::shared_ptr<TDailyRewardStorage> m_pDailyRewardStorage;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+};
+
+}  // namespace marok::dailyreward

@@ -1,0 +1,13 @@
+#include "effects/effectstorage.h"
+
+namespace marok::effects {
+
+TEffectStorage::TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent)
+    : QObject(pParent)
+    , m_maximumNumberOfEffects(MaximumNumberOfEffects)
+{
+}
+
+TEffectStorage::~TEffectStorage() = default;
+
+}  // namespace marok::effects

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::exaltation {
+class TExaltationStorage;
+}
+namespace marok::input {
+class IGameAction;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageExaltationAction;
+class GameclientMessageOpenExaltationHistory;
+class GameserverMessageCloseExaltationDialog;
+class GameserverMessageExaltationBaseData;
+class GameserverMessageExaltationDialogRefresh;
+class GameserverMessageExaltationHistory;
+class GameserverMessageExaltationResult;
+class GameserverMessageResourceBalance;
+class GameserverMessageShowMessageDialog;
+}
+
+namespace marok::exaltation {
+
+// Keeps the exaltation forge in step with the server.
+class TExaltationProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TExaltationProtocolMessageHandler(std::shared_ptr<TExaltationStorage> pExaltationStorage,
+                                               QObject* pParent = nullptr);
+    ~TExaltationProtocolMessageHandler() override;
+
+    std::shared_ptr<TExaltationStorage> getExaltationStorage() const { return m_pExaltationStorage; }
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleResourceBalanceMessage(
+        const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void handleExaltationBaseDataMessage(
+        const marok::protobuf::protocol::GameserverMessageExaltationBaseData& Message);
+    virtual void handleCloseExaltationDialogMessage(
+        const marok::protobuf::protocol::GameserverMessageCloseExaltationDialog& Message);
+    virtual void handleExaltationDialogRefreshMessage(
+        const marok::protobuf::protocol::GameserverMessageExaltationDialogRefresh& Message);
+    virtual void handleExaltationHistoryMessage(
+        const marok::protobuf::protocol::GameserverMessageExaltationHistory& Message);
+    virtual void handleExaltationResultMessage(
+        const marok::protobuf::protocol::GameserverMessageExaltationResult& Message);
+    virtual void handleShowMessageDialogMessage(
+        const marok::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void sendExaltationAction(const marok::protobuf::protocol::GameclientMessageExaltationAction& Message);
+    void sendOpenExaltationHistory(const marok::protobuf::protocol::GameclientMessageOpenExaltationHistory& Message);
+
+private:
+    std::shared_ptr<TExaltationStorage> m_pExaltationStorage;
+};
+
+}  // namespace marok::exaltation

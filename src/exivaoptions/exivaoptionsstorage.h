@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <set>
+
+namespace marok::exivaoptions {
+
+// Who may locate the player with the exiva spell, as the server last confirmed it.
+class TExivaOptionsStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TExivaOptionsStorage(QObject* pParent = nullptr);
+    ~TExivaOptionsStorage() override;
+
+    virtual bool getAllowEveryone() const { return m_allowEveryone; }
+    virtual bool getAllowGuild() const { return m_allowGuild; }
+    virtual bool getAllowParty() const { return m_allowParty; }
+    virtual bool getAllowVIPs() const { return m_allowVIPs; }
+    virtual bool getAllowCharacterWhitelist() const { return m_allowCharacterWhitelist; }
+    virtual bool getAllowGuildWhitelist() const { return m_allowGuildWhitelist; }
+    virtual std::set<QString> getCharacterWhitelist() const { return m_characterWhitelist; }
+    virtual std::set<QString> getGuildWhitelist() const { return m_guildWhitelist; }
+
+Q_SIGNALS:
+    void allowEveryoneChanged();
+    void allowedGroupsChanged();
+    void characterWhitelistChanged();
+    void guildWhitelistChanged();
+
+private:
+    // Until the server says otherwise, the player's guild and party may locate the player.
+    bool m_allowEveryone = false;
+    bool m_allowGuild = true;
+    bool m_allowParty = true;
+    bool m_allowVIPs = false;
+    bool m_allowCharacterWhitelist = false;
+    bool m_allowGuildWhitelist = false;
+    std::set<QString> m_characterWhitelist;
+    std::set<QString> m_guildWhitelist;
+};
+
+}  // namespace marok::exivaoptions

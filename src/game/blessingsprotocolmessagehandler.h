@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::protobuf::protocol {
+class GameclientMessageBlessingsDialog;
+class GameserverMessageBlessingsDialog;
+}
+
+namespace marok::game {
+
+// Opens the blessings dialog with the server's data.
+class TBlessingsProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TBlessingsProtocolMessageHandler(QObject* pParent = nullptr);
+    ~TBlessingsProtocolMessageHandler() override;
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleBlessingsDialogMessage(
+        const marok::protobuf::protocol::GameserverMessageBlessingsDialog& Message);
+
+Q_SIGNALS:
+    void sendBlessingsDialog(const marok::protobuf::protocol::GameclientMessageBlessingsDialog& Message);
+};
+
+}  // namespace marok::game

@@ -1,0 +1,16 @@
+#include "game/cooldownstorage.h"
+
+namespace marok::game {
+
+TCooldownStorage::TCooldownStorage(TSpellInfoStorage* pSpellInfoStorage,
+                                   TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
+                                   QObject* pParent)
+    : QObject(pParent)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+{
+}
+
+TCooldownStorage::~TCooldownStorage() = default;
+
+}  // namespace marok::game

@@ -1,0 +1,15 @@
+#include "game/premiumprotocolmessagehandler.h"
+
+namespace marok::game {
+
+TPremiumProtocolMessageHandler::TPremiumProtocolMessageHandler(QObject* pParent) : QObject(pParent) {}
+
+TPremiumProtocolMessageHandler::~TPremiumProtocolMessageHandler() = default;
+
+void TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage(
+    const marok::protobuf::protocol::GameserverMessagePlayerDataBasic&) {}
+
+void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(
+    const marok::protobuf::protocol::GameserverMessagePremiumTrigger&) {}
+
+}  // namespace marok::game

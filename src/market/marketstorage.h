@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearancesManager;
+}
+namespace marok::game {
+class TPlayerData;
+}
+
+namespace marok::market {
+
+// The market's offers and statistics as the server last sent them.
+class TMarketStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    TMarketStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+                   std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+                   QObject* pParent = nullptr);
+    ~TMarketStorage() override;
+
+    std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const
+    {
+        return m_pAppearancesManager;
+    }
+    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+
+private:
+    std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+};
+
+}  // namespace marok::market

@@ -1,0 +1,9 @@
+#include "prey/preyhuntingtaskstorage.h"
+
+namespace marok::prey {
+
+TPreyHuntingTaskStorage::TPreyHuntingTaskStorage(QObject* pParent) : QObject(pParent) {}
+
+TPreyHuntingTaskStorage::~TPreyHuntingTaskStorage() = default;
+
+}  // namespace marok::prey

@@ -1,0 +1,9 @@
+#include "prey/preystorage.h"
+
+namespace marok::prey {
+
+TPreyStorage::TPreyStorage(QObject* pParent) : QObject(pParent) {}
+
+TPreyStorage::~TPreyStorage() = default;
+
+}  // namespace marok::prey

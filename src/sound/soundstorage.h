@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace marok::sound {
+
+// The effect sounds of the session waiting to be played: those due now and those held back
+// by the impact delay.
+class TSoundStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSoundStorage(qint64 ImpactDelay, QObject* pParent = nullptr);
+    ~TSoundStorage() override;
+
+    qint64 getImpactDelay() const { return m_impactDelay; }
+
+private:
+    qint64 m_impactDelay;
+};
+
+}  // namespace marok::sound

@@ -1,0 +1,9 @@
+#include "tournament/tournamentleaderboardwidgetstorage.h"
+
+namespace marok::tournament {
+
+TTournamentLeaderboardWidgetStorage::TTournamentLeaderboardWidgetStorage(QObject* pParent) : QObject(pParent) {}
+
+TTournamentLeaderboardWidgetStorage::~TTournamentLeaderboardWidgetStorage() = default;
+
+}  // namespace marok::tournament

@@ -1,0 +1,9 @@
+#include "trade/charactertradestorage.h"
+
+namespace marok::trade {
+
+TCharacterTradeStorage::TCharacterTradeStorage(QObject* pParent) : QObject(pParent) {}
+
+TCharacterTradeStorage::~TCharacterTradeStorage() = default;
+
+}  // namespace marok::trade

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace marok::trade {
+class TNPCTradeStorage;
+}
+namespace shared {
+class IClockService;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageBuyObject;
+class GameclientMessageCloseNPCTrade;
+class GameclientMessageInspectObject;
+class GameclientMessageLookNPCTrade;
+class GameclientMessageSellObject;
+class GameserverMessageCloseNPCTrade;
+class GameserverMessageDead;
+class GameserverMessageNPCOffer;
+class GameserverMessagePlayerGoods;
+class GameserverMessageResourceBalance;
+}
+
+namespace marok::trade {
+
+// Keeps the NPC trade in step with the server and sends the player's purchases and sales.
+class TNPCTradeProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TNPCTradeProtocolMessageHandler(
+        std::shared_ptr<TNPCTradeStorage> pNPCTradeStorage,
+        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        QObject* pParent = nullptr);
+    ~TNPCTradeProtocolMessageHandler() override;
+
+    std::shared_ptr<TNPCTradeStorage> getNPCTradeStorage() const { return m_pNPCTradeStorage; }
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleNPCOfferMessage(const marok::protobuf::protocol::GameserverMessageNPCOffer& Message);
+    virtual void handlePlayerGoodsMessage(const marok::protobuf::protocol::GameserverMessagePlayerGoods& Message);
+    virtual void handleResourceBalanceMessage(
+        const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
+    virtual void handleCloseNPCTradeMessage(const marok::protobuf::protocol::GameserverMessageCloseNPCTrade& Message);
+    virtual void handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead& Message);
+
+Q_SIGNALS:
+    void sendCloseNPCTrade(const marok::protobuf::protocol::GameclientMessageCloseNPCTrade& Message);
+    void sendLookNPCTrade(const marok::protobuf::protocol::GameclientMessageLookNPCTrade& Message);
+    void sendInspectObject(const marok::protobuf::protocol::GameclientMessageInspectObject& Message);
+    void sendBuyObject(const marok::protobuf::protocol::GameclientMessageBuyObject& Message);
+    void sendSellObject(const marok::protobuf::protocol::GameclientMessageSellObject& Message);
+
+private:
+    std::shared_ptr<TNPCTradeStorage> m_pNPCTradeStorage;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+};
+
+}  // namespace marok::trade

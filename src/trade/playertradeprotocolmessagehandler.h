@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace marok::trade {
+class TPlayerTradeStorage;
+}
+namespace shared {
+class IClockService;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageAcceptTrade;
+class GameclientMessageInspectObject;
+class GameclientMessageLookTrade;
+class GameclientMessageRejectTrade;
+class GameserverMessageCloseTrade;
+class GameserverMessageCounterOffer;
+class GameserverMessageOwnOffer;
+}
+
+namespace marok::trade {
+
+// Keeps a trade between players in step with the server.
+class TPlayerTradeProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TPlayerTradeProtocolMessageHandler(
+        std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage,
+        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        QObject* pParent = nullptr);
+    ~TPlayerTradeProtocolMessageHandler() override;
+
+    std::shared_ptr<TPlayerTradeStorage> getPlayerTradeStorage() const { return m_pPlayerTradeStorage; }
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleOwnOfferMessage(const marok::protobuf::protocol::GameserverMessageOwnOffer& Message);
+    virtual void handleCounterOfferMessage(const marok::protobuf::protocol::GameserverMessageCounterOffer& Message);
+    virtual void handleCloseTradeMessage(const marok::protobuf::protocol::GameserverMessageCloseTrade& Message);
+
+Q_SIGNALS:
+    void sendAcceptTrade(const marok::protobuf::protocol::GameclientMessageAcceptTrade& Message);
+    void sendRejectTrade(const marok::protobuf::protocol::GameclientMessageRejectTrade& Message);
+    void sendLookTrade(const marok::protobuf::protocol::GameclientMessageLookTrade& Message);
+    void sendInspectObject(const marok::protobuf::protocol::GameclientMessageInspectObject& Message);
+
+private:
+    std::shared_ptr<TPlayerTradeStorage> m_pPlayerTradeStorage;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+};
+
+}  // namespace marok::trade

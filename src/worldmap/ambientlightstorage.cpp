@@ -1,0 +1,13 @@
+#include "worldmap/ambientlightstorage.h"
+
+namespace marok::worldmap {
+
+TAmbientLightStorage::TAmbientLightStorage(qint64 AmbientLightChangeDuration, QObject* pParent)
+    : QObject(pParent)
+    , m_ambientLightChangeDuration(AmbientLightChangeDuration)
+{
+}
+
+TAmbientLightStorage::~TAmbientLightStorage() = default;
+
+}  // namespace marok::worldmap

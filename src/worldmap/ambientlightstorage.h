@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace marok::worldmap {
+
+// The light of the world outside any light source, and the time a change of it takes.
+class TAmbientLightStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TAmbientLightStorage(qint64 AmbientLightChangeDuration, QObject* pParent = nullptr);
+    ~TAmbientLightStorage() override;
+
+    qint64 getAmbientLightChangeDuration() const { return m_ambientLightChangeDuration; }
+
+private:
+    qint64 m_ambientLightChangeDuration;
+};
+
+}  // namespace marok::worldmap

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstanceFactory;
+}
+namespace marok::creatures {
+class TCreatureProtocolMessageHandler;
+class TCreatureStorage;
+}
+namespace marok::effects {
+class TEffectStorage;
+}
+namespace marok::input {
+class IGameAction;
+}
+namespace marok::minimap {
+class TMinimapTileStorage;
+}
+namespace marok::worldmap {
+class TAmbientLightStorage;
+class TWorldMapStorage;
+class TWorldMapViewport;
+}
+namespace shared {
+class IClockService;
+}
+namespace marok::protobuf::protocol {
+class GameserverMessageAmbientLight;
+class GameserverMessageBottomFloor;
+class GameserverMessageBottomRow;
+class GameserverMessageChangeOnMap;
+class GameserverMessageCreateOnMap;
+class GameserverMessageDeleteOnMap;
+class GameserverMessageFieldData;
+class GameserverMessageFullMap;
+class GameserverMessageLeftColumn;
+class GameserverMessageMarokTime;
+class GameserverMessageRightColumn;
+class GameserverMessageTopFloor;
+class GameserverMessageTopRow;
+}
+
+namespace marok::worldmap {
+
+// Turns the server's map messages into map fields, light and effects.
+class TWorldmapProtocolMessageHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TWorldmapProtocolMessageHandler(
+        std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
+        std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+        std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
+        std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
+        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<TWorldMapViewport> pWorldMapViewport,
+        std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureProtocolMessageHandler,
+        QObject* pParent = nullptr);
+    ~TWorldmapProtocolMessageHandler() override;
+
+    std::shared_ptr<TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }
+    std::shared_ptr<TAmbientLightStorage> getAmbientLightStorage() const { return m_pAmbientLightStorage; }
+    std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
+    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
+    {
+        return m_pAppearanceInstanceFactory;
+    }
+    std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+    std::shared_ptr<TWorldMapViewport> getWorldMapViewport() const { return m_pWorldMapViewport; }
+    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const
+    {
+        return m_pCreatureProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
+    virtual void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pMinimapTileStorage);
+
+public Q_SLOTS:
+    // Server messages, as the session's queue passes them.
+    virtual void handleCreateOnMapMessage(const marok::protobuf::protocol::GameserverMessageCreateOnMap& Message);
+    virtual void handleChangeOnMapMessage(const marok::protobuf::protocol::GameserverMessageChangeOnMap& Message);
+    virtual void handleDeleteOnMapMessage(const marok::protobuf::protocol::GameserverMessageDeleteOnMap& Message);
+    virtual void handleFullMapMessage(const marok::protobuf::protocol::GameserverMessageFullMap& Message);
+    virtual void handleLeftColumnMessage(const marok::protobuf::protocol::GameserverMessageLeftColumn& Message);
+    virtual void handleRightColumnMessage(const marok::protobuf::protocol::GameserverMessageRightColumn& Message);
+    virtual void handleTopRowMessage(const marok::protobuf::protocol::GameserverMessageTopRow& Message);
+    virtual void handleBottomRowMessage(const marok::protobuf::protocol::GameserverMessageBottomRow& Message);
+    virtual void handleTopFloorMessage(const marok::protobuf::protocol::GameserverMessageTopFloor& Message);
+    virtual void handleBottomFloorMessage(const marok::protobuf::protocol::GameserverMessageBottomFloor& Message);
+    virtual void handleFieldDataMessage(const marok::protobuf::protocol::GameserverMessageFieldData& Message);
+    virtual void handleAmbientLightMessage(const marok::protobuf::protocol::GameserverMessageAmbientLight& Message);
+    virtual void handleMarokTimeMessage(const marok::protobuf::protocol::GameserverMessageMarokTime& Message);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<TWorldMapViewport> m_pWorldMapViewport;
+    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
+    std::shared_ptr<marok::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+};
+
+}  // namespace marok::worldmap
