@@ -50,7 +50,7 @@ void initAuthenticationResources()
 
 TLoginRequestUploader::TLoginRequestUploader(const QUrl& url,
                                              std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
-                                             std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                                             std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                                              std::shared_ptr<::shared::IClockService> pClock,
                                              std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                                              QObject* pParent)
@@ -207,7 +207,7 @@ std::shared_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::con
 {
     return std::make_shared<TLoginRequestUploader>(
         config.getLoginWebServiceUrl(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), std::move(pClientOptions));
+        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), std::move(pClientOptions));
 }
 
 }  // namespace marok::authentication

@@ -46,7 +46,7 @@ public:
     static constexpr quint32 EMERGENCY_MESSAGE_PERIOD_SECONDS = 28 * 24 * 60 * 60;
 
     TLoginRequestUploader(const QUrl& url, std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
-                          std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                          std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                           std::shared_ptr<::shared::IClockService> pClock,
                           std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
     ~TLoginRequestUploader() override;
@@ -65,7 +65,6 @@ public:
 
     const QUrl& getUrl() const { return m_Url; }
     const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonHelper() const { return m_pJsonHelper; }
-    const std::shared_ptr<::shared::TJsonDocumentHttpPostSender>& getSender() const { return m_pSender; }
     const TCharacterList& getCharacters() const { return m_Characters; }
     const TWorldList& getWorlds() const { return m_Worlds; }
     const TPlaySessionData& getPlaySessionData() const { return m_PlaySessionData; }

@@ -85,9 +85,10 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     const int maximumDownloads = int(m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"),
                                                                    QStringLiteral("maxConcurrentDownloads"), 5, 1));
-    auto networkAccessManager = std::make_shared<::shared::QNetworkAccessManagerWrapper>(
-        std::make_shared<QNetworkAccessManager>());
-    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(maximumDownloads, networkAccessManager, nullptr);
+    auto networkAccessManager = std::make_unique<::shared::QNetworkAccessManagerWrapper>(
+        std::make_unique<QNetworkAccessManager>());
+    m_pDownloadPool =
+        std::make_shared<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager), nullptr);
 
     m_pCloseFilter = new TPreventCloseEventFilter(this);
     m_pErrorPopupPresenter =

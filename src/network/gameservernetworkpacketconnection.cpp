@@ -22,10 +22,10 @@ TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
             &TGameserverNetworkPacketConnection::onError);
 
     const auto pSocket = m_pTcpConnection->getSocket();
-    auto pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pSocket);
+    auto pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pSocket);
     pDeviceReader->open(QIODevice::ReadOnly);
     auto pPacketReader = std::make_shared<TGameserverNetworkPacketReader>(pDeviceReader);
-    auto pDeviceWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pSocket);
+    auto pDeviceWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pSocket);
     auto pPacketWriter = std::make_shared<TGameserverNetworkPacketWriter>(pDeviceWriter);
     m_pPacketProcessor = std::make_shared<TGameserverNetworkPacketProcessor>(pPacketReader, pPacketWriter);
 

@@ -37,7 +37,7 @@ TGameserverReceiveRoad::TGameserverReceiveRoad(std::shared_ptr<TProtocolMessageQ
     , m_pTranslator(std::make_shared<TProtobufServerMessageTranslator>(
           appearanceTypeSets,
           std::make_shared<TProtocolReader>(
-              std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, m_pMessageStream))))
+              std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *m_pMessageStream))))
     , m_pSequenceFlow(std::make_unique<TGameserverNetworkPacketSequenceFlowProcessor>())
     , m_pPayloadStage(std::make_unique<marok::network::TGameserverNetworkPacketRawDataProcessor>(
           pXteaHelper ? std::move(pXteaHelper) : std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian),

@@ -8,7 +8,7 @@ namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
     : QObject(pParent)
-    , m_pNetworkAccessManager(std::make_shared<QNetworkAccessManager>())
+    , m_pNetworkAccessManager(std::make_unique<QNetworkAccessManager>())
 {
     qRegisterMetaType<QNetworkReply::NetworkError>();
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,

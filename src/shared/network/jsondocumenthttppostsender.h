@@ -38,7 +38,7 @@ public Q_SLOTS:
     void onFinished(QNetworkReply* Reply);
 
 private:
-    std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
 };
 

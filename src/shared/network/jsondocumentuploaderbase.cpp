@@ -8,7 +8,7 @@
 namespace shared {
 
 TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* pParent,
-                                                     std::shared_ptr<TJsonDocumentHttpPostSender> pSender)
+                                                     std::unique_ptr<TJsonDocumentHttpPostSender> pSender)
     : QObject(pParent)
     , m_pSender(std::move(pSender))
 {

@@ -94,7 +94,7 @@ void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
     auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
         std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), marok::appearances::TAppearanceTypeSets{},
         std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pOutStream)),
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pOutStream)),
         pRsa);
     m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pOutStream);
     connect(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,

@@ -35,7 +35,7 @@ protected:
         ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
         m_pUploader = std::make_shared<TLoginRequestUploader>(
             s_pService->url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-            std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pClock, m_pOptions);
+            std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, m_pOptions);
         m_pController = std::make_unique<TAuthenticationProcessController>(
             m_pOptions, m_pPremium, std::make_shared<marok::news::TNewsStorage>(m_pClock), m_pSelection, m_pUploader,
             m_pAssets, m_pDialogs, m_pClock);

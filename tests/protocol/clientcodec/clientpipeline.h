@@ -41,7 +41,7 @@ struct TClientPipeline
             std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(),
             sets,
             std::make_shared<marok::protocol::TProtocolWriter>(
-                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)),
+                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)),
             pRsa);
         pProcessor = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pStream);
     }
