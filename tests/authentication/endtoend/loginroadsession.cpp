@@ -42,17 +42,18 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     auto pClock = std::make_shared<::shared::TClockService>();
     TDualConnectionInfo::TConnections links;
     for (int i = 0; i < 2; ++i)
-        links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
-            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    m_pDualConnection = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock);
+        links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
+            std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
+    m_pDualConnection =
+        std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
     followStabilityOption();
     // Outgoing packets are only ciphered, never compressed.
     m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
     m_pQueue = std::make_shared<TProtocolMessageQueue>();
-    m_pLoginHandler = std::make_shared<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
-    m_pLoginController = std::make_shared<marok::authentication::TGameserverLoginProcessController>(
-        m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
-    m_pNetworkQuality = std::make_shared<TNetworkQualityProtocolMessageHandler>(pClock);
+    m_pLoginHandler = std::make_unique<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
+    m_pLoginController = std::make_unique<marok::authentication::TGameserverLoginProcessController>(
+        *m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
+    m_pNetworkQuality = std::make_unique<TNetworkQualityProtocolMessageHandler>(pClock);
 
     wireServerRoad();
     wireClientRoad(marok::authentication::gameserverLoginPublicKeyModulus(config));

@@ -57,16 +57,17 @@ private:
     void wireHandlers();
     void networkTick();
 
+    // Each member is declared after what it uses, so that users are destroyed first.
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
-    std::shared_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
+    std::unique_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
     std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
     std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
-    std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
-    std::shared_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
-    std::shared_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
+    std::unique_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
+    std::unique_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
+    std::unique_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
     QTimer m_NetworkTick;
 };
 

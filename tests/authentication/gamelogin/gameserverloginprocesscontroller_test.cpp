@@ -25,7 +25,7 @@ class TRecordingDualConnection : public marok::network::TGameserverDualConnectio
 {
 public:
     TRecordingDualConnection()
-        : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
+        : TGameserverDualConnection(std::make_unique<marok::network::TDualConnectionInfo>(
                                         marok::network::TDualConnectionInfo::TConnections{}),
                                     std::make_shared<marok::test::TFakeClock>())
     {
@@ -68,9 +68,9 @@ QString pythonSha1Upper(const QByteArray& data)
 class GameserverLoginProcessControllerTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TRecordingDualConnection> m_pDualConnection = std::make_shared<TRecordingDualConnection>();
+    std::unique_ptr<TRecordingDualConnection> m_pDualConnection = std::make_unique<TRecordingDualConnection>();
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>();
-    TGameserverLoginProcessController m_Controller{m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
+    TGameserverLoginProcessController m_Controller{*m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
 };
 
 }  // namespace
