@@ -49,7 +49,7 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     followStabilityOption();
     // Outgoing packets are only ciphered, never compressed.
     m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
-    m_pQueue = std::make_shared<TProtocolMessageQueue>();
+    m_pQueue = std::make_unique<TProtocolMessageQueue>();
     m_pLoginHandler = std::make_unique<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
     m_pLoginController = std::make_unique<marok::authentication::TGameserverLoginProcessController>(
         *m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
@@ -82,7 +82,7 @@ void TLoginRoadSession::followStabilityOption()
 
 void TLoginRoadSession::wireServerRoad()
 {
-    m_pReceiveRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(m_pQueue, m_pInfo->getXteaHelper());
+    m_pReceiveRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pQueue, m_pInfo->getXteaHelper());
     m_pReceiveRoad->attach(*m_pDualConnection);
 }
 
@@ -91,13 +91,13 @@ void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
     auto pRsa = std::make_shared<::shared::TRsaHelper>();
     if (!rsaModulus.isEmpty())
         pRsa->setPublicKey(rsaModulus);
-    auto pOutStream = std::make_shared<TUnencryptedRawMessageStream>();
+    m_pOutStream = std::make_unique<TUnencryptedRawMessageStream>();
     auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
         std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), marok::appearances::TAppearanceTypeSets{},
         std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pOutStream)),
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *m_pOutStream)),
         pRsa);
-    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pOutStream);
+    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, *m_pOutStream);
     connect(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
             [this](const marok::protobuf::TGameclientMessagePointer& pMessage) {
                 if (m_pDualConnection->connectionsUsed() == EConnectionsUsed::None)

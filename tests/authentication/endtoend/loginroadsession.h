@@ -15,6 +15,7 @@ namespace marok::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
 class TNetworkQualityProtocolMessageHandler;
+class TUnencryptedRawMessageStream;
 }
 namespace marok::protocol {
 class TGameserverReceiveRoad;
@@ -62,8 +63,9 @@ private:
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
     std::unique_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
+    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> m_pOutStream;
     std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
     std::unique_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
     std::unique_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;

@@ -114,7 +114,8 @@ struct TSessionPipeline
     std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>(1000000);
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, nullptr};  // outgoing only
-    marok::protocol::TGameserverReceiveRoad road{std::make_shared<marok::protocol::TProtocolMessageQueue>(), pXtea};
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::protocol::TGameserverReceiveRoad road{queue, pXtea};
     std::unique_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> forwarded;
     // The dual connection's links, which it owns.

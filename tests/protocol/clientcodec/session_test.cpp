@@ -53,9 +53,9 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
     auto pDual = std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)),
                                                              std::make_shared<marok::test::TFakeClock>(1000000));
 
-    auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    auto pQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());
-    marok::protocol::TGameserverReceiveRoad road(pQueue, pXtea);
+    marok::protocol::TGameserverReceiveRoad road(*pQueue, pXtea);
     road.attach(*pDual);
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
                      [&](const marok::protobuf::TGameclientMessagePointer& pMessage) {

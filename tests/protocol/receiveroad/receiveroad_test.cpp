@@ -67,9 +67,10 @@ struct TAttachedRoad
     }
 
     std::shared_ptr<::shared::TXteaHelper> pXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
-        std::make_shared<marok::protocol::TProtocolMessageQueue>();
-    TGameserverReceiveRoad road{pQueue, pXtea};
+    // Declared before the road, which uses it, so that it outlives the road.
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    TGameserverReceiveRoad road{*pQueue, pXtea};
     std::unique_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> received;
     QStringList errors;
