@@ -65,7 +65,7 @@ protected:
         pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus);
         m_pOptions->setBoolOption(marok::config::EClientOption::ConnectionStabilityOptimizationEnabled, true);
         m_pSession = std::make_unique<marok::test::TLoginRoadSession>(marok::config::TMarokConfig(std::move(pSettings)),
-                                                                  m_pOptions);
+                                                                  *m_pOptions);
         return true;
     }
 
@@ -79,7 +79,7 @@ protected:
             return std::nullopt;
         TLoginRequestUploader uploader(service.url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                        std::make_unique<::shared::TJsonDocumentHttpPostSender>(),
-                                       std::make_shared<marok::test::TFakeClock>(), m_pOptions);
+                                       std::make_shared<marok::test::TFakeClock>(), m_pOptions.get());
         QSignalSpy successful(&uploader, &TLoginRequestUploader::loginSuccessful);
         TGameserverLoginRequestData request;
         request.accountLoginData.email = QStringLiteral("player@players.example");
@@ -98,7 +98,7 @@ protected:
 
     QTemporaryDir m_Directory;
     std::unique_ptr<marok::test::TFakeLoginGameServer> m_pGameServer = std::make_unique<marok::test::TFakeLoginGameServer>();
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::unique_ptr<marok::config::TClientOptions> m_pOptions = std::make_unique<marok::config::TClientOptions>();
     std::unique_ptr<marok::test::TLoginRoadSession> m_pSession;
 };
 

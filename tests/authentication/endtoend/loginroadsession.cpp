@@ -35,8 +35,8 @@ using namespace marok::network;
 using marok::protocol::TProtocolMessageQueue;
 
 TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
-                                     std::shared_ptr<marok::config::TClientOptions> pOptions)
-    : m_pOptions(std::move(pOptions))
+                                     marok::config::TClientOptions& options)
+    : m_pOptions(&options)
     , m_pInfo(std::make_shared<marok::authentication::TAuthenticationAndEncryptionInfo>())
 {
     auto pClock = std::make_shared<::shared::TClockService>();
@@ -73,7 +73,7 @@ void TLoginRoadSession::followStabilityOption()
     using marok::config::EClientOption;
     constexpr EClientOption Option = EClientOption::ConnectionStabilityOptimizationEnabled;
     m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
-    connect(m_pOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+    connect(m_pOptions, &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
             [this](EClientOption option) {
                 if (option == Option)
                     m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));

@@ -40,7 +40,8 @@ class TLoginRoadSession : public QObject
     Q_OBJECT
 
 public:
-    TLoginRoadSession(const marok::config::TMarokConfig& config, std::shared_ptr<marok::config::TClientOptions> pOptions);
+    // The options are the caller's and must outlive the session.
+    TLoginRoadSession(const marok::config::TMarokConfig& config, marok::config::TClientOptions& options);
     ~TLoginRoadSession() override;
 
     void connectToGameserver(const marok::authentication::TGameserverLoginRequestData& request);
@@ -59,7 +60,7 @@ private:
     void networkTick();
 
     // Each member is declared after what it uses, so that users are destroyed first.
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
+    marok::config::TClientOptions* m_pOptions;
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
     std::unique_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
