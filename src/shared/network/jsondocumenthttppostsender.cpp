@@ -23,6 +23,13 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
             });
 }
 
+TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
+{
+    // The manager and its replies in flight die with the members, after this body: nothing
+    // they report then may reach this half-destroyed sender.
+    m_pNetworkAccessManager->disconnect(this);
+}
+
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
 {
     if (!isAllowedServiceUrl(url)) {

@@ -25,6 +25,7 @@ class TJsonDocumentHttpPostSender : public QObject
 
 public:
     explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
+    ~TJsonDocumentHttpPostSender() override;
 
     virtual void post(const QUrl& url, const QJsonDocument& document);
 

@@ -19,6 +19,14 @@ TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* pParent,
             &TJsonDocumentUploaderBase::authenticationRequired);
 }
 
+TJsonDocumentUploaderBase::~TJsonDocumentUploaderBase()
+{
+    // The sender dies with the members, after the derived uploader is gone: whatever it reports
+    // then must not reach this object.
+    if (m_pSender)
+        m_pSender->disconnect(this);
+}
+
 void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& document)
 {
     if (!m_pSender) {

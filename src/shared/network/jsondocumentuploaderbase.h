@@ -29,6 +29,7 @@ public:
 
     // The uploader owns its sender; without one, uploads are dropped with a warning.
     TJsonDocumentUploaderBase(QObject* pParent, std::unique_ptr<TJsonDocumentHttpPostSender> pSender);
+    ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl& url, const QJsonDocument& document);
 
