@@ -118,13 +118,13 @@ void BM_PacketLayer(benchmark::State& state)
 {
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
     for (auto _ : state) {
-        auto pStream = std::make_shared<TUnencryptedRawMessageStream>();
+        auto pStream = std::make_unique<TUnencryptedRawMessageStream>();
         pStream->appendData(data.stream);
         TGameserverNetworkPacketProcessor processor(
             std::make_shared<TGameserverNetworkPacketReader>(
-                std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream)),
+                std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream)),
             std::make_shared<TGameserverNetworkPacketWriter>(
-                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)));
+                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)));
         auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
         pXtea->setKey(Key);
         TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());

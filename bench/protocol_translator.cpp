@@ -113,9 +113,10 @@ struct TPipeline
             throw std::runtime_error("benchmark packet was refused");
     }
 
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
-        std::make_shared<marok::protocol::TProtocolMessageQueue>();
-    marok::protocol::TGameserverReceiveRoad road{pQueue, nullptr, sets()};
+    // Declared before the road, which uses it, so that it outlives the road.
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    marok::protocol::TGameserverReceiveRoad road{*pQueue, nullptr, sets()};
     qint64 dispatched = 0;
 };
 

@@ -30,19 +30,18 @@ constexpr int FINGERPRINT_SALT_LENGTH = 16;
 }  // namespace
 
 TAuthenticationProcessController::TAuthenticationProcessController(
-    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-    std::shared_ptr<IPremiumTimeStorage> pPremiumTimeStorage,
-    std::shared_ptr<marok::news::TNewsStorage> pNewsStorage, std::shared_ptr<ICharacterSelection> pCharacterSelection,
-    std::shared_ptr<TLoginRequestUploader> pUploader, std::shared_ptr<IAssetLoadingState> pAssetLoadingState,
-    std::shared_ptr<IAuthenticationDialogs> pDialogs, std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
+    marok::config::TClientOptions& clientOptions, IPremiumTimeStorage& premiumTimeStorage,
+    marok::news::TNewsStorage& newsStorage, ICharacterSelection& characterSelection, TLoginRequestUploader& uploader,
+    IAssetLoadingState& assetLoadingState, IAuthenticationDialogs& dialogs,
+    std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
     : QStateMachine(pParent)
-    , m_pClientOptions(std::move(pClientOptions))
-    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
-    , m_pNewsStorage(std::move(pNewsStorage))
-    , m_pCharacterSelection(std::move(pCharacterSelection))
-    , m_pUploader(std::move(pUploader))
-    , m_pAssetLoadingState(std::move(pAssetLoadingState))
-    , m_pDialogs(std::move(pDialogs))
+    , m_pClientOptions(&clientOptions)
+    , m_pPremiumTimeStorage(&premiumTimeStorage)
+    , m_pNewsStorage(&newsStorage)
+    , m_pCharacterSelection(&characterSelection)
+    , m_pUploader(&uploader)
+    , m_pAssetLoadingState(&assetLoadingState)
+    , m_pDialogs(&dialogs)
     , m_pClock(std::move(pClock))
 {
     qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>("std::shared_ptr<marok::input::IGameAction>");
@@ -53,15 +52,15 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     buildTransitions();
     connectStateSlots();
 
-    connect(m_pDialogs.get(), &IAuthenticationDialogs::newEMailCodeRequested, this,
+    connect(m_pDialogs, &IAuthenticationDialogs::newEMailCodeRequested, this,
             &TAuthenticationProcessController::onRequestNewEMailCode);
-    connect(m_pUploader.get(), &TLoginRequestUploader::tooManyEmailCodeRequests, this,
+    connect(m_pUploader, &TLoginRequestUploader::tooManyEmailCodeRequests, this,
             &TAuthenticationProcessController::onTooManyEMailCodeRequests);
-    connect(m_pUploader.get(), &TLoginRequestUploader::alreadyRequestedEMailCodeRecently, this,
+    connect(m_pUploader, &TLoginRequestUploader::alreadyRequestedEMailCodeRecently, this,
             &TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently);
-    connect(m_pUploader.get(), &TLoginRequestUploader::emailCodeRequestSuccessful, this,
+    connect(m_pUploader, &TLoginRequestUploader::emailCodeRequestSuccessful, this,
             &TAuthenticationProcessController::onEMailCodeRequestSuccessful);
-    connect(m_pCharacterSelection.get(), &ICharacterSelection::publishGameAction, this,
+    connect(m_pCharacterSelection, &ICharacterSelection::publishGameAction, this,
             &TAuthenticationProcessController::publishGameAction);
     connect(this, &QStateMachine::stopped, this, &TAuthenticationProcessController::onMachineHalted);
     connect(this, &QStateMachine::finished, this, &TAuthenticationProcessController::onMachineHalted);
@@ -94,9 +93,9 @@ void TAuthenticationProcessController::buildStates()
 void TAuthenticationProcessController::buildTransitions()
 {
     using T = TAuthenticationProcessController;
-    IAuthenticationDialogs* pDialogs = m_pDialogs.get();
-    TLoginRequestUploader* pUploader = m_pUploader.get();
-    ICharacterSelection* pSelection = m_pCharacterSelection.get();
+    IAuthenticationDialogs* pDialogs = m_pDialogs;
+    TLoginRequestUploader* pUploader = m_pUploader;
+    ICharacterSelection* pSelection = m_pCharacterSelection;
 
     m_pIdle->addTransition(this, &T::advanceStateMachineDirectlyToCharacterSelection, m_pShowCharacterSelection);
     m_pIdle->addTransition(this, &T::advanceStateMachineToLoginUpload, m_pShowLoginWaitingDialog);
@@ -143,7 +142,7 @@ void TAuthenticationProcessController::buildTransitions()
     m_pStartGameServerLogin->addTransition(this, &T::advanceStateMachine, m_pLoginFinishedSuccessfully);
     m_pStartGameServerLogin->addTransition(this, &T::advanceStateMachineBackToCharacterSelection,
                                            m_pShowCharacterSelection);
-    m_pWaitForAssetsCompletion->addTransition(m_pAssetLoadingState.get(), &IAssetLoadingState::assetsComplete,
+    m_pWaitForAssetsCompletion->addTransition(m_pAssetLoadingState, &IAssetLoadingState::assetsComplete,
                                               m_pStartGameServerLogin);
     m_pWaitForAssetsCompletion->addTransition(pDialogs, &IAuthenticationDialogs::messageDiscarded,
                                               m_pShowCharacterSelection);

@@ -43,13 +43,13 @@ class TAuthenticationProcessController : public QStateMachine
     Q_OBJECT
 
 public:
-    TAuthenticationProcessController(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                     std::shared_ptr<IPremiumTimeStorage> pPremiumTimeStorage,
-                                     std::shared_ptr<marok::news::TNewsStorage> pNewsStorage,
-                                     std::shared_ptr<ICharacterSelection> pCharacterSelection,
-                                     std::shared_ptr<TLoginRequestUploader> pUploader,
-                                     std::shared_ptr<IAssetLoadingState> pAssetLoadingState,
-                                     std::shared_ptr<IAuthenticationDialogs> pDialogs,
+    // The collaborators are borrowed and must outlive the controller: the client keeps the
+    // options, the two storages and the uploader, the user interface the character selection
+    // and the dialogs, the asset loading its state.
+    TAuthenticationProcessController(marok::config::TClientOptions& clientOptions,
+                                     IPremiumTimeStorage& premiumTimeStorage, marok::news::TNewsStorage& newsStorage,
+                                     ICharacterSelection& characterSelection, TLoginRequestUploader& uploader,
+                                     IAssetLoadingState& assetLoadingState, IAuthenticationDialogs& dialogs,
                                      std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TAuthenticationProcessController() override;
 
@@ -120,13 +120,13 @@ private:
     bool isInState(const QState* pState) const;
     quint32 nowSeconds() const;
 
-    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<IPremiumTimeStorage> m_pPremiumTimeStorage;
-    std::shared_ptr<marok::news::TNewsStorage> m_pNewsStorage;
-    std::shared_ptr<ICharacterSelection> m_pCharacterSelection;
-    std::shared_ptr<TLoginRequestUploader> m_pUploader;
-    std::shared_ptr<IAssetLoadingState> m_pAssetLoadingState;
-    std::shared_ptr<IAuthenticationDialogs> m_pDialogs;
+    marok::config::TClientOptions* m_pClientOptions;
+    IPremiumTimeStorage* m_pPremiumTimeStorage;
+    marok::news::TNewsStorage* m_pNewsStorage;
+    ICharacterSelection* m_pCharacterSelection;
+    TLoginRequestUploader* m_pUploader;
+    IAssetLoadingState* m_pAssetLoadingState;
+    IAuthenticationDialogs* m_pDialogs;
     std::shared_ptr<::shared::IClockService> m_pClock;
 
     TAccountLoginData m_AccountLoginData;

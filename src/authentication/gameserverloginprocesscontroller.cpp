@@ -14,22 +14,22 @@
 namespace marok::authentication {
 
 TGameserverLoginProcessController::TGameserverLoginProcessController(
-    std::shared_ptr<marok::network::TGameserverDualConnection> pDualConnection,
+    marok::network::TGameserverDualConnection& dualConnection,
     std::shared_ptr<TAuthenticationAndEncryptionInfo> pAuthenticationInfo,
     std::shared_ptr<::shared::THashHelper> pHashHelper, QObject* pParent)
     : QObject(pParent)
-    , m_pDualConnection(std::move(pDualConnection))
+    , m_pDualConnection(&dualConnection)
     , m_pAuthenticationInfo(std::move(pAuthenticationInfo))
     , m_pHashHelper(std::move(pHashHelper))
 {
     using marok::network::TGameserverDualConnection;
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::connected, this,
+    connect(m_pDualConnection, &TGameserverDualConnection::connected, this,
             &TGameserverLoginProcessController::onGameserverTCPConnectionConnected);
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::secondaryConnected, this,
+    connect(m_pDualConnection, &TGameserverDualConnection::secondaryConnected, this,
             &TGameserverLoginProcessController::onGameserverTCPConnectionSecondaryConnected);
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::error, this,
+    connect(m_pDualConnection, &TGameserverDualConnection::error, this,
             &TGameserverLoginProcessController::connectionError);
-    connect(m_pDualConnection.get(), &TGameserverDualConnection::disconnected, this,
+    connect(m_pDualConnection, &TGameserverDualConnection::disconnected, this,
             &TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected);
 }
 

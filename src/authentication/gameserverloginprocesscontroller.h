@@ -27,7 +27,8 @@ class TGameserverLoginProcessController : public QObject
     Q_OBJECT
 
 public:
-    TGameserverLoginProcessController(std::shared_ptr<marok::network::TGameserverDualConnection> pDualConnection,
+    // The dual connection is the session's and must outlive the controller.
+    TGameserverLoginProcessController(marok::network::TGameserverDualConnection& dualConnection,
                                       std::shared_ptr<TAuthenticationAndEncryptionInfo> pAuthenticationInfo,
                                       std::shared_ptr<::shared::THashHelper> pHashHelper, QObject* pParent = nullptr);
     ~TGameserverLoginProcessController() override;
@@ -50,7 +51,7 @@ public Q_SLOTS:
 private:
     QString worldName() const;
 
-    std::shared_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
+    marok::network::TGameserverDualConnection* m_pDualConnection;
     std::shared_ptr<TGameserverLoginRequestData> m_pLoginRequestData;
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<::shared::THashHelper> m_pHashHelper;

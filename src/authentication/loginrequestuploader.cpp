@@ -50,15 +50,15 @@ void initAuthenticationResources()
 
 TLoginRequestUploader::TLoginRequestUploader(const QUrl& url,
                                              std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
-                                             std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                                             std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                                              std::shared_ptr<::shared::IClockService> pClock,
-                                             std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                             marok::config::TClientOptions* pClientOptions,
                                              QObject* pParent)
     : TJsonDocumentUploaderBase(pParent, std::move(pSender))
     , m_Url(url)
     , m_pJsonHelper(std::move(pJsonHelper))
     , m_pClock(std::move(pClock))
-    , m_pClientOptions(std::move(pClientOptions))
+    , m_pClientOptions(pClientOptions)
 {
     registerAuthenticationMetaTypes();
     initAuthenticationResources();
@@ -201,13 +201,13 @@ void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
     }
 }
 
-std::shared_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
+std::unique_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
                                                                 std::shared_ptr<::shared::IClockService> pClock,
-                                                                std::shared_ptr<marok::config::TClientOptions> pClientOptions)
+                                                                marok::config::TClientOptions* pClientOptions)
 {
-    return std::make_shared<TLoginRequestUploader>(
+    return std::make_unique<TLoginRequestUploader>(
         config.getLoginWebServiceUrl(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), std::move(pClientOptions));
+        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), pClientOptions);
 }
 
 }  // namespace marok::authentication

@@ -45,10 +45,12 @@ public:
     // An emergency message is news for this long after its changes.
     static constexpr quint32 EMERGENCY_MESSAGE_PERIOD_SECONDS = 28 * 24 * 60 * 60;
 
+    // The uploader owns the sender. The options (none: no emergency dialog) are the client's and
+    // must outlive the uploader.
     TLoginRequestUploader(const QUrl& url, std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
-                          std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+                          std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                           std::shared_ptr<::shared::IClockService> pClock,
-                          std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
+                          marok::config::TClientOptions* pClientOptions, QObject* pParent = nullptr);
     ~TLoginRequestUploader() override;
 
     virtual void uploadLoginRequest(const TAccountLoginData& loginData);
@@ -65,7 +67,6 @@ public:
 
     const QUrl& getUrl() const { return m_Url; }
     const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonHelper() const { return m_pJsonHelper; }
-    const std::shared_ptr<::shared::TJsonDocumentHttpPostSender>& getSender() const { return m_pSender; }
     const TCharacterList& getCharacters() const { return m_Characters; }
     const TWorldList& getWorlds() const { return m_Worlds; }
     const TPlaySessionData& getPlaySessionData() const { return m_PlaySessionData; }
@@ -99,7 +100,7 @@ private:
     QUrl m_Url;
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    marok::config::TClientOptions* m_pClientOptions;
     std::shared_ptr<IPlayedCharacterSource> m_pGameSession;
     TCharacterList m_Characters;
     TWorldList m_Worlds;
@@ -113,8 +114,8 @@ private:
 
 // The uploader of the client: the login service address from the configuration, a JSON helper
 // and a POST sender of its own.
-std::shared_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
+std::unique_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::config::TMarokConfig& config,
                                                                 std::shared_ptr<::shared::IClockService> pClock,
-                                                                std::shared_ptr<marok::config::TClientOptions> pClientOptions);
+                                                                marok::config::TClientOptions* pClientOptions);
 
 }  // namespace marok::authentication

@@ -63,10 +63,9 @@ std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& s
     return geometry;
 }
 
-TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(std::shared_ptr<config::TClientOptions> options,
-                                                         QObject* parent)
+TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(config::TClientOptions& options, QObject* parent)
     : QObject(parent)
-    , m_pOptions(std::move(options))
+    , m_pOptions(&options)
 {
     m_reactionTimer.setSingleShot(true);
     m_reactionTimer.setInterval(REACTION_DELAY_MSEC);
@@ -132,9 +131,9 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
     setBoundsChecksEnabled(true);
 
     // Listeners of the map height lay out again once the new geometry is in place.
-    std::weak_ptr<config::TClientOptions> weakOptions = m_pOptions;
+    QPointer<config::TClientOptions> weakOptions = m_pOptions;
     QTimer::singleShot(0, qApp, [weakOptions, mapWindowHeight]() {
-        const auto options = weakOptions.lock();
+        config::TClientOptions* const options = weakOptions.data();
         if (options == nullptr)
             return;
         try {
@@ -182,7 +181,7 @@ void TClientWindowGeometryKeeper::followStoredOptions(bool follow)
     disconnect(m_storedOptionsConnection);
     if (follow)
         m_storedOptionsConnection =
-            connect(m_pOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
+            connect(m_pOptions, &config::TClientOptions::clientWindowOptionsChanged, this,
                     &TClientWindowGeometryKeeper::applyStoredWindowGeometry);
 }
 

@@ -41,7 +41,8 @@ class TClientWindowGeometryKeeper : public QObject
 public:
     static constexpr int REACTION_DELAY_MSEC = 50;
 
-    explicit TClientWindowGeometryKeeper(std::shared_ptr<config::TClientOptions> options, QObject* parent = nullptr);
+    // The options are the application's and must outlive the keeper.
+    explicit TClientWindowGeometryKeeper(config::TClientOptions& options, QObject* parent = nullptr);
 
     // Applies the stored placement to `window` and follows it from then on.
     void attachWindow(QQuickWindow* window);
@@ -59,7 +60,7 @@ private:
     void followStoredOptions(bool follow);
     void setBoundsChecksEnabled(bool enabled);
 
-    std::shared_ptr<config::TClientOptions> m_pOptions;
+    config::TClientOptions* m_pOptions;
     QPointer<QQuickWindow> m_pWindow;
     QTimer m_reactionTimer;
     std::function<void(bool)> m_setBoundsChecksEnabled;

@@ -85,9 +85,10 @@ TGameApplication::TGameApplication(int& argc, char** argv)
 
     const int maximumDownloads = int(m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"),
                                                                    QStringLiteral("maxConcurrentDownloads"), 5, 1));
-    auto networkAccessManager = std::make_shared<::shared::QNetworkAccessManagerWrapper>(
-        std::make_shared<QNetworkAccessManager>());
-    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(maximumDownloads, networkAccessManager, nullptr);
+    auto networkAccessManager = std::make_unique<::shared::QNetworkAccessManagerWrapper>(
+        std::make_unique<QNetworkAccessManager>());
+    m_pDownloadPool =
+        std::make_unique<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager), nullptr);
 
     m_pCloseFilter = new TPreventCloseEventFilter(this);
     m_pErrorPopupPresenter =
@@ -100,7 +101,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
         qInfo() << "Another client runs already; starting all the same";
 
     m_pOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
-    m_pWindowGeometryKeeper = new TClientWindowGeometryKeeper(m_pOptions, this);
+    m_pWindowGeometryKeeper = std::make_unique<TClientWindowGeometryKeeper>(*m_pOptions);
 
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
     connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
@@ -182,7 +183,7 @@ void TGameApplication::setUpMainWindow(int startMode)
 void TGameApplication::createGameClient(int startMode)
 {
     m_pGameClient = new TGameClient(m_pQmlEngine, m_pPlaceholderItem, m_pFileSystemHelper, m_pOptions, m_pConfig,
-                                    m_pDownloadPool);
+                                    m_pDownloadPool.get());
     m_pWindowGeometryKeeper->setBoundsChecksSwitch([client = QPointer<TGameClient>(m_pGameClient)](bool enabled) {
         if (!client.isNull())
             client->setTriggerCheckBoundsEnabled(enabled);

@@ -77,14 +77,16 @@ private:
     QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TMarokConfig> m_pConfig;
+    // Shared with the game client's composition root, which passes them on as std::shared_ptr.
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
-    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
-    TClientWindowGeometryKeeper* m_pWindowGeometryKeeper = nullptr;
+    // Declared after the options it uses, so that it is destroyed first.
+    std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
     QMetaObject::Connection m_firstFrameConnection;
 };

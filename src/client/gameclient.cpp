@@ -12,10 +12,10 @@ namespace marok::client {
 TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
                          std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
                          std::shared_ptr<config::TClientOptions> options, std::shared_ptr<config::TMarokConfig> config,
-                         std::shared_ptr<::shared::TDownloadPool> downloadPool, QObject* parent)
+                         ::shared::TDownloadPool* pDownloadPool, QObject* parent)
     : TGameClientBase(engine, std::move(fileSystemHelper), std::move(options), std::move(config), parent)
     , m_pPlaceholderItem(placeholderItem)
-    , m_pDownloadPool(std::move(downloadPool))
+    , m_pDownloadPool(pDownloadPool)
 {
     if (const auto pOptions = getClientOptions())
         connect(pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,

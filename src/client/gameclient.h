@@ -35,10 +35,13 @@ class TGameClient : public TGameClientBase
     Q_OBJECT
 
 public:
+    // The options are shared with the composition root, which hands them on to its services.
+    // The download pool (none: no downloads) is the application's, which outlives the game
+    // client.
     TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
                 std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
                 std::shared_ptr<config::TClientOptions> options, std::shared_ptr<config::TMarokConfig> config,
-                std::shared_ptr<::shared::TDownloadPool> downloadPool, QObject* parent = nullptr);
+                ::shared::TDownloadPool* pDownloadPool, QObject* parent = nullptr);
     ~TGameClient() override;
 
     void setPackageIsUpToDate(bool packageIsUpToDate) { m_packageIsUpToDate = packageIsUpToDate; }
@@ -61,7 +64,7 @@ Q_SIGNALS:
 
 private:
     QPointer<QQuickItem> m_pPlaceholderItem;
-    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    ::shared::TDownloadPool* m_pDownloadPool;
     bool m_packageIsUpToDate = false;
 };
 

@@ -31,7 +31,7 @@ void initConfigResources()
     registerMarokConfigResource();
 }
 
-TMarokConfig::TMarokConfig(std::shared_ptr<QSettings> pSettings)
+TMarokConfig::TMarokConfig(std::unique_ptr<QSettings> pSettings)
     : m_pSettings(std::move(pSettings))
 {
 }

@@ -2,14 +2,13 @@
 
 #include "config/marokconfigkeys.h"
 
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 
 #include <memory>
 #include <utility>
-
-class QSettings;
 
 namespace marok::config {
 
@@ -47,13 +46,14 @@ struct TSoundSettings
     float ambienceStreamSingleSoundsDelayMultiplier = 2.0f;
 };
 
-// Typed access to config.ini. Nothing is cached: every getter reads the shared settings when it
-// is called. A value outside its key's limit is corrected and the correction is written back
+// Typed access to config.ini. Nothing is cached: every getter reads the settings when it is
+// called. A value outside its key's limit is corrected and the correction is written back
 // into the settings, so that the user's file ends up holding a usable value.
 class TMarokConfig
 {
 public:
-    explicit TMarokConfig(std::shared_ptr<QSettings> pSettings);
+    // The config owns the settings it reads and corrects.
+    explicit TMarokConfig(std::unique_ptr<QSettings> pSettings);
 
     QUrl getUrl(const QString& key, const QUrl& defaultUrl) const;
     quint32 getUInt(const QString& section, const QString& key, quint32 defaultValue) const;
@@ -95,7 +95,7 @@ private:
     QVariant readValue(const QString& section, const QString& key, const QVariant& defaultValue) const;
     void writeValue(const QString& section, const QString& key, const QVariant& value) const;
 
-    std::shared_ptr<QSettings> m_pSettings;
+    std::unique_ptr<QSettings> m_pSettings;
 };
 
 // Default number of decoded spritesheets kept in the sprite cache when config.ini names none:

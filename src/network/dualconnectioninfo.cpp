@@ -11,16 +11,16 @@ TDualConnectionInfo::TDualConnectionInfo(TConnections connections)
 
 TDualConnectionInfo::~TDualConnectionInfo() = default;
 
-std::shared_ptr<TGameserverNetworkPacketConnection> TDualConnectionInfo::takeIdleConnection() const
+TGameserverNetworkPacketConnection* TDualConnectionInfo::takeIdleConnection() const
 {
-    std::shared_ptr<TGameserverNetworkPacketConnection> idle;
+    TGameserverNetworkPacketConnection* idle = nullptr;
     for (const auto& pConnection : m_connections) {
         const int state = pConnection->getState();
         if (state == TGameserverNetworkPacketConnection::Connecting
             || state == TGameserverNetworkPacketConnection::LoginSent)
             break;
         if (!idle && pConnection->isUnconnected())
-            idle = pConnection;
+            idle = pConnection.get();
     }
     return idle;
 }

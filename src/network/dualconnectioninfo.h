@@ -7,17 +7,17 @@
 
 namespace marok::network {
 
-// The session's links, in the order it created them.
+// The session's links, in the order it created them. The info owns them.
 class TDualConnectionInfo
 {
 public:
-    using TConnections = std::vector<std::shared_ptr<TGameserverNetworkPacketConnection>>;
+    using TConnections = std::vector<std::unique_ptr<TGameserverNetworkPacketConnection>>;
 
     explicit TDualConnectionInfo(TConnections connections);
     virtual ~TDualConnectionInfo();
 
     // The first unconnected link, but none while an earlier link is still logging in.
-    virtual std::shared_ptr<TGameserverNetworkPacketConnection> takeIdleConnection() const;
+    virtual TGameserverNetworkPacketConnection* takeIdleConnection() const;
     virtual int connectedCount() const;
     virtual const TConnections& connections() const;
 

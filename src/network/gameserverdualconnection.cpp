@@ -4,7 +4,7 @@
 
 namespace marok::network {
 
-TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
+TGameserverDualConnection::TGameserverDualConnection(std::unique_ptr<TDualConnectionInfo> pInfo,
                                                      std::shared_ptr<::shared::IClockService> pClock)
     : m_pClock(std::move(pClock))
     , m_pInfo(std::move(pInfo))
@@ -12,15 +12,21 @@ TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<TDualConnec
     qRegisterMetaType<marok::network::TGameserverNetworkPacket>();
     qRegisterMetaType<marok::network::EConnectionsUsed>();
     for (const auto& pConnection : m_pInfo->connections())
-        connectLink(pConnection);
+        connectLink(pConnection.get());
 }
 
-TGameserverDualConnection::~TGameserverDualConnection() = default;
+TGameserverDualConnection::~TGameserverDualConnection()
+{
+    // The links die with the info, after this body: nothing they report while they go may
+    // reach this half-destroyed connection.
+    for (const auto& pConnection : m_pInfo->connections())
+        pConnection->disconnect(this);
+}
 
 void TGameserverDualConnection::connectLink(const TConnectionPointer& pConnection)
 {
     // The lambdas hold the link itself, so that the slots know which link spoke.
-    auto* pLink = pConnection.get();
+    auto* pLink = pConnection;
     connect(pLink, &TGameserverNetworkPacketConnection::connected, this,
             [this, pConnection] { onGameserverNetworkPacketConnectionConnected(pConnection); });
     connect(pLink, &TGameserverNetworkPacketConnection::disconnected, this,
@@ -163,8 +169,8 @@ void TGameserverDualConnection::preparePacket(TGameserverNetworkPacket& packet)
         for (const auto& pConnection : m_pInfo->connections()) {
             if (pConnection->isConnected()
                 && pConnection->getState() == TGameserverNetworkPacketConnection::Connecting) {
-                packet.targetConnections = isProtectedLink(pConnection) ? ETargetConnections::ProtectedOnly
-                                                                        : ETargetConnections::UnprotectedOnly;
+                packet.targetConnections = isProtectedLink(pConnection.get()) ? ETargetConnections::ProtectedOnly
+                                                                              : ETargetConnections::UnprotectedOnly;
                 break;
             }
         }
@@ -179,7 +185,7 @@ void TGameserverDualConnection::sendPacket(const TGameserverNetworkPacket& packe
 {
     const bool plain = packet.cipherMode != ECipherMode::Ciphered;
     for (const auto& pConnection : m_pInfo->connections()) {
-        const bool isProtected = isProtectedLink(pConnection);
+        const bool isProtected = isProtectedLink(pConnection.get());
         const bool allowed = plain || pConnection->getState() == TGameserverNetworkPacketConnection::Ciphered;
         const bool targeted = packet.targetConnections == ETargetConnections::AllLoggedIn
                               || (packet.targetConnections == ETargetConnections::ProtectedOnly && isProtected)
@@ -208,10 +214,10 @@ void TGameserverDualConnection::setConnectionStabilityOptimizationEnabled(bool e
     const auto& connections = m_pInfo->connections();
     if (connections.empty())
         return;
-    TConnectionPointer pUnprotected = connections.front();
+    TConnectionPointer pUnprotected = connections.front().get();
     for (const auto& pConnection : connections) {
-        if (!isProtectedLink(pConnection)) {
-            pUnprotected = pConnection;
+        if (!isProtectedLink(pConnection.get())) {
+            pUnprotected = pConnection.get();
             break;
         }
     }

@@ -27,9 +27,11 @@ class TGameserverDualConnection : public QObject
     Q_OBJECT
 
 public:
-    using TConnectionPointer = std::shared_ptr<TGameserverNetworkPacketConnection>;
+    // A link of the info, which this dual connection owns.
+    using TConnectionPointer = TGameserverNetworkPacketConnection*;
 
-    TGameserverDualConnection(std::shared_ptr<TDualConnectionInfo> pInfo,
+    // The dual connection owns the info and with it the links.
+    TGameserverDualConnection(std::unique_ptr<TDualConnectionInfo> pInfo,
                               std::shared_ptr<::shared::IClockService> pClock);
     ~TGameserverDualConnection() override;
 
@@ -79,7 +81,7 @@ private:
     bool m_stabilityOptimised = false;
     bool m_stopped = false;
     std::shared_ptr<TDualConnectionUrlInfo> m_pUrlInfo;
-    std::shared_ptr<TDualConnectionInfo> m_pInfo;
+    std::unique_ptr<TDualConnectionInfo> m_pInfo;
     bool m_secondaryRequested = false;
     quint32 m_outgoingSequenceNumber = 1;
     bool m_everConnected = false;

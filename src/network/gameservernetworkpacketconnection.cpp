@@ -9,7 +9,7 @@
 namespace marok::network {
 
 TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
-    std::shared_ptr<TGameserverTCPConnection> pTcpConnection)
+    std::unique_ptr<TGameserverTCPConnection> pTcpConnection)
     : m_pTcpConnection(std::move(pTcpConnection))
 {
     if (!m_pTcpConnection)
@@ -21,13 +21,13 @@ TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
     connect(m_pTcpConnection.get(), &TGameserverTCPConnection::error, this,
             &TGameserverNetworkPacketConnection::onError);
 
-    const auto pSocket = m_pTcpConnection->getSocket();
-    auto pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pSocket);
+    QAbstractSocket* const pSocket = m_pTcpConnection->getSocket();
+    auto pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pSocket);
     pDeviceReader->open(QIODevice::ReadOnly);
     auto pPacketReader = std::make_shared<TGameserverNetworkPacketReader>(pDeviceReader);
-    auto pDeviceWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pSocket);
+    auto pDeviceWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pSocket);
     auto pPacketWriter = std::make_shared<TGameserverNetworkPacketWriter>(pDeviceWriter);
-    m_pPacketProcessor = std::make_shared<TGameserverNetworkPacketProcessor>(pPacketReader, pPacketWriter);
+    m_pPacketProcessor = std::make_unique<TGameserverNetworkPacketProcessor>(pPacketReader, pPacketWriter);
 
     connect(m_pTcpConnection.get(), &TGameserverTCPConnection::readyRead, m_pPacketProcessor.get(),
             &TGameserverNetworkPacketProcessor::onNewPacketDataAvailable);
@@ -37,7 +37,13 @@ TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
             &TGameserverNetworkPacketConnection::onProtocolError);
 }
 
-TGameserverNetworkPacketConnection::~TGameserverNetworkPacketConnection() = default;
+TGameserverNetworkPacketConnection::~TGameserverNetworkPacketConnection()
+{
+    // The reader closes the socket when the members go, after this body: the TCP connection's
+    // signals must then reach neither this half-destroyed link nor the owner of the link.
+    if (m_pTcpConnection)
+        m_pTcpConnection->disconnect();
+}
 
 void TGameserverNetworkPacketConnection::connectToUrl(const QUrl& url, const QString& name)
 {

@@ -26,7 +26,8 @@ public:
         Ciphered = 3,
     };
 
-    explicit TGameserverNetworkPacketConnection(std::shared_ptr<TGameserverTCPConnection> pTcpConnection);
+    // The link owns its TCP connection.
+    explicit TGameserverNetworkPacketConnection(std::unique_ptr<TGameserverTCPConnection> pTcpConnection);
     ~TGameserverNetworkPacketConnection() override;
 
     // A URL without a host or a port in 1..65535, or a world name with a control character,
@@ -62,8 +63,9 @@ public Q_SLOTS:
     void onProtocolError(QString ErrorDescription);
 
 private:
-    std::shared_ptr<TGameserverTCPConnection> m_pTcpConnection;
-    std::shared_ptr<TGameserverNetworkPacketProcessor> m_pPacketProcessor;
+    std::unique_ptr<TGameserverTCPConnection> m_pTcpConnection;
+    // Declared after the TCP connection: its reader and writer use the socket, so they go first.
+    std::unique_ptr<TGameserverNetworkPacketProcessor> m_pPacketProcessor;
     int m_state = Idle;
 };
 

@@ -2,7 +2,7 @@
 
 namespace marok::network {
 
-TGameserverTCPConnection::TGameserverTCPConnection(std::shared_ptr<QAbstractSocket> pSocket)
+TGameserverTCPConnection::TGameserverTCPConnection(std::unique_ptr<QAbstractSocket> pSocket)
     : m_pSocket(std::move(pSocket))
 {
     connect(m_pSocket.get(), &QAbstractSocket::connected, this, &TGameserverTCPConnection::onConnected);
@@ -11,11 +11,16 @@ TGameserverTCPConnection::TGameserverTCPConnection(std::shared_ptr<QAbstractSock
     connect(m_pSocket.get(), &QAbstractSocket::readyRead, this, &TGameserverTCPConnection::onReadyRead);
 }
 
-TGameserverTCPConnection::~TGameserverTCPConnection() = default;
-
-std::shared_ptr<QAbstractSocket> TGameserverTCPConnection::getSocket() const
+TGameserverTCPConnection::~TGameserverTCPConnection()
 {
-    return m_pSocket;
+    // A connected socket emits disconnected() while it is deleted, after this body: it must not
+    // reach this half-destroyed connection, nor through it the link that owns it.
+    m_pSocket->disconnect(this);
+}
+
+QAbstractSocket* TGameserverTCPConnection::getSocket() const
+{
+    return m_pSocket.get();
 }
 
 QString TGameserverTCPConnection::getName() const

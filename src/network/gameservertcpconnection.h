@@ -15,10 +15,11 @@ class TGameserverTCPConnection : public QObject
     Q_OBJECT
 
 public:
-    explicit TGameserverTCPConnection(std::shared_ptr<QAbstractSocket> pSocket);
+    // The connection owns the socket.
+    explicit TGameserverTCPConnection(std::unique_ptr<QAbstractSocket> pSocket);
     ~TGameserverTCPConnection() override;
 
-    std::shared_ptr<QAbstractSocket> getSocket() const;
+    QAbstractSocket* getSocket() const;
     QString getName() const;
     void setName(const QString& name);
     QUrl getUrl() const;
@@ -36,7 +37,7 @@ public Q_SLOTS:
     void onReadyRead();
 
 private:
-    std::shared_ptr<QAbstractSocket> m_pSocket;
+    std::unique_ptr<QAbstractSocket> m_pSocket;
     QString m_name;
     QUrl m_url;
 };

@@ -32,14 +32,14 @@ const Body& as(const google::protobuf::MessageLite& message)
 class TSecretBlock
 {
 public:
-    TSecretBlock() { m_pBuffer->open(QIODevice::WriteOnly); }
+    TSecretBlock() { m_buffer.open(QIODevice::WriteOnly); }
 
     marok::shared::TIODeviceWriter& writer() { return m_writer; }
-    QByteArray bytes() const { return m_pBuffer->data(); }
+    QByteArray bytes() const { return m_buffer.data(); }
 
 private:
-    std::shared_ptr<QBuffer> m_pBuffer = std::make_shared<QBuffer>();
-    marok::shared::TIODeviceWriter m_writer{QDataStream::LittleEndian, m_pBuffer};
+    QBuffer m_buffer;
+    marok::shared::TIODeviceWriter m_writer{QDataStream::LittleEndian, m_buffer};
 };
 
 // Checks a text for the secret blocks the way the body writer checks its texts.

@@ -27,24 +27,23 @@ namespace {
 Q_LOGGING_CATEGORY(lcReceiveRoad, "marok.protocol.receiveroad")
 }
 
-TGameserverReceiveRoad::TGameserverReceiveRoad(std::shared_ptr<TProtocolMessageQueue> pQueue,
+TGameserverReceiveRoad::TGameserverReceiveRoad(TProtocolMessageQueue& queue,
                                                std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
                                                const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
                                                bool rejectUnknownMessages, QObject* pParent)
     : QObject(pParent)
-    , m_pQueue(std::move(pQueue))
-    , m_pMessageStream(std::make_shared<marok::network::TUnencryptedRawMessageStream>())
+    , m_pMessageStream(std::make_unique<marok::network::TUnencryptedRawMessageStream>())
     , m_pTranslator(std::make_shared<TProtobufServerMessageTranslator>(
           appearanceTypeSets,
           std::make_shared<TProtocolReader>(
-              std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, m_pMessageStream))))
+              std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *m_pMessageStream))))
     , m_pSequenceFlow(std::make_unique<TGameserverNetworkPacketSequenceFlowProcessor>())
     , m_pPayloadStage(std::make_unique<marok::network::TGameserverNetworkPacketRawDataProcessor>(
           pXteaHelper ? std::move(pXteaHelper) : std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian),
           std::make_shared<::shared::TCompressionHelper>()))
     , m_pPacketProcessor(std::make_unique<TProtocolServerPacketProcessor>(
-          m_pMessageStream,
-          std::make_shared<TProtocolServerMessageProcessor>(m_pTranslator, m_pQueue, rejectUnknownMessages)))
+          *m_pMessageStream,
+          std::make_shared<TProtocolServerMessageProcessor>(m_pTranslator, queue, rejectUnknownMessages)))
 {
     connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
             &TGameserverReceiveRoad::decodePacket);
@@ -52,7 +51,7 @@ TGameserverReceiveRoad::TGameserverReceiveRoad(std::shared_ptr<TProtocolMessageQ
             &TGameserverReceiveRoad::fail);
     connect(m_pPacketProcessor.get(), &TProtocolServerPacketProcessor::streamCorrupted, this,
             &TGameserverReceiveRoad::fail);
-    connect(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage, m_pSequenceFlow.get(),
+    connect(&queue, &TProtocolMessageQueue::receivedMessage, m_pSequenceFlow.get(),
             &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
 }
 

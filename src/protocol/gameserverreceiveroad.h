@@ -37,9 +37,10 @@ class TGameserverReceiveRoad : public QObject
     Q_OBJECT
 
 public:
-    // pXteaHelper holds the session key the login handler sets; without one, ciphered packets
-    // cannot be read. rejectUnknownMessages is off only to replay a recorded session.
-    TGameserverReceiveRoad(std::shared_ptr<TProtocolMessageQueue> pQueue,
+    // The queue is the session's and must outlive the road. pXteaHelper holds the session key
+    // the login handler sets; without one, ciphered packets cannot be read.
+    // rejectUnknownMessages is off only to replay a recorded session.
+    TGameserverReceiveRoad(TProtocolMessageQueue& queue,
                            std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
                            const marok::appearances::TAppearanceTypeSets& appearanceTypeSets = {},
                            bool rejectUnknownMessages = true, QObject* pParent = nullptr);
@@ -70,8 +71,8 @@ private:
     QString decipherAndInflate(marok::network::TGameserverNetworkPacket& NetworkPacket);
     void fail(const QString& ErrorDescription);
 
-    std::shared_ptr<TProtocolMessageQueue> m_pQueue;
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    // Declared before the stages that read it, so that it outlives them.
+    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
     std::unique_ptr<marok::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlow;
     std::unique_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pPayloadStage;

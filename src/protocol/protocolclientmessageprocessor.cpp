@@ -32,9 +32,9 @@ void emptyStream(marok::network::TUnencryptedRawMessageStream& stream)
 
 TProtocolClientMessageProcessor::TProtocolClientMessageProcessor(
     std::shared_ptr<TProtobufClientMessageTranslator> pTranslator,
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pMessageStream)
+    marok::network::TUnencryptedRawMessageStream& messageStream)
     : m_pTranslator(std::move(pTranslator))
-    , m_pMessageStream(std::move(pMessageStream))
+    , m_pMessageStream(&messageStream)
 {
 }
 

@@ -20,8 +20,10 @@ class TProtobufClientMessageTranslator;
 class TProtocolClientMessageProcessor
 {
 public:
+    // The stream is the buffer the translator's writer writes; it is the session's and must
+    // outlive this processor.
     TProtocolClientMessageProcessor(std::shared_ptr<TProtobufClientMessageTranslator> pTranslator,
-                                    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pMessageStream);
+                                    marok::network::TUnencryptedRawMessageStream& messageStream);
     virtual ~TProtocolClientMessageProcessor();
 
     // Nothing (logged) when the message cannot be encoded; nothing of it is then sent.
@@ -30,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator;
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    marok::network::TUnencryptedRawMessageStream* m_pMessageStream;
 };
 
 }  // namespace marok::protocol

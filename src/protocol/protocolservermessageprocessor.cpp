@@ -11,10 +11,10 @@ namespace marok::protocol {
 using namespace marok::protobuf::protocol;
 
 TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
-    std::shared_ptr<TProtobufServerMessageTranslator> pTranslator, std::shared_ptr<TProtocolMessageQueue> pQueue,
+    std::shared_ptr<TProtobufServerMessageTranslator> pTranslator, TProtocolMessageQueue& queue,
     bool rejectUnknownMessages)
     : m_pTranslator(std::move(pTranslator))
-    , m_pQueue(std::move(pQueue))
+    , m_pQueue(&queue)
     , m_rejectUnknownMessages(rejectUnknownMessages)
 {
 }

@@ -23,8 +23,9 @@ class TProtocolMessageQueue;
 class TProtocolServerMessageProcessor
 {
 public:
+    // The queue is the session's and must outlive this processor.
     TProtocolServerMessageProcessor(std::shared_ptr<TProtobufServerMessageTranslator> pTranslator,
-                                    std::shared_ptr<TProtocolMessageQueue> pQueue, bool rejectUnknownMessages = true);
+                                    TProtocolMessageQueue& queue, bool rejectUnknownMessages = true);
     virtual ~TProtocolServerMessageProcessor();
 
     // Decodes the next server message and tags it with the packet's metadata.
@@ -44,7 +45,7 @@ private:
              marok::network::EConnectionType connectionType) const;
 
     std::shared_ptr<TProtobufServerMessageTranslator> m_pTranslator;
-    std::shared_ptr<TProtocolMessageQueue> m_pQueue;
+    TProtocolMessageQueue* m_pQueue;
     bool m_rejectUnknownMessages;
 };
 

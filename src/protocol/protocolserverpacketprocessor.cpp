@@ -14,10 +14,10 @@ Q_LOGGING_CATEGORY(lcPackets, "marok.protocol.packets")
 }
 
 TProtocolServerPacketProcessor::TProtocolServerPacketProcessor(
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pMessageStream,
+    marok::network::TUnencryptedRawMessageStream& messageStream,
     std::shared_ptr<TProtocolServerMessageProcessor> pMessageProcessor, QObject* pParent)
     : QObject(pParent)
-    , m_pMessageStream(std::move(pMessageStream))
+    , m_pMessageStream(&messageStream)
     , m_pMessageProcessor(std::move(pMessageProcessor))
 {
 }

@@ -26,7 +26,9 @@ class TProtocolServerPacketProcessor : public QObject
     Q_OBJECT
 
 public:
-    TProtocolServerPacketProcessor(std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pMessageStream,
+    // The stream is the buffer the message processor's reader reads; its owner (the receive
+    // road) keeps it alive longer than this processor.
+    TProtocolServerPacketProcessor(marok::network::TUnencryptedRawMessageStream& messageStream,
                                    std::shared_ptr<TProtocolServerMessageProcessor> pMessageProcessor,
                                    QObject* pParent = nullptr);
     ~TProtocolServerPacketProcessor() override;
@@ -46,7 +48,7 @@ private:
     QString readNextMessage(const marok::network::TGameserverNetworkPacket& packet, qint64 packetStart,
                             marok::protobuf::TGameserverMessagePointer& pMessage);
 
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    marok::network::TUnencryptedRawMessageStream* m_pMessageStream;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
     bool m_stopped = false;
 };

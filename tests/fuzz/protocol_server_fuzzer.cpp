@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     static const marok::appearances::TAppearanceTypeSets sets = fuzzSets();
-    auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    auto pQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
     // The first byte chooses live reading or playback and where the body is split in two packets.
     const bool rejectUnknown = (data[0] & 1) != 0;
-    marok::protocol::TGameserverReceiveRoad road(pQueue, nullptr, sets, rejectUnknown);
+    marok::protocol::TGameserverReceiveRoad road(*pQueue, nullptr, sets, rejectUnknown);
 
     // A packet body carries its length in front; longer bodies than it can name are cut.
     const QByteArray body =

@@ -31,10 +31,10 @@ std::vector<TStreamDecoder::TDecodedPacket> TStreamDecoder::decode(const QByteAr
         const int lineEnd = bytes.indexOf('\n');
         bytes = lineEnd < 0 ? QByteArray() : bytes.mid(lineEnd + 1);
     }
-    auto pBuffer = std::make_shared<TUnencryptedRawMessageStream>();
+    auto pBuffer = std::make_unique<TUnencryptedRawMessageStream>();
     pBuffer->appendData(bytes);
     TGameserverNetworkPacketReader reader(
-        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer));
+        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pBuffer));
 
     auto pXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
     const bool decipher = !m_options.key.isEmpty();

@@ -261,9 +261,9 @@ QDir TFileSystemHelper::getOrCreateSubdirectory(const QString& path, const QStri
     return directory;
 }
 
-std::shared_ptr<QSettings> TFileSystemHelper::createSettings(const QString& path) const
+std::unique_ptr<QSettings> TFileSystemHelper::createSettings(const QString& path) const
 {
-    return std::make_shared<QSettings>(path, QSettings::IniFormat);
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path, bool& parseFailed) const

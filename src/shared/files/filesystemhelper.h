@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,6 @@
 
 class QFileDevice;
 class QImage;
-class QSettings;
 
 namespace shared {
 
@@ -92,7 +92,7 @@ public:
     // 15. path/name, created when missing.
     virtual QDir getOrCreateSubdirectory(const QString& path, const QString& name) const;
     // 16. INI settings on the path.
-    virtual std::shared_ptr<QSettings> createSettings(const QString& path) const;
+    virtual std::unique_ptr<QSettings> createSettings(const QString& path) const;
     // 17. Null document for a missing or empty file (parseFailed false) or malformed JSON
     // (parseFailed true, one warning logged).
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& path, bool& parseFailed) const;

@@ -22,9 +22,9 @@ char* scratchBuffer()
 
 }  // namespace
 
-TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device)
-    : m_pDevice(std::move(device))
-    , m_pStream(std::make_shared<QDataStream>(m_pDevice.get()))
+TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, QIODevice& device)
+    : m_pDevice(&device)
+    , m_pStream(std::make_shared<QDataStream>(m_pDevice))
 {
     m_pStream->setByteOrder(byteOrder);
 }
@@ -203,7 +203,7 @@ qint64 TIODeviceReader::size() const
 
 void TIODeviceReader::ensureAvailable(uint count) const
 {
-    if (const auto* socket = qobject_cast<const QAbstractSocket*>(m_pDevice.get());
+    if (const auto* socket = qobject_cast<const QAbstractSocket*>(m_pDevice);
         socket && socket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
     if (hasBytesAvailable(count))

@@ -15,12 +15,13 @@ namespace marok::shared {
 // otherwise, having consumed nothing; a caller can therefore probe for a complete record on a
 // socket and retry on the next readyRead without losing its place.
 //
-//   auto reader = std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, buffer);
+//   auto reader = std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, *buffer);
 //   const quint16 size = reader->readUInt16();
 class TIODeviceReader
 {
 public:
-    TIODeviceReader(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device);
+    // `device` is the caller's and must outlive the reader, whose destructor may close it.
+    TIODeviceReader(QDataStream::ByteOrder byteOrder, QIODevice& device);
     virtual ~TIODeviceReader();
 
     TIODeviceReader(const TIODeviceReader&) = delete;
@@ -65,7 +66,7 @@ public:
     static constexpr uint ScratchBufferSize = 1048576;
 
 private:
-    std::shared_ptr<QIODevice> m_pDevice;
+    QIODevice* m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
     bool m_openedHere = false;
 };

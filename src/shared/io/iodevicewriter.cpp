@@ -5,9 +5,9 @@
 
 namespace marok::shared {
 
-TIODeviceWriter::TIODeviceWriter(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device)
-    : m_pDevice(std::move(device))
-    , m_pStream(std::make_shared<QDataStream>(m_pDevice.get()))
+TIODeviceWriter::TIODeviceWriter(QDataStream::ByteOrder byteOrder, QIODevice& device)
+    : m_pDevice(&device)
+    , m_pStream(std::make_shared<QDataStream>(m_pDevice))
 {
     m_pStream->setByteOrder(byteOrder);
 }

@@ -12,12 +12,13 @@ namespace marok::shared {
 // Writes typed values to any QIODevice in the byte order chosen at construction.
 // Writes go straight to the data stream; a device error shows only in writeBytes' count.
 //
-//   auto writer = std::make_shared<TIODeviceWriter>(QDataStream::LittleEndian, buffer);
+//   auto writer = std::make_shared<TIODeviceWriter>(QDataStream::LittleEndian, *buffer);
 //   writer->writeUInt16(42);
 class TIODeviceWriter
 {
 public:
-    TIODeviceWriter(QDataStream::ByteOrder byteOrder, std::shared_ptr<QIODevice> device);
+    // `device` is the caller's and must outlive the writer, whose destructor may close it.
+    TIODeviceWriter(QDataStream::ByteOrder byteOrder, QIODevice& device);
     virtual ~TIODeviceWriter();
 
     TIODeviceWriter(const TIODeviceWriter&) = delete;
@@ -46,7 +47,7 @@ public:
 private:
     void writeLatin1(const QString& text, int maximumLength, bool wideCount);
 
-    std::shared_ptr<QIODevice> m_pDevice;
+    QIODevice* m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
     bool m_openedHere = false;
 };

@@ -7,7 +7,7 @@
 namespace shared {
 
 TDownloadPool::TDownloadPool(int maximumParallelDownloads,
-                             std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager, QObject* pParent)
+                             std::unique_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager, QObject* pParent)
     : QObject(pParent)
     , m_pNetworkAccessManager(std::move(pNetworkAccessManager))
     , m_MaximumParallelDownloads(maximumParallelDownloads)
@@ -19,7 +19,8 @@ TDownloadPool::TDownloadPool(int maximumParallelDownloads,
 
 TDownloadPool::~TDownloadPool()
 {
-    // Replies in flight belong to the manager, which may outlive the pool: end them quietly.
+    // Replies in flight belong to the manager, which the members' destruction deletes after this
+    // body, while the pool is half gone: end them quietly first.
     const auto runningDownloads = m_RunningDownloads;
     m_RunningDownloads.clear();
     for (QNetworkReplyWrapper* pReply : runningDownloads) {

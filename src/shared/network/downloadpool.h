@@ -29,7 +29,8 @@ class TDownloadPool : public QObject
     Q_OBJECT
 
 public:
-    TDownloadPool(int maximumParallelDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
+    // The pool owns the manager, and with it every reply in flight.
+    TDownloadPool(int maximumParallelDownloads, std::unique_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager,
                   QObject* pParent = nullptr);
     ~TDownloadPool() override;
 
@@ -66,7 +67,7 @@ private:
     void onDownloadFinished(QNetworkReplyWrapper* pReply);
     void onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived);
 
-    std::shared_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
+    std::unique_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
     QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
     int m_MaximumParallelDownloads = 0;
     std::deque<QUrl> m_Queue;

@@ -8,7 +8,7 @@ namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
     : QObject(pParent)
-    , m_pNetworkAccessManager(std::make_shared<QNetworkAccessManager>())
+    , m_pNetworkAccessManager(std::make_unique<QNetworkAccessManager>())
 {
     qRegisterMetaType<QNetworkReply::NetworkError>();
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::finished, this,
@@ -21,6 +21,13 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
                 for (const QSslError& error : errors)
                     qWarning() << "TLS error for" << pReply->request().url().toDisplayString() << ':' << error.errorString();
             });
+}
+
+TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
+{
+    // The manager and its replies in flight die with the members, after this body: nothing
+    // they report then may reach this half-destroyed sender.
+    m_pNetworkAccessManager->disconnect(this);
 }
 
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)

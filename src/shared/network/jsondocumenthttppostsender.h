@@ -25,6 +25,7 @@ class TJsonDocumentHttpPostSender : public QObject
 
 public:
     explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
+    ~TJsonDocumentHttpPostSender() override;
 
     virtual void post(const QUrl& url, const QJsonDocument& document);
 
@@ -38,7 +39,7 @@ public Q_SLOTS:
     void onFinished(QNetworkReply* Reply);
 
 private:
-    std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
 };
 

@@ -8,7 +8,7 @@
 namespace shared {
 
 TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* pParent,
-                                                     std::shared_ptr<TJsonDocumentHttpPostSender> pSender)
+                                                     std::unique_ptr<TJsonDocumentHttpPostSender> pSender)
     : QObject(pParent)
     , m_pSender(std::move(pSender))
 {
@@ -17,6 +17,14 @@ TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(QObject* pParent,
     connect(m_pSender.get(), &TJsonDocumentHttpPostSender::finished, this, &TJsonDocumentUploaderBase::onFinished);
     connect(m_pSender.get(), &TJsonDocumentHttpPostSender::authenticationRequired, this,
             &TJsonDocumentUploaderBase::authenticationRequired);
+}
+
+TJsonDocumentUploaderBase::~TJsonDocumentUploaderBase()
+{
+    // The sender dies with the members, after the derived uploader is gone: whatever it reports
+    // then must not reach this object.
+    if (m_pSender)
+        m_pSender->disconnect(this);
 }
 
 void TJsonDocumentUploaderBase::upload(const QUrl& url, const QJsonDocument& document)

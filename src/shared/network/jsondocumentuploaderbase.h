@@ -27,9 +27,13 @@ public:
     // "errorCode" present but not a whole number: a malformed reply is no success.
     static constexpr int MALFORMED_ERROR_CODE = -101;
 
-    TJsonDocumentUploaderBase(QObject* pParent, std::shared_ptr<TJsonDocumentHttpPostSender> pSender);
+    // The uploader owns its sender; without one, uploads are dropped with a warning.
+    TJsonDocumentUploaderBase(QObject* pParent, std::unique_ptr<TJsonDocumentHttpPostSender> pSender);
+    ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl& url, const QJsonDocument& document);
+
+    TJsonDocumentHttpPostSender* getSender() const { return m_pSender.get(); }
 
     QString getLastErrorText() const { return m_LastErrorText; }
     int getLastErrorCode() const { return m_LastErrorCode; }
@@ -42,7 +46,7 @@ public Q_SLOTS:
     void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
 
 protected:
-    std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;
+    std::unique_ptr<TJsonDocumentHttpPostSender> m_pSender;
     QString m_LastErrorText;
     int m_LastErrorCode = 0;
 

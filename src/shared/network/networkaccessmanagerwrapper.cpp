@@ -51,9 +51,9 @@ void QNetworkReplyWrapper::releaseLater()
         deleteLater();
 }
 
-QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> pNetworkAccessManager)
+QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::unique_ptr<QNetworkAccessManager> pNetworkAccessManager)
     : m_pNetworkAccessManager(pNetworkAccessManager ? std::move(pNetworkAccessManager)
-                                                    : std::make_shared<QNetworkAccessManager>())
+                                                    : std::make_unique<QNetworkAccessManager>())
 {
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::authenticationRequired, this,
             &QNetworkAccessManagerWrapper::authenticationRequired);

@@ -50,10 +50,10 @@ class QNetworkAccessManagerWrapper : public QObject
     Q_OBJECT
 
 public:
-    // Without a manager, the wrapper makes its own.
-    explicit QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> pNetworkAccessManager = nullptr);
+    // Without a manager, the wrapper makes its own; either way the wrapper owns it.
+    explicit QNetworkAccessManagerWrapper(std::unique_ptr<QNetworkAccessManager> pNetworkAccessManager = nullptr);
 
-    std::shared_ptr<QNetworkAccessManager> networkAccessManager() const { return m_pNetworkAccessManager; }
+    QNetworkAccessManager* networkAccessManager() const { return m_pNetworkAccessManager.get(); }
 
     virtual QNetworkReplyWrapper* get(const QNetworkRequest& request);
     // The manager takes ownership of the cache.
@@ -64,7 +64,7 @@ Q_SIGNALS:
     void authenticationRequired(QNetworkReply* pReply, QAuthenticator* pAuthenticator);
 
 private:
-    std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
+    std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
 };
 
 }  // namespace shared

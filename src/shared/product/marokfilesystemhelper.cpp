@@ -293,7 +293,7 @@ QString TMarokFileSystemHelper::getLogFilePath(const QString& name) const
     return getConfinedFilePathInDirectory(LOG, name);
 }
 
-std::shared_ptr<QSettings> TMarokFileSystemHelper::loadConfigIni() const
+std::unique_ptr<QSettings> TMarokFileSystemHelper::loadConfigIni() const
 {
     const QString path = getConfigFilePath(CONFIG_INI_FILE_NAME);
     if (fileSystemHelper->fileExists(path))

@@ -6,13 +6,13 @@
 #include <QByteArray>
 #include <QDir>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class QImage;
-class QSettings;
 
 namespace marok::shared {
 
@@ -105,7 +105,7 @@ public:
     virtual QString getConfigFilePath(const QString& name) const;
     virtual QString getFilePathInCreatedDirectory(const QDir& directory, const QString& name) const;
     virtual QString getLogFilePath(const QString& name) const;
-    virtual std::shared_ptr<QSettings> loadConfigIni() const;
+    virtual std::unique_ptr<QSettings> loadConfigIni() const;
     virtual QJsonDocument readClientOptionsDocument() const;
     virtual QJsonDocument readJsonDocument(const QString& path) const;
     virtual QJsonDocument readTutorialClientOptionsDocument() const;

@@ -44,9 +44,9 @@ TEST_P(KitObjectOnTheWire, CarriesTheExtraDataOfItsKind)
 {
     marok::appearances::TAppearancesManager manager;
     marok::test::appearances::loadKitAppearances(manager);
-    auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    marok::protocol::TProtocolMessageQueue queue;
     marok::protocol::TGameserverReceiveRoad road(
-        pQueue, nullptr, marok::appearances::makeAppearanceTypeSets(manager.getSpecialAppearancesForProtocolParsing()));
+        queue, nullptr, marok::appearances::makeAppearanceTypeSets(manager.getSpecialAppearancesForProtocolParsing()));
 
     constexpr char CREATE_IN_CONTAINER = 112;
     constexpr char NEXT_OPCODE = 29;

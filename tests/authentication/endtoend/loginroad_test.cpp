@@ -61,10 +61,11 @@ protected:
             config.insert("secondary_token", SecondaryToken);
         if (!m_pGameServer->start(config))
             return false;
-        auto pSettings = std::make_shared<QSettings>(m_Directory.filePath("config.ini"), QSettings::IniFormat);
+        auto pSettings = std::make_unique<QSettings>(m_Directory.filePath("config.ini"), QSettings::IniFormat);
         pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus);
         m_pOptions->setBoolOption(marok::config::EClientOption::ConnectionStabilityOptimizationEnabled, true);
-        m_pSession = std::make_unique<marok::test::TLoginRoadSession>(marok::config::TMarokConfig(pSettings), m_pOptions);
+        m_pSession = std::make_unique<marok::test::TLoginRoadSession>(marok::config::TMarokConfig(std::move(pSettings)),
+                                                                  *m_pOptions);
         return true;
     }
 
@@ -77,8 +78,8 @@ protected:
         if (!service.start())
             return std::nullopt;
         TLoginRequestUploader uploader(service.url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-                                       std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
-                                       std::make_shared<marok::test::TFakeClock>(), m_pOptions);
+                                       std::make_unique<::shared::TJsonDocumentHttpPostSender>(),
+                                       std::make_shared<marok::test::TFakeClock>(), m_pOptions.get());
         QSignalSpy successful(&uploader, &TLoginRequestUploader::loginSuccessful);
         TGameserverLoginRequestData request;
         request.accountLoginData.email = QStringLiteral("player@players.example");
@@ -97,7 +98,7 @@ protected:
 
     QTemporaryDir m_Directory;
     std::unique_ptr<marok::test::TFakeLoginGameServer> m_pGameServer = std::make_unique<marok::test::TFakeLoginGameServer>();
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::unique_ptr<marok::config::TClientOptions> m_pOptions = std::make_unique<marok::config::TClientOptions>();
     std::unique_ptr<marok::test::TLoginRoadSession> m_pSession;
 };
 

@@ -35,24 +35,25 @@ using namespace marok::network;
 using marok::protocol::TProtocolMessageQueue;
 
 TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
-                                     std::shared_ptr<marok::config::TClientOptions> pOptions)
-    : m_pOptions(std::move(pOptions))
+                                     marok::config::TClientOptions& options)
+    : m_pOptions(&options)
     , m_pInfo(std::make_shared<marok::authentication::TAuthenticationAndEncryptionInfo>())
 {
     auto pClock = std::make_shared<::shared::TClockService>();
     TDualConnectionInfo::TConnections links;
     for (int i = 0; i < 2; ++i)
-        links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
-            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    m_pDualConnection = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links), pClock);
+        links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
+            std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
+    m_pDualConnection =
+        std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
     followStabilityOption();
     // Outgoing packets are only ciphered, never compressed.
     m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
-    m_pQueue = std::make_shared<TProtocolMessageQueue>();
-    m_pLoginHandler = std::make_shared<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
-    m_pLoginController = std::make_shared<marok::authentication::TGameserverLoginProcessController>(
-        m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
-    m_pNetworkQuality = std::make_shared<TNetworkQualityProtocolMessageHandler>(pClock);
+    m_pQueue = std::make_unique<TProtocolMessageQueue>();
+    m_pLoginHandler = std::make_unique<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
+    m_pLoginController = std::make_unique<marok::authentication::TGameserverLoginProcessController>(
+        *m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>());
+    m_pNetworkQuality = std::make_unique<TNetworkQualityProtocolMessageHandler>(pClock);
 
     wireServerRoad();
     wireClientRoad(marok::authentication::gameserverLoginPublicKeyModulus(config));
@@ -72,7 +73,7 @@ void TLoginRoadSession::followStabilityOption()
     using marok::config::EClientOption;
     constexpr EClientOption Option = EClientOption::ConnectionStabilityOptimizationEnabled;
     m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
-    connect(m_pOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+    connect(m_pOptions, &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
             [this](EClientOption option) {
                 if (option == Option)
                     m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
@@ -81,7 +82,7 @@ void TLoginRoadSession::followStabilityOption()
 
 void TLoginRoadSession::wireServerRoad()
 {
-    m_pReceiveRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(m_pQueue, m_pInfo->getXteaHelper());
+    m_pReceiveRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pQueue, m_pInfo->getXteaHelper());
     m_pReceiveRoad->attach(*m_pDualConnection);
 }
 
@@ -90,13 +91,13 @@ void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
     auto pRsa = std::make_shared<::shared::TRsaHelper>();
     if (!rsaModulus.isEmpty())
         pRsa->setPublicKey(rsaModulus);
-    auto pOutStream = std::make_shared<TUnencryptedRawMessageStream>();
+    m_pOutStream = std::make_unique<TUnencryptedRawMessageStream>();
     auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
         std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), marok::appearances::TAppearanceTypeSets{},
         std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pOutStream)),
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *m_pOutStream)),
         pRsa);
-    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pOutStream);
+    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, *m_pOutStream);
     connect(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
             [this](const marok::protobuf::TGameclientMessagePointer& pMessage) {
                 if (m_pDualConnection->connectionsUsed() == EConnectionsUsed::None)

@@ -15,6 +15,7 @@ namespace marok::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
 class TNetworkQualityProtocolMessageHandler;
+class TUnencryptedRawMessageStream;
 }
 namespace marok::protocol {
 class TGameserverReceiveRoad;
@@ -39,7 +40,8 @@ class TLoginRoadSession : public QObject
     Q_OBJECT
 
 public:
-    TLoginRoadSession(const marok::config::TMarokConfig& config, std::shared_ptr<marok::config::TClientOptions> pOptions);
+    // The options are the caller's and must outlive the session.
+    TLoginRoadSession(const marok::config::TMarokConfig& config, marok::config::TClientOptions& options);
     ~TLoginRoadSession() override;
 
     void connectToGameserver(const marok::authentication::TGameserverLoginRequestData& request);
@@ -57,16 +59,18 @@ private:
     void wireHandlers();
     void networkTick();
 
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
+    // Each member is declared after what it uses, so that users are destroyed first.
+    marok::config::TClientOptions* m_pOptions;
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
-    std::shared_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
+    std::unique_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
     std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
+    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> m_pOutStream;
     std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
-    std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
-    std::shared_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
-    std::shared_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
+    std::unique_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
+    std::unique_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
+    std::unique_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
     QTimer m_NetworkTick;
 };
 

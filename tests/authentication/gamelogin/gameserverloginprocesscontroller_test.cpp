@@ -25,7 +25,7 @@ class TRecordingDualConnection : public marok::network::TGameserverDualConnectio
 {
 public:
     TRecordingDualConnection()
-        : TGameserverDualConnection(std::make_shared<marok::network::TDualConnectionInfo>(
+        : TGameserverDualConnection(std::make_unique<marok::network::TDualConnectionInfo>(
                                         marok::network::TDualConnectionInfo::TConnections{}),
                                     std::make_shared<marok::test::TFakeClock>())
     {
@@ -68,9 +68,9 @@ QString pythonSha1Upper(const QByteArray& data)
 class GameserverLoginProcessControllerTest : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TRecordingDualConnection> m_pDualConnection = std::make_shared<TRecordingDualConnection>();
+    std::unique_ptr<TRecordingDualConnection> m_pDualConnection = std::make_unique<TRecordingDualConnection>();
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>();
-    TGameserverLoginProcessController m_Controller{m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
+    TGameserverLoginProcessController m_Controller{*m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
 };
 
 }  // namespace
@@ -122,8 +122,8 @@ TEST_F(GameserverLoginProcessControllerTest, LinkEventsBecomeTheControllersSigna
 TEST(GameserverLoginPublicKey, EmbeddedDefaultIsAUsableKeyAndBadSettingsGiveNone)
 {
     marok::config::initConfigResources();
-    auto pEmbedded = std::make_shared<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
-    const QByteArray modulus = gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(pEmbedded));
+    auto pEmbedded = std::make_unique<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
+    const QByteArray modulus = gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(std::move(pEmbedded)));
     ASSERT_EQ(modulus.size(), 128);
     ::shared::TRsaHelper rsa;
     EXPECT_NO_THROW(rsa.setPublicKey(modulus));
@@ -132,9 +132,10 @@ TEST(GameserverLoginPublicKey, EmbeddedDefaultIsAUsableKeyAndBadSettingsGiveNone
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     for (const QString& bad : {QStringLiteral("abc"), QString(255, QLatin1Char('A')), QString(256, QLatin1Char('G'))}) {
-        auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+        auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
         pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, bad);
-        EXPECT_TRUE(gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(pSettings)).isEmpty()) << bad.toStdString();
+        EXPECT_TRUE(gameserverLoginPublicKeyModulus(marok::config::TMarokConfig(std::move(pSettings))).isEmpty())
+            << bad.toStdString();
     }
 }
 

@@ -33,12 +33,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
-        m_pUploader = std::make_shared<TLoginRequestUploader>(
+        m_pUploader = std::make_unique<TLoginRequestUploader>(
             s_pService->url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-            std::make_shared<::shared::TJsonDocumentHttpPostSender>(), m_pClock, m_pOptions);
+            std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, m_pOptions.get());
         m_pController = std::make_unique<TAuthenticationProcessController>(
-            m_pOptions, m_pPremium, std::make_shared<marok::news::TNewsStorage>(m_pClock), m_pSelection, m_pUploader,
-            m_pAssets, m_pDialogs, m_pClock);
+            *m_pOptions, *m_pPremium, *m_pNews, *m_pSelection, *m_pUploader, *m_pAssets, *m_pDialogs, m_pClock);
     }
 
     bool waitFor(const std::function<bool()>& condition)
@@ -60,13 +59,14 @@ protected:
     }
 
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(NOW_MILLISECONDS);
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(m_pClock);
-    std::shared_ptr<marok::test::TFakeCharacterSelection> m_pSelection = std::make_shared<marok::test::TFakeCharacterSelection>();
-    std::shared_ptr<marok::test::TFakeAssetLoadingState> m_pAssets = std::make_shared<marok::test::TFakeAssetLoadingState>();
-    std::shared_ptr<marok::test::TFakeAuthenticationDialogs> m_pDialogs =
-        std::make_shared<marok::test::TFakeAuthenticationDialogs>();
-    std::shared_ptr<TLoginRequestUploader> m_pUploader;
+    std::unique_ptr<marok::config::TClientOptions> m_pOptions = std::make_unique<marok::config::TClientOptions>();
+    std::unique_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_unique<marok::game::TPremiumTimeStorage>(m_pClock);
+    std::unique_ptr<marok::news::TNewsStorage> m_pNews = std::make_unique<marok::news::TNewsStorage>(m_pClock);
+    std::unique_ptr<marok::test::TFakeCharacterSelection> m_pSelection = std::make_unique<marok::test::TFakeCharacterSelection>();
+    std::unique_ptr<marok::test::TFakeAssetLoadingState> m_pAssets = std::make_unique<marok::test::TFakeAssetLoadingState>();
+    std::unique_ptr<marok::test::TFakeAuthenticationDialogs> m_pDialogs =
+        std::make_unique<marok::test::TFakeAuthenticationDialogs>();
+    std::unique_ptr<TLoginRequestUploader> m_pUploader;
     std::unique_ptr<TAuthenticationProcessController> m_pController;
 };
 

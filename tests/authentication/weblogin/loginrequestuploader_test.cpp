@@ -38,7 +38,7 @@ protected:
     static std::unique_ptr<TLoginRequestUploader> makeUploader(const QUrl& url)
     {
         return std::make_unique<TLoginRequestUploader>(url, std::make_shared<TAuthenticationJsonDocumentHelper>(),
-                                                       std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
+                                                       std::make_unique<::shared::TJsonDocumentHttpPostSender>(),
                                                        std::make_shared<marok::test::TFakeClock>(), nullptr);
     }
 
@@ -378,10 +378,10 @@ TEST(LoginRequestUploaderRules, PlainHttpToAnotherHostIsRefusedWithoutARequest)
     marok::config::initConfigResources();
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+    auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
     pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY,
                         "http://services.example.invalid/clientservices/loginservice.php");
-    const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(pSettings),
+    const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(std::move(pSettings)),
                                                     std::make_shared<marok::test::TFakeClock>(), nullptr);
     EXPECT_EQ(pUploader->getUrl().host(), "services.example.invalid");
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);

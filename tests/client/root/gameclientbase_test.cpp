@@ -560,7 +560,7 @@ TEST_P(GameClientBaseCacheSizeTest, SpritesheetCacheHoldsTheConfiguredOrAutomati
             : marok::config::defaultSpritesheetCacheSize(systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
     const auto client = makeClient();
     {
-        const marok::config::TMarokConfig configuration(std::make_shared<QSettings>(path, QSettings::IniFormat));
+        const marok::config::TMarokConfig configuration(std::make_unique<QSettings>(path, QSettings::IniFormat));
         const auto manager = client->createSpritesheetManager(configuration);
         ASSERT_NE(manager, nullptr);
         EXPECT_EQ(manager->getSpritesheetCache()->getCapacity(), expected);

@@ -41,7 +41,7 @@ TEST_P(AtlasSizeTest, ReadsWithMinimumAndWritesTheCorrectionBack)
             file.setValue(QStringLiteral("GRAPHICS/qsgAtlasHeight"), *testCase.storedHeight);
     }
     {
-        const config::TMarokConfig config(std::make_shared<QSettings>(path, QSettings::IniFormat));
+        const config::TMarokConfig config(std::make_unique<QSettings>(path, QSettings::IniFormat));
         const TAtlasSize size = readAtlasSize(config);
         EXPECT_EQ(size.width, testCase.expectedWidth);
         EXPECT_EQ(size.height, testCase.expectedHeight);

@@ -61,7 +61,7 @@ TEST(GraphicsEnvironmentTest, ConfiguredValuesReachQtsGraphicsSettings)
         file.setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 1024);
         file.setValue(QStringLiteral("GRAPHICS/qsgAtlasHeight"), 100);
     }
-    const config::TMarokConfig config(std::make_shared<QSettings>(iniPath, QSettings::IniFormat));
+    const config::TMarokConfig config(std::make_unique<QSettings>(iniPath, QSettings::IniFormat));
     auto fileSystemHelper = std::make_shared<shared::TMarokFileSystemHelper>(
         QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>());
     fileSystemHelper->setUserDataDirectory(QDir(directory.filePath(QStringLiteral("userdata"))));

@@ -121,8 +121,8 @@ protected:
         ASSERT_TRUE(storedSpy.count() > 0 || storedSpy.wait(marok::test::waitLimitMilliseconds()));
     }
 
-    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
-    TClientWindowGeometryKeeper m_keeper{m_pOptions};
+    std::unique_ptr<config::TClientOptions> m_pOptions = std::make_unique<config::TClientOptions>();
+    TClientWindowGeometryKeeper m_keeper{*m_pOptions};
     QQuickWindow m_window;
 };
 

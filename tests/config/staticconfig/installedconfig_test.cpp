@@ -48,8 +48,9 @@ TEST_F(InstalledConfigTest, UserFileOverridesAndReceivesCorrections)
     file.close();
 
     {
-        auto pSettings = m_pHelper->loadConfigIni();
-        const marok::config::TMarokConfig config(pSettings);
+        auto pOwnedSettings = m_pHelper->loadConfigIni();
+        QSettings* const pSettings = pOwnedSettings.get();
+        const marok::config::TMarokConfig config(std::move(pOwnedSettings));
         EXPECT_EQ(config.getFpsHistorySampleRate(), 100);
         EXPECT_EQ(config.getFpsHistoryUploadRate(), 60);  // missing in the user's file
         EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CONCURRENT_DOWNLOADS_SETTING), 1u);

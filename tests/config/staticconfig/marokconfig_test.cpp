@@ -14,10 +14,10 @@ using marok::config::TMarokConfig;
 
 namespace {
 
-std::shared_ptr<QSettings> embeddedSettings()
+std::unique_ptr<QSettings> embeddedSettings()
 {
     marok::config::initConfigResources();
-    return std::make_shared<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
+    return std::make_unique<QSettings>(marok::config::EMBEDDED_CONFIG_INI_PATH, QSettings::IniFormat);
 }
 
 // A user's config.ini in a temporary directory, written as raw text so that the test controls
@@ -34,7 +34,7 @@ public:
     }
 
     const QString& path() const { return m_Path; }
-    std::shared_ptr<QSettings> openSettings() const { return std::make_shared<QSettings>(m_Path, QSettings::IniFormat); }
+    std::unique_ptr<QSettings> openSettings() const { return std::make_unique<QSettings>(m_Path, QSettings::IniFormat); }
 
 private:
     QTemporaryDir m_Directory;
@@ -165,8 +165,9 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
         const UserConfigFile userFile("[" + testCase.section.toUtf8() + "]\n" + testCase.key.toUtf8() + "="
                                       + testCase.stored + "\n");
         {
-            auto pSettings = userFile.openSettings();
-            const TMarokConfig config(pSettings);
+            auto pOwnedSettings = userFile.openSettings();
+            QSettings* const pSettings = pOwnedSettings.get();
+            const TMarokConfig config(std::move(pOwnedSettings));
             EXPECT_EQ(testCase.read(config), testCase.expected);
             EXPECT_EQ(testCase.read(config), testCase.expected) << "a second read sees the corrected value";
             pSettings->sync();
@@ -186,9 +187,10 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
 
 TEST(MarokConfigTest, CorrectionOverTheEmbeddedFileStaysInMemory)
 {
-    auto pSettings = embeddedSettings();
+    auto pOwnedSettings = embeddedSettings();
+    QSettings* const pSettings = pOwnedSettings.get();
     pSettings->setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
-    const TMarokConfig config(pSettings);
+    const TMarokConfig config(std::move(pOwnedSettings));
     EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_WIDTH_SETTING), 512u);
     EXPECT_EQ(pSettings->value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
 

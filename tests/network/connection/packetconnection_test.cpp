@@ -30,9 +30,9 @@ struct TLink
         QObject::connect(pConnection.get(), &TGameserverNetworkPacketConnection::packetReceived,
                          [this](const TGameserverNetworkPacket& p) { received.push_back(p); });
     }
-    std::shared_ptr<QTcpSocket> pSocket = std::make_shared<QTcpSocket>();
-    std::shared_ptr<TGameserverNetworkPacketConnection> pConnection =
-        std::make_shared<TGameserverNetworkPacketConnection>(std::make_shared<TGameserverTCPConnection>(pSocket));
+    std::unique_ptr<TGameserverNetworkPacketConnection> pConnection =
+        std::make_unique<TGameserverNetworkPacketConnection>(
+            std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>()));
     std::vector<TGameserverNetworkPacket> received;
 };
 

@@ -39,12 +39,14 @@ struct TSessionPipeline
     TSessionPipeline()
     {
         pXtea->setKey(Key);
+        TDualConnectionInfo::TConnections links;
         for (int i = 0; i < 2; ++i) {
-            auto pSocket = std::make_shared<QTcpSocket>();
-            m_links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
-                std::make_shared<TGameserverTCPConnection>(pSocket)));
+            links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
+                std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
+            m_links.push_back(links.back().get());
         }
-        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(m_links), pClock);
+        pDual =
+            std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
         road.attach(*pDual);
         // Connected after the road's own slot: a packet counts once the road has read it whole.
         QObject::connect(&road.sequenceFlow(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
@@ -107,15 +109,17 @@ struct TSessionPipeline
             waitLimitMilliseconds());
     }
 
-    const TDualConnectionInfo::TConnections& links() const { return m_links; }
+    const std::vector<TGameserverNetworkPacketConnection*>& links() const { return m_links; }
 
     std::shared_ptr<TFakeClock> pClock = std::make_shared<TFakeClock>(1000000);
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor rawData{pXtea, nullptr};  // outgoing only
-    marok::protocol::TGameserverReceiveRoad road{std::make_shared<marok::protocol::TProtocolMessageQueue>(), pXtea};
-    std::shared_ptr<TGameserverDualConnection> pDual;
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::protocol::TGameserverReceiveRoad road{queue, pXtea};
+    std::unique_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> forwarded;
-    TDualConnectionInfo::TConnections m_links;
+    // The dual connection's links, which it owns.
+    std::vector<TGameserverNetworkPacketConnection*> m_links;
 };
 
 class DualConnection : public ::testing::Test, public TSessionPipeline

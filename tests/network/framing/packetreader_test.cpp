@@ -18,9 +18,9 @@ struct TProcessorOverStream
 {
     TProcessorOverStream()
     {
-        auto pReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, pStream);
-        auto pWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream);
-        pProcessor = std::make_shared<TGameserverNetworkPacketProcessor>(
+        auto pReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream);
+        auto pWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream);
+        pProcessor = std::make_unique<TGameserverNetworkPacketProcessor>(
             std::make_shared<TGameserverNetworkPacketReader>(pReader),
             std::make_shared<TGameserverNetworkPacketWriter>(pWriter));
         QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
@@ -35,8 +35,8 @@ struct TProcessorOverStream
         pProcessor->onNewPacketDataAvailable();
     }
 
-    std::shared_ptr<TUnencryptedRawMessageStream> pStream = std::make_shared<TUnencryptedRawMessageStream>();
-    std::shared_ptr<TGameserverNetworkPacketProcessor> pProcessor;
+    std::unique_ptr<TUnencryptedRawMessageStream> pStream = std::make_unique<TUnencryptedRawMessageStream>();
+    std::unique_ptr<TGameserverNetworkPacketProcessor> pProcessor;
     std::vector<TGameserverNetworkPacket> received;
     QStringList errors;
 };
@@ -192,10 +192,10 @@ TEST(PacketFraming, WrittenFramesMatchTheReference)
     const TCase cases[] = {{login, expected[0]}, {numbered, expected[1]}, {oversized, QByteArray()}};
 
     for (const auto& c : cases) {
-        auto pBuffer = std::make_shared<QBuffer>();
+        auto pBuffer = std::make_unique<QBuffer>();
         pBuffer->open(QIODevice::WriteOnly);
         TGameserverNetworkPacketWriter writer(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pBuffer));
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pBuffer));
         EXPECT_EQ(writer.writePacket(c.packet), !c.frame.isEmpty());
         EXPECT_EQ(pBuffer->data(), c.frame);
     }

@@ -41,13 +41,13 @@ struct TClientPipeline
             std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(),
             sets,
             std::make_shared<marok::protocol::TProtocolWriter>(
-                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, pStream)),
+                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)),
             pRsa);
-        pProcessor = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, pStream);
+        pProcessor = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, *pStream);
     }
 
-    std::shared_ptr<marok::network::TUnencryptedRawMessageStream> pStream =
-        std::make_shared<marok::network::TUnencryptedRawMessageStream>();
+    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> pStream =
+        std::make_unique<marok::network::TUnencryptedRawMessageStream>();
     std::shared_ptr<::shared::TRsaHelper> pRsa = std::make_shared<::shared::TRsaHelper>();
     std::shared_ptr<marok::protocol::TProtobufClientMessageTranslator> pTranslator;
     std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> pProcessor;

@@ -48,14 +48,14 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
     TGameserverNetworkPacketRawDataProcessor rawData(pXtea, nullptr);  // outgoing only
     TDualConnectionInfo::TConnections links;
     for (int i = 0; i < 2; ++i)
-        links.push_back(std::make_shared<TGameserverNetworkPacketConnection>(
-            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>())));
-    auto pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
+        links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
+            std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
+    auto pDual = std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)),
                                                              std::make_shared<marok::test::TFakeClock>(1000000));
 
-    auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    auto pQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
     marok::test::TClientPipeline client(rsaKey.modulus());
-    marok::protocol::TGameserverReceiveRoad road(pQueue, pXtea);
+    marok::protocol::TGameserverReceiveRoad road(*pQueue, pXtea);
     road.attach(*pDual);
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
                      [&](const marok::protobuf::TGameclientMessagePointer& pMessage) {

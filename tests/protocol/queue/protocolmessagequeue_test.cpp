@@ -184,9 +184,9 @@ TEST(ProtocolMessageQueue, DelaysComeFromTheDebugSectionAndAreCappedToTheTimerRa
 {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    auto pSettings = std::make_shared<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+    auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
     pSettings->setValue("DEBUG/simulatedGameserverLag", 250);
-    const marok::config::TMarokConfig config(pSettings);
+    const marok::config::TMarokConfig config(std::move(pSettings));
     const TProtocolMessageQueueConfiguration configuration = marok::protocol::readProtocolMessageQueueConfiguration(config);
     EXPECT_EQ(configuration.simulatedGameserverLag, 250u);
     EXPECT_EQ(configuration.simulatedGameclientLag, 0u);

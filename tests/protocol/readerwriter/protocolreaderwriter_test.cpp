@@ -26,8 +26,8 @@ struct TReaderOver
         buffer->setData(bytes);
         buffer->open(QIODevice::ReadOnly);
     }
-    std::shared_ptr<QBuffer> buffer = std::make_shared<QBuffer>();
-    TProtocolReader reader{std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, buffer)};
+    std::unique_ptr<QBuffer> buffer = std::make_unique<QBuffer>();
+    TProtocolReader reader{std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *buffer)};
 };
 
 }  // namespace
@@ -59,9 +59,9 @@ TEST(ProtocolReaderWriter, WritesTheLowBitsOfEachCoordinateValue)
         {{65536 + 5, -1, 256 + 3}, QStringLiteral("struct.pack('<HHB', 5, 65535, 3)")},
     };
     for (const auto& c : cases) {
-        auto buffer = std::make_shared<QBuffer>();
+        auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
-        TProtocolWriter writer(std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, buffer));
+        TProtocolWriter writer(std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *buffer));
         writer.writeCoordinate(c.coordinate);
         EXPECT_EQ(buffer->data(), pythonPack(c.expected)) << c.expected.toStdString();
     }

@@ -35,9 +35,10 @@ struct TAttachedRoad
     TAttachedRoad()
     {
         pXtea->setKey(Key);
-        TDualConnectionInfo::TConnections links{std::make_shared<TGameserverNetworkPacketConnection>(
-            std::make_shared<TGameserverTCPConnection>(std::make_shared<QTcpSocket>()))};
-        pDual = std::make_shared<TGameserverDualConnection>(std::make_shared<TDualConnectionInfo>(links),
+        TDualConnectionInfo::TConnections links;
+        links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
+            std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
+        pDual = std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)),
                                                             std::make_shared<::shared::TClockService>());
         road.attach(*pDual);
         QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
@@ -66,10 +67,11 @@ struct TAttachedRoad
     }
 
     std::shared_ptr<::shared::TXteaHelper> pXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
-        std::make_shared<marok::protocol::TProtocolMessageQueue>();
-    TGameserverReceiveRoad road{pQueue, pXtea};
-    std::shared_ptr<TGameserverDualConnection> pDual;
+    // Declared before the road, which uses it, so that it outlives the road.
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    TGameserverReceiveRoad road{*pQueue, pXtea};
+    std::unique_ptr<TGameserverDualConnection> pDual;
     std::vector<quint32> received;
     QStringList errors;
 };

@@ -18,7 +18,7 @@ struct TServerPipeline
 {
     explicit TServerPipeline(const marok::appearances::TAppearanceTypeSets& sets = {},
                              bool rejectUnknownMessages = true)
-        : road(pQueue, nullptr, sets, rejectUnknownMessages)
+        : road(*pQueue, nullptr, sets, rejectUnknownMessages)
     {
         QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
                          [this](const marok::protobuf::TGameserverMessagePointer& pMessage) {
@@ -45,8 +45,9 @@ struct TServerPipeline
     void append(const QByteArray& bytes) { pStream->appendData(bytes); }
     qint64 unreadBytes() const { return pStream->size() - pStream->pos(); }
 
-    std::shared_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
-        std::make_shared<marok::protocol::TProtocolMessageQueue>();
+    // Declared before the road, which uses it, so that it outlives the road.
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_unique<marok::protocol::TProtocolMessageQueue>();
     marok::protocol::TGameserverReceiveRoad road;
     marok::network::TUnencryptedRawMessageStream* const pStream = &road.messageStream();
     marok::protocol::TProtobufServerMessageTranslator* const pTranslator = &road.translator();

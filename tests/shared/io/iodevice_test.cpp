@@ -19,9 +19,9 @@ using marok::shared::TIODeviceWriter;
 
 namespace {
 
-std::shared_ptr<QBuffer> bufferWith(const QByteArray& bytes)
+std::unique_ptr<QBuffer> bufferWith(const QByteArray& bytes)
 {
-    auto buffer = std::make_shared<QBuffer>();
+    auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
     return buffer;
@@ -117,13 +117,14 @@ TEST(IODeviceReaderWriter, IntegersMatchPythonStructInBothByteOrders)
         for (int i = 0; i < expected.size(); ++i) {
             const auto& c = IntegerCases[i];
             SCOPED_TRACE(std::string(prefix) + c.structFormat + " " + std::to_string(c.value));
-            TIODeviceReader reader(byteOrder, bufferWith(expected[i]));
+            const auto input = bufferWith(expected[i]);
+            TIODeviceReader reader(byteOrder, *input);
             EXPECT_EQ(readInteger(reader, c.kind), c.value);
             EXPECT_EQ(reader.bytesAvailable(), 0);
 
-            auto output = std::make_shared<QBuffer>();
+            auto output = std::make_unique<QBuffer>();
             output->open(QIODevice::WriteOnly);
-            TIODeviceWriter writer(byteOrder, output);
+            TIODeviceWriter writer(byteOrder, *output);
             writeInteger(writer, c.kind, c.value);
             EXPECT_EQ(output->data(), expected[i]);
         }
@@ -141,11 +142,14 @@ TEST(IODeviceReaderWriter, StringsAreLatin1BehindTheirCount)
     });
     ASSERT_EQ(expected.size(), 5);
 
-    TIODeviceReader reader8(QDataStream::LittleEndian, bufferWith(expected[0]));
+    const auto input8 = bufferWith(expected[0]);
+    TIODeviceReader reader8(QDataStream::LittleEndian, *input8);
     EXPECT_EQ(reader8.readString8(), QStringLiteral("abc"));
-    TIODeviceReader reader16(QDataStream::LittleEndian, bufferWith(expected[1]));
+    const auto input16 = bufferWith(expected[1]);
+    TIODeviceReader reader16(QDataStream::LittleEndian, *input16);
     EXPECT_EQ(reader16.readString(), QString::fromUtf8("Grüß"));
-    TIODeviceReader readerEmpty(QDataStream::LittleEndian, bufferWith(expected[2]));
+    const auto inputEmpty = bufferWith(expected[2]);
+    TIODeviceReader readerEmpty(QDataStream::LittleEndian, *inputEmpty);
     EXPECT_EQ(readerEmpty.readString8(), QString());
 
     struct TWriteCase
@@ -162,9 +166,9 @@ TEST(IODeviceReaderWriter, StringsAreLatin1BehindTheirCount)
     };
     for (const auto& c : writeCases) {
         SCOPED_TRACE(c.text.left(10).toStdString());
-        auto output = std::make_shared<QBuffer>();
+        auto output = std::make_unique<QBuffer>();
         output->open(QIODevice::WriteOnly);
-        TIODeviceWriter writer(QDataStream::LittleEndian, output);
+        TIODeviceWriter writer(QDataStream::LittleEndian, *output);
         c.wideCount ? writer.writeString(c.text) : writer.writeString8(c.text);
         EXPECT_EQ(output->data(), c.expected);
     }
@@ -200,7 +204,8 @@ TEST(IODeviceReaderWriter, ShortReadsThrowAndConsumeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TIODeviceReader reader(QDataStream::LittleEndian, bufferWith(c.bytes));
+        const auto input = bufferWith(c.bytes);
+        TIODeviceReader reader(QDataStream::LittleEndian, *input);
         EXPECT_EQ(errorText([&] { c.read(reader); }), c.text);
         EXPECT_EQ(reader.pos(), c.positionAfter);
     }
@@ -208,7 +213,8 @@ TEST(IODeviceReaderWriter, ShortReadsThrowAndConsumeNothing)
 
 TEST(IODeviceReaderWriter, PeekSkipAndEndDetection)
 {
-    TIODeviceReader reader(QDataStream::LittleEndian, bufferWith(QByteArray::fromHex("0a0b0c0d")));
+    const auto input = bufferWith(QByteArray::fromHex("0a0b0c0d"));
+    TIODeviceReader reader(QDataStream::LittleEndian, *input);
     EXPECT_EQ(reader.peekUInt8(), 0x0a);
     EXPECT_EQ(reader.peekUInt8(), 0x0a);
     EXPECT_EQ(reader.readUInt8(), 0x0a);
@@ -222,12 +228,14 @@ TEST(IODeviceReaderWriter, PeekSkipAndEndDetection)
     reader.readUInt8();
     EXPECT_TRUE(reader.isAtEnd());  // none left
 
-    TIODeviceReader empty(QDataStream::LittleEndian, bufferWith({}));
+    const auto emptyInput = bufferWith({});
+    TIODeviceReader empty(QDataStream::LittleEndian, *emptyInput);
     EXPECT_FALSE(empty.isAtEnd());  // size - 1 wraps
     EXPECT_TRUE(empty.hasBytesAvailable(0));
 
     const QByteArray large(2000000, 'z');
-    TIODeviceReader bigReader(QDataStream::LittleEndian, bufferWith(large));
+    const auto largeInput = bufferWith(large);
+    TIODeviceReader bigReader(QDataStream::LittleEndian, *largeInput);
     EXPECT_TRUE(bigReader.hasBytesAvailable(2000000));
     EXPECT_FALSE(bigReader.hasBytesAvailable(2000001));
     EXPECT_EQ(bigReader.readBytes(2000000).size(), 2000000);
@@ -257,19 +265,21 @@ TEST(IODeviceReaderWriter, FixedPointDecodersDifferOnlyAtTheTopRawValue)
     ASSERT_EQ(packed.size(), int(std::size(cases)));
     for (int i = 0; i < packed.size(); ++i) {
         SCOPED_TRACE(i);
-        TIODeviceReader deviceReader(QDataStream::LittleEndian, bufferWith(packed[i]));
+        const auto deviceInput = bufferWith(packed[i]);
+        TIODeviceReader deviceReader(QDataStream::LittleEndian, *deviceInput);
         EXPECT_DOUBLE_EQ(deviceReader.readDouble(), cases[i].deviceValue);
+        const auto protocolInput = bufferWith(packed[i]);
         marok::protocol::TProtocolReader protocolReader(
-            std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, bufferWith(packed[i])));
+            std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, *protocolInput));
         EXPECT_DOUBLE_EQ(protocolReader.readDouble(), cases[i].protocolValue);
     }
 }
 
 TEST(IODeviceReaderWriter, OnlyAnOwnOpenClosesTheDeviceOnDestruction)
 {
-    auto device = std::make_shared<QBuffer>();
+    auto device = std::make_unique<QBuffer>();
     {
-        TIODeviceReader reader(QDataStream::LittleEndian, device);
+        TIODeviceReader reader(QDataStream::LittleEndian, *device);
         EXPECT_TRUE(reader.open(QIODevice::ReadOnly));
         EXPECT_TRUE(device->isOpen());
     }
@@ -277,8 +287,8 @@ TEST(IODeviceReaderWriter, OnlyAnOwnOpenClosesTheDeviceOnDestruction)
 
     device->open(QIODevice::ReadWrite);
     {
-        TIODeviceReader reader(QDataStream::LittleEndian, device);
-        TIODeviceWriter writer(QDataStream::LittleEndian, device);
+        TIODeviceReader reader(QDataStream::LittleEndian, *device);
+        TIODeviceWriter writer(QDataStream::LittleEndian, *device);
         writer.writeBool(true);
         EXPECT_EQ(writer.size(), 1);
     }
@@ -294,12 +304,12 @@ TEST(IODeviceReaderWriter, ReadingADisconnectedSocketFailsEvenWithBufferedBytes)
         peer->write("\x01\x02\x03\x04", 4);
         peer->disconnectFromHost();
     });
-    auto socket = std::make_shared<QTcpSocket>();
+    auto socket = std::make_unique<QTcpSocket>();
     QSignalSpy disconnected(socket.get(), &QTcpSocket::disconnected);
     socket->connectToHost(QHostAddress::LocalHost, server.serverPort());
     ASSERT_TRUE(disconnected.wait(marok::test::waitLimitMilliseconds()));
 
-    TIODeviceReader reader(QDataStream::LittleEndian, socket);
+    TIODeviceReader reader(QDataStream::LittleEndian, *socket);
     EXPECT_EQ(socket->bytesAvailable(), 4);
     EXPECT_EQ(errorText([&] { reader.readUInt8(); }), "attempting to read from unconnected socket");
 }

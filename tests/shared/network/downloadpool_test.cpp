@@ -56,7 +56,7 @@ protected:
     }
 
     TFakeHttpServer m_Server;
-    shared::TDownloadPool m_Pool{2, std::make_shared<shared::QNetworkAccessManagerWrapper>()};
+    shared::TDownloadPool m_Pool{2, std::make_unique<shared::QNetworkAccessManagerWrapper>()};
     QList<QByteArray> m_Outcomes;
 };
 

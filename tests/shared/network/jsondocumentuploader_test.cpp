@@ -33,8 +33,8 @@ protected:
     }
 
     TFakeHttpServer m_Server;
-    std::shared_ptr<shared::TJsonDocumentHttpPostSender> m_pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
-    shared::TJsonDocumentUploaderBase m_Uploader{nullptr, m_pSender};
+    shared::TJsonDocumentUploaderBase m_Uploader{nullptr, std::make_unique<shared::TJsonDocumentHttpPostSender>()};
+    shared::TJsonDocumentHttpPostSender* m_pSender = m_Uploader.getSender();
 };
 
 TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
@@ -138,7 +138,7 @@ TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
                              "relative/path", ""};
     for (const char* address : refused) {
         SCOPED_TRACE(address);
-        QSignalSpy senderSpy(m_pSender.get(), &shared::TJsonDocumentHttpPostSender::finished);
+        QSignalSpy senderSpy(m_pSender, &shared::TJsonDocumentHttpPostSender::finished);
         const QList<QVariant> arguments = uploadAndWait(QUrl(QString::fromLatin1(address)));
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_FALSE(arguments[0].toBool());

@@ -115,9 +115,8 @@ protected:
 
 TEST_F(UntrustedCertificateTest, UploadFails)
 {
-    auto pSender = std::make_shared<shared::TJsonDocumentHttpPostSender>();
-    shared::TJsonDocumentUploaderBase uploader(nullptr, pSender);
-    QSignalSpy senderSpy(pSender.get(), &shared::TJsonDocumentHttpPostSender::finished);
+    shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_unique<shared::TJsonDocumentHttpPostSender>());
+    QSignalSpy senderSpy(uploader.getSender(), &shared::TJsonDocumentHttpPostSender::finished);
     QSignalSpy uploaderSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
     uploader.upload(m_Server.url(), QJsonDocument(QJsonObject{{"a", 1}}));
     ASSERT_TRUE(uploaderSpy.wait(marok::test::waitLimitMilliseconds()));
@@ -127,7 +126,7 @@ TEST_F(UntrustedCertificateTest, UploadFails)
 
 TEST_F(UntrustedCertificateTest, DownloadFails)
 {
-    shared::TDownloadPool pool(1, std::make_shared<shared::QNetworkAccessManagerWrapper>());
+    shared::TDownloadPool pool(1, std::make_unique<shared::QNetworkAccessManagerWrapper>());
     QSignalSpy failedSpy(&pool, &shared::TDownloadPool::failed);
     QSignalSpy successSpy(&pool, &shared::TDownloadPool::success);
     pool.download(m_Server.url());
