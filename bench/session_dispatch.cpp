@@ -110,7 +110,7 @@ std::vector<marok::protobuf::TGameserverMessagePointer> decode(const std::vector
                      });
     marok::appearances::TAppearanceTypeSets sets;
     sets.cumulative = {CUMULATIVE_TYPE};
-    marok::protocol::TGameserverReceiveRoad road(pQueue, nullptr, sets);
+    marok::protocol::TGameserverReceiveRoad road(*pQueue, nullptr, sets);
     for (const QByteArray& body : bodies) {
         marok::network::TGameserverNetworkPacket packet;
         packet.payload =
