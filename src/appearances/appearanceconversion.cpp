@@ -16,11 +16,6 @@ constexpr int LENS_HELP_FIRST_ID = 1100;
 constexpr int LENS_HELP_LAST_ID = 1112;
 constexpr int HIGHEST_ACCEPTED_VOCATION = 4;
 
-QString textOf(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 int frameGroupKindOf(protobuf::appearances::FIXED_FRAME_GROUP assetKind)
 {
     switch (assetKind) {
@@ -67,7 +62,7 @@ std::shared_ptr<const TAppearanceMarketProperties> makeMarketProperties(const pr
     }
     properties->m_showAsObjectType = static_cast<quint16>(market.show_as_object_id());
     properties->m_minimumLevel = static_cast<quint16>(market.minimum_level());
-    properties->m_name = message.has_name() ? textOf(message.name()) : qtTrId("dummy_unknown");
+    properties->m_name = message.has_name() ? QString::fromStdString(message.name()) : qtTrId("dummy_unknown");
     return properties;
 }
 
@@ -79,10 +74,10 @@ TNpcTradeData makeNpcOffer(const protobuf::appearances::AppearanceFlagNPC& entry
         if (currency != specialIds.m_goldCoinID)
             offer.m_currency = TNpcCurrencyValue(currency);
     } else if (entry.has_currency_quest_flag_display_name()) {
-        offer.m_currency = TNpcCurrencyValue(textOf(entry.currency_quest_flag_display_name()));
+        offer.m_currency = TNpcCurrencyValue(QString::fromStdString(entry.currency_quest_flag_display_name()));
     }
-    offer.m_npcName = textOf(entry.name());
-    offer.m_locations.push_back(textOf(entry.location()));
+    offer.m_npcName = QString::fromStdString(entry.name());
+    offer.m_locations.push_back(QString::fromStdString(entry.location()));
     offer.m_salePrice = entry.sale_price();
     offer.m_buyPrice = entry.buy_price();
     return offer;
@@ -185,9 +180,9 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
     type.m_id = static_cast<TAppearanceType::ID>(message.id());
     type.m_category = category;
     if (message.has_name())
-        type.m_name = textOf(message.name());
+        type.m_name = QString::fromStdString(message.name());
     if (message.has_description())
-        type.m_description = textOf(message.description());
+        type.m_description = QString::fromStdString(message.description());
     const auto& flags = message.flags();
     convertFlags(flags, type);
     convertFrameGroups(message, metadata, type);

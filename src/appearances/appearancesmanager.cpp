@@ -23,7 +23,6 @@ constexpr std::size_t UPGRADEABLE_RESERVE = 700;
 constexpr std::size_t WEAROUT_RESERVE = 100;
 constexpr std::size_t EXPIRE_RESERVE = 200;
 constexpr std::size_t EXPIRE_STOP_RESERVE = 150;
-constexpr std::size_t MARKET_RESERVE = 3400;
 
 constexpr TAppearanceType::ID OUTFIT_PLACEHOLDER_EFFECT_ID = 13;
 constexpr int OUTFIT_PLACEHOLDER_DISPLACEMENT = 8;
@@ -59,7 +58,6 @@ TAppearanceTypeIdSet reservedSet(std::size_t entries)
 // The derived data of one load, built before anything of the manager changes.
 struct TDerivedData
 {
-    std::shared_ptr<std::vector<TAppearanceType>> pMarketAppearanceTypes;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> pProtocolSets;
     TAppearanceTypeIdSet useable;
 };
@@ -67,8 +65,6 @@ struct TDerivedData
 TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceType>& objects)
 {
     TDerivedData derived;
-    derived.pMarketAppearanceTypes = std::make_shared<std::vector<TAppearanceType>>();
-    derived.pMarketAppearanceTypes->reserve(MARKET_RESERVE);
     TAppearanceTypeIdSet cumulative = reservedSet(CUMULATIVE_RESERVE);
     TAppearanceTypeIdSet liquid = reservedSet(LIQUID_RESERVE);
     TAppearanceTypeIdSet container = reservedSet(CONTAINER_RESERVE);
@@ -79,8 +75,6 @@ TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceTy
     TAppearanceTypeIdSet expireStop = reservedSet(EXPIRE_STOP_RESERVE);
     derived.useable = reservedSet(USEABLE_RESERVE);
     for (const auto& [id, type] : objects) {
-        if (type.m_marketProperties)
-            derived.pMarketAppearanceTypes->push_back(type);
         if (type.m_cumulative)
             cumulative.insert(id);
         if (type.m_liquidPool || type.m_liquidContainer)
@@ -176,7 +170,6 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     // Nothing below throws: the new state replaces the old one as a whole.
     m_appearanceTypes = std::move(types);
     m_pSpecialAppearancesForProtocolParsing = std::move(derived.pProtocolSets);
-    m_pMarketAppearanceTypes = std::move(derived.pMarketAppearanceTypes);
     m_pUseableAppearances->m_objectTypeIds = std::move(derived.useable);
     setSpecialMeaningAppearanceTypeIDs(specialIds);
 }
@@ -244,7 +237,8 @@ std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances(
 
 std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
 {
-    return m_pMarketAppearanceTypes ? *m_pMarketAppearanceTypes : std::vector<TAppearanceType>();
+    // Taken when asked, so it shows the expiry links and the gold category set after loading.
+    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) { return type.m_marketProperties != nullptr; });
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTradeData() const

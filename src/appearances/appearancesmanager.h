@@ -78,7 +78,6 @@ private:
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;
-    std::shared_ptr<std::vector<TAppearanceType>> m_pMarketAppearanceTypes;
 };
 
 // The NPCs that buy at least ten of the given types' cumulative market objects of the

@@ -28,11 +28,6 @@ TStaticTables& tables()
     return instance;
 }
 
-QString textOf(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
 // The first palette index of the colour the low byte names: indexes past the palette give
 // white, whose first index is 0.
 quint8 normalizedOutfitColor(quint32 value)
@@ -46,7 +41,7 @@ cyclopedia::TStaticMonsterData makeMonster(const TMonsterMessage& message)
 {
     cyclopedia::TStaticMonsterData monster;
     monster.m_raceId = static_cast<quint16>(message.race_id());
-    monster.m_name = textOf(message.name());
+    monster.m_name = QString::fromStdString(message.name());
     const auto& outfit = message.outfit();
     monster.m_lookType = static_cast<quint16>(outfit.outfit_id());
     monster.m_objectLookType = static_cast<quint16>(outfit.object_type_id());
@@ -100,8 +95,8 @@ cyclopedia::TStaticContentInformation readStaticContentInformation(const QByteAr
         cyclopedia::TStaticAchievementData achievement;
         achievement.m_id = static_cast<quint16>(entry.achievement_id());
         achievement.m_grade = static_cast<quint8>(entry.grade());
-        achievement.m_name = textOf(entry.name());
-        achievement.m_description = textOf(entry.description());
+        achievement.m_name = QString::fromStdString(entry.name());
+        achievement.m_description = QString::fromStdString(entry.description());
         information.m_achievements.push_back(std::move(achievement));
     }
 
@@ -109,12 +104,12 @@ cyclopedia::TStaticContentInformation readStaticContentInformation(const QByteAr
     for (const auto& entry : message.houses()) {
         cyclopedia::TStaticHouseData house;
         house.m_id = entry.house_id();
-        house.m_name = textOf(entry.name());
-        house.m_description = textOf(entry.description());
+        house.m_name = QString::fromStdString(entry.name());
+        house.m_description = QString::fromStdString(entry.description());
         house.m_size = static_cast<quint16>(entry.size());
         house.m_beds = static_cast<quint8>(entry.max_beds());
         house.m_rent = entry.rent();
-        house.m_town = textOf(entry.town());
+        house.m_town = QString::fromStdString(entry.town());
         house.m_guildHall = entry.is_guildhall();
         house.m_shop = entry.is_shop();
         const auto& entrance = entry.entrance();
@@ -134,7 +129,7 @@ cyclopedia::TStaticContentInformation readStaticContentInformation(const QByteAr
 
     information.m_quests.reserve(static_cast<std::size_t>(message.quests_size()));
     for (const auto& quest : message.quests())
-        information.m_quests.push_back({quest.quest_id(), textOf(quest.name())});
+        information.m_quests.push_back({quest.quest_id(), QString::fromStdString(quest.name())});
     return information;
 }
 

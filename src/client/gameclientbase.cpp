@@ -10,6 +10,7 @@
 #include "assets/assethandler.h"
 #include "assets/assetmanager.h"
 #include "assets/contentcatalog.h"
+#include "assets/staticdata.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -59,7 +60,6 @@ namespace marok::client {
 
 namespace {
 
-const QString TEXT_COPY_CONTROLLER_PROPERTY = QStringLiteral("marokTextCopyController");
 const QString STORE_AND_RESOURCE_BALANCE_HELPER_PROPERTY = QStringLiteral("storeAndResourceBalanceHelper");
 const QString APPEARANCE_TYPE_HELPER_PROPERTY = QStringLiteral("AppearanceTypeHelper");
 const QString RESOURCE_SPRITES_MANAGER_PROPERTY = QStringLiteral("ResourceSpritesManager");
@@ -78,13 +78,6 @@ const TPointer& requireMember(const TPointer& pMember, const char* memberName)
 }
 
 }  // namespace
-
-float highlightPulseOpacityAt(::shared::TMilliseconds TimestampMilliseconds)
-{
-    constexpr double PULSE_BASE = 0.65f;
-    constexpr double PULSE_AMPLITUDE = 0.15f;
-    return static_cast<float>(0.75 * (PULSE_BASE + PULSE_AMPLITUDE * std::sin(double(TimestampMilliseconds) / 100.0)));
-}
 
 TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
                                  std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
@@ -153,7 +146,7 @@ void TGameClientBase::initializeUiHelperControllers()
         std::make_shared<gamewindow::TMouseCursorController>(m_pQmlEngine.data(), m_pClientOptions);
 
     auto textCopyController = std::make_shared<gamewindow::TTextCopyController>();
-    rootContext->setContextProperty(TEXT_COPY_CONTROLLER_PROPERTY, textCopyController.get());
+    rootContext->setContextProperty(gamewindow::TEXT_COPY_CONTROLLER_PROPERTY_NAME, textCopyController.get());
     gamewindow::textCopyControllerInstance = std::move(textCopyController);
 
     m_pStoreAndResourceBalanceHelperController =
@@ -250,11 +243,9 @@ void TGameClientBase::initializeAssets()
         std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
     connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
             &cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
-    // The static-data consumers stay empty until the static-data tables exist; the handler
-    // passes an asset on only to a consumer it has.
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(
         spritesheetManager, getAppearancesManager(), m_pSoundMetadataManager, m_pSoundManager, getTraderStorage(),
-        assets::TAssetHandler::TStaticContentInformationConsumer(), assets::TAssetHandler::TStaticMapDataConsumer(),
+        &assets::storeStaticContentInformation, &assets::storeStaticMapData,
         m_pCyclopediaMapStaticDataStorage, nullptr);
 
     connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
@@ -284,7 +275,8 @@ void TGameClientBase::initializeAppearanceInstances()
 
 void TGameClientBase::initializeSound()
 {
-    const config::TSoundSettings soundSettings;
+    const config::TSoundSettings soundSettings =
+        m_pConfiguration ? m_pConfiguration->getSoundSettings() : config::TSoundSettings();
     m_pSoundConfiguration = std::make_shared<sound::TSoundConfiguration>(soundSettings, m_pClientOptions);
     m_pSoundMetadataManager = std::make_shared<sound::TSoundMetadataManager>(
         m_pSoundConfiguration->getSoundSettings().ambienceStreamSingleSoundsDelayMultiplier);
@@ -462,7 +454,7 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
         m_pAppearanceInstanceGenericStoragesManager->updateAnimations(TimestampMilliseconds);
     if (m_pSoundController)
         m_pSoundController->update(TimestampMilliseconds);
-    marok::shared::highlightPulseOpacity.store(highlightPulseOpacityAt(TimestampMilliseconds),
+    marok::shared::highlightPulseOpacity.store(marok::shared::highlightPulseOpacityAt(TimestampMilliseconds),
                                                 std::memory_order_relaxed);
 }
 

@@ -83,11 +83,6 @@ class TSpritesheetManager;
 
 namespace marok::client {
 
-// The pulse of highlighted sprites at frame time t (milliseconds):
-// 0.75 * (0.65 + 0.15 * sin(t / 100)) with the constants in single precision, evaluated in
-// double precision; between about 0.375 and 0.6, with a period of about 628 ms.
-float highlightPulseOpacityAt(::shared::TMilliseconds TimestampMilliseconds);
-
 // The composition root of the client's long-lived services: the asset pipeline, appearances,
 // sprites, minimap, sound, the client's game-action router and a few QML helpers. They are
 // built by the init phases in a fixed order (initialize), the last two once the main window

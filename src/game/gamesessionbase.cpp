@@ -1140,10 +1140,9 @@ void TGameSessionBase::connectProtocolMessageQueue()
         throw std::logic_error("m_pProtocolMessageQueue was not initialized yet");
     auto* pQueue = m_pProtocolMessageQueue.get();
     using Q = marok::protocol::TProtocolMessageQueue;
-    // B1
+    // Made first, so the end of the login ramp-up is seen before any other receiver runs.
     m_LoginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
-    // B2-B3
     {
         auto* pReceiver = requireBuilt(m_pEffectProtocolMessageHandler, "m_pEffectProtocolMessageHandler");
         using R = marok::effects::TEffectProtocolMessageHandler;
@@ -1151,7 +1150,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedRemoveGraphicalEffectMessage, pReceiver,
                         &R::handleRemoveGraphicalEffectMessage);
     }
-    // B4-B11
     {
         auto* pReceiver = requireBuilt(m_pChatProtocolMessageHandler, "m_pChatProtocolMessageHandler");
         using R = marok::chat::TChatProtocolMessageHandler;
@@ -1164,7 +1162,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedPrivateChannelMessage, pReceiver, &R::handlePrivateChannelMessage);
         connectReceiver(pQueue, &Q::receivedChannelEventMessage, pReceiver, &R::handleChannelEventMessage);
     }
-    // B12-B24
     {
         auto* pReceiver = requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler");
         using R = marok::worldmap::TWorldmapProtocolMessageHandler;
@@ -1182,7 +1179,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedAmbientLightMessage, pReceiver, &R::handleAmbientLightMessage);
         connectReceiver(pQueue, &Q::receivedMarokTimeMessage, pReceiver, &R::handleMarokTimeMessage);
     }
-    // B25-B39
     {
         auto* pReceiver = requireBuilt(m_pCreatureProtocolMessageHandler, "m_pCreatureProtocolMessageHandler");
         using R = marok::creatures::TCreatureProtocolMessageHandler;
@@ -1202,7 +1198,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedCreatureLightMessage, pReceiver, &R::handleCreatureLightMessage);
         connectReceiver(pQueue, &Q::receivedClearTargetMessage, pReceiver, &R::handleClearTargetMessage);
     }
-    // B40-B42
     {
         auto* pReceiver = requireBuilt(m_pVipProtocolMessageHandler, "m_pVipProtocolMessageHandler");
         using R = marok::creatures::TVipProtocolMessageHandler;
@@ -1210,7 +1205,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedBuddyStatusChangeMessage, pReceiver, &R::handleBuddyStatusChange);
         connectReceiver(pQueue, &Q::receivedBuddyGroupDataMessage, pReceiver, &R::handleBuddyGroupData);
     }
-    // B43-B44
     {
         auto* pReceiver =
             requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler, "m_pUnjustifiedPointsProtocolMessageHandler");
@@ -1218,7 +1212,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedUnjustifiedPointsMessage, pReceiver, &R::handleUnjustifiedPoints);
         connectReceiver(pQueue, &Q::receivedPvpSituationsMessage, pReceiver, &R::handlePvpSituations);
     }
-    // B45-B65
     {
         auto* pReceiver = requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler");
         using R = marok::game::TPlayerProtocolMessageHandler;
@@ -1247,7 +1240,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
                         &R::handleTournamentInformationMessage);
         connectReceiver(pQueue, &Q::receivedPassiveAbilityDataMessage, pReceiver, &R::handlePassiveAbilityDataMessage);
     }
-    // B66-B70
     {
         auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
         using R = marok::game::TGameProtocolMessageHandler;
@@ -1259,7 +1251,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedSpellDataModificationMessage, pReceiver,
                         &R::handleSpellDataModificationMessage);
     }
-    // B71-B85
     {
         auto* pReceiver = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
         using R = marok::container::TContainerProtocolMessageHandler;
@@ -1281,7 +1272,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
                         &R::handleDepotSearchDetailListMessage);
         connectReceiver(pQueue, &Q::receivedCloseDepotSearchMessage, pReceiver, &R::handleCloseDepotSearchMessage);
     }
-    // B86-B90
     {
         auto* pReceiver = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
         using R = marok::market::TMarketProtocolMessageHandler;
@@ -1291,7 +1281,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedMarketBrowseMessage, pReceiver, &R::handleMarketBrowseMessage);
         connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
     }
-    // B91-B95
     {
         auto* pReceiver = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
         using R = marok::trade::TNPCTradeProtocolMessageHandler;
@@ -1301,7 +1290,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedCloseNPCTradeMessage, pReceiver, &R::handleCloseNPCTradeMessage);
         connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
     }
-    // B96-B98
     {
         auto* pReceiver = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
         using R = marok::trade::TPlayerTradeProtocolMessageHandler;
@@ -1309,7 +1297,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedCounterOfferMessage, pReceiver, &R::handleCounterOfferMessage);
         connectReceiver(pQueue, &Q::receivedCloseTradeMessage, pReceiver, &R::handleCloseTradeMessage);
     }
-    // B99-B101
     {
         auto* pReceiver = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
         using R = marok::questlog::TQuestLogProtocolMessageHandler;
@@ -1317,14 +1304,12 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedQuestLineMessage, pReceiver, &R::handleQuestLineMessage);
         connectReceiver(pQueue, &Q::receivedTrackedQuestflagsMessage, pReceiver, &R::handleTrackedQuestflagsMessage);
     }
-    // B102
     {
         auto* pReceiver =
             requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler");
         using R = marok::game::TServerModalDialogProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedShowModalDialogMessage, pReceiver, &R::handleShowModalDialogMessage);
     }
-    // B103-B104
     {
         auto* pReceiver =
             requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
@@ -1332,7 +1317,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
         connectReceiver(pQueue, &Q::receivedTextForReportMessage, pReceiver, &R::handleTextForReportMessage);
     }
-    // B105-B107
     {
         auto* pReceiver = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
         using R = marok::game::TEditTextProtocolMessageHandler;
@@ -1340,7 +1324,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedEditListMessage, pReceiver, &R::handleEditListMessage);
         connectReceiver(pQueue, &Q::receivedEditGuildMessageMessage, pReceiver, &R::handleEditGuildMessageMessage);
     }
-    // B108-B120
     {
         auto* pReceiver = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
         using R = marok::store::TStoreProtocolMessageHandler;
@@ -1362,27 +1345,23 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedOfferDescriptionMessage, pReceiver, &R::handleOfferDescriptionMessage);
         connectReceiver(pQueue, &Q::receivedTransactionDetailsMessage, pReceiver, &R::handleTransactionDetailsMessage);
     }
-    // B121-B122
     {
         auto* pReceiver = requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler");
         using R = marok::news::TNewsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
         connectReceiver(pQueue, &Q::receivedShowGameNewsMessage, pReceiver, &R::handleShowGameNewsMessage);
     }
-    // B123-B124
     {
         auto* pReceiver = requireBuilt(m_pPremiumProtocolMessageHandler, "m_pPremiumProtocolMessageHandler");
         using R = marok::game::TPremiumProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedPlayerDataBasicMessage, pReceiver, &R::handlePlayerDataBasicMessage);
         connectReceiver(pQueue, &Q::receivedPremiumTriggerMessage, pReceiver, &R::handlePremiumTriggerMessage);
     }
-    // B125
     {
         auto* pReceiver = requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler");
         using R = marok::tutorial::TTutorialProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedTutorialHintMessage, pReceiver, &R::handleTutorialHintMessage);
     }
-    // B126-B132
     {
         auto* pReceiver = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
         using R = marok::prey::TPreyProtocolMessageHandler;
@@ -1396,7 +1375,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedPreyHuntingTaskDataMessage, pReceiver,
                         &R::handlePreyHuntingTaskDataMessage);
     }
-    // B133-B137
     {
         auto* pReceiver = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
         using R = marok::imbuing::TImbuingProtocolMessageHandler;
@@ -1407,13 +1385,11 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
         connectReceiver(pQueue, &Q::receivedImbuementDurationsMessage, pReceiver, &R::handleImbuementDurationsMessage);
     }
-    // B138
     {
         auto* pReceiver = requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler");
         using R = marok::game::TBlessingsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedBlessingsDialogMessage, pReceiver, &R::handleBlessingsDialogMessage);
     }
-    // B139-B146
     {
         auto* pReceiver = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
         using R = marok::dailyreward::TDailyRewardProtocolMessageHandler;
@@ -1427,7 +1403,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
                         &R::handleDailyRewardCollectionStateMessage);
         connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
     }
-    // B147-B166
     {
         auto* pReceiver = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
         using R = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
@@ -1460,40 +1435,34 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedPartyHuntAnalyserMessage, pReceiver, &R::handlePartyHuntAnalyserMessage);
         connectReceiver(pQueue, &Q::receivedXpChangedMessage, pReceiver, &R::handleXpChangedMessage);
     }
-    // B167
     {
         auto* pReceiver =
             requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler");
         using R = marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedBestiaryTrackerMessage, pReceiver, &R::handleBestiaryTrackerMessage);
     }
-    // B168
     {
         auto* pReceiver = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
         using R = marok::quickloot::TQuickLootProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedUpdateLootContainersMessage, pReceiver,
                         &R::handleUpdateLootContainersMessage);
     }
-    // B169-B170
     {
         auto* pReceiver = requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler");
         using R = marok::exivaoptions::TExivaOptionsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedExivaSuppressedMessage, pReceiver, &R::handleExivaSuppressedMessage);
         connectReceiver(pQueue, &Q::receivedUpdateExivaOptionsMessage, pReceiver, &R::handleUpdateExivaOptionsMessage);
     }
-    // B171
     {
         auto* pReceiver = requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler");
         using R = marok::friends::TFriendsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedFriendSystemDataMessage, pReceiver, &R::handleFriendSystemDataMessage);
     }
-    // B172
     {
         auto* pReceiver = requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler");
         using R = marok::screenshot::TScreenshotProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedScreenshotEventMessage, pReceiver, &R::handleScreenshotEventMessage);
     }
-    // B173-B176
     {
         auto* pReceiver = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
         using R = marok::tournament::TTournamentProtocolMessageHandler;
@@ -1504,19 +1473,16 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
         connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
     }
-    // B177
     {
         auto* pReceiver = requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler");
         using R = marok::highscores::THighscoresProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedHighscoresMessage, pReceiver, &R::handleHighscoresMessage);
     }
-    // B178
     {
         auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
         using R = marok::game::TGameProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedOutfitMemorialMessage, pReceiver, &R::handleOutfitMemorialMessage);
     }
-    // B179-B180
     {
         auto* pReceiver = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
         using R = marok::teamfinder::TTeamFinderProtocolMessageHandler;
@@ -1525,7 +1491,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedTeamFinderTeamMemberMessage, pReceiver,
                         &R::handleTeamFinderTeamMemberMessage);
     }
-    // B181
     {
         auto* pReceiver =
             requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler");
@@ -1533,7 +1498,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedCharacterTradeConfigurationMessage, pReceiver,
                         &R::handleCharacterTradeConfigurationMessage);
     }
-    // B182-B187
     {
         auto* pReceiver = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
         using R = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
@@ -1545,7 +1509,6 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedBossSlotsMessage, pReceiver, &R::handleBossSlotsMessage);
         connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
     }
-    // B188-B194
     {
         auto* pReceiver = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
         using R = marok::exaltation::TExaltationProtocolMessageHandler;
@@ -1559,14 +1522,12 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedExaltationResultMessage, pReceiver, &R::handleExaltationResultMessage);
         connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
     }
-    // B195
     // The one conditional row: without a sound controller there is no receiver, and
     // SoundTrigger messages reach nobody.
     if (auto* pReceiver = m_pSoundProtocolMessageHandler.get()) {
         using R = marok::sound::TSoundProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedSoundTriggerMessage, pReceiver, &R::handleSoundTriggerMessage);
     }
-    // B196-B197
     {
         auto* pReceiver = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
         using R = marok::skillwheel::TSkillWheelProtocolMessageHandler;

@@ -3,7 +3,6 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolwriter.h"
-#include "protobuf/protocol/shared_objects.pb.h"
 #include "shared/crypto/rsahelper.h"
 #include "shared/io/iodevicewriter.h"
 

@@ -9,8 +9,6 @@
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "protobuf/protocol/shared_chat.pb.h"
-#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

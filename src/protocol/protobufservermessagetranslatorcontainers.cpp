@@ -8,12 +8,6 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_containers.pb.h"
-#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
-#include "protobuf/protocol/shared_inspection.pb.h"
-#include "protobuf/protocol/shared_objects.pb.h"
-#include "protobuf/protocol/world_appearances.pb.h"
-#include "protobuf/protocol/world_outfits.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

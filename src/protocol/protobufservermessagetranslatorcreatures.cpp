@@ -8,11 +8,6 @@
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_creature_stash.pb.h"
-#include "protobuf/protocol/gameserver_creature_updates.pb.h"
-#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
-#include "protobuf/protocol/gameserver_movement_floors.pb.h"
-#include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "shared/io/iodevicereader.h"
 

@@ -12,16 +12,6 @@
 #include "protobuf/protocol/shared_chat.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
-#include "protobuf/protocol/gameserver_market_store.pb.h"
-#include "protobuf/protocol/gameserver_player_state.pb.h"
-#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
-#include "protobuf/protocol/gameserver_store_purchase.pb.h"
-#include "protobuf/protocol/gameserver_text_news.pb.h"
-#include "protobuf/protocol/gameserver_tournament_services.pb.h"
-#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protobuf/protocol/shared_chat.pb.h"
-#include "protobuf/protocol/shared_inspection.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

@@ -11,14 +11,6 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_creature_stash.pb.h"
-#include "protobuf/protocol/gameserver_depot_search.pb.h"
-#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
-#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
-#include "protobuf/protocol/shared_bestiary.pb.h"
-#include "protobuf/protocol/shared_forge.pb.h"
-#include "protobuf/protocol/shared_objects.pb.h"
-#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

@@ -10,8 +10,6 @@
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "protobuf/protocol/world_appearances.pb.h"
-#include "protobuf/protocol/world_creatures.pb.h"
 #include "shared/io/iodevicereader.h"
 #include "worldmap/worldmapcuboid.h"
 

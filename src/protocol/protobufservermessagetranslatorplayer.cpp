@@ -7,10 +7,6 @@
 #include "protobuf/protocol/gameserver_player_state.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_movement_floors.pb.h"
-#include "protobuf/protocol/gameserver_player_data.pb.h"
-#include "protobuf/protocol/gameserver_player_state.pb.h"
-#include "protobuf/protocol/shared_creatures.pb.h"
 #include "shared/io/iodevicereader.h"
 
 #include <array>

@@ -9,13 +9,6 @@
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_creature_stash.pb.h"
-#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
-#include "protobuf/protocol/gameserver_light_effects.pb.h"
-#include "protobuf/protocol/gameserver_login.pb.h"
-#include "protobuf/protocol/gameserver_movement_floors.pb.h"
-#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
-#include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

@@ -9,13 +9,6 @@
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
-#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
-#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "protobuf/protocol/shared_bestiary.pb.h"
-#include "protobuf/protocol/shared_bosstiary.pb.h"
-#include "protobuf/protocol/shared_creatures.pb.h"
-#include "protobuf/protocol/world_appearances.pb.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

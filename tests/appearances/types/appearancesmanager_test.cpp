@@ -107,6 +107,30 @@ TEST(AppearancesManagerLoad, LinksExpiringPairsBothWays)
     EXPECT_FALSE(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, 100).m_expiryCounterpartID);
 }
 
+// The market list shows each type as the lookups do, with its expiry link and the gold
+// category that post-processing gives the coins.
+TEST(AppearancesManagerLoad, MarketTypesCarryTheExpiryLinksAndTheGoldCategory)
+{
+    TAppearancesManager manager;
+    Appearances message = minimalAsset();
+    message.mutable_special_meaning_appearance_ids()->set_gold_coin_id(100);
+    Appearance& coin = *message.mutable_object()->Mutable(0);
+    coin.mutable_flags()->mutable_market()->set_trade_as_object_id(100);
+    Appearance& former = addDrawable(*message.mutable_object(), 99, OBJECT_GROUP, 1);
+    former.mutable_flags()->mutable_market()->set_trade_as_object_id(99);
+    Appearance& expiring = addDrawable(*message.mutable_object(), 101, OBJECT_GROUP, 1);
+    expiring.mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(99);
+    load(manager, message);
+    manager.postprocessAppearances(*fixtureMetadata());
+
+    const std::vector<TAppearanceType> marketTypes = manager.getMarketAppearanceTypes();
+    ASSERT_EQ(marketTypes.size(), 2u);
+    EXPECT_EQ(marketTypes[0].m_id, 99);
+    EXPECT_EQ(marketTypes[0].m_expiryCounterpartID, quint16(101));
+    EXPECT_EQ(marketTypes[1].m_id, 100);
+    EXPECT_EQ(marketTypes[1].m_objectCategory, CATEGORY_GOLD);
+}
+
 TEST(AppearancesManagerLoad, BeforeTheFirstLoadNothingIsKnown)
 {
     const TAppearancesManager manager;

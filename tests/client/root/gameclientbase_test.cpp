@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                            c.setMainWindow(&window);
                        },
                        "m_pSpriteResolver was not initialized yet"}),
-    [](const ::testing::TestParamInfo<PhaseOrderCase>& info) { return marok::test::caseName(info.param.name); });
+    marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST_F(GameClientBaseTest, SetMainWindowWithNullOnlyStores)
 {
@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     QVariant(QStringLiteral("2"))},
                       CacheSizeCase{"a large value stays", "[GRAPHICS]\nspritesheetCacheSize=5000\n", 5000,
                                     QVariant(QStringLiteral("5000"))}),
-    [](const ::testing::TestParamInfo<CacheSizeCase>& info) { return marok::test::caseName(info.param.name); });
+    marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST_F(GameClientBaseTest, TheCorePhaseReadsTheConfigurationTheApplicationReads)
 {

@@ -16,6 +16,7 @@
 #include "main/testwaits.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "protobuf/protocol/shared_store_services.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "questlog/questlogstorage.h"
 #include "renderer/worldmapcamera.h"
@@ -33,6 +34,29 @@ using namespace marok::protobuf::protocol;
 using marok::game::TGameSessionMetaInfo;
 using marok::game::TSessiondumpGameSessionMetaInfo;
 using marok::test::TGameSessionDouble;
+
+
+// The session's enums keep the protocol's numbers, so a value read from the wire converts as is.
+namespace wire = marok::protobuf::protocol;
+template <typename TSession, typename TWire>
+constexpr bool sameNumber(TSession sessionValue, TWire wireValue)
+{
+    return static_cast<int>(sessionValue) == static_cast<int>(wireValue);
+}
+static_assert(sameNumber(marok::game::WorldTypeOpenPvP, wire::OPEN_PVP) && sameNumber(marok::game::WorldTypeOptionalPvp, wire::OPTIONAL_PVP)
+              && sameNumber(marok::game::WorldTypeHardcorePvP, wire::HARDCORE_PVP)
+              && sameNumber(marok::game::WorldTypeRetroOpenPvP, wire::RETRO_OPEN_PVP)
+              && sameNumber(marok::game::WorldTypeRetroHardcorePvP, wire::RETRO_HARDCORE_PVP));
+static_assert(sameNumber(marok::game::WorldTournamentTypeNone, wire::NO_TOURNAMENT_WORLD)
+              && sameNumber(marok::game::WorldTournamentTypeRegular, wire::TOURNAMENT_REGULAR)
+              && sameNumber(marok::game::WorldTournamentTypeRestrictedStore, wire::TOURNAMENT_RESTRICTED_STORE));
+static_assert(sameNumber(marok::game::SessionEndInformationConfirmQuitGame, wire::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME)
+              && sameNumber(marok::game::SessionEndInformationOfflineTraining, wire::SESSION_END_INFORMATION_OFFLINE_TRAINING)
+              && sameNumber(marok::game::SessionEndInformationTakeover, wire::SESSION_END_INFORMATION_TAKEOVER)
+              && sameNumber(marok::game::SessionEndInformationCharacterDeadTimeout, wire::SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT)
+              && sameNumber(marok::game::SessionEndInformationCharacterTrade, wire::SESSION_END_INFORMATION_CHARACTER_TRADE)
+              && sameNumber(marok::game::SessionEndInformationOther, wire::SESSION_END_INFORMATION_OTHER)
+              && sameNumber(marok::game::SessionEndInformationRejectQuitGame, wire::SESSION_END_INFORMATION_REJECTQUITGAME));
 
 namespace {
 

@@ -209,12 +209,10 @@ TEST_P(DispatchEveryServerMessage, ReachesExactlyTheReceiversOfItsRowsInRowOrder
 }
 
 INSTANTIATE_TEST_SUITE_P(Schema, DispatchEveryServerMessage, ::testing::ValuesIn(serverMessageTypes()),
-                         [](const ::testing::TestParamInfo<TServerMessageType>& info) {
-                             return marok::test::caseName(info.param.name);
-                         });
+                         marok::test::TCaseNameMember(marok::test::caseName));
 
 // The rows name only messages that the schema has, and every row is one connection: the base
-// makes rows B2 to B197.
+// makes one connection per row after the login ramp-up connection.
 TEST(DispatchRows, NameOnlyMessagesOfTheSchemaOneHundredAndNinetySixOfThem)
 {
     QStringList schemaNames;

@@ -107,9 +107,7 @@ TEST_P(TraderStorageTest, IndexesBuyingOffersByTrader)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TraderStorageTest, ::testing::ValuesIn(traderCases()),
-                         [](const ::testing::TestParamInfo<TraderCase>& info) {
-                             return marok::test::caseName(info.param.name);
-                         });
+                         marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(TraderStorageTest, AnswerIsACopyThatLeavesTheStorageAsItWas)
 {

@@ -8,6 +8,7 @@
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameclient_tournament_highscores.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 using namespace marok::protobuf::protocol;
-using marok::test::clientBodyCaseName;
 using marok::test::envelope;
 using marok::test::expectRefusedLeavingTheBufferClean;
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_options()->add_guild_whitelist_removed("Yz");
                   }),
                   "ca 01 00 00 00 00 00 0100 0200 4162 0000 0000 0200 0100 58 0200 597a"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     TournamentHighscoresQuestLog, ProgressionBodies,
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "d0 02 0100 0302"},
         TBodyCase{"TrackNoQuest", envelope<GameclientMessageTrackQuestflags>(), "d0 00"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     OutfitsInspectionContacts, ProgressionBodies,
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ee 01000010"},
         TBodyCase{"ThankYou", envelope<GameclientMessageThankYou>([](auto& m) { m.set_statement_id(0xDEADBEEF); }),
                   "e7 efbeadde"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     ReportsDialogsRequests, ProgressionBodies,
@@ -449,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }),
                   "ff ffff 4300 07 b80b 07"},
         TBodyCase{"GatherAllWithoutAPlace", envelope<GameclientMessageGatherAll>(), "ff 0000 0000 00 0000 00"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 // Bodies that cannot be said in full are not sent; the buffer stays clean for the next one.
 class ProgressionBodiesRefused : public ::testing::TestWithParam<TBodyCase>
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_comment(std::string(0x10000, 'a'));
                   }),
                   ""}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 // A kind the enumeration does not know has no wire byte. Only a build without assertions lets
 // the generated setters store one, which is what a stale or corrupted value would look like.

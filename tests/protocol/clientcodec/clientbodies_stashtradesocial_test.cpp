@@ -16,7 +16,6 @@
 #include <vector>
 
 using namespace marok::protobuf::protocol;
-using marok::test::clientBodyCaseName;
 using marok::test::encodeClientMessage;
 using marok::test::envelope;
 
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.add_type_ids(0x0102);
                   }),
                   "91 00 0200 d70b 0201"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     NpcAndPlayerTrade, ClientBodies,
@@ -182,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"CloseNpcTrade", envelope<GameclientMessageCloseNPCTrade>(), "7c"},
         TBodyCase{"AcceptTrade", envelope<GameclientMessageAcceptTrade>(), "7f"},
         TBodyCase{"RejectTrade", envelope<GameclientMessageRejectTrade>(), "80"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     FriendsAnalysersTeamsHousesAndReports, ClientBodies,
@@ -371,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_object()->set_type_id(0x0ABC);
                   }),
                   "9d 0001 0002 07 bc0a 03"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 TEST(ClientBodiesSkillGrid, AreThe36TilePointsWithoutACount)
 {
@@ -547,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      static_cast<TEAM_FINDER_ACTIVTY>(300));
                              });
                          }}),
-    marok::test::refusedClientMessageCaseName);
+    marok::test::TCaseNameMember());
 
 TEST(ClientBodiesStashTradeAndSocial, EveryTypeIsWrittenOrOpcodeOnly)
 {

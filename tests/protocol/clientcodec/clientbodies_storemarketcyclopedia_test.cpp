@@ -5,6 +5,7 @@
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 #include <vector>
 
 using namespace marok::protobuf::protocol;
-using marok::test::clientBodyCaseName;
 using marok::test::envelope;
-using marok::test::refusedClientMessageCaseName;
 
 namespace {
 
@@ -204,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   envelope<GameclientMessageRequestResourceBalance>(
                       [](auto& m) { m.set_resource_type(RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT); }),
                   "ed 3c"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     Market, StoreMarketAndCyclopediaBodies,
@@ -272,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_amount(3);
                   }),
                   "f8 01000000 0200 0300"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
     Cyclopedia, StoreMarketAndCyclopediaBodies,
@@ -386,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"SetBossConfigurationWithoutPodium",
                   envelope<GameclientMessageSetBossConfiguration>([](auto& m) { m.set_boss_race_id(1234); }),
                   "9f d2040000 0000 0000 00 0000 00 00 00 00"}),
-    clientBodyCaseName);
+    marok::test::TCaseNameMember());
 
 using TRefusedCase = marok::test::TRefusedClientMessageCase;
 
@@ -433,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.add_race_ids(1);
                          });
                      }}),
-    refusedClientMessageCaseName);
+    marok::test::TCaseNameMember());
 
 // The generated setters assert on values outside the enumeration in debug builds, so such a
 // message can only be built where assertions are off, which is how the client ships.
@@ -512,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
                              m.mutable_podium_configuration()->set_direction(outsideEnumeration<CREATURE_DIRECTION>(4));
                          });
                      }}),
-    refusedClientMessageCaseName);
+    marok::test::TCaseNameMember());
 #endif
 
 TEST(StoreMarketAndCyclopediaTypes, AreAllWritable)

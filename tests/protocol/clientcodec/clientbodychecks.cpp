@@ -11,20 +11,12 @@ void PrintTo(const TClientBodyCase& bodyCase, std::ostream* pStream)
     *pStream << bodyCase.name;
 }
 
-std::string clientBodyCaseName(const ::testing::TestParamInfo<TClientBodyCase>& info)
-{
-    return info.param.name;
-}
 
 void PrintTo(const TRefusedClientMessageCase& refusedCase, std::ostream* pStream)
 {
     *pStream << refusedCase.name;
 }
 
-std::string refusedClientMessageCaseName(const ::testing::TestParamInfo<TRefusedClientMessageCase>& info)
-{
-    return info.param.name;
-}
 
 std::optional<QByteArray> encodeClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage,
                                               const marok::appearances::TAppearanceTypeSets& sets)

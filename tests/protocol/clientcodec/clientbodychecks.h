@@ -46,7 +46,6 @@ struct TClientBodyCase
 };
 
 void PrintTo(const TClientBodyCase& bodyCase, std::ostream* pStream);
-std::string clientBodyCaseName(const ::testing::TestParamInfo<TClientBodyCase>& info);
 
 // A client message that must not be sent. It is built inside the test, as a message holding a
 // value outside its enumeration can only be made where assertions are off.
@@ -57,7 +56,6 @@ struct TRefusedClientMessageCase
 };
 
 void PrintTo(const TRefusedClientMessageCase& refusedCase, std::ostream* pStream);
-std::string refusedClientMessageCaseName(const ::testing::TestParamInfo<TRefusedClientMessageCase>& info);
 
 // The payload the client would send, or nothing when the message is refused.
 std::optional<QByteArray> encodeClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage,

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(edit.recently_traded());
                       EXPECT_EQ(edit.date(), "2026-12-13");
                   }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(player.outfit().outfit_id(), 128u);
                            EXPECT_FALSE(player.has_object());
                        }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace

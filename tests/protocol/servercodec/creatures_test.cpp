@@ -4,6 +4,7 @@
 
 #include "protobuf/protocol/gameserver_creature_updates.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(c.outfit().addons(), 3u);
                           EXPECT_FALSE(c.mount_outfit().has_outfit_id());
                       }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace

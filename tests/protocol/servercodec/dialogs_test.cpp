@@ -7,6 +7,7 @@
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_chat.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(m.GetExtension(GameserverMessageSoundTrigger::extension).music_template_id(), 12u);
                     }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/shared_bestiary.pb.h"
 #include "protobuf/protocol/shared_forge.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(stash.items(0).count(), 100000u);
                       EXPECT_EQ(stash.remaining_depot_stash_slots(), 7u);
                   }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace

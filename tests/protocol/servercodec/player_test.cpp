@@ -5,6 +5,7 @@
 
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(xp.base_experience_points(), -1);
                         EXPECT_EQ(xp.actual_experience_points(), 5);
                     }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 TEST(ServerPlayerData, CurrentDataIsFiftyNineBytes)
 {

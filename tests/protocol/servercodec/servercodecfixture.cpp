@@ -18,9 +18,5 @@ void TServerMessageTest::expectReadUpToTheNextOpcode(const TServerMessageCase& m
     EXPECT_EQ(pipeline.unreadBytes(), 1) << "the next opcode must follow the body";
 }
 
-std::string serverMessageCaseName(const ::testing::TestParamInfo<TServerMessageCase>& info)
-{
-    return std::string(info.param.name);
-}
 
 }  // namespace marok::test

@@ -31,7 +31,5 @@ protected:
                                             const marok::appearances::TAppearanceTypeSets& sets = {});
 };
 
-// Names each parameterised test after its case.
-std::string serverMessageCaseName(const ::testing::TestParamInfo<TServerMessageCase>& info);
 
 }  // namespace marok::test

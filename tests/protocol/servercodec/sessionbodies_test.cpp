@@ -5,6 +5,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_FALSE(talk(m).has_position());
                       EXPECT_EQ(talk(m).text(), "psst");
                   }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_bosstiary.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
+#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(kill.name_and_outfit().name(), "a wolf");
                          EXPECT_EQ(kill.loot_size(), 0);
                      }}),
-    marok::test::serverMessageCaseName);
+    marok::test::TCaseNameMember());
 
 }  // namespace
