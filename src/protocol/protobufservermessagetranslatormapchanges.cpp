@@ -13,7 +13,7 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "shared/io/iodevicereader.h"
-#include "worldmap/worldmapcuboid.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 namespace marok::protocol {
 
@@ -86,8 +86,9 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             return;
         case Advance:
             advanced += m_pReader->readUInt8();
-            position = start.offset({static_cast<qint32>(advanced % EffectAreaWidth),
-                                     static_cast<qint32>(advanced / EffectAreaWidth), 0});
+            position = TWorldMapCoordinate(start + marok::worldmap::TWorldMapExtent(
+                                                       static_cast<qint32>(advanced % EffectAreaWidth),
+                                                       static_cast<qint32>(advanced / EffectAreaWidth), 0));
             break;
         case Delay:
             pendingDelay = m_pReader->readUInt16();
@@ -107,7 +108,7 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             pEffect->set_type_id(m_pReader->readUInt8());
             const qint32 dx = m_pReader->readInt8();
             const qint32 dy = m_pReader->readInt8();
-            const TWorldMapCoordinate other = position.offset({dx, dy, 0});
+            const TWorldMapCoordinate other = TWorldMapCoordinate(position + marok::worldmap::TWorldMapExtent(dx, dy, 0));
             auto* pMissile = pEffect->MutableExtension(MissileEffectAppearanceInstance::missile_effect);
             setCoordinate(*pMissile->mutable_start_coordinate(), kind == MissileFromHere ? position : other);
             setCoordinate(*pMissile->mutable_end_coordinate(), kind == MissileFromHere ? other : position);
@@ -145,12 +146,12 @@ void TProtobufServerMessageTranslator::parseRemoveGraphicalEffect(GameserverMess
 
 void TProtobufServerMessageTranslator::parseTopFloor(GameserverMessageTopFloor& message)
 {
-    moveAndReadArea(*message.mutable_area(), {1, 1, -1}, &marok::worldmap::TWorldMapCuboid::topFloorVolume);
+    moveAndReadArea(*message.mutable_area(), {1, 1, -1}, &marok::worldmap::getTopFloorCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseBottomFloor(GameserverMessageBottomFloor& message)
 {
-    moveAndReadArea(*message.mutable_area(), {-1, -1, 1}, &marok::worldmap::TWorldMapCuboid::bottomFloorVolume);
+    moveAndReadArea(*message.mutable_area(), {-1, -1, 1}, &marok::worldmap::getBottomFloorCuboid);
 }
 
 }  // namespace marok::protocol
