@@ -28,4 +28,49 @@ void TCreature::setOutfitInstance(const std::shared_ptr<marok::appearances::TOut
     m_pOutfitInstance = pOutfit;
 }
 
+bool TCreature::isPlayer() const
+{
+    return m_isPlayer;
+}
+
+void TCreature::markAsPlayer()
+{
+    m_isPlayer = true;
+}
+
+quint8 TCreature::getCreatureType() const
+{
+    return m_creatureType;
+}
+
+void TCreature::setCreatureType(quint8 creatureType)
+{
+    m_creatureType = creatureType;
+}
+
+bool TCreature::isUnpassable() const
+{
+    return m_unpassable;
+}
+
+void TCreature::setUnpassable(bool unpassable)
+{
+    m_unpassable = unpassable;
+}
+
+bool TCreature::isOnMap() const
+{
+    return m_onMap;
+}
+
+void TCreature::setOnMap()
+{
+    m_onMap = true;
+}
+
+void TCreature::clearOnMap()
+{
+    m_onMap = false;
+}
+
 }  // namespace marok::creatures

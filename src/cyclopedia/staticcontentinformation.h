@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
-#include "worldmap/worldmapcuboid.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 #include <QByteArray>
 #include <QString>

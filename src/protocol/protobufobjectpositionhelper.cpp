@@ -89,9 +89,9 @@ ObjectPosition& setWorldmapPositionCoordinate(ObjectPosition& position,
                                               const marok::worldmap::TWorldMapCoordinate& coordinate)
 {
     Coordinate* pCoordinate = position.mutable_worldmap()->mutable_coordinate();
-    pCoordinate->set_x(static_cast<quint32>(coordinate.x()));
-    pCoordinate->set_y(static_cast<quint32>(coordinate.y()));
-    pCoordinate->set_z(static_cast<quint32>(coordinate.z()));
+    pCoordinate->set_x(static_cast<quint32>(coordinate.x));
+    pCoordinate->set_y(static_cast<quint32>(coordinate.y));
+    pCoordinate->set_z(static_cast<quint32>(coordinate.z));
     return position;
 }
 

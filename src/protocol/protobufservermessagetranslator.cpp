@@ -30,7 +30,7 @@
 #include "protobuf/protocol/gameserver_trade.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "shared/io/iodevicereader.h"
-#include "worldmap/worldmapcuboid.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 namespace marok::protocol {
 
@@ -40,9 +40,9 @@ namespace detail {
 
 void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value)
 {
-    coordinate.set_x(static_cast<quint32>(value.x()));
-    coordinate.set_y(static_cast<quint32>(value.y()));
-    coordinate.set_z(static_cast<quint32>(value.z()));
+    coordinate.set_x(static_cast<quint32>(value.x));
+    coordinate.set_y(static_cast<quint32>(value.y));
+    coordinate.set_z(static_cast<quint32>(value.z));
 }
 
 }  // namespace detail
@@ -124,42 +124,42 @@ void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& me
 {
     m_currentPosition = m_pProtocolReader->readCoordinate();
     setCoordinate(*message.mutable_position(), m_currentPosition);
-    readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid::fullVolume(m_currentPosition));
+    readMapArea(*message.mutable_area(), marok::worldmap::getMapWindowCuboid(m_currentPosition));
 }
 
 void TProtobufServerMessageTranslator::moveAndReadArea(MapArea& area, const marok::worldmap::TWorldMapExtent& move,
                                                        TSliceOf sliceOf)
 {
     // The position moves before the area is read, and stays moved if the area is broken.
-    m_currentPosition = m_currentPosition.offset(move);
+    m_currentPosition = marok::worldmap::TWorldMapCoordinate(m_currentPosition + move);
     readMapArea(area, sliceOf(m_currentPosition));
 }
 
 void TProtobufServerMessageTranslator::parseLeftColumn(GameserverMessageLeftColumn& message)
 {
-    moveAndReadArea(*message.mutable_area(), {-1, 0, 0}, &marok::worldmap::TWorldMapCuboid::leftColumn);
+    moveAndReadArea(*message.mutable_area(), {-1, 0, 0}, &marok::worldmap::getLeftColumnCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseRightColumn(GameserverMessageRightColumn& message)
 {
-    moveAndReadArea(*message.mutable_area(), {1, 0, 0}, &marok::worldmap::TWorldMapCuboid::rightColumn);
+    moveAndReadArea(*message.mutable_area(), {1, 0, 0}, &marok::worldmap::getRightColumnCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseTopRow(GameserverMessageTopRow& message)
 {
-    moveAndReadArea(*message.mutable_area(), {0, -1, 0}, &marok::worldmap::TWorldMapCuboid::topRow);
+    moveAndReadArea(*message.mutable_area(), {0, -1, 0}, &marok::worldmap::getTopRowCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseBottomRow(GameserverMessageBottomRow& message)
 {
-    moveAndReadArea(*message.mutable_area(), {0, 1, 0}, &marok::worldmap::TWorldMapCuboid::bottomRow);
+    moveAndReadArea(*message.mutable_area(), {0, 1, 0}, &marok::worldmap::getBottomRowCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseFieldData(GameserverMessageFieldData& message)
 {
     const marok::worldmap::TWorldMapCoordinate position = m_pProtocolReader->readCoordinate();
     setCoordinate(*message.mutable_position(), position);
-    readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid(position, {1, 1, 1}));
+    readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid(position));
 }
 
 void TProtobufServerMessageTranslator::parseLoginError(GameserverMessageLoginError& message)

@@ -3,7 +3,8 @@
 #include "appearances/appearancetypesets.h"
 #include "protobuf/protocolmessagepointers.h"
 #include "protocol/protobufservermessagereaders.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapextent.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
 #include "shared/io/iodevicereader.h"
-#include "worldmap/worldmapcuboid.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 namespace marok::protocol {
 
@@ -84,8 +84,9 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             return;
         case Advance:
             advanced += m_pReader->readUInt8();
-            position = start.offset({static_cast<qint32>(advanced % EffectAreaWidth),
-                                     static_cast<qint32>(advanced / EffectAreaWidth), 0});
+            position = TWorldMapCoordinate(start + marok::worldmap::TWorldMapExtent(
+                                                       static_cast<qint32>(advanced % EffectAreaWidth),
+                                                       static_cast<qint32>(advanced / EffectAreaWidth), 0));
             break;
         case Delay:
             pendingDelay = m_pReader->readUInt16();
@@ -105,7 +106,7 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             pEffect->set_type_id(m_pReader->readUInt8());
             const qint32 dx = m_pReader->readInt8();
             const qint32 dy = m_pReader->readInt8();
-            const TWorldMapCoordinate other = position.offset({dx, dy, 0});
+            const TWorldMapCoordinate other = TWorldMapCoordinate(position + marok::worldmap::TWorldMapExtent(dx, dy, 0));
             auto* pMissile = pEffect->MutableExtension(MissileEffectAppearanceInstance::missile_effect);
             setCoordinate(*pMissile->mutable_start_coordinate(), kind == MissileFromHere ? position : other);
             setCoordinate(*pMissile->mutable_end_coordinate(), kind == MissileFromHere ? other : position);
@@ -143,12 +144,12 @@ void TProtobufServerMessageTranslator::parseRemoveGraphicalEffect(GameserverMess
 
 void TProtobufServerMessageTranslator::parseTopFloor(GameserverMessageTopFloor& message)
 {
-    moveAndReadArea(*message.mutable_area(), {1, 1, -1}, &marok::worldmap::TWorldMapCuboid::topFloorVolume);
+    moveAndReadArea(*message.mutable_area(), {1, 1, -1}, &marok::worldmap::getTopFloorCuboid);
 }
 
 void TProtobufServerMessageTranslator::parseBottomFloor(GameserverMessageBottomFloor& message)
 {
-    moveAndReadArea(*message.mutable_area(), {-1, -1, 1}, &marok::worldmap::TWorldMapCuboid::bottomFloorVolume);
+    moveAndReadArea(*message.mutable_area(), {-1, -1, 1}, &marok::worldmap::getBottomFloorCuboid);
 }
 
 }  // namespace marok::protocol

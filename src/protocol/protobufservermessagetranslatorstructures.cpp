@@ -14,7 +14,7 @@
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
 #include "shared/io/iodevicereader.h"
-#include "worldmap/worldmapcuboid.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 #include <stdexcept>
 
@@ -37,23 +37,23 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area,
                                                         const marok::worldmap::TWorldMapCuboid& cuboid)
 {
     MapFields* pFields = area.mutable_field_data()->mutable_fields();
-    const qint64 fieldCount = cuboid.fieldCount();
-    if (fieldCount == 0)
+    const qint64 width = cuboid.extent.x;
+    const qint64 height = cuboid.extent.y;
+    const qint64 depth = cuboid.extent.z;
+    if (width < 1 || height < 1 || depth < 1)
         return *pFields;
-    const marok::worldmap::TWorldMapCoordinate& origin = cuboid.origin();
-    const qint64 width = cuboid.extent().dx();
-    const qint64 height = cuboid.extent().dy();
-    const qint64 depth = cuboid.extent().dz();
-    const bool deepestFloorFirst = m_currentPosition.z() <= 7;
+    const qint64 fieldCount = width * height * depth;
+    const marok::worldmap::TWorldMapCoordinate& origin = cuboid.first;
+    const bool deepestFloorFirst = m_currentPosition.z <= 7;
     for (qint64 index = 0; index < fieldCount; ++index) {
         MapField* pField = pFields->add_fields();
         const qint64 floorIndex = (index / (width * height)) % depth;
         const qint64 dz = deepestFloorFirst ? depth - 1 - floorIndex : floorIndex;
-        const qint64 z = origin.z() + dz;
-        const qint64 shift = origin.z() - z;
+        const qint64 z = origin.z + dz;
+        const qint64 shift = origin.z - z;
         Coordinate* pCoordinate = pField->MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
-        pCoordinate->set_x(static_cast<quint32>(origin.x() + (index / height) % width + shift));
-        pCoordinate->set_y(static_cast<quint32>(origin.y() + index % height + shift));
+        pCoordinate->set_x(static_cast<quint32>(origin.x + (index / height) % width + shift));
+        pCoordinate->set_y(static_cast<quint32>(origin.y + index % height + shift));
         pCoordinate->set_z(static_cast<quint32>(z));
         readMapField(*pField);
         if (pField->has_skip_count())

@@ -16,9 +16,9 @@ std::shared_ptr<marok::shared::TIODeviceWriter> TProtocolWriter::getIODeviceWrit
 
 void TProtocolWriter::writeCoordinate(const marok::worldmap::TWorldMapCoordinate& coordinate)
 {
-    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.x()));
-    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.y()));
-    m_pWriter->writeUInt8(static_cast<quint8>(coordinate.z()));
+    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.x));
+    m_pWriter->writeUInt16(static_cast<quint16>(coordinate.y));
+    m_pWriter->writeUInt8(static_cast<quint8>(coordinate.z));
 }
 
 }  // namespace marok::protocol

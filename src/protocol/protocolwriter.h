@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shared/io/iodevicewriter.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/worldmapsubfieldcoordinate.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
 
 #include <QObject>
 

@@ -29,8 +29,8 @@ void TWorldMapViewport::resetVolume()
 {
     m_VolumeExtent = TWorldMapExtent(m_MarginLeft + m_MarginRight + VISIBLE_WIDTH,
                                      m_MarginTop + m_MarginBottom + VISIBLE_HEIGHT, FLOOR_COUNT);
-    m_VolumeFirst = TWorldMapCoordinate(m_Center.x() / 32 - m_MarginLeft - VISIBLE_WIDTH / 2,
-                                        m_Center.y() / 32 - m_MarginTop - VISIBLE_HEIGHT / 2, m_VolumeFirst.z());
+    m_VolumeFirst = TWorldMapCoordinate(m_Center.x / 32 - m_MarginLeft - VISIBLE_WIDTH / 2,
+                                        m_Center.y / 32 - m_MarginTop - VISIBLE_HEIGHT / 2, m_VolumeFirst.z);
 }
 
 }  // namespace marok::worldmap

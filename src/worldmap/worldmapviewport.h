@@ -1,9 +1,9 @@
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
-#include "worldmap/worldmapcuboid.h"
-#include "worldmap/worldmapextent.h"
-#include "worldmap/worldmapsubfieldcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
+#include "shared/geometry/worldmapextent.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
 
 #include <QObject>
 

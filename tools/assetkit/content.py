@@ -228,6 +228,8 @@ def small_content(builder):
                       "sprite_phase": phases(200, 200, 400)})
     b.item(124, "Waving Grass", {"clip": True, "no_movement_animation": True, "ignore_look": True}, phases=2,
            animation={"sprite_phase": phases(500, 500)}, packed=True)
+    # A ground that automatic walking keeps off.
+    b.item(125, "Marsh Ground", {"bank": {"waypoints": 300}, "no_movement_animation": True})
     # Market and NPC trade data.
     b.item(130, "Iron Helm",
            {"take": True, "clothes": {"slot": 1}, "cyclopediaitem": {"cyclopedia_type": 130},

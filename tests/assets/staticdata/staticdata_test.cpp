@@ -142,22 +142,22 @@ TEST(KitStaticMapData, HouseAreasKeepTheirFieldsOnlyAsBytes)
 {
     storeStaticMapData(readStaticMapData(kitAsset("staticMapData")));
     const TStaticHouseMapArea lanternRow = getStaticHouseMapArea(1001);
-    EXPECT_EQ(lanternRow.m_area.origin(), marok::worldmap::TWorldMapCoordinate(1000, 998, 7));
-    EXPECT_EQ(lanternRow.m_area.extent(), marok::worldmap::TWorldMapExtent(4, 3, 1));
-    EXPECT_EQ(lanternRow.m_area.end(), marok::worldmap::TWorldMapCoordinate(1004, 1001, 8));
+    EXPECT_EQ(lanternRow.m_area.first, marok::worldmap::TWorldMapCoordinate(1000, 998, 7));
+    EXPECT_EQ(lanternRow.m_area.extent, marok::worldmap::TWorldMapExtent(4, 3, 1));
+    EXPECT_EQ(lanternRow.m_area.end, marok::worldmap::TWorldMapCoordinate(1004, 1001, 8));
     marok::protobuf::protocol::MapFields fields;
     ASSERT_TRUE(fields.ParseFromArray(lanternRow.m_mapFields.constData(), lanternRow.m_mapFields.size()));
     EXPECT_EQ(fields.fields_size(), 12);
 
     // The kit gives this house's fields as a message, not as bytes.
     const TStaticHouseMapArea granary = getStaticHouseMapArea(1002);
-    EXPECT_EQ(granary.m_area.origin(), marok::worldmap::TWorldMapCoordinate(1018, 985, 6));
+    EXPECT_EQ(granary.m_area.first, marok::worldmap::TWorldMapCoordinate(1018, 985, 6));
     EXPECT_TRUE(granary.m_mapFields.isEmpty());
 
     const TStaticHouseMapArea unknown = getStaticHouseMapArea(999);
     EXPECT_EQ(unknown.m_houseId, 999u);
-    EXPECT_EQ(unknown.m_area.origin(), marok::worldmap::TWorldMapCoordinate());
-    EXPECT_EQ(unknown.m_area.extent(), marok::worldmap::TWorldMapExtent());
+    EXPECT_EQ(unknown.m_area.first, marok::worldmap::TWorldMapCoordinate());
+    EXPECT_EQ(unknown.m_area.extent, marok::worldmap::TWorldMapExtent());
     EXPECT_TRUE(unknown.m_mapFields.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST(StaticData, DuplicateHousesLeaveOneFindableAndMapAreasSort)
     storeStaticMapData(readStaticMapData(serialized(mapMessage)));
     ASSERT_EQ(getStaticHouseMapAreas().size(), 3u);
     EXPECT_EQ(getStaticHouseMapAreas().front().m_houseId, 3u);
-    EXPECT_EQ(getStaticHouseMapArea(5).m_area.origin().x(), 5);
+    EXPECT_EQ(getStaticHouseMapArea(5).m_area.first.x, 5);
 }
 
 TEST(StaticData, AnEmptyAssetEmptiesEveryTableButTheQuests)

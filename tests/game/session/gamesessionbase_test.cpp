@@ -142,7 +142,7 @@ TEST_F(GameSessionBase, BuildsTheSevenConstructorComponentsAndNothingElse)
 TEST_F(GameSessionBase, TheViewportKeepsEighteenByFourteenFields)
 {
     const marok::worldmap::TWorldMapCuboid volume = m_pSession->getWorldMapViewport()->getVolume();
-    EXPECT_EQ(volume.extent(), marok::worldmap::TWorldMapExtent(18, 14, 8));
+    EXPECT_EQ(volume.extent, marok::worldmap::TWorldMapExtent(18, 14, 8));
 }
 
 TEST_F(GameSessionBase, StartsWithTheValuesKnownBeforeAnyServerData)
