@@ -106,9 +106,9 @@ std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& s
         x = primary.x() + std::clamp<qint64>(primary.width() - width, 0, OFF_SCREEN_REPLACEMENT_POSITION.x());
         y = primary.y() + std::clamp<qint64>(primary.height() - height, 0, OFF_SCREEN_REPLACEMENT_POSITION.y());
     }
-    // QRect keeps the right and bottom edges in int as well.
-    x = std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - width + 1);
-    y = std::clamp<qint64>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - height + 1);
+    // QRect adds the size to the position in int.
+    x = std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - width);
+    y = std::clamp<qint64>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - height);
     return QRect(int(x), int(y), int(width), int(height));
 }
 

@@ -1,8 +1,6 @@
 #include "client/startfailuremessage.h"
 
-#include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QtDebug>
 
@@ -13,34 +11,33 @@ namespace {
 // Bounds a box that is never drawn (no usable display) when it is to close by itself.
 constexpr int LATEST_CLOSE_AFTER_START_MSEC = 60000;
 
-// Notes the box's first paint: only then has the user had the text in front of them.
-class TFirstPaintWatcher : public QObject
+// Notes its first paint: only then has the user had the text in front of them.
+class TStartFailureBox : public QMessageBox
 {
 public:
-    TFirstPaintWatcher(QMessageBox* box, bool closeWhenDrawn)
-        : QObject(box)
-        , m_pBox(box)
+    TStartFailureBox(const QString& text, bool closeWhenDrawn)
+        : QMessageBox(QMessageBox::Critical, QStringLiteral("Marok"), text, QMessageBox::Ok)
         , m_closeWhenDrawn(closeWhenDrawn)
     {
-        box->installEventFilter(this);
+        setTextFormat(Qt::PlainText);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    void paintEvent(QPaintEvent* event) override
     {
-        if (watched == m_pBox && event->type() == QEvent::Paint && !m_drawn) {
-            m_drawn = true;
-            // After this paint has ended, not inside it.
-            QTimer::singleShot(0, this, [this]() {
-                qInfo().noquote() << "Shown to the user:" << m_pBox->text();
-                if (m_closeWhenDrawn)
-                    m_pBox->done(QMessageBox::Ok);
-            });
-        }
-        return QObject::eventFilter(watched, event);
+        QMessageBox::paintEvent(event);
+        if (m_drawn)
+            return;
+        m_drawn = true;
+        // After this paint has ended, not inside it.
+        QTimer::singleShot(0, this, [this]() {
+            qInfo().noquote() << "Shown to the user:" << text();
+            if (m_closeWhenDrawn)
+                done(QMessageBox::Ok);
+        });
     }
 
 private:
-    QPointer<QMessageBox> m_pBox;
     bool m_closeWhenDrawn = false;
     bool m_drawn = false;
 };
@@ -55,9 +52,7 @@ QString startFailureText(const QString& reason)
 void showStartFailureMessage(const QString& reason)
 {
     const bool closeByItself = qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START");
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Marok"), startFailureText(reason), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    new TFirstPaintWatcher(&box, closeByItself);
+    TStartFailureBox box(startFailureText(reason), closeByItself);
     if (closeByItself)
         QTimer::singleShot(LATEST_CLOSE_AFTER_START_MSEC, &box, [&box]() { box.done(QMessageBox::Ok); });
     box.exec();

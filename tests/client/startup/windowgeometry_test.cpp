@@ -167,14 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
         TExtremeCase{"NegativeWidthNotApplied", 0, 0, -5, 600, QSize(), std::nullopt}),
     [](const ::testing::TestParamInfo<TExtremeCase>& info) { return std::string(info.param.name); });
 
-TEST(StoredGeometryWithoutScreens, KeepsTheRightEdgeInRange)
+// QRect adds position and size in int; the sanitizer build fails on an overflow there.
+TEST(StoredGeometryWithoutScreens, KeepsPositionPlusSizeInRange)
 {
     const auto geometry = storedGeometryToApply(recordOf(INT_HIGHEST, INT_HIGHEST, INT_HIGHEST, 300), TScreenAreas{});
     ASSERT_TRUE(geometry.has_value());
     EXPECT_EQ(geometry->width(), (1 << 24) - 1);
     EXPECT_EQ(geometry->height(), 300);
-    EXPECT_EQ(qint64(geometry->x()) + geometry->width() - 1, INT_HIGHEST);
-    EXPECT_EQ(qint64(geometry->y()) + geometry->height() - 1, INT_HIGHEST);
+    EXPECT_EQ(qint64(geometry->x()) + geometry->width(), INT_HIGHEST);
+    EXPECT_EQ(qint64(geometry->y()) + geometry->height(), INT_HIGHEST);
 }
 
 class GeometryKeeperTest : public ::testing::Test
