@@ -8,13 +8,17 @@
 #include <QScreen>
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace marok::client {
 
 namespace {
 
 const QPoint OFF_SCREEN_REPLACEMENT_POSITION(20, 20);
+// The longest side Qt gives a window.
+constexpr qint64 LARGEST_WINDOW_LENGTH = (1 << 24) - 1;
 
 // Qt's platform function that keeps a border on full-screen windows; absent on most platforms.
 using TSetHasBorderInFullScreen = void (*)(QWindow*, bool);
@@ -25,6 +29,35 @@ void setHasBorderInFullScreen(QWindow* window)
         QGuiApplication::platformFunction(QByteArrayLiteral("WindowsSetHasBorderInFullScreen")));
     if (function != nullptr && window != nullptr)
         function(window, true);
+}
+
+// A stored length cut to `limit` (none when not positive) and raised to `minimum`, within
+// the largest window Qt accepts.
+qint64 fittedLength(qint64 stored, int limit, int minimum)
+{
+    qint64 length = limit > 0 ? std::min<qint64>(stored, limit) : stored;
+    length = std::max<qint64>(length, minimum);
+    return std::clamp<qint64>(length, 1, LARGEST_WINDOW_LENGTH);
+}
+
+TScreenAreas screenAreasOf(const QWindow* window)
+{
+    TScreenAreas areas;
+    if (window->screen() != nullptr) {
+        areas.target = window->screen()->availableGeometry();
+        for (const QScreen* screen : window->screen()->virtualSiblings())
+            areas.screens.push_back(screen->availableGeometry());
+    }
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        areas.primary = primary->availableGeometry();
+        areas.screens.push_back(areas.primary);
+    }
+    return areas;
+}
+
+bool overlaps(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
+{
+    return areaLength > 0 && start < areaStart + areaLength && areaStart < start + length;
 }
 
 }  // namespace
@@ -52,15 +85,31 @@ std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const
     return options;
 }
 
-std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored,
-                                           const QRect& availableVirtualGeometry)
+std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
+                                           const QSize& minimumSize)
 {
-    QRect geometry(stored.positionX, stored.positionY, stored.width, stored.height);
-    if (geometry.width() <= 0 || geometry.height() <= 0)
+    if (stored.width <= 0 || stored.height <= 0)
         return std::nullopt;
-    if (!geometry.intersects(availableVirtualGeometry))
-        geometry.moveTopLeft(OFF_SCREEN_REPLACEMENT_POSITION);
-    return geometry;
+    const QRect sizeLimit = screens.target.isValid() ? screens.target : screens.primary;
+    qint64 width = fittedLength(stored.width, sizeLimit.isValid() ? sizeLimit.width() : 0, minimumSize.width());
+    qint64 height = fittedLength(stored.height, sizeLimit.isValid() ? sizeLimit.height() : 0, minimumSize.height());
+    qint64 x = stored.positionX;
+    qint64 y = stored.positionY;
+
+    const bool onAScreen = std::any_of(screens.screens.begin(), screens.screens.end(), [&](const QRect& screen) {
+        return overlaps(x, width, screen.x(), screen.width()) && overlaps(y, height, screen.y(), screen.height());
+    });
+    if (!onAScreen && screens.primary.isValid()) {
+        const QRect& primary = screens.primary;
+        width = fittedLength(width, primary.width(), minimumSize.width());
+        height = fittedLength(height, primary.height(), minimumSize.height());
+        x = primary.x() + std::clamp<qint64>(primary.width() - width, 0, OFF_SCREEN_REPLACEMENT_POSITION.x());
+        y = primary.y() + std::clamp<qint64>(primary.height() - height, 0, OFF_SCREEN_REPLACEMENT_POSITION.y());
+    }
+    // QRect adds the size to the position in int.
+    x = std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - width);
+    y = std::clamp<qint64>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - height);
+    return QRect(int(x), int(y), int(width), int(height));
 }
 
 TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(config::TClientOptions& options, QObject* parent)
@@ -121,8 +170,7 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
     }
     setBoundsChecksEnabled(false);
     window->setWindowState(Qt::WindowNoState);
-    const QRect available = window->screen() != nullptr ? window->screen()->availableVirtualGeometry() : QRect();
-    if (const auto geometry = storedGeometryToApply(stored, available))
+    if (const auto geometry = storedGeometryToApply(stored, screenAreasOf(window), window->minimumSize()))
         window->setGeometry(*geometry);
     if (stored.isMaximized)
         window->setWindowState(Qt::WindowMaximized);

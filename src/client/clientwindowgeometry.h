@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QQuickWindow;
 
@@ -27,10 +29,23 @@ std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const
                                                                            Qt::WindowState state, const QRect& geometry,
                                                                            const QString& screenName);
 
-// The stored geometry to apply: empty when it has no area; moved to (20, 20), size kept, when
-// it lies entirely outside the available virtual geometry of the screens.
-std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored,
-                                           const QRect& availableVirtualGeometry);
+// The available geometries a stored placement is checked against.
+struct TScreenAreas
+{
+    // The screen the window is placed on.
+    QRect target;
+    // Where a window that would lie off every screen goes.
+    QRect primary;
+    // Every screen, the two above included.
+    std::vector<QRect> screens;
+};
+
+// The stored geometry to apply: empty when it has no area. The stored values come from a file
+// the user can edit, so they are checked in 64 bits: the size is cut to the target screen but
+// never below `minimumSize`, and a window that would lie off every screen goes on the primary
+// one, 20 pixels in from its top left corner as far as it fits.
+std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
+                                           const QSize& minimumSize = QSize());
 
 // Keeps the main window's placement in the client options: applies the stored one, and stores
 // the window's own once a burst of moves and resizes has been quiet for 50 ms.

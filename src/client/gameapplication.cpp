@@ -8,6 +8,7 @@
 #include "client/preventcloseeventfilter.h"
 #include "client/resourcefiles.h"
 #include "client/runningclientmarker.h"
+#include "client/startfailuremessage.h"
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
@@ -53,6 +54,21 @@ constexpr int NORMAL_START_MODE = 0;
 // seconds for a frame that does come.
 constexpr int LATEST_EXIT_AFTER_START_MSEC = 60000;
 
+QString optionsLoadFailureText(const QString& loadErrorText)
+{
+    return QStringLiteral("Your settings could not be read, so Marok started with its default settings.\n\n%1")
+        .arg(loadErrorText);
+}
+
+QString newerOptionsKeptText(int version, const QString& keptPath)
+{
+    return QStringLiteral("Your settings were saved by a newer version of Marok (settings version %1), so this "
+                          "version cannot use all of them. Before saving its own, it kept your file unchanged as "
+                          "'%2'.")
+        .arg(version)
+        .arg(keptPath);
+}
+
 void shutDownProtobufOnce()
 {
     static std::atomic<bool> shutDown{false};
@@ -65,6 +81,16 @@ void shutDownProtobufOnce()
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    try {
+        setUpServices();
+    } catch (const std::exception& error) {
+        reportFailedStart(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+void TGameApplication::setUpServices()
+{
     auto fileSystemHelper = std::make_shared<::shared::TFileSystemHelper>();
     // The user-data directory follows the application's identity, so that is set first here.
     setApplicationName(QStringLiteral("Marok"));
@@ -74,9 +100,13 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     baseDirectory.cdUp();
     m_pFileSystemHelper = std::make_shared<shared::TMarokFileSystemHelper>(baseDirectory, fileSystemHelper);
     m_pFileSystemHelper->setUserDataDirectory(shared::defaultUserDataDirectory());
+    // Logging first, so that any later reason to abandon the start is in client.log too.
+    marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
+    m_loggingStarted = true;
+    qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
     // Made up front, so that a directory that cannot be made ends the start at once.
-    for (const auto type : {shared::ASSETS, shared::LOG, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP,
-                            shared::SCREENSHOTS, shared::CONF})
+    for (const auto type : {shared::ASSETS, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS,
+                            shared::CONF})
         m_pFileSystemHelper->getDirectory(type);
 
     config::initConfigResources();
@@ -95,8 +125,6 @@ TGameApplication::TGameApplication(int& argc, char** argv)
         new TErrorPopupPresenter([this](const QString& text) { showErrorDialog(text); }, this);
     m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
 
-    marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
-    qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
     if (m_pRunningClientMarker->anotherClientWasRunning())
         qInfo() << "Another client runs already; starting all the same";
 
@@ -107,8 +135,13 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
     connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
             &TGameApplication::showErrorAsPopupAndCriticalLog);
-    // An options file that failed to load was moved aside by the options themselves, so this
-    // save cannot overwrite what the user still has to be told about.
+    connect(m_pOptions.get(), &config::TClientOptions::keptNewerClientOptions, this,
+            &TGameApplication::onKeptNewerClientOptions);
+    // The texts wait for the main window.
+    if (m_pOptions->hasLoadFailed())
+        showErrorAsPopupAndCriticalLog(optionsLoadFailureText(m_pOptions->getLoadErrorText()));
+    // An options file that failed to load was moved aside by the options themselves, and one of
+    // a newer version is copied aside by this first save, so it cannot overwrite either.
     m_pOptions->saveToJsonFile();
 
     prepareGraphicsEnvironment(*m_pFileSystemHelper, *m_pConfig, *m_pOptions);
@@ -136,6 +169,29 @@ TGameApplication::~TGameApplication()
 }
 
 void TGameApplication::run()
+{
+    try {
+        openMainWindow();
+    } catch (const std::exception& error) {
+        reportFailedStart(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+void TGameApplication::reportFailedStart(const QString& reason)
+{
+    // Without logging the caller's report on standard error is all there is.
+    if (m_loggingStarted)
+        qCritical().noquote() << "Start-up abandoned:" << reason;
+    showStartFailureMessage(reason);
+}
+
+void TGameApplication::onKeptNewerClientOptions(int Version, QString KeptPath)
+{
+    showErrorAsPopupAndCriticalLog(newerOptionsKeptText(Version, KeptPath));
+}
+
+void TGameApplication::openMainWindow()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_pTranslatorHolder->loadTranslation();
@@ -227,6 +283,7 @@ void TGameApplication::showErrorDialog(const QString& text)
                             {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK,
                                                               QStringLiteral("ok"),
                                                               gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
+        qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();
         throw;

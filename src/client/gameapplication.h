@@ -46,11 +46,13 @@ class TGameApplication : public QApplication
 
 public:
     // Throws when start-up has to be abandoned (missing base directory or graphics resource
-    // file, a running-client marker that cannot be made).
+    // file, a directory or running-client marker that cannot be made), after logging the reason
+    // and showing it to the user in a message box.
     TGameApplication(int& argc, char** argv);
     ~TGameApplication() override;
 
-    // Locale, translator, main window and game client. Throws when the main window's QML fails.
+    // Locale, translator, main window and game client. Throws when the main window's QML fails,
+    // after logging the reason and showing it in a message box.
     void run();
 
 public Q_SLOTS:
@@ -62,8 +64,12 @@ public Q_SLOTS:
     void onDelayedCliendWindowChanged();
     void onNumberOfSidebarsChanged(size_t NewNumber);
     void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+    void onKeptNewerClientOptions(int Version, QString KeptPath);
 
 private:
+    void setUpServices();
+    void openMainWindow();
+    void reportFailedStart(const QString& reason);
     void setUpMainWindow(int startMode);
     void createGameClient(int startMode);
     void applyStoredWindowGeometry();
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
     QMetaObject::Connection m_firstFrameConnection;
+    bool m_loggingStarted = false;
 };
 
 }  // namespace marok::client

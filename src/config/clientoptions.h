@@ -93,13 +93,14 @@ public:
     virtual void copyOptionValuesFrom(const TClientOptions& other);
 
     // Loads the user's document over the defaults and then signals every option. A document
-    // that cannot be read sets the load-failed flag and the error text instead, and is moved
-    // aside as "clientoptions.json.broken-<time>" so that no save can overwrite it.
+    // that cannot be read sets the load-failed flag and the error text instead (the reason is
+    // logged), and is moved aside as "clientoptions.json.broken-<time>" so that no save can
+    // overwrite it. A document of a newer layout than this client writes is read as far as it
+    // is understood; the first save keeps it beforehand (see keptNewerClientOptions).
     virtual void loadFromFile();
     // The tutorial's document over the defaults; the player's sound options stay.
     virtual void loadTutorialOptions();
-    // Applies an upgraded document without signalling; throws std::runtime_error when the
-    // hotkey section holds a chat text over the limit (sections read before stay applied).
+    // Applies an upgraded document without signalling.
     virtual void fromJson(const QJsonDocument& document);
     virtual QJsonDocument toJson() const;
     // The compact document, zlib-compressed (level 6) and Base64-encoded, for the statistics
@@ -134,9 +135,15 @@ public:
     // every control button again. The other sections stay. No signal.
     void setDefaults(bool keepSoundOptions);
 
+    // The layout version of the loaded document when it is newer than this client's and not
+    // yet kept aside; 0 otherwise.
+    int getNewerDocumentVersion() const;
+
 public Q_SLOTS:
     // Writes the user's document, unless this is the defaults store or another options set is
-    // loaded. A failure is reported through failedToSaveClientOptions, never thrown.
+    // loaded. A failure is reported through failedToSaveClientOptions, never thrown. Before the
+    // first save over a document of a newer layout, that document is copied byte for byte to
+    // "clientoptions.json.version-<version>-<time>"; while the copy fails nothing is saved.
     virtual void saveToJsonFile();
 
 Q_SIGNALS:
@@ -147,6 +154,8 @@ Q_SIGNALS:
     void whiteBlacklistOptionsChanged();
     void surveyInvitationOptionsChanged();
     void failedToSaveClientOptions(QString ErrorString);
+    // Once per newer document: the save kept it as `KeptPath` before writing this client's.
+    void keptNewerClientOptions(int Version, QString KeptPath);
     void optionChanged(marok::config::EClientOption OptionID);
 
     void actionBarsOptionsChanged();
@@ -177,6 +186,7 @@ private:
     void connectConsolidationTimers();
     QJsonObject readUpgradedRootObject(const QJsonDocument& document) const;
     void keepBrokenDocument();
+    bool keepNewerDocument();
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_boolOptions;
@@ -199,6 +209,8 @@ private:
     std::shared_ptr<const IDefaultHotkeySets> m_pDefaultHotkeySets;
     // Set while a document that failed to load could not be moved aside: saving would destroy it.
     bool m_savingBlocked = false;
+    // The version of a loaded document newer than this client's, until the save kept it.
+    int m_newerDocumentVersion = 0;
 };
 
 }  // namespace marok::config

@@ -62,13 +62,20 @@ int withSchemeRowInList(EClientOption option, int value)
     return value >= 0 && value < rowCount ? value : static_cast<int>(clientOptionDefinition(option).defaultValue);
 }
 
-// A name beside the broken file that no earlier broken copy already uses.
-QString brokenDocumentPath(const QString& path)
+// An integer member read like a float member: a number beyond int (which the plain reader takes
+// as 0) ends at the bound on its side, and a fraction is cut towards zero.
+int saturatedJsonInt(const QJsonObject& json, const QString& key, int minimum, int maximum, int defaultValue)
+{
+    return static_cast<int>(::shared::readJsonDouble(json, key, minimum, maximum, defaultValue));
+}
+
+// A name beside the document, "<path>.<kind>-<UTC time>", that no earlier copy already uses.
+QString keptDocumentPath(const QString& path, const QString& kind)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString candidate = QStringLiteral("%1.broken-%2").arg(path, stamp);
+    QString candidate = QStringLiteral("%1.%2-%3").arg(path, kind, stamp);
     for (int suffix = 1; QFileInfo::exists(candidate); ++suffix) {
-        candidate = QStringLiteral("%1.broken-%2-%3").arg(path, stamp).arg(suffix);
+        candidate = QStringLiteral("%1.%2-%3-%4").arg(path, kind, stamp, QString::number(suffix));
     }
     return candidate;
 }
@@ -96,7 +103,7 @@ void TClientOptions::readIntOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_intOptions) {
         const int read =
-            applyReadRange(option, ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
+            applyReadRange(option, saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
         value = withSchemeRowInList(option, read);
     }
 }
@@ -131,7 +138,7 @@ void TClientOptions::readStringOptions(const QJsonObject& json)
 void TClientOptions::readDateTimeOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_dateTimeOptions) {
-        const int seconds = ::shared::readJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, 0);
+        const int seconds = saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, 0);
         value = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     }
 }
@@ -234,13 +241,23 @@ void TClientOptions::loadFromFile()
     // document, and must never move the user's file aside.
     bool loaded = false;
     try {
-        const QJsonObject root = readUpgradedRootObject(m_pFileSystemHelper->readClientOptionsDocument());
+        const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
+        const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
         fromJson(QJsonDocument(root));
+        const int version = clientOptionsDocumentVersion(document.object());
+        m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
+        if (m_newerDocumentVersion != 0) {
+            qWarning().noquote() << QStringLiteral("The client options are of version %1, newer than this client's %2; "
+                                                   "they are kept aside before the first save")
+                                        .arg(version)
+                                        .arg(CURRENT_CLIENT_OPTIONS_VERSION);
+        }
         loaded = true;
     } catch (const std::runtime_error& error) {
         m_loadFailed = true;
         m_loadErrorText = QString::fromUtf8(error.what());
+        qWarning().noquote() << "Could not load the client options:" << m_loadErrorText;
         keepBrokenDocument();
         fromJson(QJsonDocument());
     }
@@ -274,7 +291,7 @@ void TClientOptions::keepBrokenDocument()
     if (!QFileInfo::exists(path)) {
         return;
     }
-    const QString keptPath = brokenDocumentPath(path);
+    const QString keptPath = keptDocumentPath(path, QStringLiteral("broken"));
     if (QFile::rename(path, keptPath)) {
         m_loadErrorText += QStringLiteral("\nThe damaged file was kept as '%1'.").arg(keptPath);
         qWarning().noquote() << "Moved the unreadable client options to" << keptPath;
@@ -285,6 +302,36 @@ void TClientOptions::keepBrokenDocument()
                            "settings will not be saved until it is removed.");
         qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
     }
+}
+
+bool TClientOptions::keepNewerDocument()
+{
+    const int version = m_newerDocumentVersion;
+    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
+    if (!QFileInfo::exists(path)) {
+        // Gone since the load: there is nothing left that the save could overwrite.
+        m_newerDocumentVersion = 0;
+        return true;
+    }
+    const QString keptPath = keptDocumentPath(path, QStringLiteral("version-%1").arg(version));
+    if (!QFile::copy(path, keptPath)) {
+        qWarning().noquote() << "Client options not saved: could not copy the options of version" << version << "to"
+                             << keptPath;
+        Q_EMIT failedToSaveClientOptions(
+            QStringLiteral("Marok could not save your configuration:\nThe settings of a newer version could not be "
+                           "kept as '%1'. They stay as they are; Marok tries again at the next save.")
+                .arg(keptPath));
+        return false;
+    }
+    m_newerDocumentVersion = 0;
+    qWarning().noquote() << "Kept the client options of version" << version << "as" << keptPath;
+    Q_EMIT keptNewerClientOptions(version, keptPath);
+    return true;
+}
+
+int TClientOptions::getNewerDocumentVersion() const
+{
+    return m_newerDocumentVersion;
 }
 
 void TClientOptions::saveToJsonFile()
@@ -298,6 +345,9 @@ void TClientOptions::saveToJsonFile()
             return;
         }
         m_savingBlocked = false;
+    }
+    if (m_newerDocumentVersion != 0 && !keepNewerDocument()) {
+        return;
     }
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(toJson());

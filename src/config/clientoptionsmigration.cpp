@@ -397,4 +397,9 @@ QJsonObject migrateClientOptionsDocument(const QJsonObject& root)
     return migrateClientOptionsDocument(root, *standardDefaultHotkeySets());
 }
 
+int clientOptionsDocumentVersion(const QJsonObject& root)
+{
+    return documentVersion(root);
+}
+
 }  // namespace marok::config

@@ -16,4 +16,8 @@ constexpr int CURRENT_CLIENT_OPTIONS_VERSION = 7;
 QJsonObject migrateClientOptionsDocument(QJsonObject root, const IDefaultHotkeySets& defaultHotkeySets);
 QJsonObject migrateClientOptionsDocument(const QJsonObject& root);
 
+// The layout version a document names: -1 without a whole-number version; a version beyond
+// int is taken as the nearest int.
+int clientOptionsDocumentVersion(const QJsonObject& root);
+
 }  // namespace marok::config

@@ -4,6 +4,7 @@
 #include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
+#include <QtDebug>
 
 #include <array>
 #include <stdexcept>
@@ -70,6 +71,34 @@ QJsonArray bindingsToJson(const THotkeyBindingList& bindings)
     return array;
 }
 
+QString chatModeName(uint8_t chatMode)
+{
+    return chatMode == CHAT_MODE_OFF ? QStringLiteral("chat off") : QStringLiteral("chat on");
+}
+
+// The setting of one binding or button. A chat text over the limit (never written by the
+// client, so an edited or foreign file) is cut to the limit with a warning naming the binding,
+// instead of failing the whole document.
+TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const QString& bindingName)
+{
+    const QJsonValue chatText = json.value(QStringLiteral("chatText"));
+    if (!chatText.isString() || chatText.toString().size() <= MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH) {
+        return hotkeyActionSettingFromJson(json);
+    }
+    const QString text = chatText.toString();
+    int length = MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH;
+    if (text.at(length - 1).isHighSurrogate()) {
+        --length;
+    }
+    qWarning().noquote() << QStringLiteral("Hotkey %1: the chat text of %2 characters is longer than %3; "
+                                           "it was cut to %4")
+                                .arg(bindingName, QString::number(text.size()),
+                                     QString::number(MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH), QString::number(length));
+    QJsonObject cut = json;
+    cut.insert(QStringLiteral("chatText"), text.left(length));
+    return hotkeyActionSettingFromJson(cut);
+}
+
 void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMode, THotkeyOptions& options)
 {
     for (const QJsonValue& element : array) {
@@ -80,13 +109,9 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
             continue;
         }
         const QKeySequence keySequence = keySequenceOfText(keyText.toString());
-        try {
-            options.addHotkey(setName, chatMode, keySequence, hotkeyActionSettingFromJson(settingJson.toObject()));
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(QStringLiteral("%1: %2")
-                                         .arg(textOfKeySequence(keySequence), QString::fromUtf8(error.what()))
-                                         .toStdString());
-        }
+        const QString bindingName =
+            QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), textOfKeySequence(keySequence));
+        options.addHotkey(setName, chatMode, keySequence, readBindingSetting(settingJson.toObject(), bindingName));
     }
 }
 
@@ -167,7 +192,7 @@ QJsonArray actionBarMappingsToJson(const TActionBarMappings& mappings)
     return array;
 }
 
-TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json)
+TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QString& setName)
 {
     TActionBarMappings mappings;
     for (const QJsonValue& element : json) {
@@ -180,15 +205,9 @@ TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json)
         }
         const uint8_t bar = lowByteOf(actionBar);
         const uint8_t index = lowByteOf(actionButton);
-        try {
-            mappings[bar][index] = hotkeyActionSettingFromJson(settingJson.toObject());
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(QStringLiteral("actionbar %1 button %2: %3")
-                                         .arg(bar)
-                                         .arg(index)
-                                         .arg(QString::fromUtf8(error.what()))
-                                         .toStdString());
-        }
+        const QString buttonName = QStringLiteral("set '%1', action bar %2 button %3")
+                                       .arg(setName, QString::number(bar), QString::number(index));
+        mappings[bar][index] = readBindingSetting(settingJson.toObject(), buttonName);
     }
     return mappings;
 }
@@ -227,9 +246,13 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
 
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
 {
+    // A missing flag keeps the default of a new THotkeyOptions, so that a fresh start and a start
+    // after a damaged file store the same value.
     THotkeyOptions options;
-    options.setAutoSwitchHotkeyPreset(::shared::readJsonBool(json, QStringLiteral("autoSwitchHotkeyPreset"), false));
-    options.setShowStaticHotkeysFirst(::shared::readJsonBool(json, QStringLiteral("showStaticHotkeysFirst"), true));
+    options.setAutoSwitchHotkeyPreset(
+        ::shared::readJsonBool(json, QStringLiteral("autoSwitchHotkeyPreset"), options.autoSwitchHotkeyPreset()));
+    options.setShowStaticHotkeysFirst(
+        ::shared::readJsonBool(json, QStringLiteral("showStaticHotkeysFirst"), options.showStaticHotkeysFirst()));
 
     const QJsonObject sets = ::shared::readJsonObject(json, QStringLiteral("hotkeySets"));
     for (auto set = sets.begin(); set != sets.end(); ++set) {
@@ -242,8 +265,9 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
         const QJsonValue actionBarOptions = setJson.value(QStringLiteral("actionBarOptions"));
         if (actionBarOptions.isObject()) {
             const QJsonValue mappings = actionBarOptions.toObject().value(QStringLiteral("mappings"));
-            options.setActionBarMappings(setName, mappings.isArray() ? actionBarMappingsFromJson(mappings.toArray())
-                                                                     : TActionBarMappings());
+            options.setActionBarMappings(setName, mappings.isArray()
+                                                      ? actionBarMappingsFromJson(mappings.toArray(), setName)
+                                                      : TActionBarMappings());
         }
     }
 

@@ -14,7 +14,8 @@ namespace marok::config {
 constexpr int MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH = 255;
 
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options);
-// Throws std::runtime_error for a chat text over the limit, naming the binding or button.
+// A chat text over the limit is cut to it, with a warning naming the binding or button; the
+// rest reads as usual. Missing flags keep the defaults of a new THotkeyOptions.
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json);
 
 QJsonObject hotkeySetToJson(const THotkeySet& hotkeySet);
@@ -22,7 +23,8 @@ QJsonObject hotkeySetToJson(const THotkeySet& hotkeySet);
 QJsonObject hotkeyBindingsToJson(const THotkeyBindingsPerChatMode& bindings);
 
 QJsonArray actionBarMappingsToJson(const TActionBarMappings& mappings);
-TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json);
+// `setName` only names the set in warnings.
+TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QString& setName = QString());
 
 // Throws std::out_of_range for a use type outside the five known ones.
 QJsonObject hotkeyActionSettingToJson(const TMarokHotkeyActionSetting& setting);

@@ -91,11 +91,17 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(marok::protobuf::TG
         // reported, so that nothing is thrown through the signal; the rest still applies.
         const GameserverMessageMetaData& metaData = pMessage->meta_data();
         std::optional<EConnectionType> connectionType;
-        try {
-            connectionType = connectionTypeFromProtocol(metaData.connection_type());
-        } catch (const std::runtime_error& exception) {
-            qWarning() << "Ping with sequence number" << metaData.sequence_number() << "on route"
-                       << int(metaData.connection_type()) << "not reported:" << exception.what();
+        if (!metaData.has_connection_type()) {
+            // A route the schema does not know arrives as no route at all, not as the default.
+            qWarning() << "Ping with sequence number" << metaData.sequence_number()
+                       << "on an unknown route not reported";
+        } else {
+            try {
+                connectionType = connectionTypeFromProtocol(metaData.connection_type());
+            } catch (const std::runtime_error& exception) {
+                qWarning() << "Ping with sequence number" << metaData.sequence_number() << "on route"
+                           << int(metaData.connection_type()) << "not reported:" << exception.what();
+            }
         }
         if (connectionType)
             Q_EMIT pingMessageReceived(metaData.sequence_number(), *connectionType);

@@ -1,8 +1,9 @@
 // The client executable run from a temporary install tree, the way a user starts it: what the
 // start leaves behind (log, options, screenshot) and how it ends when it cannot start.
 
+#include "clientprocessfixture.h"
+
 #include "client/runningclientmarker.h"
-#include "main/testwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,88 +21,8 @@
 
 namespace {
 
-const QString CLIENT_EXECUTABLE = QStringLiteral(MAROK_CLIENT_EXECUTABLE);
-
-struct TClientRun
-{
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
-class ClientProcessTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_temporary.isValid());
-        ASSERT_TRUE(QDir().mkpath(binDirectory()));
-        ASSERT_TRUE(QDir().mkpath(runtimeDirectory()));
-        // Qt accepts a runtime directory only when it is private to the user.
-        QFile::setPermissions(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        ASSERT_TRUE(QFile::copy(CLIENT_EXECUTABLE, binDirectory() + "/marok-client"));
-        QFile::setPermissions(binDirectory() + "/marok-client",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QDir builtBin = QFileInfo(CLIENT_EXECUTABLE).dir();
-        ASSERT_TRUE(QFile::copy(builtBin.filePath("client.en"), binDirectory() + "/client.en"));
-    }
-
-    void installGraphicsResources()
-    {
-        const QString source = QFileInfo(CLIENT_EXECUTABLE).dir().filePath("graphics_resources.rcc");
-        ASSERT_TRUE(QFile::copy(source, graphicsResourcePath()));
-    }
-
-    enum class EDisplay { Offscreen, VirtualX };
-
-    // Offscreen draws no frame that can be grabbed; the start screen is checked on a virtual X
-    // display, as the run script starts the client on a machine without one.
-    TClientRun runClient(const QStringList& arguments = {}, EDisplay display = EDisplay::Offscreen)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("MAROK_EXIT_AFTER_START", "1");
-        environment.insert("MAROK_SCREENSHOT_PATH", screenshotPath());
-        environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
-        environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
-        QString program = binDirectory() + "/marok-client";
-        QStringList programArguments = arguments;
-        if (display == EDisplay::VirtualX) {
-            environment.remove("QT_QPA_PLATFORM");
-            environment.remove("DISPLAY");
-            programArguments = QStringList{"-a", "-s", "-screen 0 1280x1024x24", program} + arguments;
-            program = QStringLiteral("xvfb-run");
-        } else {
-            environment.insert("QT_QPA_PLATFORM", "offscreen");
-        }
-        QProcess client;
-        client.setProcessEnvironment(environment);
-        client.setWorkingDirectory(m_temporary.path());
-        client.start(program, programArguments);
-        TClientRun run;
-        if (!client.waitForFinished(marok::test::waitLimitMilliseconds(2))) {
-            client.kill();
-            client.waitForFinished();
-            return run;
-        }
-        run.exitCode = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -2;
-        run.standardError = client.readAllStandardError();
-        return run;
-    }
-
-    QByteArray clientLog() const
-    {
-        QFile file(m_temporary.filePath("install/log/client.log"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QString binDirectory() const { return m_temporary.filePath("install/bin"); }
-    QString graphicsResourcePath() const { return binDirectory() + "/graphics_resources.rcc"; }
-    QString userDataDirectory() const { return m_temporary.filePath("userdata"); }
-    QString optionsPath() const { return userDataDirectory() + "/conf/clientoptions.json"; }
-    QString runtimeDirectory() const { return m_temporary.filePath("runtime"); }
-    QString screenshotPath() const { return m_temporary.filePath("window.png"); }
-
-    QTemporaryDir m_temporary;
-};
+using marok::client::test::ClientProcessTest;
+using marok::client::test::TClientRun;
 
 TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
 {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace marok::client {
@@ -82,18 +83,27 @@ struct TApplyCase
 };
 MAROK_PRINT_CASE_AS(TApplyCase, testCase.name)
 
+TClientWindowOptions recordOf(qint64 x, qint64 y, qint64 width, qint64 height)
+{
+    TClientWindowOptions record;
+    record.positionX = int(x);
+    record.positionY = int(y);
+    record.width = int(width);
+    record.height = int(height);
+    return record;
+}
+
 class StoredGeometryTest : public ::testing::TestWithParam<TApplyCase>
 {
 };
 
 TEST_P(StoredGeometryTest, KeepsTheWindowReachable)
 {
-    TClientWindowOptions record;
-    record.positionX = GetParam().stored.x();
-    record.positionY = GetParam().stored.y();
-    record.width = GetParam().stored.width();
-    record.height = GetParam().stored.height();
-    EXPECT_EQ(storedGeometryToApply(record, QRect(0, 0, 1920, 1080)), GetParam().expected);
+    const QRect screen(0, 0, 1920, 1080);
+    const QRect stored = GetParam().stored;
+    EXPECT_EQ(storedGeometryToApply(recordOf(stored.x(), stored.y(), stored.width(), stored.height()),
+                                    TScreenAreas{screen, screen, {screen}}),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,9 +111,73 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TApplyCase{"OnScreenKept", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
                       TApplyCase{"PartlyOnScreenKept", QRect(1800, 1000, 800, 600), QRect(1800, 1000, 800, 600)},
                       TApplyCase{"OffScreenMovedSizeKept", QRect(5000, 4000, 800, 600), QRect(20, 20, 800, 600)},
+                      TApplyCase{"OffScreenAsLargeAsTheScreenFillsIt", QRect(5000, 4000, 1920, 1080),
+                                 QRect(0, 0, 1920, 1080)},
+                      TApplyCase{"OffScreenNearlyAsLargeMovedInAsFarAsItFits", QRect(-5000, 0, 1910, 1000),
+                                 QRect(10, 20, 1910, 1000)},
                       TApplyCase{"NoWidthNotApplied", QRect(100, 100, 0, 600), std::nullopt},
                       TApplyCase{"NoHeightNotApplied", QRect(100, 100, 800, 0), std::nullopt}),
     marok::test::TCaseNameMember());
+
+// Stored values a user or a damaged disk can leave in the file, on two screens side by side:
+// a primary one and a smaller one on its left.
+struct TExtremeCase
+{
+    const char* name;
+    qint64 x;
+    qint64 y;
+    qint64 width;
+    qint64 height;
+    QSize minimumSize;
+    std::optional<QRect> expected;
+};
+MAROK_PRINT_CASE_AS(TExtremeCase, testCase.name)
+
+class ExtremeStoredGeometryTest : public ::testing::TestWithParam<TExtremeCase>
+{
+};
+
+constexpr qint64 INT_LOWEST = std::numeric_limits<int>::min();
+constexpr qint64 INT_HIGHEST = std::numeric_limits<int>::max();
+const QRect PRIMARY_SCREEN(0, 0, 1920, 1080);
+const QRect LEFT_SCREEN(-1280, 56, 1280, 1024);
+
+TEST_P(ExtremeStoredGeometryTest, IsCutToAScreen)
+{
+    const TExtremeCase& testCase = GetParam();
+    const TScreenAreas screens{LEFT_SCREEN, PRIMARY_SCREEN, {PRIMARY_SCREEN, LEFT_SCREEN}};
+    EXPECT_EQ(storedGeometryToApply(recordOf(testCase.x, testCase.y, testCase.width, testCase.height), screens,
+                                    testCase.minimumSize),
+              testCase.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExtremeStoredGeometryTest,
+    ::testing::Values(
+        TExtremeCase{"LargestSizeAtTheFarCorner", INT_LOWEST, INT_HIGHEST, INT_HIGHEST, INT_HIGHEST, QSize(),
+                     QRect(20, 20, 1280, 1024)},
+        TExtremeCase{"LargestSizeAtTheOrigin", 0, 0, INT_HIGHEST, INT_HIGHEST, QSize(), QRect(0, 0, 1280, 1024)},
+        TExtremeCase{"HugeSizeOnTheTargetScreen", -1280, 56, 100000, 100000, QSize(), QRect(-1280, 56, 1280, 1024)},
+        TExtremeCase{"LargestPosition", INT_HIGHEST, INT_HIGHEST, 800, 600, QSize(), QRect(20, 20, 800, 600)},
+        TExtremeCase{"LowestPosition", INT_LOWEST, INT_LOWEST, 800, 600, QSize(), QRect(20, 20, 800, 600)},
+        TExtremeCase{"OnTheLeftScreenKept", -1000, 100, 800, 600, QSize(), QRect(-1000, 100, 800, 600)},
+        TExtremeCase{"BetweenTheScreensGoesOnThePrimary", -1000, 1200, 800, 600, QSize(), QRect(20, 20, 800, 600)},
+        TExtremeCase{"MinimumSizeWinsOverTheScreen", 0, 0, 100000, 100000, QSize(1400, 600),
+                     QRect(0, 0, 1400, 1024)},
+        TExtremeCase{"TooSmallIsRaisedToTheMinimum", 100, 100, 50, 40, QSize(640, 480), QRect(100, 100, 640, 480)},
+        TExtremeCase{"NegativeWidthNotApplied", 0, 0, -5, 600, QSize(), std::nullopt}),
+    [](const ::testing::TestParamInfo<TExtremeCase>& info) { return std::string(info.param.name); });
+
+// QRect adds position and size in int; the sanitizer build fails on an overflow there.
+TEST(StoredGeometryWithoutScreens, KeepsPositionPlusSizeInRange)
+{
+    const auto geometry = storedGeometryToApply(recordOf(INT_HIGHEST, INT_HIGHEST, INT_HIGHEST, 300), TScreenAreas{});
+    ASSERT_TRUE(geometry.has_value());
+    EXPECT_EQ(geometry->width(), (1 << 24) - 1);
+    EXPECT_EQ(geometry->height(), 300);
+    EXPECT_EQ(qint64(geometry->x()) + geometry->width(), INT_HIGHEST);
+    EXPECT_EQ(qint64(geometry->y()) + geometry->height(), INT_HIGHEST);
+}
 
 class GeometryKeeperTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 
 #include "config/clientoptionsmigration.h"
 #include "config/clientoptionsectionsjson.h"
+#include "main/messagecapture.h"
 #include "main/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace marok::config {
 namespace {
@@ -218,10 +221,6 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         {"unparsable", "{ this is not json"},
         {"truncated", R"({"options": {"frameRateLimit": 100, "vSyncEn)"},
         {"not an object", "[1, 2, 3]"},
-        {"chat text too long",
-         QByteArray(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100}, "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
-            {"keysequence": "F1", "actionsetting": {"chatText": ")")
-             + QByteArray(256, 'x') + R"("}}]}}}})"},
     };
     for (const auto& [name, content] : documents) {
         SCOPED_TRACE(name);
@@ -246,6 +245,216 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         EXPECT_EQ(brokenCopies(directory).size(), 1);
     }
 }
+
+// A document of a newer layout is read as far as this client understands it; the first save
+// keeps the original byte for byte beside it, once, and says so.
+TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
+{
+    struct TCase
+    {
+        const char* version;
+        const char* expectedCopyPrefix;
+    };
+    const TCase cases[] = {
+        {"7", nullptr},
+        {"8", "clientoptions.json.version-8-"},
+        {"99", "clientoptions.json.version-99-"},
+        {"1e10", "clientoptions.json.version-2147483647-"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.version);
+        TOptionsDirectory directory;
+        const QByteArray original = QByteArray(R"({"clientOptionsVersion": )") + testCase.version
+            + R"(, "options": {"frameRateLimit": 100, "aFutureOption": 3}, "aFutureSection": {"x": [1, 2]}}
+)";
+        directory.writeDocument(original);
+        const auto store = directory.loadStore();
+        ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+        EXPECT_EQ(store->getIntOption(O::FrameRateLimit), 100);
+        QSignalSpy kept(store.get(), &TClientOptions::keptNewerClientOptions);
+        QSignalSpy failures(store.get(), &TClientOptions::failedToSaveClientOptions);
+
+        store->saveToJsonFile();
+        store->saveToJsonFile();
+        EXPECT_EQ(failures.count(), 0);
+        EXPECT_EQ(store->getNewerDocumentVersion(), 0);
+        EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
+        const QStringList copies =
+            directory.configDirectory().entryList({QStringLiteral("clientoptions.json.*")}, QDir::Files);
+        if (testCase.expectedCopyPrefix == nullptr) {
+            EXPECT_TRUE(copies.isEmpty()) << copies.join(' ').toStdString();
+            EXPECT_EQ(kept.count(), 0);
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_TRUE(copies.first().startsWith(QLatin1String(testCase.expectedCopyPrefix)))
+            << copies.first().toStdString();
+        QFile copy(directory.configDirectory().filePath(copies.first()));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), original);
+        ASSERT_EQ(kept.count(), 1);
+        EXPECT_EQ(kept.first().at(1).toString(), directory.configDirectory().filePath(copies.first()));
+    }
+}
+
+// One default for the hotkey flags: a first start and a start after a damaged file save the
+// same values.
+TEST(ClientOptionsDocument, FirstStartAndDamagedStartSaveTheSameHotkeyFlags)
+{
+    const auto savedHotkeyOptions = [](const QByteArray* document) {
+        TOptionsDirectory directory;
+        if (document != nullptr) {
+            directory.writeDocument(*document);
+        }
+        const auto store = directory.loadStore();
+        store->saveToJsonFile();
+        return directory.readDocumentObject().value("hotkeyOptions").toObject();
+    };
+    const QByteArray damaged("{ \"hotkeyOptions\": ");
+    const QJsonObject first = savedHotkeyOptions(nullptr);
+    const QJsonObject afterDamage = savedHotkeyOptions(&damaged);
+    for (const char* flag : {"autoSwitchHotkeyPreset", "showStaticHotkeysFirst"}) {
+        SCOPED_TRACE(flag);
+        ASSERT_TRUE(first.value(QLatin1String(flag)).isBool());
+        EXPECT_EQ(first.value(QLatin1String(flag)), afterDamage.value(QLatin1String(flag)));
+    }
+    EXPECT_EQ(first.value("autoSwitchHotkeyPreset").toBool(), THotkeyOptions().autoSwitchHotkeyPreset());
+}
+
+// Whole numbers outside int end at the bound of the option's range on their side, as floats
+// do, instead of reading as 0 (which the minimum then turned into "muted" or "smallest").
+struct TIntegerCase
+{
+    const char* name;
+    O option;
+    const char* storedNumber;
+    qint64 expected;
+};
+MAROK_PRINT_CASE_AS(TIntegerCase, testCase.name)
+
+class StoredIntegerTest : public ::testing::TestWithParam<TIntegerCase>
+{
+};
+
+TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
+{
+    const TIntegerCase& testCase = GetParam();
+    TOptionsDirectory directory;
+    directory.writeDocument(QStringLiteral(R"({"clientOptionsVersion": 7, "options": {"%1": %2}})")
+                                .arg(clientOptionKey(testCase.option), QLatin1String(testCase.storedNumber))
+                                .toUtf8());
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    if (clientOptionType(testCase.option) == EClientOptionType::DateTime) {
+        EXPECT_EQ(store->getDateTimeOption(testCase.option).toSecsSinceEpoch(), testCase.expected);
+    } else {
+        EXPECT_EQ(store->getIntOption(testCase.option), testCase.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredIntegerTest,
+    ::testing::Values(
+        TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 2147483647},
+        TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 2147483647},
+        TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0},
+        TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35},
+        TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200},
+        TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10},
+        TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200},
+        TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150},
+        TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647},
+        TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176},
+        TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2},
+        TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296", 2147483647},
+        TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0}),
+    [](const ::testing::TestParamInfo<TIntegerCase>& info) { return std::string(info.param.name); });
+
+// A chat text over the limit costs only that binding's excess: the binding keeps the first
+// 255 characters, a warning names it, and every other setting of the file loads.
+struct THotkeyTextCase
+{
+    const char* name;
+    const char* bindingsMember;
+    QString chatText;
+    int expectedLength;
+    const char* expectedWarning;
+};
+MAROK_PRINT_CASE_AS(THotkeyTextCase, testCase.name)
+
+class StoredHotkeyTextTest : public ::testing::TestWithParam<THotkeyTextCase>
+{
+};
+
+TEST_P(StoredHotkeyTextTest, OnlyTheOverLongBindingIsCut)
+{
+    const THotkeyTextCase& testCase = GetParam();
+    const QString setting =
+        QStringLiteral(R"({"chatText": "%1", "sendAutomatically": true})").arg(testCase.chatText);
+    const QString bindings = QLatin1String(testCase.bindingsMember) == QLatin1String("chatOff")
+        ? QStringLiteral(R"("chatOff": [{"keysequence": "Ctrl+F5", "actionsetting": %1},
+                                        {"keysequence": "F6", "actionsetting": {"action": "Logout"}}])")
+              .arg(setting)
+        : QStringLiteral(R"("chatOff": [{"keysequence": "F6", "actionsetting": {"action": "Logout"}}],
+                            "actionBarOptions": {"mappings": [
+                                {"actionBar": 2, "actionButton": 7, "actionsetting": %1}]})")
+              .arg(setting);
+    TOptionsDirectory directory;
+    directory.writeDocument(QStringLiteral(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100},
+        "hotkeyOptions": {"currentHotkeySetName": "Mine", "hotkeySets": {"Mine": {%1}, "Other": {}}}})")
+                                .arg(bindings)
+                                .toUtf8());
+    marok::test::TMessageCapture log;
+    const auto store = directory.loadStore();
+
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    EXPECT_TRUE(brokenCopies(directory).isEmpty());
+    EXPECT_EQ(store->getIntOption(O::FrameRateLimit), 100);
+    const THotkeyOptions& hotkeys = store->getHotkeyOptions();
+    EXPECT_EQ(hotkeys.currentHotkeySetName(), QStringLiteral("Mine"));
+    EXPECT_TRUE(hotkeys.hotkeySetNames().count(QStringLiteral("Other")));
+    const THotkeyBindingList chatOff = hotkeys.getHotkeySet(QStringLiteral("Mine")).at(CHAT_MODE_OFF);
+    const auto logout = std::find_if(chatOff.begin(), chatOff.end(), [](const THotkeyBinding& binding) {
+        return binding.first == QKeySequence(QStringLiteral("F6"));
+    });
+    ASSERT_NE(logout, chatOff.end());
+    EXPECT_EQ(logout->second.gameActionName, QStringLiteral("Logout"));
+
+    TMarokHotkeyActionSetting read;
+    if (QLatin1String(testCase.bindingsMember) == QLatin1String("chatOff")) {
+        const auto text = std::find_if(chatOff.begin(), chatOff.end(), [](const THotkeyBinding& binding) {
+            return binding.first == QKeySequence(QStringLiteral("Ctrl+F5"));
+        });
+        ASSERT_NE(text, chatOff.end());
+        read = text->second;
+    } else {
+        read = hotkeys.getActionBarMappings(QStringLiteral("Mine")).at(2).at(7);
+    }
+    EXPECT_EQ(read.chatText, testCase.chatText.left(testCase.expectedLength));
+    EXPECT_TRUE(read.sendAutomatically);
+
+    const QStringList warnings = log.messages(QtWarningMsg).filter(QStringLiteral("chat text"));
+    if (testCase.expectedWarning == nullptr) {
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    } else {
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings.first().contains(QLatin1String(testCase.expectedWarning)))
+            << warnings.first().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StoredHotkeyTextTest,
+    ::testing::Values(
+        THotkeyTextCase{"BindingAtTheLimitKept", "chatOff", QString(255, 'x'), 255, nullptr},
+        THotkeyTextCase{"BindingOverTheLimitCut", "chatOff", QString(256, 'x'), 255, "set 'Mine', chat off, Ctrl+F5"},
+        THotkeyTextCase{"ButtonAtTheLimitKept", "button", QString(255, 'y'), 255, nullptr},
+        THotkeyTextCase{"ButtonFarOverTheLimitCut", "button", QString(5000, 'y'), 255,
+                        "set 'Mine', action bar 2 button 7"},
+        THotkeyTextCase{"SurrogatePairAtTheLimitIsNotSplit", "chatOff",
+                        QString(254, 'z') + QString::fromUtf8("\xF0\x9F\x98\x80"), 254,
+                        "set 'Mine', chat off, Ctrl+F5"}),
+    [](const ::testing::TestParamInfo<THotkeyTextCase>& info) { return std::string(info.param.name); });
 
 TEST(ClientOptionsDocument, ControlButtonsAreStoredUnderTheirNames)
 {

@@ -1,5 +1,6 @@
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyoptionsjson.h"
+#include "main/messagecapture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,16 +97,28 @@ TEST(HotkeyOptionsJson, ChatTextLimitHoldsForBindingsAndActionBarButtons)
         }
         return QJsonObject{{"hotkeySets", QJsonObject{{"Mine", set}}}};
     };
+    const auto chatTextOf = [](const THotkeyOptions& options, bool onButton) {
+        if (onButton) {
+            return options.getActionBarMappings(QStringLiteral("Mine")).at(2).at(7).chatText;
+        }
+        return options.getHotkeySet(QStringLiteral("Mine")).at(CHAT_MODE_OFF).front().second.chatText;
+    };
     for (const bool onButton : {false, true}) {
         SCOPED_TRACE(onButton);
-        EXPECT_NO_THROW(hotkeyOptionsFromJson(optionsWith(chatTextOfLength(255), onButton)));
-        try {
-            hotkeyOptionsFromJson(optionsWith(chatTextOfLength(256), onButton));
-            ADD_FAILURE() << "a 256-character chat text was accepted";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), onButton ? "actionbar 2 button 7: Hotkey chat text is too long."
-                                                : "Ctrl+F5: Hotkey chat text is too long.");
-        }
+        marok::test::TMessageCapture log;
+        EXPECT_EQ(chatTextOf(hotkeyOptionsFromJson(optionsWith(chatTextOfLength(255), onButton)), onButton),
+                  chatTextOfLength(255));
+        EXPECT_TRUE(log.takeMessages(QtWarningMsg).isEmpty());
+
+        EXPECT_EQ(chatTextOf(hotkeyOptionsFromJson(optionsWith(chatTextOfLength(256), onButton)), onButton),
+                  chatTextOfLength(255));
+        const QStringList warnings = log.takeMessages(QtWarningMsg);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings.first(),
+                  onButton ? "Hotkey set 'Mine', action bar 2 button 7: the chat text of 256 characters is longer "
+                             "than 255; it was cut to 255"
+                           : "Hotkey set 'Mine', chat off, Ctrl+F5: the chat text of 256 characters is longer than "
+                             "255; it was cut to 255");
     }
 }
 
@@ -128,7 +141,9 @@ TEST(HotkeyOptionsJson, ReadingRules)
             ], "firstVisibleButtons": {}}}
         }
     })"));
-    EXPECT_FALSE(options.autoSwitchHotkeyPreset());
+    // A missing flag has the value of a new THotkeyOptions, the store's default.
+    EXPECT_EQ(options.autoSwitchHotkeyPreset(), THotkeyOptions().autoSwitchHotkeyPreset());
+    EXPECT_TRUE(options.autoSwitchHotkeyPreset());
     EXPECT_TRUE(options.showStaticHotkeysFirst());
     EXPECT_EQ(options.currentHotkeySetName(), QStringLiteral("A"));
     const THotkeyBindingList chatOff = options.getHotkeySet(QStringLiteral("b")).at(CHAT_MODE_OFF);

@@ -187,11 +187,16 @@ TEST_F(NetworkQualityTest, PingOnAnUnknownRouteIsStillAnsweredButNotReported)
     QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
     QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
     tickUntil(LOGIN_TIME + 15000);
+    GameserverMessage known;
+    known.set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
+    known.MutableExtension(GameserverMessagePing::extension);
+    known.mutable_meta_data()->set_sequence_number(78);
+    // Route 7 can only arrive on the wire (the setter refuses it): metadata (field 1000, length
+    // 2) holding connection_type (field 3) = 7, merged into the metadata above.
+    const std::string unknownRoute("\xC2\x3E\x02\x18\x07", 5);
     auto pMessage = std::make_shared<GameserverMessage>();
-    pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
-    pMessage->MutableExtension(GameserverMessagePing::extension);
-    pMessage->mutable_meta_data()->set_sequence_number(78);
-    pMessage->mutable_meta_data()->set_connection_type(static_cast<CONNECTION_TYPE>(7));
+    ASSERT_TRUE(pMessage->ParseFromString(known.SerializeAsString() + unknownRoute));
+    ASSERT_EQ(pMessage->meta_data().sequence_number(), 78u);
     EXPECT_NO_THROW(m_Handler.handleAnyMessage(pMessage));
     m_Handler.handlePingMessage(GameserverMessagePing());
     EXPECT_EQ(received.count(), 0);

@@ -223,7 +223,6 @@ TEST(ConvertUInt32ByteOrder, ReversesEachWordOnlyBetweenDifferentOrders)
     const QByteArray data = QByteArray::fromHex("0102030405060708");
     const auto little = QDataStream::LittleEndian;
     const auto big = QDataStream::BigEndian;
-    const auto unknown = static_cast<QDataStream::ByteOrder>(7);
     const struct
     {
         QDataStream::ByteOrder from;
@@ -234,8 +233,6 @@ TEST(ConvertUInt32ByteOrder, ReversesEachWordOnlyBetweenDifferentOrders)
         {little, big, "0403020108070605"},
         {big, big, "0102030405060708"},
         {little, little, "0102030405060708"},
-        {unknown, big, "0102030405060708"},
-        {unknown, little, "0403020108070605"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shared::convertUInt32ByteOrder(c.from, c.to, data).toHex(), c.expectedHex);

@@ -1,0 +1,153 @@
+#include "clientprocessfixture.h"
+
+#include "main/testwaits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <signal.h>
+#include <unistd.h>
+
+namespace marok::client::test {
+
+namespace {
+
+const QString CLIENT_EXECUTABLE = QStringLiteral(MAROK_CLIENT_EXECUTABLE);
+const QString SHOWN_PREFIX = QStringLiteral("Shown to the user: ");
+
+}  // namespace
+
+TProcessGroupProcess::~TProcessGroupProcess()
+{
+    if (state() != QProcess::NotRunning)
+        killGroup();
+}
+
+void TProcessGroupProcess::killGroup()
+{
+    const qint64 leader = processId();
+    if (leader > 0)
+        ::kill(-static_cast<pid_t>(leader), SIGKILL);
+    kill();
+    waitForFinished();
+}
+
+void TProcessGroupProcess::setupChildProcess()
+{
+    // In the child, before exec: only async-signal-safe calls.
+    ::setpgid(0, 0);
+}
+
+void ClientProcessTest::SetUp()
+{
+    ASSERT_TRUE(m_temporary.isValid());
+    ASSERT_TRUE(QDir().mkpath(binDirectory()));
+    ASSERT_TRUE(QDir().mkpath(runtimeDirectory()));
+    // Qt accepts a runtime directory only when it is private to the user.
+    QFile::setPermissions(runtimeDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::copy(CLIENT_EXECUTABLE, binDirectory() + "/marok-client"));
+    QFile::setPermissions(binDirectory() + "/marok-client", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QDir builtBin = QFileInfo(CLIENT_EXECUTABLE).dir();
+    ASSERT_TRUE(QFile::copy(builtBin.filePath("client.en"), binDirectory() + "/client.en"));
+}
+
+void ClientProcessTest::installGraphicsResources()
+{
+    const QString source = QFileInfo(CLIENT_EXECUTABLE).dir().filePath("graphics_resources.rcc");
+    ASSERT_TRUE(QFile::copy(source, graphicsResourcePath()));
+}
+
+TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay display)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MAROK_EXIT_AFTER_START", "1");
+    environment.insert("MAROK_SCREENSHOT_PATH", screenshotPath());
+    environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
+    environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
+    QString program = binDirectory() + "/marok-client";
+    QStringList programArguments = arguments;
+    if (display == EDisplay::VirtualX) {
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("DISPLAY");
+        programArguments = QStringList{"-a", "-s",
+                                       QStringLiteral("-screen 0 %1x%2x24")
+                                           .arg(VIRTUAL_SCREEN_WIDTH)
+                                           .arg(VIRTUAL_SCREEN_HEIGHT),
+                                       program}
+            + arguments;
+        program = QStringLiteral("xvfb-run");
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    TProcessGroupProcess client;
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(m_temporary.path());
+    client.start(program, programArguments);
+    TClientRun run;
+    if (!client.waitForFinished(marok::test::waitLimitMilliseconds(2))) {
+        client.killGroup();
+        return run;
+    }
+    run.exitCode = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -2;
+    run.standardError = client.readAllStandardError();
+    return run;
+}
+
+QByteArray ClientProcessTest::clientLog() const
+{
+    return readFile(m_temporary.filePath("install/log/client.log"));
+}
+
+QStringList ClientProcessTest::textsShownToTheUser() const
+{
+    // An entry starts with "[ <date> <time> ] " at the start of a line and may span lines.
+    static const QRegularExpression ENTRY_START(QStringLiteral("^\\[ \\d{4}-\\d\\d-\\d\\d [^\\]]*\\] "),
+                                                QRegularExpression::MultilineOption);
+    const QString log = QString::fromUtf8(clientLog());
+    QStringList entries;
+    QRegularExpressionMatchIterator starts = ENTRY_START.globalMatch(log);
+    int previousEnd = -1;
+    while (starts.hasNext()) {
+        const QRegularExpressionMatch start = starts.next();
+        if (previousEnd >= 0)
+            entries.append(log.mid(previousEnd, start.capturedStart() - previousEnd));
+        previousEnd = start.capturedEnd();
+    }
+    if (previousEnd >= 0)
+        entries.append(log.mid(previousEnd));
+    QStringList shown;
+    for (const QString& entry : entries)
+        if (entry.startsWith(SHOWN_PREFIX))
+            shown.append(entry.mid(SHOWN_PREFIX.size()).trimmed());
+    return shown;
+}
+
+void ClientProcessTest::writeOptions(const QByteArray& bytes) const
+{
+    ASSERT_TRUE(QDir().mkpath(optionsDirectory()));
+    QFile file(optionsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ClientProcessTest::readFile(const QString& path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList ClientProcessTest::optionsFilesNamed(const QString& pattern) const
+{
+    return QDir(optionsDirectory()).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+bool ClientProcessTest::virtualDisplayAvailable() const
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+}
+
+}  // namespace marok::client::test

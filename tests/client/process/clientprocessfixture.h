@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace marok::client::test {
+
+// A process that leads a process group of its own, so that everything it starts (xvfb-run
+// starts the X server and the client) can be ended with it.
+class TProcessGroupProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~TProcessGroupProcess() override;
+
+    // Kills the whole group and waits for the leader.
+    void killGroup();
+
+protected:
+    void setupChildProcess() override;
+};
+
+struct TClientRun
+{
+    int exitCode = -1;
+    QByteArray standardError;
+};
+
+// The client executable copied into a temporary install tree, <tmp>/install/bin, with the
+// user-data directory <tmp>/userdata, run the way a user starts it.
+class ClientProcessTest : public ::testing::Test
+{
+protected:
+    enum class EDisplay { Offscreen, VirtualX };
+
+    // The screen of the virtual X display.
+    static constexpr int VIRTUAL_SCREEN_WIDTH = 1280;
+    static constexpr int VIRTUAL_SCREEN_HEIGHT = 1024;
+
+    void SetUp() override;
+
+    void installGraphicsResources();
+
+    // Offscreen draws no frame that can be grabbed; the start screen is checked on a virtual X
+    // display, as the run script starts the client on a machine without one. A run that does
+    // not end in time is killed with everything it started and yields exit code -1.
+    TClientRun runClient(const QStringList& arguments = {}, EDisplay display = EDisplay::Offscreen);
+
+    QByteArray clientLog() const;
+    // The texts the client logged as shown to the user, in order.
+    QStringList textsShownToTheUser() const;
+
+    void writeOptions(const QByteArray& bytes) const;
+    QByteArray readFile(const QString& path) const;
+    // The files beside clientoptions.json whose names match `pattern`.
+    QStringList optionsFilesNamed(const QString& pattern) const;
+    bool virtualDisplayAvailable() const;
+
+    QString binDirectory() const { return m_temporary.filePath("install/bin"); }
+    QString graphicsResourcePath() const { return binDirectory() + "/graphics_resources.rcc"; }
+    QString userDataDirectory() const { return m_temporary.filePath("userdata"); }
+    QString optionsDirectory() const { return userDataDirectory() + "/conf"; }
+    QString optionsPath() const { return optionsDirectory() + "/clientoptions.json"; }
+    QString runtimeDirectory() const { return m_temporary.filePath("runtime"); }
+    QString screenshotPath() const { return m_temporary.filePath("window.png"); }
+
+    QTemporaryDir m_temporary;
+};
+
+}  // namespace marok::client::test
