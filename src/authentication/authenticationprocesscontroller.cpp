@@ -7,7 +7,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
-#include "input/gameaction.h"
+#include "input/gameactions.h"
 #include "news/newsstorage.h"
 #include "shared/clock/clockservice.h"
 

@@ -1,54 +1,48 @@
 #pragma once
 
 #include <QMetaType>
-#include <QString>
 #include <QtGlobal>
 
 #include <memory>
+#include <vector>
 
 namespace marok::input {
 
-// Something the player or the client asks the game to do, routed by its type id.
+// Something the player or the client asks the game to do. Routers and handlers look at the
+// type id first and cast to the concrete class only for ids they serve, so the id numbers are
+// the one vocabulary every producer and handler shares.
 class IGameAction
 {
 public:
-    virtual ~IGameAction() = default;
     virtual int getType() const = 0;
+    virtual ~IGameAction() = default;
+    // While a dialog or a sidebar widget holds the keyboard focus, hotkeys publish only the
+    // actions that answer true.
+    virtual bool isAllowedWhileKeyboardFocusTaken() const { return false; }
 };
 
-// The news of the compendium are out of date (a returning player logged in).
-class TGameActionRefreshCompendiumNews : public IGameAction
+// An action that carries its id as a field; many ids need no payload beyond it.
+class TGameActionSimple : public IGameAction
 {
 public:
-    static constexpr int TYPE_ID = 228;
-    int getType() const override { return TYPE_ID; }
-};
-
-// The named character has finished its tutorial.
-class TGameActionFinishedTutorialForCharacter : public IGameAction
-{
-public:
-    static constexpr int TYPE_ID = 219;
-    explicit TGameActionFinishedTutorialForCharacter(QString characterName) : m_CharacterName(std::move(characterName)) {}
-    int getType() const override { return TYPE_ID; }
-    const QString& getCharacterName() const { return m_CharacterName; }
+    explicit TGameActionSimple(int typeId) : m_typeId(typeId) {}
+    int getType() const override { return m_typeId; }
 
 private:
-    QString m_CharacterName;
+    int m_typeId;
 };
 
-// The account's tournament ticket purchase state changed.
-class TGameActionTournamentTicketPurchaseStateChanged : public IGameAction
-{
-public:
-    static constexpr int TYPE_ID = 250;
-    explicit TGameActionTournamentTicketPurchaseStateChanged(qint32 state) : m_State(state) {}
-    int getType() const override { return TYPE_ID; }
-    qint32 getState() const { return m_State; }
+using TGameActions = std::vector<std::shared_ptr<IGameAction>>;
 
-private:
-    qint32 m_State = 0;
-};
+// The first non-null action of that type in vector order; empty when there is none.
+std::shared_ptr<IGameAction> findGameActionByType(const TGameActions& actions, int typeId);
+
+// The entries of a context menu in display order. `order` lists type ids, 1 marking a separator;
+// a separator is shown only between entries, never first, last or twice in a row.
+TGameActions arrangeContextMenuGameActions(const TGameActions& available, const std::vector<int>& order);
+
+// For each type id in list order, the first candidate of that type; no separators are added.
+TGameActions filterGameActionsByTypes(const TGameActions& candidates, const std::vector<int>& typeIds);
 
 }  // namespace marok::input
 

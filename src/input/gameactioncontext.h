@@ -2,11 +2,15 @@
 
 #include "shared/geometry/worldmapcoordinate.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace marok::input {
 
-// Where, or on what, the player acted: the place or object a game action refers to.
+// Where, or on what, the player acted: the place or object a game action refers to. Contexts
+// never change after construction.
 class IGameActionContext
 {
 public:
@@ -29,6 +33,13 @@ public:
 
     virtual ~IGameActionContext() = default;
     virtual int getType() const = 0;
+
+    // Exact equality. Trade and unknown places are never equal, not even to themselves: nothing
+    // tells two of them apart.
+    bool isEqualTo(const IGameActionContext& other) const;
+    // Whether both denote the same thing for drag-and-drop and tutorial checks: a field with and
+    // without its stack position, or one object type whatever its liquid or tier.
+    bool refersToSameTarget(const IGameActionContext& other) const;
 };
 
 class TLocationInventoryGameActionContext : public IGameActionContext
@@ -42,21 +53,67 @@ private:
     int m_slot;
 };
 
-// Slot 254 is the target of the move-up action; 255 names no particular slot.
+// Slot 254 is the target of the move-up action; 255 names no particular slot. The flags are the
+// container provider's own and take no part in equality.
 class TLocationContainerWithSlotGameActionContext : public IGameActionContext
 {
 public:
     static constexpr int MoveUpSlot = 254;
     static constexpr int AnySlot = 255;
 
-    TLocationContainerWithSlotGameActionContext(quint8 containerId, int slot) : m_containerId(containerId), m_slot(slot) {}
+    TLocationContainerWithSlotGameActionContext(quint8 containerId, int slot, quint32 flags = 0)
+        : m_containerId(containerId), m_slot(slot), m_flags(flags)
+    {
+    }
     int getType() const override { return ContainerWithSlot; }
     quint8 containerId() const { return m_containerId; }
     int slot() const { return m_slot; }
+    quint32 flags() const { return m_flags; }
 
 private:
     quint8 m_containerId;
     int m_slot;
+    quint32 m_flags;
+};
+
+class TLocationBattleListGameActionContext : public IGameActionContext
+{
+public:
+    int getType() const override { return BattleList; }
+};
+
+class TLocationWorldMapGameActionContext : public IGameActionContext
+{
+public:
+    int getType() const override { return WorldMap; }
+};
+
+// The NPC-trade window's entry; the context only carries it back to that window.
+class TLocationNpcTradeGameActionContext : public IGameActionContext
+{
+public:
+    explicit TLocationNpcTradeGameActionContext(std::shared_ptr<const void> pTradeEntry = {})
+        : m_pTradeEntry(std::move(pTradeEntry))
+    {
+    }
+    int getType() const override { return NpcTrade; }
+    std::shared_ptr<const void> tradeEntry() const { return m_pTradeEntry; }
+
+private:
+    std::shared_ptr<const void> m_pTradeEntry;
+};
+
+class TLocationPlayerTradeGameActionContext : public IGameActionContext
+{
+public:
+    TLocationPlayerTradeGameActionContext(qint32 side, qint32 slot) : m_side(side), m_slot(slot) {}
+    int getType() const override { return PlayerTrade; }
+    qint32 side() const { return m_side; }
+    qint32 slot() const { return m_slot; }
+
+private:
+    qint32 m_side;
+    qint32 m_slot;
 };
 
 class TLocationUnknownContext : public IGameActionContext
@@ -65,7 +122,19 @@ public:
     int getType() const override { return Unknown; }
 };
 
-// An object type without a place; liquids and upgradeable objects carry one more value.
+class TLocationNPCChatKeywordGameActionContext : public IGameActionContext
+{
+public:
+    explicit TLocationNPCChatKeywordGameActionContext(QString keyword) : m_keyword(std::move(keyword)) {}
+    int getType() const override { return NpcChatKeyword; }
+    QString keyword() const { return m_keyword; }
+
+private:
+    QString m_keyword;
+};
+
+// An object type without a place; liquids and upgradeable objects carry one more byte, which
+// code reads after asking getObjectKind.
 class TObjectApperanceTypeGameActionContext : public IGameActionContext
 {
 public:
@@ -77,10 +146,8 @@ public:
 
     explicit TObjectApperanceTypeGameActionContext(quint16 appearanceTypeId) : m_appearanceTypeId(appearanceTypeId) {}
     int getType() const override { return ObjectAppearanceType; }
-    quint16 appearanceTypeId() const { return m_appearanceTypeId; }
-    virtual EKind kind() const { return Plain; }
-    // The liquid type or the upgrade tier; 0 for a plain object.
-    virtual int extraValue() const { return 0; }
+    virtual quint16 getAppearanceTypeId() const { return m_appearanceTypeId; }
+    virtual int getObjectKind() const { return Plain; }
 
 private:
     quint16 m_appearanceTypeId;
@@ -89,29 +156,42 @@ private:
 class TLiquidObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext
 {
 public:
-    TLiquidObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, int liquidType)
-        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_liquidType(liquidType)
+    TLiquidObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, quint8 liquidType)
+        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_extra(liquidType)
     {
     }
-    EKind kind() const override { return Liquid; }
-    int extraValue() const override { return m_liquidType; }
+    int getObjectKind() const override { return Liquid; }
+    // The liquid type.
+    virtual quint8 getExtra() const { return m_extra; }
 
 private:
-    int m_liquidType;
+    quint8 m_extra;
 };
 
 class TUpgradeableObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext
 {
 public:
-    TUpgradeableObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, int upgradeTier)
-        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_upgradeTier(upgradeTier)
+    TUpgradeableObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, quint8 upgradeTier)
+        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_extra(upgradeTier)
     {
     }
-    EKind kind() const override { return Upgradeable; }
-    int extraValue() const override { return m_upgradeTier; }
+    int getObjectKind() const override { return Upgradeable; }
+    // The upgrade tier.
+    virtual quint8 getExtra() const { return m_extra; }
 
 private:
-    int m_upgradeTier;
+    quint8 m_extra;
+};
+
+class TObjectCreatureGameActionContext : public IGameActionContext
+{
+public:
+    explicit TObjectCreatureGameActionContext(quint32 creatureId) : m_creatureId(creatureId) {}
+    int getType() const override { return Creature; }
+    quint32 creatureId() const { return m_creatureId; }
+
+private:
+    quint32 m_creatureId;
 };
 
 class TLocationWorldMapCoordinateContext : public IGameActionContext

@@ -50,9 +50,11 @@ void TGameActionContextHelper::fillObjectIdentifier(const std::shared_ptr<IGameA
     const auto* pObject = dynamic_cast<const TObjectApperanceTypeGameActionContext*>(pContext.get());
     if (!pObject)
         return;
-    identifier.set_type_id(pObject->appearanceTypeId());
-    if (pObject->kind() != TObjectApperanceTypeGameActionContext::Plain)
-        identifier.set_data(static_cast<quint8>(pObject->extraValue()));
+    identifier.set_type_id(pObject->getAppearanceTypeId());
+    if (const auto* pLiquid = dynamic_cast<const TLiquidObjectApperanceTypeGameActionContext*>(pObject))
+        identifier.set_data(pLiquid->getExtra());
+    else if (const auto* pUpgradeable = dynamic_cast<const TUpgradeableObjectApperanceTypeGameActionContext*>(pObject))
+        identifier.set_data(pUpgradeable->getExtra());
 }
 
 }  // namespace marok::protocol

@@ -8,7 +8,7 @@
 #include "fakecollaborators.h"
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
-#include "input/gameaction.h"
+#include "input/gameactions.h"
 #include "main/testwaits.h"
 #include "news/newsstorage.h"
 

@@ -1,0 +1,18 @@
+#include "chat/chatgameactions.h"
+
+#include "qmlcomponents/soundhelperservice.h"
+
+namespace marok::input {
+
+TGameActionOpenMessageToChatChannel::TGameActionOpenMessageToChatChannel(const QString& partnerName)
+    : TGameActionChatChannel(TYPE_ID, std::make_shared<marok::chat::TMessageToChatChannelIdentifier>(partnerName))
+{
+}
+
+TGameActionSendChatMessage::TGameActionSendChatMessage(int typeId, QString text)
+    : TGameActionSimple(typeId), m_text(std::move(text))
+{
+    marok::qmlcomponents::TSoundHelperService::playSound(SEND_SOUND_ID);
+}
+
+}  // namespace marok::input
