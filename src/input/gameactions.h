@@ -2,7 +2,7 @@
 
 #include "input/gameaction.h"
 #include "input/gameactioncontext.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
 
 #include <QColor>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "input/gameaction.h"
-#include "worldmap/creaturemovedirection.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/creaturemovedirection.h"
+#include "shared/geometry/worldmapcoordinate.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
 
 #include <QDateTime>
 #include <QString>

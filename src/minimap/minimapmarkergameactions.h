@@ -2,7 +2,7 @@
 
 #include "input/gameaction.h"
 #include "minimap/minimapmarker.h"
-#include "worldmap/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcoordinate.h"
 
 #include <QDateTime>
 #include <QString>
