@@ -1,6 +1,31 @@
 #include "assets/assethandler.h"
 
+#include "appearances/appearancesmanager.h"
+#include "assets/staticdata.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/traderstorage.h"
+#include "shared/files/readonlymemoryblob.h"
+#include "sound/sounddecompressorthreadpool.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
+#include "sprites/spritesheetmanager.h"
+
+#include <stdexcept>
+#include <string>
+
 namespace marok::assets {
+
+namespace {
+
+template <typename TPointer>
+auto& required(const TPointer& pCollaborator, const char* name)
+{
+    if (!pCollaborator)
+        throw std::runtime_error(std::string(name) + " == nullptr");
+    return *pCollaborator;
+}
+
+}  // namespace
 
 TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
                              std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
@@ -22,14 +47,64 @@ TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpri
     , m_StaticMapDataConsumer(std::move(StaticMapDataConsumer))
     , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
+    if (m_pCyclopediaMapStaticDataStorage)
+        connect(m_pCyclopediaMapStaticDataStorage.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad,
+                this, &TAssetHandler::newAssetDataToLoad);
+    if (m_pSoundMetadataManager)
+        connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::newAssetDataToLoad, this,
+                &TAssetHandler::newAssetDataToLoad);
 }
 
 TAssetHandler::~TAssetHandler() = default;
 
 void TAssetHandler::handleAssetData(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
 {
-    Q_UNUSED(Asset)
-    Q_UNUSED(pData)
+    if (Asset.m_Type == AssetTypeInvalid || Asset.m_Type == AssetTypeContentCatalog
+        || Asset.m_Type == AssetTypeSoundCatalog)
+        return;
+    const ::shared::TReadOnlyMemoryBlob& blob = required(pData, "pData");
+    switch (Asset.m_Type) {
+    case AssetTypeSprite:
+    case AssetTypeMapResource:
+        required(m_pSpritesheetManager, "m_pSpritesheetManager").addCompressedSpritesheet(Asset.m_Filename, pData);
+        break;
+    case AssetTypeAppearances: {
+        const auto& pMetadata = m_pSpritesheetsMetadataManager;
+        required(pMetadata, "m_pSpritesheetsMetadataManager");
+        auto& appearancesManager = required(m_pAppearancesManager, "m_pAppearancesManager");
+        appearancesManager.loadAppearances(blob.getData(), pMetadata);
+        appearancesManager.postprocessAppearances(*pMetadata);
+        required(m_pTraderStorage, "m_pTraderStorage")
+            .updateFromAppearanceTypes(appearancesManager.getAppearanceTypesWithNpcTradeData());
+        break;
+    }
+    case AssetTypeStaticData:
+        m_StaticContentInformationConsumer(readStaticContentInformation(blob.getData()));
+        break;
+    case AssetTypeStaticMapData:
+        m_StaticMapDataConsumer(readStaticMapData(blob.getData()));
+        break;
+    case AssetTypeMap:
+        required(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage").readMapAssetData(blob.getData());
+        break;
+    case AssetTypeSounds:
+        required(m_pSoundMetadataManager, "m_pSoundMetadataManager").readSoundMetadata(blob.getData(), Asset);
+        break;
+    case AssetTypeSoundEffect: {
+        auto& soundManager = required(m_pSoundManager, "m_pSoundManager");
+        soundManager.getSoundDecompressor()->decompress(Asset.m_Filename, pData);
+        soundManager.increaseNumberOfHandedOverSoundAssets();
+        break;
+    }
+    case AssetTypeSoundStream: {
+        auto& soundManager = required(m_pSoundManager, "m_pSoundManager");
+        soundManager.addUncompressedMusicWithFilename(Asset.m_Filename, blob.getFileName());
+        soundManager.increaseNumberOfHandedOverSoundAssets();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TAssetHandler::handleSpritesheetMetadata(

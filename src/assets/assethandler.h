@@ -37,9 +37,10 @@ class TSpritesheetManager;
 
 namespace marok::assets {
 
-// Passes every delivered asset to the component that owns its kind of data. The hand-over by
-// asset type joins this class when the asset loading is built; until then it passes nothing
-// on and asks for no further asset. It keeps the spritesheet metadata it is given.
+// Passes every delivered asset to the component that owns its kind of data, by asset type, and
+// relays the further assets that the cyclopedia map storage and the sound metadata manager ask
+// for while they read theirs. A consumer's exception passes on to the caller (the asset
+// manager reports it); an absent collaborator of a delivered type throws std::runtime_error.
 class TAssetHandler : public QObject
 {
     Q_OBJECT
@@ -70,6 +71,10 @@ Q_SIGNALS:
     void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
 
 public Q_SLOTS:
+    // Types 1 and 8 to the spritesheet manager, 2 to the appearances manager (which needs the
+    // spritesheet metadata first) and then the trader storage, 5 and 6 to the static-data
+    // consumers, 7 to the cyclopedia map storage, 9 to the sound metadata manager, 10 and 11
+    // to the sound manager; other types are ignored.
     void handleAssetData(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     // Replaces the metadata kept before.
     void handleSpritesheetMetadata(marok::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);

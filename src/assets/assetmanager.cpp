@@ -1,24 +1,205 @@
 #include "assets/assetmanager.h"
 
 #include "assets/assetasyncloader.h"
+#include "assets/catalogdocument.h"
 #include "assets/contentcatalog.h"
+#include "assets/soundcatalog.h"
+#include "shared/files/readonlymemoryblob.h"
+
+#include <QtDebug>
+
+#include <exception>
+#include <stdexcept>
 
 namespace marok::assets {
 
 const QString TAssetManager::CONTENT_CATALOG_FILENAME = QStringLiteral("catalog-content.json");
 const QString TAssetManager::SOUND_CATALOG_FILENAME = QStringLiteral("catalog-sound.json");
 
+namespace {
+
+QString loadFailureText(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("Failed to load asset '%1': %2").arg(fileName, reason);
+}
+
+QString decodeFailureText(const QString& fileName, const char* reason)
+{
+    return QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ")
+        + QString::fromUtf8(reason);
+}
+
+}  // namespace
+
 TAssetManager::TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject* pParent)
     : QObject(pParent), m_pLoader(std::move(pLoader)), m_pContentCatalog(std::make_shared<TContentCatalog>())
 {
+    registerAssetMetaTypes();
+    ::shared::registerNormalizedProgressMetaType();
+    if (m_pLoader) {
+        connect(m_pLoader.get(), &TAssetAsyncLoader::assetLoaded, this, &TAssetManager::assetLoaded);
+        connect(m_pLoader.get(), &TAssetAsyncLoader::assetLoadError, this, &TAssetManager::assetLoadError);
+        connect(m_pLoader.get(), &TAssetAsyncLoader::assetLoadErrorIgnored, this,
+                &TAssetManager::assetLoadErrorIgnored);
+    }
 }
 
 TAssetManager::~TAssetManager() = default;
 
+void TAssetManager::reportError(const QString& text)
+{
+    qCritical().noquote() << text;
+    Q_EMIT error(text);
+}
+
+void TAssetManager::start()
+{
+    if (m_State != INITIAL)
+        throw std::runtime_error("m_State != INITIAL");
+    m_State = LOADING_CATALOGS;
+    emitProgressAndCheckCompletion();
+    for (const TAsset& catalog : {TAsset(AssetTypeContentCatalog, CONTENT_CATALOG_FILENAME),
+                                  TAsset(AssetTypeSoundCatalog, SOUND_CATALOG_FILENAME)}) {
+        TAsset request = catalog;
+        request.m_Valid = true;
+        if (!m_pLoader) {
+            reportError(QStringLiteral("Could not add asset '%1' to queue: Loader is already terminated")
+                            .arg(request.m_Filename));
+            return;
+        }
+        try {
+            m_pLoader->addAssetToQueue(request, true);
+        } catch (const std::exception& failure) {
+            reportError(decodeFailureText(request.m_Filename, failure.what()));
+            return;
+        }
+    }
+}
+
+void TAssetManager::terminateLoader()
+{
+    if (!m_pLoader)
+        return;
+    m_pLoader->stopLoading();
+    m_pLoader.reset();
+}
+
+void TAssetManager::requestAsset(const TAsset& asset, bool prioritized)
+{
+    m_pLoader->addAssetToQueue(asset, prioritized);
+    m_ExpectedAssets.insert(asset.m_Filename);
+}
+
 void TAssetManager::onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized)
 {
-    Q_UNUSED(AssetToLoad)
-    Q_UNUSED(Prioritized)
+    if (!m_pLoader) {
+        reportError(QStringLiteral("Could not add asset '%1' to queue: Loader is already terminated")
+                        .arg(AssetToLoad.m_Filename));
+        return;
+    }
+    try {
+        requestAsset(AssetToLoad, Prioritized);
+    } catch (const std::exception& failure) {
+        reportError(loadFailureText(AssetToLoad.m_Filename, QString::fromUtf8(failure.what())));
+    }
+}
+
+void TAssetManager::loadCatalog(const TAsset& asset, const ::shared::TReadOnlyMemoryBlob& blob)
+{
+    if (asset.m_Type == AssetTypeContentCatalog) {
+        auto pCatalog = std::make_shared<TContentCatalog>();
+        readCatalogData(*pCatalog, blob.getData());
+        m_pContentCatalog = std::move(pCatalog);
+        m_ContentCatalogLoaded = true;
+    } else if (asset.m_Type == AssetTypeSoundCatalog) {
+        auto pCatalog = std::make_shared<TSoundCatalog>();
+        readCatalogData(*pCatalog, blob.getData());
+        m_pSoundCatalog = std::move(pCatalog);
+    }
+}
+
+void TAssetManager::requestCatalogEntries()
+{
+    m_State = LOADING_ASSETS;
+    if (m_pLoader) {
+        for (const TAsset& entry : m_pContentCatalog->getEntries())
+            requestAsset(entry, entry.m_Type == AssetTypeAppearances);
+        for (const TAsset& entry : m_pSoundCatalog->getEntries())
+            requestAsset(entry, entry.m_Type == AssetTypeSounds);
+    }
+    Q_EMIT spritesheetMetadataComplete(m_pContentCatalog->getSpritesheetsMetadataManager());
+}
+
+void TAssetManager::deliverAsset(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
+{
+    try {
+        Q_EMIT assetDataAccessible(asset, pBlob);
+    } catch (const std::exception& failure) {
+        reportError(loadFailureText(asset.m_Filename, QString::fromUtf8(failure.what())));
+        return;
+    } catch (...) {
+        reportError(loadFailureText(asset.m_Filename, QStringLiteral("unknown error")));
+        return;
+    }
+    m_LoadedAssets.insert(asset.m_Filename);
+    m_SettledAssets.insert(asset.m_Filename);
+    if (asset.m_Type == AssetTypeAppearances && m_State == LOADING_ASSETS)
+        m_State = APPEARANCES_LOADED;
+}
+
+void TAssetManager::assetLoaded(marok::assets::TAsset Asset,
+                                std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob)
+{
+    switch (m_State) {
+    case LOADING_CATALOGS:
+        try {
+            if (!ReadOnlyMemoryBlob)
+                throw std::runtime_error("no data");
+            loadCatalog(Asset, *ReadOnlyMemoryBlob);
+        } catch (const std::exception& failure) {
+            reportError(decodeFailureText(Asset.m_Filename, failure.what()));
+            return;
+        }
+        if (m_ContentCatalogLoaded && m_pContentCatalog->isValid() && m_pSoundCatalog && m_pSoundCatalog->isValid())
+            requestCatalogEntries();
+        emitProgressAndCheckCompletion();
+        return;
+    case LOADING_ASSETS:
+    case APPEARANCES_LOADED:
+        deliverAsset(Asset, ReadOnlyMemoryBlob);
+        emitProgressAndCheckCompletion();
+        return;
+    default:
+        return;
+    }
+}
+
+void TAssetManager::assetLoadError(marok::assets::TAsset Asset, std::string ErrorText)
+{
+    reportError(loadFailureText(Asset.m_Filename, QString::fromStdString(ErrorText)));
+}
+
+void TAssetManager::assetLoadErrorIgnored(marok::assets::TAsset Asset)
+{
+    if (m_State != LOADING_ASSETS && m_State != APPEARANCES_LOADED)
+        return;
+    m_SettledAssets.insert(Asset.m_Filename);
+    emitProgressAndCheckCompletion();
+}
+
+void TAssetManager::emitProgressAndCheckCompletion()
+{
+    if (m_State == INITIAL || m_State == LOADING_CATALOGS)
+        Q_EMIT normalizedProgress(::shared::NormalizedProgress{0, 1});
+    else
+        Q_EMIT normalizedProgress(::shared::NormalizedProgress{
+            m_LoadedAssets.size(), static_cast<int>(m_pContentCatalog->getEntries().size())});
+    if (m_State == COMPLETE || m_SettledAssets.isEmpty() || !m_ExpectedAssets.contains(m_SettledAssets)
+        || m_SettledAssets.size() != m_ExpectedAssets.size())
+        return;
+    m_State = COMPLETE;
+    qDebug().noquote() << "Asset loading complete";
+    Q_EMIT assetsComplete();
 }
 
 }  // namespace marok::assets

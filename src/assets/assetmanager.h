@@ -1,12 +1,15 @@
 #pragma once
 
 #include "shared/assets/asset.h"
+#include "shared/progress/normalizedprogress.h"
 #include "sprites/spritesheetmetadata.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace shared {
 class TReadOnlyMemoryBlob;
@@ -16,10 +19,25 @@ namespace marok::assets {
 
 class TAssetAsyncLoader;
 class TContentCatalog;
+class TSoundCatalog;
 
-// The asset manager loads the two catalogues first and then every asset they list. Loading
-// joins this class when the asset loading is built; until then it loads nothing and reports
-// nothing, and its content catalogue stays empty.
+// The run's states; other components compare against APPEARANCES_LOADED and COMPLETE.
+enum EAssetManagerState : int {
+    INITIAL = 0,
+    LOADING_CATALOGS = 1,
+    APPEARANCES_LOADED = 2,
+    LOADING_ASSETS = 3,
+    COMPLETE = 4,
+};
+
+// Drives the loading run: the two catalogues first, then every asset they list and every
+// asset requested on the way; reports progress, completion and errors. GUI thread only.
+//
+// Completion counts distinct file names: a name requested twice is expected once. A failure
+// of an asset whose report flag is false settles that asset silently; a reported failure, or
+// a consumer that throws while it takes an asset over, does not settle it, so completion never
+// comes and `error` tells why. A consumer that throws on the appearances asset leaves the
+// state in LOADING_ASSETS.
 class TAssetManager : public QObject
 {
     Q_OBJECT
@@ -31,11 +49,23 @@ public:
     explicit TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject* pParent = nullptr);
     ~TAssetManager() override;
 
+    // Requests the two catalogues. A second call throws std::runtime_error "m_State != INITIAL".
+    void start();
+    int getState() const { return m_State; }
     // Never null.
     std::shared_ptr<TContentCatalog> getContentCatalog() const { return m_pContentCatalog; }
+    // Null until "catalog-sound.json" has been decoded.
+    std::shared_ptr<TSoundCatalog> getSoundCatalog() const { return m_pSoundCatalog; }
+    // Stops the loader and lets it go; later additional assets are refused.
+    void terminateLoader();
+    bool hasLoader() const { return m_pLoader != nullptr; }
+
+    int getExpectedAssetCount() const { return m_ExpectedAssets.size(); }
+    int getLoadedAssetCount() const { return m_LoadedAssets.size(); }
 
 Q_SIGNALS:
     void error(QString Reason);
+    void normalizedProgress(::shared::NormalizedProgress Progress);
     void spritesheetMetadataComplete(marok::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
     void assetDataAccessible(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void assetsComplete();
@@ -43,9 +73,28 @@ Q_SIGNALS:
 public Q_SLOTS:
     void onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
 
+private Q_SLOTS:
+    void assetLoaded(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
+    void assetLoadError(marok::assets::TAsset Asset, std::string ErrorText);
+    void assetLoadErrorIgnored(marok::assets::TAsset Asset);
+
 private:
+    void reportError(const QString& text);
+    void loadCatalog(const TAsset& asset, const ::shared::TReadOnlyMemoryBlob& blob);
+    void requestCatalogEntries();
+    void deliverAsset(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
+    void requestAsset(const TAsset& asset, bool prioritized);
+    void emitProgressAndCheckCompletion();
+
     std::shared_ptr<TAssetAsyncLoader> m_pLoader;
     std::shared_ptr<TContentCatalog> m_pContentCatalog;
+    std::shared_ptr<TSoundCatalog> m_pSoundCatalog;
+    bool m_ContentCatalogLoaded = false;
+    int m_State = INITIAL;
+    QSet<QString> m_LoadedAssets;
+    // Delivered assets and silently dropped failures.
+    QSet<QString> m_SettledAssets;
+    QSet<QString> m_ExpectedAssets;
 };
 
 }  // namespace marok::assets

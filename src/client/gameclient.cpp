@@ -1,11 +1,14 @@
 #include "client/gameclient.h"
 
+#include "assets/assetmanager.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "shared/network/downloadpool.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QQuickItem>
+#include <QTimer>
+#include <QtDebug>
 
 namespace marok::client {
 
@@ -40,6 +43,32 @@ void TGameClient::start(int startMode)
     // Until the client builds its user interface, the window it will live in is handed over
     // at once, so that the composition root's window phases run in every start.
     setMainWindow(m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window());
+
+    const auto pAssetManager = getAssetManager();
+    // The manager logs the reason at critical level; the user sees it in the error popup.
+    connect(pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_AssetFinishedLoadingConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
+                                               &TGameClient::onAssetFinishedLoading);
+    pAssetManager->start();
+}
+
+void TGameClient::onAssetFinishedLoading(const marok::assets::TAsset& Asset,
+                                         const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
+{
+    Q_UNUSED(pBlob)
+    if (Asset.m_Type != assets::AssetTypeAppearances)
+        return;
+    disconnect(m_AssetFinishedLoadingConnection);
+    QTimer::singleShot(0, this, &TGameClient::startUserInterface);
+}
+
+void TGameClient::startUserInterface()
+{
+    if (m_UserInterfaceStarted)
+        return;
+    m_UserInterfaceStarted = true;
+    qInfo().noquote() << "The appearances are loaded: starting the user interface";
+    Q_EMIT userInterfaceStarted();
 }
 
 void TGameClient::onExitClientRequested()

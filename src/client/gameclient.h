@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gameclientbase.h"
+#include "shared/assets/asset.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,9 @@ class QQmlEngine;
 
 namespace shared {
 class TDownloadPool;
-}
+class TReadOnlyMemoryBlob;
+}  // namespace shared
+
 
 namespace marok::config {
 class TClientOptions;
@@ -50,22 +53,35 @@ public:
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
 
-    // Runs the init phases and hands the placeholder's window to the composition root.
+    // Runs the init phases, hands the placeholder's window to the composition root and starts
+    // loading the assets in the background.
     void start(int startMode);
+
+    // Whether the user-interface start has run (after the appearances asset arrived).
+    bool isUserInterfaceStarted() const { return m_UserInterfaceStarted; }
 
 public Q_SLOTS:
     void onExitClientRequested();
+    // The first appearances asset disconnects this slot and starts the user interface from a
+    // zero-delay single shot, while the other assets keep arriving.
+    void onAssetFinishedLoading(const marok::assets::TAsset& Asset,
+                                const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
 
 Q_SIGNALS:
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void userInterfaceStarted();
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
 
 private:
+    void startUserInterface();
+
     QPointer<QQuickItem> m_pPlaceholderItem;
     ::shared::TDownloadPool* m_pDownloadPool;
     bool m_packageIsUpToDate = false;
+    bool m_UserInterfaceStarted = false;
+    QMetaObject::Connection m_AssetFinishedLoadingConnection;
 };
 
 }  // namespace marok::client

@@ -428,7 +428,8 @@ std::shared_ptr<config::TMarokConfig> TGameClientBase::makeConfiguration() const
 std::shared_ptr<sprites::TSpritesheetManager> TGameClientBase::createSpritesheetManager(
     const config::TMarokConfig& Configuration) const
 {
-    auto pDecompressor = std::make_shared<sprites::TSpritesheetDecompressorThreadpool>();
+    std::shared_ptr<sprites::TSpritesheetDecompressor> pDecompressor =
+        std::make_shared<sprites::TSpritesheetDecompressorThreadpool>();
     const quint64 totalPhysicalMemory = systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory();
     const quint32 cacheSize = config::readSpritesheetCacheSize(Configuration, totalPhysicalMemory);
     return std::make_shared<sprites::TSpritesheetManager>(std::move(pDecompressor),
@@ -442,6 +443,7 @@ void TGameClientBase::onSpritesheetUncompressFailed(marok::sprites::TSpritesheet
 
 void TGameClientBase::onAssetsComplete()
 {
+    qInfo().noquote() << "All assets are loaded (assetsComplete)";
 }
 
 void TGameClientBase::onAssetsError()

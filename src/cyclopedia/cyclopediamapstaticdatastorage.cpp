@@ -12,6 +12,11 @@ TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
 
 TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
 
+void TCyclopediaMapStaticDataStorage::readMapAssetData(const QByteArray& Data)
+{
+    m_MapAssetByteCount = Data.size();
+}
+
 void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
 {
     m_MainWindowInitialized = true;

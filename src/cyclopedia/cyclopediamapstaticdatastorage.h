@@ -1,6 +1,9 @@
 #pragma once
 
 #include "input/gameaction.h"
+#include "shared/assets/asset.h"
+
+#include <QByteArray>
 
 #include <QObject>
 
@@ -26,9 +29,17 @@ public:
                                              QObject* pParent = nullptr);
     ~TCyclopediaMapStaticDataStorage() override;
 
+    // Takes the data of the "map" asset. The map index joins this operation when the
+    // cyclopedia map is built; until then it only keeps the number of bytes it was given.
+    virtual void readMapAssetData(const QByteArray& Data);
+    // -1 until a map asset was read.
+    qsizetype getMapAssetByteCount() const { return m_MapAssetByteCount; }
+
     bool isMainWindowInitialized() const { return m_MainWindowInitialized; }
 
 Q_SIGNALS:
+    // An image file that the map asset names, to be loaded as asset type 8.
+    void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
@@ -40,6 +51,7 @@ public Q_SLOTS:
 private:
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
     bool m_MainWindowInitialized = false;
+    qsizetype m_MapAssetByteCount = -1;
 };
 
 }  // namespace marok::cyclopedia

@@ -1,6 +1,7 @@
 #include "sound/soundmanager.h"
 
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmetadatamanager.h"
 
 namespace marok::sound {
@@ -10,9 +11,15 @@ TSoundManager::TSoundManager(std::shared_ptr<marok::shared::TMarokFileSystemHelp
     : QObject(pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pMetadataManager(std::move(pMetadataManager))
+    , m_pSoundDecompressor(std::make_shared<TSoundDecompressorThreadpool>())
 {
 }
 
 TSoundManager::~TSoundManager() = default;
+
+void TSoundManager::addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath)
+{
+    m_UncompressedMusicFiles.insert(FileName, FilePath);
+}
 
 }  // namespace marok::sound

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -10,9 +12,11 @@ class TMarokFileSystemHelper;
 
 namespace marok::sound {
 
+class TSoundDecompressorThreadpool;
 class TSoundMetadataManager;
 
-// Loads the sound files the metadata names. It loads none yet.
+// Loads the sound files the metadata names. So far it keeps what the asset loading hands over:
+// effects go to its decompressor, streams are registered by file, and it counts both.
 class TSoundManager : public QObject
 {
     Q_OBJECT
@@ -22,9 +26,21 @@ public:
                   std::shared_ptr<TSoundMetadataManager> pMetadataManager, QObject* pParent = nullptr);
     ~TSoundManager() override;
 
+    // Never null.
+    std::shared_ptr<TSoundDecompressorThreadpool> getSoundDecompressor() const { return m_pSoundDecompressor; }
+    // The number of sound effects and streams handed over by the asset loading.
+    int getNumberOfHandedOverSoundAssets() const { return m_NumberOfHandedOverSoundAssets; }
+    void increaseNumberOfHandedOverSoundAssets() { ++m_NumberOfHandedOverSoundAssets; }
+    // Registers a music stream that is played from its file.
+    virtual void addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath);
+    QMap<QString, QString> getUncompressedMusicFiles() const { return m_UncompressedMusicFiles; }
+
 private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;
+    std::shared_ptr<TSoundDecompressorThreadpool> m_pSoundDecompressor;
+    int m_NumberOfHandedOverSoundAssets = 0;
+    QMap<QString, QString> m_UncompressedMusicFiles;
 };
 
 }  // namespace marok::sound

@@ -9,4 +9,10 @@ TSoundMetadataManager::TSoundMetadataManager(float DelayMultiplier, QObject* pPa
 
 TSoundMetadataManager::~TSoundMetadataManager() = default;
 
+void TSoundMetadataManager::readSoundMetadata(const QByteArray& Data, const marok::assets::TAsset& Asset)
+{
+    Q_UNUSED(Data)
+    m_ReadMetadataAssets.append(Asset.m_Filename);
+}
+
 }  // namespace marok::sound

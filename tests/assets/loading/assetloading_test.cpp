@@ -1,0 +1,233 @@
+// The whole loading road over real worker threads and files: a copy of the kit's small set
+// arrives at every consumer, and each error variant of the kit ends with the reported text and
+// the state the run stops in.
+
+#include "assetpipeline.h"
+
+#include "appearances/appearancesmanager.h"
+#include "assets/catalogdocument.h"
+#include "assets/contentcatalog.h"
+#include "assets/staticdata.h"
+#include "assetkitfiles.h"
+#include "main/casenames.h"
+#include "main/messagecapture.h"
+#include "main/testwaits.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using marok::assets::TAsset;
+using marok::assets::TAssetManager;
+using marok::assets::test::TAssetDirectoryCopy;
+using marok::assets::test::TAssetPipeline;
+namespace kit = marok::test::assetkit;
+
+TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
+{
+    marok::test::TMessageCapture capture;
+    const TAssetDirectoryCopy copy(kit::kitDirectory());
+    TAssetPipeline pipeline(copy.basePath());
+    pipeline.start();
+    ASSERT_TRUE(pipeline.waitForCompletionOrError());
+    ASSERT_TRUE(pipeline.m_Errors.isEmpty()) << pipeline.m_Errors.join('\n').toStdString();
+    // Later deliveries would be dropped; none may report completion again.
+    QTest::qWait(50);
+
+    using marok::assets::EAssetManagerState;
+    EXPECT_EQ(pipeline.m_States,
+              (std::vector<int>{EAssetManagerState::INITIAL, EAssetManagerState::LOADING_CATALOGS,
+                                EAssetManagerState::LOADING_ASSETS, EAssetManagerState::APPEARANCES_LOADED,
+                                EAssetManagerState::COMPLETE}));
+    EXPECT_EQ(pipeline.m_CompleteCount, 1);
+    EXPECT_EQ(capture.messages(QtDebugMsg).count(QStringLiteral("Asset loading complete")), 1);
+
+    const QJsonObject& manifest = kit::manifest();
+    const QJsonArray sheets = manifest.value("sheets").toArray();
+    const int contentEntries = sheets.size() + 3;  // appearances, static data, static map data
+    const int allEntries = contentEntries + 1;     // and the sound metadata
+    ASSERT_FALSE(pipeline.m_Progress.empty());
+    EXPECT_EQ(pipeline.m_Progress.front(), (::shared::NormalizedProgress{0, 1}));
+    EXPECT_EQ(pipeline.m_Progress.back(), (::shared::NormalizedProgress{allEntries, contentEntries}));
+    // One progress value at the start, one per catalogue and one per asset.
+    EXPECT_EQ(static_cast<int>(pipeline.m_Progress.size()), 1 + 2 + allEntries);
+    EXPECT_EQ(pipeline.m_pManager->getExpectedAssetCount(), allEntries);
+
+    // Every sheet sits in the spritesheet manager, still compressed.
+    for (const QJsonValue& sheet : sheets)
+        EXPECT_TRUE(pipeline.m_pSpritesheetManager->hasCompressedSpritesheet(sheet.toObject().value("file").toString()))
+            << sheet.toObject().value("file").toString().toStdString();
+    EXPECT_EQ(pipeline.m_pSpritesheetManager->compressedSpritesheetCount(), sheets.size());
+
+    // The appearances: every category's types of the manifest.
+    const QJsonObject types = manifest.value("appearances").toObject().value("types").toObject();
+    const std::vector<std::pair<QString, int>> categories{{"object", 0}, {"outfit", 1}, {"effect", 2}, {"missile", 3}};
+    for (const auto& [name, category] : categories)
+        for (const QString& id : types.value(name).toObject().keys())
+            EXPECT_TRUE(pipeline.m_pAppearancesManager->hasAppearanceType(category, id.toUInt()))
+                << name.toStdString() << " " << id.toStdString();
+
+    // The trader storage: every NPC offer with a buy price, turned around.
+    std::map<QString, std::set<quint16>> expectedTraders;
+    const QJsonObject objects = types.value("object").toObject();
+    for (auto it = objects.begin(); it != objects.end(); ++it)
+        for (const QJsonValue& offer : it.value().toObject().value("flags").toObject().value("npcsaledata").toArray())
+            if (offer.toObject().value("buy_price").toInt() > 0)
+                expectedTraders[offer.toObject().value("name").toString()].insert(it.key().toUShort());
+    ASSERT_FALSE(expectedTraders.empty());
+    for (const auto& [trader, objectTypes] : expectedTraders)
+        EXPECT_EQ(pipeline.m_pTraderStorage->getObjectTypesOfTrader(trader), objectTypes) << trader.toStdString();
+
+    // The static tables.
+    const QJsonObject records = manifest.value("staticData").toObject().value("records").toObject();
+    EXPECT_EQ(static_cast<int>(marok::assets::getStaticMonsters().size()), records.value("monsters").toInt());
+    EXPECT_EQ(static_cast<int>(marok::assets::getStaticBossMonsters().size()), records.value("boss_monsters").toInt());
+    EXPECT_EQ(static_cast<int>(marok::assets::getStaticHouses().size()), records.value("houses").toInt());
+    EXPECT_EQ(static_cast<int>(marok::assets::getStaticHouseMapAreas().size()),
+              manifest.value("staticMapData").toObject().value("houseIds").toArray().size());
+
+    // The sound metadata reached its manager.
+    EXPECT_EQ(pipeline.m_pSoundMetadataManager->getReadMetadataAssets(), QStringList{QStringLiteral("sounds.dat")});
+}
+
+// The reason the appearances manager gives for the variant's appearances asset, empty when it
+// takes it.
+std::string appearancesFailure(const QString& baseDirectory)
+{
+    marok::assets::TContentCatalog catalog;
+    marok::assets::readCatalogData(catalog, kit::readAsset(baseDirectory, "assets", "catalog-content.json"));
+    marok::appearances::TAppearancesManager manager;
+    try {
+        manager.loadAppearances(kit::readAsset(baseDirectory, "assets", "appearances.dat"),
+                                catalog.getSpritesheetsMetadataManager());
+        manager.postprocessAppearances(*catalog.getSpritesheetsMetadataManager());
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return std::string();
+}
+
+QString jsonParseError(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(bytes, &error);
+    return error.errorString();
+}
+
+struct VariantCase
+{
+    std::string name;
+    // The expected error texts, from the copy of the variant.
+    std::function<QStringList(const TAssetDirectoryCopy&)> errors;
+    int state;
+};
+
+class AssetLoadingVariantTest : public ::testing::TestWithParam<VariantCase>
+{
+};
+
+TEST_P(AssetLoadingVariantTest, ReportsTheFailureAndStopsInItsState)
+{
+    const TAssetDirectoryCopy copy(kit::variantDirectory(QString::fromStdString(GetParam().name)));
+    TAssetPipeline pipeline(copy.basePath());
+    pipeline.start();
+    ASSERT_TRUE(pipeline.waitForCompletionOrError());
+    ASSERT_TRUE(pipeline.waitUntilEveryRequestHasAnswered());
+    QTest::qWait(20);
+    EXPECT_EQ(pipeline.m_Errors, GetParam().errors(copy));
+    EXPECT_EQ(pipeline.m_pManager->getState(), GetParam().state);
+    EXPECT_EQ(pipeline.m_CompleteCount, GetParam().state == marok::assets::COMPLETE ? 1 : 0);
+}
+
+QStringList catalogDecodeFailure(const QString& catalog, const QString& reason)
+{
+    return {QStringLiteral("Failed to decode data from '") + catalog + QStringLiteral("': ") + reason};
+}
+
+QStringList appearancesLoadFailure(const TAssetDirectoryCopy& copy)
+{
+    const std::string reason = appearancesFailure(copy.basePath());
+    if (reason.empty())
+        return {};
+    return {QStringLiteral("Failed to load asset 'appearances.dat': ") + QString::fromStdString(reason)};
+}
+
+QString firstSheet()
+{
+    return kit::manifest().value("sheets").toArray().first().toObject().value("file").toString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KitVariants, AssetLoadingVariantTest,
+    ::testing::Values(
+        VariantCase{"missing-content-catalog",
+                    [](const TAssetDirectoryCopy& copy) {
+                        return QStringList{QStringLiteral("Failed to load asset 'catalog-content.json': I/O error on "
+                                                          "file '%1': File does not exist")
+                                               .arg(copy.assetsPath("catalog-content.json"))};
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"missing-sound-catalog",
+                    [](const TAssetDirectoryCopy& copy) {
+                        return QStringList{QStringLiteral("Failed to load asset 'catalog-sound.json': I/O error on "
+                                                          "file '%1': File does not exist")
+                                               .arg(copy.soundsPath("catalog-sound.json"))};
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"invalid-content-catalog",
+                    [](const TAssetDirectoryCopy& copy) {
+                        QFile file(copy.assetsPath("catalog-content.json"));
+                        file.open(QIODevice::ReadOnly);
+                        return catalogDecodeFailure("catalog-content.json", jsonParseError(file.readAll()));
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"invalid-sound-catalog",
+                    [](const TAssetDirectoryCopy&) {
+                        return catalogDecodeFailure("catalog-sound.json", "Invalid catalog data.");
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"unknown-type",
+                    [](const TAssetDirectoryCopy&) {
+                        return catalogDecodeFailure("catalog-content.json", "Invalid catalog data.");
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"duplicate-sheet",
+                    [](const TAssetDirectoryCopy&) {
+                        return catalogDecodeFailure("catalog-content.json", "Spritesheet already stored");
+                    },
+                    marok::assets::LOADING_CATALOGS},
+        VariantCase{"parent-directory-name",
+                    [](const TAssetDirectoryCopy&) {
+                        const QString name = QStringLiteral("../") + firstSheet();
+                        return QStringList{QStringLiteral("Failed to load asset '%1': The file name '%1' leaves its "
+                                                          "asset directory")
+                                               .arg(name)};
+                    },
+                    marok::assets::APPEARANCES_LOADED},
+        // The sheet is not decoded while loading: the run completes.
+        VariantCase{"undecodable-sheet", [](const TAssetDirectoryCopy&) { return QStringList(); },
+                    marok::assets::COMPLETE},
+        VariantCase{"truncated-appearances", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
+        VariantCase{"container-cumulative-conflict", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
+        VariantCase{"missing-expiry-target", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
+        VariantCase{"missing-effect-13", appearancesLoadFailure, marok::assets::LOADING_ASSETS}),
+    marok::test::TCaseNameMember(marok::test::caseName));
+
+TEST(AssetLoading, AppearanceVariantsReallyFailInTheAppearancesManager)
+{
+    // Guards the table above: its appearance cases expect an error only if the manager refuses.
+    for (const char* variant : {"truncated-appearances", "container-cumulative-conflict", "missing-expiry-target",
+                                "missing-effect-13"})
+        EXPECT_FALSE(appearancesFailure(kit::variantDirectory(variant)).empty()) << variant;
+}
+
+}  // namespace

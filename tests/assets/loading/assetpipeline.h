@@ -1,0 +1,72 @@
+#pragma once
+
+#include "appearances/appearancesmanager.h"
+#include "assets/assetasyncloader.h"
+#include "assets/assetfilesystemhelper.h"
+#include "assets/assethandler.h"
+#include "assets/assetmanager.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/traderstorage.h"
+#include "shared/progress/normalizedprogress.h"
+#include "sound/soundmanager.h"
+#include "sound/soundmetadatamanager.h"
+#include "sprites/spritesheetmanager.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace marok::assets::test {
+
+// A copy of an asset set (the kit's, or one of its error variants) in a temporary base
+// directory, so that a test may change it.
+class TAssetDirectoryCopy
+{
+public:
+    explicit TAssetDirectoryCopy(const QString& sourceBaseDirectory);
+
+    QString basePath() const { return m_Directory.path(); }
+    QString assetsPath(const QString& name = QString()) const;
+    QString soundsPath(const QString& name = QString()) const;
+
+private:
+    QTemporaryDir m_Directory;
+};
+
+// The loading road as the client builds it, over real worker threads and files, with
+// recorders of what it reports: every state it passes through, the progress values, errors.
+struct TAssetPipeline
+{
+    explicit TAssetPipeline(const QString& baseDirectory, int idealThreadCount = 2);
+    ~TAssetPipeline();
+
+    void start() { m_pManager->start(); }
+    // Runs the event loop until completion or an error; false when neither came in time.
+    bool waitForCompletionOrError();
+    // Runs the event loop until every requested asset has come back from the loader.
+    bool waitUntilEveryRequestHasAnswered();
+
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<TAssetFileSystemHelper> m_pAssetFileSystemHelper;
+    std::shared_ptr<TAssetAsyncLoader> m_pLoader;
+    std::unique_ptr<TAssetManager> m_pManager;
+    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    std::shared_ptr<sound::TSoundManager> m_pSoundManager;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapStorage;
+    std::unique_ptr<TAssetHandler> m_pHandler;
+
+    std::vector<int> m_States;
+    std::vector<::shared::NormalizedProgress> m_Progress;
+    QStringList m_Errors;
+    int m_CompleteCount = 0;
+    int m_AnsweredRequests = 0;  // deliveries and failures from the loader, catalogues included
+};
+
+}  // namespace marok::assets::test
