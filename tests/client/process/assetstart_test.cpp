@@ -1,0 +1,102 @@
+// The running client loads the asset set of its installation in the background: the kit's
+// small set completes, a damaged copy ends with its reason logged and shown, and neither ends
+// the process.
+
+#include "clientprocessfixture.h"
+
+#include "assetkitfiles.h"
+#include "main/casenames.h"
+#include "main/testwaits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using marok::client::test::ClientProcessTest;
+using marok::client::test::TProcessGroupProcess;
+
+struct AssetStartCase
+{
+    std::string name;
+    QString variant;  // empty: the kit's own set
+    QString logged;   // what the run must log
+    bool shown;       // whether it is also shown to the user
+};
+
+class AssetStartProcessTest : public ClientProcessTest, public ::testing::WithParamInterface<AssetStartCase>
+{
+protected:
+    void installAssets(const QString& sourceBase)
+    {
+        const QDir install(m_temporary.filePath(QStringLiteral("install")));
+        for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+            const QDir source(QDir(sourceBase).filePath(directory));
+            ASSERT_TRUE(install.mkpath(directory));
+            for (const QString& name : source.entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(source.filePath(name), install.filePath(directory + "/" + name)));
+        }
+    }
+
+    // Runs the client on a virtual display until its log holds `text` or the process ends;
+    // true when the text came while the client was still running. The client is then ended.
+    bool runUntilLogged(const QString& text)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
+        environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
+        environment.remove("QT_QPA_PLATFORM");
+        environment.remove("DISPLAY");
+        environment.remove("MAROK_EXIT_AFTER_START");
+        TProcessGroupProcess client;
+        client.setProcessEnvironment(environment);
+        client.setWorkingDirectory(m_temporary.path());
+        client.start(QStringLiteral("xvfb-run"),
+                     {"-a", "-s", QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
+                      binDirectory() + "/marok-client"});
+        const bool logged = QTest::qWaitFor(
+            [&] { return clientLog().contains(text.toUtf8()) || client.state() == QProcess::NotRunning; },
+            marok::test::waitLimitMilliseconds(2));
+        const bool running = client.state() != QProcess::NotRunning;
+        client.killGroup();
+        return logged && running && clientLog().contains(text.toUtf8());
+    }
+};
+
+TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
+{
+    if (!virtualDisplayAvailable())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    installGraphicsResources();
+    installAssets(GetParam().variant.isEmpty() ? marok::test::assetkit::kitDirectory()
+                                               : marok::test::assetkit::variantDirectory(GetParam().variant));
+    // The error popup is the last step of a failure, the completion line the last of a success.
+    const QString last = GetParam().shown ? QStringLiteral("Shown to the user: ") + GetParam().logged
+                                          : QStringLiteral("All assets are loaded (assetsComplete)");
+    ASSERT_TRUE(runUntilLogged(last)) << clientLog().toStdString();
+    const QByteArray log = clientLog();
+    EXPECT_TRUE(log.contains(GetParam().logged.toUtf8())) << log.toStdString();
+    EXPECT_EQ(log.contains("Failed to "), GetParam().shown) << log.toStdString();
+    if (GetParam().shown) {
+        EXPECT_TRUE(textsShownToTheUser().contains(GetParam().logged)) << log.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AssetSets, AssetStartProcessTest,
+    ::testing::Values(AssetStartCase{"kit", QString(), QStringLiteral("Asset loading complete"), false},
+                      AssetStartCase{"damaged appearances", QStringLiteral("truncated-appearances"),
+                                     QStringLiteral("Failed to load asset 'appearances.dat': The appearances asset "
+                                                    "does not parse completely"),
+                                     true},
+                      AssetStartCase{"invalid sound catalogue", QStringLiteral("invalid-sound-catalog"),
+                                     QStringLiteral("Failed to decode data from 'catalog-sound.json': Invalid catalog "
+                                                    "data."),
+                                     true}),
+    marok::test::TCaseNameMember(marok::test::caseName));
+
+}  // namespace
