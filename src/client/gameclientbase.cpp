@@ -8,6 +8,7 @@
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
+#include "assets/assetloadingroad.h"
 #include "assets/assetmanager.h"
 #include "assets/contentcatalog.h"
 #include "assets/staticdata.h"
@@ -248,16 +249,9 @@ void TGameClientBase::initializeAssets()
         &assets::storeStaticContentInformation, &assets::storeStaticMapData,
         m_pCyclopediaMapStaticDataStorage, nullptr);
 
-    connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
-            &assets::TAssetHandler::handleSpritesheetMetadata);
-    connect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
-            &assets::TAssetHandler::handleAssetData);
+    assets::connectAssetLoading(*m_pAssetManager, *m_pAssetHandler, *m_pAssetAsyncLoader, *spritesheetManager);
     connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
     connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
-    connect(m_pAssetHandler.get(), &assets::TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
-            &assets::TAssetManager::onNewAdditionalAssetToLoad);
-    connect(spritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing, m_pAssetAsyncLoader.get(),
-            &assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
 
 void TGameClientBase::initializeAppearanceInstances()

@@ -42,30 +42,9 @@ QString TAssetDirectoryCopy::soundsPath(const QString& name) const
 }
 
 TAssetPipeline::TAssetPipeline(const QString& baseDirectory, int idealThreadCount)
-    : m_pFileSystemHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(
-          QDir(baseDirectory), std::make_shared<::shared::TFileSystemHelper>()))
-    , m_pAssetFileSystemHelper(std::make_shared<TAssetFileSystemHelper>(m_pFileSystemHelper))
-    , m_pLoader(std::make_shared<TAssetAsyncLoader>(m_pAssetFileSystemHelper, idealThreadCount))
-    , m_pManager(std::make_unique<TAssetManager>(m_pLoader))
-    , m_pSpritesheetManager(std::make_shared<sprites::TSpritesheetManager>(
-          std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(), std::make_shared<sprites::TSpritesheetCache>(16)))
-    , m_pAppearancesManager(std::make_shared<appearances::TAppearancesManager>())
-    , m_pTraderStorage(std::make_shared<game::TTraderStorage>())
-    , m_pSoundMetadataManager(std::make_shared<sound::TSoundMetadataManager>(1.0f))
-    , m_pSoundManager(std::make_shared<sound::TSoundManager>(m_pFileSystemHelper, m_pSoundMetadataManager))
-    , m_pMapStorage(std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>())
-    , m_pHandler(std::make_unique<TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager, m_pSoundMetadataManager,
-                                                 m_pSoundManager, m_pTraderStorage, &storeStaticContentInformation,
-                                                 &storeStaticMapData, m_pMapStorage))
+    : TAssetLoadingRoad(baseDirectory, idealThreadCount, 16)
 {
     TAssetManager* pManager = m_pManager.get();
-    QObject::connect(pManager, &TAssetManager::spritesheetMetadataComplete, m_pHandler.get(),
-                     &TAssetHandler::handleSpritesheetMetadata);
-    QObject::connect(pManager, &TAssetManager::assetDataAccessible, m_pHandler.get(), &TAssetHandler::handleAssetData);
-    QObject::connect(m_pHandler.get(), &TAssetHandler::newAssetDataToLoad, pManager,
-                     &TAssetManager::onNewAdditionalAssetToLoad);
-    QObject::connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing, m_pLoader.get(),
-                     &TAssetAsyncLoader::priorityLoadOfSpritesheet);
 
     const auto recordState = [this, pManager] {
         if (m_States.empty() || m_States.back() != pManager->getState())

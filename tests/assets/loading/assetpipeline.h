@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancesmanager.h"
+#include "assets/assetloadingroad.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
@@ -39,7 +40,7 @@ private:
 
 // The loading road as the client builds it, over real worker threads and files, with
 // recorders of what it reports: every state it passes through, the progress values, errors.
-struct TAssetPipeline
+struct TAssetPipeline : TAssetLoadingRoad
 {
     explicit TAssetPipeline(const QString& baseDirectory, int idealThreadCount = 2);
     ~TAssetPipeline();
@@ -49,18 +50,6 @@ struct TAssetPipeline
     bool waitForCompletionOrError();
     // Runs the event loop until every requested asset has come back from the loader.
     bool waitUntilEveryRequestHasAnswered();
-
-    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<TAssetFileSystemHelper> m_pAssetFileSystemHelper;
-    std::shared_ptr<TAssetAsyncLoader> m_pLoader;
-    std::unique_ptr<TAssetManager> m_pManager;
-    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
-    std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
-    std::shared_ptr<sound::TSoundManager> m_pSoundManager;
-    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapStorage;
-    std::unique_ptr<TAssetHandler> m_pHandler;
 
     std::vector<int> m_States;
     std::vector<::shared::NormalizedProgress> m_Progress;
