@@ -62,8 +62,10 @@ void askEveryCell(benchmark::State& state, const std::vector<TWorldMapCoordinate
     state.SetItemsProcessed(state.iterations() * std::int64_t(coordinates.size()));
 }
 
-std::shared_ptr<TCacheForWorldmapStorageLookupMembers> cacheOf(
-    const std::shared_ptr<TWorldMapStorage>& pStorage, bool (TWorldMapStorage::*member)(const TWorldMapCoordinate&) const)
+using TStorageQuestion = bool (TWorldMapStorage::*)(const TWorldMapCoordinate&) const;
+
+std::shared_ptr<TCacheForWorldmapStorageLookupMembers> cacheOf(const std::shared_ptr<TWorldMapStorage>& pStorage,
+                                                               TStorageQuestion member)
 {
     TWorldMapStorage* pRaw = pStorage.get();
     return std::make_shared<TCacheForWorldmapStorageLookupMembers>(
@@ -81,7 +83,8 @@ void BM_CachedHasGround(benchmark::State& state)
 void BM_StorageHasGround(benchmark::State& state)
 {
     TStoredWindow window;
-    askEveryCell(state, window.coordinates, [&](const TWorldMapCoordinate& c) { return window.pStorage->hasGround(c); });
+    askEveryCell(state, window.coordinates,
+                 [&](const TWorldMapCoordinate& c) { return window.pStorage->hasGround(c); });
 }
 
 void BM_CachedUncoveredFromAbove(benchmark::State& state)

@@ -209,9 +209,9 @@ TWorldMapStorage::TCreaturePlaceholder TWorldMapStorage::getCreaturePlaceholder(
     const TWorldMapCoordinateWithStackPosition& position) const
 {
     const auto pFound = getAppearanceInstance(position);
-    auto pPlaceholder = pFound && pFound->isCreature()
-                            ? std::dynamic_pointer_cast<marok::appearances::TCreaturePlaceholderAppearanceInstance>(pFound)
-                            : nullptr;
+    TCreaturePlaceholder pPlaceholder;
+    if (pFound && pFound->isCreature())
+        pPlaceholder = std::dynamic_pointer_cast<marok::appearances::TCreaturePlaceholderAppearanceInstance>(pFound);
     if (!pPlaceholder)
         throw std::runtime_error(missingCreatureText(position, pFound));
     return pPlaceholder;
@@ -279,8 +279,9 @@ void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creatu
         return;
     }
     const TWorldMapExtent step(to.x - from.x, to.y - from.y, to.z - from.z);
+    const quint16 groundSpeed = getGroundSpeed(to);
     const qint64 duration = m_pCreatureMovementSpeedCalculator
-                                ? m_pCreatureMovementSpeedCalculator->getStepDuration(creature, step, getGroundSpeed(to))
+                                ? m_pCreatureMovementSpeedCalculator->getStepDuration(creature, step, groundSpeed)
                                 : 0;
     const qint64 start = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
     marok::creatures::TCreatureStep movement;

@@ -50,7 +50,8 @@ TEST(WaypointCostMap, FieldsAddressTheirChunkByte)
         EXPECT_EQ(costs.getChunkOrigins(), TOrigins{c.origin});
         EXPECT_EQ(TWaypointCostMap::chunkOrigin(c.field), c.origin);
         EXPECT_EQ(costs.getWaypointCost({c.field.x, c.field.y, c.field.z + 1}), 254) << "another floor";
-        for (const TWorldMapCoordinate& other : {c.origin, TWorldMapCoordinate(c.origin.x + 255, c.origin.y + 255, c.origin.z)})
+        const TWorldMapCoordinate lastOfChunk(c.origin.x + 255, c.origin.y + 255, c.origin.z);
+        for (const TWorldMapCoordinate& other : {c.origin, lastOfChunk})
             if (other != c.field) {
                 EXPECT_EQ(costs.getWaypointCost(other), 254) << "the rest of the new chunk is unknown";
             }

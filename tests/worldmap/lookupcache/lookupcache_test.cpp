@@ -31,7 +31,8 @@ struct TCountingQuestion
         return coordinate.x % 2 == 0;
     }
 
-    std::shared_ptr<std::map<TWorldMapCoordinate, int>> pCounts = std::make_shared<std::map<TWorldMapCoordinate, int>>();
+    using TCounts = std::map<TWorldMapCoordinate, int>;
+    std::shared_ptr<TCounts> pCounts = std::make_shared<TCounts>();
 };
 
 // A storage with a volume of 4 x 3 fields on floors 5 and 6, and a cache over it.

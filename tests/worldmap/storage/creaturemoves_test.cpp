@@ -46,7 +46,8 @@ struct TMapWithCreature : TMapWithWindow
     bool standsOn(const TWorldMapCoordinate& coordinate) const
     {
         const auto pField = pStorage->getField(coordinate);
-        return pField && pField->getStackPosition(standing.pPlaceholder) != marok::worldmap::TWorldMapField::NO_STACK_POSITION;
+        return pField
+               && pField->getStackPosition(standing.pPlaceholder) != marok::worldmap::TWorldMapField::NO_STACK_POSITION;
     }
 
     TStandingCreature standing;
