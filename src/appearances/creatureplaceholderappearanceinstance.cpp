@@ -22,7 +22,7 @@ const TAppearanceType& placeholderAppearanceType()
 
 TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     std::weak_ptr<marok::creatures::TCreature> pCreature)
-    : TAppearanceInstance(placeholderAppearanceType())
+    : TWorldMapAppearanceInstance(placeholderAppearanceType())
     , m_pCreature(std::move(pCreature))
 {
 }

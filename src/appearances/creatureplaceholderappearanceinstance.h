@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/appearanceinstance.h"
+#include "appearances/worldmapappearanceinstance.h"
 
 #include <memory>
 
@@ -12,7 +12,7 @@ namespace marok::appearances {
 
 // What stands for a creature in a map field's stack. It holds the creature weakly: a creature
 // that is gone leaves its placeholder without one.
-class TCreaturePlaceholderAppearanceInstance : public TAppearanceInstance
+class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance
 {
 public:
     explicit TCreaturePlaceholderAppearanceInstance(std::weak_ptr<marok::creatures::TCreature> pCreature);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "creatures/creaturestep.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -41,12 +44,38 @@ public:
     virtual void setOnMap();
     virtual void clearOnMap();
 
+    virtual marok::worldmap::TWorldMapCoordinate getPosition() const;
+    // A new floor ends the running step first; every call announces the position.
+    virtual void setPosition(const marok::worldmap::TWorldMapCoordinate& position);
+    // 0 north, 1 east, 2 south, 3 west.
+    virtual quint8 getDirection() const;
+    virtual quint8 getMovementDirection() const;
+    virtual void setDirection(quint8 direction);
+    virtual void setMovementDirection(quint8 direction);
+    // As the server sends it; the speed calculator turns it into step durations.
+    virtual quint16 getSpeed() const;
+    virtual void setSpeed(quint16 speed);
+    // Turns the creature into the step's direction and keeps the step as the running one.
+    virtual void startMovement(const TCreatureStep& step);
+    // Drops the running step at once and announces the position.
+    virtual void resetMovement();
+    // The end of the running step in ms; 0 while the creature stands.
+    virtual qint64 getMovementEndTime() const;
+
+Q_SIGNALS:
+    void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
+
 private:
     QString m_Name;
     bool m_isPlayer = false;
     quint8 m_creatureType = 0;
     bool m_unpassable = false;
     bool m_onMap = false;
+    marok::worldmap::TWorldMapCoordinate m_position;
+    quint8 m_direction = LOOK_NORTH;
+    quint8 m_movementDirection = LOOK_NORTH;
+    quint16 m_speed = 0;
+    TCreatureStep m_step;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
 };
 

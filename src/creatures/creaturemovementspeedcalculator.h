@@ -1,8 +1,12 @@
 #pragma once
 
+#include "shared/geometry/worldmapextent.h"
+
 #include <QtGlobal>
 
 namespace marok::creatures {
+
+class TCreature;
 
 // How long a creature's step takes: the speed formula A, B, C and the beat, of which every
 // step duration is a whole multiple, as the server announces them at login.
@@ -12,12 +16,19 @@ public:
     TCreatureMovementSpeedCalculator();
     virtual ~TCreatureMovementSpeedCalculator();
 
+    // A · ln(speed + B) + C, rounded; 0 where the formula has no finite value.
+    virtual int getEffectiveSpeed(quint16 speed) const;
     virtual void setSpeedFormula(double A, double B, double C);
     virtual void setBeatDuration(quint16 beat);
     virtual double getA() const { return m_A; }
     virtual double getB() const { return m_B; }
     virtual double getC() const { return m_C; }
     virtual quint16 getBeatDuration() const { return m_Beat; }
+    // Milliseconds for one step of the creature onto ground of that speed, a whole number of
+    // beats. A step longer than one field throws std::invalid_argument; a creature whose
+    // effective speed is 0 (before the server sent the formula) steps at once.
+    virtual qint64 getStepDuration(const TCreature& creature, const marok::worldmap::TWorldMapExtent& step,
+                                   quint16 groundSpeed) const;
 
 private:
     double m_A = 0.0;

@@ -1,13 +1,31 @@
 #pragma once
 
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
+#include "worldmap/worldmapcoordinatewithstackposition.h"
+
 #include <QObject>
 #include <QtGlobal>
 
+#include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
+namespace marok::appearances {
+class TAppearanceInstance;
+class TCreaturePlaceholderAppearanceInstance;
+}
 namespace marok::creatures {
+class TCreature;
 class TCreatureMovementSpeedCalculator;
+}
+namespace marok::input {
+class TLocationWorldMapCoordinateWithStackPositionContext;
+}
+namespace marok::minimap {
+struct TMinimapDataOfOneField;
+class TWaypointCostMap;
 }
 namespace shared {
 class IClockService;
@@ -15,8 +33,14 @@ class IClockService;
 
 namespace marok::worldmap {
 
-// The map fields the server has revealed to the session. Walking creatures take their step
-// times from the speed calculator and their animation times from the session clock.
+class TWorldMapField;
+
+// The map fields the server has revealed to the session, kept inside the stored volume that
+// follows the server's map window. Questions about a coordinate without a field get a fixed
+// neutral answer. Every change is announced synchronously: a field created, replaced, removed,
+// dropped or restacked by informationAtWorldMapCoordinateHasChanged, a new volume by
+// storedVolumeHasChanged. Walking creatures take their step times from the speed calculator
+// and their start times from the session clock.
 class TWorldMapStorage : public QObject
 {
     Q_OBJECT
@@ -24,6 +48,11 @@ class TWorldMapStorage : public QObject
 public:
     // Fields kept before and after the area the server sends, on one axis.
     using TMargins = std::pair<qint32, qint32>;
+    using TField = std::shared_ptr<TWorldMapField>;
+    using TFieldsInVolume = std::vector<std::pair<TWorldMapCoordinate, TField>>;
+    using TCreaturePlaceholder = std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance>;
+    // The floor every column counts as covered from when nothing above covers it.
+    static constexpr qint32 UNCOVERED_FLOOR = 7;
 
     TWorldMapStorage(
         std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
@@ -35,18 +64,79 @@ public:
         return m_pCreatureMovementSpeedCalculator;
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+    TMargins getHorizontalMargins() const { return {m_marginLeft, m_marginRight}; }
+    TMargins getVerticalMargins() const { return {m_marginTop, m_marginBottom}; }
 
-    virtual void setHorizontalMargins(qint32 before, qint32 after);
-    virtual void setVerticalMargins(qint32 before, qint32 after);
-    TMargins getHorizontalMargins() const { return m_horizontalMargins; }
-    TMargins getVerticalMargins() const { return m_verticalMargins; }
+    // The server's volume widened by the margins; fields outside the new volume are dropped.
+    virtual void setStoredVolume(const TWorldMapCuboid& volume);
+    virtual TWorldMapCuboid getStoredVolume() const;
+    virtual bool isInStoredVolume(const TWorldMapCoordinate& coordinate) const;
+    virtual bool hasField(const TWorldMapCoordinate& coordinate) const;
+    virtual TField getField(const TWorldMapCoordinate& coordinate) const;
+    // In coordinate order.
+    virtual TFieldsInVolume getFieldsInVolume(const TWorldMapCuboid& volume) const;
+    virtual std::vector<std::shared_ptr<marok::creatures::TCreature>> getCreaturesInVolume(
+        const TWorldMapCuboid& volume) const;
+    // Empty outside the stored volume.
+    virtual TField getOrCreateField(const TWorldMapCoordinate& coordinate);
+    // An empty field removes the one there; outside the stored volume nothing happens.
+    virtual void setField(const TWorldMapCoordinate& coordinate, const TField& pField);
+    // Throws std::runtime_error, changing nothing, when there is no creature at `from`, no
+    // field at `to`, or the creature is gone.
+    virtual void moveCreature(const TWorldMapCoordinateWithStackPosition& from, const TWorldMapCoordinate& to);
+    // Throws std::runtime_error without a field at `to` or without a creature behind the
+    // instance.
+    virtual void addCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance, const TWorldMapCoordinate& to);
+    virtual std::shared_ptr<marok::appearances::TAppearanceInstance> getAppearanceInstance(
+        const TWorldMapCoordinateWithStackPosition& position) const;
+    // Throws std::runtime_error naming what was found when no creature stands there.
+    virtual TCreaturePlaceholder getCreaturePlaceholder(const TWorldMapCoordinateWithStackPosition& position) const;
+    virtual quint8 getElevation(const TWorldMapCoordinate& coordinate) const;
+    virtual quint16 getGroundSpeed(const TWorldMapCoordinate& coordinate) const;
+    virtual quint8 getWalkability(const TWorldMapCoordinate& coordinate) const;
+    virtual bool hasUnpassableObject(const TWorldMapCoordinate& coordinate) const;
+    virtual bool hasGround(const TWorldMapCoordinate& coordinate) const;
+    virtual bool isTranslucent(const TWorldMapCoordinate& coordinate) const;
+    // Whether nothing on the floors above covers the coordinate; false below ground.
+    virtual bool isUncoveredFromAbove(const TWorldMapCoordinate& coordinate) const;
+    virtual marok::appearances::TAppearanceInstance* getAppearanceInstanceOfContext(
+        const marok::input::TLocationWorldMapCoordinateWithStackPositionContext& context) const;
+    // A one-field step starts the creature's walking animation now; a jump or a floor change
+    // ends any animation at once.
+    virtual void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
+                                       const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation);
+    virtual void updateAnimations(qint64 now);
+    // The walking costs of the floor of `from` for one path search. Fields that block or have
+    // no speed are left out, and so are avoided or occupied ones except the start and the goal.
+    virtual std::shared_ptr<marok::minimap::TWaypointCostMap> getWaypointCostMap(const TWorldMapCoordinate& from,
+                                                                                const TWorldMapCoordinate& to) const;
+    // Take effect at the next setStoredVolume.
+    virtual void setHorizontalMargins(qint32 left, qint32 right);
+    virtual void setVerticalMargins(qint32 top, qint32 bottom);
+    virtual std::shared_ptr<marok::minimap::TMinimapDataOfOneField> getMinimapDataOfField(
+        const TWorldMapCoordinate& coordinate) const;
+    virtual std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> getMinimapDataOfFloor(
+        qint32 floor) const;
+    virtual void fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const;
+
+Q_SIGNALS:
+    void informationAtWorldMapCoordinateHasChanged(const marok::worldmap::TWorldMapCoordinate& Coordinate);
+    void storedVolumeHasChanged(const marok::worldmap::TWorldMapCuboid& NewStoredVolume);
 
 private:
+    void connectField(const TField& pField);
+    void disconnectField(const TField& pField);
+    void onFieldChanged(const marok::worldmap::TWorldMapField* pField);
+    qint32 firstCoveringFloor(qint32 x, qint32 y) const;
+
+    TWorldMapCuboid m_storedVolume;
+    std::map<TWorldMapCoordinate, TField> m_fields;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    // Until the session sets them: one field before and two after, as the viewport keeps.
-    TMargins m_horizontalMargins{1, 2};
-    TMargins m_verticalMargins{1, 2};
+    qint32 m_marginLeft = 0;
+    qint32 m_marginRight = 0;
+    qint32 m_marginTop = 0;
+    qint32 m_marginBottom = 0;
 };
 
 }  // namespace marok::worldmap

@@ -3,6 +3,8 @@
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapextent.h"
 
+#include <QMetaType>
+
 #include <cstdint>
 
 namespace marok::worldmap {
@@ -59,3 +61,5 @@ TWorldMapCuboid getBottomFloorCuboid(const TWorldMapCoordinate& center);
 std::ostream& operator<<(std::ostream& stream, const TWorldMapCuboid& cuboid);
 
 }  // namespace marok::worldmap
+
+Q_DECLARE_METATYPE(marok::worldmap::TWorldMapCuboid)

@@ -1,0 +1,2 @@
+# Benchmarks of the world-map model.
+marok_benchmark(worldmap_lookup DEPENDS marok_worldmap)

@@ -1,0 +1,93 @@
+#include "minimap/waypointcostmap.h"
+
+#include <QDebug>
+#include <QImage>
+
+#include <algorithm>
+#include <cstring>
+
+namespace marok::minimap {
+
+namespace {
+
+using marok::worldmap::TWorldMapCoordinate;
+
+constexpr std::size_t CHUNK_BYTES = std::size_t(TWaypointCostMap::CHUNK_SIZE) * TWaypointCostMap::CHUNK_SIZE;
+constexpr std::int32_t IN_CHUNK_MASK = TWaypointCostMap::CHUNK_SIZE - 1;
+
+// Masking keeps the byte index inside the chunk for negative coordinates too, where the
+// remainder operator would give a negative index.
+std::size_t byteIndex(const TWorldMapCoordinate& field)
+{
+    return std::size_t(field.x & IN_CHUNK_MASK)
+           + std::size_t(TWaypointCostMap::CHUNK_SIZE) * std::size_t(field.y & IN_CHUNK_MASK);
+}
+
+}  // namespace
+
+TWorldMapCoordinate TWaypointCostMap::chunkOrigin(const TWorldMapCoordinate& field)
+{
+    return {field.x & ~IN_CHUNK_MASK, field.y & ~IN_CHUNK_MASK, field.z};
+}
+
+void TWaypointCostMap::setWaypointCost(const TWorldMapCoordinate& field, quint8 cost)
+{
+    findOrAddChunk(chunkOrigin(field)).costs[byteIndex(field)] = cost;
+}
+
+quint8 TWaypointCostMap::getWaypointCost(const TWorldMapCoordinate& field) const
+{
+    const TChunk* pChunk = findChunk(chunkOrigin(field));
+    return pChunk ? pChunk->costs[byteIndex(field)] : UNKNOWN_COST;
+}
+
+bool TWaypointCostMap::setChunkFromImage(const TWorldMapCoordinate& origin, const QImage& image)
+{
+    if (image.width() != CHUNK_SIZE || image.height() != CHUNK_SIZE || image.depth() != 8) {
+        qWarning() << "Waypoint costs not taken for chunk" << origin.x << origin.y << origin.z << ": the image is"
+                   << image.width() << "x" << image.height() << "with" << image.depth() << "bits per pixel";
+        return false;
+    }
+    TChunk& chunk = findOrAddChunk(origin);
+    // Rows are copied one by one: a scan line may be padded beyond its 256 bytes.
+    for (int row = 0; row < CHUNK_SIZE; ++row)
+        std::memcpy(chunk.costs.data() + std::size_t(row) * CHUNK_SIZE, image.constScanLine(row), CHUNK_SIZE);
+    return true;
+}
+
+void TWaypointCostMap::removeChunks(const std::vector<TWorldMapCoordinate>& origins)
+{
+    m_chunks.erase(std::remove_if(m_chunks.begin(), m_chunks.end(),
+                                  [&origins](const TChunk& chunk) {
+                                      return std::find(origins.begin(), origins.end(), chunk.origin) != origins.end();
+                                  }),
+                   m_chunks.end());
+}
+
+std::vector<TWorldMapCoordinate> TWaypointCostMap::getChunkOrigins() const
+{
+    std::vector<TWorldMapCoordinate> origins;
+    origins.reserve(m_chunks.size());
+    for (const TChunk& chunk : m_chunks)
+        origins.push_back(chunk.origin);
+    return origins;
+}
+
+const TWaypointCostMap::TChunk* TWaypointCostMap::findChunk(const TWorldMapCoordinate& origin) const
+{
+    const auto it = std::find_if(m_chunks.begin(), m_chunks.end(),
+                                 [&origin](const TChunk& chunk) { return chunk.origin == origin; });
+    return it == m_chunks.end() ? nullptr : &*it;
+}
+
+TWaypointCostMap::TChunk& TWaypointCostMap::findOrAddChunk(const TWorldMapCoordinate& origin)
+{
+    const auto it = std::find_if(m_chunks.begin(), m_chunks.end(),
+                                 [&origin](const TChunk& chunk) { return chunk.origin == origin; });
+    if (it != m_chunks.end())
+        return *it;
+    m_chunks.push_back({origin, std::vector<quint8>(CHUNK_BYTES, UNKNOWN_COST)});
+    return m_chunks.back();
+}
+
+}  // namespace marok::minimap

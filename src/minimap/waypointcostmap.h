@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shared/geometry/worldmapcoordinate.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+class QImage;
+
+namespace marok::minimap {
+
+// Walking costs of map fields for the path finder, in chunks of 256 x 256 fields of one floor.
+// A cost is the field's ground speed, UNKNOWN_COST for a field nobody has seen and
+// NOT_WALKABLE for one that cannot be entered.
+class TWaypointCostMap
+{
+public:
+    static constexpr int CHUNK_SIZE = 256;
+    static constexpr quint8 UNKNOWN_COST = 254;
+    static constexpr quint8 NOT_WALKABLE = 255;
+
+    // A missing chunk is first added with every cost unknown.
+    void setWaypointCost(const marok::worldmap::TWorldMapCoordinate& field, quint8 cost);
+    quint8 getWaypointCost(const marok::worldmap::TWorldMapCoordinate& field) const;
+    // Copies the costs of a whole chunk from a 256 x 256 image of one byte per pixel, row by
+    // row. Any other image (a damaged file) is refused with a warning and changes nothing.
+    bool setChunkFromImage(const marok::worldmap::TWorldMapCoordinate& origin, const QImage& image);
+    // The other chunks keep their order.
+    void removeChunks(const std::vector<marok::worldmap::TWorldMapCoordinate>& origins);
+    std::vector<marok::worldmap::TWorldMapCoordinate> getChunkOrigins() const;
+    // The origin of the chunk that holds the field.
+    static marok::worldmap::TWorldMapCoordinate chunkOrigin(const marok::worldmap::TWorldMapCoordinate& field);
+
+private:
+    struct TChunk
+    {
+        marok::worldmap::TWorldMapCoordinate origin;
+        std::vector<quint8> costs;
+    };
+
+    const TChunk* findChunk(const marok::worldmap::TWorldMapCoordinate& origin) const;
+    TChunk& findOrAddChunk(const marok::worldmap::TWorldMapCoordinate& origin);
+
+    std::vector<TChunk> m_chunks;
+};
+
+}  // namespace marok::minimap
