@@ -3,6 +3,8 @@
 #include "assets/assetasyncloader.h"
 #include "assets/contentcatalog.h"
 
+#include <stdexcept>
+
 namespace marok::assets {
 
 const QString TAssetManager::CONTENT_CATALOG_FILENAME = QStringLiteral("catalog-content.json");
@@ -14,6 +16,18 @@ TAssetManager::TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject
 }
 
 TAssetManager::~TAssetManager() = default;
+
+void TAssetManager::start()
+{
+    if (m_State != INITIAL)
+        throw std::runtime_error("m_State != INITIAL");
+    m_State = LOADING_CATALOGS;
+}
+
+void TAssetManager::terminateLoader()
+{
+    m_pLoader.reset();
+}
 
 void TAssetManager::onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized)
 {

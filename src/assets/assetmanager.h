@@ -17,6 +17,15 @@ namespace marok::assets {
 class TAssetAsyncLoader;
 class TContentCatalog;
 
+// The values of the asset manager's state; other components compare against 2 and 4.
+enum EAssetManagerState : int {
+    INITIAL = 0,
+    LOADING_CATALOGS = 1,
+    APPEARANCES_LOADED = 2,
+    LOADING_ASSETS = 3,
+    COMPLETE = 4,
+};
+
 // The asset manager loads the two catalogues first and then every asset they list. Loading
 // joins this class when the asset loading is built; until then it loads nothing and reports
 // nothing, and its content catalogue stays empty.
@@ -34,6 +43,13 @@ public:
     // Never null.
     std::shared_ptr<TContentCatalog> getContentCatalog() const { return m_pContentCatalog; }
 
+    // The first step of the run. A second call throws std::runtime_error "m_State != INITIAL".
+    void start();
+    int getState() const { return m_State; }
+    // Stops the loader and lets it go; later additional assets are refused.
+    void terminateLoader();
+    bool hasLoader() const { return m_pLoader != nullptr; }
+
 Q_SIGNALS:
     void error(QString Reason);
     void spritesheetMetadataComplete(marok::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
@@ -46,6 +62,7 @@ public Q_SLOTS:
 private:
     std::shared_ptr<TAssetAsyncLoader> m_pLoader;
     std::shared_ptr<TContentCatalog> m_pContentCatalog;
+    int m_State = INITIAL;
 };
 
 }  // namespace marok::assets
