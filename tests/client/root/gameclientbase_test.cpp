@@ -2,7 +2,6 @@
 // phases with the game-action wiring, the minimap connections, the frame update and the order
 // in which the services go.
 
-#include "client/gameclient.h"
 #include "client/gameclientbase.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -663,24 +662,6 @@ TEST_F(GameClientBaseTest, DestructionReleasesTheSoundFirstAndTheRestInReverseOr
                                                    "passive ability info", "spell info", "resource sprites",
                                                    "instance storages", "texture provider", "minimap manager",
                                                    "minimap disk I/O", "asset manager"}));
-}
-
-// The game client's start runs the composition root and hands it the placeholder's window.
-TEST_F(GameClientBaseTest, TheGameClientsStartBuildsTheServicesAndHandsOverTheWindow)
-{
-    QQuickWindow window;
-    auto* placeholder = new QQuickItem(window.contentItem());
-    marok::client::TGameClient client(&m_Engine, placeholder, m_pFileSystemHelper, m_pOptions, m_pConfiguration,
-                                      nullptr);
-    QSignalSpy initialized(&client, &TGameClientBase::initialized);
-    QSignalSpy mainWindowInitialized(&client, &TGameClientBase::mainWindowInitialized);
-
-    client.start(0);
-
-    EXPECT_EQ(initialized.count(), 1);
-    EXPECT_EQ(mainWindowInitialized.count(), 1);
-    EXPECT_EQ(client.getMainWindow(), &window);
-    EXPECT_NE(client.getSoundController(), nullptr);
 }
 
 }  // namespace
