@@ -39,6 +39,30 @@
         <source>configuration_invalid</source>
         <translation>Your configuration could not be read and was reset to the defaults.</translation>
     </message>
+    <message id="startscreen_client_title_regular">
+        <source>startscreen_client_title_regular</source>
+        <translation>Marok</translation>
+    </message>
+    <message id="launcher_start_failed">
+        <source>launcher_start_failed</source>
+        <translation>The launcher could not be started. Please start it yourself to update the game.</translation>
+    </message>
+    <message id="launcher_start_pointless_due_to_files_uptodate">
+        <source>launcher_start_pointless_due_to_files_uptodate</source>
+        <translation>The game files are up to date, so the launcher was not started.</translation>
+    </message>
+    <message id="asset_file_corrupted_please_restart">
+        <source>asset_file_corrupted_please_restart</source>
+        <translation>A game file is damaged. Please restart the game so that it can be repaired.</translation>
+    </message>
+    <message id="connecting_caption">
+        <source>connecting_caption</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>connecting_description</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
     <message id="renderer_auto">
         <source>renderer_auto</source>
         <translation>Automatic</translation>

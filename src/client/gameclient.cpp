@@ -1,16 +1,95 @@
 #include "client/gameclient.h"
 
 #include "assets/assetmanager.h"
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
+#include "chat/chatmodemanager.h"
+#include "chat/whiteblacklist.h"
+#include "client/assetloadingstate.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
+#include "config/rendererchoice.h"
+#include "cyclopedia/itempricestorage.h"
+#include "game/gameactionrouter.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/igamesession.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/textcopycontroller.h"
+#include "input/eventfiltermanager.h"
+#include "input/gameactionhandlers.h"
+#include "input/gameactions.h"
+#include "input/keyboardinput.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/mouseinputmapper.h"
+#include "input/playermovementintent.h"
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmarkergameactionhandler.h"
+#include "minimap/minimaptilestorage.h"
+#include "news/newsdiskioasync.h"
+#include "news/newsstorage.h"
+#include "qmlcomponents/soundhelperservice.h"
+#include "shared/clipboard/clipboardhelper.h"
+#include "shared/clock/clockinstance.h"
+#include "shared/clock/clockservice.h"
+#include "shared/clock/ringbufferstopwatch.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/displayvalues.h"
+#include "shared/files/readonlymemoryblob.h"
 #include "shared/network/downloadpool.h"
-#include "shared/product/marokfilesystemhelper.h"
+#include "shared/network/jsondocumenthttppostsender.h"
+#include "shared/product/marokclipboardhelper.h"
+#include "shared/product/marokurltools.h"
+#include "shared/survey/slidingfpscounter.h"
+#include "worldmap/nextframetimestamppredictor.h"
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
-#include <QTimer>
+#include <QQuickWindow>
+#include <QUrl>
 #include <QtDebug>
 
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
 namespace marok::client {
+
+namespace {
+
+constexpr int NORMAL_START_MODE = 0;
+constexpr int NETWORK_TICK_INTERVAL_MSEC = 50;
+constexpr std::size_t RENDER_DURATION_SAMPLES = 10;
+constexpr qint64 FPS_WINDOW_MSEC = 1000;
+// The sound of the game window's start screen.
+constexpr quint32 START_SCREEN_SOUND = 1;
+const QColor CORRUPT_ASSET_STATUS_COLOUR(248, 96, 96, 255);
+const QString UI_CACHING_ENABLED_PROPERTY = QStringLiteral("UICachingEnabled");
+const QString WINDOW_TITLE_PROPERTY = QStringLiteral("windowTitle");
+
+template <typename T>
+TGameActionWiringRow publisherRow(const char* name, T* pObject)
+{
+    return {name, [pObject](game::TGameActionRouter& router) { router.connectGameActionPublisher(pObject); }};
+}
+
+template <typename T>
+TGameActionWiringRow handlerRow(const char* name, T* pObject)
+{
+    return {name, [pObject](game::TGameActionRouter& router) { router.connectGameActionHandler(pObject); }};
+}
+
+}  // namespace
 
 TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
                          std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
@@ -19,13 +98,48 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     : TGameClientBase(engine, std::move(fileSystemHelper), std::move(options), std::move(config), parent)
     , m_pPlaceholderItem(placeholderItem)
     , m_pDownloadPool(pDownloadPool)
+    , m_StartLauncher(&marok::shared::startLauncher)
 {
+    m_UiStartTimer.setSingleShot(true);
+    m_UiStartTimer.setInterval(0);
+    connect(&m_UiStartTimer, &QTimer::timeout, this, &TGameClient::createControllers);
+    if (!m_pPlaceholderItem.isNull())
+        m_pPlaceholderItem->setProperty(WINDOW_TITLE_PROPERTY.toUtf8().constData(),
+                                        qtTrId("startscreen_client_title_regular"));
+
+    // Connected once here rather than at every start of the tick, so that a second start of the
+    // user interface does not tick twice.
+    m_NetworkTickTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_NetworkTickTimer, &QTimer::timeout, this, [this] {
+        // The sessions' own tick joins with the game sessions; without a session there is
+        // nothing to keep alive.
+        if (!m_pPrimaryGameSession)
+            return;
+    });
+
     if (const auto pOptions = getClientOptions())
         connect(pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
                 &TGameClient::showErrorAsPopupAndCriticalLog);
 }
 
-TGameClient::~TGameClient() = default;
+TGameClient::~TGameClient()
+{
+    gamewindow::contextMenuControllerInstance.reset();
+    if (gamewindow::dialogStackControllerInstance == m_pDialogStackController)
+        gamewindow::dialogStackControllerInstance.reset();
+    if (m_pClock && ::shared::clockServiceInstance == m_pClock)
+        ::shared::clockServiceInstance.reset();
+}
+
+void TGameClient::setAuthenticationUserInterface(TAuthenticationUserInterface userInterface)
+{
+    m_AuthenticationUserInterface = std::move(userInterface);
+}
+
+void TGameClient::setLauncherStarter(TLauncherStarter starter)
+{
+    m_StartLauncher = std::move(starter);
+}
 
 void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
 {
@@ -36,45 +150,583 @@ void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
             item->setProperty("triggerCheckBoundsEnabled", enabled);
 }
 
+QDir TGameClient::baseDirectory() const
+{
+    // The product helper's base directory is the parent of the executable's directory in the
+    // running client.
+    return getMarokFileSystemHelper()->getBaseDirectory();
+}
+
 void TGameClient::start(int startMode)
 {
-    Q_UNUSED(startMode)
+    m_StartMode = startMode;
     initialize();
-    // Until the client builds its user interface, the window it will live in is handed over
-    // at once, so that the composition root's window phases run in every start.
-    setMainWindow(m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window());
-
+    if (QFileInfo::exists(baseDirectory().absoluteFilePath(marok::shared::FORCE_PATCH_MARKER_FILE_NAME))) {
+        qInfo() << "Found the patch marker" << marok::shared::FORCE_PATCH_MARKER_FILE_NAME
+                << "; the launcher patches the client before it loads";
+        if (runPatchPath())
+            emitClientReadyToClose();
+        return;
+    }
     const auto pAssetManager = getAssetManager();
     // The manager logs the reason at critical level; the user sees it in the error popup.
     connect(pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::showErrorAsPopupAndCriticalLog);
-    m_AssetFinishedLoadingConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
-                                               &TGameClient::onAssetFinishedLoading);
+    m_AssetDataConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
+                                    &TGameClient::onAssetFinishedLoading);
     pAssetManager->start();
 }
 
-void TGameClient::onAssetFinishedLoading(const marok::assets::TAsset& Asset,
-                                         const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
+void TGameClient::initialize()
 {
-    Q_UNUSED(pBlob)
-    if (Asset.m_Type != assets::AssetTypeAppearances)
+    initializeCoreServices();
+    initializeSound();
+    initializeUiHelperControllers();
+    initializeAssets();
+    initializeSpriteResolver();
+    initializeAppearanceInstances();
+    initializeMinimap();
+    Q_EMIT initialized();
+
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
+    getMinimapTileDiskIO()->start();
+
+    m_pNewsStorage = std::make_shared<news::TNewsStorage>(m_pClock);
+    m_pNewsDiskIO = std::make_shared<news::TNewsDiskIOAsync>(getMarokFileSystemHelper());
+    connect(m_pNewsStorage.get(), &news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
+            &news::TNewsDiskIOAsync::saveNewsDataToDisk);
+    connect(m_pNewsDiskIO.get(), &news::TNewsDiskIOAsync::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+            &news::TNewsStorage::loadNewsData);
+    m_pNewsDiskIO->start();
+    m_pNewsDiskIO->requestLoadingNewsData();
+
+    m_FrameLimiterTimer.setSingleShot(true);
+    m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_FrameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_FrameWatchdogTimer.setSingleShot(true);
+    connect(&m_FrameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+
+    // A lost session reports its end several ways; only the first counts, one turn later, so
+    // that the session is not torn down inside its own signal.
+    m_DisconnectedWrapper.makeAsynchronous();
+    m_DisconnectedWrapper.setCompressSignals(true);
+    connect(&m_DisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionDisconnected);
+    connect(&m_DisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            [this] { Q_EMIT currentGamesessionDisconnected(m_pPrimaryGameSession); });
+    connect(&m_ConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
+    connect(&m_LoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
+            &TGameClient::onGameSessionLoginSuccessful);
+    m_Initialized = true;
+}
+
+void TGameClient::initializeUiHelperControllers()
+{
+    TGameClientBase::initializeUiHelperControllers();
+    const auto pOptions = getClientOptions();
+
+    m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
+    m_pMarokUrlTools = std::make_shared<marok::shared::TMarokUrlTools>();
+    m_pMarokClipboardHelper = std::make_shared<marok::shared::TMarokClipboardHelper>(m_pClipboardHelper, m_pMarokUrlTools);
+
+    m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(pOptions);
+    m_pWhiteBlacklist->loadFromOptions();
+
+    m_pMouseInputToGameActionMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
+    input::registerBuiltInControlSchemes(*m_pMouseInputToGameActionMapper);
+    if (pOptions)
+        connect(pOptions.get(), &config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+                &TGameClient::onControlOrLootSchemeOptionsChanged);
+    onControlOrLootSchemeOptionsChanged();
+
+    applyCreatureMarkOptions();
+
+    m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+            &chat::TChatModeManager::onCurrentGamesessionDisconnected);
+
+    m_pClock = std::make_shared<::shared::TClockService>();
+
+    m_pRenderDurationStopWatch = std::make_unique<::shared::TRingBufferStopWatch>(RENDER_DURATION_SAMPLES, m_pClock);
+    m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClock);
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(FPS_WINDOW_MSEC, 0, m_pClock);
+
+    m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
+    m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
+                &input::TKeyboardStatusStorage::onApplicationStateChanged);
+    m_pKeyboardShortcutHandler =
+        std::make_shared<input::TKeyboardShortcutHandler>(pOptions, m_pClock, getSpellInfoStorage());
+    m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
+    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(
+        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
+    m_pPlayerMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, pOptions, m_pChatModeManager);
+    m_pKeyboardInputToGameActionConverter =
+        std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
+    connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
+            &TGameClient::checkKeyboardStatusStorageAfterDelay);
+
+    m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
+    m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(getConfiguration());
+    m_pClipboardGameActionHandler =
+        std::make_shared<input::TClipboardGameActionHandler>(m_pMarokClipboardHelper, pOptions, m_pMarokUrlTools);
+    m_pItemPriceStorage =
+        std::make_shared<cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
+
+    setDisplayValuesFromConfiguration();
+
+    m_pDialogStackController = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
+    gamewindow::dialogStackControllerInstance = m_pDialogStackController;
+    ::shared::clockServiceInstance = m_pClock;
+}
+
+void TGameClient::applyCreatureMarkOptions()
+{
+    const auto pOptions = getClientOptions();
+    if (!pOptions)
         return;
-    disconnect(m_AssetFinishedLoadingConnection);
+    const auto readFrameFlags = [pOptions = pOptions.get()] {
+        marok::shared::displayValues.showCreatureFrames = pOptions->getBoolOption(config::EClientOption::CombatShowFrames);
+        marok::shared::displayValues.showPvpFrames = pOptions->getBoolOption(config::EClientOption::CombatShowPvpFrames);
+        marok::shared::displayValues.showTargetFrame =
+            pOptions->getBoolOption(config::EClientOption::GameWindowShowTargetFrame);
+    };
+    readFrameFlags();
+    marok::shared::displayValues.noMouseHighlight =
+        !pOptions->getBoolOption(config::EClientOption::MouseHighlightTarget);
+    connect(pOptions.get(), &config::TClientOptions::creatureMarksOptionsChanged, this, readFrameFlags);
+
+    const bool uiCachingEnabled = config::activeRenderer() != config::EQtRenderer::Software;
+    if (QQmlEngine* pEngine = getQmlEngine())
+        pEngine->rootContext()->setContextProperty(UI_CACHING_ENABLED_PROPERTY, uiCachingEnabled);
+
+    connect(pOptions.get(), &config::TClientOptions::optionChanged, this,
+            [pOptions = pOptions.get()](config::EClientOption option) {
+                if (option == config::EClientOption::MouseHighlightTarget)
+                    marok::shared::displayValues.noMouseHighlight =
+                        !pOptions->getBoolOption(config::EClientOption::MouseHighlightTarget);
+            });
+}
+
+void TGameClient::setDisplayValuesFromConfiguration()
+{
+    const auto pConfiguration = getConfiguration();
+    if (!pConfiguration)
+        return;
+    auto& values = marok::shared::displayValues;
+    values.missileFlyDelayMsec = pConfiguration->getMissileFlyDelayMsec();
+    values.numericalEffectDisplayDurationMsec = pConfiguration->getNumericalEffectDisplayDurationMsec();
+    values.numericalEffectMergeDurationMsec = pConfiguration->getNumericalEffectMergeDurationMsec();
+    values.temporaryMarkDisplayDurationMsec = pConfiguration->getTemporaryMarkDisplayDurationMsec();
+    values.showSpeechBubbleBoundingRect =
+        pConfiguration->getBool(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
+}
+
+void TGameClient::onControlOrLootSchemeOptionsChanged()
+{
+    const auto pOptions = getClientOptions();
+    if (!pOptions || !m_pMouseInputToGameActionMapper)
+        return;
+    // The options keep the scheme within 1 to 3; a stored value outside keeps the table in use.
+    const int scheme = int(pOptions->getControlScheme());
+    try {
+        m_pMouseInputToGameActionMapper->selectMappingTable(scheme);
+    } catch (const std::out_of_range&) {
+        qWarning() << "No mouse mapping for control scheme" << scheme;
+    }
+    m_pMouseInputToGameActionMapper->setLootScheme(int(pOptions->getLootScheme()));
+}
+
+void TGameClient::onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+{
+    Q_UNUSED(pData)
+    if (Asset.m_Type != assets::AssetTypeAppearances || m_UserInterfaceStartScheduled)
+        return;
+    m_UserInterfaceStartScheduled = true;
+    disconnect(m_AssetDataConnection);
     QTimer::singleShot(0, this, &TGameClient::startUserInterface);
 }
 
 void TGameClient::startUserInterface()
 {
-    if (m_UserInterfaceStarted)
-        return;
-    m_UserInterfaceStarted = true;
-    qInfo().noquote() << "The appearances are loaded: starting the user interface";
+    try {
+        m_NetworkTickTimer.start(NETWORK_TICK_INTERVAL_MSEC);
+        if (m_StartMode != NORMAL_START_MODE)
+            throw std::logic_error("can't happen");
+        m_UiStartTimer.start();
+    } catch (const std::exception& error) {
+        qCritical() << "Starting the user interface failed:" << error.what();
+    }
+}
+
+void TGameClient::createControllers()
+{
+    // A timer slot: nothing that the controllers' constructors throw may leave it.
+    try {
+        createControllersInOrder();
+    } catch (const std::exception& error) {
+        qCritical() << "Creating the user interface failed:" << error.what();
+    }
+}
+
+void TGameClient::createControllersInOrder()
+{
+    const auto pConfiguration = getConfiguration();
+    const QUrl loginWebService =
+        pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("LoginHost"),
+                                                       loginWebService.host(QUrl::FullyDecoded));
+
+    // Until the game window exists, the client window is the main window.
+    QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    setMainWindow(pWindow);
+
+    QQuickItem* pContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    gamewindow::contextMenuControllerInstance = std::shared_ptr<gamewindow::TContextMenuController>(
+        new gamewindow::TContextMenuController(getQmlEngine(), pContentItem, m_pEventFilterManager));
+
+    createAuthenticationProcessController();
+    createMessageDialogs();
+
+    m_pGameSessionDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, nullptr, getQmlEngine(), m_pPlaceholderItem.data());
+    connect(m_pGameSessionDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(m_pGameSessionDisconnectReactionController.get(),
+            &gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+            &TGameClient::onTryToPatchClient);
+
+    wireGameActions();
+    m_UserInterfaceCreated = true;
+
+    if (!m_PendingStartupMessage.isEmpty()) {
+        // The login must not go on behind the message.
+        if (m_pAuthenticationProcessController)
+            Q_EMIT m_pAuthenticationProcessController->abort();
+        Q_EMIT showErrorAsPopupAndCriticalLog(m_PendingStartupMessage);
+    }
+
+    publishSoundTrigger();
+    qInfo().noquote() << "The appearances are loaded: the user interface is started";
     Q_EMIT userInterfaceStarted();
+}
+
+void TGameClient::createAuthenticationProcessController()
+{
+    const auto& userInterface = m_AuthenticationUserInterface;
+    if (!userInterface.pCharacterSelection || !userInterface.pDialogs) {
+        qInfo() << "No login user interface yet: the client stays at its start screen";
+        return;
+    }
+    const auto pConfiguration = getConfiguration();
+    const QUrl loginWebService =
+        pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+    m_pLoginRequestUploader = std::make_unique<authentication::TLoginRequestUploader>(
+        loginWebService, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
+        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, getClientOptions().get());
+    m_pAssetLoadingState = std::make_unique<TAssetLoadingState>(getAssetManager());
+    m_pAuthenticationProcessController = std::make_shared<authentication::TAuthenticationProcessController>(
+        *getClientOptions(), *m_pPremiumTimeStorage, *m_pNewsStorage, *userInterface.pCharacterSelection,
+        *m_pLoginRequestUploader, *m_pAssetLoadingState, *userInterface.pDialogs, m_pClock);
+    connect(m_pAuthenticationProcessController.get(),
+            &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials);
+}
+
+void TGameClient::createMessageDialogs()
+{
+    // Until the game window exists, its dialog placeholder is the client window's placeholder.
+    QQuickItem* pDialogPlaceholder = m_pPlaceholderItem.data();
+    const auto makeDialog = [this, pDialogPlaceholder] {
+        return std::unique_ptr<gamewindow::TMessageDialogController>(
+            new gamewindow::TMessageDialogController(getQmlEngine(), pDialogPlaceholder, nullptr));
+    };
+    m_pConnectingDialog = makeDialog();
+    connect(m_pConnectingDialog.get(), &gamewindow::TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    m_pQuitDialog = makeDialog();
+    connect(m_pQuitDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+    m_pLoginAdviceDialog = makeDialog();
+    m_pLoginAdviceDialog->closeOnButtonClick = true;
+    m_pConfigurationInvalidDialog = makeDialog();
+    m_pConfigurationInvalidDialog->closeOnButtonClick = true;
+}
+
+std::vector<TGameActionWiringRow> TGameClient::gameActionPublisherRows()
+{
+    std::vector<TGameActionWiringRow> rows;
+    const auto add = [&rows](const char* name, auto* pObject) {
+        if (pObject != nullptr)
+            rows.push_back(publisherRow(name, pObject));
+    };
+    add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
+    add("TAuthenticationProcessController", m_pAuthenticationProcessController.get());
+    add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
+    add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
+    add("TTextCopyController", gamewindow::textCopyControllerInstance.get());
+    add("TGameSessionDisconnectReactionController", m_pGameSessionDisconnectReactionController.get());
+    add("TSoundHelperService", qmlcomponents::TSoundHelperService::instance().get());
+    add("TGameClient", this);
+    return rows;
+}
+
+std::vector<TGameActionWiringRow> TGameClient::gameActionHandlerRows()
+{
+    std::vector<TGameActionWiringRow> rows;
+    const auto add = [&rows](const char* name, auto* pObject) {
+        if (pObject != nullptr)
+            rows.push_back(handlerRow(name, pObject));
+    };
+    add("TGameClient", this);
+    add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
+    add("TMinimapMarkerGameActionHandler", m_pMinimapMarkerGameActionHandler.get());
+    add("TOpenWebsiteGameActionHandler", m_pOpenWebsiteGameActionHandler.get());
+    add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
+    add("TGameSessionDisconnectReactionController", m_pGameSessionDisconnectReactionController.get());
+    add("TAuthenticationProcessController", m_pAuthenticationProcessController.get());
+    add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
+    add("TChatModeManager", m_pChatModeManager.get());
+    return rows;
+}
+
+void TGameClient::wireGameActions()
+{
+    const auto pRouter = getGameActionRouter();
+    for (const auto& row : gameActionPublisherRows())
+        row.connect(*pRouter);
+    for (const auto& row : gameActionHandlerRows())
+        row.connect(*pRouter);
+}
+
+void TGameClient::publishSoundTrigger()
+{
+    input::TSoundTrigger sound;
+    sound.soundId = START_SCREEN_SOUND;
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(sound));
+}
+
+bool TGameClient::assetsAreComplete() const
+{
+    return getAssetManager()->getState() == assets::COMPLETE;
+}
+
+void TGameClient::onAssetsComplete()
+{
+    TGameClientBase::onAssetsComplete();
+    if (assetsAreComplete()) {
+        publishSoundTrigger();
+        return;
+    }
+    getAssetManager()->terminateLoader();
+    closeClient();
+}
+
+void TGameClient::onAssetsError()
+{
+    onPatchClient();
+}
+
+void TGameClient::onPatchClient()
+{
+    if (runPatchPath())
+        emitClientReadyToClose();
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    flushBeforeClose();
+    onPatchClient();
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    flushBeforeClose();
+    if (startLauncher(marok::shared::SHOW_UI, QString()))
+        emitClientReadyToClose();
+    else
+        showLauncherStartFailed();
+}
+
+bool TGameClient::runPatchPath()
+{
+    if (m_PackageIsUpToDate) {
+        getAssetManager()->terminateLoader();
+        marok::shared::createForcePatchMarkerIn(baseDirectory());
+        const QString text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        // Once the user interface exists the text is shown at once; before, it waits for it.
+        if (m_UserInterfaceCreated) {
+            Q_EMIT showErrorAsPopupAndCriticalLog(text);
+        } else {
+            m_PendingStartupMessage = text;
+            startUserInterface();
+        }
+        return false;
+    }
+    const QString launcherArgument =
+        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
+                                     .absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
+    const bool started = startLauncher(marok::shared::PATCH, launcherArgument);
+    if (!started)
+        showLauncherStartFailed();
+    return started;
+}
+
+bool TGameClient::startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const
+{
+    return m_StartLauncher && m_StartLauncher(mode, argument);
+}
+
+void TGameClient::showLauncherStartFailed()
+{
+    Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+}
+
+void TGameClient::onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID)
+{
+    qCritical() << "Spritesheet" << SpritesheetID << "could not be decompressed: the asset files are corrupt";
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    const auto pRouter = getGameActionRouter();
+    pRouter->handleGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
+    pRouter->handleGameAction(std::make_shared<input::TGameActionAddTextMessage>(text));
+    marok::shared::createForcePatchMarkerIn(baseDirectory());
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    if (!m_pAuthenticationProcessController) {
+        qWarning() << "A login was asked for before the login exists";
+        return;
+    }
+    m_pAuthenticationProcessController->loginWithCredentials(EMailAddress, Password);
 }
 
 void TGameClient::onExitClientRequested()
 {
-    // No session to end yet: the client is ready to close at once.
+    // No session to end yet: the client closes at once.
+    closeClient();
+}
+
+void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier)
+{
+    if (m_pQuitDialog)
+        m_pQuitDialog->closeDialog();
+    switch (Identifier) {
+    case gamewindow::EMessageDialogButtonIdentifier::OK:
+        closeClient();
+        break;
+    case gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED:
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+        break;
+    default:
+        break;
+    }
+}
+
+void TGameClient::closeClient()
+{
+    flushBeforeClose();
+    setPrimaryGameSession(nullptr);
+    emitClientReadyToClose();
+}
+
+void TGameClient::emitClientReadyToClose()
+{
+    // The application quits on the first; a second would only repeat its close.
+    if (m_ReadyToCloseEmitted)
+        return;
+    m_ReadyToCloseEmitted = true;
     Q_EMIT clientReadyToClose();
+}
+
+void TGameClient::flushBeforeClose()
+{
+    if (!m_Initialized)
+        return;
+    getMinimapTileStorage()->writePendingTiles();
+    m_pNewsStorage->startSavingNewsData();
+    getMinimapTileDiskIO()->finishPendingWork();
+    m_pNewsDiskIO->finishPendingWork();
+}
+
+void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pPrimaryGameSession = std::move(pGameSession);
+}
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    QTimer::singleShot(int(qBound<qint64>(0, Delay, std::numeric_limits<int>::max())), this,
+                       &TGameClient::onKeyboardStatusStorageChanged);
+}
+
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    if (!m_pKeyboardInputToGameActionConverter)
+        return;
+    if (auto pIntent = m_pKeyboardInputToGameActionConverter->currentPlayerMovementIntent())
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+}
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    // The frame driving joins with the frame limiter; so far a frame is the composition root's
+    // update at the predicted time.
+    if (m_pNextFrameTimestampPredictor)
+        onUpdateWithTimestamp(m_pNextFrameTimestampPredictor->predictNextFrameTimestampMilliseconds());
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    Q_UNUSED(pGameAction)
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (m_pPrimaryGameSession) {
+        // The session ends first; its disconnect reconnects.
+        if (m_pGameSessionDisconnectReactionController && !m_pGameSessionDisconnectReactionController->reconnect)
+            Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
+        return;
+    }
+    if (!m_pConnectingDialog)
+        return;
+    // A slot, reached from the event loop too: a dialog that cannot be shown ends here.
+    try {
+        m_pConnectingDialog->showMessage(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+                                         gamewindow::createCancelButtons());
+    } catch (const std::exception& error) {
+        qCritical() << "The connecting dialog could not be shown:" << error.what();
+    }
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->reconnect = false;
+    onGameSessionDisconnected();
+    if (m_pConnectingDialog)
+        m_pConnectingDialog->closeDialog();
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->stopAuthentication();
+}
+
+void TGameClient::onGameSessionLoginSuccessful() {}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    // The end of a session is handled with the sessions; without one there is nothing to end.
+    if (!m_pPrimaryGameSession)
+        return;
 }
 
 }  // namespace marok::client

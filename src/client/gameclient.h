@@ -1,43 +1,137 @@
 #pragma once
 
 #include "client/gameclientbase.h"
+#include "gamewindow/messagedialogcontroller.h"
+#include "input/gameaction.h"
 #include "shared/assets/asset.h"
+#include "shared/clock/timeunits.h"
+#include "shared/connections/qtconnectionwrapper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
+#include <QMetaObject>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QTimer>
 
 #include <cstddef>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QQmlEngine;
 
-
 namespace shared {
+class TClipboardHelper;
+class TClockService;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
+class TRingBufferStopWatch;
 }  // namespace shared
 
+namespace systemsurvey {
+class TSlidingFPSCounter;
+}
+
+namespace marok::authentication {
+class IAuthenticationDialogs;
+class ICharacterSelection;
+class TAuthenticationProcessController;
+class TLoginRequestUploader;
+}  // namespace marok::authentication
+
+namespace marok::chat {
+class TChatModeManager;
+class TWhiteBlacklist;
+}  // namespace marok::chat
 
 namespace marok::config {
 class TClientOptions;
 class TMarokConfig;
 }  // namespace marok::config
 
+namespace marok::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace marok::game {
+class IGameSession;
+class TGameActionRouter;
+class TGameSessionMetaInfo;
+class TPremiumTimeStorage;
+}  // namespace marok::game
+
+namespace marok::gamewindow {
+class TDialogStackController;
+class TGameSessionDisconnectReactionController;
+}  // namespace marok::gamewindow
+
+namespace marok::input {
+class TClipboardGameActionHandler;
+class TEventFilterManager;
+class TKeyboardInputToGameActionConverter;
+class TKeyboardShortcutHandler;
+class TKeyboardStatusStorage;
+class TKeyEventHandler;
+class TMouseInputToGameActionMapper;
+class TOpenWebsiteGameActionHandler;
+class TPlayerMovementInputInterpreter;
+class TRecordKeyboardShortcutHandler;
+}  // namespace marok::input
+
+namespace marok::minimap {
+class TMinimapMarkerGameActionHandler;
+}
+
+namespace marok::news {
+class TNewsDiskIOAsync;
+class TNewsStorage;
+}  // namespace marok::news
+
 namespace marok::shared {
-class TMarokFileSystemHelper;
+class TMarokClipboardHelper;
+class TMarokUrlTools;
+}  // namespace marok::shared
+
+namespace marok::worldmap {
+class TNextFrameTimestampPredictor;
 }
 
 namespace marok::client {
 
-// The game client: builds the long-lived services through its composition root and holds the
-// start screen under the main window's placeholder item. For now it quits when asked to.
+class TAssetLoadingState;
+
+// The parts of the login's user interface: the character list and the login dialogs. The user
+// interface supplies them; until it does, the client starts no login.
+struct TAuthenticationUserInterface
+{
+    std::shared_ptr<authentication::ICharacterSelection> pCharacterSelection;
+    std::shared_ptr<authentication::IAuthenticationDialogs> pDialogs;
+};
+
+// One connection of the client's game-action wiring: what is connected, and how.
+struct TGameActionWiringRow
+{
+    std::string name;
+    std::function<void(game::TGameActionRouter&)> connect;
+};
+
+// The game client: builds the long-lived services through its composition root, adds the
+// input pipeline, the helpers and storages only the interactive client needs, starts the asset
+// loading (or, with the patch marker, the launcher) and, once the first appearances data is
+// there, its user interface. Everything runs on the GUI thread.
 class TGameClient : public TGameClientBase
 {
     Q_OBJECT
 
 public:
+    // Starts the launcher with a mode and its argument; true when it started.
+    using TLauncherStarter = std::function<bool(marok::shared::ELauncherMode, const QString&)>;
+
     // The options are shared with the composition root, which hands them on to its services.
     // The download pool (none: no downloads) is the application's, which outlives the game
     // client.
@@ -45,43 +139,198 @@ public:
                 std::shared_ptr<shared::TMarokFileSystemHelper> fileSystemHelper,
                 std::shared_ptr<config::TClientOptions> options, std::shared_ptr<config::TMarokConfig> config,
                 ::shared::TDownloadPool* pDownloadPool, QObject* parent = nullptr);
+    // Clears the process-wide instances that are this client's.
     ~TGameClient() override;
 
-    void setPackageIsUpToDate(bool packageIsUpToDate) { m_packageIsUpToDate = packageIsUpToDate; }
-    bool packageIsUpToDate() const { return m_packageIsUpToDate; }
+    void setPackageIsUpToDate(bool packageIsUpToDate) { m_PackageIsUpToDate = packageIsUpToDate; }
+    bool packageIsUpToDate() const { return m_PackageIsUpToDate; }
+    // Before the user interface starts; without it the client starts no login.
+    void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
+    // marok::shared::startLauncher unless replaced.
+    void setLauncherStarter(TLauncherStarter starter);
 
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
 
-    // Runs the init phases, hands the placeholder's window to the composition root and starts
-    // loading the assets in the background.
+    // Called once: the init phases, then the patch path when the base directory holds the
+    // marker "FORCE_PATCH", else the asset loading.
     void start(int startMode);
 
-    // Whether the user-interface start has run (after the appearances asset arrived).
-    bool isUserInterfaceStarted() const { return m_UserInterfaceStarted; }
+    // The base's phases, then the client's own services, the frame timers and the session
+    // signal wrappers; then initialized.
+    void initialize() override;
+
+    // Stores the session. The session's wiring joins this with the game sessions.
+    void setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    std::shared_ptr<game::IGameSession> getPrimaryGameSession() const { return m_pPrimaryGameSession; }
+
+    // The game-action connections of the user-interface start, in their order; only objects
+    // that exist have a row.
+    std::vector<TGameActionWiringRow> gameActionPublisherRows();
+    std::vector<TGameActionWiringRow> gameActionHandlerRows();
+
+    // What the init phases and the user-interface start made; empty before.
+    std::shared_ptr<::shared::TClockService> getClock() const { return m_pClock; }
+    std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const
+    {
+        return m_pKeyboardShortcutHandler;
+    }
+    std::shared_ptr<input::TKeyboardStatusStorage> getKeyboardStatusStorage() const
+    {
+        return m_pKeyboardStatusStorage;
+    }
+    std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
+    std::shared_ptr<chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
+    std::shared_ptr<chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+    std::shared_ptr<news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
+    std::shared_ptr<news::TNewsDiskIOAsync> getNewsDiskIO() const { return m_pNewsDiskIO; }
+    std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    std::shared_ptr<authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+    getGameSessionDisconnectReactionController() const
+    {
+        return m_pGameSessionDisconnectReactionController;
+    }
+    gamewindow::TMessageDialogController* getConnectingDialog() const { return m_pConnectingDialog.get(); }
+    gamewindow::TMessageDialogController* getQuitDialog() const { return m_pQuitDialog.get(); }
+    gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const
+    {
+        return m_pConfigurationInvalidDialog.get();
+    }
+    QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
+    const QTimer& getNetworkTickTimer() const { return m_NetworkTickTimer; }
+    bool hasUserInterface() const { return m_UserInterfaceCreated; }
 
 public Q_SLOTS:
+    void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
+    void onAssetsComplete() override;
+    // The same as onPatchClient.
+    void onAssetsError() override;
+    // Starts the user interface on the next event-loop turn after the first appearances asset.
+    void onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void onControlOrLootSchemeOptionsChanged();
     void onExitClientRequested();
-    // The first appearances asset disconnects this slot and starts the user interface from a
-    // zero-delay single shot, while the other assets keep arriving.
-    void onAssetFinishedLoading(const marok::assets::TAsset& Asset,
-                                const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
+    void onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier);
+    void onPatchClient();
+    void onTryToPatchClient();
+    void onOpenLauncherRequested();
+    void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
+    void onKeyboardStatusStorageChanged();
+    void onBeforeRenderFrameMainThread();
+    // The client both publishes and receives game actions; the actions it acts on join with
+    // the game sessions.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void connectClientToGameserverWithExistingCredentials();
+    void onAbortConnectClientToGameserver();
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    void onGameSessionDisconnected();
 
 Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    // Once, when the user interface has been created after the first appearances asset.
     void userInterfaceStarted();
     void clientReadyToClose();
     void numberOfSidebarsChanged(size_t NewNumber);
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
+    // After the deferred disconnect handling, with the primary session of that moment.
+    void currentGamesessionDisconnected(std::shared_ptr<marok::game::IGameSession> pGameSession);
+
+protected:
+    void initializeUiHelperControllers() override;
+    // The network tick and the user-interface start timer; a start mode other than 0 stops it
+    // with a critical log line.
+    void startUserInterface();
+    // Whether the asset manager has delivered every asset.
+    virtual bool assetsAreComplete() const;
+
+private Q_SLOTS:
+    // The user-interface start, run once by the UI-start timer.
+    void createControllers();
 
 private:
-    void startUserInterface();
+    void createControllersInOrder();
+    void applyCreatureMarkOptions();
+    void setDisplayValuesFromConfiguration();
+    void createAuthenticationProcessController();
+    void createMessageDialogs();
+    void wireGameActions();
+    // Whether the client should close.
+    bool runPatchPath();
+    void showLauncherStartFailed();
+    void closeClient();
+    void flushBeforeClose();
+    void emitClientReadyToClose();
+    bool startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const;
+    QDir baseDirectory() const;
+    void publishSoundTrigger();
 
     QPointer<QQuickItem> m_pPlaceholderItem;
     ::shared::TDownloadPool* m_pDownloadPool;
-    bool m_packageIsUpToDate = false;
-    bool m_UserInterfaceStarted = false;
-    QMetaObject::Connection m_AssetFinishedLoadingConnection;
+    std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
+    std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
+    std::shared_ptr<minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
+    std::shared_ptr<news::TNewsDiskIOAsync> m_pNewsDiskIO;
+    std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
+    std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
+    // The login and what it borrows; the controller goes before its collaborators.
+    TAuthenticationUserInterface m_AuthenticationUserInterface;
+    std::unique_ptr<authentication::TLoginRequestUploader> m_pLoginRequestUploader;
+    std::unique_ptr<TAssetLoadingState> m_pAssetLoadingState;
+    std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<::shared::TClockService> m_pClock;
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::shared_ptr<game::IGameSession> m_pPrimaryGameSession;
+    std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
+    std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pMarokClipboardHelper;
+    std::shared_ptr<marok::shared::TMarokUrlTools> m_pMarokUrlTools;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    QTimer m_UiStartTimer;
+    QTimer m_NetworkTickTimer;
+    QTimer m_FrameLimiterTimer;
+    QTimer m_FrameWatchdogTimer;
+    ::shared::TQtConnectionWrapper m_DisconnectedWrapper;
+    ::shared::TQtConnectionWrapper m_ConnectedWrapper;
+    ::shared::TQtConnectionWrapper m_LoginSuccessfulWrapper;
+    std::unique_ptr<::shared::TRingBufferStopWatch> m_pRenderDurationStopWatch;
+    QMutex m_RenderMutex;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pQuitDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
+    int m_StartMode = 0;
+    bool m_PackageIsUpToDate = false;
+    std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
+    QString m_PendingStartupMessage;
+    TLauncherStarter m_StartLauncher;
+    bool m_Initialized = false;
+    bool m_UserInterfaceStartScheduled = false;
+    bool m_UserInterfaceCreated = false;
+    bool m_ReadyToCloseEmitted = false;
+    QMetaObject::Connection m_AssetDataConnection;
 };
 
 }  // namespace marok::client

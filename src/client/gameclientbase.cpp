@@ -317,6 +317,11 @@ QQuickWindow* TGameClientBase::getMainWindow() const
     return m_pMainWindow.data();
 }
 
+QQmlEngine* TGameClientBase::getQmlEngine() const
+{
+    return m_pQmlEngine.data();
+}
+
 std::shared_ptr<marok::shared::TMarokFileSystemHelper> TGameClientBase::getMarokFileSystemHelper() const
 {
     return requireMember(m_pMarokFileSystemHelper, "m_pMarokFileSystemHelper");

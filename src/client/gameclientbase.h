@@ -123,6 +123,8 @@ public:
     // mainWindowInitialized. The window is not owned.
     virtual void setMainWindow(QQuickWindow* pMainWindow);
     virtual QQuickWindow* getMainWindow() const;
+    // Null once the engine is gone.
+    QQmlEngine* getQmlEngine() const;
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> getMarokFileSystemHelper() const;
     std::shared_ptr<assets::TAssetManager> getAssetManager() const;

@@ -4,6 +4,15 @@ namespace marok::cyclopedia {
 
 TItemPriceStorage::TItemPriceStorage(QObject* pParent) : QObject(pParent) {}
 
+TItemPriceStorage::TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+                                     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                                     QObject* pParent)
+    : QObject(pParent)
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
+{
+}
+
 TItemPriceStorage::~TItemPriceStorage() = default;
 
 }  // namespace marok::cyclopedia

@@ -2,6 +2,15 @@
 
 #include <QObject>
 
+#include <memory>
+
+namespace marok::appearances {
+class TAppearancesManager;
+}
+namespace marok::game {
+class TPremiumTimeStorage;
+}
+
 namespace marok::cyclopedia {
 
 // The player's item values, shared by the client with every game session: analysers, chat
@@ -12,7 +21,16 @@ class TItemPriceStorage : public QObject
 
 public:
     explicit TItemPriceStorage(QObject* pParent = nullptr);
+    // The prices come from the appearance data; the premium state decides which market prices
+    // count.
+    TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                      QObject* pParent = nullptr);
     ~TItemPriceStorage() override;
+
+private:
+    std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
 };
 
 }  // namespace marok::cyclopedia

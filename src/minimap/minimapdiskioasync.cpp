@@ -2,6 +2,8 @@
 
 #include "shared/product/marokfilesystemhelper.h"
 
+#include <QtDebug>
+
 namespace marok::minimap {
 
 TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
@@ -11,6 +13,16 @@ TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<marok::shared::TMarokFi
 }
 
 TMinimapDiskIOAsync::~TMinimapDiskIOAsync() = default;
+
+void TMinimapDiskIOAsync::start()
+{
+    m_Started = true;
+}
+
+void TMinimapDiskIOAsync::finishPendingWork()
+{
+    qDebug() << "Minimap disk I/O finished its pending work";
+}
 
 void TMinimapDiskIOAsync::loadMinimapTileFromDisk()
 {

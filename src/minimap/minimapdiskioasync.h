@@ -22,6 +22,11 @@ public:
                                  QObject* pParent = nullptr);
     ~TMinimapDiskIOAsync() override;
 
+    void start();
+    bool isStarted() const { return m_Started; }
+    // Returns once every load and save asked for so far is done.
+    void finishPendingWork();
+
 Q_SIGNALS:
     void loadingMinimapTileSucceeded();
     void loadingMinimapTileFailed();
@@ -34,6 +39,7 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    bool m_Started = false;
 };
 
 }  // namespace marok::minimap

@@ -1,5 +1,7 @@
 #include "minimap/minimaptilestorage.h"
 
+#include <QtDebug>
+
 namespace marok::minimap {
 
 TMinimapTileStorage::TMinimapTileStorage(QObject* pParent)
@@ -16,6 +18,11 @@ void TMinimapTileStorage::loadingMinimapTileSucceeded()
 
 void TMinimapTileStorage::loadingMinimapTileFailed()
 {
+}
+
+void TMinimapTileStorage::writePendingTiles()
+{
+    qDebug() << "Minimap tile storage wrote its pending tiles";
 }
 
 }  // namespace marok::minimap

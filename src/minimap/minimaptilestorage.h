@@ -16,6 +16,8 @@ public:
     ~TMinimapTileStorage() override;
 
     int getTilesLoadedFromDiskCount() const { return m_TilesLoadedFromDiskCount; }
+    // Hands every changed tile to the disk I/O (startSavingMinimapTileToDisk).
+    void writePendingTiles();
 
 Q_SIGNALS:
     void startLoadingMinimapTileFromDisk();

@@ -21,4 +21,15 @@ void TNewsStorage::setReturnerState(bool isReturner, bool showRewardNews)
         Q_EMIT contentsChanged();
 }
 
+void TNewsStorage::startSavingNewsData()
+{
+    Q_EMIT startSavingNewsDataToDisk(m_NewsData);
+}
+
+void TNewsStorage::loadNewsData(QByteArray NewsData)
+{
+    m_NewsData = std::move(NewsData);
+    Q_EMIT contentsChanged();
+}
+
 }  // namespace marok::news

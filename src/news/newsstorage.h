@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -27,8 +28,18 @@ public:
     bool isReturner() const { return m_ReturnerState && m_ReturnerState->isReturner; }
     bool showRewardNews() const { return m_ReturnerState && m_ReturnerState->showRewardNews; }
 
+    // The stored news as the disk keeps them; the news themselves join this class with the
+    // news dialog, so far the bytes are kept as they were read.
+    const QByteArray& getNewsData() const { return m_NewsData; }
+    // Hands the news to the disk I/O (startSavingNewsDataToDisk).
+    void startSavingNewsData();
+
 Q_SIGNALS:
     void contentsChanged();
+    void startSavingNewsDataToDisk(QByteArray NewsData);
+
+public Q_SLOTS:
+    void loadNewsData(QByteArray NewsData);
 
 private:
     struct TReturnerState
@@ -39,6 +50,7 @@ private:
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::optional<TReturnerState> m_ReturnerState;
+    QByteArray m_NewsData;
 };
 
 }  // namespace marok::news

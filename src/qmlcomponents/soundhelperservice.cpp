@@ -1,8 +1,16 @@
-#include <QtGlobal>
-
 #include "qmlcomponents/soundhelperservice.h"
 
 namespace marok::qmlcomponents {
+
+TSoundHelperService::TSoundHelperService() = default;
+
+TSoundHelperService::~TSoundHelperService() = default;
+
+std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
+{
+    static const std::shared_ptr<TSoundHelperService> service(new TSoundHelperService());
+    return service;
+}
 
 void TSoundHelperService::playSound(int soundId)
 {

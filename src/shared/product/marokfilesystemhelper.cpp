@@ -621,9 +621,18 @@ bool startLauncher(ELauncherMode mode, const QString& argument)
 
 void createForcePatchMarker()
 {
-    QFile marker(applicationBaseDirectory().absoluteFilePath(FORCE_PATCH_MARKER_FILE_NAME));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.close();
+    createForcePatchMarkerIn(applicationBaseDirectory());
+}
+
+bool createForcePatchMarkerIn(const QDir& baseDirectory)
+{
+    QFile marker(baseDirectory.absoluteFilePath(FORCE_PATCH_MARKER_FILE_NAME));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning().noquote() << "Could not create" << marker.fileName() << ":" << marker.errorString();
+        return false;
+    }
+    marker.close();
+    return true;
 }
 
 QDir getAngleDirectory(bool useAngleV1)

@@ -201,6 +201,8 @@ bool startLauncher(ELauncherMode mode, const QString& argument);
 
 // Creates (or truncates) the empty file "FORCE_PATCH" in applicationBaseDirectory.
 void createForcePatchMarker();
+// The same in the given base directory; false (with a warning) when the file cannot be made.
+bool createForcePatchMarkerIn(const QDir& baseDirectory);
 
 // The application directory entered into "angle_v1" (flag set) or "angle_current"; the
 // application directory itself, with a warning, when that subdirectory is missing.

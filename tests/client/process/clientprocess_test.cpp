@@ -105,3 +105,44 @@ TEST_F(ClientProcessTest, SecondClientStartsWhileAnotherHoldsTheMarker)
 }
 
 }  // namespace
+
+namespace {
+
+struct TPatchMarkerRunCase
+{
+    const char* name;
+    QStringList arguments;
+    QString shownText;
+};
+
+class ClientPatchMarkerProcessTest : public ClientProcessTest, public ::testing::WithParamInterface<TPatchMarkerRunCase>
+{
+};
+
+// The marker beside the installation sends the start to the launcher, which is not installed
+// here: the client says why it does not update and still closes in order.
+TEST_P(ClientPatchMarkerProcessTest, TheMarkerInTheBaseDirectoryIsHonoured)
+{
+    installGraphicsResources();
+    const QString marker = QDir(binDirectory()).absoluteFilePath(QStringLiteral("../FORCE_PATCH"));
+    QFile markerFile(marker);
+    ASSERT_TRUE(markerFile.open(QIODevice::WriteOnly));
+    markerFile.close();
+
+    const TClientRun run = runClient(GetParam().arguments);
+
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(textsShownToTheUser().contains(GetParam().shownText)) << textsShownToTheUser().join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClientPatchMarkerProcessTest,
+    ::testing::Values(
+        TPatchMarkerRunCase{"NoLauncher", {},
+                            "The launcher could not be started. Please start it yourself to update the game."},
+        TPatchMarkerRunCase{"PackageUpToDate", {"--package-is-up-to-date"},
+                            "The game files are up to date, so the launcher was not started."}),
+    [](const ::testing::TestParamInfo<TPatchMarkerRunCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

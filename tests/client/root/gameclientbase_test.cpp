@@ -2,7 +2,6 @@
 // phases with the game-action wiring, the minimap connections, the frame update and the order
 // in which the services go.
 
-#include "client/gameclient.h"
 #include "client/gameclientbase.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -666,24 +665,6 @@ TEST_F(GameClientBaseTest, DestructionReleasesTheSoundFirstAndTheRestInReverseOr
                                                    "minimap disk I/O", "asset manager"}));
 }
 
-// The game client's start runs the composition root and hands it the placeholder's window.
-TEST_F(GameClientBaseTest, TheGameClientsStartBuildsTheServicesAndHandsOverTheWindow)
-{
-    QQuickWindow window;
-    auto* placeholder = new QQuickItem(window.contentItem());
-    marok::client::TGameClient client(&m_Engine, placeholder, m_pFileSystemHelper, m_pOptions, m_pConfiguration,
-                                      nullptr);
-    QSignalSpy initialized(&client, &TGameClientBase::initialized);
-    QSignalSpy mainWindowInitialized(&client, &TGameClientBase::mainWindowInitialized);
-
-    client.start(0);
-
-    EXPECT_EQ(initialized.count(), 1);
-    EXPECT_EQ(mainWindowInitialized.count(), 1);
-    EXPECT_EQ(client.getMainWindow(), &window);
-    EXPECT_NE(client.getSoundController(), nullptr);
-}
-
 }  // namespace
 
 namespace {
@@ -705,13 +686,13 @@ TEST_F(GameClientBaseTest, TheGameClientsStartLoadsAssetsAndTheAppearancesStartT
                                   nullptr);
     // From a zero-delay single shot, not inside the delivery.
     EXPECT_EQ(started.count(), 0);
-    EXPECT_FALSE(client.isUserInterfaceStarted());
+    EXPECT_FALSE(client.hasUserInterface());
     client.onAssetFinishedLoading(marok::assets::TAsset(marok::assets::AssetTypeAppearances, "appearances.dat"),
                                   nullptr);
     ASSERT_TRUE(started.wait(marok::test::waitLimitMilliseconds()));
     QTest::qWait(20);
     EXPECT_EQ(started.count(), 1);
-    EXPECT_TRUE(client.isUserInterfaceStarted());
+    EXPECT_TRUE(client.hasUserInterface());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "input/gameaction.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace marok::authentication {
+class TAuthenticationProcessController;
+}
+
+namespace marok::gamewindow {
+
+class TGameWindowController;
+
+// Decides what follows the end of a game session: log in again after the login wait, go back
+// to the character selection, or quit for a patch. The reactions to a session's end join this
+// class with the game sessions; so far it keeps the flags the game client reads and follows
+// the quit actions.
+class TGameSessionDisconnectReactionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The controller retries a lost connection while its attempt count is below this.
+    static constexpr int MAXIMUM_RECONNECTION_ATTEMPTS = 9;
+
+    // The authentication controller (none while the client has no login) and the game window
+    // controller (none before the game window exists) belong to the game client.
+    TGameSessionDisconnectReactionController(
+        std::shared_ptr<marok::authentication::TAuthenticationProcessController> pAuthenticationProcessController,
+        std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine* pEngine,
+        QQuickItem* pDialogPlaceholder, QObject* pParent = nullptr);
+    ~TGameSessionDisconnectReactionController() override;
+
+    int reconnectionAttempts = 0;
+    bool returnToCharacterSelection = false;
+    // Set by a quit action that keeps the login, cleared by one that logs out; the game client
+    // reads and clears it.
+    bool reconnect = false;
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void loginAgainAfterLoginWaitElapsed();
+    void quitAndPatchClient();
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<marok::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::shared_ptr<TGameWindowController> m_pGameWindowController;
+    QQmlEngine* m_pEngine;
+    QPointer<QQuickItem> m_pDialogPlaceholder;
+};
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,7 @@
+#include "shared/displayvalues.h"
+
+namespace marok::shared {
+
+TDisplayValues displayValues;
+
+}  // namespace marok::shared

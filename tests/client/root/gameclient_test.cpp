@@ -1,0 +1,822 @@
+// The game client: its start with and without the patch marker, the user-interface start once
+// the first appearances data is there, the asset and launcher paths, the option hooks, the
+// dialogs of the user-interface start and the client's game-action wiring.
+
+#include "client/gameclient.h"
+#include "client/qmlresources.h"
+
+#include "assets/assetmanager.h"
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatmodemanager.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/rendererchoice.h"
+#include "game/gameactionrouter.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "input/gameactions.h"
+#include "input/mouseinputmapper.h"
+#include "main/casenames.h"
+#include "main/messagecapture.h"
+#include "main/testwaits.h"
+#include "news/newsstorage.h"
+#include "shared/clock/clockinstance.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/displayvalues.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/files/readonlymemoryblob.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using marok::client::TGameClient;
+using marok::gamewindow::EMessageDialogButtonIdentifier;
+using marok::input::IGameAction;
+
+class TFakeCharacterSelection : public marok::authentication::ICharacterSelection
+{
+    Q_OBJECT
+
+public:
+    void show() override {}
+    void close() override {}
+    void setLastSelectedCharacterName(const QString&) override {}
+    void loginCharacterByName(const QString&) override {}
+    void clearTutorialFlag(const QString& name) override { clearedTutorials << name; }
+    void setAccountPremiumStatus(int, quint32) override {}
+    void setCharacters(const marok::authentication::TCharacterList&, const marok::authentication::TWorldList&,
+                       const marok::authentication::TPlaySessionData&) override
+    {
+    }
+    void setAccountStatus(int) override {}
+    QList<marok::authentication::TCharacterLoginData> characterLoginQueue() const override { return {}; }
+
+    QStringList clearedTutorials;
+};
+
+class TFakeAuthenticationDialogs : public marok::authentication::IAuthenticationDialogs
+{
+    Q_OBJECT
+
+public:
+    void showMessage(const QString&, const QString&, EMessageButtons) override {}
+    void closeMessage() override {}
+    void showTwoFactorTokenInput(const QString&) override {}
+    void closeTwoFactorTokenInput() override {}
+    QString twoFactorTokenText() const override { return {}; }
+    void showEMailCodeInput(const QString&, bool) override {}
+    void setEMailCodeResendButtonVisible(bool) override {}
+    void showEMailCodeAdditionalInfo(const QString&) override {}
+    QString eMailCodeText() const override { return {}; }
+    void showReturnerReward() override {}
+    void showEmergencyMessage() override {}
+    void showCharacterTradeDuePayments(const marok::authentication::TCharacterTradeDuePayments&) override {}
+    void showSurveyInvitation(const marok::authentication::TSurveyInvitationData&, bool) override {}
+};
+
+// A consumer on a router: the actions it received, in order.
+class TRecordingConsumer : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<std::shared_ptr<IGameAction>> actions;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) { actions.push_back(pGameAction); }
+};
+
+// The game client with the asset state under the test's control, recording the actions it
+// receives and how far the others had got when it received them.
+class TTestGameClient : public TGameClient
+{
+    Q_OBJECT
+
+public:
+    using TGameClient::TGameClient;
+
+    bool assetsComplete = false;
+    std::vector<int> handledTypes;
+    std::vector<bool> reconnectFlagWhenHandled;
+
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) override
+    {
+        handledTypes.push_back(pGameAction->getType());
+        const auto pReaction = getGameSessionDisconnectReactionController();
+        reconnectFlagWhenHandled.push_back(pReaction && pReaction->reconnect);
+    }
+
+protected:
+    bool assetsAreComplete() const override { return assetsComplete; }
+};
+
+struct TLauncherCall
+{
+    marok::shared::ELauncherMode mode;
+    QString argument;
+};
+
+class GameClientTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_BaseDirectory.isValid());
+        ASSERT_TRUE(m_UserDataDirectory.isValid());
+        marok::config::initConfigResources();
+        m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+            QDir(m_BaseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper->setUserDataDirectory(QDir(m_UserDataDirectory.path()));
+        m_pOptions = std::make_shared<marok::config::TClientOptions>();
+        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+        m_pPlaceholder->setObjectName(QStringLiteral("placeholder"));
+        m_SavedDisplayValues = marok::shared::displayValues;
+        m_SavedRenderer = marok::config::activeRenderer();
+    }
+
+    void TearDown() override
+    {
+        m_pClient.reset();
+        marok::shared::displayValues = m_SavedDisplayValues;
+        marok::config::setActiveRenderer(m_SavedRenderer);
+    }
+
+    // The user's config.ini, read by the configuration the client is given.
+    void writeUserConfig(const QByteArray& text)
+    {
+        ASSERT_TRUE(QDir(m_UserDataDirectory.path()).mkpath(QStringLiteral("conf")));
+        QFile file(m_UserDataDirectory.filePath(QStringLiteral("conf/config.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    TTestGameClient& makeClient(bool withLoginUserInterface = true)
+    {
+        auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
+        m_pClient = std::make_unique<TTestGameClient>(&m_Engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions,
+                                                      pConfiguration, nullptr);
+        if (withLoginUserInterface)
+            m_pClient->setAuthenticationUserInterface({m_pCharacterSelection, m_pDialogs});
+        m_pClient->setLauncherStarter([this](marok::shared::ELauncherMode mode, const QString& argument) {
+            m_LauncherCalls.push_back({mode, argument});
+            return m_LauncherStarts;
+        });
+        return *m_pClient;
+    }
+
+    QString markerPath() const { return QDir(m_BaseDirectory.path()).filePath(QStringLiteral("FORCE_PATCH")); }
+
+    void createMarker() const
+    {
+        QFile marker(markerPath());
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+
+    static void feedAsset(TGameClient& client, int type)
+    {
+        client.onAssetFinishedLoading(marok::assets::TAsset(type, QStringLiteral("asset-%1.dat").arg(type)), nullptr);
+    }
+
+    static bool waitForUserInterface(const TGameClient& client)
+    {
+        return QTest::qWaitFor([&client] { return client.hasUserInterface(); }, marok::test::waitLimitMilliseconds());
+    }
+
+    // Runs what the event loop has queued, without a timed wait.
+    static void runPendingEvents()
+    {
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+    }
+
+    // Starts the client normally and lets the first appearances start its user interface.
+    TTestGameClient& startedClientWithUserInterface(bool withLoginUserInterface = true)
+    {
+        TTestGameClient& client = makeClient(withLoginUserInterface);
+        client.start(0);
+        feedAsset(client, marok::assets::AssetTypeAppearances);
+        EXPECT_TRUE(waitForUserInterface(client));
+        return client;
+    }
+
+    QTemporaryDir m_BaseDirectory;
+    QTemporaryDir m_UserDataDirectory;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    QQuickItem* m_pPlaceholder = nullptr;
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions;
+    std::shared_ptr<TFakeCharacterSelection> m_pCharacterSelection = std::make_shared<TFakeCharacterSelection>();
+    std::shared_ptr<TFakeAuthenticationDialogs> m_pDialogs = std::make_shared<TFakeAuthenticationDialogs>();
+    std::vector<TLauncherCall> m_LauncherCalls;
+    bool m_LauncherStarts = false;
+    std::unique_ptr<TTestGameClient> m_pClient;
+    marok::shared::TDisplayValues m_SavedDisplayValues;
+    marok::config::EQtRenderer m_SavedRenderer = marok::config::EQtRenderer::Auto;
+};
+
+// --- start and the patch marker --------------------------------------------------------------
+
+struct TPatchStartCase
+{
+    std::string name;
+    bool packageIsUpToDate;
+    bool launcherStarts;
+    bool userInterfaceStarts;
+    int readyToClose;
+    const char* errorTextId;  // the text shown, or null
+};
+
+class GameClientPatchStartTest : public GameClientTest, public ::testing::WithParamInterface<TPatchStartCase>
+{
+};
+
+TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
+{
+    const TPatchStartCase& testCase = GetParam();
+    createMarker();
+    m_LauncherStarts = testCase.launcherStarts;
+    TTestGameClient& client = makeClient();
+    client.setPackageIsUpToDate(testCase.packageIsUpToDate);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QStringList shownTexts;
+    QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog,
+                     [&shownTexts](const QString& text) { shownTexts << text; });
+
+    client.start(0);
+    if (testCase.userInterfaceStarts) {
+        ASSERT_TRUE(waitForUserInterface(client));
+    }
+    runPendingEvents();
+
+    // No asset is loaded either way.
+    EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::INITIAL);
+    EXPECT_TRUE(QFileInfo::exists(markerPath()));
+    EXPECT_EQ(client.hasUserInterface(), testCase.userInterfaceStarts);
+    EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
+    if (testCase.errorTextId != nullptr) {
+        EXPECT_EQ(shownTexts, QStringList{qtTrId(testCase.errorTextId)});
+    } else {
+        EXPECT_TRUE(shownTexts.isEmpty()) << shownTexts.join('|').toStdString();
+    }
+    if (testCase.packageIsUpToDate) {
+        EXPECT_TRUE(m_LauncherCalls.empty());
+        EXPECT_EQ(client.getPendingStartupMessage(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
+    } else {
+        ASSERT_EQ(m_LauncherCalls.size(), 1u);
+        EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
+        EXPECT_EQ(QFileInfo(m_LauncherCalls[0].argument).fileName(), QStringLiteral("client_launcher.exe"));
+        EXPECT_TRUE(QFileInfo(m_LauncherCalls[0].argument).isAbsolute());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameClientPatchStartTest,
+    ::testing::Values(
+        // The launcher has nothing to do: the user interface starts and then says so.
+        TPatchStartCase{"UpToDatePackage", true, false, true, 0, "launcher_start_pointless_due_to_files_uptodate"},
+        TPatchStartCase{"LauncherMissing", false, false, false, 0, "launcher_start_failed"},
+        TPatchStartCase{"LauncherStarted", false, true, false, 1, nullptr}),
+    marok::test::TCaseNameMember());
+
+TEST_F(GameClientTest, WithoutALauncherBesideTheClientThePatchPathReportsTheFailure)
+{
+    createMarker();
+    TTestGameClient& client = makeClient();
+    // The real launcher layer: the test programs' directories hold no launcher.
+    client.setLauncherStarter(&marok::shared::startLauncher);
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    client.start(0);
+
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), qtTrId("launcher_start_failed"));
+    EXPECT_EQ(readyToClose.count(), 0);
+}
+
+TEST_F(GameClientTest, WithoutTheMarkerTheAssetsLoadAndTheWindowWaitsForTheUserInterface)
+{
+    TTestGameClient& client = makeClient();
+    QSignalSpy initialized(&client, &TGameClient::initialized);
+    QSignalSpy mainWindowInitialized(&client, &TGameClient::mainWindowInitialized);
+
+    client.start(0);
+
+    EXPECT_EQ(initialized.count(), 1);
+    EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::LOADING_CATALOGS);
+    EXPECT_TRUE(m_LauncherCalls.empty());
+    EXPECT_EQ(mainWindowInitialized.count(), 0);
+    EXPECT_EQ(m_pPlaceholder->property("windowTitle").toString(), qtTrId("startscreen_client_title_regular"));
+
+    // The asset manager's delivery of the appearances starts the user interface, which hands
+    // the client window to the composition root.
+    Q_EMIT client.getAssetManager()->assetDataAccessible(
+        marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
+    ASSERT_TRUE(waitForUserInterface(client));
+    EXPECT_EQ(mainWindowInitialized.count(), 1);
+    EXPECT_EQ(client.getMainWindow(), &m_Window);
+    EXPECT_NE(client.getSoundController(), nullptr);
+}
+
+// --- the user-interface start ---------------------------------------------------------------
+
+TEST_F(GameClientTest, OnlyAppearancesStartTheUserInterfaceOnceOnTheNextTurn)
+{
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    QSignalSpy mainWindowInitialized(&client, &TGameClient::mainWindowInitialized);
+
+    for (int type : {marok::assets::AssetTypeSprite, marok::assets::AssetTypeContentCatalog,
+                     marok::assets::AssetTypeSoundCatalog, marok::assets::AssetTypeStaticData,
+                     marok::assets::AssetTypeStaticMapData, marok::assets::AssetTypeMap,
+                     marok::assets::AssetTypeSounds})
+        feedAsset(client, type);
+    runPendingEvents();
+    EXPECT_FALSE(client.hasUserInterface());
+    EXPECT_FALSE(client.getNetworkTickTimer().isActive());
+
+    feedAsset(client, marok::assets::AssetTypeAppearances);
+    feedAsset(client, marok::assets::AssetTypeAppearances);
+    EXPECT_FALSE(client.hasUserInterface());
+    ASSERT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+
+    EXPECT_EQ(mainWindowInitialized.count(), 1);
+    EXPECT_TRUE(client.getNetworkTickTimer().isActive());
+    EXPECT_EQ(client.getNetworkTickTimer().interval(), 50);
+    EXPECT_EQ(client.getNetworkTickTimer().timerType(), Qt::PreciseTimer);
+    EXPECT_NE(client.getAuthenticationProcessController(), nullptr);
+    EXPECT_NE(marok::gamewindow::contextMenuControllerInstance, nullptr);
+}
+
+TEST_F(GameClientTest, TheUserInterfaceStartRecordsTheLoginHostAndPublishesTheStartScreenSound)
+{
+    writeUserConfig("[URLS]\nloginWebService=http://127.0.0.1:9/login.php\n");
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    TRecordingConsumer consumer;
+    client.getGameActionRouter()->connectGameActionHandler(&consumer);
+    QSignalSpy published(&client, &TGameClient::publishGameAction);
+
+    feedAsset(client, marok::assets::AssetTypeAppearances);
+    ASSERT_TRUE(waitForUserInterface(client));
+
+    EXPECT_EQ(::shared::TCrashHandler::instance().crashReportData().value(QStringLiteral("LoginHost")),
+              QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(published.count(), 1);
+    // Through the wiring it reaches the router's consumers.
+    ASSERT_EQ(consumer.actions.size(), 1u);
+    const auto* pTrigger = dynamic_cast<const marok::input::TGameActionSoundTrigger*>(consumer.actions[0].get());
+    ASSERT_NE(pTrigger, nullptr);
+    EXPECT_EQ(pTrigger->getType(), 302);
+    EXPECT_EQ(pTrigger->getSound().soundId, 1u);
+}
+
+TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACriticalLine)
+{
+    TTestGameClient& client = makeClient();
+    client.start(1);
+    marok::test::TMessageCapture capture;
+
+    feedAsset(client, marok::assets::AssetTypeAppearances);
+    runPendingEvents();
+
+    EXPECT_FALSE(client.hasUserInterface());
+    const QStringList critical = capture.messages(QtCriticalMsg);
+    ASSERT_EQ(critical.size(), 1);
+    EXPECT_TRUE(critical[0].contains(QStringLiteral("can't happen"))) << critical[0].toStdString();
+}
+
+TEST_F(GameClientTest, WithoutALoginUserInterfaceTheClientStartsNoLogin)
+{
+    TTestGameClient& client = startedClientWithUserInterface(false);
+    EXPECT_EQ(client.getAuthenticationProcessController(), nullptr);
+    EXPECT_NE(client.getGameSessionDisconnectReactionController(), nullptr);
+    // A login asked for now is refused, not followed.
+    client.onRequestLoginWithCredentials(QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+}
+
+// --- asset completion, asset errors and corrupt spritesheets ---------------------------------
+
+TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
+{
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    client.assetsComplete = true;
+    QSignalSpy published(&client, &TGameClient::publishGameAction);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    client.onAssetsComplete();
+
+    ASSERT_EQ(published.count(), 1);
+    const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+    ASSERT_NE(pAction, nullptr);
+    EXPECT_EQ(pAction->getType(), marok::input::TGameActionSoundTrigger::TYPE_ID);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_TRUE(client.getAssetManager()->hasLoader());
+}
+
+TEST_F(GameClientTest, IncompleteAssetsStopTheLoaderAndCloseOnce)
+{
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    QSignalSpy published(&client, &TGameClient::publishGameAction);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    // The real asset manager has not delivered everything.
+    client.TGameClient::onAssetsComplete();
+    client.TGameClient::onAssetsComplete();
+
+    EXPECT_FALSE(client.getAssetManager()->hasLoader());
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(published.count(), 0);
+}
+
+TEST_F(GameClientTest, AnAssetErrorRunsThePatchPath)
+{
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    Q_EMIT client.getAssetManager()->error(QStringLiteral("catalog-content.json is damaged"));
+    EXPECT_EQ(readyToClose.count(), 0);
+    ASSERT_EQ(m_LauncherCalls.size(), 1u);
+    EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
+
+    m_LauncherStarts = true;
+    client.onAssetsError();
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
+TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatching)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    TRecordingConsumer consumer;
+    client.getGameActionRouter()->connectGameActionHandler(&consumer);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    client.onSpritesheetUncompressFailed(QStringLiteral("sprites-17.bmp.lzma"));
+
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    ASSERT_EQ(consumer.actions.size(), 2u);
+    const auto* pStatus = dynamic_cast<const marok::input::TGameActionSetStatusLine*>(consumer.actions[0].get());
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->getText(), text);
+    EXPECT_EQ(pStatus->getColour(), QColor(248, 96, 96, 255));
+    const auto* pMessage = dynamic_cast<const marok::input::TGameActionAddTextMessage*>(consumer.actions[1].get());
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(pMessage->getType(), 157);
+    EXPECT_EQ(pMessage->getText(), text);
+    EXPECT_TRUE(QFileInfo::exists(markerPath()));
+    EXPECT_EQ(readyToClose.count(), 0);
+}
+
+// --- launcher requests and closing -----------------------------------------------------------
+
+TEST_F(GameClientTest, TheLauncherWithItsUserInterfaceClosesTheClientOnlyWhenItStarted)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+
+    client.onOpenLauncherRequested();
+    EXPECT_EQ(readyToClose.count(), 0);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), qtTrId("launcher_start_failed"));
+
+    m_LauncherStarts = true;
+    client.onOpenLauncherRequested();
+    EXPECT_EQ(readyToClose.count(), 1);
+    ASSERT_EQ(m_LauncherCalls.size(), 2u);
+    EXPECT_EQ(m_LauncherCalls[1].mode, marok::shared::SHOW_UI);
+    EXPECT_TRUE(m_LauncherCalls[1].argument.isEmpty());
+}
+
+TEST_F(GameClientTest, ClosingFlushesTheStoresInOrder)
+{
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    QObject::connect(client.getNewsStorage().get(), &marok::news::TNewsStorage::startSavingNewsDataToDisk,
+                     [] { qDebug() << "News storage started saving"; });
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    marok::test::TMessageCapture capture;
+
+    client.onExitClientRequested();
+
+    EXPECT_EQ(capture.messages(QtDebugMsg),
+              (QStringList{QStringLiteral("Minimap tile storage wrote its pending tiles"),
+                           QStringLiteral("News storage started saving"),
+                           QStringLiteral("Minimap disk I/O finished its pending work"),
+                           QStringLiteral("News disk I/O finished its pending work")}));
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(client.getPrimaryGameSession(), nullptr);
+}
+
+// --- option hooks ----------------------------------------------------------------------------
+
+struct TFrameFlagCase
+{
+    std::string name;
+    marok::config::EClientOption option;
+    bool marok::shared::TDisplayValues::*flag;
+};
+
+class GameClientFrameFlagTest : public GameClientTest, public ::testing::WithParamInterface<TFrameFlagCase>
+{
+};
+
+TEST_P(GameClientFrameFlagTest, CreatureFrameFlagsFollowTheOptions)
+{
+    const TFrameFlagCase& testCase = GetParam();
+    makeClient().initialize();
+    EXPECT_TRUE(marok::shared::displayValues.*testCase.flag);
+
+    m_pOptions->setBoolOption(testCase.option, false);
+    // The options announce their area once control returns to the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(marok::shared::displayValues.*testCase.flag); },
+                                marok::test::waitLimitMilliseconds()));
+    m_pOptions->setBoolOption(testCase.option, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marok::shared::displayValues.*testCase.flag; },
+                                marok::test::waitLimitMilliseconds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameClientFrameFlagTest,
+    ::testing::Values(
+        TFrameFlagCase{"CombatShowFrames", marok::config::EClientOption::CombatShowFrames,
+                       &marok::shared::TDisplayValues::showCreatureFrames},
+        TFrameFlagCase{"CombatShowPvpFrames", marok::config::EClientOption::CombatShowPvpFrames,
+                       &marok::shared::TDisplayValues::showPvpFrames},
+        TFrameFlagCase{"GameWindowShowTargetFrame", marok::config::EClientOption::GameWindowShowTargetFrame,
+                       &marok::shared::TDisplayValues::showTargetFrame}),
+    marok::test::TCaseNameMember());
+
+TEST_F(GameClientTest, TheMouseHighlightFlagIsTheNegatedOption)
+{
+    m_pOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, false);
+    makeClient().initialize();
+    EXPECT_TRUE(marok::shared::displayValues.noMouseHighlight);
+
+    for (bool highlight : {true, false, true}) {
+        m_pOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, highlight);
+        EXPECT_EQ(marok::shared::displayValues.noMouseHighlight, !highlight) << highlight;
+    }
+}
+
+TEST_F(GameClientTest, UiCachingIsOffOnlyWithTheSoftwareRenderer)
+{
+    for (const auto renderer : {marok::config::EQtRenderer::Software, marok::config::EQtRenderer::OpenGL,
+                                marok::config::EQtRenderer::Auto}) {
+        marok::config::setActiveRenderer(renderer);
+        makeClient().initialize();
+        EXPECT_EQ(m_Engine.rootContext()->contextProperty(QStringLiteral("UICachingEnabled")).toBool(),
+                  renderer != marok::config::EQtRenderer::Software)
+            << int(renderer);
+        m_pClient.reset();
+    }
+}
+
+TEST_F(GameClientTest, DisplayDurationsComeFromTheConfiguration)
+{
+    writeUserConfig("[GRAPHICS]\nmissileFlyDelayMsec=210\nnumericalEffectDisplayDurationMsec=1500\n"
+                    "numericalEffectMergeDurationMsec=40\ntemporaryMarkDisplayDurationMsec=2500\n"
+                    "[DEBUG]\nshowSpeechBubbleBoundingRect=true\n");
+    makeClient().initialize();
+
+    const auto& values = marok::shared::displayValues;
+    EXPECT_EQ(values.missileFlyDelayMsec, 210);
+    EXPECT_EQ(values.numericalEffectDisplayDurationMsec, 1500);
+    EXPECT_EQ(values.numericalEffectMergeDurationMsec, 40);
+    EXPECT_EQ(values.temporaryMarkDisplayDurationMsec, 2500);
+    EXPECT_TRUE(values.showSpeechBubbleBoundingRect);
+    EXPECT_NE(marok::gamewindow::dialogStackControllerInstance, nullptr);
+    EXPECT_EQ(::shared::clockServiceInstance, m_pClient->getClock());
+}
+
+TEST_F(GameClientTest, TheControlSchemeSelectsItsMouseMappingAndTheLootSchemeFollows)
+{
+    TTestGameClient& client = makeClient();
+    client.initialize();
+    const auto pMapper = client.getMouseInputMapper();
+    EXPECT_EQ(pMapper->getSelectedScheme(), int(m_pOptions->getControlScheme()));
+
+    const std::vector<std::pair<marok::config::EControlScheme, marok::config::ELootScheme>> choices{
+        {marok::config::EControlScheme::Legacy, marok::config::ELootScheme::Left},
+        {marok::config::EControlScheme::LeftSmartClick, marok::config::ELootScheme::ShiftRight},
+        {marok::config::EControlScheme::Classic, marok::config::ELootScheme::Right}};
+    for (const auto& [scheme, loot] : choices) {
+        m_pOptions->setControlScheme(scheme);
+        m_pOptions->setLootScheme(loot);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pMapper->getSelectedScheme() == int(scheme); },
+                                    marok::test::waitLimitMilliseconds()))
+            << int(scheme);
+        EXPECT_EQ(pMapper->getLootScheme(), int(loot));
+        EXPECT_FALSE(pMapper->getSelectedTable().name.isEmpty());
+    }
+}
+
+// --- dialogs and the pending start-up message ------------------------------------------------
+
+TEST_F(GameClientTest, APendingStartupMessageIsShownOnceTheLoginExists)
+{
+    createMarker();
+    TTestGameClient& client = makeClient();
+    client.setPackageIsUpToDate(true);
+    QStringList shownTexts;
+    bool loginExistedWhenShown = false;
+    QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog, [&](const QString& text) {
+        shownTexts << text;
+        loginExistedWhenShown = client.getAuthenticationProcessController() != nullptr && client.hasUserInterface();
+    });
+
+    client.start(0);
+    ASSERT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+
+    EXPECT_EQ(shownTexts, QStringList{qtTrId("launcher_start_pointless_due_to_files_uptodate")});
+    EXPECT_TRUE(loginExistedWhenShown);
+    // The message stays stored.
+    EXPECT_EQ(client.getPendingStartupMessage(), shownTexts.value(0));
+}
+
+TEST_F(GameClientTest, TheConnectingDialogsDiscardAbortsTheConnection)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    const auto pController = client.getAuthenticationProcessController();
+    ASSERT_NE(pController, nullptr);
+
+    // The character choice asks for the connection, which shows the connecting dialog.
+    Q_EMIT pController->requestCharacterGameserverLogin();
+    ASSERT_NE(client.getConnectingDialog(), nullptr);
+    ASSERT_NE(client.getConnectingDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(client.getConnectingDialog()->dialogItem()->parentItem(), m_pPlaceholder);
+
+    client.getGameSessionDisconnectReactionController()->reconnect = true;
+    Q_EMIT client.getConnectingDialog()->discardClicked(false);
+    EXPECT_FALSE(client.getGameSessionDisconnectReactionController()->reconnect);
+    EXPECT_EQ(client.getConnectingDialog()->dialogItem(), nullptr);
+}
+
+struct TQuitButtonCase
+{
+    std::string name;
+    EMessageDialogButtonIdentifier button;
+    int readyToClose;
+    bool publishesLogout;
+};
+
+class GameClientQuitDialogTest : public GameClientTest, public ::testing::WithParamInterface<TQuitButtonCase>
+{
+};
+
+TEST_P(GameClientQuitDialogTest, TheQuitDialogsButtonsDecide)
+{
+    const TQuitButtonCase& testCase = GetParam();
+    TTestGameClient& client = startedClientWithUserInterface();
+    ASSERT_NE(client.getQuitDialog(), nullptr);
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QSignalSpy published(&client, &TGameClient::publishGameAction);
+
+    Q_EMIT client.getQuitDialog()->buttonClicked(testCase.button);
+
+    EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
+    ASSERT_EQ(published.count(), testCase.publishesLogout ? 1 : 0);
+    if (testCase.publishesLogout) {
+        const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+        const auto* pQuit = dynamic_cast<const marok::input::TGameActionQuitGame*>(pAction.get());
+        ASSERT_NE(pQuit, nullptr);
+        EXPECT_TRUE(pQuit->isLogout());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameClientQuitDialogTest,
+                         ::testing::Values(TQuitButtonCase{"Exit", EMessageDialogButtonIdentifier::OK, 1, false},
+                                           TQuitButtonCase{"Logout", EMessageDialogButtonIdentifier::USER_DEFINED, 0,
+                                                           true},
+                                           TQuitButtonCase{"Cancel", EMessageDialogButtonIdentifier::CANCEL, 0, false}),
+                         marok::test::TCaseNameMember());
+
+TEST_F(GameClientTest, TheAdviceAndInvalidConfigurationDialogsCloseOnAnyButton)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    ASSERT_NE(client.getLoginAdviceDialog(), nullptr);
+    ASSERT_NE(client.getConfigurationInvalidDialog(), nullptr);
+    EXPECT_TRUE(client.getLoginAdviceDialog()->closeOnButtonClick);
+    EXPECT_TRUE(client.getConfigurationInvalidDialog()->closeOnButtonClick);
+    EXPECT_FALSE(client.getConnectingDialog()->closeOnButtonClick);
+    EXPECT_FALSE(client.getQuitDialog()->closeOnButtonClick);
+}
+
+TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    const auto pReaction = client.getGameSessionDisconnectReactionController();
+    ASSERT_NE(pReaction, nullptr);
+
+    // Queued: the connection starts from the event loop.
+    Q_EMIT pReaction->loginAgainAfterLoginWaitElapsed();
+    EXPECT_EQ(client.getConnectingDialog()->dialogItem(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&client] { return client.getConnectingDialog()->dialogItem() != nullptr; },
+                                marok::test::waitLimitMilliseconds()));
+
+    m_LauncherStarts = true;
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    Q_EMIT pReaction->quitAndPatchClient();
+    EXPECT_EQ(readyToClose.count(), 1);
+    ASSERT_EQ(m_LauncherCalls.size(), 1u);
+    EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
+}
+
+// --- game-action wiring ----------------------------------------------------------------------
+
+std::vector<std::string> rowNames(const std::vector<marok::client::TGameActionWiringRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const auto& row : rows)
+        names.push_back(row.name);
+    return names;
+}
+
+TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+
+    EXPECT_EQ(rowNames(client.gameActionPublisherRows()),
+              (std::vector<std::string>{"TKeyboardShortcutHandler", "TAuthenticationProcessController",
+                                        "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
+                                        "TGameSessionDisconnectReactionController", "TSoundHelperService",
+                                        "TGameClient"}));
+    EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
+              (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",
+                                        "TOpenWebsiteGameActionHandler", "TClipboardGameActionHandler",
+                                        "TGameSessionDisconnectReactionController",
+                                        "TAuthenticationProcessController", "TContextMenuController",
+                                        "TChatModeManager"}));
+}
+
+TEST_F(GameClientTest, TheGameClientReceivesActionsBeforeTheOtherConsumers)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    client.handledTypes.clear();
+    client.reconnectFlagWhenHandled.clear();
+
+    // Published by the client itself: it receives its own action, before the disconnect
+    // reaction sets its flag.
+    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionQuitGame>(false));
+
+    EXPECT_EQ(client.handledTypes, std::vector<int>{marok::input::TGameActionQuitGame::TYPE_ID});
+    EXPECT_EQ(client.reconnectFlagWhenHandled, std::vector<bool>{false});
+    EXPECT_TRUE(client.getGameSessionDisconnectReactionController()->reconnect);
+}
+
+TEST_F(GameClientTest, AnActionOfTheLoginReachesTheLoginItself)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    const auto pController = client.getAuthenticationProcessController();
+    ASSERT_NE(pController, nullptr);
+
+    Q_EMIT pController->publishGameAction(
+        std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>(QStringLiteral("Brina Holt")));
+
+    EXPECT_EQ(m_pCharacterSelection->clearedTutorials, QStringList{QStringLiteral("Brina Holt")});
+    EXPECT_EQ(client.handledTypes.back(), marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID);
+}
+
+TEST_F(GameClientTest, TheClientGoesWithItsProcessWideControllers)
+{
+    startedClientWithUserInterface();
+    ASSERT_NE(marok::gamewindow::contextMenuControllerInstance, nullptr);
+    m_pClient.reset();
+    EXPECT_EQ(marok::gamewindow::contextMenuControllerInstance, nullptr);
+    EXPECT_EQ(marok::gamewindow::dialogStackControllerInstance, nullptr);
+    EXPECT_EQ(::shared::clockServiceInstance, nullptr);
+    EXPECT_EQ(m_Engine.rootContext()->contextProperty(QStringLiteral("marokContextMenuController")).value<QObject*>(),
+              nullptr);
+}
+
+}  // namespace
+
+#include "gameclient_test.moc"
