@@ -348,6 +348,7 @@ TEST_F(GameClientTest, OnlyAppearancesStartTheUserInterfaceOnceOnTheNextTurn)
     TTestGameClient& client = makeClient();
     client.start(0);
     QSignalSpy mainWindowInitialized(&client, &TGameClient::mainWindowInitialized);
+    QSignalSpy userInterfaceStarted(&client, &TGameClient::userInterfaceStarted);
 
     for (int type : {marok::assets::AssetTypeSprite, marok::assets::AssetTypeContentCatalog,
                      marok::assets::AssetTypeSoundCatalog, marok::assets::AssetTypeStaticData,
@@ -365,6 +366,7 @@ TEST_F(GameClientTest, OnlyAppearancesStartTheUserInterfaceOnceOnTheNextTurn)
     runPendingEvents();
 
     EXPECT_EQ(mainWindowInitialized.count(), 1);
+    EXPECT_EQ(userInterfaceStarted.count(), 1);
     EXPECT_TRUE(client.getNetworkTickTimer().isActive());
     EXPECT_EQ(client.getNetworkTickTimer().interval(), 50);
     EXPECT_EQ(client.getNetworkTickTimer().timerType(), Qt::PreciseTimer);

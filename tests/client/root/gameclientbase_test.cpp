@@ -666,33 +666,3 @@ TEST_F(GameClientBaseTest, DestructionReleasesTheSoundFirstAndTheRestInReverseOr
 }
 
 }  // namespace
-
-namespace {
-
-// The start loads the assets in the background; the first appearances asset starts the user
-// interface once, from the event loop, while the other assets keep arriving.
-TEST_F(GameClientBaseTest, TheGameClientsStartLoadsAssetsAndTheAppearancesStartTheUserInterfaceOnce)
-{
-    QQuickWindow window;
-    auto* placeholder = new QQuickItem(window.contentItem());
-    marok::client::TGameClient client(&m_Engine, placeholder, m_pFileSystemHelper, m_pOptions, m_pConfiguration,
-                                      nullptr);
-    QSignalSpy started(&client, &marok::client::TGameClient::userInterfaceStarted);
-    client.start(0);
-    EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::LOADING_CATALOGS);
-
-    client.onAssetFinishedLoading(marok::assets::TAsset(marok::assets::AssetTypeSprite, "sheet.png"), nullptr);
-    client.onAssetFinishedLoading(marok::assets::TAsset(marok::assets::AssetTypeAppearances, "appearances.dat"),
-                                  nullptr);
-    // From a zero-delay single shot, not inside the delivery.
-    EXPECT_EQ(started.count(), 0);
-    EXPECT_FALSE(client.hasUserInterface());
-    client.onAssetFinishedLoading(marok::assets::TAsset(marok::assets::AssetTypeAppearances, "appearances.dat"),
-                                  nullptr);
-    ASSERT_TRUE(started.wait(marok::test::waitLimitMilliseconds()));
-    QTest::qWait(20);
-    EXPECT_EQ(started.count(), 1);
-    EXPECT_TRUE(client.hasUserInterface());
-}
-
-}  // namespace
