@@ -25,6 +25,19 @@ class MarketOfferID;
 class StoreOpenParameters;
 class StoreVisualisation;
 class GameclientMessageTalk;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class DailyReward;
+class DailyRewardHistoryEntry;
+class DailyRewardObjectInfo;
+class HistoryEntry;
+class ImbuementData;
+class MarketTransactionStatisticsForOneDay;
+class NameAndOutfit;
+class StoreOffer;
+class StoreOfferQuantityConfiguration;
 class ChatChannelParticipants;
 class InspectObjectInformation;
 class MapArea;
@@ -79,6 +92,10 @@ public:
 
     // Client messages read back from a recording.
     virtual void parseClientTalk(marok::protobuf::protocol::GameclientMessageTalk& message);
+    virtual void parseClientMarketBrowse(marok::protobuf::protocol::GameclientMessageMarketBrowse& message);
+    virtual void parseClientMarketCreate(marok::protobuf::protocol::GameclientMessageMarketCreate& message);
+    virtual void parseClientMarketCancel(marok::protobuf::protocol::GameclientMessageMarketCancel& message);
+    virtual void parseClientMarketAccept(marok::protobuf::protocol::GameclientMessageMarketAccept& message);
 
     // The participants list that the channel messages carry.
     virtual void readChannelParticipants(marok::protobuf::protocol::ChatChannelParticipants& participants);
@@ -105,8 +122,27 @@ public:
     virtual void readStoreVisualisation(marok::protobuf::protocol::StoreVisualisation& visualisation);
     virtual void readBossSlotData(marok::protobuf::protocol::BossSlotData& slot);
     virtual void readMarketOfferId(marok::protobuf::protocol::MarketOfferID& offerId);
+    // A name and a full outfit (colours, addons, object fallback).
+    virtual void readNameAndOutfit(marok::protobuf::protocol::NameAndOutfit& nameAndOutfit);
+    virtual void readStoreOffer(marok::protobuf::protocol::StoreOffer& offer);
+    virtual void readStoreOfferQuantityConfiguration(
+        marok::protobuf::protocol::StoreOfferQuantityConfiguration& configuration);
+    virtual void readMarketDetailStatistics(marok::protobuf::protocol::MarketTransactionStatisticsForOneDay& day);
+    virtual void readExaltationHistoryEntry(marok::protobuf::protocol::HistoryEntry& entry);
+    // The reward's type byte decides what follows, also when it names no known type.
+    virtual void readDailyReward(marok::protobuf::protocol::DailyReward& reward);
+    // A picked reward object: type id only, name, weight.
+    virtual void readDailyRewardObject(marok::protobuf::protocol::DailyRewardObjectInfo& object);
+    // A fixed reward object: type id only, name, 8-bit count.
+    virtual void readDailyRewardFixedObject(marok::protobuf::protocol::DailyRewardObjectInfo& object);
+    virtual void readDailyRewardHistoryEntry(marok::protobuf::protocol::DailyRewardHistoryEntry& entry);
+    virtual void readImbuementData(marok::protobuf::protocol::ImbuementData& imbuement);
 
 private:
+    // Throws the device reader's short-body error unless `count` elements of at least
+    // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked
+    // before anything is reserved or looped over for it.
+    void ensureCountFits(quint64 count, quint64 smallestElementBytes) const;
     // Container id, slot and the object in it; an empty id ends the body where it may.
     template <typename Message>
     void readContainerSlotChange(Message& message, bool emptyIdEndsBody);

@@ -3,6 +3,8 @@
 #include "wirebytes.h"
 
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/gameserver_market_store.pb.h"
+#include "protobuf/protocol/gameserver_prey.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 
 #include <QSignalSpy>
@@ -10,6 +12,8 @@
 
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace marok::protobuf::protocol;
 using marok::test::TServerPipeline;
@@ -91,6 +95,29 @@ TEST(ServerFrame, SeveralMessagesInOnePacketAreDispatchedInOrderWithThePacketsMe
     EXPECT_EQ(pipeline.pStream->size(), 0) << "consumed bytes are discarded after the packet";
 }
 
+TEST(ServerFrame, StorePreyAndMarketMessagesReachTheirTypedSignalsInOrder)
+{
+    TServerPipeline pipeline;
+    std::vector<std::string> order;
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedStoreOffersMessage,
+                     [&order](const GameserverMessageStoreOffers& m) { order.push_back("store " + m.category_name()); });
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPreyDataMessage,
+                     [&order](const GameserverMessagePreyData& m) {
+                         order.push_back("prey " + std::to_string(m.time_until_free_list_reroll()));
+                     });
+    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMarketBrowseMessage,
+                     [&order](const GameserverMessageMarketBrowse& m) {
+                         order.push_back("market " + m.sell_offers(0).character_name());
+                     });
+    TWireBytes body;
+    body.u8(252).text("Boots").u32(0).u8(0).u8(0).text("").u16(0).u16(0);
+    body.u8(232).u8(0).u8(1).u32(77).u8(0);
+    body.u8(249).u8(3).u16(3079).u32(0).u32(1).u32(5).u16(1).u16(2).u32(30).u32(0).text("Ann");
+
+    ASSERT_TRUE(pipeline.feed(body));
+    EXPECT_EQ(order, (std::vector<std::string>{"store Boots", "prey 77", "market Ann"}));
+}
+
 TEST(ServerFrame, AnEmptyBodyDeliversNothing)
 {
     TServerPipeline pipeline;
@@ -144,6 +171,37 @@ TEST(ServerFrame, StoppingDuringAMessageLeavesTheRestUnread)
     EXPECT_EQ(pipeline.unreadBytes(), 1);
 }
 
+// Cuts a valid packet every few bytes and mutates it at random: every packet of the corpus is
+// either read or refused with a stream error; none may crash, hang or leave the processor
+// half-running.
+void expectTruncatedAndMutatedPacketsNeverCrash(const QByteArray& valid,
+                                                const marok::appearances::TAppearanceTypeSets& sets,
+                                                unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::vector<QByteArray> corpus;
+    for (int length = 0; length < valid.size(); length += 3)
+        corpus.push_back(valid.left(length));
+    for (int i = 0; i < 400; ++i) {
+        QByteArray mutated = valid;
+        const int flips = 1 + int(random() % 4);
+        for (int flip = 0; flip < flips; ++flip)
+            mutated[int(random() % unsigned(mutated.size()))] = char(random() & 0xFF);
+        corpus.push_back(mutated);
+    }
+
+    int refused = 0;
+    for (const QByteArray& packet : corpus) {
+        TServerPipeline pipeline(sets);
+        if (!pipeline.feed(packet)) {
+            ++refused;
+            EXPECT_TRUE(pipeline.pPacketProcessor->isStopped());
+            EXPECT_EQ(pipeline.pStream->size(), 0);
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 // A corpus of truncated and mutated packets: every one is either read or refused with a
 // stream error; none may crash, hang or leave the processor half-running.
 TEST(ServerFrame, TruncatedAndMutatedPacketsNeverCrash)
@@ -168,28 +226,44 @@ TEST(ServerFrame, TruncatedAndMutatedPacketsNeverCrash)
         ASSERT_EQ(pipeline.received.size(), 4u);
     }
 
-    std::mt19937 random(20261213);
-    std::vector<QByteArray> corpus;
-    for (int length = 0; length < valid.bytes().size(); length += 3)
-        corpus.push_back(valid.bytes().left(length));
-    for (int i = 0; i < 400; ++i) {
-        QByteArray mutated = valid;
-        const int flips = 1 + int(random() % 4);
-        for (int flip = 0; flip < flips; ++flip)
-            mutated[int(random() % unsigned(mutated.size()))] = char(random() & 0xFF);
-        corpus.push_back(mutated);
-    }
+    expectTruncatedAndMutatedPacketsNeverCrash(valid, sets, 20261213);
+}
 
-    int refused = 0;
-    for (const QByteArray& packet : corpus) {
+// The same for the store, market, prey, reward, imbuing, forge and bosstiary messages, whose
+// counts and kind bytes shape their bodies.
+TEST(ServerFrame, TruncatedAndMutatedFeatureMessagesNeverCrash)
+{
+    marok::appearances::TAppearanceTypeSets sets;
+    sets.upgradeable = {3100};
+    sets.cumulative = {3031};
+    TWireBytes valid;
+    valid.u8(252).text("Home").u32(7).u8(1).u8(1).text("New").text("New").u16(1).text("Level").u16(1);
+    valid.text("Boots").u8(2).u32(1).u16(1).u32(250).u8(0).u8(1).u8(1).u16(0).u8(2).u32(9).u32(300);
+    valid.u32(2).u16(5).u32(900).u8(1).u8(0).u8(1).u8(4).u8(1).u16(128).u16(136).u8(1).u8(2).u8(3).u8(4);
+    valid.u8(1).text("Try").u16(3).u32(4).u8(0).u16(1).text("Item").u8(3).u16(3079);
+    valid.u8(1).text("Banner").u8(2).text("Boots").text("").u8(0).u8(2).u8(5);
+    valid.u8(249).u8(1).u32(1).u32(5).u16(1).u16(3100).u8(2).u16(3).u64(99).u8(1).u32(0);
+    valid.u8(249).u8(3).u16(3100).u8(1).u32(0).u32(1).u32(6).u16(2).u16(1).u64(70).text("Bo");
+    valid.u8(232).u8(1).u8(4).u8(1).u16(20).u8(5).u8(1).text("Rat").u16(21).u32(0x01020304).u8(0).u32(3).u8(2);
+    valid.u8(187).u8(0).u8(4).u16(10).u8(1).u16(400).u16(20).u8(3).u32(5);
+    valid.u8(228).u8(1).u8(1).u8(1).u8(1).u16(3031).text("Coins").u32(1).u8(2).u8(2).u8(2).u8(3).u8(3).u16(50);
+    valid.u8(0).u8(3);
+    valid.u8(235).u16(3100).u8(1).u8(1).u8(1).u32(1).text("Void").text("").text("").u16(1).u32(2).u8(0).u8(1);
+    valid.u16(3031).text("Dust").u16(5).u32(3).u8(50).u32(4).u32(60).u32(70).u16(0).u32(1).u16(3031).u16(2);
+    valid.u8(93).u8(1).u8(1).u16(3031).u8(3).u8(1).u8(1).text("Void").u16(1).u32(2).u8(1);
+    valid.u8(138).u8(0).u8(1).u16(3100).u8(1).u16(3100).u8(2).u8(5).u16(3100).u8(3);
+    valid.u8(98).u32(1).u32(2).u16(3).u16(4).u8(0).u32(5).u8(1).u32(0).u8(1).u32(9).u8(1).u32(1).u16(2);
+    valid.u8(3).u8(0).u32(7).u8(0).u8(1).u16(1).u32(11).u8(2);
+    valid.u8(95).u32(1).u8(1).u8(0).u8(1).u16(36);
+    for (unsigned tile = 0; tile < 36; ++tile)
+        valid.u16(tile);
+
+    {
         TServerPipeline pipeline(sets);
-        if (!pipeline.feed(packet)) {
-            ++refused;
-            EXPECT_TRUE(pipeline.pPacketProcessor->isStopped());
-            EXPECT_EQ(pipeline.pStream->size(), 0);
-        }
+        ASSERT_TRUE(pipeline.feed(valid)) << "the corpus seed must be valid";
+        ASSERT_EQ(pipeline.received.size(), 11u);
     }
-    EXPECT_GT(refused, 0);
+    expectTruncatedAndMutatedPacketsNeverCrash(valid, sets, 20261214);
 }
 
 }  // namespace
