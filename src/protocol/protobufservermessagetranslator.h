@@ -6,7 +6,10 @@
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapextent.h"
 
+#include <google/protobuf/repeated_field.h>
+
 #include <memory>
+#include <string>
 
 namespace marok::shared {
 class TIODeviceReader;
@@ -38,6 +41,21 @@ class MarketTransactionStatisticsForOneDay;
 class NameAndOutfit;
 class StoreOffer;
 class StoreOfferQuantityConfiguration;
+class AvailableOutfitData;
+class CharacterInfoAchievements;
+class CharacterInfoBaseInformation;
+class CharacterInfoCombatStatistics;
+class CharacterInfoGeneralStatistics;
+class CharacterInfoItemDetail;
+class CharacterInfoOutfitsMountsSummonSkins;
+class CharacterInfoStorePurchases;
+class FriendAccountSearchResults;
+class HouseData;
+class PercentSkillInfo;
+class ShowOffSocketConfiguration;
+class SkillInfo;
+class TeamFinderSettings;
+class TournamentCharacterData;
 class ChatChannelParticipants;
 class InspectObjectInformation;
 class MapArea;
@@ -75,8 +93,8 @@ public:
     virtual marok::protobuf::TGameserverMessagePointer translate();
     // A message stored in serialised protobuf form, byteCount bytes long.
     virtual marok::protobuf::TGameserverMessagePointer parseSerializedGameserverMessage(int byteCount);
-    // A client message recorded in its wire form (playback); talk is read back, every other
-    // client message yields the client unknown-message extension.
+    // A client message recorded in its wire form (playback); talk and the market requests are
+    // read back, every other client message yields the client unknown-message extension.
     virtual marok::protobuf::TGameclientMessagePointer translateGameclientMessage();
     virtual marok::protobuf::TGameclientMessagePointer parseSerializedGameclientMessage(int byteCount);
 
@@ -137,12 +155,40 @@ public:
     virtual void readDailyRewardFixedObject(marok::protobuf::protocol::DailyRewardObjectInfo& object);
     virtual void readDailyRewardHistoryEntry(marok::protobuf::protocol::DailyRewardHistoryEntry& entry);
     virtual void readImbuementData(marok::protobuf::protocol::ImbuementData& imbuement);
+    // Level, base and extra level, and the progress in hundredths of a percent.
+    virtual void readSkillInfo(marok::protobuf::protocol::SkillInfo& skill);
+    // Level and one value for both the base and the extra level; no progress.
+    virtual void readSkillInfoWithoutProgress(marok::protobuf::protocol::SkillInfo& skill);
+    // Two values in hundredths of a percent.
+    virtual void readPercentSkillInfo(marok::protobuf::protocol::PercentSkillInfo& skill);
+    // An outfit, mount or other look the player may choose; only outfits carry addons.
+    virtual void readAvailableOutfit(marok::protobuf::protocol::AvailableOutfitData& outfit, bool withAddons);
+    // The state byte decides what follows, also when it names no known state.
+    virtual void readCyclopediaHouseData(marok::protobuf::protocol::HouseData& house);
+    virtual void readTeamFinderSettings(marok::protobuf::protocol::TeamFinderSettings& settings);
+    virtual void readTournamentCharacterData(marok::protobuf::protocol::TournamentCharacterData& character);
 
 private:
     // Throws the device reader's short-body error unless `count` elements of at least
     // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked
     // before anything is reserved or looped over for it.
     void ensureCountFits(quint64 count, quint64 smallestElementBytes) const;
+    // A 16-bit count and that many strings.
+    void readStringList(google::protobuf::RepeatedPtrField<std::string>& strings);
+    // `count` 16-bit ids.
+    void readIdList16(google::protobuf::RepeatedField<quint32>& ids, quint32 count);
+    void readShowOffSocketConfiguration(marok::protobuf::protocol::ShowOffSocketConfiguration& configuration);
+    void readFriendAccountSearchResults(marok::protobuf::protocol::FriendAccountSearchResults& results);
+    // The data blocks of the character information.
+    void readCharacterInfoBaseInformation(marok::protobuf::protocol::CharacterInfoBaseInformation& information);
+    void readCharacterInfoGeneralStatistics(marok::protobuf::protocol::CharacterInfoGeneralStatistics& statistics);
+    void readCharacterInfoCombatStatistics(marok::protobuf::protocol::CharacterInfoCombatStatistics& statistics);
+    void readCharacterInfoAchievements(marok::protobuf::protocol::CharacterInfoAchievements& achievements);
+    // A 16-bit count of items: type id, a tier for an upgradeable type, amount.
+    void readCharacterInfoItems(
+        google::protobuf::RepeatedPtrField<marok::protobuf::protocol::CharacterInfoItemDetail>& items);
+    void readCharacterInfoOutfits(marok::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& outfits);
+    void readCharacterInfoStorePurchases(marok::protobuf::protocol::CharacterInfoStorePurchases& purchases);
     // Container id, slot and the object in it; an empty id ends the body where it may.
     template <typename Message>
     void readContainerSlotChange(Message& message, bool emptyIdEndsBody);

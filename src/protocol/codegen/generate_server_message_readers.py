@@ -30,34 +30,7 @@ READERS_MACRO = "MAROK_SERVER_MESSAGE_READERS"
 LAST_OPCODE = 255
 
 # Server messages with a body that this client does not read yet.
-SERVER_MESSAGES_WITHOUT_READER = {
-    "BlessingsDialog",
-    "CharacterTradeConfiguration",
-    "ConfigureBossPodium",
-    "CyclopediaCharacterInfo",
-    "CyclopediaCurrentHouseData",
-    "CyclopediaHouseActionResult",
-    "CyclopediaMapData",
-    "CyclopediaStaticHouseData",
-    "FriendSystemData",
-    "Highscores",
-    "MonsterCyclopedia",
-    "MonsterCyclopediaBonusEffects",
-    "MonsterCyclopediaMonsters",
-    "MonsterCyclopediaNewDetails",
-    "MonsterCyclopediaRace",
-    "Outfit",
-    "OutfitMemorial",
-    "PartyHuntAnalyser",
-    "PlayerDataTournament",
-    "PlayerSkills",
-    "SetStoreButtonDeeplink",
-    "TeamFinderTeamLeader",
-    "TeamFinderTeamMember",
-    "TournamentInformation",
-    "TournamentLeaderboard",
-    "UpdateExivaOptions",
-}
+SERVER_MESSAGES_WITHOUT_READER = set()
 
 
 def classify(schema):
