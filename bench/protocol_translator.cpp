@@ -1,8 +1,14 @@
 // Decoding and dispatch of received server messages: full maps, map slices, creature moves
-// and chat, through the receive road and the message queue.
+// and chat, through the receive road and the message queue; and the decoding of large market
+// and store pages, each beside a bare baseline that reads the same items into locals.
 #include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/unencryptedrawmessagestream.h"
 #include "protocol/gameserverreceiveroad.h"
+#include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolmessagequeue.h"
+#include "shared/io/iodevicereader.h"
+
+#include <QBuffer>
 
 #include <QCoreApplication>
 
@@ -27,6 +33,7 @@ public:
     }
     TBytes& u16(unsigned value) { return u8(value).u8(value >> 8); }
     TBytes& u32(unsigned value) { return u16(value & 0xFFFF).u16(value >> 16); }
+    TBytes& u64(unsigned long long value) { return u32(unsigned(value & 0xFFFFFFFF)).u32(unsigned(value >> 32)); }
     TBytes& coordinate(unsigned x, unsigned y, unsigned z) { return u16(x).u16(y).u8(z); }
     TBytes& text(const QByteArray& latin1)
     {
@@ -162,6 +169,173 @@ void BM_MixedPackets(benchmark::State& state)
     state.counters["messages_per_second"] = benchmark::Counter(double(pipeline.dispatched), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixedPackets)->Unit(benchmark::kMillisecond);
+
+constexpr unsigned TieredType = 3100;
+constexpr int MarketOffers = 10000;
+constexpr int StoreOffers = 500;
+
+// A browse of active offers: the buy side holds all offers, every other one of a tiered type.
+QByteArray marketBrowse()
+{
+    TBytes bytes;
+    bytes.u8(249).u8(2).u32(MarketOffers);
+    for (int i = 0; i < MarketOffers; ++i) {
+        bytes.u32(0x60000000u + unsigned(i)).u16(unsigned(i));
+        if (i % 2 == 0)
+            bytes.u16(TieredType).u8(2);
+        else
+            bytes.u16(CumulativeType);
+        bytes.u16(unsigned(i % 100)).u64(1000ULL + unsigned(i));
+    }
+    bytes.u32(0);
+    return bytes.bytes();
+}
+
+// A category page whose offers have two quantity configurations (one on sale) and one product.
+QByteArray storePage()
+{
+    TBytes bytes;
+    bytes.u8(252).text("Potions").u32(0).u8(1).u8(0).text("").u16(0).u16(StoreOffers);
+    for (int i = 0; i < StoreOffers; ++i) {
+        bytes.text("Great health potion").u8(2);
+        bytes.u32(unsigned(i)).u16(1).u32(50).u8(0).u8(0).u8(0);
+        bytes.u32(unsigned(i) + 1000).u16(100).u32(4500).u8(0).u8(0).u8(2).u32(0x61000000).u32(5000);
+        bytes.u8(3).u16(3031).u8(0).text("Restores health").u16(unsigned(i)).u32(0x60000000).u8(0);
+        bytes.u16(1).text("Potion").u8(3).u16(3031);
+    }
+    return bytes.bytes();
+}
+
+// The translator of a receive road, fed directly: these pages exceed one packet's 64 KiB.
+struct TTranslatorOnly
+{
+    static marok::appearances::TAppearanceTypeSets sets()
+    {
+        marok::appearances::TAppearanceTypeSets sets;
+        sets.cumulative = {CumulativeType};
+        sets.upgradeable = {TieredType};
+        return sets;
+    }
+
+    void translate(const QByteArray& message)
+    {
+        road.messageStream().appendData(message);
+        benchmark::DoNotOptimize(road.translator().translate());
+        road.messageStream().discardConsumedData();
+    }
+
+    std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
+        std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    marok::protocol::TGameserverReceiveRoad road{*pQueue, nullptr, sets()};
+};
+
+// Reads the message with the device reader alone, into locals, as a floor for the translator.
+template <typename ReadItems>
+void readBare(const QByteArray& message, ReadItems readItems)
+{
+    QBuffer buffer;
+    buffer.setData(message);
+    buffer.open(QIODevice::ReadOnly);
+    marok::shared::TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+    readItems(reader);
+}
+
+void BM_MarketBrowse10000Offers(benchmark::State& state)
+{
+    TTranslatorOnly translator;
+    const QByteArray message = marketBrowse();
+    for (auto _ : state)
+        translator.translate(message);
+    state.SetItemsProcessed(state.iterations() * MarketOffers);
+}
+BENCHMARK(BM_MarketBrowse10000Offers)->Unit(benchmark::kMillisecond);
+
+void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
+{
+    const QByteArray message = marketBrowse();
+    for (auto _ : state) {
+        readBare(message, [](marok::shared::TIODeviceReader& reader) {
+            reader.readUInt8();
+            reader.readUInt8();
+            for (int side = 0; side < 2; ++side) {
+                const quint32 count = reader.readUInt32();
+                for (quint32 i = 0; i < count; ++i) {
+                    const quint32 timestamp = reader.readUInt32();
+                    const quint16 counter = reader.readUInt16();
+                    const quint16 typeId = reader.readUInt16();
+                    const quint8 tier = typeId == TieredType ? reader.readUInt8() : 0;
+                    const quint16 amount = reader.readUInt16();
+                    const quint64 price = reader.readUInt64();
+                    benchmark::DoNotOptimize(timestamp + counter + tier + amount + price);
+                }
+            }
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * MarketOffers);
+}
+BENCHMARK(BM_MarketBrowse10000OffersBareBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_StorePage500Offers(benchmark::State& state)
+{
+    TTranslatorOnly translator;
+    const QByteArray message = storePage();
+    for (auto _ : state)
+        translator.translate(message);
+    state.SetItemsProcessed(state.iterations() * StoreOffers);
+}
+BENCHMARK(BM_StorePage500Offers)->Unit(benchmark::kMillisecond);
+
+void BM_StorePage500OffersBareBaseline(benchmark::State& state)
+{
+    const QByteArray message = storePage();
+    for (auto _ : state) {
+        readBare(message, [](marok::shared::TIODeviceReader& reader) {
+            reader.readUInt8();
+            benchmark::DoNotOptimize(reader.readString());
+            reader.readUInt32();
+            reader.readUInt8();
+            reader.readUInt8();
+            benchmark::DoNotOptimize(reader.readString());
+            reader.readUInt16();
+            const quint16 offers = reader.readUInt16();
+            for (quint16 i = 0; i < offers; ++i) {
+                benchmark::DoNotOptimize(reader.readString());
+                const quint8 configurations = reader.readUInt8();
+                for (quint8 c = 0; c < configurations; ++c) {
+                    quint64 sum = reader.readUInt32();
+                    sum += reader.readUInt16();
+                    sum += reader.readUInt32();
+                    sum += reader.readUInt8();
+                    const bool disabled = reader.readBool();
+                    if (disabled)
+                        for (quint8 reasons = reader.readUInt8(); reasons > 0; --reasons)
+                            sum += reader.readUInt16();
+                    if (reader.readUInt8() == 2) {
+                        sum += reader.readUInt32();
+                        sum += reader.readUInt32();
+                    }
+                    benchmark::DoNotOptimize(sum);
+                }
+                reader.readUInt8();
+                benchmark::DoNotOptimize(reader.readUInt16());
+                reader.readUInt8();
+                benchmark::DoNotOptimize(reader.readString());
+                quint64 sum = reader.readUInt16();
+                sum += reader.readUInt32();
+                sum += reader.readUInt8();
+                benchmark::DoNotOptimize(sum);
+                const quint16 products = reader.readUInt16();
+                for (quint16 p = 0; p < products; ++p) {
+                    benchmark::DoNotOptimize(reader.readString());
+                    reader.readUInt8();
+                    benchmark::DoNotOptimize(reader.readUInt16());
+                }
+            }
+        });
+    }
+    state.SetItemsProcessed(state.iterations() * StoreOffers);
+}
+BENCHMARK(BM_StorePage500OffersBareBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -31,4 +31,16 @@ void setCheckedEnum(Message& message, void (Message::*setter)(Enum), bool (*isVa
         (message.*setter)(*checked);
 }
 
+// The same for a signed wire value, for the enumerations that hold negative values.
+template <typename Enum, typename Message>
+void setCheckedSignedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), qint32 value,
+                          const char* fieldName)
+{
+    if (!isValid(value)) {
+        logValueOutsideEnumeration(fieldName, static_cast<quint32>(value));
+        return;
+    }
+    (message.*setter)(static_cast<Enum>(value));
+}
+
 }  // namespace marok::protocol

@@ -2,6 +2,7 @@
 
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_coordinates.pb.h"
@@ -31,6 +32,9 @@
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "shared/io/iodevicereader.h"
 #include "shared/geometry/worldmapcuboid.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace marok::protocol {
 
@@ -98,11 +102,26 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::tra
     auto pEnvelope = std::make_shared<GameclientMessage>();
     pEnvelope->set_type(GAMECLIENT_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMECLIENT_MESSAGE_TYPE>(opcode)
                                                                 : static_cast<GAMECLIENT_MESSAGE_TYPE>(0));
-    if (opcode == GameclientMessageTalk::kExtensionFieldNumber) {
+    switch (opcode) {
+    case GameclientMessageTalk::kExtensionFieldNumber:
         parseClientTalk(*pEnvelope->MutableExtension(GameclientMessageTalk::extension));
-        return pEnvelope;
+        break;
+    case GameclientMessageMarketBrowse::kExtensionFieldNumber:
+        parseClientMarketBrowse(*pEnvelope->MutableExtension(GameclientMessageMarketBrowse::extension));
+        break;
+    case GameclientMessageMarketCreate::kExtensionFieldNumber:
+        parseClientMarketCreate(*pEnvelope->MutableExtension(GameclientMessageMarketCreate::extension));
+        break;
+    case GameclientMessageMarketCancel::kExtensionFieldNumber:
+        parseClientMarketCancel(*pEnvelope->MutableExtension(GameclientMessageMarketCancel::extension));
+        break;
+    case GameclientMessageMarketAccept::kExtensionFieldNumber:
+        parseClientMarketAccept(*pEnvelope->MutableExtension(GameclientMessageMarketAccept::extension));
+        break;
+    default:
+        pEnvelope->MutableExtension(GameclientMessageUnknown::extension)->set_opcode(opcode);
+        break;
     }
-    pEnvelope->MutableExtension(GameclientMessageUnknown::extension)->set_opcode(opcode);
     return pEnvelope;
 }
 
@@ -113,6 +132,14 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::par
     auto pEnvelope = std::make_shared<GameclientMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
+}
+
+void TProtobufServerMessageTranslator::ensureCountFits(quint64 count, quint64 smallestElementBytes) const
+{
+    // Counts are at most 32 bits and elements a few dozen bytes, so the product cannot wrap;
+    // anything beyond the reader's range is short by definition.
+    const quint64 needed = count * smallestElementBytes;
+    m_pReader->ensureAvailable(static_cast<uint>(std::min<quint64>(needed, std::numeric_limits<uint>::max())));
 }
 
 marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentPosition() const

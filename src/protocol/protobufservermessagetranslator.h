@@ -6,7 +6,10 @@
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapextent.h"
 
+#include <google/protobuf/repeated_field.h>
+
 #include <memory>
+#include <string>
 
 namespace marok::shared {
 class TIODeviceReader;
@@ -25,6 +28,34 @@ class MarketOfferID;
 class StoreOpenParameters;
 class StoreVisualisation;
 class GameclientMessageTalk;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class DailyReward;
+class DailyRewardHistoryEntry;
+class DailyRewardObjectInfo;
+class HistoryEntry;
+class ImbuementData;
+class MarketTransactionStatisticsForOneDay;
+class NameAndOutfit;
+class StoreOffer;
+class StoreOfferQuantityConfiguration;
+class AvailableOutfitData;
+class CharacterInfoAchievements;
+class CharacterInfoBaseInformation;
+class CharacterInfoCombatStatistics;
+class CharacterInfoGeneralStatistics;
+class CharacterInfoItemDetail;
+class CharacterInfoOutfitsMountsSummonSkins;
+class CharacterInfoStorePurchases;
+class FriendAccountSearchResults;
+class HouseData;
+class PercentSkillInfo;
+class ShowOffSocketConfiguration;
+class SkillInfo;
+class TeamFinderSettings;
+class TournamentCharacterData;
 class ChatChannelParticipants;
 class InspectObjectInformation;
 class MapArea;
@@ -62,8 +93,8 @@ public:
     virtual marok::protobuf::TGameserverMessagePointer translate();
     // A message stored in serialised protobuf form, byteCount bytes long.
     virtual marok::protobuf::TGameserverMessagePointer parseSerializedGameserverMessage(int byteCount);
-    // A client message recorded in its wire form (playback); talk is read back, every other
-    // client message yields the client unknown-message extension.
+    // A client message recorded in its wire form (playback); talk and the market requests are
+    // read back, every other client message yields the client unknown-message extension.
     virtual marok::protobuf::TGameclientMessagePointer translateGameclientMessage();
     virtual marok::protobuf::TGameclientMessagePointer parseSerializedGameclientMessage(int byteCount);
 
@@ -79,6 +110,10 @@ public:
 
     // Client messages read back from a recording.
     virtual void parseClientTalk(marok::protobuf::protocol::GameclientMessageTalk& message);
+    virtual void parseClientMarketBrowse(marok::protobuf::protocol::GameclientMessageMarketBrowse& message);
+    virtual void parseClientMarketCreate(marok::protobuf::protocol::GameclientMessageMarketCreate& message);
+    virtual void parseClientMarketCancel(marok::protobuf::protocol::GameclientMessageMarketCancel& message);
+    virtual void parseClientMarketAccept(marok::protobuf::protocol::GameclientMessageMarketAccept& message);
 
     // The participants list that the channel messages carry.
     virtual void readChannelParticipants(marok::protobuf::protocol::ChatChannelParticipants& participants);
@@ -105,8 +140,55 @@ public:
     virtual void readStoreVisualisation(marok::protobuf::protocol::StoreVisualisation& visualisation);
     virtual void readBossSlotData(marok::protobuf::protocol::BossSlotData& slot);
     virtual void readMarketOfferId(marok::protobuf::protocol::MarketOfferID& offerId);
+    // A name and a full outfit (colours, addons, object fallback).
+    virtual void readNameAndOutfit(marok::protobuf::protocol::NameAndOutfit& nameAndOutfit);
+    virtual void readStoreOffer(marok::protobuf::protocol::StoreOffer& offer);
+    virtual void readStoreOfferQuantityConfiguration(
+        marok::protobuf::protocol::StoreOfferQuantityConfiguration& configuration);
+    virtual void readMarketDetailStatistics(marok::protobuf::protocol::MarketTransactionStatisticsForOneDay& day);
+    virtual void readExaltationHistoryEntry(marok::protobuf::protocol::HistoryEntry& entry);
+    // The reward's type byte decides what follows, also when it names no known type.
+    virtual void readDailyReward(marok::protobuf::protocol::DailyReward& reward);
+    // A picked reward object: type id only, name, weight.
+    virtual void readDailyRewardObject(marok::protobuf::protocol::DailyRewardObjectInfo& object);
+    // A fixed reward object: type id only, name, 8-bit count.
+    virtual void readDailyRewardFixedObject(marok::protobuf::protocol::DailyRewardObjectInfo& object);
+    virtual void readDailyRewardHistoryEntry(marok::protobuf::protocol::DailyRewardHistoryEntry& entry);
+    virtual void readImbuementData(marok::protobuf::protocol::ImbuementData& imbuement);
+    // Level, base and extra level, and the progress in hundredths of a percent.
+    virtual void readSkillInfo(marok::protobuf::protocol::SkillInfo& skill);
+    // Level and one value for both the base and the extra level; no progress.
+    virtual void readSkillInfoWithoutProgress(marok::protobuf::protocol::SkillInfo& skill);
+    // Two values in hundredths of a percent.
+    virtual void readPercentSkillInfo(marok::protobuf::protocol::PercentSkillInfo& skill);
+    // An outfit, mount or other look the player may choose; only outfits carry addons.
+    virtual void readAvailableOutfit(marok::protobuf::protocol::AvailableOutfitData& outfit, bool withAddons);
+    // The state byte decides what follows, also when it names no known state.
+    virtual void readCyclopediaHouseData(marok::protobuf::protocol::HouseData& house);
+    virtual void readTeamFinderSettings(marok::protobuf::protocol::TeamFinderSettings& settings);
+    virtual void readTournamentCharacterData(marok::protobuf::protocol::TournamentCharacterData& character);
 
 private:
+    // Throws the device reader's short-body error unless `count` elements of at least
+    // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked
+    // before anything is reserved or looped over for it.
+    void ensureCountFits(quint64 count, quint64 smallestElementBytes) const;
+    // A 16-bit count and that many strings.
+    void readStringList(google::protobuf::RepeatedPtrField<std::string>& strings);
+    // `count` 16-bit ids.
+    void readIdList16(google::protobuf::RepeatedField<quint32>& ids, quint32 count);
+    void readShowOffSocketConfiguration(marok::protobuf::protocol::ShowOffSocketConfiguration& configuration);
+    void readFriendAccountSearchResults(marok::protobuf::protocol::FriendAccountSearchResults& results);
+    // The data blocks of the character information.
+    void readCharacterInfoBaseInformation(marok::protobuf::protocol::CharacterInfoBaseInformation& information);
+    void readCharacterInfoGeneralStatistics(marok::protobuf::protocol::CharacterInfoGeneralStatistics& statistics);
+    void readCharacterInfoCombatStatistics(marok::protobuf::protocol::CharacterInfoCombatStatistics& statistics);
+    void readCharacterInfoAchievements(marok::protobuf::protocol::CharacterInfoAchievements& achievements);
+    // A 16-bit count of items: type id, a tier for an upgradeable type, amount.
+    void readCharacterInfoItems(
+        google::protobuf::RepeatedPtrField<marok::protobuf::protocol::CharacterInfoItemDetail>& items);
+    void readCharacterInfoOutfits(marok::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& outfits);
+    void readCharacterInfoStorePurchases(marok::protobuf::protocol::CharacterInfoStorePurchases& purchases);
     // Container id, slot and the object in it; an empty id ends the body where it may.
     template <typename Message>
     void readContainerSlotChange(Message& message, bool emptyIdEndsBody);

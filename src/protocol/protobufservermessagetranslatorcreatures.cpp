@@ -42,7 +42,8 @@ void TProtobufServerMessageTranslator::parseCreatureData(GameserverMessageCreatu
 
 void TProtobufServerMessageTranslator::parseInspectionState(GameserverMessageInspectionState& message)
 {
-    readUpdatedCreature(*message.mutable_creature()).set_inspection_state(m_pReader->readUInt8());
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    creature.set_inspection_state(m_pReader->readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCreatureUpdate& message)
@@ -76,7 +77,8 @@ void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCrea
 
 void TProtobufServerMessageTranslator::parseCreatureHealth(GameserverMessageCreatureHealth& message)
 {
-    readUpdatedCreature(*message.mutable_creature()).set_health_percent(m_pReader->readUInt8());
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    creature.set_health_percent(m_pReader->readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureLight(GameserverMessageCreatureLight& message)
@@ -102,19 +104,24 @@ void TProtobufServerMessageTranslator::parseCreatureSpeed(GameserverMessageCreat
 
 void TProtobufServerMessageTranslator::parseCreatureSkull(GameserverMessageCreatureSkull& message)
 {
-    setCheckedEnum(readUpdatedCreature(*message.mutable_creature()), &CreatureData::set_player_killer_flag,
-                   &PlayerKillerFlag_IsValid, m_pReader->readUInt8(), "CreatureData.player_killer_flag");
+    // Each item is read on its own statement: the order of two reads inside one call is unspecified.
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    const quint8 skull = m_pReader->readUInt8();
+    setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, skull,
+                   "CreatureData.player_killer_flag");
 }
 
 void TProtobufServerMessageTranslator::parseCreatureParty(GameserverMessageCreatureParty& message)
 {
-    setCheckedEnum(readUpdatedCreature(*message.mutable_creature()), &CreatureData::set_party_flag,
-                   &PartyFlag_IsValid, m_pReader->readUInt8(), "CreatureData.party_flag");
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    const quint8 party = m_pReader->readUInt8();
+    setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, party, "CreatureData.party_flag");
 }
 
 void TProtobufServerMessageTranslator::parseCreatureUnpass(GameserverMessageCreatureUnpass& message)
 {
-    readUpdatedCreature(*message.mutable_creature()).set_unpassable(m_pReader->readBool());
+    CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
+    creature.set_unpassable(m_pReader->readBool());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureMarks(GameserverMessageCreatureMarks& message)

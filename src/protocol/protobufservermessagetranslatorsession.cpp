@@ -3,11 +3,13 @@
 
 #include "protobuf/protocol/gameserver_creature_stash.pb.h"
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_light_effects.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
+#include "protobuf/protocol/shared_store.pb.h"
 #include "protocol/checkedenum.h"
 #include "shared/io/iodevicereader.h"
 
@@ -80,6 +82,11 @@ void TProtobufServerMessageTranslator::parseDead(GameserverMessageDead& message)
     if (deathType == 0)
         message.set_fair_fight_factor(m_pReader->readUInt8());
     message.set_applicable_for_subsequent_blessing(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::parseSetStoreButtonDeeplink(GameserverMessageSetStoreButtonDeeplink& message)
+{
+    readStoreOpenParameters(*message.mutable_deeplink());
 }
 
 void TProtobufServerMessageTranslator::parseStoreButtonIndicators(GameserverMessageStoreButtonIndicators& message)

@@ -73,9 +73,7 @@ void TProtobufServerMessageTranslator::parseItemLooted(GameserverMessageItemLoot
 
 void TProtobufServerMessageTranslator::parseKillTracking(GameserverMessageKillTracking& message)
 {
-    NameAndOutfit* pKilled = message.mutable_name_and_outfit();
-    pKilled->set_name(m_pReader->readString().toStdString());
-    readOutfit(*pKilled->mutable_outfit(), true, true, true);
+    readNameAndOutfit(*message.mutable_name_and_outfit());
     const quint8 count = m_pReader->readUInt8();
     for (quint8 i = 0; i < count; ++i)
         readAppearanceInstance(*message.add_loot(), 0);

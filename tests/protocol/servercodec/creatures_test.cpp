@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(c.outfit().colors().detail(), 4u);
                           EXPECT_EQ(c.outfit().addons(), 3u);
                           EXPECT_FALSE(c.mount_outfit().has_outfit_id());
+                      }},
+        // Distinct bytes per item, so that reading the flag before the id shows.
+        TCreatureCase{"SkullAfterTheId", TWireBytes().u8(144).u32(0x10000002).u8(4),
+                      [](const GameserverMessage& m) {
+                          const auto& c = m.GetExtension(GameserverMessageCreatureSkull::extension).creature();
+                          EXPECT_EQ(c.creature_id(), 0x10000002u);
+                          EXPECT_EQ(c.player_killer_flag(), PLAYER_KILLER_FLAG_PLAYERKILLER);
+                      }},
+        TCreatureCase{"PartyAfterTheId", TWireBytes().u8(145).u32(0x10000003).u8(5),
+                      [](const GameserverMessage& m) {
+                          const auto& c = m.GetExtension(GameserverMessageCreatureParty::extension).creature();
+                          EXPECT_EQ(c.creature_id(), 0x10000003u);
+                          EXPECT_EQ(c.party_flag(), PARTY_FLAG_MEMBER_SHARED_EXPERIENCE_ACTIVE);
                       }}),
     marok::test::TCaseNameMember());
 

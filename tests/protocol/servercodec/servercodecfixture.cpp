@@ -2,6 +2,8 @@
 
 #include "serverpipeline.h"
 
+#include <QSignalSpy>
+
 namespace marok::test {
 
 void TServerMessageTest::expectReadUpToTheNextOpcode(const TServerMessageCase& messageCase,
@@ -16,6 +18,23 @@ void TServerMessageTest::expectReadUpToTheNextOpcode(const TServerMessageCase& m
     EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
     messageCase.check(*pMessage);
     EXPECT_EQ(pipeline.unreadBytes(), 1) << "the next opcode must follow the body";
+}
+
+void TServerMessageTest::expectEveryCutToLoseOnlyItsPacket(const TServerMessageCase& messageCase,
+                                                           const marok::appearances::TAppearanceTypeSets& sets)
+{
+    constexpr char Ping = 29;
+    for (int length = 1; length < messageCase.message.size(); ++length) {
+        TServerPipeline pipeline(sets);
+        QSignalSpy corrupted(pipeline.pPacketProcessor,
+                             &marok::protocol::TProtocolServerPacketProcessor::streamCorrupted);
+        EXPECT_FALSE(pipeline.feed(QByteArray(1, Ping) + messageCase.message.left(length))) << "cut at " << length;
+        ASSERT_EQ(corrupted.count(), 1) << "cut at " << length;
+        EXPECT_TRUE(corrupted.at(0).at(0).toString().startsWith("not enough bytes")) << "cut at " << length;
+        ASSERT_EQ(pipeline.received.size(), 1u) << "cut at " << length;
+        EXPECT_EQ(static_cast<int>(pipeline.received[0]->type()), Ping);
+        EXPECT_EQ(pipeline.pStream->size(), 0) << "cut at " << length;
+    }
 }
 
 

@@ -29,6 +29,11 @@ protected:
     // pass its checks and leave exactly that next opcode unread.
     static void expectReadUpToTheNextOpcode(const TServerMessageCase& messageCase,
                                             const marok::appearances::TAppearanceTypeSets& sets = {});
+    // Cuts the case's message at every length behind a complete message in one packet: each cut
+    // must fail with the device reader's short-body error, deliver the message before it and
+    // leave nothing of the packet behind.
+    static void expectEveryCutToLoseOnlyItsPacket(const TServerMessageCase& messageCase,
+                                                  const marok::appearances::TAppearanceTypeSets& sets = {});
 };
 
 

@@ -17,6 +17,7 @@ public:
     }
     TWireBytes& u16(unsigned value) { return u8(value).u8(value >> 8); }
     TWireBytes& u32(unsigned value) { return u16(value & 0xFFFF).u16(value >> 16); }
+    TWireBytes& u64(unsigned long long value) { return u32(unsigned(value & 0xFFFFFFFF)).u32(unsigned(value >> 32)); }
     TWireBytes& text(const QByteArray& latin1) { return u16(unsigned(latin1.size())).raw(latin1); }
     TWireBytes& coordinate(unsigned x, unsigned y, unsigned z) { return u16(x).u16(y).u8(z); }
     TWireBytes& raw(const QByteArray& bytes)

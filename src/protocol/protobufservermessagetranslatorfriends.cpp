@@ -1,0 +1,294 @@
+// Bodies of the friend system, the team finder and the party hunt analyser.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protobuf/protocol/gameserver_friends_inspection.pb.h"
+#include "protobuf/protocol/gameserver_partyhunt_bosstiary.pb.h"
+#include "protobuf/protocol/gameserver_teamfinder_skillgrid.pb.h"
+#include "protobuf/protocol/shared_creature_enums.pb.h"
+#include "protobuf/protocol/shared_friends.pb.h"
+#include "protobuf/protocol/shared_houses_teams.pb.h"
+#include "protobuf/protocol/world_outfits.pb.h"
+#include "protocol/checkedenum.h"
+#include "shared/io/iodevicereader.h"
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+enum EFriendSystemDataType : quint8 {
+    FRIEND_SYSTEM_ERROR = 0,
+    FRIEND_LIST = 2,
+    FRIEND_INVITE_LIST = 3,
+    FRIEND_BLACKLIST = 4,
+    FRIEND_ACCOUNT_SEARCH = 5,
+    FRIEND_BADGE_LIST = 6,
+    FRIEND_SETTINGS = 8,
+};
+
+// The friend-system error that carries a text.
+constexpr quint8 FRIEND_SYSTEM_OTHER_ERROR = 1;
+
+// A team-finder message carries its data only with this status.
+constexpr quint8 TEAM_FINDER_DATA = 0;
+
+constexpr quint8 BOSS_ACTIVITY = 1;
+constexpr quint8 HUNT_ACTIVITY = 2;
+constexpr quint8 QUEST_ACTIVITY = 3;
+
+// A name and an outfit of look type 0 with a zero object type.
+constexpr quint64 MIN_OUTFIT_BYTES = 2 + 2;
+constexpr quint64 MIN_FRIEND_BYTES = 4 + 4 + 2 + 1 + 2 + 2 + 2 + 2 + MIN_OUTFIT_BYTES + 1 + 4;
+constexpr quint64 MIN_INVITE_BYTES = 1 + 4 + 2 + 1 + 2 + 2 + 4;
+constexpr quint64 MIN_BLACKLIST_BYTES = 4 + 2 + 4;
+constexpr quint64 MIN_BADGE_INFO_BYTES = 4 + 2;
+constexpr quint64 MIN_SEARCHED_CHARACTER_BYTES = 4 + 2 + 1 + 2 + 2 + 2 + 2 + 1 + MIN_OUTFIT_BYTES;
+constexpr quint64 MIN_BADGE_BYTES = 4 + 2 + 2 + 1 + 1;
+constexpr quint64 SETTINGS_BYTES = 1 + 1 + 1 + 1;
+constexpr quint64 MIN_TEAM_SETTINGS_BYTES = 2 + 2 + 1 + 2 + 2 + 4 + 1;
+constexpr quint64 MIN_TEAM_MEMBER_BYTES = 4 + 2 + 2 + 1 + 1;
+constexpr quint64 MIN_TEAM_BYTES = 4 + 2 + MIN_TEAM_SETTINGS_BYTES + 1;
+constexpr quint64 MEMBER_STATS_BYTES = 4 + 1 + 4 * 8;
+constexpr quint64 MIN_MEMBER_NAME_BYTES = 4 + 2;
+
+}  // namespace
+
+void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFriendSystemData& message)
+{
+    const quint8 dataType = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageFriendSystemData::set_data_type, &FriendSystemDataType_IsValid,
+                   dataType, "FriendSystemData.data_type");
+    switch (dataType) {
+    case FRIEND_SYSTEM_ERROR: {
+        FriendDataError* pError = message.mutable_error();
+        const quint8 errorType = m_pReader->readUInt8();
+        setCheckedEnum(*pError, &FriendDataError::set_error, &FRIENDSYSTEM_ERROR_IsValid, errorType,
+                       "FriendDataError.error");
+        if (errorType == FRIEND_SYSTEM_OTHER_ERROR)
+            pError->set_message(m_pReader->readString().toStdString());
+        break;
+    }
+    case FRIEND_LIST: {
+        const quint16 count = m_pReader->readUInt16();
+        ensureCountFits(count, MIN_FRIEND_BYTES);
+        for (quint16 i = 0; i < count; ++i) {
+            FriendListEntry* pEntry = message.add_friends();
+            FriendCharacterData* pCharacter = pEntry->mutable_character();
+            pCharacter->set_is_main_character(true);
+            pCharacter->set_account_id(m_pReader->readUInt32());
+            pCharacter->set_character_id(m_pReader->readUInt32());
+            pCharacter->set_character_name(m_pReader->readString().toStdString());
+            pCharacter->set_is_tournament_winner(m_pReader->readBool());
+            pCharacter->set_character_title(m_pReader->readString().toStdString());
+            pCharacter->set_world_name(m_pReader->readString().toStdString());
+            pCharacter->set_vocation(m_pReader->readString().toStdString());
+            pCharacter->set_level(m_pReader->readUInt16());
+            readOutfit(*pCharacter->mutable_outfit(), true, true, true);
+            setCheckedEnum(*pEntry, &FriendListEntry::set_friend_group, &FRIENDSYSTEM_GROUP_IsValid,
+                           m_pReader->readUInt8(), "FriendListEntry.friend_group");
+            pEntry->set_extra_value(m_pReader->readUInt32());
+        }
+        break;
+    }
+    case FRIEND_INVITE_LIST: {
+        const quint16 count = m_pReader->readUInt16();
+        ensureCountFits(count, MIN_INVITE_BYTES);
+        for (quint16 i = 0; i < count; ++i) {
+            FriendInviteListEntry* pEntry = message.add_invitations();
+            pEntry->set_sent(m_pReader->readBool());
+            FriendCharacterData* pCharacter = pEntry->mutable_character();
+            pCharacter->set_is_main_character(true);
+            pCharacter->set_account_id(m_pReader->readUInt32());
+            pCharacter->set_character_name(m_pReader->readString().toStdString());
+            pCharacter->set_is_tournament_winner(m_pReader->readBool());
+            pCharacter->set_character_title(m_pReader->readString().toStdString());
+            pEntry->set_inviter_name(m_pReader->readString().toStdString());
+            pEntry->set_invite_date(m_pReader->readUInt32());
+        }
+        break;
+    }
+    case FRIEND_BLACKLIST: {
+        const quint16 count = m_pReader->readUInt16();
+        ensureCountFits(count, MIN_BLACKLIST_BYTES);
+        for (quint16 i = 0; i < count; ++i) {
+            FriendBlacklistEntry* pEntry = message.add_blacklist();
+            FriendCharacterData* pCharacter = pEntry->mutable_character();
+            pCharacter->set_is_main_character(true);
+            pCharacter->set_account_id(m_pReader->readUInt32());
+            pCharacter->set_character_name(m_pReader->readString().toStdString());
+            pEntry->set_blacklist_date(m_pReader->readUInt32());
+        }
+        break;
+    }
+    case FRIEND_ACCOUNT_SEARCH:
+        readFriendAccountSearchResults(*message.mutable_account_search_results());
+        break;
+    case FRIEND_BADGE_LIST: {
+        const quint8 count = m_pReader->readUInt8();
+        ensureCountFits(count, MIN_BADGE_BYTES);
+        for (quint8 i = 0; i < count; ++i) {
+            FriendBadgeEntry* pBadge = message.add_badges();
+            pBadge->set_badge_id(m_pReader->readUInt32());
+            pBadge->set_badge_name(m_pReader->readString().toStdString());
+            pBadge->set_badge_description(m_pReader->readString().toStdString());
+            pBadge->set_is_visible(m_pReader->readBool());
+            pBadge->set_is_unlocked(m_pReader->readBool());
+        }
+        break;
+    }
+    case FRIEND_SETTINGS: {
+        const quint8 count = m_pReader->readUInt8();
+        ensureCountFits(count, SETTINGS_BYTES);
+        for (quint8 i = 0; i < count; ++i) {
+            FriendSettingsEntry* pSettings = message.add_settings();
+            setCheckedEnum(*pSettings, &FriendSettingsEntry::set_friend_group, &FRIENDSYSTEM_GROUP_IsValid,
+                           m_pReader->readUInt8(), "FriendSettingsEntry.friend_group");
+            pSettings->set_show_character_info(m_pReader->readBool());
+            pSettings->set_show_account_info(m_pReader->readBool());
+            pSettings->set_allow_inspect(m_pReader->readBool());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TProtobufServerMessageTranslator::readFriendAccountSearchResults(FriendAccountSearchResults& results)
+{
+    results.set_account_id(m_pReader->readUInt32());
+    results.set_is_friend_or_invited(m_pReader->readBool());
+    results.set_is_on_blacklist(m_pReader->readBool());
+    const bool hasMainCharacter = m_pReader->readBool();
+    results.set_has_main_character(hasMainCharacter);
+    if (hasMainCharacter) {
+        results.set_is_online(m_pReader->readBool());
+        results.set_last_game_login(m_pReader->readUInt32());
+        results.set_is_premium(m_pReader->readBool());
+        results.set_loyalty_title(m_pReader->readString().toStdString());
+        const quint8 badgeCount = m_pReader->readUInt8();
+        ensureCountFits(badgeCount, MIN_BADGE_INFO_BYTES);
+        for (quint8 i = 0; i < badgeCount; ++i) {
+            FriendAccountSearchBadgeInfo* pBadge = results.add_badges();
+            pBadge->set_badge_id(m_pReader->readUInt32());
+            pBadge->set_badge_name(m_pReader->readString().toStdString());
+        }
+    }
+    // One flag for every character of the account.
+    const bool tournamentWinner = m_pReader->readBool();
+    const quint8 characterCount = m_pReader->readUInt8();
+    ensureCountFits(characterCount, MIN_SEARCHED_CHARACTER_BYTES);
+    for (quint8 i = 0; i < characterCount; ++i) {
+        FriendCharacterData* pCharacter = results.add_friend_character_data();
+        pCharacter->set_character_id(m_pReader->readUInt32());
+        pCharacter->set_character_name(m_pReader->readString().toStdString());
+        pCharacter->set_is_main_character(m_pReader->readBool());
+        pCharacter->set_is_tournament_winner(tournamentWinner);
+        pCharacter->set_character_title(m_pReader->readString().toStdString());
+        pCharacter->set_world_name(m_pReader->readString().toStdString());
+        pCharacter->set_vocation(m_pReader->readString().toStdString());
+        pCharacter->set_level(m_pReader->readUInt16());
+        pCharacter->set_is_online(m_pReader->readBool());
+        readOutfit(*pCharacter->mutable_outfit(), true, true, true);
+    }
+}
+
+void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings& settings)
+{
+    settings.set_min_level(m_pReader->readUInt16());
+    settings.set_max_level(m_pReader->readUInt16());
+    settings.set_vocations(m_pReader->readUInt8());
+    settings.set_team_size(m_pReader->readUInt16());
+    settings.set_free_slots(m_pReader->readUInt16());
+    settings.set_start_time(m_pReader->readUInt32());
+    TeamFinderActivity* pActivity = settings.mutable_activity();
+    const quint8 activityType = m_pReader->readUInt8();
+    setCheckedEnum(*pActivity, &TeamFinderActivity::set_type, &TEAM_FINDER_ACTIVTY_IsValid, activityType,
+                   "TeamFinderActivity.type");
+    switch (activityType) {
+    case BOSS_ACTIVITY:
+        pActivity->set_boss_race_id(m_pReader->readUInt16());
+        break;
+    case HUNT_ACTIVITY:
+        pActivity->set_hunt_area_id(m_pReader->readUInt16());
+        pActivity->set_hunt_sub_area_id(m_pReader->readUInt16());
+        break;
+    case QUEST_ACTIVITY:
+        pActivity->set_quest_id(m_pReader->readUInt16());
+        break;
+    default:
+        break;
+    }
+}
+
+void TProtobufServerMessageTranslator::parseTeamFinderTeamLeader(GameserverMessageTeamFinderTeamLeader& message)
+{
+    const quint8 status = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageTeamFinderTeamLeader::set_info_type, &TeamFinderSeverInfo_IsValid,
+                   status, "TeamFinderTeamLeader.info_type");
+    if (status != TEAM_FINDER_DATA)
+        return;
+    readTeamFinderSettings(*message.mutable_settings());
+    const quint16 count = m_pReader->readUInt16();
+    ensureCountFits(count, MIN_TEAM_MEMBER_BYTES);
+    for (quint16 i = 0; i < count; ++i) {
+        TeamFinderMember* pMember = message.add_members();
+        pMember->set_character_id(m_pReader->readUInt32());
+        pMember->set_name(m_pReader->readString().toStdString());
+        pMember->set_level(m_pReader->readUInt16());
+        setCheckedEnum(*pMember, &TeamFinderMember::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8(),
+                       "TeamFinderMember.vocation");
+        setCheckedEnum(*pMember, &TeamFinderMember::set_status, &TEAM_FINDER_STATUS_IsValid, m_pReader->readUInt8(),
+                       "TeamFinderMember.status");
+    }
+}
+
+void TProtobufServerMessageTranslator::parseTeamFinderTeamMember(GameserverMessageTeamFinderTeamMember& message)
+{
+    const quint8 status = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageTeamFinderTeamMember::set_info_type, &TeamFinderSeverInfo_IsValid,
+                   status, "TeamFinderTeamMember.info_type");
+    if (status != TEAM_FINDER_DATA)
+        return;
+    const quint16 count = m_pReader->readUInt16();
+    ensureCountFits(count, MIN_TEAM_BYTES);
+    for (quint16 i = 0; i < count; ++i) {
+        TeamFinderTeam* pTeam = message.add_teams();
+        pTeam->set_leader_id(m_pReader->readUInt32());
+        pTeam->set_leader_name(m_pReader->readString().toStdString());
+        readTeamFinderSettings(*pTeam->mutable_settings());
+        setCheckedEnum(*pTeam, &TeamFinderTeam::set_status, &TEAM_FINDER_STATUS_IsValid, m_pReader->readUInt8(),
+                       "TeamFinderTeam.status");
+    }
+}
+
+void TProtobufServerMessageTranslator::parsePartyHuntAnalyser(GameserverMessagePartyHuntAnalyser& message)
+{
+    message.set_session_duration(m_pReader->readUInt32());
+    message.set_party_leader_id(m_pReader->readUInt32());
+    setCheckedEnum(message, &GameserverMessagePartyHuntAnalyser::set_loot_price_type, &PartyLootPriceType_IsValid,
+                   m_pReader->readUInt8(), "PartyHuntAnalyser.loot_price_type");
+    const quint8 memberCount = m_pReader->readUInt8();
+    ensureCountFits(memberCount, MEMBER_STATS_BYTES);
+    for (quint8 i = 0; i < memberCount; ++i) {
+        PartyMemberStats* pStats = message.add_member_stats();
+        pStats->set_character_id(m_pReader->readUInt32());
+        pStats->set_is_in_party(m_pReader->readBool());
+        pStats->set_gain(m_pReader->readUInt64());
+        pStats->set_waste(m_pReader->readUInt64());
+        pStats->set_damage(m_pReader->readUInt64());
+        pStats->set_healing(m_pReader->readUInt64());
+    }
+    if (!m_pReader->readBool())
+        return;
+    const quint8 nameCount = m_pReader->readUInt8();
+    ensureCountFits(nameCount, MIN_MEMBER_NAME_BYTES);
+    for (quint8 i = 0; i < nameCount; ++i) {
+        PartyMemberName* pName = message.add_member_names();
+        pName->set_character_id(m_pReader->readUInt32());
+        pName->set_name(m_pReader->readString().toStdString());
+    }
+}
+
+}  // namespace marok::protocol

@@ -1,0 +1,154 @@
+// Bodies of the market's server messages, and the market requests of a recording read back.
+#include "protocol/protobufservermessagetranslator.h"
+
+#include "protobuf/protocol/gameclient_market.pb.h"
+#include "protobuf/protocol/gameserver_market_store.pb.h"
+#include "protobuf/protocol/shared_forge.pb.h"
+#include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+#include "protocol/checkedenum.h"
+#include "shared/io/iodevicereader.h"
+
+#include <array>
+
+namespace marok::protocol {
+
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+constexpr quint8 EXPIRED_OFFERS_BROWSE = 1;
+constexpr quint8 ACTIVE_OFFERS_BROWSE = 2;
+constexpr quint8 SINGLE_OBJECT_BROWSE = 3;
+
+// Smallest wire sizes of the listed elements, for checking counts against the bytes left.
+constexpr quint64 MIN_TYPE_AND_COUNT_BYTES = 2 + 2;
+constexpr quint64 MIN_DAY_STATISTICS_BYTES = 4 + 3 * 8;
+// Offer id, amount and price; the browse type adds its own items.
+constexpr quint64 MIN_OFFER_BYTES = 6 + 2 + 8;
+
+// Expired and active offers add their type id, expired ones their state byte; the offers of
+// any other browse add the offering character's name.
+constexpr quint64 smallestOfferBytes(quint8 browseType)
+{
+    return MIN_OFFER_BYTES + 2 + (browseType == EXPIRED_OFFERS_BROWSE ? 1 : 0);
+}
+
+using TAssetDetail = std::string* (MarketAssetInfo::*)();
+
+// The 22 detail texts in wire order.
+constexpr std::array<TAssetDetail, 22> ASSET_DETAILS = {
+    &MarketAssetInfo::mutable_armor,           &MarketAssetInfo::mutable_attack,
+    &MarketAssetInfo::mutable_capacity,        &MarketAssetInfo::mutable_defence,
+    &MarketAssetInfo::mutable_description,     &MarketAssetInfo::mutable_expires_after,
+    &MarketAssetInfo::mutable_protection,      &MarketAssetInfo::mutable_minimum_level,
+    &MarketAssetInfo::mutable_minimum_magic_level, &MarketAssetInfo::mutable_vocations,
+    &MarketAssetInfo::mutable_spell,           &MarketAssetInfo::mutable_skill_boost,
+    &MarketAssetInfo::mutable_charges,         &MarketAssetInfo::mutable_weapon_type,
+    &MarketAssetInfo::mutable_weight,          &MarketAssetInfo::mutable_imbuement_slots,
+    &MarketAssetInfo::mutable_magic_shield_capacity, &MarketAssetInfo::mutable_cleave,
+    &MarketAssetInfo::mutable_damage_reflection, &MarketAssetInfo::mutable_maximum_range_bonus,
+    &MarketAssetInfo::mutable_classification,  &MarketAssetInfo::mutable_tier,
+};
+
+}  // namespace
+
+void TProtobufServerMessageTranslator::parseMarketEnter(GameserverMessageMarketEnter& message)
+{
+    message.set_active_offer_count(m_pReader->readUInt8());
+    const quint16 count = m_pReader->readUInt16();
+    ensureCountFits(count, MIN_TYPE_AND_COUNT_BYTES);
+    for (quint16 i = 0; i < count; ++i) {
+        UpgradeableAppearanceTypeAndCount* pItem = message.add_object_counts();
+        readAppearanceTypeUpgradeable(*pItem->mutable_object());
+        pItem->set_count(m_pReader->readUInt16());
+    }
+}
+
+void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarketDetail& message)
+{
+    readAppearanceTypeUpgradeable(*message.mutable_object_type());
+    MarketAssetInfo* pDetails = message.mutable_details();
+    for (const TAssetDetail detail : ASSET_DETAILS)
+        *(pDetails->*detail)() = m_pReader->readString().toStdString();
+    const quint8 buyDays = m_pReader->readUInt8();
+    ensureCountFits(buyDays, MIN_DAY_STATISTICS_BYTES);
+    for (quint8 i = 0; i < buyDays; ++i)
+        readMarketDetailStatistics(*message.add_buy_statistics());
+    const quint8 sellDays = m_pReader->readUInt8();
+    ensureCountFits(sellDays, MIN_DAY_STATISTICS_BYTES);
+    for (quint8 i = 0; i < sellDays; ++i)
+        readMarketDetailStatistics(*message.add_sell_statistics());
+}
+
+void TProtobufServerMessageTranslator::readMarketDetailStatistics(MarketTransactionStatisticsForOneDay& day)
+{
+    day.set_transactions(m_pReader->readUInt32());
+    day.set_total_price(m_pReader->readUInt64());
+    day.set_highest_price(m_pReader->readUInt64());
+    day.set_lowest_price(m_pReader->readUInt64());
+}
+
+void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarketBrowse& message)
+{
+    const quint8 browseType = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameserverMessageMarketBrowse::set_browse_type, &MarketBrowseType_IsValid, browseType,
+                   "MarketBrowse.browse_type");
+    if (browseType == SINGLE_OBJECT_BROWSE)
+        readAppearanceTypeUpgradeable(*message.mutable_object_type());
+    const bool offersCarryType = browseType == EXPIRED_OFFERS_BROWSE || browseType == ACTIVE_OFFERS_BROWSE;
+    auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
+        const quint32 count = m_pReader->readUInt32();
+        ensureCountFits(count, smallestOfferBytes(browseType));
+        offers.Reserve(static_cast<int>(count));
+        for (quint32 i = 0; i < count; ++i) {
+            MarketOffer* pOffer = offers.Add();
+            readMarketOfferId(*pOffer->mutable_offer_id());
+            if (offersCarryType)
+                readAppearanceTypeUpgradeable(*pOffer->mutable_object_type());
+            else if (message.has_object_type())
+                *pOffer->mutable_object_type() = message.object_type();
+            pOffer->set_amount(m_pReader->readUInt16());
+            pOffer->set_piece_price(m_pReader->readUInt64());
+            if (browseType == EXPIRED_OFFERS_BROWSE)
+                setCheckedEnum(*pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_pReader->readUInt8(),
+                               "MarketOffer.state");
+            else if (browseType != ACTIVE_OFFERS_BROWSE)
+                pOffer->set_character_name(m_pReader->readString().toStdString());
+        }
+    };
+    readOffers(*message.mutable_buy_offers());
+    readOffers(*message.mutable_sell_offers());
+}
+
+void TProtobufServerMessageTranslator::parseClientMarketBrowse(GameclientMessageMarketBrowse& message)
+{
+    const quint8 browseType = m_pReader->readUInt8();
+    setCheckedEnum(message, &GameclientMessageMarketBrowse::set_browse_type, &MarketBrowseType_IsValid, browseType,
+                   "ClientMarketBrowse.browse_type");
+    if (browseType == SINGLE_OBJECT_BROWSE)
+        readAppearanceTypeUpgradeable(*message.mutable_object_type());
+}
+
+void TProtobufServerMessageTranslator::parseClientMarketCreate(GameclientMessageMarketCreate& message)
+{
+    setCheckedEnum(message, &GameclientMessageMarketCreate::set_offer_kind, &OFFER_TYPE_IsValid, m_pReader->readUInt8(),
+                   "ClientMarketCreate.offer_kind");
+    readAppearanceTypeUpgradeable(*message.mutable_object_type());
+    message.set_amount(m_pReader->readUInt16());
+    message.set_piece_price(m_pReader->readUInt64());
+    message.set_anonymous(m_pReader->readBool());
+}
+
+void TProtobufServerMessageTranslator::parseClientMarketCancel(GameclientMessageMarketCancel& message)
+{
+    readMarketOfferId(*message.mutable_offer());
+}
+
+void TProtobufServerMessageTranslator::parseClientMarketAccept(GameclientMessageMarketAccept& message)
+{
+    readMarketOfferId(*message.mutable_offer());
+    message.set_amount(m_pReader->readUInt16());
+}
+
+}  // namespace marok::protocol
