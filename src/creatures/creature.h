@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shared/clock/timeunits.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -41,6 +45,21 @@ public:
     virtual void setOnMap();
     virtual void clearOnMap();
 
+    // The field it stands on; while it walks, the field it walks to.
+    virtual marok::worldmap::TWorldMapCoordinate getPosition() const;
+    // Places it on a field at once, ending any walk.
+    virtual void setPosition(const marok::worldmap::TWorldMapCoordinate& position);
+    // Starts a step to a neighbouring field: the creature belongs to the destination at once and
+    // its picture slides there from the field it leaves during the duration (ms, at least 1).
+    virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
+                           ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
+    virtual bool isWalking() const;
+    // Advances the walk to the time the next frame is shown; allocates nothing, as it runs every
+    // frame for the player's creature.
+    virtual void updateMovement(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
+    // Field times 32 plus the walking displacement, on the creature's floor.
+    virtual marok::worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
+
 private:
     QString m_Name;
     bool m_isPlayer = false;
@@ -48,6 +67,14 @@ private:
     bool m_unpassable = false;
     bool m_onMap = false;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
+    marok::worldmap::TWorldMapCoordinate m_Position;
+    // Where the picture stood when the walk began, in subfields relative to the destination.
+    qint32 m_WalkStartOffsetX = 0;
+    qint32 m_WalkStartOffsetY = 0;
+    qint32 m_WalkOffsetX = 0;
+    qint32 m_WalkOffsetY = 0;
+    ::shared::TMilliseconds m_WalkStart = 0;
+    ::shared::TMilliseconds m_WalkDuration = 0;
 };
 
 }  // namespace marok::creatures

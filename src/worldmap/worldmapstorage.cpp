@@ -23,4 +23,9 @@ void TWorldMapStorage::setVerticalMargins(qint32 before, qint32 after)
     m_verticalMargins = {before, after};
 }
 
+void TWorldMapStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::worldmap

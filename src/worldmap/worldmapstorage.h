@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 #include <QtGlobal>
 
@@ -17,7 +19,7 @@ namespace marok::worldmap {
 
 // The map fields the server has revealed to the session. Walking creatures take their step
 // times from the speed calculator and their animation times from the session clock.
-class TWorldMapStorage : public QObject
+class TWorldMapStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -29,6 +31,9 @@ public:
         std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
         std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TWorldMapStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const
     {

@@ -30,6 +30,16 @@ public:
     virtual void setHorizontalMargins(qint32 left, qint32 right);
     // Fields kept before (top) and after (bottom) the visible window.
     virtual void setVerticalMargins(qint32 top, qint32 bottom);
+    // Centres the visible window on the field under a subfield position and takes the floors
+    // that can be seen from its floor: 0 to 7 above ground, max(8, z - 2) to min(15, z + 2)
+    // below. Emits worldMapVolumeChanged when the top-left field or the floor range changed.
+    // Allocates nothing: the session calls it every frame.
+    virtual void followSubfieldPosition(const TWorldMapSubfieldCoordinate& position);
+    // The top-left corner of the visible window in subfields, on the followed floor: the
+    // followed position minus 32 times half the visible width and height (integer halves).
+    virtual TWorldMapSubfieldCoordinate getTopLeftSubfieldCoordinate() const;
+    qint32 getFirstFloor() const { return m_FirstFloor; }
+    qint32 getLastFloor() const { return m_LastFloor; }
 
 Q_SIGNALS:
     void worldMapVolumeChanged();
@@ -44,6 +54,8 @@ private:
     TWorldMapCoordinate m_VolumeFirst;
     TWorldMapExtent m_VolumeExtent{18, 14, FLOOR_COUNT};
     TWorldMapSubfieldCoordinate m_Center{256, 192, 4};
+    qint32 m_FirstFloor = 0;
+    qint32 m_LastFloor = FLOOR_COUNT - 1;
 };
 
 }  // namespace marok::worldmap
