@@ -58,4 +58,9 @@ void TChatProtocolMessageHandler::onWorldTournamentTypeSet(marok::game::EWorldTo
     m_worldTournamentType = TournamentType;
 }
 
+void TChatProtocolMessageHandler::setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+}
+
 }  // namespace marok::chat

@@ -7,6 +7,7 @@
 namespace marok::chat {
 class TChatChannelStorage;
 class TTextStorage;
+class TWhiteBlacklist;
 }
 namespace marok::config {
 class TClientOptions;
@@ -63,6 +64,10 @@ public:
                                 QObject* pParent = nullptr);
     ~TChatProtocolMessageHandler() override;
 
+    // Ignored names are filtered with the client's list; an empty pointer detaches it.
+    virtual void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist);
+    std::shared_ptr<marok::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+
     std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
     std::shared_ptr<TTextStorage> getTextStorage() const { return m_pTextStorage; }
     std::shared_ptr<TChatChannelStorage> getChatChannelStorage() const { return m_pChatChannelStorage; }
@@ -100,6 +105,7 @@ private:
     std::shared_ptr<marok::shared::TMarokUrlTools> m_pUrlTools;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
     marok::game::EWorldTournamentType m_worldTournamentType{};
+    std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
 };
 
 }  // namespace marok::chat

@@ -20,4 +20,9 @@ void TTextStorage::onPlayerCreatureAddedToGameSession(std::weak_ptr<marok::creat
     m_pPlayerCreature = std::move(pPlayer);
 }
 
+void TTextStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::chat

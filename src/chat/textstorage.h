@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -15,7 +17,7 @@ namespace marok::chat {
 
 // The texts shown on the map: speech bubbles and the two queues of on-screen messages. It
 // needs the player's creature to tell its own bubbles apart.
-class TTextStorage : public QObject
+class TTextStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ public:
                  int TextMessageQueueLength,
                  QObject* pParent = nullptr);
     ~TTextStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     int getMaximumNumberOfSpeechBubbles() const { return m_maximumNumberOfSpeechBubbles; }

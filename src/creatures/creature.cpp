@@ -1,6 +1,9 @@
 #include "creatures/creature.h"
 
 #include "appearances/outfitappearanceinstance.h"
+#include "shared/geometry/worldmapdirection.h"
+
+#include <algorithm>
 
 namespace marok::creatures {
 
@@ -122,12 +125,59 @@ void TCreature::startMovement(const TCreatureStep& step)
     setDirection(direction);
     setMovementDirection(direction);
     m_step = step;
+    // A step without duration ends at once: there is nothing to slide, and no division by zero.
+    m_walking = step.endTime > step.startTime;
+    m_walkOffsetX = 0;
+    m_walkOffsetY = 0;
 }
 
 void TCreature::resetMovement()
 {
     m_step = TCreatureStep();
+    m_walking = false;
+    m_walkOffsetX = 0;
+    m_walkOffsetY = 0;
     Q_EMIT positionWasUpdated(m_position);
+}
+
+void TCreature::startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
+                          ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration)
+{
+    TCreatureStep step;
+    step.startTime = startTimestamp;
+    step.endTime = startTimestamp + std::max<::shared::TMilliseconds>(duration, 1);
+    step.origin = m_position;
+    step.direction = quint32(marok::worldmap::getDirectionTo(m_position, destination));
+    startMovement(step);
+    setPosition(destination);
+    // Until the first frame update the picture still stands on the origin.
+    m_walkOffsetX = (step.origin.x - m_position.x) * 32;
+    m_walkOffsetY = (step.origin.y - m_position.y) * 32;
+}
+
+bool TCreature::isWalking() const
+{
+    return m_walking;
+}
+
+void TCreature::updateMovement(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    if (!m_walking)
+        return;
+    const ::shared::TMilliseconds duration = m_step.endTime - m_step.startTime;
+    const ::shared::TMilliseconds remaining =
+        m_step.endTime - std::clamp<::shared::TMilliseconds>(NextFramePredictedTimestamp, m_step.startTime, m_step.endTime);
+    // Server coordinates fit in 16 bits, so the difference times 32 stays far from overflow.
+    m_walkOffsetX = qint32((m_step.origin.x - m_position.x) * 32 * remaining / duration);
+    m_walkOffsetY = qint32((m_step.origin.y - m_position.y) * 32 * remaining / duration);
+    if (remaining == 0)
+        m_walking = false;
+}
+
+marok::worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
+{
+    return marok::worldmap::TWorldMapSubfieldCoordinate(m_position.x * 32 + m_walkOffsetX,
+                                                        m_position.y * 32 + m_walkOffsetY, m_position.z);
 }
 
 qint64 TCreature::getMovementEndTime() const

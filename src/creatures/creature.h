@@ -1,7 +1,9 @@
 #pragma once
 
 #include "creatures/creaturestep.h"
+#include "shared/clock/timeunits.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -61,6 +63,17 @@ public:
     virtual void resetMovement();
     // The end of the running step in ms; 0 while the creature stands.
     virtual qint64 getMovementEndTime() const;
+    // A step of the client's own prediction: from the current field to a neighbouring one
+    // (duration in ms, at least 1); the creature belongs to the destination at once.
+    virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
+                           ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
+    // Whether the picture is still sliding from the step's origin.
+    virtual bool isWalking() const;
+    // Advances the running step to the time the next frame is shown; allocates nothing, as it
+    // runs every frame for the player's creature.
+    virtual void updateMovement(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
+    // Field times 32 plus the walking displacement, on the creature's floor.
+    virtual marok::worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
 
 Q_SIGNALS:
     void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
@@ -76,6 +89,10 @@ private:
     quint8 m_movementDirection = LOOK_NORTH;
     quint16 m_speed = 0;
     TCreatureStep m_step;
+    bool m_walking = false;
+    // The picture's displacement from the field it belongs to, in subfields.
+    qint32 m_walkOffsetX = 0;
+    qint32 m_walkOffsetY = 0;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
 };
 

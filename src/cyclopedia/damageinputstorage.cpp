@@ -6,4 +6,9 @@ TDamageInputStorage::TDamageInputStorage(QObject* pParent) : QObject(pParent) {}
 
 TDamageInputStorage::~TDamageInputStorage() = default;
 
+void TDamageInputStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::cyclopedia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -7,13 +9,16 @@
 namespace marok::cyclopedia {
 
 // The damage-input analyser's samples and settings; a per-character section.
-class TDamageInputStorage : public QObject
+class TDamageInputStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
     explicit TDamageInputStorage(QObject* pParent = nullptr);
     ~TDamageInputStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 };
 
 }  // namespace marok::cyclopedia

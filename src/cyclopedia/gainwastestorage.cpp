@@ -14,4 +14,9 @@ TGainWasteStorage::TGainWasteStorage(
 
 TGainWasteStorage::~TGainWasteStorage() = default;
 
+void TGainWasteStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::cyclopedia

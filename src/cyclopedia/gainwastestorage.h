@@ -2,6 +2,8 @@
 
 #include "appearances/objectappearanceinstancetypeid.h"
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -17,7 +19,7 @@ namespace marok::cyclopedia {
 
 // The gain-and-waste analyser: the objects looted and used up, priced by the item price
 // storage. An object whose name the session does not know yet is asked for.
-class TGainWasteStorage : public QObject
+class TGainWasteStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ public:
         std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
         QObject* pParent = nullptr);
     ~TGainWasteStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
     std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>

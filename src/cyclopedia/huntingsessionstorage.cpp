@@ -10,4 +10,9 @@ THuntingSessionStorage::THuntingSessionStorage(std::shared_ptr<TProgressStorage>
 
 THuntingSessionStorage::~THuntingSessionStorage() = default;
 
+void THuntingSessionStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::cyclopedia

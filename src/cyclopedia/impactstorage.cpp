@@ -6,4 +6,9 @@ TImpactStorage::TImpactStorage(QObject* pParent) : QObject(pParent) {}
 
 TImpactStorage::~TImpactStorage() = default;
 
+void TImpactStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::cyclopedia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -7,13 +9,16 @@
 namespace marok::cyclopedia {
 
 // The impact analyser's damage and healing samples; a per-character section.
-class TImpactStorage : public QObject
+class TImpactStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
     explicit TImpactStorage(QObject* pParent = nullptr);
     ~TImpactStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 };
 
 }  // namespace marok::cyclopedia

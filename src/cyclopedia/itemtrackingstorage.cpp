@@ -20,4 +20,14 @@ TItemTrackingStorage::TItemTrackingStorage(
 
 TItemTrackingStorage::~TItemTrackingStorage() = default;
 
+void TItemTrackingStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
+void TItemTrackingStorage::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+}
+
 }  // namespace marok::cyclopedia

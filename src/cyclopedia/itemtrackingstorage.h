@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -17,12 +19,15 @@ class TClientOptions;
 namespace marok::cyclopedia {
 class TItemPriceStorage;
 }
+namespace marok::game {
+class TPremiumTimeStorage;
+}
 
 namespace marok::cyclopedia {
 
 // The object types whose drops the player tracks; it tells the player in chat and on the map
 // when one drops.
-class TItemTrackingStorage : public QObject
+class TItemTrackingStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -35,6 +40,9 @@ public:
                          QObject* pParent = nullptr);
     ~TItemTrackingStorage() override;
 
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
     {
         return m_pAppearanceInstanceFactory;
@@ -43,6 +51,9 @@ public:
     std::shared_ptr<marok::chat::TChatChannelStorage> getChatChannelStorage() const { return m_pChatChannelStorage; }
     std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const { return m_pTextStorage; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+    // The client's premium time storage; an empty pointer detaches it.
+    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
 private:
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
@@ -50,6 +61,7 @@ private:
     std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
 };
 
 }  // namespace marok::cyclopedia

@@ -6,4 +6,9 @@ TProgressStorage::TProgressStorage(QObject* pParent) : QObject(pParent) {}
 
 TProgressStorage::~TProgressStorage() = default;
 
+void TProgressStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::cyclopedia

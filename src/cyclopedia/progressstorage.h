@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -7,13 +9,16 @@
 namespace marok::cyclopedia {
 
 // The experience analyser's samples and gauges; a per-character section.
-class TProgressStorage : public QObject
+class TProgressStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
     explicit TProgressStorage(QObject* pParent = nullptr);
     ~TProgressStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 };
 
 }  // namespace marok::cyclopedia

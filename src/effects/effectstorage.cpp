@@ -10,4 +10,9 @@ TEffectStorage::TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent)
 
 TEffectStorage::~TEffectStorage() = default;
 
+void TEffectStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::effects

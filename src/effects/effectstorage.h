@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
+
 #include <QObject>
 #include <QtGlobal>
 
@@ -12,13 +14,16 @@ class IGameAction;
 namespace marok::effects {
 
 // The graphical and numerical effects shown on the map; it keeps at most the configured number.
-class TEffectStorage : public QObject
+class TEffectStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
     explicit TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent = nullptr);
     ~TEffectStorage() override;
+
+    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     quint32 getMaximumNumberOfEffects() const { return m_maximumNumberOfEffects; }
 

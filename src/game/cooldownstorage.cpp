@@ -13,4 +13,9 @@ TCooldownStorage::TCooldownStorage(TSpellInfoStorage* pSpellInfoStorage,
 
 TCooldownStorage::~TCooldownStorage() = default;
 
+void TCooldownStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::game

@@ -4,26 +4,38 @@
 #include "bossbestiary/bosstiarystorage.h"
 #include "bossbestiary/bosstrackerstorage.h"
 #include "chat/chatchannelstorage.h"
+#include "chat/chatgameactionhandler.h"
 #include "chat/chatgameactionprovider.h"
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
+#include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "container/containergameactionhandler.h"
+#include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
+#include "container/containerrenderprovider.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
 #include "container/stashstorage.h"
+#include "creatures/battlelistgameactionhandler.h"
+#include "creatures/battlelistgameactionprovider.h"
+#include "creatures/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureprotocolmessagehandler.h"
+#include "creatures/creaturesgameactionhandler.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/inspectplayergameactionprovider.h"
+#include "creatures/partygameactionprovider.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
+#include "creatures/vipgameactionhandler.h"
 #include "creatures/vipprotocolmessagehandler.h"
 #include "creatures/vipstorage.h"
 #include "creatures/vipwidgetgameactionprovider.h"
@@ -43,12 +55,16 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
+#include "effects/numericaleffectrenderprovider.h"
 #include "effects/effectstorage.h"
+#include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/exaltationstorage.h"
+#include "exivaoptions/exivaoptionsgameactionhandler.h"
 #include "exivaoptions/exivaoptionsprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "friends/friendsaccountsearchstorage.h"
@@ -63,6 +79,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/outfitdialogstorage.h"
+#include "game/playergameactionhandler.h"
 #include "game/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
@@ -74,36 +91,52 @@
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
+#include "input/gatherallgameactionhandler.h"
 #include "input/gatherallprotocolmessagehandler.h"
+#include "input/genericchatgameactionprovider.h"
+#include "input/genericgameactionhandler.h"
+#include "input/genericobjectgameactionprovider.h"
+#include "input/usewithgameactionhandler.h"
+#include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"
+#include "prey/preygameactionhandler.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
 #include "prey/preystorage.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
+#include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogstorage.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
+#include "quickloot/quicklootgameactionhandler.h"
 #include "quickloot/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootstorage.h"
+#include "renderer/nextframeupdater.h"
+#include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
+#include "skillwheel/skillwheelgameactionhandler.h"
 #include "skillwheel/skillwheelprotocolmessagehandler.h"
 #include "skillwheel/skillwheelstorage.h"
+#include "sound/gamesessionsoundprovider.h"
+#include "sound/objectsoundcontroller.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundprotocolmessagehandler.h"
 #include "sound/soundstorage.h"
+#include "store/storegameactionhandler.h"
 #include "store/storeprotocolmessagehandler.h"
 #include "store/storestorage.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
+#include "appearances/appearanceinstancefactory.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
@@ -112,15 +145,23 @@
 #include "trade/charactertradestorage.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
+#include "trade/playertradegameactionhandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/creaturehudrenderprovider.h"
+#include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmappicker.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmaprenderprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QtDebug>
+
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -146,6 +187,30 @@ QMetaObject::Connection connectReceiver(
     void (Receiver::*pOperation)(const Message&))
 {
     return QObject::connect(pQueue, pSignal, pReceiver, pOperation);
+}
+
+// One send signal of a sender to the queue's slot of the same message. Both name the message
+// class, so a sender whose message type changed, or a renamed slot, fails to compile.
+template <typename Sender, typename SignalOwner, typename Message>
+void connectSender(Sender* pSender, void (SignalOwner::*pSignal)(const Message&),
+                   marok::protocol::TProtocolMessageQueue* pQueue,
+                   void (marok::protocol::TProtocolMessageQueueVocabulary::*pSlot)(const Message&))
+{
+    QObject::connect(pSender, pSignal, pQueue, pSlot);
+}
+
+// One step of a frame. What it throws is logged and ends only that step, so that the frame
+// driver never sees it and the later steps still run.
+template <typename Step>
+void runFrameStep(const char* stepName, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& exception) {
+        qCritical().noquote() << "Error while preparing the next frame in" << stepName << ":" << exception.what();
+    } catch (...) {
+        qCritical().noquote() << "Error while preparing the next frame in" << stepName;
+    }
 }
 
 qint64 impactDelayOfSoundController(const std::shared_ptr<marok::sound::TSoundController>& pSoundController)
@@ -245,12 +310,30 @@ void TGameSessionBase::setMinimapStorages(std::shared_ptr<marok::minimap::TMinim
 
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
 {
-    Q_UNUSED(pWhiteBlacklist);
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pTeamFinderProtocolMessageHandler)
+        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pGenericChatGameActionProvider)
+        m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    Q_UNUSED(pPremiumTimeStorage);
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pGenericObjectGameActionProvider)
+        m_pGenericObjectGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pCharacterConfigurationManager) {
+        if (const auto pItemTrackingStorage = m_pCharacterConfigurationManager->getItemTrackingStorage())
+            pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
+    }
+    if (m_pSkillWheelGameActionHandler)
+        m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -851,9 +934,50 @@ void TGameSessionBase::prepareNextFrameHook() {}
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
-    Q_UNUSED(NextFramePredictedTimestamp);
     ++m_RenderedFrameCount;
-    prepareNextFrameHook();
+    runFrameStep("the next-frame updater", [&] {
+        if (m_pNextFrameUpdater)
+            m_pNextFrameUpdater->update(NextFramePredictedTimestamp);
+    });
+    followPlayerCreature(NextFramePredictedTimestamp);
+    runFrameStep("the render volume provider", [&] {
+        if (m_pRenderVolumeProvider)
+            m_pRenderVolumeProvider->update();
+    });
+    runFrameStep("the session's own frame work", [&] { prepareNextFrameHook(); });
+    runFrameStep("the world map render provider", [&] {
+        if (m_pWorldMapRenderProvider)
+            m_pWorldMapRenderProvider->update();
+    });
+    runFrameStep("the object sound controller", [&] {
+        if (m_pObjectSoundController)
+            m_pObjectSoundController->updateObjectSoundCounts();
+    });
+}
+
+void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    // A creature that left the storage keeps the view where it was.
+    bool playerAlive = false;
+    runFrameStep("the player creature's movement", [&] {
+        if (const std::shared_ptr<marok::creatures::TCreature> pPlayer = m_pPlayerCreature.lock()) {
+            playerAlive = true;
+            pPlayer->updateMovement(NextFramePredictedTimestamp);
+        }
+    });
+    if (!playerAlive)
+        return;
+    runFrameStep("the world map viewport", [&] {
+        if (const std::shared_ptr<marok::creatures::TCreature> pPlayer = m_pPlayerCreature.lock())
+            m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
+    });
+    runFrameStep("the world map camera", [&] {
+        const marok::worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->getTopLeftSubfieldCoordinate();
+        const marok::worldmap::TWorldMapSubfieldCoordinate current = m_pWorldMapCamera->getTopLeftSubfieldCoordinate();
+        // A player standing still must not rebuild the camera every frame.
+        if (topLeft.x != current.x || topLeft.y != current.y || topLeft.z != current.z)
+            m_pWorldMapCamera->setTopLeftSubfieldCoordinate(topLeft);
+    });
 }
 
 std::shared_ptr<marok::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
@@ -1128,11 +1252,115 @@ void TGameSessionBase::connectProtocolMessageHandlers()
             &marok::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
 }
 
-void TGameSessionBase::createRenderProviders() {}
+void TGameSessionBase::createRenderProviders()
+{
+    auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
+    m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
+                                                                                         m_pWorldMapStorage);
+    m_pNextFrameUpdater = std::make_shared<marok::renderer::TNextFrameUpdater>(
+        m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        pManager->getItemTrackingStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
+        pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
+        m_pSoundStorage);
+    m_pWorldMapRenderProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
+        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage,
+        m_pClientOptions,
+        m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getAppearanceInstanceTracker() : nullptr);
+    m_pWorldMapPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pNumericalEffectRenderProvider =
+        std::make_shared<marok::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
+    m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
+        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pClientOptions);
+    m_pTextOverlayRenderProvider = std::make_shared<marok::chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pContainerRenderProvider =
+        std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
+    m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
+        m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
+}
 
-void TGameSessionBase::createSoundProviders() {}
+void TGameSessionBase::createSoundProviders()
+{
+    if (!m_pSoundController) {
+        m_pObjectSoundController = nullptr;
+        m_pGameSessionSoundProvider = nullptr;
+        return;
+    }
+    m_pObjectSoundController = std::make_shared<marok::sound::TObjectSoundController>(
+        m_pWorldMapRenderProvider, m_pSoundController->getSoundMetadataManager());
+    m_pGameSessionSoundProvider = std::make_shared<marok::sound::TGameSessionSoundProvider>(m_pSoundStorage);
+}
 
-void TGameSessionBase::createGameActionHandlers() {}
+void TGameSessionBase::createGameActionHandlers()
+{
+    auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
+    const auto pQuickLootBlackWhitelist = pManager->getQuickLootBlackWhitelistStorage();
+
+    m_pGenericChatGameActionProvider =
+        std::make_shared<marok::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
+    m_pPartyGameActionProvider =
+        std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider =
+        std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
+        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
+    m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>();
+    m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
+    m_pContainerGameActionProvider = std::make_shared<marok::container::TContainerGameActionProvider>(
+        m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage, pQuickLootBlackWhitelist,
+        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    m_pChatGameActionProvider = std::make_shared<marok::chat::TChatGameActionProvider>(
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+    m_pVipWidgetGameActionProvider =
+        std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
+    // The world type may have come before the provider was made.
+    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+
+    // Shared by the generic, container and player-trade handlers, and kept by them only.
+    const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
+    m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
+        m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
+    m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
+        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
+    m_pContainerGameActionHandler = std::make_shared<marok::container::TContainerGameActionHandler>(
+        m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,
+        m_pAppearancesManager);
+    m_pWorldMapGameActionHandler = std::make_shared<marok::worldmap::TWorldMapGameActionHandler>();
+    m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>();
+    m_pChatGameActionHandler = std::make_shared<marok::chat::TChatGameActionHandler>(
+        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pClockService);
+    m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);
+    m_pPlayerTradeGameActionHandler =
+        std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, pContextHelper);
+    m_pStoreGameActionHandler = std::make_shared<marok::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
+    m_pPreyGameActionHandler = std::make_shared<marok::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
+    m_pBattleListGameActionHandler = std::make_shared<marok::creatures::TBattleListGameActionHandler>(
+        pManager->getSidebarOptions(), m_pCreatureStorage, m_pBattleListRenderProvider);
+    m_pDailyRewardGameActionHandler = std::make_shared<marok::dailyreward::TDailyRewardGameActionHandler>(
+        m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
+    m_pQuestLogGameActionHandler = std::make_shared<marok::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
+    m_pQuickLootGameActionHandler = std::make_shared<marok::quickloot::TQuickLootGameActionHandler>(
+        m_pQuickLootProtocolMessageHandler, pQuickLootBlackWhitelist, m_pClientOptions);
+    m_pExivaOptionsGameActionHandler = std::make_shared<marok::exivaoptions::TExivaOptionsGameActionHandler>(
+        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
+    m_pMarketGameActionHandler =
+        std::make_shared<marok::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pExaltationGameActionHandler = std::make_shared<marok::exaltation::TExaltationGameActionHandler>(
+        m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pGatherAllGameActionHandler =
+        std::make_shared<marok::input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
+    m_pSkillWheelGameActionHandler = std::make_shared<marok::skillwheel::TSkillWheelGameActionHandler>(
+        m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
+
+    // Connected after the session, the storages and the chat components, so the skill wheel
+    // sees the player's creature last.
+    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+            m_pSkillWheelGameActionHandler.get(),
+            &marok::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
+}
 
 void TGameSessionBase::connectProtocolMessageQueue()
 {
@@ -1239,6 +1467,22 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedTournamentInformationMessage, pReceiver,
                         &R::handleTournamentInformationMessage);
         connectReceiver(pQueue, &Q::receivedPassiveAbilityDataMessage, pReceiver, &R::handlePassiveAbilityDataMessage);
+        // The player's walking, turning and stopping leave in every kind of session.
+        connectSender(pReceiver, &R::sendGoNorth, pQueue, &Q::sendGoNorth);
+        connectSender(pReceiver, &R::sendGoEast, pQueue, &Q::sendGoEast);
+        connectSender(pReceiver, &R::sendGoSouth, pQueue, &Q::sendGoSouth);
+        connectSender(pReceiver, &R::sendGoWest, pQueue, &Q::sendGoWest);
+        connectSender(pReceiver, &R::sendStop, pQueue, &Q::sendStop);
+        connectSender(pReceiver, &R::sendCancel, pQueue, &Q::sendCancel);
+        connectSender(pReceiver, &R::sendGoNorthEast, pQueue, &Q::sendGoNorthEast);
+        connectSender(pReceiver, &R::sendGoSouthEast, pQueue, &Q::sendGoSouthEast);
+        connectSender(pReceiver, &R::sendGoSouthWest, pQueue, &Q::sendGoSouthWest);
+        connectSender(pReceiver, &R::sendGoNorthWest, pQueue, &Q::sendGoNorthWest);
+        connectSender(pReceiver, &R::sendGoPath, pQueue, &Q::sendGoPath);
+        connectSender(pReceiver, &R::sendRotateNorth, pQueue, &Q::sendRotateNorth);
+        connectSender(pReceiver, &R::sendRotateEast, pQueue, &Q::sendRotateEast);
+        connectSender(pReceiver, &R::sendRotateSouth, pQueue, &Q::sendRotateSouth);
+        connectSender(pReceiver, &R::sendRotateWest, pQueue, &Q::sendRotateWest);
     }
     {
         auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
@@ -1540,7 +1784,350 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectMinimapProtocolMessageHandler();
 }
 
-void TGameSessionBase::connectGameActionRouter() {}
+void TGameSessionBase::connectClientMessageSenders()
+{
+    auto* pQueue = requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue");
+    using Q = marok::protocol::TProtocolMessageQueue;
+    {
+        auto* pSender = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
+        using S = marok::container::TContainerProtocolMessageHandler;
+        connectSender(pSender, &S::sendCloseContainerMessage, pQueue, &Q::sendCloseContainer);
+        connectSender(pSender, &S::sendUpContainerMessage, pQueue, &Q::sendUpContainer);
+        connectSender(pSender, &S::sendSeekInContainerMessage, pQueue, &Q::sendSeekInContainer);
+        connectSender(pSender, &S::sendGetObjectInfoMessage, pQueue, &Q::sendGetObjectInfo);
+    }
+    {
+        auto* pSender = requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler");
+        using S = marok::input::TGenericGameActionHandler;
+        connectSender(pSender, &S::sendToggleWrapState, pQueue, &Q::sendToggleWrapState);
+        connectSender(pSender, &S::sendTurnObject, pQueue, &Q::sendTurnObject);
+        connectSender(pSender, &S::sendConfigureShowOffSocket, pQueue, &Q::sendConfigureShowOffSocket);
+        connectSender(pSender, &S::sendUseObject, pQueue, &Q::sendUseObject);
+        connectSender(pSender, &S::sendLook, pQueue, &Q::sendLook);
+        connectSender(pSender, &S::sendBrowseField, pQueue, &Q::sendBrowseField);
+        connectSender(pSender, &S::sendMoveObject, pQueue, &Q::sendMoveObject);
+        connectSender(pSender, &S::sendQuitGame, pQueue, &Q::sendQuitGame);
+        connectSender(pSender, &S::sendThankYou, pQueue, &Q::sendThankYou);
+        connect(pSender, &S::showCharacterSelectionDialog, this, &IGameSession::showCharacterSelectionDialog);
+        connectSender(pSender, &S::sendRequestResourceBalance, pQueue, &Q::sendRequestResourceBalance);
+        connectSender(pSender, &S::sendTeleport, pQueue, &Q::sendTeleport);
+    }
+    {
+        auto* pSender = requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler");
+        using S = marok::creatures::TCreaturesGameActionHandler;
+        connectSender(pSender, &S::sendAttack, pQueue, &Q::sendAttack);
+        connectSender(pSender, &S::sendFollow, pQueue, &Q::sendFollow);
+        connectSender(pSender, &S::sendLookAtCreature, pQueue, &Q::sendLookAtCreature);
+        connectSender(pSender, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
+        connectSender(pSender, &S::sendInviteToParty, pQueue, &Q::sendInviteToParty);
+        connectSender(pSender, &S::sendJoinParty, pQueue, &Q::sendJoinParty);
+        connectSender(pSender, &S::sendRevokeInvitation, pQueue, &Q::sendRevokeInvitation);
+        connectSender(pSender, &S::sendPassLeadership, pQueue, &Q::sendPassLeadership);
+        connectSender(pSender, &S::sendLeaveParty, pQueue, &Q::sendLeaveParty);
+        connectSender(pSender, &S::sendShareExperience, pQueue, &Q::sendShareExperience);
+        connectSender(pSender, &S::sendJoinAggression, pQueue, &Q::sendJoinAggression);
+        connectSender(pSender, &S::sendGreet, pQueue, &Q::sendGreet);
+    }
+    auto* pPlayerActions = requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler");
+    {
+        using S = TPlayerGameActionHandler;
+        connectSender(pPlayerActions, &S::sendMount, pQueue, &Q::sendMount);
+        connectSender(pPlayerActions, &S::sendGetOutfit, pQueue, &Q::sendGetOutfit);
+        connectSender(pPlayerActions, &S::sendSetOutfit, pQueue, &Q::sendSetOutfit);
+        connectSender(pPlayerActions, &S::sendSetBossConfiguration, pQueue, &Q::sendSetBossConfiguration);
+        connectSender(pPlayerActions, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
+        connectSender(pPlayerActions, &S::sendSetHirelingName, pQueue, &Q::sendSetHirelingName);
+    }
+    {
+        auto* pSender = requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler");
+        using S = marok::container::TContainerGameActionHandler;
+        connectSender(pSender, &S::sendMoveObject, pQueue, &Q::sendMoveObject);
+        connectSender(pSender, &S::sendEquipObject, pQueue, &Q::sendEquipObject);
+        connectSender(pSender, &S::sendStashAction, pQueue, &Q::sendStashAction);
+        connectSender(pSender, &S::sendOpenDepotSearch, pQueue, &Q::sendOpenDepotSearch);
+        connectSender(pSender, &S::sendCloseDepotSearch, pQueue, &Q::sendCloseDepotSearch);
+        connectSender(pSender, &S::sendDepotSearchType, pQueue, &Q::sendDepotSearchType);
+        connectSender(pSender, &S::sendOpenParentContainer, pQueue, &Q::sendOpenParentContainer);
+        connectSender(pSender, &S::sendDepotSearchRetrieve, pQueue, &Q::sendDepotSearchRetrieve);
+    }
+    connectSender(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"),
+                  &marok::worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue, &Q::sendMoveObject);
+    {
+        auto* pSender = requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler");
+        using S = marok::input::TUseWithGameActionHandler;
+        connectSender(pSender, &S::sendUseTwoObjects, pQueue, &Q::sendUseTwoObjects);
+        connectSender(pSender, &S::sendUseOnCreature, pQueue, &Q::sendUseOnCreature);
+    }
+    connectSender(pPlayerActions, &TPlayerGameActionHandler::sendSetTactics, pQueue, &Q::sendSetTactics);
+    connectWorldEnteredReceiver();
+    {
+        auto* pSender = requireBuilt(m_pChatGameActionHandler, "m_pChatGameActionHandler");
+        using S = marok::chat::TChatGameActionHandler;
+        connectSender(pSender, &S::sendGetChanneList, pQueue, &Q::sendGetChanneList);
+        connectSender(pSender, &S::sendJoinChannel, pQueue, &Q::sendJoinChannel);
+        connectSender(pSender, &S::sendOpenChannel, pQueue, &Q::sendOpenChannel);
+        connectSender(pSender, &S::sendPrivateChannel, pQueue, &Q::sendPrivateChannel);
+        connectSender(pSender, &S::sendCloseNPCChannel, pQueue, &Q::sendCloseNPCChannel);
+        connectSender(pSender, &S::sendLeaveChannel, pQueue, &Q::sendLeaveChannel);
+        connectSender(pSender, &S::sendInviteToChannel, pQueue, &Q::sendInviteToChannel);
+        connectSender(pSender, &S::sendExcludeFromChannel, pQueue, &Q::sendExcludeFromChannel);
+        connectSender(pSender, &S::sendGuildMessage, pQueue, &Q::sendGuildMessage);
+        connectSender(pSender, &S::sendTalkMessage, pQueue, &Q::sendTalkMessage);
+        connectSender(pSender, &S::sendSubscribeToUpdatesMessage, pQueue, &Q::sendSubscribeToUpdates);
+    }
+    {
+        auto* pSender = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
+        using S = marok::market::TMarketProtocolMessageHandler;
+        connectSender(pSender, &S::sendMarketLeave, pQueue, &Q::sendMarketLeave);
+        connectSender(pSender, &S::sendMarketBrowse, pQueue, &Q::sendMarketBrowse);
+        connectSender(pSender, &S::sendMarketCancel, pQueue, &Q::sendMarketCancel);
+        connectSender(pSender, &S::sendMarketAccept, pQueue, &Q::sendMarketAccept);
+        connectSender(pSender, &S::sendMarketCreate, pQueue, &Q::sendMarketCreate);
+    }
+    connectPlayerMovementSenders();
+    {
+        auto* pSender = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
+        using S = marok::trade::TNPCTradeProtocolMessageHandler;
+        connectSender(pSender, &S::sendCloseNPCTrade, pQueue, &Q::sendCloseNPCTrade);
+        connectSender(pSender, &S::sendLookNPCTrade, pQueue, &Q::sendLookNPCTrade);
+        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
+        connectSender(pSender, &S::sendBuyObject, pQueue, &Q::sendBuyObject);
+        connectSender(pSender, &S::sendSellObject, pQueue, &Q::sendSellObject);
+    }
+    {
+        auto* pSender = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
+        using S = marok::trade::TPlayerTradeProtocolMessageHandler;
+        connectSender(pSender, &S::sendAcceptTrade, pQueue, &Q::sendAcceptTrade);
+        connectSender(pSender, &S::sendRejectTrade, pQueue, &Q::sendRejectTrade);
+        connectSender(pSender, &S::sendLookTrade, pQueue, &Q::sendLookTrade);
+        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
+    }
+    connectSender(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"),
+                  &marok::trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue, &Q::sendTradeObject);
+    {
+        auto* pSender = requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler");
+        using S = marok::creatures::TVipGameActionHandler;
+        connectSender(pSender, &S::sendAddBuddy, pQueue, &Q::sendAddBuddy);
+        connectSender(pSender, &S::sendRemoveBuddy, pQueue, &Q::sendRemoveBuddy);
+        connectSender(pSender, &S::sendEditBuddy, pQueue, &Q::sendEditBuddy);
+        connectSender(pSender, &S::sendBuddyGroup, pQueue, &Q::sendBuddyGroup);
+    }
+    {
+        auto* pSender = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
+        using S = marok::questlog::TQuestLogProtocolMessageHandler;
+        connectSender(pSender, &S::sendGetQuestLog, pQueue, &Q::sendGetQuestLog);
+        connectSender(pSender, &S::sendGetQuestLine, pQueue, &Q::sendGetQuestLine);
+        connectSender(pSender, &S::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
+    }
+    connectSender(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"),
+                  &marok::questlog::TQuestLogGameActionHandler::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
+    connectSender(
+        requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler"),
+        &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Q::sendAnswerModalDialog);
+    {
+        auto* pSender =
+            requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
+        using S = marok::reporting::TRuleViolationProtocolMessageHandler;
+        connectSender(pSender, &S::sendRuleViolationReport, pQueue, &Q::sendRuleViolationReport);
+        connectSender(pSender, &S::sendGetTextForReport, pQueue, &Q::sendGetTextForReport);
+    }
+    connectSender(requireBuilt(m_pBugReportProtocolMessageHandler, "m_pBugReportProtocolMessageHandler"),
+                  &marok::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &Q::sendBugReport);
+    {
+        auto* pSender = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
+        using S = TEditTextProtocolMessageHandler;
+        connectSender(pSender, &S::sendEditText, pQueue, &Q::sendEditText);
+        connectSender(pSender, &S::sendEditList, pQueue, &Q::sendEditList);
+        connectSender(pSender, &S::sendEditGuildMessage, pQueue, &Q::sendEditGuildMessage);
+    }
+    {
+        auto* pSender = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
+        using S = marok::store::TStoreProtocolMessageHandler;
+        connectSender(pSender, &S::sendRequestStoreCategories, pQueue, &Q::sendRequestStoreCategories);
+        connectSender(pSender, &S::sendRequestStoreOffers, pQueue, &Q::sendRequestStoreOffers);
+        connectSender(pSender, &S::sendBuyStoreOffer, pQueue, &Q::sendBuyStoreOffer);
+        connectSender(pSender, &S::sendOpenTransactionHistory, pQueue, &Q::sendOpenTransactionHistory);
+        connectSender(pSender, &S::sendGetTransactionHistory, pQueue, &Q::sendGetTransactionHistory);
+        connectSender(pSender, &S::sendTransferCurrency, pQueue, &Q::sendTransferCurrency);
+        connectSender(pSender, &S::sendStoreEvent, pQueue, &Q::sendStoreEvent);
+        connectSender(pSender, &S::sendGetOfferDescription, pQueue, &Q::sendGetOfferDescription);
+        connectSender(pSender, &S::sendRequestTransactionDetails, pQueue, &Q::sendOpenTransactionDetails);
+    }
+    connectSender(requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler"),
+                  &marok::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue, &Q::sendMarkGameNewsAsRead);
+    connectSender(requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler"),
+                  &TGameProtocolMessageHandler::sendInspectObject, pQueue, &Q::sendInspectObject);
+    auto* pCyclopedia = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
+    connectSender(pCyclopedia, &marok::cyclopedia::TCyclopediaProtocolMessageHandler::sendInspectObject, pQueue,
+                  &Q::sendInspectObject);
+    {
+        auto* pSender = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
+        using S = marok::imbuing::TImbuingProtocolMessageHandler;
+        connectSender(pSender, &S::sendApplyImbuement, pQueue, &Q::sendApplyImbuement);
+        connectSender(pSender, &S::sendApplyClearingCharm, pQueue, &Q::sendApplyClearingCharm);
+        connectSender(pSender, &S::sendCloseImbuingDialog, pQueue, &Q::sendCloseImbuingDialog);
+        connectSender(pSender, &S::sendTrackImbuementsMessage, pQueue, &Q::sendTrackImbuementsMessage);
+    }
+    {
+        auto* pSender = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
+        using S = marok::prey::TPreyProtocolMessageHandler;
+        connectSender(pSender, &S::sendPreyAction, pQueue, &Q::sendPreyAction);
+        connectSender(pSender, &S::sendPreyHuntingTaskAction, pQueue, &Q::sendPreyHuntingTaskAction);
+    }
+    connectSender(requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler"),
+                  &TBlessingsProtocolMessageHandler::sendBlessingsDialog, pQueue, &Q::sendBlessingsDialog);
+    {
+        auto* pSender = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
+        using S = marok::dailyreward::TDailyRewardProtocolMessageHandler;
+        connectSender(pSender, &S::sendOpenRewardWall, pQueue, &Q::sendOpenRewardWall);
+        connectSender(pSender, &S::sendDailyRewardHistory, pQueue, &Q::sendDailyRewardHistory);
+        connectSender(pSender, &S::sendCollectDailyReward, pQueue, &Q::sendCollectDailyReward);
+    }
+    {
+        using S = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
+        connectSender(pCyclopedia, &S::sendMarketStatistics, pQueue, &Q::sendMarketStatistics);
+        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopedia, pQueue, &Q::sendOpenMonsterCyclopedia);
+        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaMonsters, pQueue,
+                      &Q::sendOpenMonsterCyclopediaMonsters);
+        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaRace, pQueue, &Q::sendOpenMonsterCyclopediaRace);
+        connectSender(pCyclopedia, &S::sendMonsterBonusEffectAction, pQueue, &Q::sendMonsterBonusEffectAction);
+        connectSender(pCyclopedia, &S::sendCyclopediaMapAction, pQueue, &Q::sendCyclopediaMapAction);
+        connectSender(pCyclopedia, &S::sendOpenCyclopediaCharacterInfo, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
+        connectSender(pCyclopedia, &S::sendCyclopediaHouseAction, pQueue, &Q::sendCyclopediaHouseAction);
+        connectSender(pCyclopedia, &S::sendPartyHuntAnalyser, pQueue, &Q::sendPartyHuntAnalyser);
+    }
+    connectSender(
+        requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler"),
+        &marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue,
+        &Q::sendTrackBestiaryRace);
+    {
+        auto* pSender = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
+        using S = marok::quickloot::TQuickLootProtocolMessageHandler;
+        connectSender(pSender, &S::sendQuickLoot, pQueue, &Q::sendQuickLoot);
+        connectSender(pSender, &S::sendLootContainer, pQueue, &Q::sendLootContainer);
+        connectSender(pSender, &S::sendQuickLootBlackWhitelist, pQueue, &Q::sendQuickLootBlackWhitelist);
+    }
+    connectSender(requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"),
+                  &marok::exivaoptions::TExivaOptionsProtocolMessageHandler::sendSetExivaOptions, pQueue,
+                  &Q::sendSetExivaOptions);
+    connectSender(requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler"),
+                  &marok::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, pQueue,
+                  &Q::sendFriendSystemAction);
+    {
+        auto* pSender = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
+        using S = marok::tournament::TTournamentProtocolMessageHandler;
+        connectSender(pSender, &S::sendTournamentLeaderboard, pQueue, &Q::sendTournamentLeaderboard);
+        connectSender(pSender, &S::sendSubscribeToUpdates, pQueue, &Q::sendSubscribeToUpdates);
+        connectSender(pSender, &S::sendTournamentInformation, pQueue, &Q::sendTournamentInformation);
+        connectSender(pSender, &S::sendTournamentTicketAction, pQueue, &Q::sendTournamentTicketAction);
+        connectSender(pSender, &S::sendClaimTournamentReward, pQueue, &Q::sendClaimTournamentReward);
+    }
+    connectSender(requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler"),
+                  &marok::highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
+                  &Q::sendHighscoresMessage);
+    {
+        auto* pSender = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
+        using S = marok::teamfinder::TTeamFinderProtocolMessageHandler;
+        connectSender(pSender, &S::sendTeamFinderAssembleTeam, pQueue, &Q::sendTeamFinderAssembleTeam);
+        connectSender(pSender, &S::sendTeamFinderJoinTeam, pQueue, &Q::sendTeamFinderJoinTeam);
+    }
+    connectSender(
+        requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler"),
+        &marok::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
+        &Q::sendCharacterTradeConfiguration);
+    {
+        auto* pSender = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
+        using S = marok::exaltation::TExaltationProtocolMessageHandler;
+        connectSender(pSender, &S::sendExaltationAction, pQueue, &Q::sendExaltationAction);
+        connectSender(pSender, &S::sendOpenExaltationHistory, pQueue, &Q::sendOpenExaltationHistory);
+    }
+    {
+        auto* pSender = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
+        using S = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
+        connectSender(pSender, &S::sendOpenBosstiary, pQueue, &Q::sendOpenBosstiary);
+        connectSender(pSender, &S::sendOpenBossSlots, pQueue, &Q::sendOpenBossSlots);
+        connectSender(pSender, &S::sendEditBossSlot, pQueue, &Q::sendEditBossSlot);
+    }
+    connectSender(requireBuilt(m_pGatherAllProtocolMessageHandler, "m_pGatherAllProtocolMessageHandler"),
+                  &marok::input::TGatherAllProtocolMessageHandler::sendGatherAll, pQueue, &Q::sendGatherAll);
+    {
+        auto* pSender = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
+        using S = marok::skillwheel::TSkillWheelProtocolMessageHandler;
+        connectSender(pSender, &S::sendRequestSkillGrid, pQueue, &Q::sendRequestSkillGrid);
+        connectSender(pSender, &S::sendApplySkillGrid, pQueue, &Q::sendApplySkillGrid);
+        // The skill wheel asks for its grid through the cyclopedia's character-info request.
+        connectSender(pSender, &S::sendRequestSkillGridViaCyclopedia, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
+    }
+}
+
+void TGameSessionBase::connectGameActionRouter()
+{
+    TGameActionRouter& router = *m_pGameActionRouter;
+    router.connectGameActionHandler(requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pChatGameActionHandler, "m_pChatGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pStoreGameActionHandler, "m_pStoreGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pPreyGameActionHandler, "m_pPreyGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pBattleListGameActionHandler, "m_pBattleListGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pDailyRewardGameActionHandler, "m_pDailyRewardGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pQuickLootGameActionHandler, "m_pQuickLootGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pExivaOptionsGameActionHandler, "m_pExivaOptionsGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pMarketGameActionHandler, "m_pMarketGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pExaltationGameActionHandler, "m_pExaltationGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pSkillWheelGameActionHandler, "m_pSkillWheelGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue"));
+    router.connectGameActionHandler(requireBuilt(m_pGatherAllGameActionHandler, "m_pGatherAllGameActionHandler"));
+
+    router.connectGameActionPublisher(m_pGenericGameActionHandler);
+    router.connectGameActionPublisher(m_pUseWithGameActionHandler);
+    router.connectGameActionPublisher(m_pPlayerGameActionHandler);
+    router.connectGameActionPublisher(m_pCreaturesGameActionHandler);
+    router.connectGameActionPublisher(requireBuilt(m_pVipStorage, "m_pVipStorage"));
+    router.connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pChatGameActionHandler);
+    router.connectGameActionPublisher(m_pBattleListGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pDailyRewardGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager"));
+    router.connectGameActionPublisher(m_pQuickLootGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pExivaOptionsGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pPlayerData.get());
+    router.connectGameActionPublisher(m_pContainerGameActionHandler);
+    router.connectGameActionPublisher(
+        requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler"));
+    router.connectGameActionPublisher(requireBuilt(m_pChatProtocolMessageHandler, "m_pChatProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler"));
+    router.connectGameActionPublisher(requireBuilt(m_pBattleListRenderProvider, "m_pBattleListRenderProvider"));
+    router.connectGameActionPublisher(requireBuilt(m_pEffectStorage, "m_pEffectStorage"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pSkillWheelGameActionHandler);
+}
 
 std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> TGameSessionBase::createMinimapProtocolMessageHandler(
     const std::shared_ptr<marok::minimap::TMinimapMarkerStorage>& pMarkerStorage)

@@ -15,23 +15,66 @@ class TMarokClipboardHelper;
 class TMarokFileSystemHelper;
 class TMarokUrlTools;
 }
+namespace marok::chat {
+class TChatGameActionHandler;
+}
+namespace marok::container {
+class TContainerGameActionHandler;
+}
 namespace marok::creatures {
+class TBattleListGameActionHandler;
 class TCreatureProtocolMessageHandler;
+class TCreaturesGameActionHandler;
+class TInspectPlayerGameActionProvider;
+class TPartyGameActionProvider;
 class TUnjustifiedPointsProtocolMessageHandler;
+class TVipGameActionHandler;
 class TVipProtocolMessageHandler;
+}
+namespace marok::dailyreward {
+class TDailyRewardGameActionHandler;
 }
 namespace marok::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
 }
+namespace marok::exaltation {
+class TExaltationGameActionHandler;
+}
 namespace marok::exivaoptions {
+class TExivaOptionsGameActionHandler;
 class TExivaOptionsProtocolMessageHandler;
 }
 namespace marok::input {
+class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
+class TGenericChatGameActionProvider;
+class TGenericObjectGameActionProvider;
+class TUseWithGameActionHandler;
+}
+namespace marok::market {
+class TMarketGameActionHandler;
 }
 namespace marok::minimap {
 class TMinimapProtocolMessageHandler;
+}
+namespace marok::prey {
+class TPreyGameActionHandler;
+}
+namespace marok::questlog {
+class TQuestLogGameActionHandler;
+}
+namespace marok::quickloot {
+class TQuickLootGameActionHandler;
+}
+namespace marok::renderer {
+class TNextFrameUpdater;
+}
+namespace marok::store {
+class TStoreGameActionHandler;
+}
+namespace marok::trade {
+class TPlayerTradeGameActionHandler;
 }
 namespace marok::sound {
 class TSoundController;
@@ -39,10 +82,12 @@ class TSoundProtocolMessageHandler;
 class TSoundStorage;
 }
 namespace marok::worldmap {
+class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
 }
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
+class TPlayerGameActionHandler;
 }
 
 namespace marok::game {
@@ -95,7 +140,12 @@ public:
                             std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
                             std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
                                 pStaticDataStorage) override;
+    // The list replaces the one held by the chat handlers and the team finder and goes to the
+    // generic chat provider; components not built yet are skipped, an empty pointer detaches.
     void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) override;
+    // The storage goes to the premium handler, the VIP widget and generic object providers, the
+    // item tracking storage and the skill wheel; components not built yet are skipped, an empty
+    // pointer detaches.
     void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool isLoginRampUpFinished() const override;
     bool canChangePvPFrameSetting() const override;
@@ -236,6 +286,9 @@ public:
     void prepareNextFrameHook() override;
 
 public Q_SLOTS:
+    // Advances the time-dependent storages, moves the player's creature, the viewport and the
+    // camera and prepares the frame. A step that throws is logged and the later steps still
+    // run: the frame driver never sees the exception. Allocates nothing of its own.
     void onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
 public:
@@ -275,6 +328,19 @@ protected:
     // call would deliver every message twice. Throws std::logic_error before initialize or
     // before the handlers exist.
     virtual void connectProtocolMessageQueue();
+    // The send connections of the base's handlers that only a live session makes, in their
+    // order. The live session's connectProtocolMessageQueue calls it after the base operation
+    // and its own login, game and network-quality senders; the two hooks let it place its
+    // world-entry receiver and its movement wiring where they belong among them. Call it once:
+    // a second call would send every message twice. Throws std::logic_error before the queue
+    // or a sender exists.
+    void connectClientMessageSenders();
+    // After the player game-action handler's tactics, before the chat senders.
+    virtual void connectWorldEnteredReceiver() {}
+    // After the market senders, before the NPC-trade senders.
+    virtual void connectPlayerMovementSenders() {}
+    // Receivers first, then publishers, in the fixed order: an action reaches the receivers in
+    // that order whoever publishes it.
     virtual void connectGameActionRouter();
     // The minimap handler that setMinimapStorages keeps for a marker storage.
     virtual std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> createMinimapProtocolMessageHandler(
@@ -413,12 +479,38 @@ protected:
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
+    std::shared_ptr<marok::renderer::TNextFrameUpdater> m_pNextFrameUpdater;
+    std::shared_ptr<marok::input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
+    std::shared_ptr<marok::creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
+    std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
+    std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
+    std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
+    std::shared_ptr<marok::container::TContainerGameActionHandler> m_pContainerGameActionHandler;
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
+    std::shared_ptr<marok::input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
+    std::shared_ptr<marok::chat::TChatGameActionHandler> m_pChatGameActionHandler;
+    std::shared_ptr<marok::creatures::TVipGameActionHandler> m_pVipGameActionHandler;
+    std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
+    std::shared_ptr<marok::store::TStoreGameActionHandler> m_pStoreGameActionHandler;
+    std::shared_ptr<marok::prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
+    std::shared_ptr<marok::creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
+    std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
+    std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
+    std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
+    std::shared_ptr<marok::market::TMarketGameActionHandler> m_pMarketGameActionHandler;
+    std::shared_ptr<marok::exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
+    std::shared_ptr<marok::input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
     // The one queue connection that the session replaces while it lives.
     QMetaObject::Connection m_minimapProtocolMessageHandlerConnection;
     std::shared_ptr<TGameActionRouter> m_pGameActionRouter;
 
 private:
     void connectMinimapProtocolMessageHandler();
+    // Steps 3 to 5 of a frame: the player's creature walks, the viewport follows it and the
+    // camera moves when the view's corner moved.
+    void followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
 };
 
 }  // namespace marok::game

@@ -5,6 +5,12 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <memory>
+
+namespace marok::input {
+class IGameAction;
+}
+
 namespace marok::game {
 
 // The session's record of the player character's own state as the server reports it.
@@ -30,6 +36,9 @@ public:
     // The basic-data flag that the character is promoted, which also opens the skill wheel.
     virtual quint8 getSkillWheelFlag() const { return m_SkillWheelFlag; }
     virtual void setSkillWheelFlag(quint8 flag);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
     quint16 m_Level = 0;

@@ -12,4 +12,9 @@ void TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage(
 void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(
     const marok::protobuf::protocol::GameserverMessagePremiumTrigger&) {}
 
+void TPremiumProtocolMessageHandler::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+}
+
 }  // namespace marok::game

@@ -11,6 +11,8 @@ class GameserverMessagePremiumTrigger;
 
 namespace marok::game {
 
+class TPremiumTimeStorage;
+
 // Keeps the premium state and the premium features in step with the server.
 class TPremiumProtocolMessageHandler : public QObject
 {
@@ -20,11 +22,18 @@ public:
     explicit TPremiumProtocolMessageHandler(QObject* pParent = nullptr);
     ~TPremiumProtocolMessageHandler() override;
 
+    // The client's premium time storage; an empty pointer detaches it.
+    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handlePlayerDataBasicMessage(
         const marok::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
     virtual void handlePremiumTriggerMessage(const marok::protobuf::protocol::GameserverMessagePremiumTrigger& Message);
+
+private:
+    std::shared_ptr<TPremiumTimeStorage> m_pPremiumTimeStorage;
 };
 
 }  // namespace marok::game

@@ -47,7 +47,7 @@ public Q_SLOTS:
     virtual void enqueueGameserverMessage(marok::protobuf::TGameserverMessagePointer pMessage);
     virtual void enqueueGameclientMessage(marok::protobuf::TGameclientMessagePointer pMessage);
     // Game actions do not concern the protocol; the slot exists for the session's router.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pAction);
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pAction);
 
 Q_SIGNALS:
     void receivedMessage(const marok::protobuf::TGameserverMessagePointer& pMessage);

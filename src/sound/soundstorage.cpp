@@ -10,4 +10,9 @@ TSoundStorage::TSoundStorage(qint64 ImpactDelay, QObject* pParent)
 
 TSoundStorage::~TSoundStorage() = default;
 
+void TSoundStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::sound

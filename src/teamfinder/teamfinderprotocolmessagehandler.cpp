@@ -18,4 +18,9 @@ void TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage(
 void TTeamFinderProtocolMessageHandler::handleTeamFinderTeamMemberMessage(
     const marok::protobuf::protocol::GameserverMessageTeamFinderTeamMember&) {}
 
+void TTeamFinderProtocolMessageHandler::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+}
+
 }  // namespace marok::teamfinder

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace marok::chat {
+class TWhiteBlacklist;
+}
+
 namespace marok::teamfinder {
 class TTeamFinderStorage;
 }
@@ -27,6 +31,9 @@ public:
     ~TTeamFinderProtocolMessageHandler() override;
 
     std::shared_ptr<TTeamFinderStorage> getTeamFinderStorage() const { return m_pTeamFinderStorage; }
+    // Ignored names are filtered with the client's list; an empty pointer detaches it.
+    virtual void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist);
+    std::shared_ptr<marok::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
@@ -41,6 +48,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<TTeamFinderStorage> m_pTeamFinderStorage;
+    std::shared_ptr<marok::chat::TWhiteBlacklist> m_pWhiteBlacklist;
 };
 
 }  // namespace marok::teamfinder

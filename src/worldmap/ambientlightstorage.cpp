@@ -10,4 +10,9 @@ TAmbientLightStorage::TAmbientLightStorage(qint64 AmbientLightChangeDuration, QO
 
 TAmbientLightStorage::~TAmbientLightStorage() = default;
 
+void TAmbientLightStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::worldmap

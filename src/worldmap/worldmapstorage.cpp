@@ -402,4 +402,9 @@ qint32 TWorldMapStorage::firstCoveringFloor(qint32 x, qint32 y) const
     return UNCOVERED_FLOOR;
 }
 
+void TWorldMapStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    updateAnimations(NextFramePredictedTimestamp);
+}
+
 }  // namespace marok::worldmap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "worldmap/worldmapcoordinatewithstackposition.h"
@@ -41,7 +42,7 @@ class TWorldMapField;
 // dropped or restacked by informationAtWorldMapCoordinateHasChanged, a new volume by
 // storedVolumeHasChanged. Walking creatures take their step times from the speed calculator
 // and their start times from the session clock.
-class TWorldMapStorage : public QObject
+class TWorldMapStorage : public QObject, public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -58,6 +59,9 @@ public:
         std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
         std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TWorldMapStorage() override;
+
+    // The frame's step: advances the animations of every stored field.
+    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator() const
     {

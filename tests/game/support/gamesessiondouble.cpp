@@ -53,6 +53,10 @@ void TGameSessionDouble::initialize(const std::shared_ptr<marok::game::TGameSess
     createStorages(pMetaInfo);
     createProtocolMessageHandlers();
     connectProtocolMessageQueue();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    connectGameActionRouter();
 }
 
 void TGameSessionDouble::start() {}

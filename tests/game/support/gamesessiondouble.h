@@ -32,7 +32,8 @@ struct TGameSessionServices
 };
 
 // A session of no particular kind: it initializes like a playback (the queue, the storages and
-// handlers, then the queue's connections) and opens the base's slots and the members its later
+// handlers, the queue's connections, then the providers, game-action handlers and the router's
+// connections) and opens the base's slots and the members its later
 // building operations would fill.
 class TGameSessionDouble : public marok::game::TGameSessionBase
 {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::input {
+class IGameAction;
+}
+namespace marok::protobuf::protocol {
+class GameclientMessageAttack;
+class GameclientMessageFollow;
+class GameclientMessageGreet;
+class GameclientMessageInspectPlayer;
+class GameclientMessageInviteToParty;
+class GameclientMessageJoinAggression;
+class GameclientMessageJoinParty;
+class GameclientMessageLeaveParty;
+class GameclientMessageLookAtCreature;
+class GameclientMessagePassLeadership;
+class GameclientMessageRevokeInvitation;
+class GameclientMessageShareExperience;
+}  // namespace marok::protobuf::protocol
+namespace marok::shared {
+class TMarokClipboardHelper;
+}
+namespace marok::worldmap {
+class TWorldMapRenderProvider;
+}
+
+namespace marok::creatures {
+
+class TCreatureStorage;
+
+// Carries out the actions on creatures (attack, follow, party, inspect, greet) as client messages.
+// Carrying them out is not modelled yet: every action is ignored.
+class TCreaturesGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TCreaturesGameActionHandler(std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
+                                std::shared_ptr<marok::shared::TMarokClipboardHelper> pMarokClipboardHelper,
+                                std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+                                std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                QObject* pParent = nullptr);
+    ~TCreaturesGameActionHandler() override;
+
+    std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
+    std::shared_ptr<marok::shared::TMarokClipboardHelper> getMarokClipboardHelper() const
+    {
+        return m_pMarokClipboardHelper;
+    }
+    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const
+    {
+        return m_pWorldMapRenderProvider;
+    }
+    std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+
+public Q_SLOTS:
+    // Every publication of the session's router; actions of other kinds are ignored.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void sendAttack(const marok::protobuf::protocol::GameclientMessageAttack& Message);
+    void sendFollow(const marok::protobuf::protocol::GameclientMessageFollow& Message);
+    void sendLookAtCreature(const marok::protobuf::protocol::GameclientMessageLookAtCreature& Message);
+    void sendInspectPlayer(const marok::protobuf::protocol::GameclientMessageInspectPlayer& Message);
+    void sendInviteToParty(const marok::protobuf::protocol::GameclientMessageInviteToParty& Message);
+    void sendJoinParty(const marok::protobuf::protocol::GameclientMessageJoinParty& Message);
+    void sendRevokeInvitation(const marok::protobuf::protocol::GameclientMessageRevokeInvitation& Message);
+    void sendPassLeadership(const marok::protobuf::protocol::GameclientMessagePassLeadership& Message);
+    void sendLeaveParty(const marok::protobuf::protocol::GameclientMessageLeaveParty& Message);
+    void sendShareExperience(const marok::protobuf::protocol::GameclientMessageShareExperience& Message);
+    void sendJoinAggression(const marok::protobuf::protocol::GameclientMessageJoinAggression& Message);
+    void sendGreet(const marok::protobuf::protocol::GameclientMessageGreet& Message);
+
+private:
+    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pMarokClipboardHelper;
+    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+};
+
+}  // namespace marok::creatures

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::input {
+class IGameAction;
+}
+
+namespace marok::exivaoptions {
+
+class TExivaOptionsProtocolMessageHandler;
+class TExivaOptionsStorage;
+
+// Carries out changes of the exiva options. Carrying them out is not modelled yet: every action
+// is ignored.
+class TExivaOptionsGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TExivaOptionsGameActionHandler(
+        std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> pExivaOptionsProtocolMessageHandler,
+        std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> pExivaOptionsStorage, QObject* pParent = nullptr);
+    ~TExivaOptionsGameActionHandler() override;
+
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>
+    getExivaOptionsProtocolMessageHandler() const
+    {
+        return m_pExivaOptionsProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const
+    {
+        return m_pExivaOptionsStorage;
+    }
+
+public Q_SLOTS:
+    // Every publication of the session's router; actions of other kinds are ignored.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
+};
+
+}  // namespace marok::exivaoptions

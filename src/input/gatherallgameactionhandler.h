@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::input {
+
+class IGameAction;
+class TGatherAllProtocolMessageHandler;
+
+// Carries out gathering all objects of a kind through the gather-all protocol handler. Carrying
+// it out is not modelled yet: every action is ignored.
+class TGatherAllGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TGatherAllGameActionHandler(
+        std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> pGatherAllProtocolMessageHandler,
+        QObject* pParent = nullptr);
+    ~TGatherAllGameActionHandler() override;
+
+    std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> getGatherAllProtocolMessageHandler() const
+    {
+        return m_pGatherAllProtocolMessageHandler;
+    }
+
+public Q_SLOTS:
+    // Every publication of the session's router; actions of other kinds are ignored.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
+};
+
+}  // namespace marok::input

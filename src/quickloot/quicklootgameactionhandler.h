@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::input {
+class IGameAction;
+}
+
+namespace marok::quickloot {
+
+class TQuickLootBlackWhitelistStorage;
+class TQuickLootProtocolMessageHandler;
+
+// Carries out the quick-loot actions. Carrying them out is not modelled yet: every action is
+// ignored.
+class TQuickLootGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TQuickLootGameActionHandler(
+        std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> pQuickLootProtocolMessageHandler,
+        std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
+        std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
+    ~TQuickLootGameActionHandler() override;
+
+    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> getQuickLootProtocolMessageHandler() const
+    {
+        return m_pQuickLootProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> getQuickLootBlackWhitelistStorage() const
+    {
+        return m_pQuickLootBlackWhitelistStorage;
+    }
+    std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+
+public Q_SLOTS:
+    // Every publication of the session's router; actions of other kinds are ignored.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
+    std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+};
+
+}  // namespace marok::quickloot

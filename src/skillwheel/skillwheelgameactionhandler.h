@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::creatures {
+class TCreature;
+}
+namespace marok::game {
+class TPlayerData;
+class TPremiumTimeStorage;
+}  // namespace marok::game
+namespace marok::input {
+class IGameAction;
+}
+
+namespace marok::skillwheel {
+
+class TSkillWheelProtocolMessageHandler;
+
+// Carries out the skill wheel's actions. Carrying them out is not modelled yet: every action is
+// ignored. It keeps the player's creature, which may arrive after it is made, and the client's
+// premium time storage, which the session hands over while it is primary.
+class TSkillWheelGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TSkillWheelGameActionHandler(
+        std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> pSkillWheelProtocolMessageHandler,
+        std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+        std::weak_ptr<marok::creatures::TCreature> pPlayerCreature, QObject* pParent = nullptr);
+    ~TSkillWheelGameActionHandler() override;
+
+    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler() const
+    {
+        return m_pSkillWheelProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+
+    // An empty pointer detaches the storage.
+    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
+
+public Q_SLOTS:
+    // Every publication of the session's router; actions of other kinds are ignored.
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
+    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
+};
+
+}  // namespace marok::skillwheel

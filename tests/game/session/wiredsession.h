@@ -1,0 +1,273 @@
+#pragma once
+
+// A session whose game-action receivers (and the queue's share of them) can be recording
+// twins, and which can initialize like a live session: building everything first, then the
+// queue's receive and send connections, then the router's. Its members are open to the tests.
+#include "gamesessiondouble.h"
+
+#include "chat/chatgameactionhandler.h"
+#include "container/containergameactionhandler.h"
+#include "creatures/battlelistgameactionhandler.h"
+#include "creatures/creaturesgameactionhandler.h"
+#include "creatures/vipgameactionhandler.h"
+#include "dailyreward/dailyrewardgameactionhandler.h"
+#include "exaltation/exaltationgameactionhandler.h"
+#include "exivaoptions/exivaoptionsgameactionhandler.h"
+#include "game/playergameactionhandler.h"
+#include "input/gatherallgameactionhandler.h"
+#include "input/genericchatgameactionprovider.h"
+#include "input/genericgameactionhandler.h"
+#include "input/genericobjectgameactionprovider.h"
+#include "input/usewithgameactionhandler.h"
+#include "market/marketgameactionhandler.h"
+#include "prey/preygameactionhandler.h"
+#include "protocol/protocolmessagequeue.h"
+#include "questlog/questloggameactionhandler.h"
+#include "quickloot/quicklootgameactionhandler.h"
+#include "renderer/nextframeupdater.h"
+#include "skillwheel/skillwheelgameactionhandler.h"
+#include "store/storegameactionhandler.h"
+#include "trade/playertradegameactionhandler.h"
+#include "worldmap/worldmapgameactionhandler.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace marok::test {
+
+// The receivers a game action reached, by label, in order.
+inline QStringList& actionLog()
+{
+    static QStringList log;
+    return log;
+}
+
+#define MAROK_RECORDING_ACTION_RECEIVER(Twin, Namespace, Base, Label)                             \
+    class Twin : public Namespace::Base                                                             \
+    {                                                                                               \
+    public:                                                                                         \
+        using Namespace::Base::Base;                                                                \
+        void handleGameAction(std::shared_ptr<marok::input::IGameAction>) override                  \
+        {                                                                                           \
+            actionLog() << QStringLiteral(Label);                                                   \
+        }                                                                                           \
+    };
+
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingCreaturesActions, marok::creatures, TCreaturesGameActionHandler, "creatures")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingPlayerActions, marok::game, TPlayerGameActionHandler, "player")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingGenericActions, marok::input, TGenericGameActionHandler, "generic")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingContainerActions, marok::container, TContainerGameActionHandler, "container")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingWorldMapActions, marok::worldmap, TWorldMapGameActionHandler, "worldMap")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingUseWithActions, marok::input, TUseWithGameActionHandler, "useWith")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingChatActions, marok::chat, TChatGameActionHandler, "chat")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingVipActions, marok::creatures, TVipGameActionHandler, "vip")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingPlayerTradeActions, marok::trade, TPlayerTradeGameActionHandler,
+                                "playerTrade")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingStoreActions, marok::store, TStoreGameActionHandler, "store")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingPreyActions, marok::prey, TPreyGameActionHandler, "prey")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingBattleListActions, marok::creatures, TBattleListGameActionHandler,
+                                "battleList")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingDailyRewardActions, marok::dailyreward, TDailyRewardGameActionHandler,
+                                "dailyReward")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingQuestLogActions, marok::questlog, TQuestLogGameActionHandler, "questLog")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingQuickLootActions, marok::quickloot, TQuickLootGameActionHandler,
+                                "quickLoot")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingExivaOptionsActions, marok::exivaoptions, TExivaOptionsGameActionHandler,
+                                "exivaOptions")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingMarketActions, marok::market, TMarketGameActionHandler, "market")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingExaltationActions, marok::exaltation, TExaltationGameActionHandler,
+                                "exaltation")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingSkillWheelActions, marok::skillwheel, TSkillWheelGameActionHandler,
+                                "skillWheel")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingQueue, marok::protocol, TProtocolMessageQueue, "queue")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingGatherAllActions, marok::input, TGatherAllGameActionHandler, "gatherAll")
+
+#undef MAROK_RECORDING_ACTION_RECEIVER
+
+struct TWiredSessionOptions
+{
+    // Builds everything first and then makes the live session's send connections too.
+    bool live = false;
+    // Replaces the 21 game-action receivers by recording twins before the router is wired.
+    bool recordActions = false;
+};
+
+class TWiredSession : public TGameSessionDouble
+{
+public:
+    TWiredSession(const TGameSessionServices& services, TWiredSessionOptions options)
+        : TGameSessionDouble(services)
+        , m_Options(options)
+    {
+    }
+
+    void initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        if (!m_Options.live && !m_Options.recordActions) {
+            TGameSessionDouble::initialize(pMetaInfo);
+            return;
+        }
+        TGameSessionBase::initialize(pMetaInfo);
+        if (m_Options.recordActions)
+            m_pProtocolMessageQueue = std::make_shared<TRecordingQueue>();
+        createStorages(pMetaInfo);
+        createProtocolMessageHandlers();
+        if (!m_Options.live)
+            connectProtocolMessageQueue();
+        createRenderProviders();
+        createSoundProviders();
+        createGameActionHandlers();
+        if (m_Options.live)
+            connectProtocolMessageQueue();
+        connectGameActionRouter();
+    }
+
+    // As the live session's override: the base's receivers, then every send connection.
+    void connectProtocolMessageQueue() override
+    {
+        TGameSessionDouble::connectProtocolMessageQueue();
+        if (m_Options.live)
+            connectClientMessageSenders();
+    }
+
+    void setNextFrameUpdater(std::shared_ptr<marok::renderer::TNextFrameUpdater> pUpdater)
+    {
+        m_pNextFrameUpdater = std::move(pUpdater);
+    }
+
+    using TGameSessionBase::createGameActionHandlers;
+
+    std::shared_ptr<marok::renderer::TNextFrameUpdater> nextFrameUpdater() const { return m_pNextFrameUpdater; }
+    std::shared_ptr<marok::effects::TEffectStorage> effectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::sound::TSoundStorage> soundStorage() const { return m_pSoundStorage; }
+    std::shared_ptr<marok::input::TGenericChatGameActionProvider> genericChatProvider() const
+    {
+        return m_pGenericChatGameActionProvider;
+    }
+    std::shared_ptr<marok::creatures::TPartyGameActionProvider> partyProvider() const
+    {
+        return m_pPartyGameActionProvider;
+    }
+    std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider() const
+    {
+        return m_pInspectPlayerGameActionProvider;
+    }
+    std::shared_ptr<marok::input::TGenericObjectGameActionProvider> genericObjectProvider() const
+    {
+        return m_pGenericObjectGameActionProvider;
+    }
+    std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> creaturesActions() const
+    {
+        return m_pCreaturesGameActionHandler;
+    }
+    std::shared_ptr<marok::game::TPlayerGameActionHandler> playerActions() const { return m_pPlayerGameActionHandler; }
+    std::shared_ptr<marok::container::TContainerGameActionHandler> containerActions() const
+    {
+        return m_pContainerGameActionHandler;
+    }
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> worldMapActions() const
+    {
+        return m_pWorldMapGameActionHandler;
+    }
+    std::shared_ptr<marok::input::TUseWithGameActionHandler> useWithActions() const
+    {
+        return m_pUseWithGameActionHandler;
+    }
+    std::shared_ptr<marok::chat::TChatGameActionHandler> chatActions() const { return m_pChatGameActionHandler; }
+    std::shared_ptr<marok::creatures::TVipGameActionHandler> vipActions() const { return m_pVipGameActionHandler; }
+    std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> playerTradeActions() const
+    {
+        return m_pPlayerTradeGameActionHandler;
+    }
+    std::shared_ptr<marok::store::TStoreGameActionHandler> storeActions() const { return m_pStoreGameActionHandler; }
+    std::shared_ptr<marok::prey::TPreyGameActionHandler> preyActions() const { return m_pPreyGameActionHandler; }
+    std::shared_ptr<marok::creatures::TBattleListGameActionHandler> battleListActions() const
+    {
+        return m_pBattleListGameActionHandler;
+    }
+    std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> dailyRewardActions() const
+    {
+        return m_pDailyRewardGameActionHandler;
+    }
+    std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> questLogActions() const
+    {
+        return m_pQuestLogGameActionHandler;
+    }
+    std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> quickLootActions() const
+    {
+        return m_pQuickLootGameActionHandler;
+    }
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsGameActionHandler> exivaOptionsActions() const
+    {
+        return m_pExivaOptionsGameActionHandler;
+    }
+    std::shared_ptr<marok::market::TMarketGameActionHandler> marketActions() const
+    {
+        return m_pMarketGameActionHandler;
+    }
+    std::shared_ptr<marok::exaltation::TExaltationGameActionHandler> exaltationActions() const
+    {
+        return m_pExaltationGameActionHandler;
+    }
+    std::shared_ptr<marok::input::TGatherAllGameActionHandler> gatherAllActions() const
+    {
+        return m_pGatherAllGameActionHandler;
+    }
+    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> creatureHandler() const
+    {
+        return m_pCreatureProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> worldmapHandler() const
+    {
+        return m_pWorldmapProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> exivaOptionsHandler() const
+    {
+        return m_pExivaOptionsProtocolMessageHandler;
+    }
+    std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> gatherAllHandler() const
+    {
+        return m_pGatherAllProtocolMessageHandler;
+    }
+
+protected:
+    void createGameActionHandlers() override
+    {
+        TGameSessionDouble::createGameActionHandlers();
+        if (m_Options.recordActions)
+            installRecordingReceivers();
+    }
+
+private:
+    void installRecordingReceivers()
+    {
+        m_pCreaturesGameActionHandler = std::make_shared<TRecordingCreaturesActions>(nullptr, nullptr, nullptr, nullptr);
+        m_pPlayerGameActionHandler = std::make_shared<TRecordingPlayerActions>(nullptr, nullptr);
+        m_pGenericGameActionHandler =
+            std::make_shared<TRecordingGenericActions>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_pContainerGameActionHandler =
+            std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_pWorldMapGameActionHandler = std::make_shared<TRecordingWorldMapActions>();
+        m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>();
+        m_pChatGameActionHandler = std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr);
+        m_pVipGameActionHandler = std::make_shared<TRecordingVipActions>(nullptr);
+        m_pPlayerTradeGameActionHandler = std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr);
+        m_pStoreGameActionHandler = std::make_shared<TRecordingStoreActions>(nullptr);
+        m_pPreyGameActionHandler = std::make_shared<TRecordingPreyActions>(nullptr);
+        m_pBattleListGameActionHandler = std::make_shared<TRecordingBattleListActions>(nullptr, nullptr, nullptr);
+        m_pDailyRewardGameActionHandler = std::make_shared<TRecordingDailyRewardActions>(nullptr, nullptr, nullptr);
+        m_pQuestLogGameActionHandler = std::make_shared<TRecordingQuestLogActions>(nullptr);
+        m_pQuickLootGameActionHandler = std::make_shared<TRecordingQuickLootActions>(nullptr, nullptr, nullptr);
+        m_pExivaOptionsGameActionHandler = std::make_shared<TRecordingExivaOptionsActions>(nullptr, nullptr);
+        m_pMarketGameActionHandler = std::make_shared<TRecordingMarketActions>(nullptr);
+        m_pExaltationGameActionHandler = std::make_shared<TRecordingExaltationActions>(nullptr, nullptr);
+        m_pSkillWheelGameActionHandler = std::make_shared<TRecordingSkillWheelActions>(
+            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>());
+        m_pGatherAllGameActionHandler = std::make_shared<TRecordingGatherAllActions>(nullptr);
+    }
+
+    const TWiredSessionOptions m_Options;
+};
+
+}  // namespace marok::test
