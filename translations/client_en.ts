@@ -107,5 +107,249 @@
         <source>market_filter_tier</source>
         <translation>Tier %1</translation>
     </message>
+    <message id="%1 %2">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="knight">
+        <source>knight</source>
+        <translation>Knight</translation>
+    </message>
+    <message id="paladin">
+        <source>paladin</source>
+        <translation>Paladin</translation>
+    </message>
+    <message id="sorcerer">
+        <source>sorcerer</source>
+        <translation>Sorcerer</translation>
+    </message>
+    <message id="druid">
+        <source>druid</source>
+        <translation>Druid</translation>
+    </message>
+    <message id="knight_promoted">
+        <source>knight_promoted</source>
+        <translation>Elite Knight</translation>
+    </message>
+    <message id="paladin_promoted">
+        <source>paladin_promoted</source>
+        <translation>Royal Paladin</translation>
+    </message>
+    <message id="sorcerer_promoted">
+        <source>sorcerer_promoted</source>
+        <translation>Master Sorcerer</translation>
+    </message>
+    <message id="druid_promoted">
+        <source>druid_promoted</source>
+        <translation>Elder Druid</translation>
+    </message>
+    <message id="none">
+        <source>none</source>
+        <translation>None</translation>
+    </message>
+    <message id="spell_attack">
+        <source>spell_attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="spell_healing">
+        <source>spell_healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="spell_support">
+        <source>spell_support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="spellcooldown_spell_special">
+        <source>spellcooldown_spell_special</source>
+        <translation>Special</translation>
+    </message>
+    <message id="spellcooldown_spell_conjure">
+        <source>spellcooldown_spell_conjure</source>
+        <translation>Conjure</translation>
+    </message>
+    <message id="spellcooldown_spell_crippling">
+        <source>spellcooldown_spell_crippling</source>
+        <translation>Crippling</translation>
+    </message>
+    <message id="spellcooldown_spell_focus">
+        <source>spellcooldown_spell_focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message id="spellcooldown_spell_ultimate_strikes">
+        <source>spellcooldown_spell_ultimate_strikes</source>
+        <translation>Ultimate Strikes</translation>
+    </message>
+    <message id="spellcooldown_spell_great_beams">
+        <source>spellcooldown_spell_great_beams</source>
+        <translation>Great Beams</translation>
+    </message>
+    <message id="spellcooldown_spell_bursts_of_nature">
+        <source>spellcooldown_spell_bursts_of_nature</source>
+        <translation>Bursts of Nature</translation>
+    </message>
+    <message id="world_pvp_open">
+        <source>world_pvp_open</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="world_pvp_optional">
+        <source>world_pvp_optional</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="world_pvp_hardcore">
+        <source>world_pvp_hardcore</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_retro_open">
+        <source>world_pvp_retro_open</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="world_pvp_retro_hardcore">
+        <source>world_pvp_retro_hardcore</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <source>highscores_world_pvp_open</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <source>highscores_world_pvp_optional</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <source>highscores_world_pvp_hardcore</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <source>highscores_world_pvp_retro_open</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <source>highscores_world_pvp_retro_hardcore</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="time_hours_and_minutes">
+        <source>time_hours_and_minutes</source>
+        <translation>%1 hours and %2 minutes</translation>
+    </message>
+    <message id="time_minutes_short">
+        <source>time_minutes_short</source>
+        <translation>%1min</translation>
+    </message>
+    <message id="time_hours_and_minutes_short">
+        <source>time_hours_and_minutes_short</source>
+        <translation>%1h %2min</translation>
+    </message>
+    <message id="time_hour_short">
+        <source>time_hour_short</source>
+        <translation>%1h</translation>
+    </message>
+    <message id="time_days_hours_and_minutes_short">
+        <source>time_days_hours_and_minutes_short</source>
+        <translation>%1d %2h %3min</translation>
+    </message>
+    <message id="time_second_short">
+        <source>time_second_short</source>
+        <translation>%1s</translation>
+    </message>
+    <message id="time_minutes_and_seconds_short">
+        <source>time_minutes_and_seconds_short</source>
+        <translation>%1min %2s</translation>
+    </message>
+    <message id="time_second">
+        <source>time_second</source>
+        <translation>%1 second</translation>
+    </message>
+    <message id="time_seconds_plural">
+        <source>time_seconds_plural</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="time_minutes">
+        <source>time_minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <source>prey_list_reroll_is_free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <source>prey_list_reroll_is_free_short</source>
+        <translation>Free</translation>
+    </message>
+    <message id="time_less_than_one_minute">
+        <source>time_less_than_one_minute</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>time_less_than_one_minute_short</source>
+        <translation>&lt;1min</translation>
+    </message>
+    <message id="monsters_unknown_name">
+        <source>monsters_unknown_name</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="damagetype_physical">
+        <source>damagetype_physical</source>
+        <translation>Physical</translation>
+    </message>
+    <message id="damagetype_fire">
+        <source>damagetype_fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message id="damagetype_earth">
+        <source>damagetype_earth</source>
+        <translation>Earth</translation>
+    </message>
+    <message id="damagetype_energy">
+        <source>damagetype_energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="damagetype_ice">
+        <source>damagetype_ice</source>
+        <translation>Ice</translation>
+    </message>
+    <message id="damagetype_holy">
+        <source>damagetype_holy</source>
+        <translation>Holy</translation>
+    </message>
+    <message id="damagetype_death">
+        <source>damagetype_death</source>
+        <translation>Death</translation>
+    </message>
+    <message id="damagetype_healing">
+        <source>damagetype_healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="damagetype_drowning">
+        <source>damagetype_drowning</source>
+        <translation>Drowning</translation>
+    </message>
+    <message id="damagetype_lifeleech">
+        <source>damagetype_lifeleech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="damagetype_manadrain">
+        <source>damagetype_manadrain</source>
+        <translation>Mana Drain</translation>
+    </message>
+    <message id="damagetype_agony">
+        <source>damagetype_agony</source>
+        <translation>Agony</translation>
+    </message>
+    <message id="market_category_gold">
+        <source>market_category_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_category_unsorted">
+        <source>market_category_unsorted</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message id="market_category_all">
+        <source>market_category_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="loyalty_bonus">
+        <source>loyalty_bonus</source>
+        <translation> (%1%2%3 loyalty bonus)</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "game/traderstorage.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -100,6 +101,7 @@ TGameClientBase::TGameClientBase(QQmlEngine* pQmlEngine,
 TGameClientBase::~TGameClientBase()
 {
     clearRootContextProperties();
+    gamewindow::contextMenuControllerInstance.reset();
     // The controller drives the players, so it goes before them and they before the rest.
     m_pSoundController.reset();
     m_pSoundPlayerManager.reset();
@@ -125,6 +127,7 @@ void TGameClientBase::clearRootContextProperties()
     clear(APPEARANCE_INSTANCE_STORAGE_MANAGER_PROPERTY, m_pAppearanceInstanceGenericStoragesManager.get());
     clear(MINIMAP_MANAGER_PROPERTY, m_pMinimapManager.get());
     clear(SPRITE_TEXTURE_PROVIDER_PROPERTY, m_pSpriteTextureProvider.get());
+    clear(gamewindow::CONTEXT_MENU_CONTROLLER_PROPERTY_NAME, gamewindow::contextMenuControllerInstance.get());
 }
 
 void TGameClientBase::initialize()

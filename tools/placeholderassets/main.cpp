@@ -1,5 +1,6 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
-// title image and the mouse cursors, plus the resource collection file that lists them.
+// title image, the mouse cursors, the image strips of numbered frames and the resist icons,
+// plus the resource collection file that lists them.
 // Usage: marok-placeholderassets <output directory>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <utility>
@@ -104,6 +106,93 @@ std::vector<std::pair<QString, QImage>> drawCursors()
     };
 }
 
+struct TStripArt
+{
+    const char* path;
+    int frameWidth;
+    int frameHeight;
+    int frameCount;
+};
+
+// Frame widths as the client cuts them; heights and counts are our own choice.
+const TStripArt STRIPS[] = {
+    {"images/creatures/hud/flags/speech.png", 12, 12, 4},
+    {"images/creatures/hud/flags/summon.png", 12, 12, 2},
+    {"images/creatures/hud/flags/playerkiller.png", 12, 12, 6},
+    {"images/creatures/hud/flags/party.png", 12, 12, 11},
+    {"images/creatures/hud/flags/guild.png", 12, 12, 5},
+    {"images/creatures/hud/flags/quests.png", 12, 12, 8},
+    {"images/creatures/hud/flags/modifications.png", 12, 12, 8},
+    {"images/creatures/player-state-flags.png", 9, 9, 24},
+    {"images/creatures/player-state-playerkiller-flags.png", 9, 9, 6},
+    {"images/creatures/player-state-guildwar-flag.png", 9, 9, 2},
+    {"images/minimap/markers.png", 11, 11, 20},
+    {"images/creatures/vip-icons.png", 12, 12, 11},
+    {"images/spells/spellgroup-icons-20x20.png", 20, 20, 10},
+    {"images/premium/premium-icons-20x20.png", 20, 20, 4},
+    {"images/premium/premium-icons-32x32.png", 32, 32, 4},
+    {"images/imbuing/imbuement-icons.png", 32, 32, 60},
+    {"images/tutorialhints/tutorial-mouse-hint-icons.png", 32, 32, 6},
+    {"images/blessings/blessings-icons.png", 32, 32, 8},
+    {"images/social/friend-badge-icons.png", 16, 16, 12},
+    {"images/spells/spell-icons-20x20.png", 20, 20, 64},
+    {"images/spells/spell-icons-32x32.png", 32, 32, 64},
+    {"images/passiveabilities/passiveability-icons-32x32.png", 32, 32, 8},
+    {"images/spells/action-bar-cooldown.png", 32, 32, 16},
+    {"animations/button-store-animation.png", 106, 40, 12},
+    {"animations/animation-purchasecomplete-idle.png", 108, 108, 8},
+    {"animations/animation-purchasecomplete-pressed.png", 108, 108, 8},
+    {"animations/animation-dragonheader.png", 192, 64, 8},
+    {"images/dailyreward/icon-restingareabonuseslevels.png", 24, 24, 8},
+    {"images/monster-bonus-effects.png", 16, 16, 8},
+    {"images/monster-classifications.png", 16, 16, 22},
+    {"images/store-icons-inline.png", 12, 12, 8},
+    {"images/automap-indicator-maplayers.png", 14, 58, 16},
+    {"images/icons-skills.png", 9, 9, 9},
+    {"images/containerslot-glowingborders.png", 34, 34, 10},
+    {"images/containerslot-coloredges.png", 34, 34, 5},
+    {"images/icons-charactertrade-highlights.png", 20, 20, 8},
+    {"images/tiers-strip.png", 9, 8, 10},
+    {"images/tiers-strip-big.png", 18, 16, 10},
+    {"images/skillwheel/icons-skillwheel-mediumperks.png", 32, 32, 12},
+    {"images/skillwheel/icons-skillwheel-smallperks.png", 16, 16, 12},
+    {"images/skillwheel/icons-skillwheel-largeperks.png", 64, 64, 12},
+};
+
+// The names the English texts give the damage types, lower case without blanks.
+const char* const RESIST_NAMES[] = {"physical", "fire",     "earth",     "energy",    "ice",   "holy",
+                                    "death",    "healing",  "drowning",  "lifeleech", "manadrain", "agony"};
+
+// Frames side by side, each in its own hue with its index written on it.
+QImage drawStrip(const TStripArt& strip)
+{
+    QImage image(strip.frameWidth * strip.frameCount, strip.frameHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, std::min(strip.frameWidth, strip.frameHeight) * 2 / 3));
+    painter.setFont(font);
+    for (int frame = 0; frame < strip.frameCount; ++frame) {
+        const QRect area(frame * strip.frameWidth, 0, strip.frameWidth, strip.frameHeight);
+        painter.fillRect(area.adjusted(0, 0, -1, -1), QColor::fromHsv((frame * 47) % 360, 160, 200));
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignCenter, QString::number(frame));
+    }
+    return image;
+}
+
+QImage drawResistIcon(const QString& name)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor::fromHsv(static_cast<int>(qHash(name) % 360), 180, 220));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPolygon(QPolygonF({{8, 1}, {15, 4}, {13, 12}, {8, 15}, {3, 12}, {1, 4}}));
+    return image;
+}
+
 bool saveImage(const QDir& directory, const QString& name, const QImage& image)
 {
     const QString path = directory.filePath(name);
@@ -139,6 +228,12 @@ int main(int argc, char** argv)
     std::vector<std::pair<QString, QImage>> images{{QStringLiteral("images/title.jpg"), drawTitleImage()}};
     for (auto& cursor : drawCursors())
         images.push_back(std::move(cursor));
+    for (const TStripArt& strip : STRIPS)
+        images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
+    for (const char* name : RESIST_NAMES) {
+        const QString resist = QString::fromLatin1(name);
+        images.emplace_back(QStringLiteral("images/monster-icon-%1-resist.png").arg(resist), drawResistIcon(resist));
+    }
 
     QStringList names;
     for (const auto& [name, image] : images) {

@@ -15,6 +15,7 @@
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "game/traderstorage.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -458,6 +459,15 @@ TEST_F(GameClientBaseTest, PhasesPublishTheirServicesToQml)
               client->getStoreAndResourceBalanceHelperController());
     EXPECT_EQ(client->getStoreAndResourceBalanceHelperController()->parent(), &m_Engine);
     EXPECT_EQ(rootContextObject(QStringLiteral("AppearanceTypeHelper"))->parent(), &m_Engine);
+}
+
+TEST_F(GameClientBaseTest, TheFirstPhaseRegistersTheImageProviders)
+{
+    const auto client = makeClient();
+    EXPECT_EQ(m_Engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
+    client->initialize();
+    EXPECT_NE(m_Engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
+    EXPECT_NE(m_Engine.imageProvider(QStringLiteral("optimized1pixelborderimage")), nullptr);
 }
 
 TEST_F(GameClientBaseTest, ASecondClientReplacesTheProcessWideControllers)

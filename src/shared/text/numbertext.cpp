@@ -1,0 +1,70 @@
+#include "shared/text/numbertext.h"
+
+#include "shared/product/clientversion.h"
+
+#include <QByteArray>
+#include <QLocale>
+
+namespace marok::uihelpers {
+
+// Built from its UTF-8 bytes so that the source holds no invisible control character.
+const QString multiLengthSeparator = QString::fromUtf8(QByteArray::fromHex("c29c"));
+
+QString multiLengthText(const QStringList& variants)
+{
+    return variants.join(multiLengthSeparator);
+}
+
+}  // namespace marok::uihelpers
+
+namespace marok::shared {
+
+namespace {
+
+QLocale englishLocale()
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry);
+}
+
+}  // namespace
+
+QString formatNumberWithThousandSeparators(quint32 value)
+{
+    return englishLocale().toString(value);
+}
+
+QString formatNumberWithThousandSeparators(qint32 value)
+{
+    return englishLocale().toString(value);
+}
+
+QString formatNumberWithThousandSeparators(qint64 value)
+{
+    return englishLocale().toString(value);
+}
+
+QString formatNumberWithThousandSeparators(quint64 value)
+{
+    return englishLocale().toString(value);
+}
+
+QString formatNumberWithThousandSeparators(double value, int decimals)
+{
+    return englishLocale().toString(value, 'f', decimals);
+}
+
+QString formatCountAsMultiString(quint32 count)
+{
+    return uihelpers::multiLengthText({formatNumberWithThousandSeparators(count), QString::number(count),
+                                       QString::number(count / 1000) + QLatin1Char('k'),
+                                       QString::number(count / 1000000) + QLatin1String("kk")});
+}
+
+QString versionWithBuildNumber(const QString& version)
+{
+    if (BUILD_NUMBER.isEmpty())
+        return version;
+    return version + QLatin1Char('.') + BUILD_NUMBER;
+}
+
+}  // namespace marok::shared

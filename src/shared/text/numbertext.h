@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace marok::uihelpers {
+
+// The marker U+009C between the length variants of one label, longest first; Qt Quick text
+// items show the longest variant that fits.
+extern const QString multiLengthSeparator;
+
+QString multiLengthText(const QStringList& variants);
+
+}  // namespace marok::uihelpers
+
+namespace marok::shared {
+
+// English grouping ("," every three digits) whatever the application's locale.
+QString formatNumberWithThousandSeparators(quint32 value);
+QString formatNumberWithThousandSeparators(qint32 value);
+QString formatNumberWithThousandSeparators(qint64 value);
+QString formatNumberWithThousandSeparators(quint64 value);
+QString formatNumberWithThousandSeparators(double value, int decimals = 0);
+
+// Four variants of a count: grouped, plain, thousands with "k", millions with "kk".
+QString formatCountAsMultiString(quint32 count);
+
+// The version followed by "." and the build number, or the version alone without one.
+QString versionWithBuildNumber(const QString& version);
+
+}  // namespace marok::shared

@@ -1,0 +1,360 @@
+#include "uihelpers/texts.h"
+
+#include "game/servertime.h"
+#include "shared/text/numbertext.h"
+#include "uihelpers/staticmonsters.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace marok::uihelpers {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTexts, "marok.uihelpers.texts")
+
+constexpr quint64 MINIMUM_MARKET_FEE = 20;
+constexpr quint64 MAXIMUM_MARKET_FEE = 100000;
+
+QString tr(const char* id)
+{
+    return qtTrId(id);
+}
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString twoPartClock(qint64 first, qint64 second)
+{
+    return QStringLiteral("%1:%2").arg(twoDigits(first), twoDigits(second));
+}
+
+QLocale englishLocale()
+{
+    return QLocale(QLocale::English, QLocale::AnyCountry);
+}
+
+QDateTime localDateTime(quint32 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime);
+}
+
+QString withServerZone(const QDateTime& serverTime, const QString& formatted)
+{
+    const QTimeZone zone = game::SERVER_TIME_ZONE;
+    const QString abbreviation =
+        zone.isDaylightTime(serverTime) ? QStringLiteral("CEST") : QStringLiteral("CET");
+    return qtTrId("%1 %2").arg(formatted, abbreviation);
+}
+
+QDateTime toServerTime(const QDateTime& dateTime)
+{
+    return dateTime.toTimeZone(game::SERVER_TIME_ZONE);
+}
+
+}  // namespace
+
+QString shortObjectCountText(quint32 count)
+{
+    if (count >= 65000)
+        return QStringLiteral("65k+");
+    if (count < 10000)
+        return QString::number(count);
+    return QStringLiteral("%1k").arg(count / 1000);
+}
+
+QString percentText(double fraction, int decimals)
+{
+    return englishLocale().toString(fraction * 100.0, 'f', decimals);
+}
+
+quint64 marketFee(quint32 amount, quint64 piecePrice)
+{
+    quint64 total = 0;
+    if (__builtin_mul_overflow(static_cast<quint64>(amount), piecePrice, &total)
+        || total > std::numeric_limits<quint64>::max() - 99)
+        return MAXIMUM_MARKET_FEE;
+    return std::clamp((total + 99) / 100, MINIMUM_MARKET_FEE, MAXIMUM_MARKET_FEE);
+}
+
+double adjustChartMaximum(double currentMaximum, double largestValue)
+{
+    if (largestValue > currentMaximum || currentMaximum > 1.4 * largestValue)
+        return std::ceil(std::max(1.0, 1.2 * largestValue));
+    return currentMaximum;
+}
+
+QString vocationName(quint8 vocation, bool promoted)
+{
+    switch (vocation) {
+    case 1:
+        return promoted ? tr("knight_promoted") : tr("knight");
+    case 2:
+        return promoted ? tr("paladin_promoted") : tr("paladin");
+    case 3:
+        return promoted ? tr("sorcerer_promoted") : tr("sorcerer");
+    case 4:
+        return promoted ? tr("druid_promoted") : tr("druid");
+    default:
+        return tr("none");
+    }
+}
+
+QString spellGroupName(quint8 group)
+{
+    static const char* const IDS[] = {"spell_attack",
+                                      "spell_healing",
+                                      "spell_support",
+                                      "spellcooldown_spell_special",
+                                      "spellcooldown_spell_conjure",
+                                      "spellcooldown_spell_crippling",
+                                      "spellcooldown_spell_focus",
+                                      "spellcooldown_spell_ultimate_strikes",
+                                      "spellcooldown_spell_great_beams",
+                                      "spellcooldown_spell_bursts_of_nature"};
+    if (group < 1 || group > std::size(IDS))
+        return QString();
+    return tr(IDS[group - 1]);
+}
+
+QString worldPvpTypeName(unsigned int type)
+{
+    static const char* const IDS[] = {"world_pvp_open", "world_pvp_optional", "world_pvp_hardcore",
+                                      "world_pvp_retro_open", "world_pvp_retro_hardcore"};
+    if (type >= std::size(IDS))
+        return tr("dummy_unknown");
+    return tr(IDS[type]);
+}
+
+QString newsCategoryText(unsigned int category)
+{
+    static const char* const TEXTS[] = {"CLIENT FEATURES", "USEFUL INFO", "GAME CONTENTS", "MAJOR UPDATES",
+                                        "SUPPORT"};
+    if (category >= std::size(TEXTS)) {
+        qCWarning(lcTexts) << "Unknown news category" << category;
+        return QString();
+    }
+    return QString::fromLatin1(TEXTS[category]);
+}
+
+QString bosstiaryCategoryIconUrl(int rarity)
+{
+    switch (rarity) {
+    case 0:
+        return QStringLiteral("/images/icon-bosstiary-bane.png");
+    case 1:
+        return QStringLiteral("/images/icon-bosstiary-archfoe.png");
+    case 2:
+        return QStringLiteral("/images/icon-bosstiary-nemesis.png");
+    default:
+        return QString();
+    }
+}
+
+QString dateTimeText(quint32 secondsSinceEpoch, bool withSeconds)
+{
+    return localDateTime(secondsSinceEpoch)
+        .toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss") : QStringLiteral("yyyy-MM-dd, HH:mm"));
+}
+
+QString dayDateTimeText(quint32 secondsSinceEpoch)
+{
+    return QLocale().toString(localDateTime(secondsSinceEpoch), QStringLiteral("ddd yyyy-MM-dd, HH:mm"));
+}
+
+QString dateText(quint32 secondsSinceEpoch)
+{
+    return localDateTime(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString serverDateTimeText(const QDateTime& dateTime)
+{
+    return serverDateTimeText(dateTime, false);
+}
+
+QString serverDateTimeText(const QDateTime& dateTime, bool withSeconds)
+{
+    const QDateTime server = toServerTime(dateTime);
+    return withServerZone(server, server.toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss")
+                                                              : QStringLiteral("yyyy-MM-dd, HH:mm")));
+}
+
+QString serverShortDateTimeText(const QDateTime& dateTime)
+{
+    const QDateTime server = toServerTime(dateTime);
+    return withServerZone(server, QLocale().toString(server, QStringLiteral("MMM dd, HH:mm")));
+}
+
+QString serverDayDateTimeText(quint32 secondsSinceEpoch)
+{
+    const QDateTime server = toServerTime(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::UTC));
+    return withServerZone(server, QLocale().toString(server, QStringLiteral("ddd yyyy-MM-dd, HH:mm")));
+}
+
+QDateTime lastDailyResetTime()
+{
+    return lastDailyResetTime(QDateTime::currentDateTimeUtc());
+}
+
+QDateTime lastDailyResetTime(const QDateTime& now)
+{
+    const QDateTime server = toServerTime(now);
+    const QDateTime reset(server.date(), game::DAILY_RESET_TIME, game::SERVER_TIME_ZONE);
+    return server < reset ? reset.addDays(-1) : reset;
+}
+
+QString minuteSecondClockText(int value)
+{
+    return twoPartClock(value / 60, value % 60);
+}
+
+QString hourMinuteClockText(qint64 seconds)
+{
+    return twoPartClock(seconds / 3600, (seconds / 60) % 60);
+}
+
+QString hourMinuteSecondClockText(qint64 seconds)
+{
+    return QStringLiteral("%1:%2").arg(hourMinuteClockText(seconds), twoDigits(seconds % 60));
+}
+
+QString hoursAndMinutesText(int minutes)
+{
+    return qtTrId("time_hours_and_minutes").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString hoursAndMinutesShortText(int minutes)
+{
+    if (minutes < 60)
+        return qtTrId("time_minutes_short").arg(minutes % 60);
+    return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString hoursOrMinutesShortText(int minutes)
+{
+    if (minutes < 60)
+        return qtTrId("time_minutes_short").arg(minutes % 60);
+    if (minutes % 60 == 0)
+        return qtTrId("time_hour_short").arg(minutes / 60);
+    return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
+}
+
+QString daysHoursAndMinutesShortText(int minutes)
+{
+    if (minutes <= 1440)
+        return hoursAndMinutesShortText(minutes);
+    return qtTrId("time_days_hours_and_minutes_short")
+        .arg(minutes / 1440)
+        .arg((minutes % 1440) / 60)
+        .arg(minutes % 60);
+}
+
+QString minutesAndSecondsShortText(qint64 seconds)
+{
+    if (seconds < 60)
+        return qtTrId("time_second_short").arg(seconds);
+    return qtTrId("time_minutes_and_seconds_short").arg(seconds / 60).arg(seconds % 60);
+}
+
+QString minutesAndSecondsShortTextFromMilliseconds(qint64 milliseconds)
+{
+    return minutesAndSecondsShortText(milliseconds / 1000);
+}
+
+QString durationShortText(qint64 seconds)
+{
+    if (seconds <= 3600)
+        return minutesAndSecondsShortText(seconds);
+    return daysHoursAndMinutesShortText(static_cast<int>(std::min<qint64>(seconds / 60, std::numeric_limits<int>::max())));
+}
+
+QString roundedUpDurationText(qint64 milliseconds)
+{
+    const quint64 seconds =
+        milliseconds <= 0 ? 0 : static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
+    if (seconds <= 60)
+        return qtTrId(seconds == 1 ? "time_second" : "time_seconds_plural").arg(seconds);
+    const quint64 minutes = static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0));
+    return qtTrId("time_minutes").arg(minutes);
+}
+
+QString compactDurationText(qint64 seconds)
+{
+    constexpr qint64 MINUTE = 60;
+    constexpr qint64 HOUR = 3600;
+    constexpr qint64 DAY = 86400;
+    if (seconds >= 10 * DAY)
+        return QStringLiteral("%1d").arg(seconds / DAY);
+    if (seconds >= DAY)
+        return QStringLiteral("%1d%2").arg(seconds / DAY).arg(twoDigits((seconds % DAY) / HOUR));
+    if (seconds >= 10 * HOUR)
+        return QStringLiteral("%1h").arg(seconds / HOUR);
+    if (seconds >= HOUR)
+        return QStringLiteral("%1h%2").arg(seconds / HOUR).arg(twoDigits((seconds % HOUR) / MINUTE));
+    if (seconds >= 10 * MINUTE)
+        return QStringLiteral("%1m").arg(seconds / MINUTE);
+    if (seconds >= MINUTE)
+        return QStringLiteral("%1m%2").arg(seconds / MINUTE).arg(twoDigits(seconds % MINUTE));
+    return QStringLiteral("%1s").arg(seconds);
+}
+
+QString preyRerollTimeText(qint64 seconds)
+{
+    if (seconds == 0)
+        return multiLengthText({tr("prey_list_reroll_is_free"), tr("prey_list_reroll_is_free_short")});
+    if (seconds > 60)
+        return minuteSecondClockText(static_cast<int>(std::min<qint64>(seconds / 60, std::numeric_limits<int>::max())));
+    return multiLengthText({tr("time_less_than_one_minute"), tr("time_less_than_one_minute_short")});
+}
+
+QString capitalizeWords(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    QStringList parts = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& part : parts) {
+        if (!part.isEmpty())
+            part[0] = part[0].toUpper();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString monsterName(quint16 raceId)
+{
+    if (const auto* pMonster = findStaticMonster(raceId, staticMonsterTable()))
+        return capitalizeWords(pMonster->m_name);
+    if (const auto* pBoss = findStaticMonster(raceId, staticBossTable()))
+        return capitalizeWords(pBoss->m_name);
+    return tr("monsters_unknown_name");
+}
+
+QString shortHotkeyText(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return QString();
+    const QString native = sequence.toString(QKeySequence::NativeText);
+    QStringList parts = native.split(QLatin1Char('+'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    if (native.endsWith(QLatin1Char('+'))) {
+        if (native.toUpper().endsWith(QLatin1String("N+")))
+            parts.last() = QStringLiteral("N+");
+        else
+            parts.append(QStringLiteral("+"));
+    }
+    QString result;
+    for (int index = 0; index + 1 < parts.size(); ++index) {
+        if (!parts[index].isEmpty())
+            result += parts[index].toUpper().at(0);
+    }
+    result += parts.last();
+    return result;
+}
+
+}  // namespace marok::uihelpers

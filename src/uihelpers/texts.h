@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QKeySequence>
+#include <QString>
+#include <QtGlobal>
+
+namespace marok::uihelpers {
+
+// Counts, shares, fees and chart axes.
+QString shortObjectCountText(quint32 count);
+QString percentText(double fraction, int decimals);
+// One percent of amount x price, rounded up, kept between 20 and 100000; a total beyond 64 bits
+// gives the highest fee.
+quint64 marketFee(quint32 amount, quint64 piecePrice);
+double adjustChartMaximum(double currentMaximum, double largestValue);
+
+// Enumeration values.
+QString vocationName(quint8 vocation, bool promoted);
+QString spellGroupName(quint8 group);
+QString worldPvpTypeName(unsigned int type);
+// The news service's category; an unknown one gives an empty text and a warning.
+QString newsCategoryText(unsigned int category);
+QString bosstiaryCategoryIconUrl(int rarity);
+
+// Dates in the machine's time zone.
+QString dateTimeText(quint32 secondsSinceEpoch, bool withSeconds);
+QString dayDateTimeText(quint32 secondsSinceEpoch);
+QString dateText(quint32 secondsSinceEpoch);
+// Dates in the game world's zone, followed by its abbreviation.
+QString serverDateTimeText(const QDateTime& dateTime);
+QString serverDateTimeText(const QDateTime& dateTime, bool withSeconds);
+QString serverShortDateTimeText(const QDateTime& dateTime);
+QString serverDayDateTimeText(quint32 secondsSinceEpoch);
+// The latest daily reset at or before now (or before `now`).
+QDateTime lastDailyResetTime();
+QDateTime lastDailyResetTime(const QDateTime& now);
+
+// Clock texts "%1:%2" in two digits.
+QString minuteSecondClockText(int value);
+QString hourMinuteClockText(qint64 seconds);
+QString hourMinuteSecondClockText(qint64 seconds);
+
+// Durations.
+QString hoursAndMinutesText(int minutes);
+QString hoursAndMinutesShortText(int minutes);
+QString hoursOrMinutesShortText(int minutes);
+QString daysHoursAndMinutesShortText(int minutes);
+QString minutesAndSecondsShortText(qint64 seconds);
+QString minutesAndSecondsShortTextFromMilliseconds(qint64 milliseconds);
+QString durationShortText(qint64 seconds);
+// A negative time reads as 0 seconds.
+QString roundedUpDurationText(qint64 milliseconds);
+QString compactDurationText(qint64 seconds);
+QString preyRerollTimeText(qint64 seconds);
+
+// Other texts.
+QString capitalizeWords(const QString& text);
+QString monsterName(quint16 raceId);
+QString shortHotkeyText(const QKeySequence& sequence);
+
+}  // namespace marok::uihelpers
