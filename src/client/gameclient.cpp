@@ -6,6 +6,7 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
 #include "chat/chatmodemanager.h"
+#include "chat/hotkeychatchannelactions.h"
 #include "chat/whiteblacklist.h"
 #include "client/assetloadingstate.h"
 #include "config/clientoptions.h"
@@ -256,8 +257,10 @@ void TGameClient::initializeUiHelperControllers()
     if (auto* pApplication = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(pApplication, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
                 &input::TKeyboardStatusStorage::onApplicationStateChanged);
+    // The hotkey bindings resolve through the process-wide table; the chat adds its channel actions.
+    chat::initHotkeyActionTable();
     m_pKeyboardShortcutHandler =
-        std::make_shared<input::TKeyboardShortcutHandler>(pOptions, m_pClock, getSpellInfoStorage());
+        std::make_shared<input::TKeyboardShortcutHandler>(pOptions, m_pChatModeManager, m_pClock, getSpellInfoStorage());
     m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(
         m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);

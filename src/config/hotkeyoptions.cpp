@@ -55,6 +55,16 @@ std::set<QKeySequence> occupiedKeySequences(const THotkeyBindingList& bindings, 
     return occupied;
 }
 
+bool sameBindings(const THotkeyBindingList& first, const THotkeyBindingList& second)
+{
+    if (first.size() != second.size()) {
+        return false;
+    }
+    const std::map<QKeySequence, TMarokHotkeyActionSetting> firstByKey(first.begin(), first.end());
+    const std::map<QKeySequence, TMarokHotkeyActionSetting> secondByKey(second.begin(), second.end());
+    return firstByKey == secondByKey;
+}
+
 THotkeySet& THotkeyOptions::hotkeySetCreatingIfMissing(const QString& setName)
 {
     return m_hotkeySets[setName];
@@ -175,6 +185,26 @@ QStringList THotkeyOptions::hotkeySetNameList() const
         names.append(entry.first);
     }
     return names;
+}
+
+std::vector<QKeySequence> THotkeyOptions::keySequencesForAction(uint8_t chatMode,
+                                                                const TMarokHotkeyActionSetting& setting) const
+{
+    const auto set = m_hotkeySets.find(m_currentHotkeySetName);
+    if (set == m_hotkeySets.end()) {
+        return {};
+    }
+    const auto mode = set->second.bindings.find(chatMode);
+    if (mode == set->second.bindings.end()) {
+        return {};
+    }
+    std::set<QKeySequence> matching;
+    for (const auto& [keySequence, boundSetting] : mode->second) {
+        if (boundSetting == setting) {
+            matching.insert(keySequence);
+        }
+    }
+    return std::vector<QKeySequence>(matching.begin(), matching.end());
 }
 
 std::set<QKeySequence> THotkeyOptions::blockedKeySequences(const QString& setName, uint8_t chatMode,

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace marok::config {
 
@@ -48,6 +49,9 @@ public:
     // Sorted by UTF-16 code units, so capitals come before lower-case letters.
     QStringList hotkeySetNameList() const;
     bool hasHotkeySets() const { return !m_hotkeySets.empty(); }
+
+    // In the current set and that chat mode, the keys bound to an equal setting, in key order.
+    std::vector<QKeySequence> keySequencesForAction(uint8_t chatMode, const TMarokHotkeyActionSetting& setting) const;
 
     // The keys an entry of that set and mode may not take: every bound key and, for the walk
     // actions, the same key with each rotation modifier that is switched on, plus the arrow

@@ -28,11 +28,25 @@ struct THotkeySet
     THotkeyBindingsPerChatMode bindings{{CHAT_MODE_OFF, {}}, {CHAT_MODE_ON, {}}};
     TActionBarMappings actionBarMappings;
 
-    bool operator==(const THotkeySet& other) const
-    {
-        return bindings == other.bindings && actionBarMappings == other.actionBarMappings;
-    }
+    // Bindings compare by key, not by the order they were added in.
+    bool operator==(const THotkeySet& other) const;
     bool operator!=(const THotkeySet& other) const { return !(*this == other); }
 };
+
+// Whether both lists bind the same keys to equal settings, whatever order they were added in.
+bool sameBindings(const THotkeyBindingList& first, const THotkeyBindingList& second);
+
+inline bool THotkeySet::operator==(const THotkeySet& other) const
+{
+    if (actionBarMappings != other.actionBarMappings || bindings.size() != other.bindings.size()) {
+        return false;
+    }
+    for (auto mine = bindings.begin(), theirs = other.bindings.begin(); mine != bindings.end(); ++mine, ++theirs) {
+        if (mine->first != theirs->first || !sameBindings(mine->second, theirs->second)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace marok::config

@@ -17,4 +17,14 @@ void TSpellInfoStorage::clearSpellDataModifications()
     m_spellDataModifications.clear();
 }
 
+ESpell TSpellInfoStorage::spellIdByWords(const QString& text) const
+{
+    return m_spellIdsByWords.value(text.trimmed(), 0);
+}
+
+void TSpellInfoStorage::setSpellWords(QHash<QString, ESpell> spellIdsByWords)
+{
+    m_spellIdsByWords = std::move(spellIdsByWords);
+}
+
 }  // namespace marok::game

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "input/spellwordslookup.h"
+
+#include <QHash>
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 #include <unordered_map>
@@ -24,7 +28,7 @@ using TSpellDataModifications = std::unordered_map<ESpell, std::vector<std::pair
 
 // The records of the static spell table with the current character's server-sent modifications
 // applied. The client makes one before any session and hands every session a plain pointer to it.
-class TSpellInfoStorage : public QObject
+class TSpellInfoStorage : public QObject, public marok::input::ISpellWordsLookup
 {
     Q_OBJECT
 
@@ -38,11 +42,17 @@ public:
     virtual void clearSpellDataModifications();
     const TSpellDataModifications& getSpellDataModifications() const { return m_spellDataModifications; }
 
+    // The spell whose words are the trimmed text; 0 when none. Matching is exact.
+    ESpell spellIdByWords(const QString& text) const override;
+    // The words of every known spell; filled from the static spell table.
+    void setSpellWords(QHash<QString, ESpell> spellIdsByWords);
+
 Q_SIGNALS:
     void spellModificationsApplied();
 
 private:
     TSpellDataModifications m_spellDataModifications;
+    QHash<QString, ESpell> m_spellIdsByWords;
 };
 
 }  // namespace marok::game

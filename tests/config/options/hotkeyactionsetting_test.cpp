@@ -168,6 +168,10 @@ TEST(HotkeyActionSetting, MovementActionsAndEmptiness)
         EXPECT_TRUE(settingWith([&](auto& s) { s.gameActionName = QLatin1String(name); }).isPlayerMovementAction());
     }
     EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("Logout"); }).isPlayerMovementAction());
+    EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("ToggleMounted"); }).isPlayerMovementAction());
+    EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("gonorth"); }).isPlayerMovementAction());
+    EXPECT_FALSE(TMarokHotkeyActionSetting().isPlayerMovementAction());
+    EXPECT_FALSE(settingWith([](auto& s) { s.chatText = QStringLiteral("GoNorth"); }).isPlayerMovementAction());
     EXPECT_TRUE(TMarokHotkeyActionSetting().isEmpty());
     EXPECT_TRUE(settingWith([](auto& s) { s.sendAutomatically = true; }).isEmpty());
     EXPECT_FALSE(settingWith([](auto& s) { s.passiveAbility = 1; }).isEmpty());

@@ -158,5 +158,80 @@ TEST(HotkeyOptions, BlockedKeysAddRotationModifiersToWalkKeysAndArrows)
     EXPECT_EQ(options.blockedKeySequences(SET, CHAT_MODE_ON, false, false, false), std::set<QKeySequence>());
 }
 
+TEST(HotkeyOptions, IndexQueriesIgnoreOutOfRangeIndexesAndMissingNames)
+{
+    THotkeyOptions options;
+    options.setCurrentHotkeySetName(QStringLiteral("B"));
+    options.setCurrentHotkeySetName(QStringLiteral("A"));
+    for (int index : {-1, 2, 99}) {
+        options.selectHotkeySetByIndex(index);
+        EXPECT_EQ(options.currentHotkeySetName(), QStringLiteral("A")) << index;
+    }
+    options.renameHotkeySet(QStringLiteral("A"), QStringLiteral("C"));
+    EXPECT_EQ(options.currentHotkeySetIndex(), -1);
+}
+
+TEST(HotkeyOptions, BlockedKeysEdgeCases)
+{
+    THotkeyOptions options;
+    options.addHotkey(SET, CHAT_MODE_OFF, key("W"), action("GoNorth"));
+    options.addHotkey(SET, CHAT_MODE_OFF, key("E"), action("GoNorthEast"));
+    options.addHotkey(SET, CHAT_MODE_OFF, key("Esc"), action("StopPlayer"));
+
+    const std::set<QKeySequence> arrowsWithShift = {key("Shift+Left"), key("Shift+Right"), key("Shift+Up"),
+                                                    key("Shift+Down")};
+    std::set<QKeySequence> expected = arrowsWithShift;
+    expected.insert({key("W"), key("E"), key("Esc"), key("Shift+W")});
+    EXPECT_EQ(options.blockedKeySequences(SET, CHAT_MODE_OFF, false, true, false), expected);
+    EXPECT_EQ(options.blockedKeySequences(QStringLiteral("Unknown"), CHAT_MODE_OFF, false, true, false),
+              arrowsWithShift);
+}
+
+TEST(HotkeyOptions, KeySequencesForAnActionComeFromTheCurrentSetInKeyOrder)
+{
+    THotkeyOptions options;
+    options.addHotkey(SET, CHAT_MODE_OFF, key("F2"), action("Logout"));
+    options.addHotkey(SET, CHAT_MODE_OFF, key("F1"), action("Logout"));
+    options.addHotkey(SET, CHAT_MODE_OFF, key("F3"), action("ToggleMounted"));
+    options.addHotkey(SET, CHAT_MODE_ON, key("F4"), action("Logout"));
+    options.addHotkey(QStringLiteral("Other"), CHAT_MODE_OFF, key("F5"), action("Logout"));
+
+    options.setCurrentHotkeySetName(SET);
+    EXPECT_EQ(options.keySequencesForAction(CHAT_MODE_OFF, action("Logout")),
+              std::vector<QKeySequence>({key("F1"), key("F2")}));
+    EXPECT_EQ(options.keySequencesForAction(CHAT_MODE_ON, action("Logout")), std::vector<QKeySequence>({key("F4")}));
+    EXPECT_TRUE(options.keySequencesForAction(CHAT_MODE_OFF, action("Copy")).empty());
+
+    options.setCurrentHotkeySetName(QStringLiteral("Other"));
+    EXPECT_EQ(options.keySequencesForAction(CHAT_MODE_OFF, action("Logout")), std::vector<QKeySequence>({key("F5")}));
+    EXPECT_TRUE(options.keySequencesForAction(CHAT_MODE_ON, action("Logout")).empty());
+    options.clearHotkeys(QStringLiteral("Other"), CHAT_MODE_OFF);
+    EXPECT_TRUE(options.keySequencesForAction(CHAT_MODE_OFF, action("Logout")).empty());
+}
+
+TEST(HotkeySet, EqualityIgnoresTheOrderBindingsWereAddedIn)
+{
+    THotkeyOptions options;
+    options.addHotkey(QStringLiteral("A"), CHAT_MODE_OFF, key("F1"), action("Logout"));
+    options.addHotkey(QStringLiteral("A"), CHAT_MODE_OFF, key("F2"), action("Copy"));
+    options.addHotkey(QStringLiteral("B"), CHAT_MODE_OFF, key("F2"), action("Copy"));
+    options.addHotkey(QStringLiteral("B"), CHAT_MODE_OFF, key("F1"), action("Logout"));
+    const THotkeySet first = options.getCompleteHotkeySet(QStringLiteral("A"));
+    EXPECT_EQ(first, options.getCompleteHotkeySet(QStringLiteral("B")));
+
+    THotkeySet otherAction = first;
+    otherAction.bindings[CHAT_MODE_OFF][0].second = action("ToggleMounted");
+    THotkeySet otherMode = first;
+    otherMode.bindings[CHAT_MODE_ON] = otherMode.bindings[CHAT_MODE_OFF];
+    THotkeySet missingMode = first;
+    missingMode.bindings.erase(CHAT_MODE_ON);
+    THotkeySet fewer = first;
+    fewer.bindings[CHAT_MODE_OFF].pop_back();
+    for (const THotkeySet& different : {otherAction, otherMode, missingMode, fewer}) {
+        EXPECT_NE(first, different);
+    }
+    EXPECT_EQ(THotkeySet().bindings.size(), 2u);
+}
+
 }  // namespace
 }  // namespace marok::config

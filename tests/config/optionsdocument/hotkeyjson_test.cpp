@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace marok::config {
@@ -252,6 +253,20 @@ TEST(DefaultHotkeySets, GlobalShortcutsWinOverAPresetsOwnKey)
     ASSERT_EQ(knight.size(), 2u);
     EXPECT_EQ(knight[0].second.gameActionName, QStringLiteral("Kept"));
     EXPECT_EQ(knight[1].second.gameActionName, QStringLiteral("Global"));
+}
+
+TEST(DefaultHotkeySets, MergedPresetBindsTheGlobalShortcuts)
+{
+    const THotkeyBindingList chatOff = defaultGlobalShortcutsBindings(QStringLiteral("Knight")).at(CHAT_MODE_OFF);
+    const std::map<QKeySequence, TMarokHotkeyActionSetting> byKey(chatOff.begin(), chatOff.end());
+    const std::pair<const char*, const char*> expected[] = {
+        {"F1", "TriggerActionButton_1.1"}, {"F12", "TriggerActionButton_1.12"}, {"W", "GoNorth"},
+        {"Shift+Backtab", "PreviousChannel"}, {"Num+Enter", "ChatModeTemporaryOn"}};
+    for (const auto& [keyText, actionName] : expected) {
+        const auto binding = byKey.find(QKeySequence::fromString(QLatin1String(keyText), QKeySequence::PortableText));
+        ASSERT_NE(binding, byKey.end()) << keyText;
+        EXPECT_EQ(binding->second.gameActionName, QLatin1String(actionName)) << keyText;
+    }
 }
 
 TEST(DefaultHotkeySets, AnUnparsableDocumentThrows)
