@@ -17,6 +17,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
+#include "game/spellinfostorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
