@@ -14,6 +14,9 @@ constexpr qint32 FIELD_SIZE = 32;
 constexpr qint32 SORT_KEY_COLUMN_OFFSET = 896;
 constexpr qint32 SORT_KEY_ROW_OFFSET = 1792;
 constexpr quint64 SORT_KEY_POSITION_MASK = 0xFFF;
+constexpr int PACKED_INDEX_BITS = 14;
+constexpr quint64 PACKED_INDEX_MASK = (quint64(1) << PACKED_INDEX_BITS) - 1;
+constexpr quint64 PACKED_KEY_LIMIT = quint64(1) << (64 - PACKED_INDEX_BITS);
 constexpr qint32 LAYER_CLASS_GROUND = 1;
 constexpr qint32 LAYER_CLASS_OBJECT = 2;
 constexpr qint32 LAYER_CLASS_TOP_EFFECT = 4;
@@ -151,20 +154,41 @@ QRect TAppearanceInstanceSpriteDrawCommandInfoCompact::getTargetRect() const
 void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
                                 std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output)
 {
-    // Sorting (key, index) pairs keeps equal keys in input order for any number of records;
-    // the index is not packed into the key's spare bits, which hold only 16,384 indexes.
-    std::vector<std::pair<quint64, std::size_t>> order;
-    order.reserve(input.size());
-    for (std::size_t index = 0; index < input.size(); ++index) {
-        if (input[index].m_hidden == 0)
-            order.emplace_back(input[index].m_sortKey, index);
+    // A frame's keys have 50 bits, so up to 16,384 indexes fit below them and one 64-bit sort
+    // keeps equal keys in input order. Larger frames (or wider keys) sort (key, index) pairs.
+    bool packable = input.size() <= (std::size_t(1) << PACKED_INDEX_BITS);
+    for (std::size_t index = 0; packable && index < input.size(); ++index)
+        packable = input[index].m_sortKey < PACKED_KEY_LIMIT;
+
+    std::vector<std::size_t> order;
+    if (packable) {
+        std::vector<quint64> packed;
+        packed.reserve(input.size());
+        for (std::size_t index = 0; index < input.size(); ++index) {
+            if (input[index].m_hidden == 0)
+                packed.push_back(input[index].m_sortKey << PACKED_INDEX_BITS | index);
+        }
+        std::sort(packed.begin(), packed.end());
+        order.reserve(packed.size());
+        for (const quint64 value : packed)
+            order.push_back(static_cast<std::size_t>(value & PACKED_INDEX_MASK));
+    } else {
+        std::vector<std::pair<quint64, std::size_t>> pairs;
+        pairs.reserve(input.size());
+        for (std::size_t index = 0; index < input.size(); ++index) {
+            if (input[index].m_hidden == 0)
+                pairs.emplace_back(input[index].m_sortKey, index);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        order.reserve(pairs.size());
+        for (const auto& pair : pairs)
+            order.push_back(pair.second);
     }
-    std::sort(order.begin(), order.end());
 
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> sorted;
     sorted.reserve(order.size());
-    for (const auto& entry : order)
-        sorted.push_back(input[entry.second]);
+    for (const std::size_t index : order)
+        sorted.push_back(input[index]);
     output = std::move(sorted);
 }
 

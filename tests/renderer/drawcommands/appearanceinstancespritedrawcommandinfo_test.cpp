@@ -276,6 +276,21 @@ TEST(TSortSpriteDrawCommandInfosTest, AscendingKeysWithoutHiddenRecordsAndEqualK
     EXPECT_EQ(output[0].m_pSpriteInfo, input[7].m_pSpriteInfo) << "copies share the sprite";
 }
 
+TEST(TSortSpriteDrawCommandInfosTest, KeysWiderThanAFramesSortStablyToo)
+{
+    // No key made from a record has more than 50 bits; any key at all still sorts right.
+    const quint64 widest = ~quint64(0);
+    const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> input = {
+        makeCompact(widest, 0), makeCompact(quint64(1) << 50, 1), makeCompact(widest, 2, 1),
+        makeCompact(5, 3),      makeCompact(widest, 4),           makeCompact(quint64(1) << 50, 5),
+    };
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output;
+
+    sortSpriteDrawCommandInfos(input, output);
+
+    EXPECT_EQ(tagsOf(output), (std::vector<int>{3, 1, 5, 0, 4}));
+}
+
 TEST(TSortSpriteDrawCommandInfosTest, SortsInPlaceAndEmptyInputGivesEmptyOutput)
 {
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> records = {makeCompact(3, 0), makeCompact(1, 1, 1),
