@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -87,6 +90,21 @@ void PrintTo(const QVariant& value, std::ostream* pStream)
     QString text;
     QDebug(&text).nospace() << value;
     *pStream << text.toStdString();
+}
+
+void PrintTo(const QPoint& value, std::ostream* pStream)
+{
+    *pStream << "QPoint(" << value.x() << ", " << value.y() << ')';
+}
+
+void PrintTo(const QSize& value, std::ostream* pStream)
+{
+    *pStream << "QSize(" << value.width() << " x " << value.height() << ')';
+}
+
+void PrintTo(const QRect& value, std::ostream* pStream)
+{
+    *pStream << "QRect(" << value.x() << ", " << value.y() << ", " << value.width() << " x " << value.height() << ')';
 }
 
 QT_END_NAMESPACE

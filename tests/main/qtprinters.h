@@ -12,6 +12,9 @@ class QByteArray;
 class QJsonArray;
 class QJsonObject;
 class QJsonValue;
+class QPoint;
+class QRect;
+class QSize;
 class QString;
 class QStringList;
 class QUrl;
@@ -25,6 +28,9 @@ void PrintTo(const QJsonValue& value, std::ostream* pStream);
 void PrintTo(const QJsonObject& value, std::ostream* pStream);
 void PrintTo(const QJsonArray& value, std::ostream* pStream);
 void PrintTo(const QVariant& value, std::ostream* pStream);
+void PrintTo(const QPoint& value, std::ostream* pStream);
+void PrintTo(const QSize& value, std::ostream* pStream);
+void PrintTo(const QRect& value, std::ostream* pStream);
 QT_END_NAMESPACE
 
 // A parameterised test's case struct prints as its name in failure messages, not as raw bytes:

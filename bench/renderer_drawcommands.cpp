@@ -1,0 +1,203 @@
+// The sprite records of a full world-map view (18 x 14 fields on 8 floors, about 6,000 sprites,
+// 5 % of them hidden under higher floors): making the sortable records, sorting them beside a
+// bare std::sort of their 64-bit keys, and making one sprite command per sorted record. Every
+// benchmark reports its heap allocations per frame; the time per iteration is the time per
+// frame.
+#include "renderer/appearanceinstancespritedrawcommandinfo.h"
+#include "renderer/scenegraphdrawcommand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<std::size_t> allocationCount{0};
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* pMemory = std::malloc(size == 0 ? 1 : size))
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete(void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+
+namespace {
+
+using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo;
+using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
+using marok::worldmap::TWorldMapCoordinate;
+
+constexpr int VIEW_WIDTH = 18;
+constexpr int VIEW_HEIGHT = 14;
+constexpr int FLOORS = 8;
+
+class TBenchSpriteInfo : public marok::appearances::IAppearanceInstanceSpriteInfo
+{
+public:
+    TBenchSpriteInfo(int spriteId, int frameSize) : m_spriteId(spriteId), m_frameSize(frameSize) {}
+
+    std::unique_ptr<marok::sprites::ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TBenchSpriteInfo>(*this);
+    }
+    bool equals(const marok::sprites::ISpriteIdentifier& other) const override
+    {
+        return static_cast<const TBenchSpriteInfo&>(other).m_spriteId == m_spriteId;
+    }
+    quint32 hash() const override { return static_cast<quint32>(m_spriteId); }
+    int getKind() const override { return 0; }
+    QRect getBoundingRect() const override { return QRect(0, 0, m_frameSize, m_frameSize); }
+    QSize getSize() const override { return QSize(m_frameSize, m_frameSize); }
+
+private:
+    int m_spriteId;
+    int m_frameSize;
+};
+
+struct TFrame
+{
+    // The first corner of the view's volume, just west and north of the 12-bit column and row
+    // wrap, where the records' keys count from.
+    TWorldMapCoordinate origin{31860, 30968, 0};
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> records;
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> compactRecords;
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> sortedRecords;
+
+    TFrame()
+    {
+        using namespace marok::renderer;
+        const auto ground = std::make_shared<TBenchSpriteInfo>(1, 32);
+        const auto wall = std::make_shared<TBenchSpriteInfo>(2, 64);
+        const auto creature = std::make_shared<TBenchSpriteInfo>(3, 64);
+        const auto effect = std::make_shared<TBenchSpriteInfo>(4, 32);
+        // Fields in the order the volume is walked: floor by floor from the top, row by row.
+        for (int floor = 0; floor < FLOORS; ++floor) {
+            for (int row = 0; row < VIEW_HEIGHT; ++row) {
+                for (int column = 0; column < VIEW_WIDTH; ++column) {
+                    const TWorldMapCoordinate field(origin.x + column - floor, origin.y + row - floor, floor);
+                    const int cell = (floor * VIEW_HEIGHT + row) * VIEW_WIDTH + column;
+                    records.emplace_back(ground, field, QPoint(), 0, DRAW_KIND_GROUND, 0);
+                    records.emplace_back(wall, field, QPoint(-8, -8), 1, DRAW_KIND_OTHER_OBJECT, 0);
+                    if (cell % 2 == 0)
+                        records.emplace_back(creature, field, QPoint(-8, -8), 2, DRAW_KIND_CREATURE, 0);
+                    if (cell % 2 == 1)
+                        records.emplace_back(wall, field, QPoint(), 2, DRAW_KIND_TOP_OBJECT, 0);
+                    if (cell % 5 == 0)
+                        records.emplace_back(effect, field, QPoint(), 3, DRAW_KIND_TOP_EFFECT, 0);
+                }
+            }
+        }
+        compactRecords = makeCompactRecords();
+        for (std::size_t index = 0; index < compactRecords.size(); index += 20)
+            compactRecords[index].m_hidden = 1;
+        sortSpriteDrawCommandInfos(compactRecords, sortedRecords);
+    }
+
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> makeCompactRecords() const
+    {
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> result;
+        result.reserve(records.size());
+        for (const auto& record : records)
+            result.emplace_back(record, origin);
+        return result;
+    }
+};
+
+const TFrame& frame()
+{
+    static const TFrame instance;
+    return instance;
+}
+
+void reportPerFrame(benchmark::State& state, std::size_t allocationsBefore, std::size_t records)
+{
+    state.counters["records"] = static_cast<double>(records);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocationCount.load() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
+}
+
+void BM_MakeCompactRecords(benchmark::State& state)
+{
+    const TFrame& f = frame();
+    const std::size_t allocationsBefore = allocationCount.load();
+    for (auto _ : state) {
+        auto compactRecords = f.makeCompactRecords();
+        benchmark::DoNotOptimize(compactRecords.data());
+    }
+    reportPerFrame(state, allocationsBefore, f.records.size());
+}
+BENCHMARK(BM_MakeCompactRecords);
+
+void BM_SortSpriteDrawCommandInfos(benchmark::State& state)
+{
+    const TFrame& f = frame();
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output;
+    const std::size_t allocationsBefore = allocationCount.load();
+    for (auto _ : state) {
+        marok::renderer::sortSpriteDrawCommandInfos(f.compactRecords, output);
+        benchmark::DoNotOptimize(output.data());
+    }
+    reportPerFrame(state, allocationsBefore, f.compactRecords.size());
+}
+BENCHMARK(BM_SortSpriteDrawCommandInfos);
+
+// The floor of what a sort can cost: the visible records' keys alone, copied and sorted.
+void BM_SortBareKeys(benchmark::State& state)
+{
+    const TFrame& f = frame();
+    std::vector<quint64> keys;
+    for (const auto& record : f.compactRecords) {
+        if (record.m_hidden == 0)
+            keys.push_back(record.m_sortKey);
+    }
+    std::vector<quint64> sorted;
+    sorted.reserve(keys.size());
+    const std::size_t allocationsBefore = allocationCount.load();
+    for (auto _ : state) {
+        sorted.assign(keys.begin(), keys.end());
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    reportPerFrame(state, allocationsBefore, keys.size());
+}
+BENCHMARK(BM_SortBareKeys);
+
+void BM_BuildSpriteCommands(benchmark::State& state)
+{
+    using namespace marok::renderer;
+    const TFrame& f = frame();
+    const std::size_t allocationsBefore = allocationCount.load();
+    for (auto _ : state) {
+        auto pRoot = makeDrawCommandWithChilds();
+        pRoot->getChildren().reserve(f.sortedRecords.size());
+        for (const auto& record : f.sortedRecords)
+            pRoot->addChild(std::make_unique<TAppearanceInstanceSpriteScenegraphDrawCommand>(record));
+        benchmark::DoNotOptimize(pRoot.get());
+    }
+    reportPerFrame(state, allocationsBefore, f.sortedRecords.size());
+}
+BENCHMARK(BM_BuildSpriteCommands);
+
+}  // namespace
+
+BENCHMARK_MAIN();
