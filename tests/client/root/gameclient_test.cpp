@@ -216,8 +216,14 @@ protected:
     {
         TTestGameClient& client = makeClient(withLoginUserInterface);
         client.start(0);
+        // The tests install no assets: both catalogues fail, and each failure runs the patch
+        // path. Those launcher calls come before the test's own steps and are not counted.
+        QSignalSpy assetErrors(client.getAssetManager().get(), &marok::assets::TAssetManager::error);
         feedAsset(client, marok::assets::AssetTypeAppearances);
         EXPECT_TRUE(waitForUserInterface(client));
+        EXPECT_TRUE(QTest::qWaitFor([&assetErrors] { return assetErrors.count() >= 2; },
+                                    marok::test::waitLimitMilliseconds()));
+        m_LauncherCalls.clear();
         return client;
     }
 
@@ -333,8 +339,7 @@ TEST_F(GameClientTest, WithoutTheMarkerTheAssetsLoadAndTheWindowWaitsForTheUserI
 
     // The asset manager's delivery of the appearances starts the user interface, which hands
     // the client window to the composition root.
-    Q_EMIT client.getAssetManager()->assetDataAccessible(
-        marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
+    feedAsset(client, marok::assets::AssetTypeAppearances);
     ASSERT_TRUE(waitForUserInterface(client));
     EXPECT_EQ(mainWindowInitialized.count(), 1);
     EXPECT_EQ(client.getMainWindow(), &m_Window);
@@ -407,7 +412,9 @@ TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACri
     runPendingEvents();
 
     EXPECT_FALSE(client.hasUserInterface());
-    const QStringList critical = capture.messages(QtCriticalMsg);
+    // The missing assets of the test log their own critical lines; the start's is one of them.
+    const QStringList critical =
+        capture.messages(QtCriticalMsg).filter(QStringLiteral("Starting the user interface failed"));
     ASSERT_EQ(critical.size(), 1);
     EXPECT_TRUE(critical[0].contains(QStringLiteral("can't happen"))) << critical[0].toStdString();
 }

@@ -187,9 +187,10 @@ TEST_F(SessionFrame, APlayerStandingStillMovesTheCameraOnlyOnce)
         pSession->onPrepareNextFrameToRender(1000 + 16 * frame);
 
     EXPECT_EQ(cameraMoved.count(), 1);
-    // The view's top-left corner: 7 fields left of and 5 above the player's field, in subfields.
+    // The view's top-left corner: 7 fields left of and 5 above the player's field, in subfields,
+    // on the first floor the view keeps (0 above ground).
     EXPECT_EQ(pSession->getWorldMapCamera()->getTopLeftSubfieldCoordinate(),
-              marok::worldmap::TWorldMapSubfieldCoordinate((100 - 7) * 32, (200 - 5) * 32, 7));
+              marok::worldmap::TWorldMapSubfieldCoordinate((100 - 7) * 32, (200 - 5) * 32, 0));
     // The render volume is the viewport's, centred on the player.
     EXPECT_EQ(pSession->getRenderVolumeProvider()->getRenderVolume(), pSession->getWorldMapViewport()->getVolume());
     EXPECT_TRUE(pSession->getWorldMapViewport()->getVolume().contains(TWorldMapCoordinate(100, 200, 7)));
