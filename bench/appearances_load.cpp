@@ -124,7 +124,8 @@ void BM_ReadStaticContentInformation(benchmark::State& state)
     const QByteArray& bytes = staticDataBytes();
     for (auto _ : state) {
         try {
-            const marok::cyclopedia::TStaticContentInformation information = marok::assets::readStaticContentInformation(bytes);
+            const marok::cyclopedia::TStaticContentInformation information =
+                marok::assets::readStaticContentInformation(bytes);
             benchmark::DoNotOptimize(information.m_monsters.data());
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());

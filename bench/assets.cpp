@@ -79,7 +79,8 @@ void BM_MakeSpriteInfoOfEveryFrameGroup(benchmark::State& state)
     auto& metadata = *catalog.getSpritesheetsMetadataManager();
     std::int64_t groups = 0;
     for (auto _ : state) {
-        for (const auto* list : {&appearances.object(), &appearances.outfit(), &appearances.effect(), &appearances.missile()}) {
+        for (const auto* list :
+             {&appearances.object(), &appearances.outfit(), &appearances.effect(), &appearances.missile()}) {
             for (const auto& type : *list) {
                 for (const auto& group : type.frame_group()) {
                     benchmark::DoNotOptimize(marok::appearances::makeSpriteInfo(group.sprite_info(), metadata));
@@ -95,7 +96,8 @@ void BM_DecodeSpritesheet(benchmark::State& state)
 {
     marok::assets::TContentCatalog catalog;
     marok::assets::readCatalogData(catalog, readFile(assetPath(QStringLiteral("catalog-content.json"))));
-    const QByteArray packed = readFile(assetPath(catalog.getSpritesheetsMetadataManager()->getSpritesheetIds().front()));
+    const QByteArray packed = readFile(
+        assetPath(catalog.getSpritesheetsMetadataManager()->getSpritesheetIds().front()));
     for (auto _ : state) {
         const QImage image = QImage::fromData(unpacked(packed));
         if (image.width() != 384)

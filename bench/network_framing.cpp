@@ -21,10 +21,10 @@ namespace {
 
 using namespace marok::network;
 
-constexpr int PacketCount = 10000;
-constexpr int SmallBodySize = 40;
-constexpr int FullMapBodySize = 20000;
-const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+constexpr int PACKET_COUNT = 10000;
+constexpr int SMALL_BODY_SIZE = 40;
+constexpr int FULL_MAP_BODY_SIZE = 20000;
+const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 const QByteArray SyncFlushTrailer("\x00\x00\xff\xff", 4);
 
 enum EMix { Small = 0, FullMap = 1, Mixed = 2 };
@@ -49,31 +49,31 @@ class TStreamDeflater
 public:
     TStreamDeflater()
     {
-        if (deflateInit2(&m_stream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&m_pStream, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::runtime_error("deflateInit2");
     }
-    ~TStreamDeflater() { deflateEnd(&m_stream); }
+    ~TStreamDeflater() { deflateEnd(&m_pStream); }
 
     QByteArray piece(const QByteArray& data)
     {
-        QByteArray out(static_cast<int>(deflateBound(&m_stream, data.size())) + 64, Qt::Uninitialized);
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-        m_stream.avail_in = static_cast<uInt>(data.size());
-        m_stream.next_out = reinterpret_cast<Bytef*>(out.data());
-        m_stream.avail_out = static_cast<uInt>(out.size());
-        if (deflate(&m_stream, Z_SYNC_FLUSH) != Z_OK || m_stream.avail_in != 0)
+        QByteArray out(static_cast<int>(deflateBound(&m_pStream, data.size())) + 64, Qt::Uninitialized);
+        m_pStream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        m_pStream.avail_in = static_cast<uInt>(data.size());
+        m_pStream.next_out = reinterpret_cast<Bytef*>(out.data());
+        m_pStream.avail_out = static_cast<uInt>(out.size());
+        if (deflate(&m_pStream, Z_SYNC_FLUSH) != Z_OK || m_pStream.avail_in != 0)
             throw std::runtime_error("deflate");
-        out.resize(out.size() - static_cast<int>(m_stream.avail_out));
+        out.resize(out.size() - static_cast<int>(m_pStream.avail_out));
         return out.chopped(SyncFlushTrailer.size());
     }
 
 private:
-    z_stream m_stream{};
+    z_stream m_pStream{};
 };
 
 struct TCapture
 {
-    QByteArray stream;                      // every frame back to back
+    QByteArray stream;                          // every frame back to back
     std::vector<std::pair<int, int>> payloads;  // offset and length of each payload in the stream
     qint64 inflatedBytes = 0;
 };
@@ -83,12 +83,12 @@ TCapture makeCapture(EMix mix)
     std::mt19937 random(42);
     TStreamDeflater deflater;
     shared::TXteaHelper xtea(QDataStream::LittleEndian);
-    xtea.setKey(Key);
+    xtea.setKey(KEY);
     TGameserverNetworkPacketRawDataProcessor framing(nullptr, nullptr);
     TCapture capture;
-    for (int i = 0; i < PacketCount; ++i) {
+    for (int i = 0; i < PACKET_COUNT; ++i) {
         const bool fullMap = mix == FullMap || (mix == Mixed && i % 50 == 0);
-        const QByteArray body = messageBody(random, fullMap ? FullMapBodySize : SmallBodySize);
+        const QByteArray body = messageBody(random, fullMap ? FULL_MAP_BODY_SIZE : SMALL_BODY_SIZE);
         capture.inflatedBytes += body.size();
         const QByteArray payload = xtea.encrypt(framing.addInnerLength(deflater.piece(body)));
         QByteArray header(6, Qt::Uninitialized);
@@ -109,7 +109,7 @@ const TCapture& capture(EMix mix)
 
 void setCounters(benchmark::State& state, const TCapture& data)
 {
-    state.SetItemsProcessed(state.iterations() * PacketCount);
+    state.SetItemsProcessed(state.iterations() * PACKET_COUNT);
     state.SetBytesProcessed(state.iterations() * data.stream.size());
     state.counters["inflated_MB"] = static_cast<double>(data.inflatedBytes) / 1e6;
 }
@@ -126,7 +126,7 @@ void BM_PacketLayer(benchmark::State& state)
             std::make_shared<TGameserverNetworkPacketWriter>(
                 std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)));
         auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
-        pXtea->setKey(Key);
+        pXtea->setKey(KEY);
         TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
         qint64 inflated = 0;
         bool refused = false;
@@ -155,7 +155,7 @@ void BM_PacketLayer(benchmark::State& state)
 void BM_BareCryptoppAndZlib(benchmark::State& state)
 {
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
-    QByteArray bigEndianKey = Key;
+    QByteArray bigEndianKey = KEY;
     for (int i = 0; i < bigEndianKey.size(); i += 4)
         std::reverse(bigEndianKey.begin() + i, bigEndianKey.begin() + i + 4);
     std::vector<unsigned char> output(0xFFFF);

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr quint16 CumulativeType = 3031;
-constexpr int FieldsPerFullMap = 18 * 14 * 8;
+constexpr int FIELDS_PER_FULL_MAP = 18 * 14 * 8;
 
 class TBytes
 {
@@ -57,7 +57,7 @@ QByteArray fullMap(unsigned x, unsigned y)
 {
     TBytes bytes;
     bytes.u8(100).coordinate(x, y, 7);
-    for (int i = 0; i < FieldsPerFullMap; ++i)
+    for (int i = 0; i < FIELDS_PER_FULL_MAP; ++i)
         field(bytes);
     return bytes.bytes();
 }
@@ -84,8 +84,13 @@ QByteArray chat(int count)
 {
     TBytes bytes;
     for (int i = 0; i < count; ++i)
-        bytes.u8(170).u32(0).text("Mirelda").u16(120).u8(1).coordinate(100, 100, 7).text(
-            "anyone going to the northern caves? need one more for the boss");
+        bytes.u8(170)
+            .u32(0)
+            .text("Mirelda")
+            .u16(120)
+            .u8(1)
+            .coordinate(100, 100, 7)
+            .text("anyone going to the northern caves? need one more for the boss");
     return bytes.bytes();
 }
 
@@ -133,8 +138,8 @@ void BM_FullMap(benchmark::State& state)
     const QByteArray packet = TPipeline::packetPayload(fullMap(100, 100));
     for (auto _ : state)
         pipeline.feed(packet);
-    state.counters["us_per_full_map"] =
-        benchmark::Counter(double(state.iterations()) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_full_map"] = benchmark::Counter(double(state.iterations()) / 1e6,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * packet.size());
 }
 BENCHMARK(BM_FullMap)->Unit(benchmark::kMicrosecond);
@@ -153,7 +158,11 @@ void BM_MixedPackets(benchmark::State& state)
         case 0:
             packets.push_back(map);
             break;
-        case 1: case 2: case 3: case 4: case 5:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
             packets.push_back(columnAndMoves);
             break;
         default:
@@ -166,23 +175,24 @@ void BM_MixedPackets(benchmark::State& state)
         for (const QByteArray& packet : packets)
             pipeline.feed(packet);
     }
-    state.counters["messages_per_second"] = benchmark::Counter(double(pipeline.dispatched), benchmark::Counter::kIsRate);
+    state.counters["messages_per_second"] = benchmark::Counter(double(pipeline.dispatched),
+                                                               benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixedPackets)->Unit(benchmark::kMillisecond);
 
-constexpr unsigned TieredType = 3100;
-constexpr int MarketOffers = 10000;
-constexpr int StoreOffers = 500;
+constexpr unsigned TIERED_TYPE = 3100;
+constexpr int MARKET_OFFERS = 10000;
+constexpr int STORE_OFFERS = 500;
 
 // A browse of active offers: the buy side holds all offers, every other one of a tiered type.
 QByteArray marketBrowse()
 {
     TBytes bytes;
-    bytes.u8(249).u8(2).u32(MarketOffers);
-    for (int i = 0; i < MarketOffers; ++i) {
+    bytes.u8(249).u8(2).u32(MARKET_OFFERS);
+    for (int i = 0; i < MARKET_OFFERS; ++i) {
         bytes.u32(0x60000000u + unsigned(i)).u16(unsigned(i));
         if (i % 2 == 0)
-            bytes.u16(TieredType).u8(2);
+            bytes.u16(TIERED_TYPE).u8(2);
         else
             bytes.u16(CumulativeType);
         bytes.u16(unsigned(i % 100)).u64(1000ULL + unsigned(i));
@@ -195,8 +205,8 @@ QByteArray marketBrowse()
 QByteArray storePage()
 {
     TBytes bytes;
-    bytes.u8(252).text("Potions").u32(0).u8(1).u8(0).text("").u16(0).u16(StoreOffers);
-    for (int i = 0; i < StoreOffers; ++i) {
+    bytes.u8(252).text("Potions").u32(0).u8(1).u8(0).text("").u16(0).u16(STORE_OFFERS);
+    for (int i = 0; i < STORE_OFFERS; ++i) {
         bytes.text("Great health potion").u8(2);
         bytes.u32(unsigned(i)).u16(1).u32(50).u8(0).u8(0).u8(0);
         bytes.u32(unsigned(i) + 1000).u16(100).u32(4500).u8(0).u8(0).u8(2).u32(0x61000000).u32(5000);
@@ -213,7 +223,7 @@ struct TTranslatorOnly
     {
         marok::appearances::TAppearanceTypeSets sets;
         sets.cumulative = {CumulativeType};
-        sets.upgradeable = {TieredType};
+        sets.upgradeable = {TIERED_TYPE};
         return sets;
     }
 
@@ -246,7 +256,7 @@ void BM_MarketBrowse10000Offers(benchmark::State& state)
     const QByteArray message = marketBrowse();
     for (auto _ : state)
         translator.translate(message);
-    state.SetItemsProcessed(state.iterations() * MarketOffers);
+    state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
 }
 BENCHMARK(BM_MarketBrowse10000Offers)->Unit(benchmark::kMillisecond);
 
@@ -263,7 +273,7 @@ void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
                     const quint32 timestamp = reader.readUInt32();
                     const quint16 counter = reader.readUInt16();
                     const quint16 typeId = reader.readUInt16();
-                    const quint8 tier = typeId == TieredType ? reader.readUInt8() : 0;
+                    const quint8 tier = typeId == TIERED_TYPE ? reader.readUInt8() : 0;
                     const quint16 amount = reader.readUInt16();
                     const quint64 price = reader.readUInt64();
                     benchmark::DoNotOptimize(timestamp + counter + tier + amount + price);
@@ -271,7 +281,7 @@ void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
             }
         });
     }
-    state.SetItemsProcessed(state.iterations() * MarketOffers);
+    state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
 }
 BENCHMARK(BM_MarketBrowse10000OffersBareBaseline)->Unit(benchmark::kMillisecond);
 
@@ -281,7 +291,7 @@ void BM_StorePage500Offers(benchmark::State& state)
     const QByteArray message = storePage();
     for (auto _ : state)
         translator.translate(message);
-    state.SetItemsProcessed(state.iterations() * StoreOffers);
+    state.SetItemsProcessed(state.iterations() * STORE_OFFERS);
 }
 BENCHMARK(BM_StorePage500Offers)->Unit(benchmark::kMillisecond);
 
@@ -333,7 +343,7 @@ void BM_StorePage500OffersBareBaseline(benchmark::State& state)
             }
         });
     }
-    state.SetItemsProcessed(state.iterations() * StoreOffers);
+    state.SetItemsProcessed(state.iterations() * STORE_OFFERS);
 }
 BENCHMARK(BM_StorePage500OffersBareBaseline)->Unit(benchmark::kMillisecond);
 

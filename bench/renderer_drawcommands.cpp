@@ -52,7 +52,11 @@ constexpr int FLOORS = 8;
 class TBenchSpriteInfo : public marok::appearances::IAppearanceInstanceSpriteInfo
 {
 public:
-    TBenchSpriteInfo(int spriteId, int frameSize) : m_spriteId(spriteId), m_frameSize(frameSize) {}
+    TBenchSpriteInfo(int spriteId, int frameSize)
+        : m_spriteId(spriteId)
+        , m_frameSize(frameSize)
+    {
+    }
 
     std::unique_ptr<marok::sprites::ISpriteIdentifier> clone() const override
     {
@@ -130,9 +134,8 @@ const TFrame& frame()
 void reportPerFrame(benchmark::State& state, std::size_t allocationsBefore, std::size_t records)
 {
     state.counters["records"] = static_cast<double>(records);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocationCount.load() - allocationsBefore),
-                           benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        static_cast<double>(allocationCount.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
 }
 

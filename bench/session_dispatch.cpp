@@ -104,10 +104,9 @@ std::vector<marok::protobuf::TGameserverMessagePointer> decode(const std::vector
 {
     auto pQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>();
     std::vector<marok::protobuf::TGameserverMessagePointer> messages;
-    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
-                     [&messages](const marok::protobuf::TGameserverMessagePointer& pMessage) {
-                         messages.push_back(pMessage);
-                     });
+    QObject::connect(
+        pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+        [&messages](const marok::protobuf::TGameserverMessagePointer& pMessage) { messages.push_back(pMessage); });
     marok::appearances::TAppearanceTypeSets sets;
     sets.cumulative = {CUMULATIVE_TYPE};
     marok::protocol::TGameserverReceiveRoad road(*pQueue, nullptr, sets);
@@ -135,9 +134,9 @@ public:
         createProtocolMessageHandlers();
         connectProtocolMessageQueue();
     }
-    void start() override {}
-    void stop() override {}
-    void processNetwork() override {}
+    void start() override { }
+    void stop() override { }
+    void processNetwork() override { }
 
     marok::creatures::TCreatureProtocolMessageHandler& creatureHandler() const
     {

@@ -113,9 +113,9 @@ public:
         createGameActionHandlers();
         connectGameActionRouter();
     }
-    void start() override {}
-    void stop() override {}
-    void processNetwork() override {}
+    void start() override { }
+    void stop() override { }
+    void processNetwork() override { }
 
     // The twelve per-frame storages, in the order of the frame.
     std::vector<::shared::INextFrameUpdatable*> frameStorages() const
@@ -149,7 +149,8 @@ struct TFramedSession
             pAppearancesManager, std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pAppearancesManager),
             std::make_shared<marok::config::TClientOptions>(), std::make_shared<marok::shared::TMarokClipboardHelper>(),
             std::make_shared<marok::shared::TMarokUrlTools>(), std::make_shared<::shared::TClockService>(),
-            std::make_shared<marok::cyclopedia::TItemPriceStorage>(), std::make_shared<marok::sound::TSoundController>(),
+            std::make_shared<marok::cyclopedia::TItemPriceStorage>(),
+            std::make_shared<marok::sound::TSoundController>(),
             std::make_shared<marok::input::TKeyboardShortcutHandler>(), &spellInfoStorage, &passiveAbilityInfoStorage);
         pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         pPlayer->setPosition(TWorldMapCoordinate(1000, 1000, 7));
@@ -180,10 +181,10 @@ struct TFramedSession
 void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
 {
     const double frames = double(state.iterations());
-    state.counters["ns_per_frame"] =
-        benchmark::Counter(frames / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] =
-        frames > 0 ? double(g_allocations.load() - allocationsBefore) / frames : 0.0;
+    state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] = frames > 0 ? double(g_allocations.load() - allocationsBefore) / frames
+                                                         : 0.0;
 }
 
 void BM_FrameThroughTheSession(benchmark::State& state)

@@ -1,8 +1,8 @@
 // Cost of the XTEA helper and the stream-mode inflater, each run beside the bare library
 // doing the same work, so that the wrappers' own overhead (copies, word conversions, the
 // re-fed sync-flush marker) shows in one run.
-#include "shared/crypto/xteahelper.h"
 #include "shared/compression/zlibinflatewrapper.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <benchmark/benchmark.h>
 #include <cryptopp/modes.h>

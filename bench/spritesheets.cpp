@@ -54,8 +54,8 @@ QString assetPath(const QString& name)
 // The catalogue's first sheet packed with liblzma (method 5 or 10), and its sprite range.
 struct TKitSheet
 {
-    QString m_File;
-    marok::sprites::TSpritesheetMetadata m_Metadata;
+    QString m_file;
+    marok::sprites::TSpritesheetMetadata m_metadata;
     std::shared_ptr<marok::assets::TContentCatalog> m_pCatalog;
 };
 
@@ -75,17 +75,18 @@ const TKitSheet& lzmaSheet()
                 continue;
             shared::TContainerHeader header;
             if (shared::parseContainerHeader(file.readAll(), header) == shared::EContainerHeaderResult::PACKED
-                && (header.method == shared::CONTAINER_METHOD_LZMA20 || header.method == shared::CONTAINER_METHOD_LZMA25)) {
-                result.m_File = id;
+                && (header.method == shared::CONTAINER_METHOD_LZMA20
+                    || header.method == shared::CONTAINER_METHOD_LZMA25)) {
+                result.m_file = id;
                 break;
             }
         }
-        if (result.m_File.isEmpty())
+        if (result.m_file.isEmpty())
             fail("the kit has no sheet packed with LZMA");
         for (quint32 sprite = 0;; ++sprite) {
             const auto candidate = metadata.getSpritesheetMetadataForSprite(sprite);
-            if (candidate.m_SpritesheetID == result.m_File) {
-                result.m_Metadata = candidate;
+            if (candidate.m_spritesheetID == result.m_file) {
+                result.m_metadata = candidate;
                 break;
             }
         }
@@ -99,9 +100,9 @@ const TKitSheet& lzmaSheet()
 void BM_DecodeKitSheetAndLocateItsSprites(benchmark::State& state)
 {
     const TKitSheet& sheet = lzmaSheet();
-    const auto pBlob = shared::TFileSystemHelper().loadFile(assetPath(sheet.m_File));
+    const auto pBlob = shared::TFileSystemHelper().loadFile(assetPath(sheet.m_file));
     marok::protobuf::appearances::SpriteInfo sprites;
-    for (quint32 id = sheet.m_Metadata.m_FirstSpriteID; id <= sheet.m_Metadata.m_LastSpriteID; ++id)
+    for (quint32 id = sheet.m_metadata.m_firstSpriteID; id <= sheet.m_metadata.m_lastSpriteID; ++id)
         sprites.add_sprite_id(id);
     auto& metadata = *sheet.m_pCatalog->getSpritesheetsMetadataManager();
     for (auto _ : state) {
@@ -118,7 +119,7 @@ void BM_DecodeKitSheetAndLocateItsSprites(benchmark::State& state)
 // liblzma alone on the same container payload.
 void BM_BareLzmaDecodeOfTheSheetPayload(benchmark::State& state)
 {
-    QFile file(assetPath(lzmaSheet().m_File));
+    QFile file(assetPath(lzmaSheet().m_file));
     if (!file.open(QIODevice::ReadOnly))
         fail("cannot read the sheet");
     const QByteArray packed = file.readAll();
@@ -138,8 +139,7 @@ void BM_BareLzmaDecodeOfTheSheetPayload(benchmark::State& state)
         stream.avail_in = header.packedSize - shared::CONTAINER_LZMA_HEADER_SIZE;
         stream.next_out = reinterpret_cast<uint8_t*>(output.data());
         stream.avail_out = header.unpackedSize;
-        while (stream.avail_out > 0 && lzma_code(&stream, LZMA_FINISH) == LZMA_OK) {
-        }
+        while (stream.avail_out > 0 && lzma_code(&stream, LZMA_FINISH) == LZMA_OK) { }
         lzma_end(&stream);
         benchmark::DoNotOptimize(output.data());
     }
@@ -149,7 +149,7 @@ void BM_BareLzmaDecodeOfTheSheetPayload(benchmark::State& state)
 // QImage::fromData alone on the unpacked bytes.
 void BM_BareImageFromDataOfTheUnpackedSheet(benchmark::State& state)
 {
-    const QByteArray bytes = shared::TFileSystemHelper().loadFile(assetPath(lzmaSheet().m_File))->getData();
+    const QByteArray bytes = shared::TFileSystemHelper().loadFile(assetPath(lzmaSheet().m_file))->getData();
     for (auto _ : state) {
         const QImage image = QImage::fromData(bytes);
         if (image.isNull())

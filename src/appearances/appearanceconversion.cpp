@@ -32,24 +32,25 @@ int frameGroupKindOf(protobuf::appearances::FIXED_FRAME_GROUP assetKind)
 bool fillsItsPattern(const TSpriteInfo& info)
 {
     const qint64 perPhase = info.getSpritesPerPhase();
-    return perPhase > 0 && static_cast<qint64>(info.m_Sprites.size()) % perPhase == 0;
+    return perPhase > 0 && static_cast<qint64>(info.m_sprites.size()) % perPhase == 0;
 }
 
-void convertFrameGroups(const protobuf::appearances::Appearance& message, sprites::TSpritesheetsMetadataManager& metadata,
-                        TAppearanceType& type)
+void convertFrameGroups(const protobuf::appearances::Appearance& message,
+                        sprites::TSpritesheetsMetadataManager& metadata, TAppearanceType& type)
 {
     type.m_opaque = true;
     for (const auto& group : message.frame_group()) {
         TSpriteInfo info = makeSpriteInfo(group.sprite_info(), metadata);
         if (!fillsItsPattern(info))
             info = dummySpriteInfo();
-        if (!info.m_Opaque)
+        if (!info.m_opaque)
             type.m_opaque = false;
         type.setFrameGroup(frameGroupKindOf(group.fixed_frame_group()), info);
     }
 }
 
-std::shared_ptr<const TAppearanceMarketProperties> makeMarketProperties(const protobuf::appearances::Appearance& message)
+std::shared_ptr<const TAppearanceMarketProperties> makeMarketProperties(
+    const protobuf::appearances::Appearance& message)
 {
     const auto& market = message.flags().market();
     auto properties = std::make_shared<TAppearanceMarketProperties>();
@@ -66,7 +67,8 @@ std::shared_ptr<const TAppearanceMarketProperties> makeMarketProperties(const pr
     return properties;
 }
 
-TNpcTradeData makeNpcOffer(const protobuf::appearances::AppearanceFlagNPC& entry, const TSpecialMeaningAppearanceTypeIDs& specialIds)
+TNpcTradeData makeNpcOffer(const protobuf::appearances::AppearanceFlagNPC& entry,
+                           const TSpecialMeaningAppearanceTypeIDs& specialIds)
 {
     TNpcTradeData offer;
     if (entry.has_currency_object_type_id()) {
@@ -190,8 +192,8 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
     if (flags.has_cyclopediaitem())
         type.m_objectCategory = CATEGORY_UNSORTED;
     if (flags.has_market() && flags.market().trade_as_object_id() == type.m_id) {
-        type.m_marketProperties = makeMarketProperties(message);
-        type.m_objectCategory = type.m_marketProperties->m_category;
+        type.m_pMarketProperties = makeMarketProperties(message);
+        type.m_objectCategory = type.m_pMarketProperties->m_category;
     }
     for (const auto& entry : flags.npcsaledata())
         type.addNpcTradeData(makeNpcOffer(entry, specialIds));

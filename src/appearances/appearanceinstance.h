@@ -11,7 +11,10 @@ namespace marok::appearances {
 class TAppearanceInstance
 {
 public:
-    explicit TAppearanceInstance(const TAppearanceType& appearanceType) : m_pAppearanceType(&appearanceType) {}
+    explicit TAppearanceInstance(const TAppearanceType& appearanceType)
+        : m_pAppearanceType(&appearanceType)
+    {
+    }
     virtual ~TAppearanceInstance() = default;
 
     virtual const TAppearanceType& getAppearanceType() const { return *m_pAppearanceType; }

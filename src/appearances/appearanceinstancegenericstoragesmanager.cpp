@@ -6,7 +6,8 @@ namespace marok::appearances {
 
 TAppearanceInstanceGenericStoragesManager::TAppearanceInstanceGenericStoragesManager(
     std::shared_ptr<TAppearanceInstanceFactory> pFactory, QObject* pParent)
-    : QObject(pParent), m_pFactory(std::move(pFactory))
+    : QObject(pParent)
+    , m_pFactory(std::move(pFactory))
 {
 }
 
@@ -14,7 +15,7 @@ TAppearanceInstanceGenericStoragesManager::~TAppearanceInstanceGenericStoragesMa
 
 void TAppearanceInstanceGenericStoragesManager::updateAnimations(const ::shared::TMilliseconds& TimestampMilliseconds)
 {
-    m_LastAnimationTimestamp = TimestampMilliseconds;
+    m_lastAnimationTimestamp = TimestampMilliseconds;
 }
 
 }  // namespace marok::appearances

@@ -25,11 +25,11 @@ public:
     // Advances the animations of every storage to the frame time.
     void updateAnimations(const ::shared::TMilliseconds& TimestampMilliseconds);
     // The time of the last frame, or -1 before the first.
-    ::shared::TMilliseconds getLastAnimationTimestamp() const { return m_LastAnimationTimestamp; }
+    ::shared::TMilliseconds getLastAnimationTimestamp() const { return m_lastAnimationTimestamp; }
 
 private:
     std::shared_ptr<TAppearanceInstanceFactory> m_pFactory;
-    ::shared::TMilliseconds m_LastAnimationTimestamp = -1;
+    ::shared::TMilliseconds m_lastAnimationTimestamp = -1;
 };
 
 }  // namespace marok::appearances

@@ -95,8 +95,8 @@ TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceTy
             expireStop.insert(id);
     }
     derived.pProtocolSets = std::make_shared<TSpecialAppearancesForProtocolParsing>(
-        std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket), std::move(upgradeable),
-        std::move(wearout), std::move(expire), std::move(expireStop));
+        std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket),
+        std::move(upgradeable), std::move(wearout), std::move(expire), std::move(expireStop));
     return derived;
 }
 
@@ -114,8 +114,9 @@ void linkExpiringPairs(std::map<TAppearanceType::ID, TAppearanceType>& objects)
 }
 
 // Copies of the object types that pass the test, ascending by id.
-std::vector<TAppearanceType> objectTypesWhere(const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
-                                              const std::function<bool(const TAppearanceType&)>& test)
+std::vector<TAppearanceType> objectTypesWhere(
+    const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
+    const std::function<bool(const TAppearanceType&)>& test)
 {
     std::vector<TAppearanceType> result;
     for (const auto& [id, type] : types.at(APPEARANCE_CATEGORY_OBJECTS)) {
@@ -176,10 +177,10 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
 
 void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMetadataManager& metadata)
 {
-    TSpriteInfo placeholderLayout =
-        getAppearanceType(APPEARANCE_CATEGORY_EFFECTS, OUTFIT_PLACEHOLDER_EFFECT_ID).getFrameGroup(FRAME_GROUP_OBJECT_INITIAL);
-    placeholderLayout.m_Animation.m_Synchronized = true;
-    placeholderLayout.m_Animation.m_LoopKind = SPRITE_ANIMATION_LOOP_INFINITE;
+    TSpriteInfo placeholderLayout = getAppearanceType(APPEARANCE_CATEGORY_EFFECTS, OUTFIT_PLACEHOLDER_EFFECT_ID)
+                                        .getFrameGroup(FRAME_GROUP_OBJECT_INITIAL);
+    placeholderLayout.m_animation.m_synchronized = true;
+    placeholderLayout.m_animation.m_loopKind = SPRITE_ANIMATION_LOOP_INFINITE;
     TAppearanceType outfit;
     outfit.m_id = 0;
     outfit.m_category = APPEARANCE_CATEGORY_OUTFITS;
@@ -238,12 +239,14 @@ std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances(
 std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
 {
     // Taken when asked, so it shows the expiry links and the gold category set after loading.
-    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) { return type.m_marketProperties != nullptr; });
+    return objectTypesWhere(m_appearanceTypes,
+                            [](const TAppearanceType& type) { return type.m_pMarketProperties != nullptr; });
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTradeData() const
 {
-    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) { return type.m_npcTradeData != nullptr; });
+    return objectTypesWhere(m_appearanceTypes,
+                            [](const TAppearanceType& type) { return type.m_pNpcTradeData != nullptr; });
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
@@ -265,7 +268,8 @@ void TAppearancesManager::forEachAppearanceType(const std::function<bool(const T
     }
 }
 
-std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> TAppearancesManager::getAppearanceTypeSpritesheetMapping() const
+std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> TAppearancesManager::getAppearanceTypeSpritesheetMapping()
+    const
 {
     return m_pSpritesheetMapping;
 }
@@ -292,9 +296,10 @@ std::set<QString> collectCreatureProductBuyerNames(const std::vector<TAppearance
 {
     std::map<QString, int> counts;
     for (const TAppearanceType& type : typesWithNpcTradeData) {
-        if (!type.isCumulativeMarketObject() || !type.m_npcTradeData || type.m_objectCategory != CATEGORY_CREATURE_PRODUCTS)
+        if (!type.isCumulativeMarketObject() || !type.m_pNpcTradeData
+            || type.m_objectCategory != CATEGORY_CREATURE_PRODUCTS)
             continue;
-        for (const TNpcTradeData& offer : *type.m_npcTradeData) {
+        for (const TNpcTradeData& offer : *type.m_pNpcTradeData) {
             if (offer.m_buyPrice > 0)
                 ++counts[offer.m_npcName];
         }
@@ -319,8 +324,8 @@ std::set<QString> makeStashTraderNames(const std::set<QString>& creatureProductB
 std::set<QString> makeDepotSearchTraderNames(const std::set<QString>& stashTraders)
 {
     std::set<QString> names = stashTraders;
-    for (const char* name : {"Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene", "Nah'bob", "Rafzan",
-                             "Rashid", "Yaman"})
+    for (const char* name :
+         {"Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene", "Nah'bob", "Rafzan", "Rashid", "Yaman"})
         names.insert(QString::fromLatin1(name));
     return names;
 }

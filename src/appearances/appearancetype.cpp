@@ -38,13 +38,14 @@ void TAppearanceType::setFrameGroup(int kind, const TSpriteInfo& spriteInfo)
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& offer)
 {
-    if (!m_npcTradeData)
-        m_npcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
-    const auto stored = std::find_if(m_npcTradeData->begin(), m_npcTradeData->end(), [&offer](const TNpcTradeData& entry) {
-        return entry.m_npcName == offer.m_npcName && isSameNpcCurrency(entry.m_currency, offer.m_currency);
-    });
-    if (stored == m_npcTradeData->end()) {
-        m_npcTradeData->push_back(offer);
+    if (!m_pNpcTradeData)
+        m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
+    const auto stored = std::find_if(
+        m_pNpcTradeData->begin(), m_pNpcTradeData->end(), [&offer](const TNpcTradeData& entry) {
+            return entry.m_npcName == offer.m_npcName && isSameNpcCurrency(entry.m_currency, offer.m_currency);
+        });
+    if (stored == m_pNpcTradeData->end()) {
+        m_pNpcTradeData->push_back(offer);
         return;
     }
     for (const QString& location : offer.m_locations) {

@@ -84,8 +84,8 @@ public:
     // Replaces an earlier layout of the kind.
     void setFrameGroup(int kind, const TSpriteInfo& spriteInfo);
 
-    std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_marketProperties; }
-    bool isCumulativeMarketObject() const { return m_cumulative && m_marketProperties; }
+    std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
+    bool isCumulativeMarketObject() const { return m_cumulative && m_pMarketProperties; }
 
     // Adds an offer, or merges it into the stored offer of the same NPC and currency: new
     // locations join (sorted), the higher buy price and the lower non-zero sale price stay.
@@ -147,9 +147,9 @@ public:
     std::optional<quint16> m_cyclopediaType;
     // An EObjectCategory value.
     int m_objectCategory = CATEGORY_NONE;
-    std::shared_ptr<const TAppearanceMarketProperties> m_marketProperties;
+    std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
     // Made with the first offer; copies of the type share it.
-    std::shared_ptr<std::vector<TNpcTradeData>> m_npcTradeData;
+    std::shared_ptr<std::vector<TNpcTradeData>> m_pNpcTradeData;
     std::optional<quint8> m_upgradeClassification;
     std::map<int, TSpriteInfo> m_frameGroups;
     // Whether every frame group is opaque.

@@ -20,11 +20,11 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(const TSpritesheetsMet
     TSpritesheetIdSet sheets;
     for (const auto& [kind, spriteInfo] : type.m_frameGroups) {
         Q_UNUSED(kind)
-        for (const auto& pSprite : spriteInfo.m_Sprites) {
+        for (const auto& pSprite : spriteInfo.m_sprites) {
             // The dummy layout's sprite has no sheet at all; neither it nor a sprite placed on
             // the invalid sheet names a sheet that could be loaded.
-            if (pSprite && !pSprite->m_SpritesheetID.isEmpty() && pSprite->m_SpritesheetID != INVALID_SPRITESHEET_ID)
-                sheets.insert(pSprite->m_SpritesheetID);
+            if (pSprite && !pSprite->m_spritesheetID.isEmpty() && pSprite->m_spritesheetID != INVALID_SPRITESHEET_ID)
+                sheets.insert(pSprite->m_spritesheetID);
         }
     }
     m_spritesheetIds[type.m_category][type.m_id] = std::move(sheets);

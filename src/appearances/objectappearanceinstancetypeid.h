@@ -34,7 +34,7 @@ struct TObjectAppearanceInstanceTypeID
         bool operator()(const TObjectAppearanceInstanceTypeID& left, const TObjectAppearanceInstanceTypeID& right) const
         {
             return std::tie(left.typeId, left.kind, left.liquidType, left.hookDirection, left.tier)
-                   < std::tie(right.typeId, right.kind, right.liquidType, right.hookDirection, right.tier);
+                < std::tie(right.typeId, right.kind, right.liquidType, right.hookDirection, right.tier);
         }
     };
 };

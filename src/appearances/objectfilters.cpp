@@ -8,7 +8,8 @@ namespace {
 
 // The tiers the tier combo box lists for a classification selection; none for selections
 // that name no classification.
-std::vector<quint8> tiersOfSelection(const IUpgradeTierSource& upgradeData, const TObjectFilterSelection& classification)
+std::vector<quint8> tiersOfSelection(const IUpgradeTierSource& upgradeData,
+                                     const TObjectFilterSelection& classification)
 {
     if (classification.m_kind == OBJECT_FILTER_CLASS_ALL)
         return upgradeData.getAllUpgradeTiers();

@@ -91,7 +91,10 @@ template <typename TGameSession>
 class TSessionUpgradeTierSource final : public IUpgradeTierSource
 {
 public:
-    explicit TSessionUpgradeTierSource(const TGameSession& session) : m_session(session) {}
+    explicit TSessionUpgradeTierSource(const TGameSession& session)
+        : m_session(session)
+    {
+    }
 
     std::vector<quint8> getUpgradeClassifications() const override
     {
@@ -141,12 +144,15 @@ QStringList makeTierFilterCaptions(bool filterEnabled, const TGameSession* pSess
 }
 
 template <typename TGameSession, typename = TEnableForGameSession<TGameSession>>
-TObjectFilterSelection makeClassificationFilterFromIndex(bool filterEnabled, const TGameSession* pSession, int comboIndex)
+TObjectFilterSelection makeClassificationFilterFromIndex(bool filterEnabled, const TGameSession* pSession,
+                                                         int comboIndex)
 {
     if (!pSession)
-        return makeClassificationFilterFromIndex(filterEnabled, static_cast<const IUpgradeTierSource*>(nullptr), comboIndex);
+        return makeClassificationFilterFromIndex(filterEnabled, static_cast<const IUpgradeTierSource*>(nullptr),
+                                                 comboIndex);
     const TSessionUpgradeTierSource<TGameSession> source(*pSession);
-    return makeClassificationFilterFromIndex(filterEnabled, static_cast<const IUpgradeTierSource*>(&source), comboIndex);
+    return makeClassificationFilterFromIndex(filterEnabled, static_cast<const IUpgradeTierSource*>(&source),
+                                             comboIndex);
 }
 
 template <typename TGameSession, typename = TEnableForGameSession<TGameSession>>

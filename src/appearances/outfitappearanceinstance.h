@@ -21,22 +21,27 @@ struct TOutfitConfiguration
 class TOutfitAppearanceInstance : public TAppearanceInstance
 {
 public:
-    explicit TOutfitAppearanceInstance(const TAppearanceType& appearanceType) : TAppearanceInstance(appearanceType) {}
+    explicit TOutfitAppearanceInstance(const TAppearanceType& appearanceType)
+        : TAppearanceInstance(appearanceType)
+    {
+    }
 };
 
 // An outfit recoloured by four palette indices and extended by up to two addons.
 class TCustomizableOutfitAppearanceInstance : public TOutfitAppearanceInstance
 {
 public:
-    TCustomizableOutfitAppearanceInstance(const TAppearanceType& appearanceType, const TOutfitConfiguration& configuration)
-        : TOutfitAppearanceInstance(appearanceType), m_Configuration(configuration)
+    TCustomizableOutfitAppearanceInstance(const TAppearanceType& appearanceType,
+                                          const TOutfitConfiguration& configuration)
+        : TOutfitAppearanceInstance(appearanceType)
+        , m_configuration(configuration)
     {
     }
 
-    virtual TOutfitConfiguration getOutfitConfiguration() const { return m_Configuration; }
+    virtual TOutfitConfiguration getOutfitConfiguration() const { return m_configuration; }
 
 private:
-    TOutfitConfiguration m_Configuration;
+    TOutfitConfiguration m_configuration;
 };
 
 }  // namespace marok::appearances

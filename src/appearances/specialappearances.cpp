@@ -65,15 +65,16 @@ void TSpecialAppearancesForProtocolParsing::checkConsistency() const
 {
     // Ordered by name, so the conflict reported is the same whatever the hash order.
     const std::map<std::string, const TAppearanceTypeIdSet*> byName{
-        {"cumulative appearance", &m_cumulative},      {"liquid appearance", &m_liquid},
-        {"container appearances", &m_container},       {"showoffplattform appearances", &m_showOffSocket},
-        {"upgradeable appearances", &m_upgradeable},   {"wearout appearances", &m_wearout},
-        {"expire appearances", &m_expire},             {"expirestop appearances", &m_expireStop},
+        {"cumulative appearance", &m_cumulative},    {"liquid appearance", &m_liquid},
+        {"container appearances", &m_container},     {"showoffplattform appearances", &m_showOffSocket},
+        {"upgradeable appearances", &m_upgradeable}, {"wearout appearances", &m_wearout},
+        {"expire appearances", &m_expire},           {"expirestop appearances", &m_expireStop},
     };
     for (const auto& [name, pSet] : byName) {
         for (const auto& [otherName, pOtherSet] : byName) {
             if (pSet != pOtherSet && shareAnId(*pSet, *pOtherSet))
-                throw std::invalid_argument("A " + name + " can't be at the same time a " + otherName + " and vice versa");
+                throw std::invalid_argument("A " + name + " can't be at the same time a " + otherName
+                                            + " and vice versa");
         }
     }
 }

@@ -21,8 +21,8 @@ enum ESpriteAnimationLoopKind : int {
 // milliseconds.
 struct TSpritePhase
 {
-    quint64 m_MinimumDuration = 0;
-    quint64 m_MaximumDuration = 0;
+    quint64 m_minimumDuration = 0;
+    quint64 m_maximumDuration = 0;
 };
 
 // The animation description of a frame group; animators (one per drawn instance) step
@@ -43,18 +43,18 @@ public:
     quint64 getPhaseDuration(int phaseIndex) const;
     quint64 getPhaseDuration(int phaseIndex, ::shared::TRandomNumberGenerator& generator) const;
 
-    int getPhaseCount() const { return static_cast<int>(m_Phases.size()); }
+    int getPhaseCount() const { return static_cast<int>(m_phases.size()); }
 
-    std::vector<TSpritePhase> m_Phases;
-    int m_LoopKind = SPRITE_ANIMATION_LOOP_INFINITE;
-    int m_LoopCount = 0;
-    quint32 m_DefaultStartPhase = 0;
-    bool m_RandomStartPhase = false;
-    bool m_Synchronized = false;
+    std::vector<TSpritePhase> m_phases;
+    int m_loopKind = SPRITE_ANIMATION_LOOP_INFINITE;
+    int m_loopCount = 0;
+    quint32 m_defaultStartPhase = 0;
+    bool m_randomStartPhase = false;
+    bool m_synchronized = false;
     // True while every phase's minimum equals its maximum.
-    bool m_FixedTiming = true;
-    quint64 m_TotalMinimumDuration = 0;
-    quint64 m_TotalMaximumDuration = 0;
+    bool m_fixedTiming = true;
+    quint64 m_totalMinimumDuration = 0;
+    quint64 m_totalMaximumDuration = 0;
 };
 
 }  // namespace marok::appearances

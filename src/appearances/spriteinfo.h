@@ -41,15 +41,15 @@ public:
     // width * height * depth * layers, computed without overflow; 0 for an empty layout.
     qint64 getSpritesPerPhase() const;
 
-    int m_PatternWidth = 1;
-    int m_PatternHeight = 1;
-    int m_PatternDepth = 1;
-    int m_Layers = 1;
-    std::vector<QRect> m_BoundingBoxes;
-    std::vector<TSpriteFromSpritesheetInfoPointer> m_Sprites;
-    bool m_HasAnimation = false;
-    bool m_Opaque = false;
-    TSpriteAnimation m_Animation;
+    int m_patternWidth = 1;
+    int m_patternHeight = 1;
+    int m_patternDepth = 1;
+    int m_layers = 1;
+    std::vector<QRect> m_boundingBoxes;
+    std::vector<TSpriteFromSpritesheetInfoPointer> m_sprites;
+    bool m_hasAnimation = false;
+    bool m_opaque = false;
+    TSpriteAnimation m_animation;
 };
 
 // The program-wide stand-in for frame groups that cannot be drawn: pattern 1 x 1 x 1, one

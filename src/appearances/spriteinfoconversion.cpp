@@ -22,52 +22,52 @@ TSpriteFromSpritesheetInfoPointer locateSprite(quint32 spriteID, bool opaque,
                                                sprites::TSpritesheetsMetadataManager& metadata)
 {
     const sprites::TSpritesheetMetadata sheet = metadata.getSpritesheetMetadataForSprite(spriteID);
-    const QSize size = sprites::spriteSizeForType(sheet.m_SpriteType);
+    const QSize size = sprites::spriteSizeForType(sheet.m_spriteType);
     auto sprite = std::make_shared<sprites::TSpriteFromSpritesheetInfo>();
-    sprite->m_SpriteID = spriteID;
-    sprite->m_Opaque = opaque;
-    if (!size.isEmpty() && spriteID >= sheet.m_FirstSpriteID) {
+    sprite->m_spriteID = spriteID;
+    sprite->m_opaque = opaque;
+    if (!size.isEmpty() && spriteID >= sheet.m_firstSpriteID) {
         const quint32 perRow = static_cast<quint32>(sprites::SPRITESHEET_SIDE_LENGTH / size.width());
-        const quint32 offset = spriteID - sheet.m_FirstSpriteID;
+        const quint32 offset = spriteID - sheet.m_firstSpriteID;
         const quint64 row = offset / perRow;
         const quint64 rows = static_cast<quint64>(sprites::SPRITESHEET_SIDE_LENGTH / size.height());
         if (row < rows) {
-            sprite->m_SpritesheetID = sheet.m_SpritesheetID;
-            sprite->m_Rect = QRect(static_cast<int>(offset % perRow) * size.width(),
+            sprite->m_spritesheetID = sheet.m_spritesheetID;
+            sprite->m_rect = QRect(static_cast<int>(offset % perRow) * size.width(),
                                    static_cast<int>(row) * size.height(), size.width(), size.height());
-            sprite->m_Width = size.width();
-            sprite->m_Height = size.height();
+            sprite->m_width = size.width();
+            sprite->m_height = size.height();
             return sprite;
         }
     }
     // Never a wrapped offset: the sprite gets a place on no sheet.
-    sprite->m_SpritesheetID = sprites::INVALID_SPRITESHEET_ID;
-    sprite->m_Rect = QRect(0, 0, DEFAULT_BOX_SIDE, DEFAULT_BOX_SIDE);
-    sprite->m_Width = DEFAULT_BOX_SIDE;
-    sprite->m_Height = DEFAULT_BOX_SIDE;
+    sprite->m_spritesheetID = sprites::INVALID_SPRITESHEET_ID;
+    sprite->m_rect = QRect(0, 0, DEFAULT_BOX_SIDE, DEFAULT_BOX_SIDE);
+    sprite->m_width = DEFAULT_BOX_SIDE;
+    sprite->m_height = DEFAULT_BOX_SIDE;
     return sprite;
 }
 
 TSpriteAnimation makeAnimation(const protobuf::appearances::SpriteAnimation& message)
 {
     TSpriteAnimation animation;
-    animation.m_DefaultStartPhase = message.default_start_phase();
-    animation.m_Synchronized = message.synchronized();
-    if (!animation.m_Synchronized)
-        animation.m_RandomStartPhase = message.random_start_phase();
+    animation.m_defaultStartPhase = message.default_start_phase();
+    animation.m_synchronized = message.synchronized();
+    if (!animation.m_synchronized)
+        animation.m_randomStartPhase = message.random_start_phase();
     switch (message.loop_type()) {
     case protobuf::shared::ANIMATION_LOOP_TYPE_COUNTED:
-        animation.m_LoopKind = SPRITE_ANIMATION_LOOP_COUNTED;
-        animation.m_LoopCount = clampedInt(message.loop_count());
+        animation.m_loopKind = SPRITE_ANIMATION_LOOP_COUNTED;
+        animation.m_loopCount = clampedInt(message.loop_count());
         break;
     case protobuf::shared::ANIMATION_LOOP_TYPE_PINGPONG:
-        animation.m_LoopKind = SPRITE_ANIMATION_LOOP_PINGPONG;
+        animation.m_loopKind = SPRITE_ANIMATION_LOOP_PINGPONG;
         break;
     default:
-        animation.m_LoopKind = SPRITE_ANIMATION_LOOP_INFINITE;
+        animation.m_loopKind = SPRITE_ANIMATION_LOOP_INFINITE;
         break;
     }
-    animation.m_Phases.reserve(static_cast<std::size_t>(message.sprite_phase_size()));
+    animation.m_phases.reserve(static_cast<std::size_t>(message.sprite_phase_size()));
     for (const auto& phase : message.sprite_phase())
         animation.appendPhase(phase.duration_min(), phase.duration_max());
     return animation;
@@ -89,38 +89,38 @@ TSpriteInfo makeSpriteInfo(const protobuf::appearances::SpriteInfo& message,
                            sprites::TSpritesheetsMetadataManager& metadata)
 {
     TSpriteInfo info;
-    info.m_Sprites = makeSpritesFromSpritesheetInfos(message, metadata);
+    info.m_sprites = makeSpritesFromSpritesheetInfos(message, metadata);
 
     if (message.has_animation()) {
-        info.m_Animation = makeAnimation(message.animation());
-        info.m_HasAnimation = true;
+        info.m_animation = makeAnimation(message.animation());
+        info.m_hasAnimation = true;
     }
 
     QRect defaultBox(0, 0, DEFAULT_BOX_SIDE, DEFAULT_BOX_SIDE);
     if (message.has_bounding_square()) {
         const int side = clampedInt(message.bounding_square());
-        const int width = info.m_Sprites.empty() ? EMPTY_LIST_SPRITE_SIDE : info.m_Sprites.front()->m_Width;
-        const int height = info.m_Sprites.empty() ? EMPTY_LIST_SPRITE_SIDE : info.m_Sprites.front()->m_Height;
+        const int width = info.m_sprites.empty() ? EMPTY_LIST_SPRITE_SIDE : info.m_sprites.front()->m_width;
+        const int height = info.m_sprites.empty() ? EMPTY_LIST_SPRITE_SIDE : info.m_sprites.front()->m_height;
         defaultBox = QRect(0, 0, std::min(width, side), std::min(height, side));
         defaultBox.moveBottomRight(QPoint(width - 1, height - 1));
     }
 
     for (const auto& box : message.bounding_box_per_direction())
-        info.m_BoundingBoxes.emplace_back(clampedInt(box.x()), clampedInt(box.y()), clampedInt(box.width()),
+        info.m_boundingBoxes.emplace_back(clampedInt(box.x()), clampedInt(box.y()), clampedInt(box.width()),
                                           clampedInt(box.height()));
     // Every direction has a sprite, so a pattern wider than the sprite list only asks for boxes
     // of directions that cannot be drawn; they are not made (a damaged width would otherwise
     // ask for billions).
     const std::size_t directions = std::min<std::size_t>(
-        message.pattern_width(), std::max({info.m_Sprites.size(), info.m_BoundingBoxes.size(), std::size_t(1)}));
-    if (info.m_BoundingBoxes.size() < directions)
-        info.m_BoundingBoxes.resize(directions, defaultBox);
+        message.pattern_width(), std::max({info.m_sprites.size(), info.m_boundingBoxes.size(), std::size_t(1)}));
+    if (info.m_boundingBoxes.size() < directions)
+        info.m_boundingBoxes.resize(directions, defaultBox);
 
-    info.m_PatternWidth = clampedInt(message.pattern_width());
-    info.m_PatternHeight = clampedInt(message.pattern_height());
-    info.m_PatternDepth = clampedInt(message.pattern_depth());
-    info.m_Layers = clampedInt(message.layers());
-    info.m_Opaque = message.is_opaque();
+    info.m_patternWidth = clampedInt(message.pattern_width());
+    info.m_patternHeight = clampedInt(message.pattern_height());
+    info.m_patternDepth = clampedInt(message.pattern_depth());
+    info.m_layers = clampedInt(message.layers());
+    info.m_opaque = message.is_opaque();
     return info;
 }
 

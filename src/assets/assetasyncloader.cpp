@@ -36,7 +36,7 @@ void registerAssetMetaTypes()
 
 TAssetAsyncLoaderWorkQueue::TAssetAsyncLoaderWorkQueue()
 {
-    m_PendingAssets.max_load_factor(1.0f);
+    m_pendingAssets.max_load_factor(1.0f);
 }
 
 TAssetAsyncLoaderWorker::TAssetAsyncLoaderWorker(std::shared_ptr<TAssetAsyncLoaderWorkQueue> pWorkQueue,
@@ -58,19 +58,19 @@ void TAssetAsyncLoaderWorker::startLoading()
         std::optional<TAsset> job;
         bool prioritized = false;
         {
-            QMutexLocker locker(&queue.m_QueueMutex);
-            if (queue.m_PriorityAssets.empty() && queue.m_PendingAssets.empty())
-                queue.m_WorkAvailable.wait(&queue.m_QueueMutex, IDLE_WAIT_MSEC);
+            QMutexLocker locker(&queue.m_queueMutex);
+            if (queue.m_priorityAssets.empty() && queue.m_pendingAssets.empty())
+                queue.m_workAvailable.wait(&queue.m_queueMutex, IDLE_WAIT_MSEC);
             if (m_pStopFlag->load())
                 break;
-            if (!queue.m_PriorityAssets.empty()) {
-                job = queue.m_PriorityAssets.front();
-                queue.m_PriorityAssets.pop_front();
+            if (!queue.m_priorityAssets.empty()) {
+                job = queue.m_priorityAssets.front();
+                queue.m_priorityAssets.pop_front();
                 prioritized = true;
-            } else if (!queue.m_PendingAssets.empty()) {
-                const auto first = queue.m_PendingAssets.begin();
+            } else if (!queue.m_pendingAssets.empty()) {
+                const auto first = queue.m_pendingAssets.begin();
                 job = first->second;
-                queue.m_PendingAssets.erase(first);
+                queue.m_pendingAssets.erase(first);
             }
         }
         if (!job)
@@ -81,15 +81,15 @@ void TAssetAsyncLoaderWorker::startLoading()
         try {
             result.m_pBlob = m_pAssetFileSystemHelper->loadAsset(*job);
         } catch (const std::exception& error) {
-            result.m_ErrorText = error.what();
+            result.m_errorText = error.what();
         } catch (...) {
-            result.m_ErrorText = "unknown error";
+            result.m_errorText = "unknown error";
         }
-        if (!result.m_pBlob && result.m_ErrorText.empty())
-            result.m_ErrorText = "no file";
+        if (!result.m_pBlob && result.m_errorText.empty())
+            result.m_errorText = "no file";
         {
-            QMutexLocker locker(&queue.m_ResultMutex);
-            queue.m_Results.push_back(std::move(result));
+            QMutexLocker locker(&queue.m_resultMutex);
+            queue.m_results.push_back(std::move(result));
         }
         Q_EMIT assetLoaded();
     }
@@ -115,16 +115,16 @@ TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pAs
 
 TAssetAsyncLoader::~TAssetAsyncLoader()
 {
-    m_WorkerConnections.disconnectAll();
+    m_workerConnections.disconnectAll();
     stopLoading();
-    for (QThread* pThread : m_WorkerThreads) {
+    for (QThread* pThread : m_workerThreads) {
         pThread->quit();
         pThread->wait();
         // The thread has ended (its worker went with it), so it can go at once; a deferred
         // delete would wait for an event loop that may never run again.
         delete pThread;
     }
-    m_WorkerThreads.clear();
+    m_workerThreads.clear();
 }
 
 int TAssetAsyncLoader::workerCountForIdealThreadCount(int idealThreadCount)
@@ -143,40 +143,40 @@ void TAssetAsyncLoader::startWorkers(int workerCount)
         pWorker->moveToThread(pThread);
         connect(pThread, &QThread::finished, pWorker, &QObject::deleteLater);
         connect(pThread, &QThread::started, pWorker, &TAssetAsyncLoaderWorker::startLoading);
-        m_WorkerConnections.addConnection(connect(pWorker, &TAssetAsyncLoaderWorker::assetLoaded, this,
+        m_workerConnections.addConnection(connect(pWorker, &TAssetAsyncLoaderWorker::assetLoaded, this,
                                                   &TAssetAsyncLoader::onWorkerThreadAssetLoaded));
-        m_WorkerThreads.push_back(pThread);
+        m_workerThreads.push_back(pThread);
         pThread->start(QThread::NormalPriority);
     }
 }
 
 void TAssetAsyncLoader::addAssetToQueue(const TAsset& asset, bool prioritized)
 {
-    QMutexLocker locker(&m_pWorkQueue->m_QueueMutex);
+    QMutexLocker locker(&m_pWorkQueue->m_queueMutex);
     if (prioritized)
-        m_pWorkQueue->m_PriorityAssets.push_back(asset);
+        m_pWorkQueue->m_priorityAssets.push_back(asset);
     else
-        m_pWorkQueue->m_PendingAssets[asset.m_Filename] = asset;
-    m_pWorkQueue->m_WorkAvailable.wakeAll();
+        m_pWorkQueue->m_pendingAssets[asset.m_Filename] = asset;
+    m_pWorkQueue->m_workAvailable.wakeAll();
 }
 
 void TAssetAsyncLoader::stopLoading()
 {
     m_pStopFlag->store(true);
-    QMutexLocker locker(&m_pWorkQueue->m_QueueMutex);
-    m_pWorkQueue->m_PendingAssets.clear();
-    m_pWorkQueue->m_WorkAvailable.wakeAll();
+    QMutexLocker locker(&m_pWorkQueue->m_queueMutex);
+    m_pWorkQueue->m_pendingAssets.clear();
+    m_pWorkQueue->m_workAvailable.wakeAll();
 }
 
 void TAssetAsyncLoader::priorityLoadOfSpritesheet(marok::sprites::TSpritesheetID SpritesheetID)
 {
-    QMutexLocker locker(&m_pWorkQueue->m_QueueMutex);
-    const auto found = m_pWorkQueue->m_PendingAssets.find(SpritesheetID);
-    if (found == m_pWorkQueue->m_PendingAssets.end())
+    QMutexLocker locker(&m_pWorkQueue->m_queueMutex);
+    const auto found = m_pWorkQueue->m_pendingAssets.find(SpritesheetID);
+    if (found == m_pWorkQueue->m_pendingAssets.end())
         return;
-    m_pWorkQueue->m_PriorityAssets.push_back(found->second);
-    m_pWorkQueue->m_PendingAssets.erase(found);
-    m_pWorkQueue->m_WorkAvailable.wakeAll();
+    m_pWorkQueue->m_priorityAssets.push_back(found->second);
+    m_pWorkQueue->m_pendingAssets.erase(found);
+    m_pWorkQueue->m_workAvailable.wakeAll();
 }
 
 void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
@@ -185,24 +185,24 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
     for (;;) {
         TAssetLoadResult result;
         {
-            QMutexLocker locker(&m_pWorkQueue->m_ResultMutex);
-            if (m_pWorkQueue->m_Results.empty())
+            QMutexLocker locker(&m_pWorkQueue->m_resultMutex);
+            if (m_pWorkQueue->m_results.empty())
                 return;
-            result = std::move(m_pWorkQueue->m_Results.front());
-            m_pWorkQueue->m_Results.pop_front();
+            result = std::move(m_pWorkQueue->m_results.front());
+            m_pWorkQueue->m_results.pop_front();
         }
         // A slot is an event-loop boundary: a receiver's exception ends here, per asset.
         try {
-            if (result.m_ErrorText.empty())
-                Q_EMIT assetLoaded(result.m_Asset, result.m_pBlob);
-            else if (result.m_Asset.m_ReportLoadError)
-                Q_EMIT assetLoadError(result.m_Asset, result.m_ErrorText);
+            if (result.m_errorText.empty())
+                Q_EMIT assetLoaded(result.m_asset, result.m_pBlob);
+            else if (result.m_asset.m_ReportLoadError)
+                Q_EMIT assetLoadError(result.m_asset, result.m_errorText);
             else
-                Q_EMIT assetLoadErrorIgnored(result.m_Asset);
+                Q_EMIT assetLoadErrorIgnored(result.m_asset);
         } catch (const std::exception& error) {
-            qCritical().noquote() << "Delivering asset" << result.m_Asset.m_Filename << "failed:" << error.what();
+            qCritical().noquote() << "Delivering asset" << result.m_asset.m_Filename << "failed:" << error.what();
         } catch (...) {
-            qCritical().noquote() << "Delivering asset" << result.m_Asset.m_Filename << "failed";
+            qCritical().noquote() << "Delivering asset" << result.m_asset.m_Filename << "failed";
         }
     }
 }

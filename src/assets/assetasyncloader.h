@@ -33,12 +33,12 @@ struct TAssetAsyncLoaderWorkQueue
 
     TAssetAsyncLoaderWorkQueue();
 
-    std::unordered_map<QString, TAsset, TFileNameHash> m_PendingAssets;
-    std::deque<TAsset> m_PriorityAssets;
-    std::deque<TAssetLoadResult> m_Results;
-    QMutex m_QueueMutex;
-    QMutex m_ResultMutex;
-    QWaitCondition m_WorkAvailable;
+    std::unordered_map<QString, TAsset, TFileNameHash> m_pendingAssets;
+    std::deque<TAsset> m_priorityAssets;
+    std::deque<TAssetLoadResult> m_results;
+    QMutex m_queueMutex;
+    QMutex m_resultMutex;
+    QWaitCondition m_workAvailable;
 };
 
 using TStopFlag = std::shared_ptr<std::atomic_bool>;
@@ -92,7 +92,7 @@ public:
 
     // 0 gives 1, above 4 gives 4 (compared as unsigned, so a negative count gives 4 too).
     static int workerCountForIdealThreadCount(int idealThreadCount);
-    int getWorkerCount() const { return static_cast<int>(m_WorkerThreads.size()); }
+    int getWorkerCount() const { return static_cast<int>(m_workerThreads.size()); }
     std::shared_ptr<TAssetAsyncLoaderWorkQueue> getWorkQueue() const { return m_pWorkQueue; }
 
 Q_SIGNALS:
@@ -114,10 +114,10 @@ private:
     void startWorkers(int workerCount);
 
     std::shared_ptr<TAssetFileSystemHelper> m_pAssetFileSystemHelper;
-    std::vector<QThread*> m_WorkerThreads;
+    std::vector<QThread*> m_workerThreads;
     std::shared_ptr<TAssetAsyncLoaderWorkQueue> m_pWorkQueue;
     TStopFlag m_pStopFlag;
-    ::shared::TQtConnectionManager m_WorkerConnections;
+    ::shared::TQtConnectionManager m_workerConnections;
 };
 
 }  // namespace marok::assets

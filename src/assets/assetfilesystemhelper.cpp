@@ -44,8 +44,8 @@ TAssetFileSystemHelper::TAssetFileSystemHelper(std::shared_ptr<marok::shared::TM
 {
     if (!m_pFileSystemHelper)
         throw std::invalid_argument("TAssetFileSystemHelper needs a file-system helper");
-    m_AssetsDirectory = m_pFileSystemHelper->getAssetsDirectory();
-    m_SoundsDirectory = m_pFileSystemHelper->getSoundsDirectory();
+    m_assetsDirectory = m_pFileSystemHelper->getAssetsDirectory();
+    m_soundsDirectory = m_pFileSystemHelper->getSoundsDirectory();
 }
 
 TAssetFileSystemHelper::~TAssetFileSystemHelper() = default;
@@ -58,12 +58,12 @@ bool TAssetFileSystemHelper::isSoundAssetType(int type)
 
 QDir TAssetFileSystemHelper::directoryOf(const TAsset& asset) const
 {
-    return isSoundAssetType(asset.m_Type) ? m_SoundsDirectory : m_AssetsDirectory;
+    return isSoundAssetType(asset.m_Type) ? m_soundsDirectory : m_assetsDirectory;
 }
 
 void TAssetFileSystemHelper::removeFileFromAssetsDirectory(const QString& fileName) const
 {
-    m_pFileSystemHelper->getFileSystemHelper()->removeFile(confinedAssetFilePath(m_AssetsDirectory, fileName));
+    m_pFileSystemHelper->getFileSystemHelper()->removeFile(confinedAssetFilePath(m_assetsDirectory, fileName));
 }
 
 QString TAssetFileSystemHelper::getAssetFilePath(const TAsset& asset) const
@@ -87,7 +87,7 @@ void TAssetFileSystemHelper::forEachLocalFileDecideWhetherItShouldBeRetained(
     if (!decide)
         throw std::bad_function_call();
     m_pFileSystemHelper->getFileSystemHelper()->forEachFileInDirectory(
-        m_AssetsDirectory.absolutePath(), [this, &decide](const ::shared::TLocalFileInfo& info) {
+        m_assetsDirectory.absolutePath(), [this, &decide](const ::shared::TLocalFileInfo& info) {
             const QString fileName = QFileInfo(info.filePath).fileName();
             if (!decide(fileName))
                 removeFileFromAssetsDirectory(fileName);

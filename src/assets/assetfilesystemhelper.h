@@ -38,7 +38,8 @@ public:
     // Deletes every file of the assets directory (not of the sounds directory) for which
     // `decide`, given the bare file name, returns false. An empty `decide` throws
     // std::bad_function_call.
-    virtual void forEachLocalFileDecideWhetherItShouldBeRetained(const std::function<bool(const QString&)>& decide) const;
+    virtual void forEachLocalFileDecideWhetherItShouldBeRetained(
+        const std::function<bool(const QString&)>& decide) const;
     // Always in the assets directory, whatever the asset's type.
     virtual void removeAssetFile(const TAsset& asset) const;
     virtual QByteArray readAssetFile(const TAsset& asset) const;
@@ -55,8 +56,8 @@ private:
     QDir directoryOf(const TAsset& asset) const;
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    QDir m_AssetsDirectory;
-    QDir m_SoundsDirectory;
+    QDir m_assetsDirectory;
+    QDir m_soundsDirectory;
 };
 
 // `fileName` joined to `directory`, or std::runtime_error with the reason when the name would

@@ -27,29 +27,27 @@ auto& required(const TPointer& pCollaborator, const char* name)
 
 }  // namespace
 
-TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-                             std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
-                             std::shared_ptr<sound::TSoundManager> pSoundManager,
-                             std::shared_ptr<game::TTraderStorage> pTraderStorage,
-                             TStaticContentInformationConsumer StaticContentInformationConsumer,
-                             TStaticMapDataConsumer StaticMapDataConsumer,
-                             std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>
-                                 pCyclopediaMapStaticDataStorage,
-                             QObject* pParent)
+TAssetHandler::TAssetHandler(
+    std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
+    std::shared_ptr<sound::TSoundManager> pSoundManager, std::shared_ptr<game::TTraderStorage> pTraderStorage,
+    TStaticContentInformationConsumer StaticContentInformationConsumer, TStaticMapDataConsumer StaticMapDataConsumer,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage, QObject* pParent)
     : QObject(pParent)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pSoundMetadataManager(std::move(pSoundMetadataManager))
     , m_pSoundManager(std::move(pSoundManager))
     , m_pTraderStorage(std::move(pTraderStorage))
-    , m_StaticContentInformationConsumer(std::move(StaticContentInformationConsumer))
-    , m_StaticMapDataConsumer(std::move(StaticMapDataConsumer))
+    , m_staticContentInformationConsumer(std::move(StaticContentInformationConsumer))
+    , m_staticMapDataConsumer(std::move(StaticMapDataConsumer))
     , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
     if (m_pCyclopediaMapStaticDataStorage)
-        connect(m_pCyclopediaMapStaticDataStorage.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad,
-                this, &TAssetHandler::newAssetDataToLoad);
+        connect(m_pCyclopediaMapStaticDataStorage.get(),
+                &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, this,
+                &TAssetHandler::newAssetDataToLoad);
     if (m_pSoundMetadataManager)
         connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::newAssetDataToLoad, this,
                 &TAssetHandler::newAssetDataToLoad);
@@ -79,13 +77,14 @@ void TAssetHandler::handleAssetData(marok::assets::TAsset Asset, std::shared_ptr
         break;
     }
     case AssetTypeStaticData:
-        m_StaticContentInformationConsumer(readStaticContentInformation(blob.getData()));
+        m_staticContentInformationConsumer(readStaticContentInformation(blob.getData()));
         break;
     case AssetTypeStaticMapData:
-        m_StaticMapDataConsumer(readStaticMapData(blob.getData()));
+        m_staticMapDataConsumer(readStaticMapData(blob.getData()));
         break;
     case AssetTypeMap:
-        required(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage").readMapAssetData(blob.getData());
+        required(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage")
+            .readMapAssetData(blob.getData());
         break;
     case AssetTypeSounds:
         required(m_pSoundMetadataManager, "m_pSoundMetadataManager").readSoundMetadata(blob.getData(), Asset);

@@ -85,8 +85,8 @@ private:
     std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
     std::shared_ptr<sound::TSoundManager> m_pSoundManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
-    TStaticContentInformationConsumer m_StaticContentInformationConsumer;
-    TStaticMapDataConsumer m_StaticMapDataConsumer;
+    TStaticContentInformationConsumer m_staticContentInformationConsumer;
+    TStaticMapDataConsumer m_staticMapDataConsumer;
     sprites::TSpritesMetadataManagerPointer m_pSpritesheetsMetadataManager;
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
 };

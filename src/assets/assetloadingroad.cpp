@@ -27,14 +27,15 @@ void connectAssetLoading(TAssetManager& manager, TAssetHandler& handler, TAssetA
     QObject::connect(&manager, &TAssetManager::spritesheetMetadataComplete, &handler,
                      &TAssetHandler::handleSpritesheetMetadata);
     QObject::connect(&manager, &TAssetManager::assetDataAccessible, &handler, &TAssetHandler::handleAssetData);
-    QObject::connect(&handler, &TAssetHandler::newAssetDataToLoad, &manager, &TAssetManager::onNewAdditionalAssetToLoad);
+    QObject::connect(&handler, &TAssetHandler::newAssetDataToLoad, &manager,
+                     &TAssetManager::onNewAdditionalAssetToLoad);
     QObject::connect(&spritesheetManager, &sprites::TSpritesheetManager::spritesheetMissing, &loader,
                      &TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
 
 TAssetLoadingRoad::TAssetLoadingRoad(const QString& baseDirectory, int idealThreadCount, unsigned spritesheetCacheSize)
     : m_pFileSystemHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(
-          QDir(baseDirectory), std::make_shared<::shared::TFileSystemHelper>()))
+        QDir(baseDirectory), std::make_shared<::shared::TFileSystemHelper>()))
     , m_pAssetFileSystemHelper(std::make_shared<TAssetFileSystemHelper>(m_pFileSystemHelper))
     , m_pLoader(idealThreadCount > 0 ? std::make_shared<TAssetAsyncLoader>(m_pAssetFileSystemHelper, idealThreadCount)
                                      : std::make_shared<TAssetAsyncLoader>(m_pAssetFileSystemHelper))

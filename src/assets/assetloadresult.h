@@ -17,9 +17,9 @@ namespace marok::assets {
 // One finished job of the asset loader: the opened file, or the reason it could not be opened.
 struct TAssetLoadResult
 {
-    TAsset m_Asset;
+    TAsset m_asset;
     std::shared_ptr<::shared::TReadOnlyMemoryBlob> m_pBlob;  // null on failure
-    std::string m_ErrorText;                                 // empty on success
+    std::string m_errorText;                                 // empty on success
 };
 
 // Registers TAsset, the blob pointer and std::string for queued signals; safe to call more

@@ -32,7 +32,9 @@ QString decodeFailureText(const QString& fileName, const char* reason)
 }  // namespace
 
 TAssetManager::TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject* pParent)
-    : QObject(pParent), m_pLoader(std::move(pLoader)), m_pContentCatalog(std::make_shared<TContentCatalog>())
+    : QObject(pParent)
+    , m_pLoader(std::move(pLoader))
+    , m_pContentCatalog(std::make_shared<TContentCatalog>())
 {
     registerAssetMetaTypes();
     ::shared::registerNormalizedProgressMetaType();
@@ -87,7 +89,7 @@ void TAssetManager::terminateLoader()
 void TAssetManager::requestAsset(const TAsset& asset, bool prioritized)
 {
     m_pLoader->addAssetToQueue(asset, prioritized);
-    m_ExpectedAssets.insert(asset.m_Filename);
+    m_expectedAssets.insert(asset.m_Filename);
 }
 
 void TAssetManager::onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized)
@@ -110,7 +112,7 @@ void TAssetManager::loadCatalog(const TAsset& asset, const ::shared::TReadOnlyMe
         auto pCatalog = std::make_shared<TContentCatalog>();
         readCatalogData(*pCatalog, blob.getData());
         m_pContentCatalog = std::move(pCatalog);
-        m_ContentCatalogLoaded = true;
+        m_contentCatalogLoaded = true;
     } else if (asset.m_Type == AssetTypeSoundCatalog) {
         auto pCatalog = std::make_shared<TSoundCatalog>();
         readCatalogData(*pCatalog, blob.getData());
@@ -141,8 +143,8 @@ void TAssetManager::deliverAsset(const TAsset& asset, const std::shared_ptr<::sh
         reportError(loadFailureText(asset.m_Filename, QStringLiteral("unknown error")));
         return;
     }
-    m_LoadedAssets.insert(asset.m_Filename);
-    m_SettledAssets.insert(asset.m_Filename);
+    m_loadedAssets.insert(asset.m_Filename);
+    m_settledAssets.insert(asset.m_Filename);
     if (asset.m_Type == AssetTypeAppearances && m_State == LOADING_ASSETS)
         m_State = APPEARANCES_LOADED;
 }
@@ -160,7 +162,7 @@ void TAssetManager::assetLoaded(marok::assets::TAsset Asset,
             reportError(decodeFailureText(Asset.m_Filename, failure.what()));
             return;
         }
-        if (m_ContentCatalogLoaded && m_pContentCatalog->isValid() && m_pSoundCatalog && m_pSoundCatalog->isValid())
+        if (m_contentCatalogLoaded && m_pContentCatalog->isValid() && m_pSoundCatalog && m_pSoundCatalog->isValid())
             requestCatalogEntries();
         emitProgressAndCheckCompletion();
         return;
@@ -183,7 +185,7 @@ void TAssetManager::assetLoadErrorIgnored(marok::assets::TAsset Asset)
 {
     if (m_State != LOADING_ASSETS && m_State != APPEARANCES_LOADED)
         return;
-    m_SettledAssets.insert(Asset.m_Filename);
+    m_settledAssets.insert(Asset.m_Filename);
     emitProgressAndCheckCompletion();
 }
 
@@ -193,9 +195,9 @@ void TAssetManager::emitProgressAndCheckCompletion()
         Q_EMIT normalizedProgress(::shared::NormalizedProgress{0, 1});
     else
         Q_EMIT normalizedProgress(::shared::NormalizedProgress{
-            m_LoadedAssets.size(), static_cast<int>(m_pContentCatalog->getEntries().size())});
-    if (m_State == COMPLETE || m_SettledAssets.isEmpty() || !m_ExpectedAssets.contains(m_SettledAssets)
-        || m_SettledAssets.size() != m_ExpectedAssets.size())
+            m_loadedAssets.size(), static_cast<int>(m_pContentCatalog->getEntries().size())});
+    if (m_State == COMPLETE || m_settledAssets.isEmpty() || !m_expectedAssets.contains(m_settledAssets)
+        || m_settledAssets.size() != m_expectedAssets.size())
         return;
     m_State = COMPLETE;
     qDebug().noquote() << "Asset loading complete";

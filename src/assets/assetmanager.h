@@ -60,8 +60,8 @@ public:
     void terminateLoader();
     bool hasLoader() const { return m_pLoader != nullptr; }
 
-    int getExpectedAssetCount() const { return m_ExpectedAssets.size(); }
-    int getLoadedAssetCount() const { return m_LoadedAssets.size(); }
+    int getExpectedAssetCount() const { return m_expectedAssets.size(); }
+    int getLoadedAssetCount() const { return m_loadedAssets.size(); }
 
 Q_SIGNALS:
     void error(QString Reason);
@@ -89,12 +89,12 @@ private:
     std::shared_ptr<TAssetAsyncLoader> m_pLoader;
     std::shared_ptr<TContentCatalog> m_pContentCatalog;
     std::shared_ptr<TSoundCatalog> m_pSoundCatalog;
-    bool m_ContentCatalogLoaded = false;
+    bool m_contentCatalogLoaded = false;
     int m_State = INITIAL;
-    QSet<QString> m_LoadedAssets;
+    QSet<QString> m_loadedAssets;
     // Delivered assets and silently dropped failures.
-    QSet<QString> m_SettledAssets;
-    QSet<QString> m_ExpectedAssets;
+    QSet<QString> m_settledAssets;
+    QSet<QString> m_expectedAssets;
 };
 
 }  // namespace marok::assets

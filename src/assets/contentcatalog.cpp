@@ -30,14 +30,15 @@ void TContentCatalog::onAssetRead(const TAsset& asset, const QJsonObject& entry)
         const int spriteType = entry.value(spriteTypeKey).toInt();
         // A sheet whose sprites have no size could not be laid out (the row length would be 0).
         if (sprites::spriteSizeForType(spriteType).isEmpty()) {
-            qWarning().noquote() << QStringLiteral("Spritesheet '%1' has the unknown sprite type %2 and is not registered")
+            qWarning().noquote() << QStringLiteral(
+                                        "Spritesheet '%1' has the unknown sprite type %2 and is not registered")
                                         .arg(asset.m_Filename)
                                         .arg(spriteType);
             return;
         }
-        m_pSpritesheetsMetadataManager->addSpritesheet({asset.m_Filename,
-                                                        static_cast<quint32>(entry.value(firstKey).toInt()),
-                                                        static_cast<quint32>(entry.value(lastKey).toInt()), spriteType});
+        m_pSpritesheetsMetadataManager->addSpritesheet(
+            {asset.m_Filename, static_cast<quint32>(entry.value(firstKey).toInt()),
+             static_cast<quint32>(entry.value(lastKey).toInt()), spriteType});
     } else if (asset.m_Type == AssetTypeAppearances) {
         const QString versionKey = QStringLiteral("version");
         if (validator.value(versionKey).isInteger().isValid())

@@ -74,7 +74,8 @@ std::optional<TRecord> findRecord(const std::vector<TRecord>& table, TId id, TId
 template <typename TRecord, typename TId>
 void sortById(std::vector<TRecord>& table, TId TRecord::*pId)
 {
-    std::sort(table.begin(), table.end(), [pId](const TRecord& left, const TRecord& right) { return left.*pId < right.*pId; });
+    std::sort(table.begin(), table.end(),
+              [pId](const TRecord& left, const TRecord& right) { return left.*pId < right.*pId; });
 }
 
 }  // namespace
@@ -114,9 +115,8 @@ cyclopedia::TStaticContentInformation readStaticContentInformation(const QByteAr
         house.m_shop = entry.is_shop();
         const auto& entrance = entry.entrance();
         // Wire coordinates are 16 bits (x, y) and 8 bits (z).
-        house.m_entrance = marok::worldmap::TWorldMapCoordinate(static_cast<quint16>(entrance.x()),
-                                                                static_cast<quint16>(entrance.y()),
-                                                                static_cast<quint8>(entrance.z()));
+        house.m_entrance = marok::worldmap::TWorldMapCoordinate(
+            static_cast<quint16>(entrance.x()), static_cast<quint16>(entrance.y()), static_cast<quint8>(entrance.z()));
         information.m_houses.push_back(std::move(house));
     }
 
@@ -246,7 +246,8 @@ cyclopedia::TStaticHouseMapArea getStaticHouseMapArea(quint32 houseId)
 {
     cyclopedia::TStaticHouseMapArea placeholder;
     placeholder.m_houseId = houseId;
-    return findRecord(tables().houseMapAreas, houseId, &cyclopedia::TStaticHouseMapArea::m_houseId).value_or(placeholder);
+    return findRecord(tables().houseMapAreas, houseId, &cyclopedia::TStaticHouseMapArea::m_houseId)
+        .value_or(placeholder);
 }
 
 std::vector<quint32> getStaticQuestIds()

@@ -56,17 +56,17 @@ public:
 
 private:
     // SecByteBlock zeroes its memory before freeing it.
-    CryptoPP::SecByteBlock m_XteaKey;
-    CryptoPP::AutoSeededRandomPool m_RandomPool;
+    CryptoPP::SecByteBlock m_xteaKey;
+    CryptoPP::AutoSeededRandomPool m_randomPool;
     std::shared_ptr<shared::TXteaHelper> m_pXteaHelper;
-    QString m_CharacterName;
-    QString m_SessionKey;
-    QString m_Email;
-    QString m_Password;
-    QString m_SessionKeyDigest;
-    QString m_SecondaryConnectionToken;
-    qint32 m_AssetsVersion = 0;
-    bool m_SecondaryConnectionReady = false;
+    QString m_characterName;
+    QString m_sessionKey;
+    QString m_email;
+    QString m_password;
+    QString m_sessionKeyDigest;
+    QString m_secondaryConnectionToken;
+    qint32 m_assetsVersion = 0;
+    bool m_secondaryConnectionReady = false;
 };
 
 }  // namespace marok::authentication

@@ -164,8 +164,7 @@ bool TAuthenticationJsonDocumentHelper::parseCharacter(const QJsonObject& object
     return true;
 }
 
-void TAuthenticationJsonDocumentHelper::parseCharactersAndWorlds(const QJsonObject& answer,
-                                                                 TCharacterList& characters,
+void TAuthenticationJsonDocumentHelper::parseCharactersAndWorlds(const QJsonObject& answer, TCharacterList& characters,
                                                                  TWorldList& worlds) const
 {
     const QJsonValue playData = answer.value(QStringLiteral("playdata"));

@@ -45,9 +45,10 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_pClock(std::move(pClock))
 {
     qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>("std::shared_ptr<marok::input::IGameAction>");
-    m_FingerprintSalt.resize(FINGERPRINT_SALT_LENGTH);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(m_FingerprintSalt.data()),
-                                         reinterpret_cast<quint32*>(m_FingerprintSalt.data() + FINGERPRINT_SALT_LENGTH));
+    m_fingerprintSalt.resize(FINGERPRINT_SALT_LENGTH);
+    QRandomGenerator::system()->generate(
+        reinterpret_cast<quint32*>(m_fingerprintSalt.data()),
+        reinterpret_cast<quint32*>(m_fingerprintSalt.data() + FINGERPRINT_SALT_LENGTH));
     buildStates();
     buildTransitions();
     connectStateSlots();
@@ -111,7 +112,8 @@ void TAuthenticationProcessController::buildTransitions()
     m_pShowLoginWaitingDialog->addTransition(pDialogs, &IAuthenticationDialogs::messageDiscarded, m_pLoginAborted);
 
     m_pPostLoginDialogs->addTransition(m_pPostLoginDialogs, &QState::finished, m_pShowCharacterSelection);
-    m_pShowReturnerReward->addTransition(pDialogs, &IAuthenticationDialogs::returnerRewardClosed, m_pShowEmergencyDialog);
+    m_pShowReturnerReward->addTransition(pDialogs, &IAuthenticationDialogs::returnerRewardClosed,
+                                         m_pShowEmergencyDialog);
     m_pShowReturnerReward->addTransition(this, &T::advanceStateMachine, m_pShowEmergencyDialog);
     m_pShowEmergencyDialog->addTransition(pDialogs, &IAuthenticationDialogs::emergencyMessageClosed,
                                           m_pShowCharacterTradeDuePayment);
@@ -126,7 +128,8 @@ void TAuthenticationProcessController::buildTransitions()
     m_pLoginFailed->addTransition(pDialogs, &IAuthenticationDialogs::messageAccepted, m_pLoginAborted);
     m_pShowTwoFactorTokenInput->addTransition(pDialogs, &IAuthenticationDialogs::twoFactorTokenEntered,
                                               m_pShowLoginWaitingDialog);
-    m_pShowTwoFactorTokenInput->addTransition(pDialogs, &IAuthenticationDialogs::twoFactorTokenAborted, m_pLoginAborted);
+    m_pShowTwoFactorTokenInput->addTransition(pDialogs, &IAuthenticationDialogs::twoFactorTokenAborted,
+                                              m_pLoginAborted);
     m_pShowTwoFactorEMailInput->addTransition(pDialogs, &IAuthenticationDialogs::eMailCodeEntered,
                                               m_pShowLoginWaitingDialog);
     m_pShowTwoFactorEMailInput->addTransition(pDialogs, &IAuthenticationDialogs::eMailCodeAborted, m_pLoginAborted);
@@ -181,7 +184,7 @@ void TAuthenticationProcessController::connectStateSlots()
 QByteArray TAuthenticationProcessController::credentialsFingerprint(const QString& email, const QString& password) const
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(m_FingerprintSalt);
+    hash.addData(m_fingerprintSalt);
     hash.addData(email.toUtf8());
     hash.addData(QByteArray(1, '\0'));
     hash.addData(password.toUtf8());
@@ -200,17 +203,17 @@ quint32 TAuthenticationProcessController::nowSeconds() const
 
 void TAuthenticationProcessController::forgetPassword()
 {
-    m_AccountLoginData.password.clear();
+    m_accountLoginData.password.clear();
 }
 
 void TAuthenticationProcessController::startMachineWith(TStartedSlot onStarted)
 {
     if (isRunning()) {
-        m_PendingStart = onStarted;
+        m_pendingStart = onStarted;
         return;
     }
-    QObject::disconnect(m_StartedConnection);
-    m_StartedConnection = connect(this, &QStateMachine::started, this, onStarted);
+    QObject::disconnect(m_startedConnection);
+    m_startedConnection = connect(this, &QStateMachine::started, this, onStarted);
     start();
 }
 
@@ -218,30 +221,31 @@ void TAuthenticationProcessController::requestStop()
 {
     if (!isRunning())
         return;
-    m_StopPending = true;
+    m_stopPending = true;
     stop();
 }
 
 void TAuthenticationProcessController::onMachineHalted()
 {
-    m_StopPending = false;
-    if (const TStartedSlot pendingStart = std::exchange(m_PendingStart, nullptr))
+    m_stopPending = false;
+    if (const TStartedSlot pendingStart = std::exchange(m_pendingStart, nullptr))
         startMachineWith(pendingStart);
 }
 
 void TAuthenticationProcessController::loginWithCredentials(const QString& email, const QString& password)
 {
     const QByteArray fingerprint = credentialsFingerprint(email, password);
-    const bool otherCredentials = fingerprint != m_CredentialsFingerprint;
-    m_CredentialsFingerprint = fingerprint;
-    m_AccountLoginData.email = email;
-    m_AccountLoginData.password = password;
-    m_AccountLoginData.stayLoggedIn = m_pClientOptions->getBoolOption(EClientOption::SessionRemainLoggedIn);
-    m_AccountLoginData.twoFactorToken.clear();
-    m_AccountLoginData.emailCode.clear();
+    const bool otherCredentials = fingerprint != m_credentialsFingerprint;
+    m_credentialsFingerprint = fingerprint;
+    m_accountLoginData.email = email;
+    m_accountLoginData.password = password;
+    m_accountLoginData.stayLoggedIn = m_pClientOptions->getBoolOption(EClientOption::SessionRemainLoggedIn);
+    m_accountLoginData.twoFactorToken.clear();
+    m_accountLoginData.emailCode.clear();
     m_pClientOptions->setStringOption(EClientOption::LoginEmailAddress,
-                                      m_pClientOptions->getBoolOption(EClientOption::RememberLoginEmail) ? email : QString());
-    if (!isRunning() || m_StopPending) {
+                                      m_pClientOptions->getBoolOption(EClientOption::RememberLoginEmail) ? email
+                                                                                                         : QString());
+    if (!isRunning() || m_stopPending) {
         startMachineWith(&TAuthenticationProcessController::onLoginStateMachineStarted);
         return;
     }
@@ -256,9 +260,9 @@ void TAuthenticationProcessController::loginWithCredentials(const QString& email
 
 void TAuthenticationProcessController::returnToCharacterSelection()
 {
-    if (!m_Authenticated)
+    if (!m_authenticated)
         return;
-    if (isRunning() && !m_StopPending)
+    if (isRunning() && !m_stopPending)
         Q_EMIT advanceStateMachineDirectlyToCharacterSelection();
     else
         startMachineWith(&TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection);
@@ -266,14 +270,14 @@ void TAuthenticationProcessController::returnToCharacterSelection()
 
 void TAuthenticationProcessController::resetAuthentication()
 {
-    m_AccountLoginData.email.clear();
-    m_AccountLoginData.password.clear();
-    m_AccountLoginData.sessionKey.clear();
-    m_CredentialsFingerprint.clear();
+    m_accountLoginData.email.clear();
+    m_accountLoginData.password.clear();
+    m_accountLoginData.sessionKey.clear();
+    m_credentialsFingerprint.clear();
     m_pCharacterSelection->setCharacters(TCharacterList(), TWorldList(), TPlaySessionData());
     m_pCharacterSelection->setLastSelectedCharacterName(QString());
-    if (m_Authenticated) {
-        m_Authenticated = false;
+    if (m_authenticated) {
+        m_authenticated = false;
         Q_EMIT authenticatedChanged(false);
     }
     m_pPremiumTimeStorage->reset();
@@ -281,7 +285,7 @@ void TAuthenticationProcessController::resetAuthentication()
 
 void TAuthenticationProcessController::stopAuthentication()
 {
-    m_PendingStart = nullptr;
+    m_pendingStart = nullptr;
     requestStop();
     m_pCharacterSelection->close();
     m_pDialogs->closeTwoFactorTokenInput();
@@ -290,13 +294,13 @@ void TAuthenticationProcessController::stopAuthentication()
 
 void TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection()
 {
-    QObject::disconnect(m_StartedConnection);
+    QObject::disconnect(m_startedConnection);
     Q_EMIT advanceStateMachineDirectlyToCharacterSelection();
 }
 
 void TAuthenticationProcessController::onLoginStateMachineStarted()
 {
-    QObject::disconnect(m_StartedConnection);
+    QObject::disconnect(m_startedConnection);
     Q_EMIT advanceStateMachineToLoginUpload();
 }
 
@@ -304,7 +308,7 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateEntered()
 {
     m_pDialogs->showMessage(qtTrId("loginwait_caption"), qtTrId("loginwait_text"),
                             IAuthenticationDialogs::EMessageButtons::Cancel);
-    m_pUploader->uploadLoginRequest(m_AccountLoginData);
+    m_pUploader->uploadLoginRequest(m_accountLoginData);
 }
 
 void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
@@ -315,8 +319,8 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 void TAuthenticationProcessController::onLoginFailedStateEntered()
 {
     const QString text = m_pUploader->getLastErrorCode() == TLoginRequestUploader::JSON_PARSE_ERROR_CODE
-                             ? qtTrId("login_failed_error_message")
-                             : m_pUploader->getLastErrorText();
+        ? qtTrId("login_failed_error_message")
+        : m_pUploader->getLastErrorText();
     m_pDialogs->showMessage(qtTrId("loginerror_caption"), text, IAuthenticationDialogs::EMessageButtons::Ok);
 }
 
@@ -332,7 +336,7 @@ void TAuthenticationProcessController::onShowTwoFactorTokenInputStateEntered()
 
 void TAuthenticationProcessController::onShowTwoFactorTokenInputStateLeft()
 {
-    m_AccountLoginData.twoFactorToken = m_pDialogs->twoFactorTokenText();
+    m_accountLoginData.twoFactorToken = m_pDialogs->twoFactorTokenText();
 }
 
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
@@ -342,18 +346,20 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateEntered()
 
 void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 {
-    m_AccountLoginData.emailCode = m_pDialogs->eMailCodeText();
+    m_accountLoginData.emailCode = m_pDialogs->eMailCodeText();
 }
 
 void TAuthenticationProcessController::onRequestNewEMailCode()
 {
-    m_pUploader->upload(m_pUploader->getUrl(), m_pUploader->getJsonHelper()->createEMailCodeRequest(m_AccountLoginData));
+    m_pUploader->upload(m_pUploader->getUrl(),
+                        m_pUploader->getJsonHelper()->createEMailCodeRequest(m_accountLoginData));
 }
 
 void TAuthenticationProcessController::onTooManyEMailCodeRequests()
 {
     m_pDialogs->setEMailCodeResendButtonVisible(false);
-    m_pDialogs->showEMailCodeAdditionalInfo(qtTrId("request_two_factor_email_code_new_request_reply_too_many_requests"));
+    m_pDialogs->showEMailCodeAdditionalInfo(
+        qtTrId("request_two_factor_email_code_new_request_reply_too_many_requests"));
 }
 
 void TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently()
@@ -422,13 +428,13 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     forgetPassword();
     const TCharacterList characters = m_pUploader->getCharacters();
     const TPlaySessionData& session = m_pUploader->getPlaySessionData();
-    m_AccountLoginData.sessionKey = session.sessionKey;
+    m_accountLoginData.sessionKey = session.sessionKey;
     m_pPremiumTimeStorage->setPremium(session.isPremium, session.premiumUntil);
     m_pNewsStorage->setReturnerState(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionRefreshCompendiumNews>());
-    if (!m_Authenticated) {
-        m_Authenticated = true;
+    if (!m_authenticated) {
+        m_authenticated = true;
         Q_EMIT authenticatedChanged(true);
     }
     m_pCharacterSelection->setAccountPremiumStatus(m_pPremiumTimeStorage->premiumStatus(),
@@ -450,19 +456,19 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateLeft()
 
 void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
 {
-    m_CharacterLoginQueue = m_pCharacterSelection->characterLoginQueue();
-    if (!m_CharacterLoginQueue.isEmpty())
-        m_pCharacterSelection->setLastSelectedCharacterName(m_CharacterLoginQueue.first().characterName);
+    m_characterLoginQueue = m_pCharacterSelection->characterLoginQueue();
+    if (!m_characterLoginQueue.isEmpty())
+        m_pCharacterSelection->setLastSelectedCharacterName(m_characterLoginQueue.first().characterName);
     // The game client logs in exactly one character; any other choice goes back to the list.
-    if (m_CharacterLoginQueue.size() != 1) {
-        qWarning() << "Game server login needs exactly one chosen character, got" << m_CharacterLoginQueue.size();
+    if (m_characterLoginQueue.size() != 1) {
+        qWarning() << "Game server login needs exactly one chosen character, got" << m_characterLoginQueue.size();
         Q_EMIT advanceStateMachineBackToCharacterSelection();
         return;
     }
     const int loadingState = m_pAssetLoadingState->loadingState();
     const bool mayProceed = loadingState == IAssetLoadingState::ALL_ASSETS_LOADED
-                            || (m_pClientOptions->getBoolOption(EClientOption::QuickLogin)
-                                && loadingState == IAssetLoadingState::USER_INTERFACE_ASSETS_LOADED);
+        || (m_pClientOptions->getBoolOption(EClientOption::QuickLogin)
+            && loadingState == IAssetLoadingState::USER_INTERFACE_ASSETS_LOADED);
     if (mayProceed) {
         Q_EMIT requestCharacterGameserverLogin();
         Q_EMIT advanceStateMachine();
@@ -505,17 +511,18 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::i
         return;
     switch (pGameAction->getType()) {
     case marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID: {
-        const auto* pAction = dynamic_cast<const marok::input::TGameActionFinishedTutorialForCharacter*>(pGameAction.get());
+        const auto* pAction = dynamic_cast<const marok::input::TGameActionFinishedTutorialForCharacter*>(
+            pGameAction.get());
         if (!pAction)
             return;
         m_pCharacterSelection->clearTutorialFlag(pAction->getCharacterName());
         m_pUploader->clearTutorialFlag(pAction->getCharacterName());
-        m_CharacterLoginQueue = m_pCharacterSelection->characterLoginQueue();
+        m_characterLoginQueue = m_pCharacterSelection->characterLoginQueue();
         break;
     }
     case marok::input::TGameActionTournamentTicketPurchaseStateChanged::TYPE_ID: {
-        const auto* pAction =
-            dynamic_cast<const marok::input::TGameActionTournamentTicketPurchaseStateChanged*>(pGameAction.get());
+        const auto* pAction = dynamic_cast<const marok::input::TGameActionTournamentTicketPurchaseStateChanged*>(
+            pGameAction.get());
         if (pAction)
             m_pUploader->setTournamentTicketPurchaseState(pAction->getState());
         break;

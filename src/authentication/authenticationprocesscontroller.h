@@ -56,9 +56,9 @@ public:
     void loginWithCredentials(const QString& email, const QString& password);
     void returnToCharacterSelection();
     void resetAuthentication();
-    TAccountLoginData getAccountLoginData() const { return m_AccountLoginData; }
-    QList<TCharacterLoginData> getCharacterLoginQueue() const { return m_CharacterLoginQueue; }
-    bool isAuthenticated() const { return m_Authenticated; }
+    TAccountLoginData getAccountLoginData() const { return m_accountLoginData; }
+    QList<TCharacterLoginData> getCharacterLoginQueue() const { return m_characterLoginQueue; }
+    bool isAuthenticated() const { return m_authenticated; }
 
     virtual void stopAuthentication();
 
@@ -129,17 +129,17 @@ private:
     IAuthenticationDialogs* m_pDialogs;
     std::shared_ptr<::shared::IClockService> m_pClock;
 
-    TAccountLoginData m_AccountLoginData;
-    QList<TCharacterLoginData> m_CharacterLoginQueue;
-    bool m_Authenticated = false;
+    TAccountLoginData m_accountLoginData;
+    QList<TCharacterLoginData> m_characterLoginQueue;
+    bool m_authenticated = false;
     // Tells other credentials from the same ones after the password is forgotten.
-    QByteArray m_FingerprintSalt;
-    QByteArray m_CredentialsFingerprint;
-    QMetaObject::Connection m_StartedConnection;
+    QByteArray m_fingerprintSalt;
+    QByteArray m_credentialsFingerprint;
+    QMetaObject::Connection m_startedConnection;
     // A stop of a running machine takes effect from the event loop; a start asked for meanwhile
     // waits for it.
-    bool m_StopPending = false;
-    TStartedSlot m_PendingStart = nullptr;
+    bool m_stopPending = false;
+    TStartedSlot m_pendingStart = nullptr;
 
     QState* m_pIdle = nullptr;
     QState* m_pShowLoginWaitingDialog = nullptr;

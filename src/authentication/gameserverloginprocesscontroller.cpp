@@ -57,7 +57,8 @@ void TGameserverLoginProcessController::requestGameserverConnection(const TGames
     m_pLoginRequestData = std::make_shared<TGameserverLoginRequestData>(requestData);
     m_pLoginRequestData->accountLoginData.password.clear();
 
-    qInfo().noquote() << QStringLiteral("Request connection to gameserver %1 (unprotected: %2) requested (Charakter %3)")
+    qInfo().noquote() << QStringLiteral(
+                             "Request connection to gameserver %1 (unprotected: %2) requested (Charakter %3)")
                              .arg(protectedUrlText, unprotectedUrlText, character.characterName);
 
     const TAccountLoginData& account = requestData.accountLoginData;
@@ -65,7 +66,8 @@ void TGameserverLoginProcessController::requestGameserverConnection(const TGames
     m_pAuthenticationInfo->setSessionKey(account.sessionKey);
     m_pAuthenticationInfo->setEmail(account.email);
     m_pAuthenticationInfo->setPassword(QString());
-    m_pAuthenticationInfo->setSessionKeyDigest(sessionKeyDigest(*m_pHashHelper, m_pAuthenticationInfo->getSessionKey()));
+    m_pAuthenticationInfo->setSessionKeyDigest(
+        sessionKeyDigest(*m_pHashHelper, m_pAuthenticationInfo->getSessionKey()));
     m_pAuthenticationInfo->setAssetsVersion(requestData.assetsVersion);
 
     if (protectedUrl.isEmpty() && unprotectedUrl.isEmpty()) {
@@ -75,10 +77,12 @@ void TGameserverLoginProcessController::requestGameserverConnection(const TGames
         Q_EMIT disconnected();
         return;
     }
-    for (const auto& [url, address, port] : {std::tuple(protectedUrl, character.protectedAddress, character.protectedPort),
-                                             std::tuple(unprotectedUrl, character.unprotectedAddress, character.unprotectedPort)}) {
+    for (const auto& [url, address, port] :
+         {std::tuple(protectedUrl, character.protectedAddress, character.protectedPort),
+          std::tuple(unprotectedUrl, character.unprotectedAddress, character.unprotectedPort)}) {
         if (url.isEmpty())
-            qWarning().noquote() << QStringLiteral("Unusable gameserver address %1 port %2 skipped").arg(address).arg(port);
+            qWarning().noquote()
+                << QStringLiteral("Unusable gameserver address %1 port %2 skipped").arg(address).arg(port);
     }
 
     auto pUrlInfo = std::make_shared<marok::network::TDualConnectionUrlInfo>(protectedUrl, unprotectedUrl);
@@ -98,7 +102,8 @@ void TGameserverLoginProcessController::onGameserverTCPConnectionConnected(QUrl 
 
 void TGameserverLoginProcessController::onGameserverTCPConnectionSecondaryConnected(QUrl Url)
 {
-    qInfo().noquote() << QStringLiteral("Backup connection to gameserver %1 %2 established").arg(Url.toString(), worldName());
+    qInfo().noquote()
+        << QStringLiteral("Backup connection to gameserver %1 %2 established").arg(Url.toString(), worldName());
 }
 
 void TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected()

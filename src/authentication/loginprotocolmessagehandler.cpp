@@ -30,7 +30,7 @@ TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(
     std::shared_ptr<TAuthenticationAndEncryptionInfo> pAuthenticationInfo, QObject* pParent)
     : QObject(pParent)
     , m_pAuthenticationInfo(std::move(pAuthenticationInfo))
-    , m_ClientType(clientTypeForOperatingSystem(::shared::currentOperatingSystem()))
+    , m_clientType(clientTypeForOperatingSystem(::shared::currentOperatingSystem()))
 {
 }
 
@@ -39,9 +39,12 @@ TLoginProtocolMessageHandler::~TLoginProtocolMessageHandler() = default;
 qint32 TLoginProtocolMessageHandler::clientTypeForOperatingSystem(quint8 operatingSystem)
 {
     switch (operatingSystem) {
-    case 2: return CLIENT_TYPE_MACOS;
-    case 3: return CLIENT_TYPE_LINUX;
-    default: return CLIENT_TYPE_WINDOWS;
+    case 2:
+        return CLIENT_TYPE_MACOS;
+    case 3:
+        return CLIENT_TYPE_LINUX;
+    default:
+        return CLIENT_TYPE_WINDOWS;
     }
 }
 
@@ -96,7 +99,7 @@ void TLoginProtocolMessageHandler::answerWithLogin(const GameserverMessageLoginC
     if (refuseOversizedBlock(LOGIN_BLOCK_FIXED_LENGTH + characterName.size() + sessionKey.size()))
         return;
     GameclientMessageLogin login;
-    login.set_client_type(toProtocolClientType(m_ClientType));
+    login.set_client_type(toProtocolClientType(m_clientType));
     login.set_protocol_version(PROTOCOL_VERSION);
     login.set_client_version(clientVersionNumber(marok::shared::CLIENT_VERSION));
     login.set_client_version_text(marok::shared::fullVersionText().toStdString());
@@ -118,7 +121,8 @@ void TLoginProtocolMessageHandler::handleMessage(marok::protobuf::TGameserverMes
 {
     if (!pMessage || !pMessage->HasExtension(GameserverMessageLoginChallenge::extension))
         return;
-    const GameserverMessageLoginChallenge challenge = pMessage->GetExtension(GameserverMessageLoginChallenge::extension);
+    const GameserverMessageLoginChallenge challenge = pMessage->GetExtension(
+        GameserverMessageLoginChallenge::extension);
     answerLoginChallenge(challenge, pMessage->meta_data().connection_type());
 }
 

@@ -69,7 +69,7 @@ private:
                          marok::protobuf::protocol::CONNECTION_TYPE connectionType);
 
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
-    qint32 m_ClientType = 0;
+    qint32 m_clientType = 0;
     bool m_LoginSuccessful = false;
 };
 

@@ -52,10 +52,9 @@ TLoginRequestUploader::TLoginRequestUploader(const QUrl& url,
                                              std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonHelper,
                                              std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
                                              std::shared_ptr<::shared::IClockService> pClock,
-                                             marok::config::TClientOptions* pClientOptions,
-                                             QObject* pParent)
+                                             marok::config::TClientOptions* pClientOptions, QObject* pParent)
     : TJsonDocumentUploaderBase(pParent, std::move(pSender))
-    , m_Url(url)
+    , m_url(url)
     , m_pJsonHelper(std::move(pJsonHelper))
     , m_pClock(std::move(pClock))
     , m_pClientOptions(pClientOptions)
@@ -69,12 +68,12 @@ TLoginRequestUploader::~TLoginRequestUploader() = default;
 
 void TLoginRequestUploader::uploadLoginRequest(const TAccountLoginData& loginData)
 {
-    upload(m_Url, m_pJsonHelper->createLoginRequest(loginData));
+    upload(m_url, m_pJsonHelper->createLoginRequest(loginData));
 }
 
 void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
 {
-    for (TCharacterListEntry& character : m_Characters) {
+    for (TCharacterListEntry& character : m_characters) {
         if (character.name == characterName)
             character.tutorial = false;
     }
@@ -82,7 +81,7 @@ void TLoginRequestUploader::clearTutorialFlag(const QString& characterName)
 
 void TLoginRequestUploader::setTournamentTicketPurchaseState(qint32 state)
 {
-    m_PlaySessionData.tournamentTicketPurchaseState = state;
+    m_playSessionData.tournamentTicketPurchaseState = state;
 }
 
 void TLoginRequestUploader::setGameSession(std::shared_ptr<IPlayedCharacterSource> pGameSession)
@@ -99,9 +98,10 @@ void TLoginRequestUploader::refreshPlayedCharacter()
     const std::optional<TPlayedCharacter> state = m_pGameSession->getPlayedCharacter();
     if (!state)
         return;
-    const auto entry = std::find_if(m_Characters.begin(), m_Characters.end(),
-                                    [&state](const TCharacterListEntry& character) { return character.name == state->name; });
-    if (entry == m_Characters.end())
+    const auto entry = std::find_if(
+        m_characters.begin(), m_characters.end(),
+        [&state](const TCharacterListEntry& character) { return character.name == state->name; });
+    if (entry == m_characters.end())
         return;
     if (state->outfit) {
         entry->outfitId = state->outfit->lookType;
@@ -134,29 +134,29 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Repl
         return;
     }
     takeLoginAnswer(answer);
-    Q_EMIT loginSuccessful(m_Characters, m_Worlds, m_PlaySessionData);
+    Q_EMIT loginSuccessful(m_characters, m_worlds, m_playSessionData);
 }
 
 void TLoginRequestUploader::resetAnswer()
 {
-    m_Characters.clear();
-    m_Worlds.clear();
-    m_PlaySessionData = TPlaySessionData();
+    m_characters.clear();
+    m_worlds.clear();
+    m_playSessionData = TPlaySessionData();
 }
 
 void TLoginRequestUploader::takeLoginAnswer(const QJsonObject& answer)
 {
-    m_pJsonHelper->parseCharactersAndWorlds(answer, m_Characters, m_Worlds);
-    m_pJsonHelper->parsePlaySessionData(answer, m_PlaySessionData);
+    m_pJsonHelper->parseCharactersAndWorlds(answer, m_characters, m_worlds);
+    m_pJsonHelper->parsePlaySessionData(answer, m_playSessionData);
     TSurveyInvitationData survey;
     if (m_pJsonHelper->parseSurveyInvitation(answer, survey))
-        m_Survey = survey;
+        m_survey = survey;
     else
-        m_Survey.reset();
-    m_DuePayments.clear();
-    m_pJsonHelper->parseCharacterTradePayments(answer, m_DuePayments);
-    m_ShowReturnerReward = m_pJsonHelper->parseReturnerNotification(answer);
-    m_ShowEmergencyMessage = m_pClientOptions && emergencyMessageDueNow();
+        m_survey.reset();
+    m_duePayments.clear();
+    m_pJsonHelper->parseCharacterTradePayments(answer, m_duePayments);
+    m_showReturnerReward = m_pJsonHelper->parseReturnerNotification(answer);
+    m_showEmergencyMessage = m_pClientOptions && emergencyMessageDueNow();
 }
 
 bool TLoginRequestUploader::isEmergencyMessageDue(qint64 nowSeconds, int messageId, int dateOfCurrentChanges,
@@ -183,7 +183,7 @@ void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
         Q_EMIT loginFailedDueToMissingTwoFactorToken();
         break;
     case ERROR_MISSING_EMAIL_LOGIN_CODE:
-        m_pJsonHelper->parseShowResendButton(answer, m_ShowResendButton);
+        m_pJsonHelper->parseShowResendButton(answer, m_showResendButton);
         Q_EMIT loginFailedDueToMissingEMailLoginCode();
         break;
     case ERROR_TOO_MANY_EMAIL_CODE_REQUESTS:

@@ -17,7 +17,7 @@ class IClockService;
 namespace marok::config {
 class TClientOptions;
 class TMarokConfig;
-}
+}  // namespace marok::config
 
 namespace marok::authentication {
 
@@ -65,16 +65,16 @@ public:
     // player has not yet seen its version. Times are seconds since the epoch.
     static bool isEmergencyMessageDue(qint64 nowSeconds, int messageId, int dateOfCurrentChanges, int shownVersion);
 
-    const QUrl& getUrl() const { return m_Url; }
+    const QUrl& getUrl() const { return m_url; }
     const std::shared_ptr<TAuthenticationJsonDocumentHelper>& getJsonHelper() const { return m_pJsonHelper; }
-    const TCharacterList& getCharacters() const { return m_Characters; }
-    const TWorldList& getWorlds() const { return m_Worlds; }
-    const TPlaySessionData& getPlaySessionData() const { return m_PlaySessionData; }
-    const std::optional<TSurveyInvitationData>& getSurvey() const { return m_Survey; }
-    const TCharacterTradeDuePayments& getDuePayments() const { return m_DuePayments; }
-    bool getShowReturnerReward() const { return m_ShowReturnerReward; }
-    bool getShowEmergencyMessage() const { return m_ShowEmergencyMessage; }
-    bool getShowResendButton() const { return m_ShowResendButton; }
+    const TCharacterList& getCharacters() const { return m_characters; }
+    const TWorldList& getWorlds() const { return m_worlds; }
+    const TPlaySessionData& getPlaySessionData() const { return m_playSessionData; }
+    const std::optional<TSurveyInvitationData>& getSurvey() const { return m_survey; }
+    const TCharacterTradeDuePayments& getDuePayments() const { return m_duePayments; }
+    bool getShowReturnerReward() const { return m_showReturnerReward; }
+    bool getShowEmergencyMessage() const { return m_showEmergencyMessage; }
+    bool getShowResendButton() const { return m_showResendButton; }
 
 Q_SIGNALS:
     void loginSuccessful(marok::authentication::TCharacterList CharacterList, marok::authentication::TWorldList Worlds,
@@ -97,19 +97,19 @@ private:
     void dispatchFailure(const QJsonObject& answer);
     bool emergencyMessageDueNow() const;
 
-    QUrl m_Url;
+    QUrl m_url;
     std::shared_ptr<TAuthenticationJsonDocumentHelper> m_pJsonHelper;
     std::shared_ptr<::shared::IClockService> m_pClock;
     marok::config::TClientOptions* m_pClientOptions;
     std::shared_ptr<IPlayedCharacterSource> m_pGameSession;
-    TCharacterList m_Characters;
-    TWorldList m_Worlds;
-    TPlaySessionData m_PlaySessionData;
-    std::optional<TSurveyInvitationData> m_Survey;
-    TCharacterTradeDuePayments m_DuePayments;
-    bool m_ShowReturnerReward = false;
-    bool m_ShowEmergencyMessage = false;
-    bool m_ShowResendButton = false;
+    TCharacterList m_characters;
+    TWorldList m_worlds;
+    TPlaySessionData m_playSessionData;
+    std::optional<TSurveyInvitationData> m_survey;
+    TCharacterTradeDuePayments m_duePayments;
+    bool m_showReturnerReward = false;
+    bool m_showEmergencyMessage = false;
+    bool m_showResendButton = false;
 };
 
 // The uploader of the client: the login service address from the configuration, a JSON helper

@@ -7,7 +7,7 @@
 namespace marok::bossbestiary {
 class TBossTrackerStorage;
 class TBosstiaryStorage;
-}
+}  // namespace marok::bossbestiary
 namespace marok::cyclopedia {
 class TMonsterRaceStorage;
 }
@@ -24,7 +24,7 @@ class GameserverMessageBosstiary;
 class GameserverMessageBosstiaryHighlight;
 class GameserverMessageBosstiaryStaticData;
 class GameserverMessageShowMessageDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::bossbestiary {
 

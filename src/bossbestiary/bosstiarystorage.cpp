@@ -2,7 +2,10 @@
 
 namespace marok::bossbestiary {
 
-TBosstiaryStorage::TBosstiaryStorage(QObject* pParent) : QObject(pParent) {}
+TBosstiaryStorage::TBosstiaryStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TBosstiaryStorage::~TBosstiaryStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::bossbestiary {
 
-TBossTrackerStorage::TBossTrackerStorage(QObject* pParent) : QObject(pParent) {}
+TBossTrackerStorage::TBossTrackerStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TBossTrackerStorage::~TBossTrackerStorage() = default;
 

@@ -49,7 +49,10 @@ public:
 class TChannelIDChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    explicit TChannelIDChatChannelIdentifier(quint16 channelId) : m_channelId(channelId) {}
+    explicit TChannelIDChatChannelIdentifier(quint16 channelId)
+        : m_channelId(channelId)
+    {
+    }
     int getKind() const override { return ChannelId; }
     QString getDisplayName() const override { return QString::number(m_channelId); }
     quint16 getChannelId() const { return m_channelId; }
@@ -70,7 +73,10 @@ public:
 class TMessageToChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    explicit TMessageToChatChannelIdentifier(QString partnerName) : m_partnerName(std::move(partnerName)) {}
+    explicit TMessageToChatChannelIdentifier(QString partnerName)
+        : m_partnerName(std::move(partnerName))
+    {
+    }
     int getKind() const override { return MessageTo; }
     QString getDisplayName() const override { return m_partnerName; }
     QString getPartnerName() const { return m_partnerName; }

@@ -21,8 +21,7 @@ class TChatChannelStorage : public QObject
     Q_OBJECT
 
 public:
-    TChatChannelStorage(quint32 MaxChatBacklogLength,
-                        std::shared_ptr<TClientChatEntryFactory> pClientChatEntryFactory,
+    TChatChannelStorage(quint32 MaxChatBacklogLength, std::shared_ptr<TClientChatEntryFactory> pClientChatEntryFactory,
                         QObject* pParent = nullptr);
     ~TChatChannelStorage() override;
 

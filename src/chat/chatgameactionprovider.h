@@ -19,9 +19,10 @@ class TChatGameActionProvider
 {
 public:
     TChatGameActionProvider();
-    TChatGameActionProvider(std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
-                            std::shared_ptr<marok::input::TGenericChatGameActionProvider> pGenericChatGameActionProvider,
-                            std::shared_ptr<marok::config::TClientOptions> pClientOptions);
+    TChatGameActionProvider(
+        std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+        std::shared_ptr<marok::input::TGenericChatGameActionProvider> pGenericChatGameActionProvider,
+        std::shared_ptr<marok::config::TClientOptions> pClientOptions);
     virtual ~TChatGameActionProvider();
 
     std::shared_ptr<TChatChannelStorage> getChatChannelStorage() const { return m_pChatChannelStorage; }
@@ -31,14 +32,14 @@ public:
     }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
 
-    void setCanReportBugs(bool canReportBugs) { m_CanReportBugs = canReportBugs; }
-    bool getCanReportBugs() const { return m_CanReportBugs; }
+    void setCanReportBugs(bool canReportBugs) { m_canReportBugs = canReportBugs; }
+    bool getCanReportBugs() const { return m_canReportBugs; }
 
 private:
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<marok::input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    bool m_CanReportBugs = false;
+    bool m_canReportBugs = false;
 };
 
 }  // namespace marok::chat

@@ -10,7 +10,8 @@ TGameActionOpenMessageToChatChannel::TGameActionOpenMessageToChatChannel(const Q
 }
 
 TGameActionSendChatMessage::TGameActionSendChatMessage(int typeId, QString text)
-    : TGameActionSimple(typeId), m_text(std::move(text))
+    : TGameActionSimple(typeId)
+    , m_text(std::move(text))
 {
     marok::qmlcomponents::TSoundHelperService::playSound(SEND_SOUND_ID);
 }

@@ -19,7 +19,8 @@ class TGameActionChatChannel : public IGameAction
 {
 public:
     TGameActionChatChannel(int typeId, std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pChannel)
-        : m_typeId(typeId), m_pChannel(std::move(pChannel))
+        : m_typeId(typeId)
+        , m_pChannel(std::move(pChannel))
     {
     }
     int getType() const override { return m_typeId; }
@@ -56,7 +57,9 @@ class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage
 public:
     static constexpr int TYPE_ID = 203;
     TGameActionSendChatMessageToNpc(QString text, QString npcName, quint16 channelId)
-        : TGameActionSendChatMessage(TYPE_ID, std::move(text)), m_npcName(std::move(npcName)), m_channelId(channelId)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_npcName(std::move(npcName))
+        , m_channelId(channelId)
     {
     }
     QString getNpcName() const { return m_npcName; }
@@ -72,7 +75,9 @@ class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessag
 public:
     static constexpr int TYPE_ID = 201;
     TGameActionSendChatMessageWithChannelID(QString text, quint16 channelId, quint8 messageMode)
-        : TGameActionSendChatMessage(TYPE_ID, std::move(text)), m_channelId(channelId), m_messageMode(messageMode)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_channelId(channelId)
+        , m_messageMode(messageMode)
     {
     }
     quint16 getChannelId() const { return m_channelId; }
@@ -89,8 +94,11 @@ public:
     static constexpr int TYPE_ID = 202;
     TGameActionSendChatMessageWithRecipient(QString text, QString recipient, QString channelName, quint16 channelId,
                                             quint32 messageMode)
-        : TGameActionSendChatMessage(TYPE_ID, std::move(text)), m_recipient(std::move(recipient)),
-          m_channelName(std::move(channelName)), m_channelId(channelId), m_messageMode(messageMode)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_recipient(std::move(recipient))
+        , m_channelName(std::move(channelName))
+        , m_channelId(channelId)
+        , m_messageMode(messageMode)
     {
     }
     QString getRecipient() const { return m_recipient; }
@@ -110,7 +118,8 @@ class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMes
 public:
     static constexpr int TYPE_ID = 199;
     TGameActionSendChatMessageWithSpeechVolume(QString text, quint32 speechVolume)
-        : TGameActionSendChatMessage(TYPE_ID, std::move(text)), m_speechVolume(speechVolume)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_speechVolume(speechVolume)
     {
     }
     quint32 getSpeechVolume() const { return m_speechVolume; }

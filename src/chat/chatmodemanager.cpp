@@ -2,7 +2,10 @@
 
 namespace marok::chat {
 
-TChatModeManager::TChatModeManager(QObject* pParent) : IChatModeSource(pParent) {}
+TChatModeManager::TChatModeManager(QObject* pParent)
+    : IChatModeSource(pParent)
+{
+}
 
 TChatModeManager::~TChatModeManager() = default;
 
@@ -20,6 +23,6 @@ void TChatModeManager::handleGameAction(std::shared_ptr<marok::input::IGameActio
     Q_UNUSED(pGameAction)
 }
 
-void TChatModeManager::onCurrentGamesessionDisconnected() {}
+void TChatModeManager::onCurrentGamesessionDisconnected() { }
 
 }  // namespace marok::chat

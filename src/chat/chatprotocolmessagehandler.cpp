@@ -3,15 +3,13 @@
 namespace marok::chat {
 
 TChatProtocolMessageHandler::TChatProtocolMessageHandler(
-    std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
-    std::shared_ptr<TTextStorage> pTextStorage,
+    std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
     std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<marok::config::TClientOptions> pClientOptions,
     std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools,
-    std::weak_ptr<marok::creatures::TCreature> pPlayerCreature,
-    QObject* pParent)
+    std::weak_ptr<marok::creatures::TCreature> pPlayerCreature, QObject* pParent)
     : QObject(pParent)
     , m_pEffectStorage(std::move(pEffectStorage))
     , m_pTextStorage(std::move(pTextStorage))
@@ -26,26 +24,36 @@ TChatProtocolMessageHandler::TChatProtocolMessageHandler(
 
 TChatProtocolMessageHandler::~TChatProtocolMessageHandler() = default;
 
-void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::protocol::GameserverMessageTalk&) {}
+void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::protocol::GameserverMessageTalk&) { }
 
-void TChatProtocolMessageHandler::handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage&) {}
+void TChatProtocolMessageHandler::handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage&) { }
 
 void TChatProtocolMessageHandler::handleOpenChannelMessage(
-    const marok::protobuf::protocol::GameserverMessageOpenChannel&) {}
+    const marok::protobuf::protocol::GameserverMessageOpenChannel&)
+{
+}
 
 void TChatProtocolMessageHandler::handleOpenOwnChannelMessage(
-    const marok::protobuf::protocol::GameserverMessageOpenOwnChannel&) {}
+    const marok::protobuf::protocol::GameserverMessageOpenOwnChannel&)
+{
+}
 
 void TChatProtocolMessageHandler::handleCloseChannelMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseChannel&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseChannel&)
+{
+}
 
-void TChatProtocolMessageHandler::handleChannelsMessage(const marok::protobuf::protocol::GameserverMessageChannels&) {}
+void TChatProtocolMessageHandler::handleChannelsMessage(const marok::protobuf::protocol::GameserverMessageChannels&) { }
 
 void TChatProtocolMessageHandler::handlePrivateChannelMessage(
-    const marok::protobuf::protocol::GameserverMessagePrivateChannel&) {}
+    const marok::protobuf::protocol::GameserverMessagePrivateChannel&)
+{
+}
 
 void TChatProtocolMessageHandler::handleChannelEventMessage(
-    const marok::protobuf::protocol::GameserverMessageChannelEvent&) {}
+    const marok::protobuf::protocol::GameserverMessageChannelEvent&)
+{
+}
 
 void TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage(
     std::weak_ptr<marok::creatures::TCreature> pPlayer)

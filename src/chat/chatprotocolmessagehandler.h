@@ -8,7 +8,7 @@ namespace marok::chat {
 class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
-}
+}  // namespace marok::chat
 namespace marok::config {
 class TClientOptions;
 }
@@ -42,7 +42,7 @@ class GameserverMessageOpenChannel;
 class GameserverMessageOpenOwnChannel;
 class GameserverMessagePrivateChannel;
 class GameserverMessageTalk;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::chat {
 
@@ -60,8 +60,7 @@ public:
                                 std::shared_ptr<::shared::IClockService> pClockService,
                                 std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                                 std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools,
-                                std::weak_ptr<marok::creatures::TCreature> pPlayerCreature,
-                                QObject* pParent = nullptr);
+                                std::weak_ptr<marok::creatures::TCreature> pPlayerCreature, QObject* pParent = nullptr);
     ~TChatProtocolMessageHandler() override;
 
     // Ignored names are filtered with the client's list; an empty pointer detaches it.

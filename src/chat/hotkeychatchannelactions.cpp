@@ -13,7 +13,7 @@ template <typename TIdentifier>
 std::shared_ptr<marok::input::IGameAction> openChannelAction()
 {
     return std::make_shared<marok::input::TGameActionChatChannel>(OPEN_CHAT_CHANNEL_TYPE_ID,
-                                                                   std::make_shared<TIdentifier>());
+                                                                  std::make_shared<TIdentifier>());
 }
 
 }  // namespace

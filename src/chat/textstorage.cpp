@@ -2,10 +2,8 @@
 
 namespace marok::chat {
 
-TTextStorage::TTextStorage(std::shared_ptr<::shared::IClockService> pClockService,
-                           int MaximumNumberOfSpeechBubbles,
-                           int TextMessageQueueLength,
-                           QObject* pParent)
+TTextStorage::TTextStorage(std::shared_ptr<::shared::IClockService> pClockService, int MaximumNumberOfSpeechBubbles,
+                           int TextMessageQueueLength, QObject* pParent)
     : QObject(pParent)
     , m_pClockService(std::move(pClockService))
     , m_maximumNumberOfSpeechBubbles(MaximumNumberOfSpeechBubbles)

@@ -17,15 +17,15 @@ namespace marok::chat {
 
 // The texts shown on the map: speech bubbles and the two queues of on-screen messages. It
 // needs the player's creature to tell its own bubbles apart.
-class TTextStorage : public QObject, public ::shared::INextFrameUpdatable
+class TTextStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
-    TTextStorage(std::shared_ptr<::shared::IClockService> pClockService,
-                 int MaximumNumberOfSpeechBubbles,
-                 int TextMessageQueueLength,
-                 QObject* pParent = nullptr);
+    TTextStorage(std::shared_ptr<::shared::IClockService> pClockService, int MaximumNumberOfSpeechBubbles,
+                 int TextMessageQueueLength, QObject* pParent = nullptr);
     ~TTextStorage() override;
 
     // Nothing of it changes with time alone yet, so a frame leaves it as it is.

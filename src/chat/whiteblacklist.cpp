@@ -5,7 +5,8 @@
 namespace marok::chat {
 
 TWhiteBlacklist::TWhiteBlacklist(std::shared_ptr<marok::config::TClientOptions> pOptions, QObject* pParent)
-    : QObject(pParent), m_pOptions(std::move(pOptions))
+    : QObject(pParent)
+    , m_pOptions(std::move(pOptions))
 {
 }
 
@@ -13,15 +14,15 @@ TWhiteBlacklist::~TWhiteBlacklist() = default;
 
 void TWhiteBlacklist::loadFromOptions()
 {
-    m_Whitelist.clear();
-    m_Blacklist.clear();
+    m_whitelist.clear();
+    m_blacklist.clear();
     if (!m_pOptions)
         return;
     const config::TWhiteBlacklistOptions& lists = m_pOptions->getWhiteBlacklistOptions();
     for (const QString& name : lists.whitelistedNames)
-        m_Whitelist.insert(name);
+        m_whitelist.insert(name);
     for (const QString& name : lists.blacklistedNames)
-        m_Blacklist.insert(name);
+        m_blacklist.insert(name);
 }
 
 }  // namespace marok::chat

@@ -24,8 +24,8 @@ public:
 
     // Replaces both lists with those of the options.
     void loadFromOptions();
-    const QSet<QString>& getWhitelist() const { return m_Whitelist; }
-    const QSet<QString>& getBlacklist() const { return m_Blacklist; }
+    const QSet<QString>& getWhitelist() const { return m_whitelist; }
+    const QSet<QString>& getBlacklist() const { return m_blacklist; }
 
 Q_SIGNALS:
     // A message was kept from the player.
@@ -33,8 +33,8 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
-    QSet<QString> m_Whitelist;
-    QSet<QString> m_Blacklist;
+    QSet<QString> m_whitelist;
+    QSet<QString> m_blacklist;
 };
 
 }  // namespace marok::chat

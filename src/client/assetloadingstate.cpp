@@ -5,7 +5,8 @@
 namespace marok::client {
 
 TAssetLoadingState::TAssetLoadingState(std::shared_ptr<assets::TAssetManager> pAssetManager, QObject* pParent)
-    : IAssetLoadingState(pParent), m_pAssetManager(std::move(pAssetManager))
+    : IAssetLoadingState(pParent)
+    , m_pAssetManager(std::move(pAssetManager))
 {
     if (m_pAssetManager)
         connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,

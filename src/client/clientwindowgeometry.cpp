@@ -77,10 +77,14 @@ std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const
         options.height = geometry.height();
         options.isMaximized = false;
         break;
-    case Qt::WindowMaximized: options.isMaximized = true; break;
+    case Qt::WindowMaximized:
+        options.isMaximized = true;
+        break;
     case Qt::WindowMinimized:
-    case Qt::WindowFullScreen: return std::nullopt;
-    default: break;
+    case Qt::WindowFullScreen:
+        return std::nullopt;
+    default:
+        break;
     }
     return options;
 }
@@ -228,9 +232,8 @@ void TClientWindowGeometryKeeper::followStoredOptions(bool follow)
 {
     disconnect(m_storedOptionsConnection);
     if (follow)
-        m_storedOptionsConnection =
-            connect(m_pOptions, &config::TClientOptions::clientWindowOptionsChanged, this,
-                    &TClientWindowGeometryKeeper::applyStoredWindowGeometry);
+        m_storedOptionsConnection = connect(m_pOptions, &config::TClientOptions::clientWindowOptionsChanged, this,
+                                            &TClientWindowGeometryKeeper::applyStoredWindowGeometry);
 }
 
 void TClientWindowGeometryKeeper::setBoundsChecksEnabled(bool enabled)

@@ -16,11 +16,11 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
-#include "shared/network/downloadpool.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/logging.h"
-#include "shared/product/marokfilesystemhelper.h"
+#include "shared/network/downloadpool.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QColor>
 #include <QDir>
@@ -105,24 +105,23 @@ void TGameApplication::setUpServices()
     m_loggingStarted = true;
     qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
     // Made up front, so that a directory that cannot be made ends the start at once.
-    for (const auto type : {shared::ASSETS, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS,
-                            shared::CONF})
+    for (const auto type :
+         {shared::ASSETS, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS, shared::CONF})
         m_pFileSystemHelper->getDirectory(type);
 
     config::initConfigResources();
     m_pConfig = std::make_shared<config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
     m_pTranslatorHolder = std::make_unique<TTranslatorHolder>(m_pFileSystemHelper);
 
-    const int maximumDownloads = int(m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"),
-                                                                   QStringLiteral("maxConcurrentDownloads"), 5, 1));
+    const int maximumDownloads = int(
+        m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1));
     auto networkAccessManager = std::make_unique<::shared::QNetworkAccessManagerWrapper>(
         std::make_unique<QNetworkAccessManager>());
-    m_pDownloadPool =
-        std::make_unique<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager), nullptr);
+    m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager),
+                                                                nullptr);
 
     m_pCloseFilter = new TPreventCloseEventFilter(this);
-    m_pErrorPopupPresenter =
-        new TErrorPopupPresenter([this](const QString& text) { showErrorDialog(text); }, this);
+    m_pErrorPopupPresenter = new TErrorPopupPresenter([this](const QString& text) { showErrorDialog(text); }, this);
     m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
 
     if (m_pRunningClientMarker->anotherClientWasRunning())
@@ -279,10 +278,10 @@ void TGameApplication::showErrorDialog(const QString& text)
         },
         Qt::DirectConnection);
     try {
-        dialog->showMessage(qtTrId("error"), text,
-                            {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK,
-                                                              QStringLiteral("ok"),
-                                                              gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
+        dialog->showMessage(
+            qtTrId("error"), text,
+            {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK, QStringLiteral("ok"),
+                                              gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
         qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();

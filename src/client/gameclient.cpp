@@ -100,19 +100,19 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     : TGameClientBase(engine, std::move(fileSystemHelper), std::move(options), std::move(config), parent)
     , m_pPlaceholderItem(placeholderItem)
     , m_pDownloadPool(pDownloadPool)
-    , m_StartLauncher(&marok::shared::startLauncher)
+    , m_startLauncher(&marok::shared::startLauncher)
 {
-    m_UiStartTimer.setSingleShot(true);
-    m_UiStartTimer.setInterval(0);
-    connect(&m_UiStartTimer, &QTimer::timeout, this, &TGameClient::createControllers);
+    m_uiStartTimer.setSingleShot(true);
+    m_uiStartTimer.setInterval(0);
+    connect(&m_uiStartTimer, &QTimer::timeout, this, &TGameClient::createControllers);
     if (!m_pPlaceholderItem.isNull())
         m_pPlaceholderItem->setProperty(WINDOW_TITLE_PROPERTY.toUtf8().constData(),
                                         qtTrId("startscreen_client_title_regular"));
 
     // Connected once here rather than at every start of the tick, so that a second start of the
     // user interface does not tick twice.
-    m_NetworkTickTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_NetworkTickTimer, &QTimer::timeout, this, [this] {
+    m_networkTickTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_networkTickTimer, &QTimer::timeout, this, [this] {
         // The sessions' own tick joins with the game sessions; without a session there is
         // nothing to keep alive.
         if (!m_pPrimaryGameSession)
@@ -135,12 +135,12 @@ TGameClient::~TGameClient()
 
 void TGameClient::setAuthenticationUserInterface(TAuthenticationUserInterface userInterface)
 {
-    m_AuthenticationUserInterface = std::move(userInterface);
+    m_authenticationUserInterface = std::move(userInterface);
 }
 
 void TGameClient::setLauncherStarter(TLauncherStarter starter)
 {
-    m_StartLauncher = std::move(starter);
+    m_startLauncher = std::move(starter);
 }
 
 void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
@@ -161,7 +161,7 @@ QDir TGameClient::baseDirectory() const
 
 void TGameClient::start(int startMode)
 {
-    m_StartMode = startMode;
+    m_startMode = startMode;
     initialize();
     if (QFileInfo::exists(baseDirectory().absoluteFilePath(marok::shared::FORCE_PATCH_MARKER_FILE_NAME))) {
         qInfo() << "Found the patch marker" << marok::shared::FORCE_PATCH_MARKER_FILE_NAME
@@ -173,7 +173,7 @@ void TGameClient::start(int startMode)
     const auto pAssetManager = getAssetManager();
     // The manager logs the reason at critical level; the user sees it in the error popup.
     connect(pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::showErrorAsPopupAndCriticalLog);
-    m_AssetDataConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
+    m_assetDataConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
                                     &TGameClient::onAssetFinishedLoading);
     pAssetManager->start();
 }
@@ -189,8 +189,8 @@ void TGameClient::initialize()
     initializeMinimap();
     Q_EMIT initialized();
 
-    m_pMinimapMarkerGameActionHandler =
-        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(getMinimapMarkerStorage());
+    m_pMinimapMarkerGameActionHandler = std::make_shared<minimap::TMinimapMarkerGameActionHandler>(
+        getMinimapMarkerStorage());
     getMinimapTileDiskIO()->start();
 
     m_pNewsStorage = std::make_shared<news::TNewsStorage>(m_pClock);
@@ -202,24 +202,24 @@ void TGameClient::initialize()
     m_pNewsDiskIO->start();
     m_pNewsDiskIO->requestLoadingNewsData();
 
-    m_FrameLimiterTimer.setSingleShot(true);
-    m_FrameLimiterTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_FrameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
-    m_FrameWatchdogTimer.setSingleShot(true);
-    connect(&m_FrameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_frameLimiterTimer.setSingleShot(true);
+    m_frameLimiterTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_frameWatchdogTimer.setSingleShot(true);
+    connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
 
     // A lost session reports its end several ways; only the first counts, one turn later, so
     // that the session is not torn down inside its own signal.
-    m_DisconnectedWrapper.makeAsynchronous();
-    m_DisconnectedWrapper.setCompressSignals(true);
-    connect(&m_DisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+    m_disconnectedWrapper.makeAsynchronous();
+    m_disconnectedWrapper.setCompressSignals(true);
+    connect(&m_disconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionDisconnected);
-    connect(&m_DisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+    connect(&m_disconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
             [this] { Q_EMIT currentGamesessionDisconnected(m_pPrimaryGameSession); });
-    connect(&m_ConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
-    connect(&m_LoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
+    connect(&m_connectedWrapper, &::shared::TQtConnectionWrapper::signal, this, &TGameClient::onGameSessionConnected);
+    connect(&m_loginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
             &TGameClient::onGameSessionLoginSuccessful);
-    m_Initialized = true;
+    m_initialized = true;
 }
 
 void TGameClient::initializeUiHelperControllers()
@@ -229,7 +229,8 @@ void TGameClient::initializeUiHelperControllers()
 
     m_pClipboardHelper = std::make_shared<::shared::TClipboardHelper>();
     m_pMarokUrlTools = std::make_shared<marok::shared::TMarokUrlTools>();
-    m_pMarokClipboardHelper = std::make_shared<marok::shared::TMarokClipboardHelper>(m_pClipboardHelper, m_pMarokUrlTools);
+    m_pMarokClipboardHelper = std::make_shared<marok::shared::TMarokClipboardHelper>(m_pClipboardHelper,
+                                                                                     m_pMarokUrlTools);
 
     m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(pOptions);
     m_pWhiteBlacklist->loadFromOptions();
@@ -260,24 +261,24 @@ void TGameClient::initializeUiHelperControllers()
                 &input::TKeyboardStatusStorage::onApplicationStateChanged);
     // The hotkey bindings resolve through the process-wide table; the chat adds its channel actions.
     chat::initHotkeyActionTable();
-    m_pKeyboardShortcutHandler =
-        std::make_shared<input::TKeyboardShortcutHandler>(pOptions, m_pChatModeManager, m_pClock, getSpellInfoStorage());
+    m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(pOptions, m_pChatModeManager,
+                                                                                   m_pClock, getSpellInfoStorage());
     m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
-    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(
-        m_pKeyboardShortcutHandler, m_pKeyEventHandler, m_pRecordKeyboardShortcutHandler);
+    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(m_pKeyboardShortcutHandler, m_pKeyEventHandler,
+                                                                         m_pRecordKeyboardShortcutHandler);
     m_pPlayerMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, pOptions, m_pChatModeManager);
-    m_pKeyboardInputToGameActionConverter =
-        std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
+    m_pKeyboardInputToGameActionConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(
+        m_pPlayerMovementInputInterpreter);
     connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
     m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(getConfiguration());
-    m_pClipboardGameActionHandler =
-        std::make_shared<input::TClipboardGameActionHandler>(m_pMarokClipboardHelper, pOptions, m_pMarokUrlTools);
-    m_pItemPriceStorage =
-        std::make_shared<cyclopedia::TItemPriceStorage>(getAppearancesManager(), m_pPremiumTimeStorage);
+    m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(m_pMarokClipboardHelper,
+                                                                                         pOptions, m_pMarokUrlTools);
+    m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(getAppearancesManager(),
+                                                                          m_pPremiumTimeStorage);
 
     setDisplayValuesFromConfiguration();
 
@@ -292,14 +293,16 @@ void TGameClient::applyCreatureMarkOptions()
     if (!pOptions)
         return;
     const auto readFrameFlags = [pOptions = pOptions.get()] {
-        marok::shared::displayValues.showCreatureFrames = pOptions->getBoolOption(config::EClientOption::CombatShowFrames);
-        marok::shared::displayValues.showPvpFrames = pOptions->getBoolOption(config::EClientOption::CombatShowPvpFrames);
-        marok::shared::displayValues.showTargetFrame =
-            pOptions->getBoolOption(config::EClientOption::GameWindowShowTargetFrame);
+        marok::shared::displayValues.showCreatureFrames = pOptions->getBoolOption(
+            config::EClientOption::CombatShowFrames);
+        marok::shared::displayValues.showPvpFrames = pOptions->getBoolOption(
+            config::EClientOption::CombatShowPvpFrames);
+        marok::shared::displayValues.showTargetFrame = pOptions->getBoolOption(
+            config::EClientOption::GameWindowShowTargetFrame);
     };
     readFrameFlags();
-    marok::shared::displayValues.noMouseHighlight =
-        !pOptions->getBoolOption(config::EClientOption::MouseHighlightTarget);
+    marok::shared::displayValues.noMouseHighlight = !pOptions->getBoolOption(
+        config::EClientOption::MouseHighlightTarget);
     connect(pOptions.get(), &config::TClientOptions::creatureMarksOptionsChanged, this, readFrameFlags);
 
     const bool uiCachingEnabled = config::activeRenderer() != config::EQtRenderer::Software;
@@ -309,8 +312,8 @@ void TGameClient::applyCreatureMarkOptions()
     connect(pOptions.get(), &config::TClientOptions::optionChanged, this,
             [pOptions = pOptions.get()](config::EClientOption option) {
                 if (option == config::EClientOption::MouseHighlightTarget)
-                    marok::shared::displayValues.noMouseHighlight =
-                        !pOptions->getBoolOption(config::EClientOption::MouseHighlightTarget);
+                    marok::shared::displayValues.noMouseHighlight = !pOptions->getBoolOption(
+                        config::EClientOption::MouseHighlightTarget);
             });
 }
 
@@ -324,8 +327,8 @@ void TGameClient::setDisplayValuesFromConfiguration()
     values.numericalEffectDisplayDurationMsec = pConfiguration->getNumericalEffectDisplayDurationMsec();
     values.numericalEffectMergeDurationMsec = pConfiguration->getNumericalEffectMergeDurationMsec();
     values.temporaryMarkDisplayDurationMsec = pConfiguration->getTemporaryMarkDisplayDurationMsec();
-    values.showSpeechBubbleBoundingRect =
-        pConfiguration->getBool(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
+    values.showSpeechBubbleBoundingRect = pConfiguration->getBool(
+        QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
 }
 
 void TGameClient::onControlOrLootSchemeOptionsChanged()
@@ -343,23 +346,24 @@ void TGameClient::onControlOrLootSchemeOptionsChanged()
     m_pMouseInputToGameActionMapper->setLootScheme(int(pOptions->getLootScheme()));
 }
 
-void TGameClient::onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+void TGameClient::onAssetFinishedLoading(marok::assets::TAsset Asset,
+                                         std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
 {
     Q_UNUSED(pData)
-    if (Asset.m_Type != assets::AssetTypeAppearances || m_UserInterfaceStartScheduled)
+    if (Asset.m_Type != assets::AssetTypeAppearances || m_userInterfaceStartScheduled)
         return;
-    m_UserInterfaceStartScheduled = true;
-    disconnect(m_AssetDataConnection);
+    m_userInterfaceStartScheduled = true;
+    disconnect(m_assetDataConnection);
     QTimer::singleShot(0, this, &TGameClient::startUserInterface);
 }
 
 void TGameClient::startUserInterface()
 {
     try {
-        m_NetworkTickTimer.start(NETWORK_TICK_INTERVAL_MSEC);
-        if (m_StartMode != NORMAL_START_MODE)
+        m_networkTickTimer.start(NETWORK_TICK_INTERVAL_MSEC);
+        if (m_startMode != NORMAL_START_MODE)
             throw std::logic_error("can't happen");
-        m_UiStartTimer.start();
+        m_uiStartTimer.start();
     } catch (const std::exception& error) {
         qCritical() << "Starting the user interface failed:" << error.what();
     }
@@ -378,8 +382,8 @@ void TGameClient::createControllers()
 void TGameClient::createControllersInOrder()
 {
     const auto pConfiguration = getConfiguration();
-    const QUrl loginWebService =
-        pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+    const QUrl loginWebService = pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl())
+                                                : QUrl();
     ::shared::TCrashHandler::instance().setReportField(QStringLiteral("LoginHost"),
                                                        loginWebService.host(QUrl::FullyDecoded));
 
@@ -404,7 +408,7 @@ void TGameClient::createControllersInOrder()
             &TGameClient::onTryToPatchClient);
 
     wireGameActions();
-    m_UserInterfaceCreated = true;
+    m_userInterfaceCreated = true;
 
     if (!m_PendingStartupMessage.isEmpty()) {
         // The login must not go on behind the message.
@@ -420,14 +424,14 @@ void TGameClient::createControllersInOrder()
 
 void TGameClient::createAuthenticationProcessController()
 {
-    const auto& userInterface = m_AuthenticationUserInterface;
+    const auto& userInterface = m_authenticationUserInterface;
     if (!userInterface.pCharacterSelection || !userInterface.pDialogs) {
         qInfo() << "No login user interface yet: the client stays at its start screen";
         return;
     }
     const auto pConfiguration = getConfiguration();
-    const QUrl loginWebService =
-        pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+    const QUrl loginWebService = pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl())
+                                                : QUrl();
     m_pLoginRequestUploader = std::make_unique<authentication::TLoginRequestUploader>(
         loginWebService, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
         std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, getClientOptions().get());
@@ -557,12 +561,12 @@ void TGameClient::onOpenLauncherRequested()
 
 bool TGameClient::runPatchPath()
 {
-    if (m_PackageIsUpToDate) {
+    if (m_packageIsUpToDate) {
         getAssetManager()->terminateLoader();
         marok::shared::createForcePatchMarkerIn(baseDirectory());
         const QString text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
         // Once the user interface exists the text is shown at once; before, it waits for it.
-        if (m_UserInterfaceCreated) {
+        if (m_userInterfaceCreated) {
             Q_EMIT showErrorAsPopupAndCriticalLog(text);
         } else {
             m_PendingStartupMessage = text;
@@ -570,9 +574,8 @@ bool TGameClient::runPatchPath()
         }
         return false;
     }
-    const QString launcherArgument =
-        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath())
-                                     .absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
+    const QString launcherArgument = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
     const bool started = startLauncher(marok::shared::PATCH, launcherArgument);
     if (!started)
         showLauncherStartFailed();
@@ -581,7 +584,7 @@ bool TGameClient::runPatchPath()
 
 bool TGameClient::startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const
 {
-    return m_StartLauncher && m_StartLauncher(mode, argument);
+    return m_startLauncher && m_startLauncher(mode, argument);
 }
 
 void TGameClient::showLauncherStartFailed()
@@ -640,15 +643,15 @@ void TGameClient::closeClient()
 void TGameClient::emitClientReadyToClose()
 {
     // The application quits on the first; a second would only repeat its close.
-    if (m_ReadyToCloseEmitted)
+    if (m_readyToCloseEmitted)
         return;
-    m_ReadyToCloseEmitted = true;
+    m_readyToCloseEmitted = true;
     Q_EMIT clientReadyToClose();
 }
 
 void TGameClient::flushBeforeClose()
 {
-    if (!m_Initialized)
+    if (!m_initialized)
         return;
     getMinimapTileStorage()->writePendingTiles();
     m_pNewsStorage->startSavingNewsData();
@@ -724,7 +727,7 @@ void TGameClient::onGameSessionConnected()
         m_pAuthenticationProcessController->stopAuthentication();
 }
 
-void TGameClient::onGameSessionLoginSuccessful() {}
+void TGameClient::onGameSessionLoginSuccessful() { }
 
 void TGameClient::onGameSessionDisconnected()
 {

@@ -142,8 +142,8 @@ public:
     // Clears the process-wide instances that are this client's.
     ~TGameClient() override;
 
-    void setPackageIsUpToDate(bool packageIsUpToDate) { m_PackageIsUpToDate = packageIsUpToDate; }
-    bool packageIsUpToDate() const { return m_PackageIsUpToDate; }
+    void setPackageIsUpToDate(bool packageIsUpToDate) { m_packageIsUpToDate = packageIsUpToDate; }
+    bool packageIsUpToDate() const { return m_packageIsUpToDate; }
     // Before the user interface starts; without it the client starts no login.
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
@@ -176,10 +176,7 @@ public:
     {
         return m_pKeyboardShortcutHandler;
     }
-    std::shared_ptr<input::TKeyboardStatusStorage> getKeyboardStatusStorage() const
-    {
-        return m_pKeyboardStatusStorage;
-    }
+    std::shared_ptr<input::TKeyboardStatusStorage> getKeyboardStatusStorage() const { return m_pKeyboardStatusStorage; }
     std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputMapper() const
     {
         return m_pMouseInputToGameActionMapper;
@@ -193,8 +190,8 @@ public:
     {
         return m_pAuthenticationProcessController;
     }
-    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
-    getGameSessionDisconnectReactionController() const
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getGameSessionDisconnectReactionController()
+        const
     {
         return m_pGameSessionDisconnectReactionController;
     }
@@ -206,8 +203,8 @@ public:
         return m_pConfigurationInvalidDialog.get();
     }
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
-    const QTimer& getNetworkTickTimer() const { return m_NetworkTickTimer; }
-    bool hasUserInterface() const { return m_UserInterfaceCreated; }
+    const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
+    bool hasUserInterface() const { return m_userInterfaceCreated; }
 
 public Q_SLOTS:
     void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
@@ -292,7 +289,7 @@ private:
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
     // The login and what it borrows; the controller goes before its collaborators.
-    TAuthenticationUserInterface m_AuthenticationUserInterface;
+    TAuthenticationUserInterface m_authenticationUserInterface;
     std::unique_ptr<authentication::TLoginRequestUploader> m_pLoginRequestUploader;
     std::unique_ptr<TAssetLoadingState> m_pAssetLoadingState;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
@@ -307,30 +304,30 @@ private:
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
-    QTimer m_UiStartTimer;
-    QTimer m_NetworkTickTimer;
-    QTimer m_FrameLimiterTimer;
-    QTimer m_FrameWatchdogTimer;
-    ::shared::TQtConnectionWrapper m_DisconnectedWrapper;
-    ::shared::TQtConnectionWrapper m_ConnectedWrapper;
-    ::shared::TQtConnectionWrapper m_LoginSuccessfulWrapper;
+    QTimer m_uiStartTimer;
+    QTimer m_networkTickTimer;
+    QTimer m_frameLimiterTimer;
+    QTimer m_frameWatchdogTimer;
+    ::shared::TQtConnectionWrapper m_disconnectedWrapper;
+    ::shared::TQtConnectionWrapper m_connectedWrapper;
+    ::shared::TQtConnectionWrapper m_loginSuccessfulWrapper;
     std::unique_ptr<::shared::TRingBufferStopWatch> m_pRenderDurationStopWatch;
-    QMutex m_RenderMutex;
+    QMutex m_renderMutex;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
-    int m_StartMode = 0;
-    bool m_PackageIsUpToDate = false;
+    int m_startMode = 0;
+    bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
     QString m_PendingStartupMessage;
-    TLauncherStarter m_StartLauncher;
-    bool m_Initialized = false;
-    bool m_UserInterfaceStartScheduled = false;
-    bool m_UserInterfaceCreated = false;
-    bool m_ReadyToCloseEmitted = false;
-    QMetaObject::Connection m_AssetDataConnection;
+    TLauncherStarter m_startLauncher;
+    bool m_initialized = false;
+    bool m_userInterfaceStartScheduled = false;
+    bool m_userInterfaceCreated = false;
+    bool m_readyToCloseEmitted = false;
+    QMetaObject::Connection m_assetDataConnection;
 };
 
 }  // namespace marok::client

@@ -146,20 +146,20 @@ void TGameClientBase::initializeUiHelperControllers()
 {
     QQmlContext* rootContext = getRootContext();
 
-    gamewindow::mouseCursorControllerInstance =
-        std::make_shared<gamewindow::TMouseCursorController>(m_pQmlEngine.data(), m_pClientOptions);
+    gamewindow::mouseCursorControllerInstance = std::make_shared<gamewindow::TMouseCursorController>(
+        m_pQmlEngine.data(), m_pClientOptions);
 
     auto textCopyController = std::make_shared<gamewindow::TTextCopyController>();
     rootContext->setContextProperty(gamewindow::TEXT_COPY_CONTROLLER_PROPERTY_NAME, textCopyController.get());
     gamewindow::textCopyControllerInstance = std::move(textCopyController);
 
-    m_pStoreAndResourceBalanceHelperController =
-        new gamewindow::TStoreAndResourceBalanceHelperController(m_pQmlEngine.data());
+    m_pStoreAndResourceBalanceHelperController = new gamewindow::TStoreAndResourceBalanceHelperController(
+        m_pQmlEngine.data());
     rootContext->setContextProperty(STORE_AND_RESOURCE_BALANCE_HELPER_PROPERTY,
                                     m_pStoreAndResourceBalanceHelperController.data());
 
-    m_pAppearanceTypeHelper =
-        new qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine.data());
+    m_pAppearanceTypeHelper = new qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(),
+                                                                                 m_pQmlEngine.data());
     rootContext->setContextProperty(APPEARANCE_TYPE_HELPER_PROPERTY, m_pAppearanceTypeHelper.data());
 }
 
@@ -192,11 +192,11 @@ void TGameClientBase::initializeMinimap()
     const auto& diskIO = m_pMinimapTileDiskIO;
     // Every save request of one event-loop pass restarts the same zero timer, so they lead to
     // one save when control returns to the event loop.
-    m_MarkerSaveTimer.setSingleShot(true);
-    connect(markerStorage.get(), &minimap::TMinimapMarkerStorage::requestDelayedCallback, &m_MarkerSaveTimer,
+    m_markerSaveTimer.setSingleShot(true);
+    connect(markerStorage.get(), &minimap::TMinimapMarkerStorage::requestDelayedCallback, &m_markerSaveTimer,
             qOverload<>(&QTimer::start));
     // A timer slot is an event-loop boundary: what the save throws ends here.
-    connect(&m_MarkerSaveTimer, &QTimer::timeout, markerStorage.get(), [pMarkerStorage = markerStorage.get()] {
+    connect(&m_markerSaveTimer, &QTimer::timeout, markerStorage.get(), [pMarkerStorage = markerStorage.get()] {
         try {
             pMarkerStorage->onDelayedCallback();
         } catch (const std::exception& error) {
@@ -225,8 +225,8 @@ void TGameClientBase::initializeSpriteResolver()
             &TGameClientBase::onSpritesheetUncompressFailed);
     m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(
         spritesheetManager, requireMember(m_pMinimapTileManager, "m_pMinimapTileManager"));
-    getRootContext()->setContextProperty(
-        RESOURCE_SPRITES_MANAGER_PROPERTY, requireMember(m_pResourceSpritesManager, "m_pResourceSpritesManager").get());
+    getRootContext()->setContextProperty(RESOURCE_SPRITES_MANAGER_PROPERTY,
+                                         requireMember(m_pResourceSpritesManager, "m_pResourceSpritesManager").get());
 }
 
 void TGameClientBase::initializeSpriteTextureProvider()
@@ -243,14 +243,14 @@ void TGameClientBase::initializeAssets()
         new assets::TAssetAsyncLoader(requireMember(m_pAssetFileSystemHelper, "m_pAssetFileSystemHelper")),
         [](assets::TAssetAsyncLoader* pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<assets::TAssetManager>(m_pAssetAsyncLoader, nullptr);
-    m_pCyclopediaMapStaticDataStorage =
-        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(getMinimapMarkerStorage());
+    m_pCyclopediaMapStaticDataStorage = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
+        getMinimapMarkerStorage());
     connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
             &cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(
         spritesheetManager, getAppearancesManager(), m_pSoundMetadataManager, m_pSoundManager, getTraderStorage(),
-        &assets::storeStaticContentInformation, &assets::storeStaticMapData,
-        m_pCyclopediaMapStaticDataStorage, nullptr);
+        &assets::storeStaticContentInformation, &assets::storeStaticMapData, m_pCyclopediaMapStaticDataStorage,
+        nullptr);
 
     assets::connectAssetLoading(*m_pAssetManager, *m_pAssetHandler, *m_pAssetAsyncLoader, *spritesheetManager);
     connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
@@ -267,13 +267,13 @@ void TGameClientBase::initializeAppearanceInstances()
     m_pAppearanceInstanceGenericStoragesManager =
         std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory, nullptr);
     getRootContext()->setContextProperty(APPEARANCE_INSTANCE_STORAGE_MANAGER_PROPERTY,
-                                                    m_pAppearanceInstanceGenericStoragesManager.get());
+                                         m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeSound()
 {
-    const config::TSoundSettings soundSettings =
-        m_pConfiguration ? m_pConfiguration->getSoundSettings() : config::TSoundSettings();
+    const config::TSoundSettings soundSettings = m_pConfiguration ? m_pConfiguration->getSoundSettings()
+                                                                  : config::TSoundSettings();
     m_pSoundConfiguration = std::make_shared<sound::TSoundConfiguration>(soundSettings, m_pClientOptions);
     m_pSoundMetadataManager = std::make_shared<sound::TSoundMetadataManager>(
         m_pSoundConfiguration->getSoundSettings().ambienceStreamSingleSoundsDelayMultiplier);
@@ -380,8 +380,8 @@ std::shared_ptr<sound::TSoundController> TGameClientBase::getSoundController() c
     return requireMember(m_pSoundController, "m_pSoundController");
 }
 
-gamewindow::TStoreAndResourceBalanceHelperController*
-TGameClientBase::getStoreAndResourceBalanceHelperController() const
+gamewindow::TStoreAndResourceBalanceHelperController* TGameClientBase::getStoreAndResourceBalanceHelperController()
+    const
 {
     return requireMember(m_pStoreAndResourceBalanceHelperController, "m_pStoreAndResourceBalanceHelperController");
 }
@@ -448,9 +448,7 @@ void TGameClientBase::onAssetsComplete()
     qInfo().noquote() << "All assets are loaded (assetsComplete)";
 }
 
-void TGameClientBase::onAssetsError()
-{
-}
+void TGameClientBase::onAssetsError() { }
 
 void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& TimestampMilliseconds)
 {
@@ -459,7 +457,7 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds& Times
     if (m_pSoundController)
         m_pSoundController->update(TimestampMilliseconds);
     marok::shared::highlightPulseOpacity.store(marok::shared::highlightPulseOpacityAt(TimestampMilliseconds),
-                                                std::memory_order_relaxed);
+                                               std::memory_order_relaxed);
 }
 
 }  // namespace marok::client

@@ -203,7 +203,7 @@ private:
     std::unique_ptr<game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::unique_ptr<game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
-    QTimer m_MarkerSaveTimer;
+    QTimer m_markerSaveTimer;
     // Children of the QML engine, which deletes them.
     QPointer<gamewindow::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelperController;
     QPointer<qmlcomponents::TAppearanceTypeHelperQmlService> m_pAppearanceTypeHelper;

@@ -32,8 +32,11 @@ bool isKnownRenderer(int index)
 void applySceneGraphBackend(TRendererSetUp::EBackend backend)
 {
     switch (backend) {
-    case TRendererSetUp::EBackend::None: break;
-    case TRendererSetUp::EBackend::OpenGL: QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL); break;
+    case TRendererSetUp::EBackend::None:
+        break;
+    case TRendererSetUp::EBackend::OpenGL:
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::OpenGL);
+        break;
     case TRendererSetUp::EBackend::Software:
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         break;
@@ -74,8 +77,9 @@ EQtRenderer chooseRenderer(int requestedRendererIndex, quint32 capabilityFlags)
     const auto requested = EQtRenderer(requestedRendererIndex);
     if (requested != EQtRenderer::Auto)
         return requested;
-    const EQtRenderer candidate =
-        config::isRendererSupported(EQtRenderer::OpenGL, capabilityFlags) ? EQtRenderer::OpenGL : EQtRenderer::AngleV1;
+    const EQtRenderer candidate = config::isRendererSupported(EQtRenderer::OpenGL, capabilityFlags)
+        ? EQtRenderer::OpenGL
+        : EQtRenderer::AngleV1;
     return config::isRendererSupported(candidate, capabilityFlags) ? candidate : EQtRenderer::Software;
 }
 
@@ -83,13 +87,18 @@ TRendererSetUp rendererSetUp(EQtRenderer renderer)
 {
     TRendererSetUp setUp;
     switch (renderer) {
-    case EQtRenderer::Auto: break;
-    case EQtRenderer::OpenGL: setUp.sceneGraphBackend = TRendererSetUp::EBackend::OpenGL; break;
+    case EQtRenderer::Auto:
+        break;
+    case EQtRenderer::OpenGL:
+        setUp.sceneGraphBackend = TRendererSetUp::EBackend::OpenGL;
+        break;
     case EQtRenderer::OpenGLEmulator:
         setUp.applicationAttribute = Qt::AA_UseSoftwareOpenGL;
         setUp.mesaSoftwareRendering = true;
         break;
-    case EQtRenderer::Software: setUp.sceneGraphBackend = TRendererSetUp::EBackend::Software; break;
+    case EQtRenderer::Software:
+        setUp.sceneGraphBackend = TRendererSetUp::EBackend::Software;
+        break;
     case EQtRenderer::AngleV1:
         setUp.angleDirectoryIsV1 = true;
         setUp.d3dCompilerDll = "d3dcompiler_43.dll";
@@ -123,7 +132,8 @@ void applySwapInterval(bool vSyncEnabled)
 void prepareGraphicsEnvironment(const shared::TMarokFileSystemHelper& fileSystemHelper,
                                 const config::TMarokConfig& config, const config::TClientOptions& options)
 {
-    qputenv("QT_OPENGL_BUGLIST", QFile::encodeName(fileSystemHelper.getConfigFilePath(shared::GPU_BLACKLIST_FILE_NAME)));
+    qputenv("QT_OPENGL_BUGLIST",
+            QFile::encodeName(fileSystemHelper.getConfigFilePath(shared::GPU_BLACKLIST_FILE_NAME)));
 
     const int requestedRendererIndex = options.getIntOption(config::EClientOption::RendererIndex);
     config::setRendererCapabilities(config::rendererCapabilities() | config::probeRendererCapabilities());

@@ -2,7 +2,10 @@
 
 namespace marok::config {
 
-TActionBarOptions::TActionBarOptions(QObject* pParent) : QObject(pParent) {}
+TActionBarOptions::TActionBarOptions(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TActionBarOptions::~TActionBarOptions() = default;
 

@@ -13,13 +13,11 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     std::shared_ptr<marok::cyclopedia::TProgressStorage> pProgressStorage,
     std::shared_ptr<marok::cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
     std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
-    std::shared_ptr<TSidebarOptions> pSidebarOptions,
-    std::shared_ptr<TActionBarOptions> pActionBarOptions,
+    std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
     std::shared_ptr<marok::game::TStatusbarStorage> pStatusbarStorage,
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
         pCyclopediaMapCharacterConfigurationStorage,
-    std::shared_ptr<marok::game::TOutfitDialogStorage> pOutfitDialogStorage,
-    QObject* pParent)
+    std::shared_ptr<marok::game::TOutfitDialogStorage> pOutfitDialogStorage, QObject* pParent)
     : QObject(pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pItemPriceStorage(std::move(pItemPriceStorage))
@@ -41,6 +39,6 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
 
 TCharacterConfigurationManager::~TCharacterConfigurationManager() = default;
 
-void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature>) {}
+void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature>) { }
 
 }  // namespace marok::config

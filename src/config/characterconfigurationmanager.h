@@ -7,7 +7,7 @@
 namespace marok::config {
 class TActionBarOptions;
 class TSidebarOptions;
-}
+}  // namespace marok::config
 namespace marok::creatures {
 class TCreature;
 }
@@ -20,11 +20,11 @@ class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
 class TProgressStorage;
-}
+}  // namespace marok::cyclopedia
 namespace marok::game {
 class TOutfitDialogStorage;
 class TStatusbarStorage;
-}
+}  // namespace marok::game
 namespace marok::input {
 class IGameAction;
 }
@@ -58,13 +58,11 @@ public:
         std::shared_ptr<marok::cyclopedia::TProgressStorage> pProgressStorage,
         std::shared_ptr<marok::cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
         std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
-        std::shared_ptr<TSidebarOptions> pSidebarOptions,
-        std::shared_ptr<TActionBarOptions> pActionBarOptions,
+        std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
         std::shared_ptr<marok::game::TStatusbarStorage> pStatusbarStorage,
         std::shared_ptr<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
             pCyclopediaMapCharacterConfigurationStorage,
-        std::shared_ptr<marok::game::TOutfitDialogStorage> pOutfitDialogStorage,
-        QObject* pParent = nullptr);
+        std::shared_ptr<marok::game::TOutfitDialogStorage> pOutfitDialogStorage, QObject* pParent = nullptr);
     ~TCharacterConfigurationManager() override;
 
     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
@@ -91,7 +89,7 @@ public:
     std::shared_ptr<TActionBarOptions> getActionBarOptions() const { return m_pActionBarOptions; }
     std::shared_ptr<marok::game::TStatusbarStorage> getStatusbarStorage() const { return m_pStatusbarStorage; }
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
-        getCyclopediaMapCharacterConfigurationStorage() const
+    getCyclopediaMapCharacterConfigurationStorage() const
     {
         return m_pCyclopediaMapCharacterConfigurationStorage;
     }

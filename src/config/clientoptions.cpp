@@ -393,8 +393,8 @@ void TClientOptions::copyOptionValuesFrom(const TClientOptions& other)
 
 void TClientOptions::mergeDefaultGlobalShortcuts()
 {
-    const THotkeyBindingsPerChatMode globalShortcuts =
-        m_pDefaultHotkeySets->defaultBindings(GLOBAL_SHORTCUTS_HOTKEY_SET_NAME);
+    const THotkeyBindingsPerChatMode globalShortcuts = m_pDefaultHotkeySets->defaultBindings(
+        GLOBAL_SHORTCUTS_HOTKEY_SET_NAME);
     const bool rotateWithCtrl = getBoolOption(EClientOption::RotateWithCtrl);
     const bool rotateWithShift = getBoolOption(EClientOption::RotateWithShift);
     const bool rotateWithAlt = getBoolOption(EClientOption::RotateWithAlt);
@@ -409,8 +409,8 @@ void TClientOptions::mergeDefaultGlobalShortcuts()
             const auto mode = setBindings.find(chatMode);
             const THotkeyBindingList bindings = mode == setBindings.end() ? THotkeyBindingList() : mode->second;
 
-            const std::set<QKeySequence> usedKeys =
-                occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift, rotateWithAlt);
+            const std::set<QKeySequence> usedKeys = occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift,
+                                                                         rotateWithAlt);
             std::set<QString> boundActions;
             for (const THotkeyBinding& binding : bindings) {
                 boundActions.insert(binding.second.gameActionName);
@@ -425,8 +425,8 @@ void TClientOptions::mergeDefaultGlobalShortcuts()
     }
 
     if (!m_hotkeyOptions.hasHotkeySets()) {
-        for (const QString& presetName : {KNIGHT_HOTKEY_SET_NAME, PALADIN_HOTKEY_SET_NAME, SORCERER_HOTKEY_SET_NAME,
-                                          DRUID_HOTKEY_SET_NAME}) {
+        for (const QString& presetName :
+             {KNIGHT_HOTKEY_SET_NAME, PALADIN_HOTKEY_SET_NAME, SORCERER_HOTKEY_SET_NAME, DRUID_HOTKEY_SET_NAME}) {
             m_hotkeyOptions.setHotkeySet(presetName, m_pDefaultHotkeySets->defaultHotkeySet(presetName));
         }
         m_hotkeyOptions.setCurrentHotkeySetName(DEFAULT_HOTKEY_SET_NAME);
@@ -461,7 +461,7 @@ int TClientOptions::getOptionsMode() const
 bool TClientOptions::hasEqualOptionValues(const TClientOptions& other) const
 {
     return m_boolOptions == other.m_boolOptions && m_intOptions == other.m_intOptions
-           && m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
+        && m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
 }
 
 int TClientOptions::getColorizeLootStyle() const

@@ -38,8 +38,8 @@ QByteArray zlibCompressed(const QByteArray& data)
 {
     uLongf size = compressBound(static_cast<uLong>(data.size()));
     QByteArray compressed(static_cast<int>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
-                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size()), 6)
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                  static_cast<uLong>(data.size()), 6)
         != Z_OK) {
         return QByteArray();
     }
@@ -102,8 +102,8 @@ void TClientOptions::writeIntOptions(QJsonObject& json) const
 void TClientOptions::readIntOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_intOptions) {
-        const int read =
-            applyReadRange(option, saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
+        const int read = applyReadRange(option,
+                                        saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
         value = withSchemeRowInList(option, read);
     }
 }
@@ -117,8 +117,8 @@ void TClientOptions::writeFloatOptions(QJsonObject& json) const
 void TClientOptions::readFloatOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_floatOptions) {
-        const double read =
-            ::shared::readJsonDouble(json, clientOptionKey(option), 0.0, FLOAT_MAX_VALUE, static_cast<double>(value));
+        const double read = ::shared::readJsonDouble(json, clientOptionKey(option), 0.0, FLOAT_MAX_VALUE,
+                                                     static_cast<double>(value));
         value = applyReadRange(option, static_cast<float>(read));
     }
 }
@@ -148,8 +148,8 @@ void TClientOptions::writeDateTimeOptions(QJsonObject& json) const
     writeTypedOptions<QDateTime>(m_dateTimeOptions, json, [](const QDateTime& value) {
         // Seconds since the epoch in 32 bits; a null date-time is written as the epoch.
         const qint64 seconds = value.isValid() ? value.toSecsSinceEpoch() : 0;
-        const qint64 limited =
-            qBound<qint64>(std::numeric_limits<qint32>::min(), seconds, std::numeric_limits<qint32>::max());
+        const qint64 limited = qBound<qint64>(std::numeric_limits<qint32>::min(), seconds,
+                                              std::numeric_limits<qint32>::max());
         return QJsonValue(static_cast<int>(limited));
     });
 }
@@ -183,8 +183,8 @@ void TClientOptions::fromJson(const QJsonDocument& document)
     const auto member = [&root](const char* name) { return root.value(QLatin1String(name)); };
 
     if (member("clientWindowOptions").isObject()) {
-        m_clientWindowOptions =
-            clientWindowOptionsFromJson(member("clientWindowOptions").toObject(), m_clientWindowOptions);
+        m_clientWindowOptions = clientWindowOptionsFromJson(member("clientWindowOptions").toObject(),
+                                                            m_clientWindowOptions);
     }
     if (member("controlButtonsOptions").isObject()) {
         m_buttonBarOptions = buttonBarOptionsFromJson(member("controlButtonsOptions").toObject());
@@ -297,9 +297,8 @@ void TClientOptions::keepBrokenDocument()
         qWarning().noquote() << "Moved the unreadable client options to" << keptPath;
     } else {
         m_savingBlocked = true;
-        m_loadErrorText +=
-            QStringLiteral("\nThe damaged file could not be moved aside; it is left untouched and your "
-                           "settings will not be saved until it is removed.");
+        m_loadErrorText += QStringLiteral("\nThe damaged file could not be moved aside; it is left untouched and your "
+                                          "settings will not be saved until it is removed.");
         qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
     }
 }

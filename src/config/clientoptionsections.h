@@ -21,8 +21,8 @@ struct TClientWindowOptions
     bool operator==(const TClientWindowOptions& other) const
     {
         return screenName == other.screenName && positionX == other.positionX && positionY == other.positionY
-               && width == other.width && height == other.height && isMaximized == other.isMaximized
-               && isBorderless == other.isBorderless;
+            && width == other.width && height == other.height && isMaximized == other.isMaximized
+            && isBorderless == other.isBorderless;
     }
     bool operator!=(const TClientWindowOptions& other) const { return !(*this == other); }
 };
@@ -60,7 +60,7 @@ struct TChatOptions
     bool operator==(const TChatOptions& other) const
     {
         return openChannels == other.openChannels && chatModeOn == other.chatModeOn
-               && lootChannelOpen == other.lootChannelOpen;
+            && lootChannelOpen == other.lootChannelOpen;
     }
     bool operator!=(const TChatOptions& other) const { return !(*this == other); }
 };
@@ -82,10 +82,7 @@ struct TSurveyInvitationOptions
     uint32_t id = 0;
     int status = 2;
 
-    bool operator==(const TSurveyInvitationOptions& other) const
-    {
-        return id == other.id && status == other.status;
-    }
+    bool operator==(const TSurveyInvitationOptions& other) const { return id == other.id && status == other.status; }
     bool operator!=(const TSurveyInvitationOptions& other) const { return !(*this == other); }
 };
 

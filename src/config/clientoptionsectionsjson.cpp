@@ -127,16 +127,15 @@ TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject& json, const 
 {
     TClientWindowOptions options;
     options.screenName = ::shared::readJsonString(json, QStringLiteral("clientWindowScreenName"));
-    options.positionX =
-        ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionX"), INT_MIN_VALUE, INT_MAX_VALUE, 0);
-    options.positionY =
-        ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionY"), INT_MIN_VALUE, INT_MAX_VALUE, 0);
+    options.positionX = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionX"), INT_MIN_VALUE,
+                                              INT_MAX_VALUE, 0);
+    options.positionY = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionY"), INT_MIN_VALUE,
+                                              INT_MAX_VALUE, 0);
     options.width = ::shared::readJsonInt(json, QStringLiteral("clientWindowWidth"), 0, INT_MAX_VALUE, 0);
     options.height = ::shared::readJsonInt(json, QStringLiteral("clientWindowHeight"), 0, INT_MAX_VALUE, 0);
-    options.isMaximized =
-        ::shared::readJsonBool(json, QStringLiteral("clientWindowIsMaximized"), current.isMaximized);
-    options.isBorderless =
-        ::shared::readJsonBool(json, QStringLiteral("clientWindowIsBorderless"), current.isBorderless);
+    options.isMaximized = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsMaximized"), current.isMaximized);
+    options.isBorderless = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsBorderless"),
+                                                  current.isBorderless);
     return options;
 }
 

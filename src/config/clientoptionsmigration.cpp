@@ -101,8 +101,8 @@ int documentVersion(const QJsonObject& root)
 
 void upgradeFrom0To1(QJsonObject& root, const IDefaultHotkeySets& defaultHotkeySets)
 {
-    const QJsonObject defaults =
-        hotkeyBindingsToJson(defaultHotkeySets.defaultBindings(GLOBAL_SHORTCUTS_HOTKEY_SET_NAME));
+    const QJsonObject defaults = hotkeyBindingsToJson(
+        defaultHotkeySets.defaultBindings(GLOBAL_SHORTCUTS_HOTKEY_SET_NAME));
     QJsonObject hotkeyOptions = root.value(QStringLiteral("hotkeyOptions")).toObject();
     const QJsonObject oldSets = hotkeyOptions.value(QStringLiteral("hotkeySets")).toObject();
     QJsonObject newSets;

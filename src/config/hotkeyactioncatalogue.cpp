@@ -8,15 +8,13 @@ namespace {
 
 std::shared_ptr<const IHotkeyActionCatalogue>& installedCatalogue()
 {
-    static std::shared_ptr<const IHotkeyActionCatalogue> catalogue =
-        std::make_shared<TStandardHotkeyActionCatalogue>();
+    static std::shared_ptr<const IHotkeyActionCatalogue> catalogue = std::make_shared<TStandardHotkeyActionCatalogue>();
     return catalogue;
 }
 
 }  // namespace
 
-std::optional<TActionButtonTrigger> TStandardHotkeyActionCatalogue::actionButtonTrigger(
-    const QString& actionName) const
+std::optional<TActionButtonTrigger> TStandardHotkeyActionCatalogue::actionButtonTrigger(const QString& actionName) const
 {
     // Bars 1 to 9 with buttons 1 to 50, written without leading zeros.
     static const QRegularExpression pattern(QStringLiteral("^TriggerActionButton_([1-9])\\.([1-9][0-9]?)$"));
@@ -52,8 +50,7 @@ const IHotkeyActionCatalogue& hotkeyActionCatalogue()
 
 void setHotkeyActionCatalogue(std::shared_ptr<const IHotkeyActionCatalogue> catalogue)
 {
-    installedCatalogue() = catalogue ? std::move(catalogue)
-                                     : std::make_shared<TStandardHotkeyActionCatalogue>();
+    installedCatalogue() = catalogue ? std::move(catalogue) : std::make_shared<TStandardHotkeyActionCatalogue>();
 }
 
 }  // namespace marok::config

@@ -48,11 +48,10 @@ QString actionBarSideText(EActionBarSide side)
 
 QString actionButtonTriggerLabel(const IHotkeyActionCatalogue& catalogue, const TActionButtonTrigger& trigger)
 {
-    const QString number = qtTrId("actionbar_button_identifier")
-                               .arg(trigger.actionBar)
-                               .arg(trigger.buttonIndex, 2, 10, QLatin1Char('0'));
+    const QString number =
+        qtTrId("actionbar_button_identifier").arg(trigger.actionBar).arg(trigger.buttonIndex, 2, 10, QLatin1Char('0'));
     return actionBarSideText(catalogue.actionBarSide(trigger.actionBar)) + QLatin1Char(' ') + qtTrId("actionbar")
-           + QStringLiteral(": ") + number;
+        + QStringLiteral(": ") + number;
 }
 
 }  // namespace
@@ -132,11 +131,10 @@ QString TMarokHotkeyActionSetting::descriptionText(const IHotkeyActionCatalogue&
 bool TMarokHotkeyActionSetting::operator==(const TMarokHotkeyActionSetting& other) const
 {
     return chatText == other.chatText && sendAutomatically == other.sendAutomatically
-           && gameActionName == other.gameActionName && useType == other.useType
-           && objectTypeId == other.objectTypeId && liquidTypePresent == other.liquidTypePresent
-           && liquidType == other.liquidType && upgradeTierPresent == other.upgradeTierPresent
-           && upgradeTier == other.upgradeTier && smartMode == other.smartMode
-           && passiveAbility == other.passiveAbility;
+        && gameActionName == other.gameActionName && useType == other.useType && objectTypeId == other.objectTypeId
+        && liquidTypePresent == other.liquidTypePresent && liquidType == other.liquidType
+        && upgradeTierPresent == other.upgradeTierPresent && upgradeTier == other.upgradeTier
+        && smartMode == other.smartMode && passiveAbility == other.passiveAbility;
 }
 
 }  // namespace marok::config

@@ -11,7 +11,7 @@ const QString DRUID_HOTKEY_SET_NAME = QStringLiteral("Druid");
 const QString GLOBAL_SHORTCUTS_HOTKEY_SET_NAME = QStringLiteral("GlobalShortcuts");
 const QString DEFAULT_HOTKEY_SET_NAME = KNIGHT_HOTKEY_SET_NAME;
 
-const QStringList WALK_ACTION_NAMES = {QStringLiteral("GoNorth"), QStringLiteral("GoWest"),
-                                       QStringLiteral("GoSouth"), QStringLiteral("GoEast")};
+const QStringList WALK_ACTION_NAMES = {QStringLiteral("GoNorth"), QStringLiteral("GoWest"), QStringLiteral("GoSouth"),
+                                       QStringLiteral("GoEast")};
 
 }  // namespace marok::config

@@ -220,8 +220,8 @@ std::set<QKeySequence> THotkeyOptions::blockedKeySequences(const QString& setNam
 bool THotkeyOptions::operator==(const THotkeyOptions& other) const
 {
     return m_currentHotkeySetName == other.m_currentHotkeySetName
-           && m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset
-           && m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
+        && m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset
+        && m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
 }
 
 }  // namespace marok::config

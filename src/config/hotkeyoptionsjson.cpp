@@ -16,8 +16,7 @@ namespace {
 const QString CHAT_OFF_MEMBER = QStringLiteral("chatOff");
 const QString CHAT_ON_MEMBER = QStringLiteral("chatOn");
 
-const std::array<const char*, 5> USE_TYPE_TEXTS = {"Use", "UseOnYourself", "UseOnTarget", "SelectUseTarget",
-                                                    "Equip"};
+const std::array<const char*, 5> USE_TYPE_TEXTS = {"Use", "UseOnYourself", "UseOnTarget", "SelectUseTarget", "Equip"};
 
 const QString& chatModeMember(uint8_t chatMode)
 {
@@ -265,9 +264,9 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
         const QJsonValue actionBarOptions = setJson.value(QStringLiteral("actionBarOptions"));
         if (actionBarOptions.isObject()) {
             const QJsonValue mappings = actionBarOptions.toObject().value(QStringLiteral("mappings"));
-            options.setActionBarMappings(setName, mappings.isArray()
-                                                      ? actionBarMappingsFromJson(mappings.toArray(), setName)
-                                                      : TActionBarMappings());
+            options.setActionBarMappings(setName,
+                                         mappings.isArray() ? actionBarMappingsFromJson(mappings.toArray(), setName)
+                                                            : TActionBarMappings());
         }
     }
 

@@ -57,8 +57,7 @@ public:
 
     QUrl getUrl(const QString& key, const QUrl& defaultUrl) const;
     quint32 getUInt(const QString& section, const QString& key, quint32 defaultValue) const;
-    quint32 getUIntWithMinimum(const QString& section, const QString& key, quint32 defaultValue,
-                               quint32 minimum) const;
+    quint32 getUIntWithMinimum(const QString& section, const QString& key, quint32 defaultValue, quint32 minimum) const;
     quint32 getUIntWithMinimum(const TUIntSetting& setting) const;
     qint64 getInt64(const QString& section, const QString& key, qint64 defaultValue) const;
     // Always section FPSHISTORY.

@@ -70,22 +70,28 @@ inline const QString SAMPLE_RATE_KEY = QStringLiteral("sampleRateMsec");
 inline const QString UPLOAD_RATE_KEY = QStringLiteral("uploadRateSec");
 
 // [NETWORK]
-inline const TUIntSetting MAX_CONCURRENT_DOWNLOADS_SETTING{NETWORK_SECTION, QStringLiteral("maxConcurrentDownloads"), 5, 1};
+inline const TUIntSetting MAX_CONCURRENT_DOWNLOADS_SETTING{NETWORK_SECTION, QStringLiteral("maxConcurrentDownloads"), 5,
+                                                           1};
 // Hexadecimal public modulus of the game server's login key; the exponent is 65537.
 inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 
 // [DEBUG]
 inline const QString SHOW_SPEECH_BUBBLE_BOUNDING_RECT_KEY = QStringLiteral("showSpeechBubbleBoundingRect");
-inline const TUIntSetting SIMULATED_GAMESERVER_LAG_SETTING{DEBUG_SECTION, QStringLiteral("simulatedGameserverLag"), 0, 0};
-inline const TUIntSetting SIMULATED_GAMECLIENT_LAG_SETTING{DEBUG_SECTION, QStringLiteral("simulatedGameclientLag"), 0, 0};
+inline const TUIntSetting SIMULATED_GAMESERVER_LAG_SETTING{DEBUG_SECTION, QStringLiteral("simulatedGameserverLag"), 0,
+                                                           0};
+inline const TUIntSetting SIMULATED_GAMECLIENT_LAG_SETTING{DEBUG_SECTION, QStringLiteral("simulatedGameclientLag"), 0,
+                                                           0};
 
 // [MOVEMENT]
-inline const QString MIN_PERCENTAGE_OF_CURRENT_MOVEMENT_KEY = QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext");
-inline const QString MAX_MILLISECONDS_TO_FINISH_CURRENT_MOVEMENT_KEY =
-    QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext");
+inline const QString MIN_PERCENTAGE_OF_CURRENT_MOVEMENT_KEY = QStringLiteral(
+    "minPercentageOfCurrentMovementBeforeSendNext");
+inline const QString MAX_MILLISECONDS_TO_FINISH_CURRENT_MOVEMENT_KEY = QStringLiteral(
+    "maxMillisecondsToFinishCurrentMovementBeforeSendNext");
 
 // [CHAT]
-inline const TUIntSetting MAX_CHAT_BACKLOG_LENGTH_SETTING{CHAT_SECTION, QStringLiteral("maxChatBacklogLength"), 1000, 5};
-inline const TUIntSetting MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING{CHAT_SECTION, QStringLiteral("maxChatInputHistoryLength"), 1000, 1};
+inline const TUIntSetting MAX_CHAT_BACKLOG_LENGTH_SETTING{CHAT_SECTION, QStringLiteral("maxChatBacklogLength"), 1000,
+                                                          5};
+inline const TUIntSetting MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING{CHAT_SECTION,
+                                                                QStringLiteral("maxChatInputHistoryLength"), 1000, 1};
 
 }  // namespace marok::config

@@ -52,8 +52,7 @@ QStringList textsOfRows(const std::array<TScheme, N>& rows, QString (*textOf)(TS
 }
 
 template <typename TScheme, std::size_t N>
-int rowOfScheme(const std::array<TScheme, N>& rows, QString (*textOf)(TScheme), TScheme scheme,
-                const char* failure)
+int rowOfScheme(const std::array<TScheme, N>& rows, QString (*textOf)(TScheme), TScheme scheme, const char* failure)
 {
     const QString text = textOf(scheme);
     const QStringList texts = textsOfRows(rows, textOf);
@@ -65,8 +64,7 @@ int rowOfScheme(const std::array<TScheme, N>& rows, QString (*textOf)(TScheme), 
 }
 
 template <typename TScheme, std::size_t N>
-TScheme schemeOfRow(const std::array<TScheme, N>& rows, QString (*textOf)(TScheme), int row,
-                    const char* failure)
+TScheme schemeOfRow(const std::array<TScheme, N>& rows, QString (*textOf)(TScheme), int row, const char* failure)
 {
     if (row >= 0 && row < static_cast<int>(N)) {
         const QString text = textsOfRows(rows, textOf).at(row);
@@ -115,14 +113,12 @@ QStringList lootSchemeTexts()
 
 int FindLootSchemeListModelIndex(ELootScheme scheme)
 {
-    return rowOfScheme(LOOT_SCHEME_ROWS, &lootSchemeText, scheme,
-                       "bug: FindLootSchemeListModelIndex: end of loop");
+    return rowOfScheme(LOOT_SCHEME_ROWS, &lootSchemeText, scheme, "bug: FindLootSchemeListModelIndex: end of loop");
 }
 
 ELootScheme FindLootSchemeForListModelIndex(int row)
 {
-    return schemeOfRow(LOOT_SCHEME_ROWS, &lootSchemeText, row,
-                       "bug: FindLootSchemeForListModelIndex: end of loop");
+    return schemeOfRow(LOOT_SCHEME_ROWS, &lootSchemeText, row, "bug: FindLootSchemeForListModelIndex: end of loop");
 }
 
 }  // namespace marok::config

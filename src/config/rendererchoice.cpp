@@ -1,7 +1,7 @@
 #include "config/rendererchoice.h"
 
-#include "shared/product/clientversion.h"
 #include "shared/crash/crashhandler.h"
+#include "shared/product/clientversion.h"
 #include "shared/survey/machineidentity.h"
 
 #include <QCoreApplication>
@@ -107,12 +107,18 @@ QList<EQtRenderer> offeredRenderers()
 QString rendererTypeText(EQtRenderer renderer)
 {
     switch (renderer) {
-    case EQtRenderer::Auto: return qtTrId("renderer_auto");
-    case EQtRenderer::OpenGL: return qtTrId("renderer_opengl");
-    case EQtRenderer::OpenGLEmulator: return qtTrId("renderer_opengl_emulator");
-    case EQtRenderer::Software: return qtTrId("renderer_software");
-    case EQtRenderer::AngleV1: return qtTrId("renderer_anglev1");
-    case EQtRenderer::AngleV2: return qtTrId("renderer_anglev2");
+    case EQtRenderer::Auto:
+        return qtTrId("renderer_auto");
+    case EQtRenderer::OpenGL:
+        return qtTrId("renderer_opengl");
+    case EQtRenderer::OpenGLEmulator:
+        return qtTrId("renderer_opengl_emulator");
+    case EQtRenderer::Software:
+        return qtTrId("renderer_software");
+    case EQtRenderer::AngleV1:
+        return qtTrId("renderer_anglev1");
+    case EQtRenderer::AngleV2:
+        return qtTrId("renderer_anglev2");
     }
     return qtTrId("dummy_unknown");
 }
@@ -120,10 +126,14 @@ QString rendererTypeText(EQtRenderer renderer)
 QString antialiasingModeText(int mode)
 {
     switch (mode) {
-    case ANTIALIASING_MODE_NONE: return qtTrId("antialiasingmode_none");
-    case ANTIALIASING_MODE_ANTIALIASING: return qtTrId("antialiasingmode_antialiasing");
-    case ANTIALIASING_MODE_RETRO: return qtTrId("antialiasingmode_retro");
-    default: return qtTrId("dummy_unknown");
+    case ANTIALIASING_MODE_NONE:
+        return qtTrId("antialiasingmode_none");
+    case ANTIALIASING_MODE_ANTIALIASING:
+        return qtTrId("antialiasingmode_antialiasing");
+    case ANTIALIASING_MODE_RETRO:
+        return qtTrId("antialiasingmode_retro");
+    default:
+        return qtTrId("dummy_unknown");
     }
 }
 

@@ -2,7 +2,10 @@
 
 namespace marok::config {
 
-TSidebarOptions::TSidebarOptions(QObject* pParent) : QObject(pParent) {}
+TSidebarOptions::TSidebarOptions(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TSidebarOptions::~TSidebarOptions() = default;
 

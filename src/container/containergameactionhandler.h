@@ -49,8 +49,8 @@ public:
 
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
     std::shared_ptr<marok::container::TContainerStorage> getContainerStorage() const { return m_pContainerStorage; }
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-    getObjectAppearanceInstanceInfoStorage() const
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> getObjectAppearanceInstanceInfoStorage()
+        const
     {
         return m_pObjectAppearanceInstanceInfoStorage;
     }

@@ -6,14 +6,12 @@
 namespace marok::container {
 
 TContainerProtocolMessageHandler::TContainerProtocolMessageHandler(
-    std::shared_ptr<TContainerStorage> pContainerStorage,
-    std::shared_ptr<TStashStorage> pStashStorage,
+    std::shared_ptr<TContainerStorage> pContainerStorage, std::shared_ptr<TStashStorage> pStashStorage,
     std::shared_ptr<TObjectCountStorage> pObjectCountStorage,
     std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
     std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pContainerStorage(std::move(pContainerStorage))
     , m_pStashStorage(std::move(pStashStorage))
@@ -28,48 +26,76 @@ TContainerProtocolMessageHandler::TContainerProtocolMessageHandler(
 TContainerProtocolMessageHandler::~TContainerProtocolMessageHandler() = default;
 
 void TContainerProtocolMessageHandler::handleSetInventoryMessage(
-    const marok::protobuf::protocol::GameserverMessageSetInventory&) {}
+    const marok::protobuf::protocol::GameserverMessageSetInventory&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(
-    const marok::protobuf::protocol::GameserverMessageDeleteInventory&) {}
+    const marok::protobuf::protocol::GameserverMessageDeleteInventory&)
+{
+}
 
 void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerInventory&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerInventory&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleContainerMessage(
-    const marok::protobuf::protocol::GameserverMessageContainer&) {}
+    const marok::protobuf::protocol::GameserverMessageContainer&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleCloseContainerMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseContainer&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseContainer&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
-    const marok::protobuf::protocol::GameserverMessageChangeInContainer&) {}
+    const marok::protobuf::protocol::GameserverMessageChangeInContainer&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
-    const marok::protobuf::protocol::GameserverMessageDeleteInContainer&) {}
+    const marok::protobuf::protocol::GameserverMessageDeleteInContainer&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
-    const marok::protobuf::protocol::GameserverMessageCreateInContainer&) {}
+    const marok::protobuf::protocol::GameserverMessageCreateInContainer&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleObjectInfoMessage(
-    const marok::protobuf::protocol::GameserverMessageObjectInfo&) {}
+    const marok::protobuf::protocol::GameserverMessageObjectInfo&)
+{
+}
 
-void TContainerProtocolMessageHandler::handleStashMessage(const marok::protobuf::protocol::GameserverMessageStash&) {}
+void TContainerProtocolMessageHandler::handleStashMessage(const marok::protobuf::protocol::GameserverMessageStash&) { }
 
 void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
-    const marok::protobuf::protocol::GameserverMessageSpecialContainersAvailable&) {}
+    const marok::protobuf::protocol::GameserverMessageSpecialContainersAvailable&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(
-    const marok::protobuf::protocol::GameserverMessageDepotSearchResult&) {}
+    const marok::protobuf::protocol::GameserverMessageDepotSearchResult&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
-    const marok::protobuf::protocol::GameserverMessageDepotSearchDetailList&) {}
+    const marok::protobuf::protocol::GameserverMessageDepotSearchDetailList&)
+{
+}
 
 void TContainerProtocolMessageHandler::handleCloseDepotSearchMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseDepotSearch&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseDepotSearch&)
+{
+}
 
 void TContainerProtocolMessageHandler::requestGetObjectsInfo(
     const TObjectAppearanceInstanceTypeIDs& ObjectInstanceTypes)

@@ -16,7 +16,7 @@ class TDepotSearchDetailListStorage;
 class TObjectAppearanceInstanceInfoStorage;
 class TObjectCountStorage;
 class TStashStorage;
-}
+}  // namespace marok::container
 namespace shared {
 class IClockService;
 }
@@ -40,7 +40,7 @@ class GameserverMessageSetInventory;
 class GameserverMessageShowMessageDialog;
 class GameserverMessageSpecialContainersAvailable;
 class GameserverMessageStash;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::container {
 
@@ -52,14 +52,12 @@ class TContainerProtocolMessageHandler : public QObject
 
 public:
     TContainerProtocolMessageHandler(
-        std::shared_ptr<TContainerStorage> pContainerStorage,
-        std::shared_ptr<TStashStorage> pStashStorage,
+        std::shared_ptr<TContainerStorage> pContainerStorage, std::shared_ptr<TStashStorage> pStashStorage,
         std::shared_ptr<TObjectCountStorage> pObjectCountStorage,
         std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
         std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TContainerProtocolMessageHandler() override;
 
     std::shared_ptr<TContainerStorage> getContainerStorage() const { return m_pContainerStorage; }

@@ -2,7 +2,10 @@
 
 namespace marok::container {
 
-TDepotSearchDetailListStorage::TDepotSearchDetailListStorage(QObject* pParent) : QObject(pParent) {}
+TDepotSearchDetailListStorage::TDepotSearchDetailListStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TDepotSearchDetailListStorage::~TDepotSearchDetailListStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::container {
 
-TInventoryContainer::TInventoryContainer(QObject* pParent) : QObject(pParent) {}
+TInventoryContainer::TInventoryContainer(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TInventoryContainer::~TInventoryContainer() = default;
 

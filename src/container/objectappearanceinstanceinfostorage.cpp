@@ -2,7 +2,10 @@
 
 namespace marok::container {
 
-TObjectAppearanceInstanceInfoStorage::TObjectAppearanceInstanceInfoStorage(QObject* pParent) : QObject(pParent) {}
+TObjectAppearanceInstanceInfoStorage::TObjectAppearanceInstanceInfoStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TObjectAppearanceInstanceInfoStorage::~TObjectAppearanceInstanceInfoStorage() = default;
 

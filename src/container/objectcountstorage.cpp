@@ -2,7 +2,10 @@
 
 namespace marok::container {
 
-TObjectCountStorage::TObjectCountStorage(QObject* pParent) : QObject(pParent) {}
+TObjectCountStorage::TObjectCountStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TObjectCountStorage::~TObjectCountStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::container {
 
-TStashStorage::TStashStorage(QObject* pParent) : QObject(pParent) {}
+TStashStorage::TStashStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TStashStorage::~TStashStorage() = default;
 

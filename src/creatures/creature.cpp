@@ -13,12 +13,12 @@ TCreature::~TCreature() = default;
 
 QString TCreature::getName() const
 {
-    return m_Name;
+    return m_name;
 }
 
 void TCreature::setName(const QString& name)
 {
-    m_Name = name;
+    m_name = name;
 }
 
 std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> TCreature::getOutfitInstance() const
@@ -165,8 +165,8 @@ void TCreature::updateMovement(const ::shared::TMilliseconds& NextFramePredicted
     if (!m_walking)
         return;
     const ::shared::TMilliseconds duration = m_step.endTime - m_step.startTime;
-    const ::shared::TMilliseconds remaining =
-        m_step.endTime - std::clamp<::shared::TMilliseconds>(NextFramePredictedTimestamp, m_step.startTime, m_step.endTime);
+    const ::shared::TMilliseconds remaining = m_step.endTime
+        - std::clamp<::shared::TMilliseconds>(NextFramePredictedTimestamp, m_step.startTime, m_step.endTime);
     // Server coordinates fit in 16 bits, so the difference times 32 stays far from overflow.
     m_walkOffsetX = qint32((m_step.origin.x - m_position.x) * 32 * remaining / duration);
     m_walkOffsetY = qint32((m_step.origin.y - m_position.y) * 32 * remaining / duration);

@@ -19,7 +19,9 @@ namespace marok::creatures {
 
 // One creature the server has revealed: a player, a monster, an NPC or a summon. It always
 // lives in a std::shared_ptr; others hold it by shared or weak pointer.
-class TCreature : public QObject, public std::enable_shared_from_this<TCreature>
+class TCreature
+    : public QObject
+    , public std::enable_shared_from_this<TCreature>
 {
     Q_OBJECT
 
@@ -79,7 +81,7 @@ Q_SIGNALS:
     void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
 
 private:
-    QString m_Name;
+    QString m_name;
     bool m_isPlayer = false;
     quint8 m_creatureType = 0;
     bool m_unpassable = false;

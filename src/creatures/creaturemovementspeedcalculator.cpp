@@ -14,7 +14,7 @@ TCreatureMovementSpeedCalculator::~TCreatureMovementSpeedCalculator() = default;
 
 int TCreatureMovementSpeedCalculator::getEffectiveSpeed(quint16 speed) const
 {
-    const double value = m_A * std::log(double(speed) + m_B) + m_C + 0.5;
+    const double value = m_a * std::log(double(speed) + m_b) + m_c + 0.5;
     // Server constants can make the logarithm undefined or the value huge; converting such a
     // double to int is undefined.
     if (!std::isfinite(value) || value >= double(std::numeric_limits<int>::max())
@@ -25,14 +25,14 @@ int TCreatureMovementSpeedCalculator::getEffectiveSpeed(quint16 speed) const
 
 void TCreatureMovementSpeedCalculator::setSpeedFormula(double A, double B, double C)
 {
-    m_A = A;
-    m_B = B;
-    m_C = C;
+    m_a = A;
+    m_b = B;
+    m_c = C;
 }
 
 void TCreatureMovementSpeedCalculator::setBeatDuration(quint16 beat)
 {
-    m_Beat = beat;
+    m_beat = beat;
 }
 
 qint64 TCreatureMovementSpeedCalculator::getStepDuration(const TCreature& creature,
@@ -43,7 +43,7 @@ qint64 TCreatureMovementSpeedCalculator::getStepDuration(const TCreature& creatu
     const auto effectiveSpeed = quint16(getEffectiveSpeed(creature.getSpeed()));
     if (effectiveSpeed == 0)
         return 0;
-    const double beat = m_Beat == 0 ? 1.0 : double(m_Beat);
+    const double beat = m_beat == 0 ? 1.0 : double(m_beat);
     const double time = std::floor(double(groundSpeed) * 1000.0 / effectiveSpeed);
     return qint64(std::ceil(time / beat) * beat);
 }

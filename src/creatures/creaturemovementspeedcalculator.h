@@ -20,10 +20,10 @@ public:
     virtual int getEffectiveSpeed(quint16 speed) const;
     virtual void setSpeedFormula(double A, double B, double C);
     virtual void setBeatDuration(quint16 beat);
-    virtual double getA() const { return m_A; }
-    virtual double getB() const { return m_B; }
-    virtual double getC() const { return m_C; }
-    virtual quint16 getBeatDuration() const { return m_Beat; }
+    virtual double getA() const { return m_a; }
+    virtual double getB() const { return m_b; }
+    virtual double getC() const { return m_c; }
+    virtual quint16 getBeatDuration() const { return m_beat; }
     // Milliseconds for one step of the creature onto ground of that speed, a whole number of
     // beats. A step longer than one field throws std::invalid_argument; a creature whose
     // effective speed is 0 (before the server sent the formula) steps at once.
@@ -31,10 +31,10 @@ public:
                                    quint16 groundSpeed) const;
 
 private:
-    double m_A = 0.0;
-    double m_B = 0.0;
-    double m_C = 0.0;
-    quint16 m_Beat = 1;
+    double m_a = 0.0;
+    double m_b = 0.0;
+    double m_c = 0.0;
+    quint16 m_beat = 1;
 };
 
 }  // namespace marok::creatures

@@ -35,7 +35,7 @@ class GameserverMessageInspectionState;
 class GameserverMessageLoginSuccess;
 class GameserverMessageMoveCreature;
 class GameserverMessageSessionDumpStart;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::creatures {
 
@@ -49,8 +49,7 @@ public:
         std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
         std::shared_ptr<TCreatureStorage> pCreatureStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TCreatureProtocolMessageHandler() override;
 
     std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }

@@ -2,7 +2,10 @@
 
 namespace marok::creatures {
 
-TCreatureStorage::TCreatureStorage(QObject* pParent) : QObject(pParent) {}
+TCreatureStorage::TCreatureStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TCreatureStorage::~TCreatureStorage() = default;
 

@@ -3,8 +3,7 @@
 namespace marok::creatures {
 
 TUnjustifiedPointsProtocolMessageHandler::TUnjustifiedPointsProtocolMessageHandler(
-    std::shared_ptr<TUnjustifiedPointsStorage> pUnjustifiedPointsStorage,
-    QObject* pParent)
+    std::shared_ptr<TUnjustifiedPointsStorage> pUnjustifiedPointsStorage, QObject* pParent)
     : QObject(pParent)
     , m_pUnjustifiedPointsStorage(std::move(pUnjustifiedPointsStorage))
 {
@@ -13,9 +12,13 @@ TUnjustifiedPointsProtocolMessageHandler::TUnjustifiedPointsProtocolMessageHandl
 TUnjustifiedPointsProtocolMessageHandler::~TUnjustifiedPointsProtocolMessageHandler() = default;
 
 void TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints(
-    const marok::protobuf::protocol::GameserverMessageUnjustifiedPoints&) {}
+    const marok::protobuf::protocol::GameserverMessageUnjustifiedPoints&)
+{
+}
 
 void TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations(
-    const marok::protobuf::protocol::GameserverMessagePvpSituations&) {}
+    const marok::protobuf::protocol::GameserverMessagePvpSituations&)
+{
+}
 
 }  // namespace marok::creatures

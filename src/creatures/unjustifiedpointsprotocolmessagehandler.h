@@ -10,7 +10,7 @@ class TUnjustifiedPointsStorage;
 namespace marok::protobuf::protocol {
 class GameserverMessagePvpSituations;
 class GameserverMessageUnjustifiedPoints;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::creatures {
 
@@ -21,8 +21,7 @@ class TUnjustifiedPointsProtocolMessageHandler : public QObject
 
 public:
     explicit TUnjustifiedPointsProtocolMessageHandler(
-        std::shared_ptr<TUnjustifiedPointsStorage> pUnjustifiedPointsStorage,
-        QObject* pParent = nullptr);
+        std::shared_ptr<TUnjustifiedPointsStorage> pUnjustifiedPointsStorage, QObject* pParent = nullptr);
     ~TUnjustifiedPointsProtocolMessageHandler() override;
 
     std::shared_ptr<TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const

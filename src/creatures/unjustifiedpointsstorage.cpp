@@ -2,7 +2,10 @@
 
 namespace marok::creatures {
 
-TUnjustifiedPointsStorage::TUnjustifiedPointsStorage(QObject* pParent) : QObject(pParent) {}
+TUnjustifiedPointsStorage::TUnjustifiedPointsStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TUnjustifiedPointsStorage::~TUnjustifiedPointsStorage() = default;
 

@@ -10,12 +10,15 @@ TVipProtocolMessageHandler::TVipProtocolMessageHandler(std::shared_ptr<TVipStora
 
 TVipProtocolMessageHandler::~TVipProtocolMessageHandler() = default;
 
-void TVipProtocolMessageHandler::handleBuddyData(const marok::protobuf::protocol::GameserverMessageBuddyData&) {}
+void TVipProtocolMessageHandler::handleBuddyData(const marok::protobuf::protocol::GameserverMessageBuddyData&) { }
 
 void TVipProtocolMessageHandler::handleBuddyStatusChange(
-    const marok::protobuf::protocol::GameserverMessageBuddyStatusChange&) {}
+    const marok::protobuf::protocol::GameserverMessageBuddyStatusChange&)
+{
+}
 
-void TVipProtocolMessageHandler::handleBuddyGroupData(
-    const marok::protobuf::protocol::GameserverMessageBuddyGroupData&) {}
+void TVipProtocolMessageHandler::handleBuddyGroupData(const marok::protobuf::protocol::GameserverMessageBuddyGroupData&)
+{
+}
 
 }  // namespace marok::creatures

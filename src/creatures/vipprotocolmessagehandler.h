@@ -11,7 +11,7 @@ namespace marok::protobuf::protocol {
 class GameserverMessageBuddyData;
 class GameserverMessageBuddyGroupData;
 class GameserverMessageBuddyStatusChange;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::creatures {
 

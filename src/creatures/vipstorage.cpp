@@ -2,7 +2,10 @@
 
 namespace marok::creatures {
 
-TVipStorage::TVipStorage(QObject* pParent) : QObject(pParent) {}
+TVipStorage::TVipStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TVipStorage::~TVipStorage() = default;
 

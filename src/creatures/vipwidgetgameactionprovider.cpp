@@ -16,7 +16,7 @@ TVipWidgetGameActionProvider::~TVipWidgetGameActionProvider() = default;
 
 void TVipWidgetGameActionProvider::setWorldType(int worldType)
 {
-    m_WorldType = worldType;
+    m_worldType = worldType;
 }
 
 void TVipWidgetGameActionProvider::setPremiumTimeStorage(

@@ -33,13 +33,13 @@ public:
     std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
     virtual void setWorldType(int worldType);
-    int getWorldType() const { return m_WorldType; }
+    int getWorldType() const { return m_worldType; }
 
 private:
     std::shared_ptr<TVipStorage> m_pVipStorage;
     std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    int m_WorldType = -1;
+    int m_worldType = -1;
 };
 
 }  // namespace marok::creatures

@@ -3,8 +3,7 @@
 namespace marok::cyclopedia {
 
 TBestiaryTrackerProtocolMessageHandler::TBestiaryTrackerProtocolMessageHandler(
-    std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
-    QObject* pParent)
+    std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage, QObject* pParent)
     : QObject(pParent)
     , m_pBestiaryTrackerStorage(std::move(pBestiaryTrackerStorage))
 {
@@ -13,6 +12,8 @@ TBestiaryTrackerProtocolMessageHandler::TBestiaryTrackerProtocolMessageHandler(
 TBestiaryTrackerProtocolMessageHandler::~TBestiaryTrackerProtocolMessageHandler() = default;
 
 void TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage(
-    const marok::protobuf::protocol::GameserverMessageBestiaryTracker&) {}
+    const marok::protobuf::protocol::GameserverMessageBestiaryTracker&)
+{
+}
 
 }  // namespace marok::cyclopedia

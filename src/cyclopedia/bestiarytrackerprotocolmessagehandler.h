@@ -10,7 +10,7 @@ class TBestiaryTrackerStorage;
 namespace marok::protobuf::protocol {
 class GameclientMessageTrackBestiaryRace;
 class GameserverMessageBestiaryTracker;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::cyclopedia {
 

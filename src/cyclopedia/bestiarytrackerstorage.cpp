@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TBestiaryTrackerStorage::TBestiaryTrackerStorage(QObject* pParent) : QObject(pParent) {}
+TBestiaryTrackerStorage::TBestiaryTrackerStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TBestiaryTrackerStorage::~TBestiaryTrackerStorage() = default;
 

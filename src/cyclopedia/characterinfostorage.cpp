@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TCharacterInfoStorage::TCharacterInfoStorage(QObject* pParent) : QObject(pParent) {}
+TCharacterInfoStorage::TCharacterInfoStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TCharacterInfoStorage::~TCharacterInfoStorage() = default;
 

@@ -2,11 +2,15 @@
 
 namespace marok::cyclopedia {
 
-TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(QObject* pParent) : QObject(pParent) {}
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage, QObject* pParent)
-    : QObject(pParent), m_pMarkerStorage(std::move(pMarkerStorage))
+    : QObject(pParent)
+    , m_pMarkerStorage(std::move(pMarkerStorage))
 {
 }
 
@@ -14,12 +18,12 @@ TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
 
 void TCyclopediaMapStaticDataStorage::readMapAssetData(const QByteArray& Data)
 {
-    m_MapAssetByteCount = Data.size();
+    m_mapAssetByteCount = Data.size();
 }
 
 void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
 {
-    m_MainWindowInitialized = true;
+    m_mainWindowInitialized = true;
 }
 
 void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)

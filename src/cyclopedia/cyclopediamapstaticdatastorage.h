@@ -33,9 +33,9 @@ public:
     // cyclopedia map is built; until then it only keeps the number of bytes it was given.
     virtual void readMapAssetData(const QByteArray& Data);
     // -1 until a map asset was read.
-    qsizetype getMapAssetByteCount() const { return m_MapAssetByteCount; }
+    qsizetype getMapAssetByteCount() const { return m_mapAssetByteCount; }
 
-    bool isMainWindowInitialized() const { return m_MainWindowInitialized; }
+    bool isMainWindowInitialized() const { return m_mainWindowInitialized; }
 
 Q_SIGNALS:
     // An image file that the map asset names, to be loaded as asset type 8.
@@ -50,8 +50,8 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
-    bool m_MainWindowInitialized = false;
-    qsizetype m_MapAssetByteCount = -1;
+    bool m_mainWindowInitialized = false;
+    qsizetype m_mapAssetByteCount = -1;
 };
 
 }  // namespace marok::cyclopedia

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TCyclopediaMapStorage::TCyclopediaMapStorage(QObject* pParent) : QObject(pParent) {}
+TCyclopediaMapStorage::TCyclopediaMapStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TCyclopediaMapStorage::~TCyclopediaMapStorage() = default;
 

@@ -4,22 +4,15 @@ namespace marok::cyclopedia {
 
 TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage,
-    std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<TGainWasteStorage> pGainWasteStorage,
-    std::shared_ptr<TImpactStorage> pImpactStorage,
-    std::shared_ptr<TDamageInputStorage> pDamageInputStorage,
-    std::shared_ptr<TProgressStorage> pProgressStorage,
-    std::shared_ptr<THuntingSessionStorage> pHuntingSessionStorage,
-    std::shared_ptr<TPartyHuntStorage> pPartyHuntStorage,
-    std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
+    std::shared_ptr<::shared::IClockService> pClockService, std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage,
+    std::shared_ptr<TItemPriceStorage> pItemPriceStorage, std::shared_ptr<TGainWasteStorage> pGainWasteStorage,
+    std::shared_ptr<TImpactStorage> pImpactStorage, std::shared_ptr<TDamageInputStorage> pDamageInputStorage,
+    std::shared_ptr<TProgressStorage> pProgressStorage, std::shared_ptr<THuntingSessionStorage> pHuntingSessionStorage,
+    std::shared_ptr<TPartyHuntStorage> pPartyHuntStorage, std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
     std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
     std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
-    std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage,
-    std::shared_ptr<THousesStorage> pHousesStorage,
-    std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-    QObject* pParent)
+    std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage, std::shared_ptr<THousesStorage> pHousesStorage,
+    std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager, QObject* pParent)
     : QObject(pParent)
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClockService(std::move(pClockService))
@@ -49,62 +42,100 @@ void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
 }
 
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(
-    const marok::protobuf::protocol::GameserverMessageKillTracking&) {}
+    const marok::protobuf::protocol::GameserverMessageKillTracking&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(
-    const marok::protobuf::protocol::GameserverMessageImpactTracking&) {}
+    const marok::protobuf::protocol::GameserverMessageImpactTracking&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage(
-    const marok::protobuf::protocol::GameserverMessageMarketStatistics&) {}
+    const marok::protobuf::protocol::GameserverMessageMarketStatistics&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(
-    const marok::protobuf::protocol::GameserverMessageItemLooted&) {}
+    const marok::protobuf::protocol::GameserverMessageItemLooted&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(
-    const marok::protobuf::protocol::GameserverMessageItemWasted&) {}
+    const marok::protobuf::protocol::GameserverMessageItemWasted&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopedia&) {}
+    const marok::protobuf::protocol::GameserverMessageMonsterCyclopedia&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters&) {}
+    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace&) {}
+    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails&) {}
+    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects&) {}
+    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
-void TCyclopediaProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) {}
+void TCyclopediaProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(
-    const marok::protobuf::protocol::GameserverMessageLoginSuccess&) {}
+    const marok::protobuf::protocol::GameserverMessageLoginSuccess&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
-    const marok::protobuf::protocol::GameserverMessagePartyHuntAnalyser&) {}
+    const marok::protobuf::protocol::GameserverMessagePartyHuntAnalyser&)
+{
+}
 
 void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(
-    const marok::protobuf::protocol::GameserverMessageXpChanged&) {}
+    const marok::protobuf::protocol::GameserverMessageXpChanged&)
+{
+}
 
 }  // namespace marok::cyclopedia

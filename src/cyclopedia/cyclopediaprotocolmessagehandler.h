@@ -7,7 +7,7 @@
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
 class TAppearancesManager;
-}
+}  // namespace marok::appearances
 namespace marok::cyclopedia {
 class TCharacterInfoStorage;
 class TCyclopediaMapStaticDataStorage;
@@ -23,7 +23,7 @@ class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
-}
+}  // namespace marok::cyclopedia
 namespace shared {
 class IClockService;
 }
@@ -58,7 +58,7 @@ class GameserverMessageMonsterCyclopediaRace;
 class GameserverMessagePartyHuntAnalyser;
 class GameserverMessageResourceBalance;
 class GameserverMessageXpChanged;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::cyclopedia {
 
@@ -72,20 +72,15 @@ public:
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<TItemTrackingStorage> pItemTrackingStorage,
-        std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<TGainWasteStorage> pGainWasteStorage,
-        std::shared_ptr<TImpactStorage> pImpactStorage,
-        std::shared_ptr<TDamageInputStorage> pDamageInputStorage,
+        std::shared_ptr<TItemPriceStorage> pItemPriceStorage, std::shared_ptr<TGainWasteStorage> pGainWasteStorage,
+        std::shared_ptr<TImpactStorage> pImpactStorage, std::shared_ptr<TDamageInputStorage> pDamageInputStorage,
         std::shared_ptr<TProgressStorage> pProgressStorage,
         std::shared_ptr<THuntingSessionStorage> pHuntingSessionStorage,
-        std::shared_ptr<TPartyHuntStorage> pPartyHuntStorage,
-        std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
+        std::shared_ptr<TPartyHuntStorage> pPartyHuntStorage, std::shared_ptr<TMonsterRaceStorage> pMonsterRaceStorage,
         std::shared_ptr<TMonsterBonusEffectStorage> pMonsterBonusEffectStorage,
         std::shared_ptr<TCyclopediaMapStorage> pCyclopediaMapStorage,
-        std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage,
-        std::shared_ptr<THousesStorage> pHousesStorage,
-        std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-        QObject* pParent = nullptr);
+        std::shared_ptr<TCharacterInfoStorage> pCharacterInfoStorage, std::shared_ptr<THousesStorage> pHousesStorage,
+        std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager, QObject* pParent = nullptr);
     ~TCyclopediaProtocolMessageHandler() override;
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TDamageInputStorage::TDamageInputStorage(QObject* pParent) : QObject(pParent) {}
+TDamageInputStorage::TDamageInputStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TDamageInputStorage::~TDamageInputStorage() = default;
 

@@ -9,7 +9,9 @@
 namespace marok::cyclopedia {
 
 // The damage-input analyser's samples and settings; a per-character section.
-class TDamageInputStorage : public QObject, public ::shared::INextFrameUpdatable
+class TDamageInputStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

@@ -19,7 +19,9 @@ namespace marok::cyclopedia {
 
 // The gain-and-waste analyser: the objects looted and used up, priced by the item price
 // storage. An object whose name the session does not know yet is asked for.
-class TGainWasteStorage : public QObject, public ::shared::INextFrameUpdatable
+class TGainWasteStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -34,8 +36,8 @@ public:
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<TItemPriceStorage> getItemPriceStorage() const { return m_pItemPriceStorage; }
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-        getObjectAppearanceInstanceInfoStorage() const
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> getObjectAppearanceInstanceInfoStorage()
+        const
     {
         return m_pObjectAppearanceInstanceInfoStorage;
     }

@@ -13,7 +13,9 @@ class TProgressStorage;
 namespace marok::cyclopedia {
 
 // The hunting-session analyser; it reads the experience figures of the progress storage.
-class THuntingSessionStorage : public QObject, public ::shared::INextFrameUpdatable
+class THuntingSessionStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TImpactStorage::TImpactStorage(QObject* pParent) : QObject(pParent) {}
+TImpactStorage::TImpactStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TImpactStorage::~TImpactStorage() = default;
 

@@ -9,7 +9,9 @@
 namespace marok::cyclopedia {
 
 // The impact analyser's damage and healing samples; a per-character section.
-class TImpactStorage : public QObject, public ::shared::INextFrameUpdatable
+class TImpactStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TItemPriceStorage::TItemPriceStorage(QObject* pParent) : QObject(pParent) {}
+TItemPriceStorage::TItemPriceStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TItemPriceStorage::TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
                                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,

@@ -12,7 +12,7 @@ class TAppearanceInstanceFactory;
 namespace marok::chat {
 class TChatChannelStorage;
 class TTextStorage;
-}
+}  // namespace marok::chat
 namespace marok::config {
 class TClientOptions;
 }
@@ -27,7 +27,9 @@ namespace marok::cyclopedia {
 
 // The object types whose drops the player tracks; it tells the player in chat and on the map
 // when one drops.
-class TItemTrackingStorage : public QObject, public ::shared::INextFrameUpdatable
+class TItemTrackingStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -36,8 +38,7 @@ public:
                          std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
                          std::shared_ptr<marok::chat::TChatChannelStorage> pChatChannelStorage,
                          std::shared_ptr<marok::chat::TTextStorage> pTextStorage,
-                         std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                         QObject* pParent = nullptr);
+                         std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
     ~TItemTrackingStorage() override;
 
     // Nothing of it changes with time alone yet, so a frame leaves it as it is.

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TMonsterBonusEffectStorage::TMonsterBonusEffectStorage(QObject* pParent) : QObject(pParent) {}
+TMonsterBonusEffectStorage::TMonsterBonusEffectStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TMonsterBonusEffectStorage::~TMonsterBonusEffectStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TMonsterRaceStorage::TMonsterRaceStorage(QObject* pParent) : QObject(pParent) {}
+TMonsterRaceStorage::TMonsterRaceStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TMonsterRaceStorage::~TMonsterRaceStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TPartyHuntStorage::TPartyHuntStorage(QObject* pParent) : QObject(pParent) {}
+TPartyHuntStorage::TPartyHuntStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TPartyHuntStorage::~TPartyHuntStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::cyclopedia {
 
-TProgressStorage::TProgressStorage(QObject* pParent) : QObject(pParent) {}
+TProgressStorage::TProgressStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TProgressStorage::~TProgressStorage() = default;
 

@@ -9,7 +9,9 @@
 namespace marok::cyclopedia {
 
 // The experience analyser's samples and gauges; a per-character section.
-class TProgressStorage : public QObject, public ::shared::INextFrameUpdatable
+class TProgressStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

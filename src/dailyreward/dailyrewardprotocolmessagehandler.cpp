@@ -17,27 +17,43 @@ TDailyRewardProtocolMessageHandler::TDailyRewardProtocolMessageHandler(
 TDailyRewardProtocolMessageHandler::~TDailyRewardProtocolMessageHandler() = default;
 
 void TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage(
-    const marok::protobuf::protocol::GameserverMessageRestingAreaState&) {}
+    const marok::protobuf::protocol::GameserverMessageRestingAreaState&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(
-    const marok::protobuf::protocol::GameserverMessageOpenRewardWall&) {}
+    const marok::protobuf::protocol::GameserverMessageOpenRewardWall&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseRewardWall&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseRewardWall&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleDailyRewardBasicMessage(
-    const marok::protobuf::protocol::GameserverMessageDailyRewardBasic&) {}
+    const marok::protobuf::protocol::GameserverMessageDailyRewardBasic&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(
-    const marok::protobuf::protocol::GameserverMessageDailyRewardHistory&) {}
+    const marok::protobuf::protocol::GameserverMessageDailyRewardHistory&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage(
-    const marok::protobuf::protocol::GameserverMessageDailyRewardCollectionState&) {}
+    const marok::protobuf::protocol::GameserverMessageDailyRewardCollectionState&)
+{
+}
 
 void TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&)
+{
+}
 
 }  // namespace marok::dailyreward

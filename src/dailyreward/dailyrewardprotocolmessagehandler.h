@@ -28,7 +28,7 @@ class GameserverMessageOpenRewardWall;
 class GameserverMessageResourceBalance;
 class GameserverMessageRestingAreaState;
 class GameserverMessageShowMessageDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::dailyreward {
 
@@ -50,8 +50,8 @@ public:
     {
         return m_pAppearanceInstanceFactory;
     }
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-        getObjectAppearanceInstanceInfoStorage() const
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> getObjectAppearanceInstanceInfoStorage()
+        const
     {
         return m_pObjectAppearanceInstanceInfoStorage;
     }

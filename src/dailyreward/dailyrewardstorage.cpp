@@ -2,7 +2,10 @@
 
 namespace marok::dailyreward {
 
-TDailyRewardStorage::TDailyRewardStorage(QObject* pParent) : QObject(pParent) {}
+TDailyRewardStorage::TDailyRewardStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TDailyRewardStorage::~TDailyRewardStorage() = default;
 

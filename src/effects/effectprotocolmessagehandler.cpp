@@ -3,12 +3,10 @@
 namespace marok::effects {
 
 TEffectProtocolMessageHandler::TEffectProtocolMessageHandler(
-    std::shared_ptr<TEffectStorage> pEffectStorage,
-    std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+    std::shared_ptr<TEffectStorage> pEffectStorage, std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
     std::shared_ptr<marok::sound::TSoundStorage> pSoundStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pEffectStorage(std::move(pEffectStorage))
     , m_pWorldMapStorage(std::move(pWorldMapStorage))
@@ -21,9 +19,13 @@ TEffectProtocolMessageHandler::TEffectProtocolMessageHandler(
 TEffectProtocolMessageHandler::~TEffectProtocolMessageHandler() = default;
 
 void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
-    const marok::protobuf::protocol::GameserverMessageGraphicalEffects&) {}
+    const marok::protobuf::protocol::GameserverMessageGraphicalEffects&)
+{
+}
 
 void TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage(
-    const marok::protobuf::protocol::GameserverMessageRemoveGraphicalEffect&) {}
+    const marok::protobuf::protocol::GameserverMessageRemoveGraphicalEffect&)
+{
+}
 
 }  // namespace marok::effects

@@ -22,7 +22,7 @@ class IClockService;
 namespace marok::protobuf::protocol {
 class GameserverMessageGraphicalEffects;
 class GameserverMessageRemoveGraphicalEffect;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::effects {
 
@@ -37,8 +37,7 @@ public:
         std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
         std::shared_ptr<marok::sound::TSoundStorage> pSoundStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TEffectProtocolMessageHandler() override;
 
     std::shared_ptr<TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }

@@ -14,7 +14,9 @@ class IGameAction;
 namespace marok::effects {
 
 // The graphical and numerical effects shown on the map; it keeps at most the configured number.
-class TEffectStorage : public QObject, public ::shared::INextFrameUpdatable
+class TEffectStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

@@ -20,7 +20,7 @@ class GameserverMessageExaltationHistory;
 class GameserverMessageExaltationResult;
 class GameserverMessageResourceBalance;
 class GameserverMessageShowMessageDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::exaltation {
 

@@ -25,8 +25,8 @@ public:
         std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> pExivaOptionsStorage, QObject* pParent = nullptr);
     ~TExivaOptionsGameActionHandler() override;
 
-    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>
-    getExivaOptionsProtocolMessageHandler() const
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler()
+        const
     {
         return m_pExivaOptionsProtocolMessageHandler;
     }

@@ -3,8 +3,7 @@
 namespace marok::exivaoptions {
 
 TExivaOptionsProtocolMessageHandler::TExivaOptionsProtocolMessageHandler(
-    std::shared_ptr<TExivaOptionsStorage> pExivaOptionsStorage,
-    QObject* pParent)
+    std::shared_ptr<TExivaOptionsStorage> pExivaOptionsStorage, QObject* pParent)
     : QObject(pParent)
     , m_pExivaOptionsStorage(std::move(pExivaOptionsStorage))
 {
@@ -13,9 +12,13 @@ TExivaOptionsProtocolMessageHandler::TExivaOptionsProtocolMessageHandler(
 TExivaOptionsProtocolMessageHandler::~TExivaOptionsProtocolMessageHandler() = default;
 
 void TExivaOptionsProtocolMessageHandler::handleExivaSuppressedMessage(
-    const marok::protobuf::protocol::GameserverMessageExivaSuppressed&) {}
+    const marok::protobuf::protocol::GameserverMessageExivaSuppressed&)
+{
+}
 
 void TExivaOptionsProtocolMessageHandler::handleUpdateExivaOptionsMessage(
-    const marok::protobuf::protocol::GameserverMessageUpdateExivaOptions&) {}
+    const marok::protobuf::protocol::GameserverMessageUpdateExivaOptions&)
+{
+}
 
 }  // namespace marok::exivaoptions

@@ -14,7 +14,7 @@ namespace marok::protobuf::protocol {
 class GameclientMessageUpdateExivaOptions;
 class GameserverMessageExivaSuppressed;
 class GameserverMessageUpdateExivaOptions;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::exivaoptions {
 

@@ -2,7 +2,10 @@
 
 namespace marok::exivaoptions {
 
-TExivaOptionsStorage::TExivaOptionsStorage(QObject* pParent) : QObject(pParent) {}
+TExivaOptionsStorage::TExivaOptionsStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TExivaOptionsStorage::~TExivaOptionsStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::friends {
 
-TFriendsAccountSearchStorage::TFriendsAccountSearchStorage(QObject* pParent) : QObject(pParent) {}
+TFriendsAccountSearchStorage::TFriendsAccountSearchStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TFriendsAccountSearchStorage::~TFriendsAccountSearchStorage() = default;
 

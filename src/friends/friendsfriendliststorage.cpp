@@ -2,7 +2,10 @@
 
 namespace marok::friends {
 
-TFriendsFriendListStorage::TFriendsFriendListStorage(QObject* pParent) : QObject(pParent) {}
+TFriendsFriendListStorage::TFriendsFriendListStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TFriendsFriendListStorage::~TFriendsFriendListStorage() = default;
 

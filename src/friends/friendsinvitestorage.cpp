@@ -2,7 +2,10 @@
 
 namespace marok::friends {
 
-TFriendsInviteStorage::TFriendsInviteStorage(QObject* pParent) : QObject(pParent) {}
+TFriendsInviteStorage::TFriendsInviteStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TFriendsInviteStorage::~TFriendsInviteStorage() = default;
 

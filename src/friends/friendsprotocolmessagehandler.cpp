@@ -12,6 +12,8 @@ TFriendsProtocolMessageHandler::TFriendsProtocolMessageHandler(std::shared_ptr<T
 TFriendsProtocolMessageHandler::~TFriendsProtocolMessageHandler() = default;
 
 void TFriendsProtocolMessageHandler::handleFriendSystemDataMessage(
-    const marok::protobuf::protocol::GameserverMessageFriendSystemData&) {}
+    const marok::protobuf::protocol::GameserverMessageFriendSystemData&)
+{
+}
 
 }  // namespace marok::friends

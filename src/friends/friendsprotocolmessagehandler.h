@@ -10,7 +10,7 @@ class TFriendsStorage;
 namespace marok::protobuf::protocol {
 class GameclientMessageFriendSystemAction;
 class GameserverMessageFriendSystemData;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::friends {
 

@@ -4,8 +4,7 @@ namespace marok::friends {
 
 TFriendsStorage::TFriendsStorage(std::shared_ptr<TFriendsFriendListStorage> pFriendsFriendListStorage,
                                  std::shared_ptr<TFriendsAccountSearchStorage> pFriendsAccountSearchStorage,
-                                 std::shared_ptr<TFriendsInviteStorage> pFriendsInviteStorage,
-                                 QObject* pParent)
+                                 std::shared_ptr<TFriendsInviteStorage> pFriendsInviteStorage, QObject* pParent)
     : QObject(pParent)
     , m_pFriendsFriendListStorage(std::move(pFriendsFriendListStorage))
     , m_pFriendsAccountSearchStorage(std::move(pFriendsAccountSearchStorage))

@@ -8,7 +8,7 @@ namespace marok::friends {
 class TFriendsAccountSearchStorage;
 class TFriendsFriendListStorage;
 class TFriendsInviteStorage;
-}
+}  // namespace marok::friends
 
 namespace marok::friends {
 
@@ -20,8 +20,7 @@ class TFriendsStorage : public QObject
 public:
     TFriendsStorage(std::shared_ptr<TFriendsFriendListStorage> pFriendsFriendListStorage,
                     std::shared_ptr<TFriendsAccountSearchStorage> pFriendsAccountSearchStorage,
-                    std::shared_ptr<TFriendsInviteStorage> pFriendsInviteStorage,
-                    QObject* pParent = nullptr);
+                    std::shared_ptr<TFriendsInviteStorage> pFriendsInviteStorage, QObject* pParent = nullptr);
     ~TFriendsStorage() override;
 
     std::shared_ptr<TFriendsFriendListStorage> getFriendsFriendListStorage() const

@@ -2,11 +2,16 @@
 
 namespace marok::game {
 
-TBlessingsProtocolMessageHandler::TBlessingsProtocolMessageHandler(QObject* pParent) : QObject(pParent) {}
+TBlessingsProtocolMessageHandler::TBlessingsProtocolMessageHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TBlessingsProtocolMessageHandler::~TBlessingsProtocolMessageHandler() = default;
 
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageBlessingsDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageBlessingsDialog&)
+{
+}
 
 }  // namespace marok::game

@@ -7,7 +7,7 @@
 namespace marok::protobuf::protocol {
 class GameclientMessageBlessingsDialog;
 class GameserverMessageBlessingsDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 

@@ -3,8 +3,7 @@
 namespace marok::game {
 
 TCooldownStorage::TCooldownStorage(TSpellInfoStorage* pSpellInfoStorage,
-                                   TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
-                                   QObject* pParent)
+                                   TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage, QObject* pParent)
     : QObject(pParent)
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)

@@ -9,19 +9,20 @@
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
-}
+}  // namespace marok::game
 
 namespace marok::game {
 
 // Spell, spell-group, multi-use and passive-ability cooldowns of the session's character. The
 // two info storages are the client's and outlive the session.
-class TCooldownStorage : public QObject, public ::shared::INextFrameUpdatable
+class TCooldownStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
-    TCooldownStorage(TSpellInfoStorage* pSpellInfoStorage,
-                     TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
+    TCooldownStorage(TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage,
                      QObject* pParent = nullptr);
     ~TCooldownStorage() override;
 

@@ -17,7 +17,7 @@ class GameclientMessageEditText;
 class GameserverMessageEditGuildMessage;
 class GameserverMessageEditList;
 class GameserverMessageEditText;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 
@@ -29,8 +29,7 @@ class TEditTextProtocolMessageHandler : public QObject
 public:
     TEditTextProtocolMessageHandler(
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TEditTextProtocolMessageHandler() override;
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const

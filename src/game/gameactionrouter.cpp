@@ -42,7 +42,8 @@ bool isRoutable(const std::shared_ptr<marok::input::IGameAction>& pGameAction)
 }  // namespace
 
 TInternalGameActionRouter::TInternalGameActionRouter(QObject* pParent)
-    : QObject(pParent), m_RouterId(s_NextRouterId.fetch_add(1))
+    : QObject(pParent)
+    , m_routerId(s_NextRouterId.fetch_add(1))
 {
     qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
 }
@@ -55,7 +56,7 @@ void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<marok::
         return;
     routeGuarded(pGameAction, [this, &pGameAction] {
         Q_EMIT publishGameActionInternal(pGameAction);
-        std::set<std::size_t> IDsOfRouters{m_RouterId};
+        std::set<std::size_t> IDsOfRouters{m_routerId};
         Q_EMIT publishGameActionBetweenRouters(pGameAction, IDsOfRouters);
     });
 }
@@ -63,7 +64,7 @@ void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<marok::
 void TInternalGameActionRouter::handleGameActionFromOtherRouter(std::shared_ptr<marok::input::IGameAction> pGameAction,
                                                                 std::set<std::size_t>& IDsOfRouters)
 {
-    if (!isRoutable(pGameAction) || !IDsOfRouters.insert(m_RouterId).second)
+    if (!isRoutable(pGameAction) || !IDsOfRouters.insert(m_routerId).second)
         return;
     routeGuarded(pGameAction, [this, &pGameAction, &IDsOfRouters] {
         Q_EMIT publishGameActionInternal(pGameAction);
@@ -89,7 +90,8 @@ void unlinkGameActionRouters(TInternalGameActionRouter& first, TInternalGameActi
 }
 
 TGameActionRouter::TGameActionRouter(QObject* pParent)
-    : QObject(pParent), m_pInternalRouter(std::make_unique<TInternalGameActionRouter>())
+    : QObject(pParent)
+    , m_pInternalRouter(std::make_unique<TInternalGameActionRouter>())
 {
 }
 

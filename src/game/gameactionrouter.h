@@ -27,7 +27,7 @@ public:
     explicit TInternalGameActionRouter(QObject* pParent = nullptr);
     ~TInternalGameActionRouter() override;
 
-    std::size_t getRouterId() const { return m_RouterId; }
+    std::size_t getRouterId() const { return m_routerId; }
 
 Q_SIGNALS:
     // To this router's subscribers, in connection order.
@@ -46,7 +46,7 @@ public Q_SLOTS:
                                          std::set<std::size_t>& IDsOfRouters);
 
 private:
-    const std::size_t m_RouterId;
+    const std::size_t m_routerId;
 };
 
 // Links two routers both ways, and undoes that. The links are direct connections: the visited

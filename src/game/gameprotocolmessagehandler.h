@@ -29,7 +29,7 @@ class GameserverMessagePendingStateEntered;
 class GameserverMessageSessionDumpStart;
 class GameserverMessageSessionEndInformation;
 class GameserverMessageSpellDataModification;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 
@@ -43,8 +43,7 @@ public:
     TGameProtocolMessageHandler(
         std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        TSpellInfoStorage* pSpellInfoStorage,
+        std::shared_ptr<::shared::IClockService> pClockService, TSpellInfoStorage* pSpellInfoStorage,
         QObject* pParent = nullptr);
     ~TGameProtocolMessageHandler() override;
 

@@ -1,5 +1,6 @@
 #include "game/gamesessionbase.h"
 
+#include "appearances/appearanceinstancefactory.h"
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "bossbestiary/bosstiarystorage.h"
 #include "bossbestiary/bosstrackerstorage.h"
@@ -59,8 +60,8 @@
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
-#include "effects/numericaleffectrenderprovider.h"
 #include "effects/effectstorage.h"
+#include "effects/numericaleffectrenderprovider.h"
 #include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/exaltationstorage.h"
@@ -79,8 +80,8 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/outfitdialogstorage.h"
-#include "game/playergameactionhandler.h"
 #include "game/playerdata.h"
+#include "game/playergameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
@@ -136,7 +137,6 @@
 #include "store/storestorage.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
-#include "appearances/appearanceinstancefactory.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
@@ -275,26 +275,26 @@ TGameSessionBase::~TGameSessionBase() = default;
 
 EWorldType TGameSessionBase::getWorldType() const
 {
-    return m_WorldType;
+    return m_worldType;
 }
 
 EWorldTournamentType TGameSessionBase::getWorldTournamentType() const
 {
-    return m_WorldTournamentType;
+    return m_worldTournamentType;
 }
 
 void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
     if (!pMetaInfo)
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
-    m_pProtocolMessageQueue =
-        std::make_shared<marok::protocol::TProtocolMessageQueue>(pMetaInfo->protocolMessageQueueConfiguration);
+    m_pProtocolMessageQueue = std::make_shared<marok::protocol::TProtocolMessageQueue>(
+        pMetaInfo->protocolMessageQueueConfiguration);
 }
 
-void TGameSessionBase::setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
-                                          std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
-                                          std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
-                                              pStaticDataStorage)
+void TGameSessionBase::setMinimapStorages(
+    std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
+    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
 {
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
@@ -338,16 +338,16 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
 
 bool TGameSessionBase::isLoginRampUpFinished() const
 {
-    return m_LoginRampUpFinished;
+    return m_loginRampUpFinished;
 }
 
 bool TGameSessionBase::canChangePvPFrameSetting() const
 {
-    return m_CanChangePvPFrameSetting;
+    return m_canChangePvPFrameSetting;
 }
 
-std::shared_ptr<marok::config::TCharacterConfigurationManager>
-TGameSessionBase::getCharacterConfigurationManager() const
+std::shared_ptr<marok::config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager()
+    const
 {
     return m_pCharacterConfigurationManager;
 }
@@ -402,8 +402,8 @@ std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> TGameSessionBase::getW
     return m_pWorldMapRenderProvider;
 }
 
-std::shared_ptr<marok::effects::TNumericalEffectRenderProvider>
-TGameSessionBase::getNumericalEffectRenderProvider() const
+std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider()
+    const
 {
     return m_pNumericalEffectRenderProvider;
 }
@@ -464,8 +464,8 @@ std::shared_ptr<marok::container::TObjectCountStorage> TGameSessionBase::getObje
     return m_pObjectCountStorage;
 }
 
-std::shared_ptr<marok::container::TDepotSearchDetailListStorage>
-TGameSessionBase::getDepotSearchDetailListStorage() const
+std::shared_ptr<marok::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage()
+    const
 {
     return m_pDepotSearchDetailListStorage;
 }
@@ -516,8 +516,8 @@ std::shared_ptr<marok::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeSto
     return m_pNPCTradeStorage;
 }
 
-std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler>
-TGameSessionBase::getNPCTradeProtocolMessageHandler() const
+std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler()
+    const
 {
     return m_pNPCTradeProtocolMessageHandler;
 }
@@ -549,8 +549,8 @@ std::shared_ptr<marok::creatures::TBattleListRenderProvider> TGameSessionBase::g
     return m_pBattleListRenderProvider;
 }
 
-std::shared_ptr<marok::creatures::TBattleListGameActionProvider>
-TGameSessionBase::getBattleListGameActionProvider() const
+std::shared_ptr<marok::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider()
+    const
 {
     return m_pBattleListGameActionProvider;
 }
@@ -580,8 +580,8 @@ std::shared_ptr<marok::game::TCooldownStorage> TGameSessionBase::getCooldownStor
     return m_pCooldownStorage;
 }
 
-std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler>
-TGameSessionBase::getFriendsProtocolMessageHandler() const
+std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler()
+    const
 {
     return m_pFriendsProtocolMessageHandler;
 }
@@ -596,8 +596,8 @@ std::shared_ptr<marok::questlog::TQuestLogStorage> TGameSessionBase::getQuestLog
     return m_pQuestLogStorage;
 }
 
-std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler>
-TGameSessionBase::getQuestLogProtocolMessageHandler() const
+std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler()
+    const
 {
     return m_pQuestLogProtocolMessageHandler;
 }
@@ -620,8 +620,8 @@ TGameSessionBase::getBugReportProtocolMessageHandler() const
     return m_pBugReportProtocolMessageHandler;
 }
 
-std::shared_ptr<marok::game::TEditTextProtocolMessageHandler>
-TGameSessionBase::getEditTextProtocolMessageHandler() const
+std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler()
+    const
 {
     return m_pEditTextProtocolMessageHandler;
 }
@@ -656,8 +656,8 @@ std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> TGameSessionBase::g
     return m_pPremiumProtocolMessageHandler;
 }
 
-std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler>
-TGameSessionBase::getTutorialProtocolMessageHandler() const
+std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler()
+    const
 {
     return m_pTutorialProtocolMessageHandler;
 }
@@ -677,8 +677,8 @@ std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> TGameSessionBase::getP
     return m_pPreyProtocolMessageHandler;
 }
 
-std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler>
-TGameSessionBase::getImbuingProtocolMessageHandler() const
+std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler()
+    const
 {
     return m_pImbuingProtocolMessageHandler;
 }
@@ -704,8 +704,8 @@ TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
     return m_pObjectAppearanceInstanceInfoStorage;
 }
 
-std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler>
-TGameSessionBase::getBlessingsProtocolMessageHandler() const
+std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler()
+    const
 {
     return m_pBlessingsProtocolMessageHandler;
 }
@@ -811,14 +811,14 @@ TGameSessionBase::getTournamentProtocolMessageHandler() const
     return m_pTournamentProtocolMessageHandler;
 }
 
-std::shared_ptr<marok::tournament::TTournamentInformationStorage>
-TGameSessionBase::getTournamentInformationStorage() const
+std::shared_ptr<marok::tournament::TTournamentInformationStorage> TGameSessionBase::getTournamentInformationStorage()
+    const
 {
     return m_pTournamentInformationStorage;
 }
 
-std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage>
-TGameSessionBase::getTournamentLeaderboardStorage() const
+std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> TGameSessionBase::getTournamentLeaderboardStorage()
+    const
 {
     return m_pTournamentLeaderboardStorage;
 }
@@ -889,8 +889,8 @@ TGameSessionBase::getSkillWheelProtocolMessageHandler() const
     return m_pSkillWheelProtocolMessageHandler;
 }
 
-std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler>
-TGameSessionBase::getSkillWheelGameActionHandler() const
+std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler()
+    const
 {
     return m_pSkillWheelGameActionHandler;
 }
@@ -922,7 +922,7 @@ std::shared_ptr<marok::sound::TObjectSoundController> TGameSessionBase::getObjec
 
 int TGameSessionBase::getRenderedFrameCount() const
 {
-    return m_RenderedFrameCount;
+    return m_renderedFrameCount;
 }
 
 std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const
@@ -930,11 +930,11 @@ std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionR
     return m_pGameActionRouter;
 }
 
-void TGameSessionBase::prepareNextFrameHook() {}
+void TGameSessionBase::prepareNextFrameHook() { }
 
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
-    ++m_RenderedFrameCount;
+    ++m_renderedFrameCount;
     runFrameStep("the next-frame updater", [&] {
         if (m_pNextFrameUpdater)
             m_pNextFrameUpdater->update(NextFramePredictedTimestamp);
@@ -972,7 +972,8 @@ void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextF
             m_pWorldMapViewport->setCenter(pPlayer->getSubfieldPosition());
     });
     runFrameStep("the world map camera", [&] {
-        const marok::worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->getTopLeftSubfieldCoordinate();
+        const marok::worldmap::TWorldMapSubfieldCoordinate topLeft =
+            m_pWorldMapViewport->getTopLeftSubfieldCoordinate();
         const marok::worldmap::TWorldMapSubfieldCoordinate current = m_pWorldMapCamera->getTopLeftSubfieldCoordinate();
         // A player standing still must not rebuild the camera every frame.
         if (topLeft.x != current.x || topLeft.y != current.y || topLeft.z != current.z)
@@ -985,9 +986,9 @@ std::shared_ptr<marok::protocol::TProtocolMessageQueue> TGameSessionBase::getPro
     return m_pProtocolMessageQueue;
 }
 
-void TGameSessionBase::wakeUpPlayerMovementIntentHandler() {}
+void TGameSessionBase::wakeUpPlayerMovementIntentHandler() { }
 
-void TGameSessionBase::disconnectFromGameserver() {}
+void TGameSessionBase::disconnectFromGameserver() { }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer)
 {
@@ -997,7 +998,7 @@ void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<maro
 
 void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
 {
-    m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+    m_canChangePvPFrameSetting = CanChangePvPFrameSetting;
 }
 
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
@@ -1010,14 +1011,14 @@ void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 {
-    disconnect(m_LoginRampUpConnection);
-    m_LoginRampUpFinished = true;
+    disconnect(m_loginRampUpConnection);
+    m_loginRampUpFinished = true;
     Q_EMIT loginRampUpFinished();
 }
 
 void TGameSessionBase::onWorldTypeReceived(marok::game::EWorldType WorldType)
 {
-    m_WorldType = WorldType;
+    m_worldType = WorldType;
     Q_EMIT worldTypeSet();
     if (m_pVipWidgetGameActionProvider)
         m_pVipWidgetGameActionProvider->setWorldType(WorldType);
@@ -1025,7 +1026,7 @@ void TGameSessionBase::onWorldTypeReceived(marok::game::EWorldType WorldType)
 
 void TGameSessionBase::onWorldTournamentTypeReceived(marok::game::EWorldTournamentType TournamentType)
 {
-    m_WorldTournamentType = TournamentType;
+    m_worldTournamentType = TournamentType;
     Q_EMIT worldTournamentTypeSet(TournamentType);
 }
 
@@ -1034,20 +1035,20 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     if (!pMetaInfo)
         throw std::invalid_argument("createStorages needs the session's meta information");
 
-    m_pWorldMapStorage =
-        std::make_shared<marok::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, m_pClockService);
+    m_pWorldMapStorage = std::make_shared<marok::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator,
+                                                                             m_pClockService);
     // The storage keeps exactly the area the server sends; the margins are the viewport's.
     m_pWorldMapStorage->setHorizontalMargins(0, 0);
     m_pWorldMapStorage->setVerticalMargins(0, 0);
-    m_pAmbientLightStorage =
-        std::make_shared<marok::worldmap::TAmbientLightStorage>(pMetaInfo->millisecondsForAmbientLightChange);
+    m_pAmbientLightStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(
+        pMetaInfo->millisecondsForAmbientLightChange);
     m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(pMetaInfo->maximumNumberOfEffects);
     m_pTextStorage = std::make_shared<marok::chat::TTextStorage>(m_pClockService, MAXIMUM_NUMBER_OF_SPEECH_BUBBLES,
                                                                  TEXT_MESSAGE_QUEUE_LENGTH);
     auto pClientChatEntryFactory = std::make_shared<marok::chat::TClientChatEntryFactory>(m_pClockService);
-    m_pChatChannelStorage =
-        std::make_shared<marok::chat::TChatChannelStorage>(pMetaInfo->maxChatBacklogLength, pClientChatEntryFactory);
+    m_pChatChannelStorage = std::make_shared<marok::chat::TChatChannelStorage>(pMetaInfo->maxChatBacklogLength,
+                                                                               pClientChatEntryFactory);
     m_pContainerStorage = std::make_shared<marok::container::TContainerStorage>();
     m_pStashStorage = std::make_shared<marok::container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<marok::container::TObjectCountStorage>();
@@ -1103,8 +1104,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pExivaOptionsStorage = std::make_shared<marok::exivaoptions::TExivaOptionsStorage>();
     m_pCharacterInfoStorage = std::make_shared<marok::cyclopedia::TCharacterInfoStorage>();
     // Tournament times are wall-clock times, also while a session dump plays back.
-    m_pTournamentInformationStorage =
-        std::make_shared<marok::tournament::TTournamentInformationStorage>(std::make_shared<::shared::TClockService>());
+    m_pTournamentInformationStorage = std::make_shared<marok::tournament::TTournamentInformationStorage>(
+        std::make_shared<::shared::TClockService>());
     m_pTournamentLeaderboardStorage = std::make_shared<marok::tournament::TTournamentLeaderboardStorage>();
     m_pTournamentLeaderboardWidgetStorage = std::make_shared<marok::tournament::TTournamentLeaderboardWidgetStorage>();
     m_pCharacterTradeStorage = std::make_shared<marok::trade::TCharacterTradeStorage>();
@@ -1142,18 +1143,19 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pEffectProtocolMessageHandler = std::make_shared<marok::effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, m_pClockService);
     m_pChatProtocolMessageHandler = std::make_shared<marok::chat::TChatProtocolMessageHandler>(
-        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, m_pClockService,
-        m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
+        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, m_pClockService, m_pClientOptions,
+        m_pUrlTools, m_pPlayerCreature);
     // The option is read once: a session keeps the inspection setting it started with.
-    const bool inspectPlayerAllowAllEnabled =
-        m_pClientOptions && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
+    const bool inspectPlayerAllowAllEnabled = m_pClientOptions
+        && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
         m_pPlayerData, m_pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
         inspectPlayerAllowAllEnabled);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, m_pClockService, m_pSpellInfoStorage);
-    m_pSoundProtocolMessageHandler =
-        m_pSoundController ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController) : nullptr;
+    m_pSoundProtocolMessageHandler = m_pSoundController
+        ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController)
+        : nullptr;
     m_pContainerProtocolMessageHandler = std::make_shared<marok::container::TContainerProtocolMessageHandler>(
         m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
         m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, m_pClockService);
@@ -1163,20 +1165,20 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<marok::trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
     m_pVipProtocolMessageHandler = std::make_shared<marok::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
-    m_pQuestLogProtocolMessageHandler =
-        std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(m_pQuestLogStorage, m_pClockService);
-    m_pFriendsProtocolMessageHandler =
-        std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(m_pFriendsStorage);
+    m_pQuestLogProtocolMessageHandler = std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(
+        m_pQuestLogStorage, m_pClockService);
+    m_pFriendsProtocolMessageHandler = std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(
+        m_pFriendsStorage);
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
     m_pRuleViolationProtocolMessageHandler = std::make_shared<marok::reporting::TRuleViolationProtocolMessageHandler>(
         std::make_shared<marok::protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = std::make_shared<marok::reporting::TBugReportProtocolMessageHandler>();
-    m_pEditTextProtocolMessageHandler =
-        std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory, m_pClockService);
+    m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory,
+                                                                                          m_pClockService);
     m_pUnjustifiedPointsProtocolMessageHandler =
         std::make_shared<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
-    m_pStoreProtocolMessageHandler =
-        std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage, m_pMarketStorage);
+    m_pStoreProtocolMessageHandler = std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage,
+                                                                                                  m_pMarketStorage);
     m_pNewsProtocolMessageHandler = std::make_shared<marok::news::TNewsProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
     m_pTutorialProtocolMessageHandler = std::make_shared<marok::tutorial::TTutorialProtocolMessageHandler>();
@@ -1199,25 +1201,25 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pQuickLootProtocolMessageHandler = std::make_shared<marok::quickloot::TQuickLootProtocolMessageHandler>(
         m_pQuickLootStorage, m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
         std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pExivaOptionsProtocolMessageHandler =
-        std::make_shared<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>(m_pExivaOptionsStorage);
+    m_pExivaOptionsProtocolMessageHandler = std::make_shared<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>(
+        m_pExivaOptionsStorage);
     m_pScreenshotProtocolMessageHandler = std::make_shared<marok::screenshot::TScreenshotProtocolMessageHandler>();
     m_pTournamentProtocolMessageHandler = std::make_shared<marok::tournament::TTournamentProtocolMessageHandler>(
         m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
-    m_pHighscoresProtocolMessageHandler =
-        std::make_shared<marok::highscores::THighscoresProtocolMessageHandler>(m_pHighscoresStorage);
-    m_pTeamFinderProtocolMessageHandler =
-        std::make_shared<marok::teamfinder::TTeamFinderProtocolMessageHandler>(m_pTeamFinderStorage);
-    m_pCharacterTradeProtocolMessageHandler =
-        std::make_shared<marok::trade::TCharacterTradeProtocolMessageHandler>(m_pCharacterTradeStorage);
+    m_pHighscoresProtocolMessageHandler = std::make_shared<marok::highscores::THighscoresProtocolMessageHandler>(
+        m_pHighscoresStorage);
+    m_pTeamFinderProtocolMessageHandler = std::make_shared<marok::teamfinder::TTeamFinderProtocolMessageHandler>(
+        m_pTeamFinderStorage);
+    m_pCharacterTradeProtocolMessageHandler = std::make_shared<marok::trade::TCharacterTradeProtocolMessageHandler>(
+        m_pCharacterTradeStorage);
     m_pBossBestiaryProtocolMessageHandler = std::make_shared<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>(
         m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
-    m_pExaltationProtocolMessageHandler =
-        std::make_shared<marok::exaltation::TExaltationProtocolMessageHandler>(m_pExaltationStorage);
+    m_pExaltationProtocolMessageHandler = std::make_shared<marok::exaltation::TExaltationProtocolMessageHandler>(
+        m_pExaltationStorage);
     m_pGatherAllProtocolMessageHandler = std::make_shared<marok::input::TGatherAllProtocolMessageHandler>(
         std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pSkillWheelProtocolMessageHandler =
-        std::make_shared<marok::skillwheel::TSkillWheelProtocolMessageHandler>(m_pSkillWheelStorage);
+    m_pSkillWheelProtocolMessageHandler = std::make_shared<marok::skillwheel::TSkillWheelProtocolMessageHandler>(
+        m_pSkillWheelStorage);
 
     connectProtocolMessageHandlers();
 }
@@ -1256,7 +1258,7 @@ void TGameSessionBase::createRenderProviders()
 {
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
     m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
-                                                                                         m_pWorldMapStorage);
+                                                                                       m_pWorldMapStorage);
     m_pNextFrameUpdater = std::make_shared<marok::renderer::TNextFrameUpdater>(
         m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
         pManager->getItemTrackingStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
@@ -1268,14 +1270,14 @@ void TGameSessionBase::createRenderProviders()
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getAppearanceInstanceTracker() : nullptr);
     m_pWorldMapPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
-    m_pNumericalEffectRenderProvider =
-        std::make_shared<marok::effects::TNumericalEffectRenderProvider>(m_pEffectStorage, m_pWorldMapStorage);
+    m_pNumericalEffectRenderProvider = std::make_shared<marok::effects::TNumericalEffectRenderProvider>(
+        m_pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
     m_pTextOverlayRenderProvider = std::make_shared<marok::chat::TTextOverlayRenderProvider>(m_pTextStorage);
-    m_pContainerRenderProvider =
-        std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage, m_pClientOptions);
+    m_pContainerRenderProvider = std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage,
+                                                                                              m_pClientOptions);
     m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
         m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
 }
@@ -1297,12 +1299,12 @@ void TGameSessionBase::createGameActionHandlers()
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
     const auto pQuickLootBlackWhitelist = pManager->getQuickLootBlackWhitelistStorage();
 
-    m_pGenericChatGameActionProvider =
-        std::make_shared<marok::input::TGenericChatGameActionProvider>(m_pChatChannelStorage, m_pVipStorage);
-    m_pPartyGameActionProvider =
-        std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage, m_pPlayerData);
-    m_pInspectPlayerGameActionProvider =
-        std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(m_pCreatureStorage, m_pClientOptions);
+    m_pGenericChatGameActionProvider = std::make_shared<marok::input::TGenericChatGameActionProvider>(
+        m_pChatChannelStorage, m_pVipStorage);
+    m_pPartyGameActionProvider = std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage,
+                                                                                              m_pPlayerData);
+    m_pInspectPlayerGameActionProvider = std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(
+        m_pCreatureStorage, m_pClientOptions);
     m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
         m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
         m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
@@ -1313,10 +1315,10 @@ void TGameSessionBase::createGameActionHandlers()
         m_pGenericObjectGameActionProvider, m_pAppearancesManager);
     m_pChatGameActionProvider = std::make_shared<marok::chat::TChatGameActionProvider>(
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
-    m_pVipWidgetGameActionProvider =
-        std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(m_pVipStorage, m_pExivaOptionsStorage);
+    m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
+        m_pVipStorage, m_pExivaOptionsStorage);
     // The world type may have come before the provider was made.
-    m_pVipWidgetGameActionProvider->setWorldType(m_WorldType);
+    m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
     // Shared by the generic, container and player-trade handlers, and kept by them only.
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
@@ -1333,8 +1335,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pChatGameActionHandler = std::make_shared<marok::chat::TChatGameActionHandler>(
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pClockService);
     m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);
-    m_pPlayerTradeGameActionHandler =
-        std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage, pContextHelper);
+    m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage,
+                                                                                                    pContextHelper);
     m_pStoreGameActionHandler = std::make_shared<marok::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pPreyGameActionHandler = std::make_shared<marok::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
     m_pBattleListGameActionHandler = std::make_shared<marok::creatures::TBattleListGameActionHandler>(
@@ -1346,12 +1348,12 @@ void TGameSessionBase::createGameActionHandlers()
         m_pQuickLootProtocolMessageHandler, pQuickLootBlackWhitelist, m_pClientOptions);
     m_pExivaOptionsGameActionHandler = std::make_shared<marok::exivaoptions::TExivaOptionsGameActionHandler>(
         m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
-    m_pMarketGameActionHandler =
-        std::make_shared<marok::market::TMarketGameActionHandler>(m_pMarketProtocolMessageHandler);
+    m_pMarketGameActionHandler = std::make_shared<marok::market::TMarketGameActionHandler>(
+        m_pMarketProtocolMessageHandler);
     m_pExaltationGameActionHandler = std::make_shared<marok::exaltation::TExaltationGameActionHandler>(
         m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
-    m_pGatherAllGameActionHandler =
-        std::make_shared<marok::input::TGatherAllGameActionHandler>(m_pGatherAllProtocolMessageHandler);
+    m_pGatherAllGameActionHandler = std::make_shared<marok::input::TGatherAllGameActionHandler>(
+        m_pGatherAllProtocolMessageHandler);
     m_pSkillWheelGameActionHandler = std::make_shared<marok::skillwheel::TSkillWheelGameActionHandler>(
         m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
 
@@ -1369,7 +1371,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
     auto* pQueue = m_pProtocolMessageQueue.get();
     using Q = marok::protocol::TProtocolMessageQueue;
     // Made first, so the end of the login ramp-up is seen before any other receiver runs.
-    m_LoginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
+    m_loginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
     {
         auto* pReceiver = requireBuilt(m_pEffectProtocolMessageHandler, "m_pEffectProtocolMessageHandler");
@@ -1434,8 +1436,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedBuddyGroupDataMessage, pReceiver, &R::handleBuddyGroupData);
     }
     {
-        auto* pReceiver =
-            requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler, "m_pUnjustifiedPointsProtocolMessageHandler");
+        auto* pReceiver = requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler,
+                                       "m_pUnjustifiedPointsProtocolMessageHandler");
         using R = marok::creatures::TUnjustifiedPointsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedUnjustifiedPointsMessage, pReceiver, &R::handleUnjustifiedPoints);
         connectReceiver(pQueue, &Q::receivedPvpSituationsMessage, pReceiver, &R::handlePvpSituations);
@@ -1549,14 +1551,14 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedTrackedQuestflagsMessage, pReceiver, &R::handleTrackedQuestflagsMessage);
     }
     {
-        auto* pReceiver =
-            requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler");
+        auto* pReceiver = requireBuilt(m_pServerModalDialogProtocolMessageHandler,
+                                       "m_pServerModalDialogProtocolMessageHandler");
         using R = marok::game::TServerModalDialogProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedShowModalDialogMessage, pReceiver, &R::handleShowModalDialogMessage);
     }
     {
-        auto* pReceiver =
-            requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
+        auto* pReceiver = requireBuilt(m_pRuleViolationProtocolMessageHandler,
+                                       "m_pRuleViolationProtocolMessageHandler");
         using R = marok::reporting::TRuleViolationProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
         connectReceiver(pQueue, &Q::receivedTextForReportMessage, pReceiver, &R::handleTextForReportMessage);
@@ -1680,8 +1682,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedXpChangedMessage, pReceiver, &R::handleXpChangedMessage);
     }
     {
-        auto* pReceiver =
-            requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler");
+        auto* pReceiver = requireBuilt(m_pBestiaryTrackerProtocolMessageHandler,
+                                       "m_pBestiaryTrackerProtocolMessageHandler");
         using R = marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedBestiaryTrackerMessage, pReceiver, &R::handleBestiaryTrackerMessage);
     }
@@ -1736,8 +1738,8 @@ void TGameSessionBase::connectProtocolMessageQueue()
                         &R::handleTeamFinderTeamMemberMessage);
     }
     {
-        auto* pReceiver =
-            requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler");
+        auto* pReceiver = requireBuilt(m_pCharacterTradeProtocolMessageHandler,
+                                       "m_pCharacterTradeProtocolMessageHandler");
         using R = marok::trade::TCharacterTradeProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedCharacterTradeConfigurationMessage, pReceiver,
                         &R::handleCharacterTradeConfigurationMessage);
@@ -1925,8 +1927,7 @@ void TGameSessionBase::connectClientMessageSenders()
         requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler"),
         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Q::sendAnswerModalDialog);
     {
-        auto* pSender =
-            requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
+        auto* pSender = requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
         using S = marok::reporting::TRuleViolationProtocolMessageHandler;
         connectSender(pSender, &S::sendRuleViolationReport, pQueue, &Q::sendRuleViolationReport);
         connectSender(pSender, &S::sendGetTextForReport, pQueue, &Q::sendGetTextForReport);
@@ -1954,7 +1955,8 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendRequestTransactionDetails, pQueue, &Q::sendOpenTransactionDetails);
     }
     connectSender(requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler"),
-                  &marok::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue, &Q::sendMarkGameNewsAsRead);
+                  &marok::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
+                  &Q::sendMarkGameNewsAsRead);
     connectSender(requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler"),
                   &TGameProtocolMessageHandler::sendInspectObject, pQueue, &Q::sendInspectObject);
     auto* pCyclopedia = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
@@ -1996,10 +1998,9 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pCyclopedia, &S::sendCyclopediaHouseAction, pQueue, &Q::sendCyclopediaHouseAction);
         connectSender(pCyclopedia, &S::sendPartyHuntAnalyser, pQueue, &Q::sendPartyHuntAnalyser);
     }
-    connectSender(
-        requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler"),
-        &marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue,
-        &Q::sendTrackBestiaryRace);
+    connectSender(requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler"),
+                  &marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue,
+                  &Q::sendTrackBestiaryRace);
     {
         auto* pSender = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
         using S = marok::quickloot::TQuickLootProtocolMessageHandler;
@@ -2031,10 +2032,9 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendTeamFinderAssembleTeam, pQueue, &Q::sendTeamFinderAssembleTeam);
         connectSender(pSender, &S::sendTeamFinderJoinTeam, pQueue, &Q::sendTeamFinderJoinTeam);
     }
-    connectSender(
-        requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler"),
-        &marok::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
-        &Q::sendCharacterTradeConfiguration);
+    connectSender(requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler"),
+                  &marok::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
+                  &Q::sendCharacterTradeConfiguration);
     {
         auto* pSender = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
         using S = marok::exaltation::TExaltationProtocolMessageHandler;
@@ -2078,8 +2078,7 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionHandler(requireBuilt(m_pDailyRewardGameActionHandler, "m_pDailyRewardGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pQuickLootGameActionHandler, "m_pQuickLootGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pExivaOptionsGameActionHandler, "m_pExivaOptionsGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pExivaOptionsGameActionHandler, "m_pExivaOptionsGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pMarketGameActionHandler, "m_pMarketGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pExaltationGameActionHandler, "m_pExaltationGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pSkillWheelGameActionHandler, "m_pSkillWheelGameActionHandler"));
@@ -2092,8 +2091,7 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(m_pCreaturesGameActionHandler);
     router.connectGameActionPublisher(requireBuilt(m_pVipStorage, "m_pVipStorage"));
     router.connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
+    router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pChatGameActionHandler);

@@ -14,7 +14,7 @@ namespace marok::shared {
 class TMarokClipboardHelper;
 class TMarokFileSystemHelper;
 class TMarokUrlTools;
-}
+}  // namespace marok::shared
 namespace marok::chat {
 class TChatGameActionHandler;
 }
@@ -30,28 +30,28 @@ class TPartyGameActionProvider;
 class TUnjustifiedPointsProtocolMessageHandler;
 class TVipGameActionHandler;
 class TVipProtocolMessageHandler;
-}
+}  // namespace marok::creatures
 namespace marok::dailyreward {
 class TDailyRewardGameActionHandler;
 }
 namespace marok::effects {
 class TEffectProtocolMessageHandler;
 class TEffectStorage;
-}
+}  // namespace marok::effects
 namespace marok::exaltation {
 class TExaltationGameActionHandler;
 }
 namespace marok::exivaoptions {
 class TExivaOptionsGameActionHandler;
 class TExivaOptionsProtocolMessageHandler;
-}
+}  // namespace marok::exivaoptions
 namespace marok::input {
 class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
 class TGenericChatGameActionProvider;
 class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
-}
+}  // namespace marok::input
 namespace marok::market {
 class TMarketGameActionHandler;
 }
@@ -80,15 +80,15 @@ namespace marok::sound {
 class TSoundController;
 class TSoundProtocolMessageHandler;
 class TSoundStorage;
-}
+}  // namespace marok::sound
 namespace marok::worldmap {
 class TWorldMapGameActionHandler;
 class TWorldmapProtocolMessageHandler;
-}
+}  // namespace marok::worldmap
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
-}
+}  // namespace marok::game
 
 namespace marok::game {
 
@@ -136,10 +136,10 @@ public:
     // cyclopedia map components. A marker storage gets a minimap handler of its own, which
     // receives the cyclopedia map data after every other receiver; without one the handler
     // goes. Components not built yet are skipped.
-    void setMinimapStorages(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
-                            std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
-                            std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage>
-                                pStaticDataStorage) override;
+    void setMinimapStorages(
+        std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
+        std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
+        std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage) override;
     // The list replaces the one held by the chat handlers and the team finder and goes to the
     // generic chat provider; components not built yet are skipped, an empty pointer detaches.
     void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) override;
@@ -168,8 +168,8 @@ public:
     std::shared_ptr<marok::chat::TChatChannelStorage> getChatChannelStorage() const override;
     std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const override;
     std::shared_ptr<marok::game::TPlayerData> getPlayerData() const override;
-    std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator>
-        getCreatureMovementSpeedCalculator() const override;
+    std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> getCreatureMovementSpeedCalculator()
+        const override;
     std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<marok::container::TContainerStorage> getContainerStorage() const override;
     std::shared_ptr<marok::container::TStashStorage> getStashStorage() const override;
@@ -179,19 +179,19 @@ public:
     std::shared_ptr<marok::input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
     std::shared_ptr<marok::container::TContainerGameActionProvider> getContainerGameActionProvider() const override;
     std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> getWorldMapGameActionProvider() const override;
-    std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
-        getContainerProtocolMessageHandler() const override;
+    std::shared_ptr<marok::container::TContainerProtocolMessageHandler> getContainerProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::chat::TChatProtocolMessageHandler> getChatProtocolMessageHandler() const override;
     std::shared_ptr<marok::market::TMarketStorage> getMarketStorage() const override;
     std::shared_ptr<marok::market::TMarketProtocolMessageHandler> getMarketProtocolMessageHandler() const override;
     std::shared_ptr<marok::trade::TNPCTradeStorage> getNPCTradeStorage() const override;
     std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
     std::shared_ptr<marok::trade::TPlayerTradeStorage> getPlayerTradeStorage() const override;
-    std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
-        getPlayerTradeProtocolMessageHandler() const override;
+    std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler> getPlayerTradeProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::trade::TCharacterTradeStorage> getCharacterTradeStorage() const override;
-    std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
-        getCharacterTradeProtocolMessageHandler() const override;
+    std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler> getCharacterTradeProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
     std::shared_ptr<marok::creatures::TBattleListGameActionProvider> getBattleListGameActionProvider() const override;
     std::shared_ptr<marok::chat::TChatGameActionProvider> getChatGameActionProvider() const override;
@@ -203,14 +203,14 @@ public:
     std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> getFriendsProtocolMessageHandler() const override;
     std::shared_ptr<marok::friends::TFriendsStorage> getFriendsStorage() const override;
     std::shared_ptr<marok::questlog::TQuestLogStorage> getQuestLogStorage() const override;
-    std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler>
-        getQuestLogProtocolMessageHandler() const override;
-    std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
-        getServerModalDialogProtocolMessageHandler() const override;
-    std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
-        getRuleViolationProtocolMessageHandler() const override;
-    std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
-        getBugReportProtocolMessageHandler() const override;
+    std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> getQuestLogProtocolMessageHandler()
+        const override;
+    std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler> getServerModalDialogProtocolMessageHandler()
+        const override;
+    std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler> getRuleViolationProtocolMessageHandler()
+        const override;
+    std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler> getBugReportProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
     std::shared_ptr<marok::game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
     std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
@@ -218,8 +218,8 @@ public:
     std::shared_ptr<marok::store::TStoreProtocolMessageHandler> getStoreProtocolMessageHandler() const override;
     std::shared_ptr<marok::news::TNewsProtocolMessageHandler> getNewsProtocolMessageHandler() const override;
     std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
-    std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler>
-        getTutorialProtocolMessageHandler() const override;
+    std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> getTutorialProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::prey::TPreyStorage> getPreyStorage() const override;
     std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> getPreyHuntingTaskStorage() const override;
     std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> getPreyProtocolMessageHandler() const override;
@@ -227,54 +227,54 @@ public:
     std::shared_ptr<marok::imbuing::TImbuingStorage> getImbuingStorage() const override;
     std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> getImbuementDurationsStorage() const override;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-        getObjectAppearanceInstanceInfoStorage() const override;
+    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> getObjectAppearanceInstanceInfoStorage()
+        const override;
     std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
-    std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
-        getDailyRewardProtocolMessageHandler() const override;
+    std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> getDailyRewardProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
-    std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
-        getCyclopediaProtocolMessageHandler() const override;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler> getCyclopediaProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> getMonsterRaceStorage() const override;
     std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> getCharacterInfoStorage() const override;
     std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> getMonsterBonusEffectStorage() const override;
     std::shared_ptr<marok::cyclopedia::THousesStorage> getHousesStorage() const override;
     std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const override;
     std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
-        getBestiaryTrackerProtocolMessageHandler() const override;
+    getBestiaryTrackerProtocolMessageHandler() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<marok::quickloot::TQuickLootStorage> getQuickLootStorage() const override;
-    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
-        getQuickLootProtocolMessageHandler() const override;
+    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> getQuickLootProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> getExivaOptionsStorage() const override;
-    std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
-        getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler> getScreenshotProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
     std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> getPartyHuntStorage() const override;
     std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
-    std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
-        getTournamentProtocolMessageHandler() const override;
+    std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler> getTournamentProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::tournament::TTournamentInformationStorage> getTournamentInformationStorage() const override;
     std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> getTournamentLeaderboardStorage() const override;
-    std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
-        getTournamentLeaderboardWidgetStorage() const override;
-    std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
-        getHighscoresProtocolMessageHandler() const override;
+    std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage> getTournamentLeaderboardWidgetStorage()
+        const override;
+    std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler> getHighscoresProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::highscores::THighscoresStorage> getHighscoresStorage() const override;
-    std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
-        getTeamFinderProtocolMessageHandler() const override;
+    std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler> getTeamFinderProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::teamfinder::TTeamFinderStorage> getTeamFinderStorage() const override;
     std::shared_ptr<marok::game::TOutfitDialogStorage> getOutfitDialogStorage() const override;
-    std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
-        getExaltationProtocolMessageHandler() const override;
-    std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
-        getBossBestiaryProtocolMessageHandler() const override;
+    std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler> getExaltationProtocolMessageHandler()
+        const override;
+    std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler> getBossBestiaryProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> getBossTrackerStorage() const override;
     std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> getBosstiaryStorage() const override;
     std::shared_ptr<marok::exaltation::TExaltationStorage> getExaltationStorage() const override;
-    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
-        getSkillWheelProtocolMessageHandler() const override;
+    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> getSkillWheelProtocolMessageHandler()
+        const override;
     std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> getSkillWheelGameActionHandler() const override;
     std::shared_ptr<marok::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const override;
     std::shared_ptr<marok::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const override;
@@ -336,9 +336,9 @@ protected:
     // or a sender exists.
     void connectClientMessageSenders();
     // After the player game-action handler's tactics, before the chat senders.
-    virtual void connectWorldEnteredReceiver() {}
+    virtual void connectWorldEnteredReceiver() { }
     // After the market senders, before the NPC-trade senders.
-    virtual void connectPlayerMovementSenders() {}
+    virtual void connectPlayerMovementSenders() { }
     // Receivers first, then publishers, in the fixed order: an action reaches the receivers in
     // that order whoever publishes it.
     virtual void connectGameActionRouter();
@@ -359,13 +359,13 @@ protected:
     TSpellInfoStorage* m_pSpellInfoStorage;
     TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
 
-    EWorldType m_WorldType = WorldTypeNotSet;
-    EWorldTournamentType m_WorldTournamentType = WorldTournamentTypeNone;
-    bool m_LoginRampUpFinished = false;
-    bool m_CanChangePvPFrameSetting = true;
+    EWorldType m_worldType = WorldTypeNotSet;
+    EWorldTournamentType m_worldTournamentType = WorldTournamentTypeNone;
+    bool m_loginRampUpFinished = false;
+    bool m_canChangePvPFrameSetting = true;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
-    int m_RenderedFrameCount = 0;
-    QMetaObject::Connection m_LoginRampUpConnection;
+    int m_renderedFrameCount = 0;
+    QMetaObject::Connection m_loginRampUpConnection;
 
     std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;
     std::shared_ptr<marok::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;

@@ -20,7 +20,8 @@ std::optional<marok::authentication::TPlayedCharacter::TOutfit> outfitOf(
         return std::nullopt;
     const marok::appearances::TOutfitAppearanceInstance& instance = *pInstance;
     marok::appearances::TOutfitConfiguration configuration;
-    if (const auto* pCustomizable = dynamic_cast<const marok::appearances::TCustomizableOutfitAppearanceInstance*>(&instance))
+    if (const auto* pCustomizable = dynamic_cast<const marok::appearances::TCustomizableOutfitAppearanceInstance*>(
+            &instance))
         configuration = pCustomizable->getOutfitConfiguration();
     else if (typeid(instance) != typeid(marok::appearances::TOutfitAppearanceInstance))
         return std::nullopt;
@@ -37,7 +38,10 @@ std::optional<marok::authentication::TPlayedCharacter::TOutfit> outfitOf(
 
 }  // namespace
 
-IGameSession::IGameSession(QObject* pParent) : QObject(pParent) {}
+IGameSession::IGameSession(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 IGameSession::~IGameSession() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::game {
 
-TOutfitDialogStorage::TOutfitDialogStorage(QObject* pParent) : QObject(pParent) {}
+TOutfitDialogStorage::TOutfitDialogStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TOutfitDialogStorage::~TOutfitDialogStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::game {
 
-TPassiveAbilityInfoStorage::TPassiveAbilityInfoStorage(QObject* pParent) : QObject(pParent) {}
+TPassiveAbilityInfoStorage::TPassiveAbilityInfoStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TPassiveAbilityInfoStorage::~TPassiveAbilityInfoStorage() = default;
 

@@ -3,13 +3,9 @@
 namespace marok::game {
 
 TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
-    std::shared_ptr<TPlayerData> pPlayerData,
-    std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
-    std::shared_ptr<TCooldownStorage> pCooldownStorage,
-    std::shared_ptr<TOutfitDialogStorage> pOutfitDialogStorage,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    bool InspectPlayerAllowAllEnabled,
-    QObject* pParent)
+    std::shared_ptr<TPlayerData> pPlayerData, std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
+    std::shared_ptr<TCooldownStorage> pCooldownStorage, std::shared_ptr<TOutfitDialogStorage> pOutfitDialogStorage,
+    std::shared_ptr<::shared::IClockService> pClockService, bool InspectPlayerAllowAllEnabled, QObject* pParent)
     : QObject(pParent)
     , m_pPlayerData(std::move(pPlayerData))
     , m_pCreatureStorage(std::move(pCreatureStorage))
@@ -23,67 +19,105 @@ TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(
 TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerDataBasic&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerDataBasic&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerDataCurrent&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerDataCurrent&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerSkills&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerSkills&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handlePlayerStateMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerState&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerState&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleCreatureSpeedMessage(
-    const marok::protobuf::protocol::GameserverMessageCreatureSpeed&) {}
+    const marok::protobuf::protocol::GameserverMessageCreatureSpeed&)
+{
+}
 
-void TPlayerProtocolMessageHandler::handleSnapBackMessage(
-    const marok::protobuf::protocol::GameserverMessageSnapBack&) {}
+void TPlayerProtocolMessageHandler::handleSnapBackMessage(const marok::protobuf::protocol::GameserverMessageSnapBack&)
+{
+}
 
-void TPlayerProtocolMessageHandler::handleStopMessage(const marok::protobuf::protocol::GameserverMessageStop&) {}
+void TPlayerProtocolMessageHandler::handleStopMessage(const marok::protobuf::protocol::GameserverMessageStop&) { }
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(
-    const marok::protobuf::protocol::GameserverMessageSetTactics&) {}
+    const marok::protobuf::protocol::GameserverMessageSetTactics&)
+{
+}
 
-void TPlayerProtocolMessageHandler::handleOutfitMessage(const marok::protobuf::protocol::GameserverMessageOutfit&) {}
+void TPlayerProtocolMessageHandler::handleOutfitMessage(const marok::protobuf::protocol::GameserverMessageOutfit&) { }
 
 void TPlayerProtocolMessageHandler::handleConfigureBossPodiumMessage(
-    const marok::protobuf::protocol::GameserverMessageConfigureBossPodium&) {}
+    const marok::protobuf::protocol::GameserverMessageConfigureBossPodium&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleSpellDelayMessage(
-    const marok::protobuf::protocol::GameserverMessageSpellDelay&) {}
+    const marok::protobuf::protocol::GameserverMessageSpellDelay&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
-    const marok::protobuf::protocol::GameserverMessageSpellGroupDelay&) {}
+    const marok::protobuf::protocol::GameserverMessageSpellGroupDelay&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(
-    const marok::protobuf::protocol::GameserverMessageMultiUseDelay&) {}
+    const marok::protobuf::protocol::GameserverMessageMultiUseDelay&)
+{
+}
 
-void TPlayerProtocolMessageHandler::handleBlessingsMessage(
-    const marok::protobuf::protocol::GameserverMessageBlessings&) {}
+void TPlayerProtocolMessageHandler::handleBlessingsMessage(const marok::protobuf::protocol::GameserverMessageBlessings&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(
-    const marok::protobuf::protocol::GameserverMessageSwitchPreset&) {}
+    const marok::protobuf::protocol::GameserverMessageSwitchPreset&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(
-    const marok::protobuf::protocol::GameserverMessageLoginSuccess&) {}
+    const marok::protobuf::protocol::GameserverMessageLoginSuccess&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage(
-    const marok::protobuf::protocol::GameserverMessageHirelingNameChange&) {}
+    const marok::protobuf::protocol::GameserverMessageHirelingNameChange&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handlePlayerDataTournamentMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerDataTournament&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerDataTournament&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleTournamentInformationMessage(
-    const marok::protobuf::protocol::GameserverMessageTournamentInformation&) {}
+    const marok::protobuf::protocol::GameserverMessageTournamentInformation&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
-    const marok::protobuf::protocol::GameserverMessagePassiveAbilityData&) {}
+    const marok::protobuf::protocol::GameserverMessagePassiveAbilityData&)
+{
+}
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(
-    const marok::protobuf::protocol::GameserverMessageWorldEntered&) {}
+    const marok::protobuf::protocol::GameserverMessageWorldEntered&)
+{
+}
 
 }  // namespace marok::game

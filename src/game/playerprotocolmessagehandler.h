@@ -11,7 +11,7 @@ namespace marok::game {
 class TCooldownStorage;
 class TOutfitDialogStorage;
 class TPlayerData;
-}
+}  // namespace marok::game
 namespace marok::input {
 class IGameAction;
 }
@@ -58,7 +58,7 @@ class GameserverMessageStop;
 class GameserverMessageSwitchPreset;
 class GameserverMessageTournamentInformation;
 class GameserverMessageWorldEntered;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 
@@ -74,8 +74,7 @@ public:
                                   std::shared_ptr<TCooldownStorage> pCooldownStorage,
                                   std::shared_ptr<TOutfitDialogStorage> pOutfitDialogStorage,
                                   std::shared_ptr<::shared::IClockService> pClockService,
-                                  bool InspectPlayerAllowAllEnabled,
-                                  QObject* pParent = nullptr);
+                                  bool InspectPlayerAllowAllEnabled, QObject* pParent = nullptr);
     ~TPlayerProtocolMessageHandler() override;
 
     std::shared_ptr<TPlayerData> getPlayerData() const { return m_pPlayerData; }

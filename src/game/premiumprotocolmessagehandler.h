@@ -7,7 +7,7 @@
 namespace marok::protobuf::protocol {
 class GameserverMessagePlayerDataBasic;
 class GameserverMessagePremiumTrigger;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 

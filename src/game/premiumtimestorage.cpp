@@ -14,7 +14,7 @@ TPremiumTimeStorage::~TPremiumTimeStorage() = default;
 
 quint32 TPremiumTimeStorage::remainingPremiumDays() const
 {
-    return m_PremiumUntil > m_UpdatedAt ? quint32((m_PremiumUntil - m_UpdatedAt) / SECONDS_PER_DAY) : 0;
+    return m_premiumUntil > m_updatedAt ? quint32((m_premiumUntil - m_updatedAt) / SECONDS_PER_DAY) : 0;
 }
 
 int TPremiumTimeStorage::premiumStatus() const
@@ -26,17 +26,17 @@ int TPremiumTimeStorage::premiumStatus() const
 
 void TPremiumTimeStorage::setPremium(bool premiumFlag, qint32 premiumUntil)
 {
-    m_PremiumFlag = premiumFlag;
-    m_PremiumUntil = premiumUntil;
-    m_UpdatedAt = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;
+    m_premiumFlag = premiumFlag;
+    m_premiumUntil = premiumUntil;
+    m_updatedAt = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;
     Q_EMIT premiumTimeChanged();
 }
 
 void TPremiumTimeStorage::reset()
 {
-    m_PremiumFlag = false;
-    m_PremiumUntil = 0;
-    m_UpdatedAt = 0;
+    m_premiumFlag = false;
+    m_premiumUntil = 0;
+    m_updatedAt = 0;
     Q_EMIT premiumTimeChanged();
 }
 

@@ -16,7 +16,9 @@ namespace marok::game {
 // The account's premium time as the server or the login service last reported it, with the
 // time of that report, so that the remaining days can be told without asking again. The login
 // flow writes it through the interface it declares.
-class TPremiumTimeStorage : public QObject, public marok::authentication::IPremiumTimeStorage
+class TPremiumTimeStorage
+    : public QObject
+    , public marok::authentication::IPremiumTimeStorage
 {
     Q_OBJECT
 
@@ -26,9 +28,9 @@ public:
     explicit TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TPremiumTimeStorage() override;
 
-    virtual bool isPremium() const { return m_PremiumFlag; }
-    virtual bool isPremiumWithoutEndTime() const { return m_PremiumFlag && m_PremiumUntil == 0; }
-    virtual bool hasPremiumTime() const { return m_PremiumFlag || m_PremiumUntil != 0; }
+    virtual bool isPremium() const { return m_premiumFlag; }
+    virtual bool isPremiumWithoutEndTime() const { return m_premiumFlag && m_premiumUntil == 0; }
+    virtual bool hasPremiumTime() const { return m_premiumFlag || m_premiumUntil != 0; }
     virtual bool isFreeAccount() const { return premiumStatus() == 0; }
     // Whole days between the report and the end of the premium time.
     quint32 remainingPremiumDays() const override;
@@ -44,9 +46,9 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClock;
-    qint64 m_PremiumUntil = 0;
-    bool m_PremiumFlag = false;
-    qint64 m_UpdatedAt = 0;
+    qint64 m_premiumUntil = 0;
+    bool m_premiumFlag = false;
+    qint64 m_updatedAt = 0;
 };
 
 }  // namespace marok::game

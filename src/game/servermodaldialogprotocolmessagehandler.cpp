@@ -10,6 +10,8 @@ TServerModalDialogProtocolMessageHandler::TServerModalDialogProtocolMessageHandl
 TServerModalDialogProtocolMessageHandler::~TServerModalDialogProtocolMessageHandler() = default;
 
 void TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageShowModalDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageShowModalDialog&)
+{
+}
 
 }  // namespace marok::game

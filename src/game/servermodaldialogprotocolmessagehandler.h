@@ -7,7 +7,7 @@
 namespace marok::protobuf::protocol {
 class GameclientMessageAnswerModalDialog;
 class GameserverMessageShowModalDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::game {
 

@@ -2,7 +2,10 @@
 
 namespace marok::game {
 
-TSpellInfoStorage::TSpellInfoStorage(QObject* pParent) : QObject(pParent) {}
+TSpellInfoStorage::TSpellInfoStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TSpellInfoStorage::~TSpellInfoStorage() = default;
 

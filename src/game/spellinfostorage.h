@@ -28,7 +28,9 @@ using TSpellDataModifications = std::unordered_map<ESpell, std::vector<std::pair
 
 // The records of the static spell table with the current character's server-sent modifications
 // applied. The client makes one before any session and hands every session a plain pointer to it.
-class TSpellInfoStorage : public QObject, public marok::input::ISpellWordsLookup
+class TSpellInfoStorage
+    : public QObject
+    , public marok::input::ISpellWordsLookup
 {
     Q_OBJECT
 

@@ -2,7 +2,10 @@
 
 namespace marok::game {
 
-TStatusbarStorage::TStatusbarStorage(QObject* pParent) : QObject(pParent) {}
+TStatusbarStorage::TStatusbarStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TStatusbarStorage::~TStatusbarStorage() = default;
 

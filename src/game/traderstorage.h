@@ -26,7 +26,7 @@ public:
     virtual std::set<quint16> getObjectTypesOfTrader(const QString& TraderName) const;
 
 private:
-    std::map<QString, std::set<quint16>> m_ObjectTypesByTrader;
+    std::map<QString, std::set<quint16>> m_objectTypesByTrader;
 };
 
 }  // namespace marok::game

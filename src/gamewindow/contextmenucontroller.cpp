@@ -15,7 +15,10 @@ std::shared_ptr<TContextMenuController> contextMenuControllerInstance;
 TContextMenuController::TContextMenuController(QQmlEngine* pEngine, QQuickItem* pContentItem,
                                                std::shared_ptr<marok::input::TEventFilterManager> pEventFilterManager,
                                                QObject* pParent)
-    : QObject(pParent), m_pEngine(pEngine), m_pContentItem(pContentItem), m_pEventFilterManager(std::move(pEventFilterManager))
+    : QObject(pParent)
+    , m_pEngine(pEngine)
+    , m_pContentItem(pContentItem)
+    , m_pEventFilterManager(std::move(pEventFilterManager))
 {
     if (pEngine != nullptr)
         pEngine->rootContext()->setContextProperty(CONTEXT_MENU_CONTROLLER_PROPERTY_NAME, this);

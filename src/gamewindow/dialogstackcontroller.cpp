@@ -8,7 +8,8 @@ std::shared_ptr<TDialogStackController> dialogStackControllerInstance;
 
 TDialogStackController::TDialogStackController(std::shared_ptr<marok::input::TEventFilterManager> pEventFilterManager,
                                                QObject* pParent)
-    : QObject(pParent), m_pEventFilterManager(std::move(pEventFilterManager))
+    : QObject(pParent)
+    , m_pEventFilterManager(std::move(pEventFilterManager))
 {
 }
 

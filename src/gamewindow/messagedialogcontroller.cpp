@@ -13,8 +13,7 @@ namespace marok::gamewindow {
 
 const QUrl TMessageDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/MessageDialog.qml"));
 
-TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString labelTextId,
-                                           int keyFlags)
+TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString labelTextId, int keyFlags)
     : m_identifier(identifier)
     , m_labelTextId(std::move(labelTextId))
     , m_keyFlags(keyFlags)

@@ -11,7 +11,6 @@
 
 class QQmlEngine;
 
-
 namespace marok::gamewindow {
 
 enum class EMessageDialogButtonIdentifier : int {

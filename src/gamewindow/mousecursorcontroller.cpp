@@ -10,7 +10,8 @@ const QString MOUSE_CURSOR_CONTROLLER_PROPERTY_NAME = QStringLiteral("marokMouse
 std::shared_ptr<TMouseCursorController> mouseCursorControllerInstance;
 
 TMouseCursorController::TMouseCursorController(QQmlEngine* pEngine, std::shared_ptr<config::TClientOptions> pOptions)
-    : QObject(nullptr), m_pOptions(std::move(pOptions))
+    : QObject(nullptr)
+    , m_pOptions(std::move(pOptions))
 {
     if (pEngine != nullptr)
         pEngine->rootContext()->setContextProperty(MOUSE_CURSOR_CONTROLLER_PROPERTY_NAME, this);

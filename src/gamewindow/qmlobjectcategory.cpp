@@ -33,8 +33,8 @@ QString TQmlObjectCategory::text() const
 }
 
 const std::shared_ptr<TQmlObjectCategory> GOLD_OBJECT_CATEGORY = std::make_shared<TQmlObjectCategory>(GOLD_CATEGORY);
-const std::shared_ptr<TQmlObjectCategory> UNSORTED_OBJECT_CATEGORY =
-    std::make_shared<TQmlObjectCategory>(UNSORTED_CATEGORY);
+const std::shared_ptr<TQmlObjectCategory> UNSORTED_OBJECT_CATEGORY = std::make_shared<TQmlObjectCategory>(
+    UNSORTED_CATEGORY);
 const std::shared_ptr<TQmlObjectCategory> ALL_OBJECT_CATEGORY = std::make_shared<TQmlObjectCategory>(ALL_CATEGORY);
 
 }  // namespace marok::gamewindow

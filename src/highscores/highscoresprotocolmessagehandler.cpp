@@ -3,8 +3,7 @@
 namespace marok::highscores {
 
 THighscoresProtocolMessageHandler::THighscoresProtocolMessageHandler(
-    std::shared_ptr<THighscoresStorage> pHighscoresStorage,
-    QObject* pParent)
+    std::shared_ptr<THighscoresStorage> pHighscoresStorage, QObject* pParent)
     : QObject(pParent)
     , m_pHighscoresStorage(std::move(pHighscoresStorage))
 {
@@ -13,6 +12,8 @@ THighscoresProtocolMessageHandler::THighscoresProtocolMessageHandler(
 THighscoresProtocolMessageHandler::~THighscoresProtocolMessageHandler() = default;
 
 void THighscoresProtocolMessageHandler::handleHighscoresMessage(
-    const marok::protobuf::protocol::GameserverMessageHighscores&) {}
+    const marok::protobuf::protocol::GameserverMessageHighscores&)
+{
+}
 
 }  // namespace marok::highscores

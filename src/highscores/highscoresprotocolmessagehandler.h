@@ -10,7 +10,7 @@ class THighscoresStorage;
 namespace marok::protobuf::protocol {
 class GameclientMessageHighscores;
 class GameserverMessageHighscores;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::highscores {
 

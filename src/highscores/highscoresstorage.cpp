@@ -2,7 +2,10 @@
 
 namespace marok::highscores {
 
-THighscoresStorage::THighscoresStorage(QObject* pParent) : QObject(pParent) {}
+THighscoresStorage::THighscoresStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 THighscoresStorage::~THighscoresStorage() = default;
 

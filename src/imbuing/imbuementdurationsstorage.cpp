@@ -2,7 +2,10 @@
 
 namespace marok::imbuing {
 
-TImbuementDurationsStorage::TImbuementDurationsStorage(QObject* pParent) : QObject(pParent) {}
+TImbuementDurationsStorage::TImbuementDurationsStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TImbuementDurationsStorage::~TImbuementDurationsStorage() = default;
 

@@ -6,8 +6,7 @@ TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(
     std::shared_ptr<TImbuingStorage> pImbuingStorage,
     std::shared_ptr<TImbuementDurationsStorage> pImbuementDurationsStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pImbuingStorage(std::move(pImbuingStorage))
     , m_pImbuementDurationsStorage(std::move(pImbuementDurationsStorage))
@@ -19,17 +18,25 @@ TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(
 TImbuingProtocolMessageHandler::~TImbuingProtocolMessageHandler() = default;
 
 void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
-    const marok::protobuf::protocol::GameserverMessageImbuingDialogRefresh&) {}
+    const marok::protobuf::protocol::GameserverMessageImbuingDialogRefresh&)
+{
+}
 
 void TImbuingProtocolMessageHandler::handleShowMessageDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageShowMessageDialog&)
+{
+}
 
 void TImbuingProtocolMessageHandler::handleCloseImbuingDialogMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseImbuingDialog&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseImbuingDialog&)
+{
+}
 
-void TImbuingProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) {}
+void TImbuingProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
 
 void TImbuingProtocolMessageHandler::handleImbuementDurationsMessage(
-    const marok::protobuf::protocol::GameserverMessageImbuementDurations&) {}
+    const marok::protobuf::protocol::GameserverMessageImbuementDurations&)
+{
+}
 
 }  // namespace marok::imbuing

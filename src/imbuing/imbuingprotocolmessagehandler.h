@@ -10,7 +10,7 @@ class TAppearanceInstanceFactory;
 namespace marok::imbuing {
 class TImbuementDurationsStorage;
 class TImbuingStorage;
-}
+}  // namespace marok::imbuing
 namespace shared {
 class IClockService;
 }
@@ -24,7 +24,7 @@ class GameserverMessageDead;
 class GameserverMessageImbuementDurations;
 class GameserverMessageImbuingDialogRefresh;
 class GameserverMessageShowMessageDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::imbuing {
 
@@ -38,8 +38,7 @@ public:
         std::shared_ptr<TImbuingStorage> pImbuingStorage,
         std::shared_ptr<TImbuementDurationsStorage> pImbuementDurationsStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TImbuingProtocolMessageHandler() override;
 
     std::shared_ptr<TImbuingStorage> getImbuingStorage() const { return m_pImbuingStorage; }

@@ -2,7 +2,10 @@
 
 namespace marok::imbuing {
 
-TImbuingStorage::TImbuingStorage(QObject* pParent) : QObject(pParent) {}
+TImbuingStorage::TImbuingStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TImbuingStorage::~TImbuingStorage() = default;
 

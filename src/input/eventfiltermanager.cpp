@@ -5,10 +5,10 @@
 
 namespace marok::input {
 
-TEventFilterManager::TEventFilterManager(
-    std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-    std::shared_ptr<TKeyEventHandler> pKeyEventHandler,
-    std::shared_ptr<TRecordKeyboardShortcutHandler> pRecordKeyboardShortcutHandler, QObject* pParent)
+TEventFilterManager::TEventFilterManager(std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+                                         std::shared_ptr<TKeyEventHandler> pKeyEventHandler,
+                                         std::shared_ptr<TRecordKeyboardShortcutHandler> pRecordKeyboardShortcutHandler,
+                                         QObject* pParent)
     : QObject(pParent)
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
     , m_pKeyEventHandler(std::move(pKeyEventHandler))

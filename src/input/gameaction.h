@@ -25,7 +25,10 @@ public:
 class TGameActionSimple : public IGameAction
 {
 public:
-    explicit TGameActionSimple(int typeId) : m_typeId(typeId) {}
+    explicit TGameActionSimple(int typeId)
+        : m_typeId(typeId)
+    {
+    }
     int getType() const override { return m_typeId; }
 
 private:

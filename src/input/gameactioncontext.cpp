@@ -35,7 +35,7 @@ bool IGameActionContext::isEqualTo(const IGameActionContext& other) const
     switch (getType()) {
     case Inventory:
         return static_cast<const TLocationInventoryGameActionContext&>(*this).slot()
-               == static_cast<const TLocationInventoryGameActionContext&>(other).slot();
+            == static_cast<const TLocationInventoryGameActionContext&>(other).slot();
     case ContainerWithSlot: {
         const auto& mine = static_cast<const TLocationContainerWithSlotGameActionContext&>(*this);
         const auto& theirs = static_cast<const TLocationContainerWithSlotGameActionContext&>(other);
@@ -46,26 +46,26 @@ bool IGameActionContext::isEqualTo(const IGameActionContext& other) const
         return true;
     case NpcChatKeyword:
         return static_cast<const TLocationNPCChatKeywordGameActionContext&>(*this).keyword()
-               == static_cast<const TLocationNPCChatKeywordGameActionContext&>(other).keyword();
+            == static_cast<const TLocationNPCChatKeywordGameActionContext&>(other).keyword();
     case ObjectAppearanceType: {
         const auto& mine = static_cast<const TObjectApperanceTypeGameActionContext&>(*this);
         const auto& theirs = static_cast<const TObjectApperanceTypeGameActionContext&>(other);
-        return mine.getObjectKind() == theirs.getObjectKind() && mine.getAppearanceTypeId() == theirs.getAppearanceTypeId()
-               && objectExtra(mine) == objectExtra(theirs);
+        return mine.getObjectKind() == theirs.getObjectKind()
+            && mine.getAppearanceTypeId() == theirs.getAppearanceTypeId() && objectExtra(mine) == objectExtra(theirs);
     }
     case Creature:
         return static_cast<const TObjectCreatureGameActionContext&>(*this).creatureId()
-               == static_cast<const TObjectCreatureGameActionContext&>(other).creatureId();
+            == static_cast<const TObjectCreatureGameActionContext&>(other).creatureId();
     case WorldMapCoordinate:
         return fieldOf(*this) == fieldOf(other);
     case WorldMapCoordinateWithStackPosition:
         return fieldOf(*this) == fieldOf(other)
-               && static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(*this).stackPosition()
-                      == static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(other).stackPosition();
+            && static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(*this).stackPosition()
+            == static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(other).stackPosition();
     case DepotSearchDepotItem:
     case DepotSearchInboxItem:
         return static_cast<const TLocationDepotSearchGameActionContext&>(*this).index()
-               == static_cast<const TLocationDepotSearchGameActionContext&>(other).index();
+            == static_cast<const TLocationDepotSearchGameActionContext&>(other).index();
     default:
         return false;
     }
@@ -89,7 +89,7 @@ bool IGameActionContext::refersToSameTarget(const IGameActionContext& other) con
             continue;
         if (getType() == ObjectAppearanceType) {
             sameTarget = static_cast<const TObjectApperanceTypeGameActionContext&>(*this).getAppearanceTypeId()
-                         == static_cast<const TObjectApperanceTypeGameActionContext&>(other).getAppearanceTypeId();
+                == static_cast<const TObjectApperanceTypeGameActionContext&>(other).getAppearanceTypeId();
         } else if (getType() != other.getType()) {
             sameTarget = fieldOf(*this) == fieldOf(other);
         }

@@ -45,7 +45,10 @@ public:
 class TLocationInventoryGameActionContext : public IGameActionContext
 {
 public:
-    explicit TLocationInventoryGameActionContext(int slot) : m_slot(slot) {}
+    explicit TLocationInventoryGameActionContext(int slot)
+        : m_slot(slot)
+    {
+    }
     int getType() const override { return Inventory; }
     int slot() const { return m_slot; }
 
@@ -58,11 +61,13 @@ private:
 class TLocationContainerWithSlotGameActionContext : public IGameActionContext
 {
 public:
-    static constexpr int MoveUpSlot = 254;
-    static constexpr int AnySlot = 255;
+    static constexpr int MOVE_UP_SLOT = 254;
+    static constexpr int ANY_SLOT = 255;
 
     TLocationContainerWithSlotGameActionContext(quint8 containerId, int slot, quint32 flags = 0)
-        : m_containerId(containerId), m_slot(slot), m_flags(flags)
+        : m_containerId(containerId)
+        , m_slot(slot)
+        , m_flags(flags)
     {
     }
     int getType() const override { return ContainerWithSlot; }
@@ -106,7 +111,11 @@ private:
 class TLocationPlayerTradeGameActionContext : public IGameActionContext
 {
 public:
-    TLocationPlayerTradeGameActionContext(qint32 side, qint32 slot) : m_side(side), m_slot(slot) {}
+    TLocationPlayerTradeGameActionContext(qint32 side, qint32 slot)
+        : m_side(side)
+        , m_slot(slot)
+    {
+    }
     int getType() const override { return PlayerTrade; }
     qint32 side() const { return m_side; }
     qint32 slot() const { return m_slot; }
@@ -125,7 +134,10 @@ public:
 class TLocationNPCChatKeywordGameActionContext : public IGameActionContext
 {
 public:
-    explicit TLocationNPCChatKeywordGameActionContext(QString keyword) : m_keyword(std::move(keyword)) {}
+    explicit TLocationNPCChatKeywordGameActionContext(QString keyword)
+        : m_keyword(std::move(keyword))
+    {
+    }
     int getType() const override { return NpcChatKeyword; }
     QString keyword() const { return m_keyword; }
 
@@ -144,7 +156,10 @@ public:
         Upgradeable = 2,
     };
 
-    explicit TObjectApperanceTypeGameActionContext(quint16 appearanceTypeId) : m_appearanceTypeId(appearanceTypeId) {}
+    explicit TObjectApperanceTypeGameActionContext(quint16 appearanceTypeId)
+        : m_appearanceTypeId(appearanceTypeId)
+    {
+    }
     int getType() const override { return ObjectAppearanceType; }
     virtual quint16 getAppearanceTypeId() const { return m_appearanceTypeId; }
     virtual int getObjectKind() const { return Plain; }
@@ -157,36 +172,41 @@ class TLiquidObjectApperanceTypeGameActionContext : public TObjectApperanceTypeG
 {
 public:
     TLiquidObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, quint8 liquidType)
-        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_extra(liquidType)
+        : TObjectApperanceTypeGameActionContext(appearanceTypeId)
+        , m_pExtra(liquidType)
     {
     }
     int getObjectKind() const override { return Liquid; }
     // The liquid type.
-    virtual quint8 getExtra() const { return m_extra; }
+    virtual quint8 getExtra() const { return m_pExtra; }
 
 private:
-    quint8 m_extra;
+    quint8 m_pExtra;
 };
 
 class TUpgradeableObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext
 {
 public:
     TUpgradeableObjectApperanceTypeGameActionContext(quint16 appearanceTypeId, quint8 upgradeTier)
-        : TObjectApperanceTypeGameActionContext(appearanceTypeId), m_extra(upgradeTier)
+        : TObjectApperanceTypeGameActionContext(appearanceTypeId)
+        , m_pExtra(upgradeTier)
     {
     }
     int getObjectKind() const override { return Upgradeable; }
     // The upgrade tier.
-    virtual quint8 getExtra() const { return m_extra; }
+    virtual quint8 getExtra() const { return m_pExtra; }
 
 private:
-    quint8 m_extra;
+    quint8 m_pExtra;
 };
 
 class TObjectCreatureGameActionContext : public IGameActionContext
 {
 public:
-    explicit TObjectCreatureGameActionContext(quint32 creatureId) : m_creatureId(creatureId) {}
+    explicit TObjectCreatureGameActionContext(quint32 creatureId)
+        : m_creatureId(creatureId)
+    {
+    }
     int getType() const override { return Creature; }
     quint32 creatureId() const { return m_creatureId; }
 
@@ -212,8 +232,9 @@ class TLocationWorldMapCoordinateWithStackPositionContext : public IGameActionCo
 {
 public:
     TLocationWorldMapCoordinateWithStackPositionContext(const marok::worldmap::TWorldMapCoordinate& coordinate,
-                                                       quint8 stackPosition)
-        : m_coordinate(coordinate), m_stackPosition(stackPosition)
+                                                        quint8 stackPosition)
+        : m_coordinate(coordinate)
+        , m_stackPosition(stackPosition)
     {
     }
     int getType() const override { return WorldMapCoordinateWithStackPosition; }
@@ -228,7 +249,10 @@ private:
 class TLocationDepotSearchGameActionContext : public IGameActionContext
 {
 public:
-    explicit TLocationDepotSearchGameActionContext(int index) : m_index(index) {}
+    explicit TLocationDepotSearchGameActionContext(int index)
+        : m_index(index)
+    {
+    }
     int index() const { return m_index; }
 
 private:

@@ -4,7 +4,8 @@ namespace marok::input {
 
 TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(
     std::shared_ptr<marok::config::TMarokConfig> pConfiguration, QObject* pParent)
-    : QObject(pParent), m_pConfiguration(std::move(pConfiguration))
+    : QObject(pParent)
+    , m_pConfiguration(std::move(pConfiguration))
 {
 }
 

@@ -9,11 +9,11 @@
 namespace marok::config {
 class TClientOptions;
 class TMarokConfig;
-}
+}  // namespace marok::config
 namespace marok::shared {
 class TMarokClipboardHelper;
 class TMarokUrlTools;
-}
+}  // namespace marok::shared
 
 // The client's own consumers of game actions that reach outside the game: the web browser and
 // the clipboard. What each action does joins these classes with the actions' users.

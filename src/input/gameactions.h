@@ -113,16 +113,17 @@ class TGameActionUse : public IGameAction
 public:
     static constexpr int TYPE_ID = 3;
     TGameActionUse(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionOpen : public TGameActionUse
@@ -174,44 +175,51 @@ class TGameActionUseWith : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 4;
-    TGameActionUseWith(std::shared_ptr<IGameActionContext> sourceLocation, std::shared_ptr<IGameActionContext> sourceObject)
-        : m_sourceLocation(std::move(sourceLocation)), m_sourceObject(std::move(sourceObject)), m_targetLocation({}), m_targetObject({})
+    TGameActionUseWith(std::shared_ptr<IGameActionContext> sourceLocation,
+                       std::shared_ptr<IGameActionContext> sourceObject)
+        : m_pSourceLocation(std::move(sourceLocation))
+        , m_pSourceObject(std::move(sourceObject))
+        , m_pTargetLocation({})
+        , m_pTargetObject({})
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getSourceLocation() const { return m_sourceLocation; }
-    std::shared_ptr<IGameActionContext> getSourceObject() const { return m_sourceObject; }
-    std::shared_ptr<IGameActionContext> getTargetLocation() const { return m_targetLocation; }
-    std::shared_ptr<IGameActionContext> getTargetObject() const { return m_targetObject; }
+    std::shared_ptr<IGameActionContext> getSourceLocation() const { return m_pSourceLocation; }
+    std::shared_ptr<IGameActionContext> getSourceObject() const { return m_pSourceObject; }
+    std::shared_ptr<IGameActionContext> getTargetLocation() const { return m_pTargetLocation; }
+    std::shared_ptr<IGameActionContext> getTargetObject() const { return m_pTargetObject; }
     void setTarget(std::shared_ptr<IGameActionContext> targetLocation, std::shared_ptr<IGameActionContext> targetObject)
     {
-        m_targetLocation = std::move(targetLocation);
-        m_targetObject = std::move(targetObject);
+        m_pTargetLocation = std::move(targetLocation);
+        m_pTargetObject = std::move(targetObject);
     }
 
 private:
-    std::shared_ptr<IGameActionContext> m_sourceLocation;
-    std::shared_ptr<IGameActionContext> m_sourceObject;
-    std::shared_ptr<IGameActionContext> m_targetLocation;
-    std::shared_ptr<IGameActionContext> m_targetObject;
+    std::shared_ptr<IGameActionContext> m_pSourceLocation;
+    std::shared_ptr<IGameActionContext> m_pSourceObject;
+    std::shared_ptr<IGameActionContext> m_pTargetLocation;
+    std::shared_ptr<IGameActionContext> m_pTargetObject;
 };
 
 class TGameActionUseOnCreature : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 5;
-    TGameActionUseOnCreature(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object, int value)
-        : m_location(std::move(location)), m_object(std::move(object)), m_value(value)
+    TGameActionUseOnCreature(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object,
+                             int value)
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
+        , m_value(value)
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     int getValue() const { return m_value; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
     int m_value;
 };
 
@@ -219,7 +227,8 @@ class TGameActionPlayerTradeItem : public TGameActionUseOnCreature
 {
 public:
     static constexpr int TYPE_ID = 144;
-    TGameActionPlayerTradeItem(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object, int value)
+    TGameActionPlayerTradeItem(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object,
+                               int value)
         : TGameActionUseOnCreature(std::move(location), std::move(object), value)
     {
     }
@@ -231,16 +240,17 @@ class TGameActionUseOnTarget : public IGameAction
 public:
     static constexpr int TYPE_ID = 6;
     TGameActionUseOnTarget(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionUseOnYourself : public IGameAction
@@ -248,16 +258,17 @@ class TGameActionUseOnYourself : public IGameAction
 public:
     static constexpr int TYPE_ID = 7;
     TGameActionUseOnYourself(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionLook : public IGameAction
@@ -265,16 +276,17 @@ class TGameActionLook : public IGameAction
 public:
     static constexpr int TYPE_ID = 9;
     TGameActionLook(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionQuickLoot : public IGameAction
@@ -282,16 +294,17 @@ class TGameActionQuickLoot : public IGameAction
 public:
     static constexpr int TYPE_ID = 12;
     TGameActionQuickLoot(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionRotate : public IGameAction
@@ -299,33 +312,36 @@ class TGameActionRotate : public IGameAction
 public:
     static constexpr int TYPE_ID = 22;
     TGameActionRotate(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionConfigureShowOffSocket : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 23;
-    TGameActionConfigureShowOffSocket(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+    TGameActionConfigureShowOffSocket(std::shared_ptr<IGameActionContext> location,
+                                      std::shared_ptr<IGameActionContext> object)
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionTargetSelected : public IGameAction
@@ -333,33 +349,36 @@ class TGameActionTargetSelected : public IGameAction
 public:
     static constexpr int TYPE_ID = 78;
     TGameActionTargetSelected(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionGetTextForReport : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 153;
-    TGameActionGetTextForReport(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+    TGameActionGetTextForReport(std::shared_ptr<IGameActionContext> location,
+                                std::shared_ptr<IGameActionContext> object)
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionGatherAll : public IGameAction
@@ -367,16 +386,17 @@ class TGameActionGatherAll : public IGameAction
 public:
     static constexpr int TYPE_ID = 304;
     TGameActionGatherAll(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : m_location(std::move(location)), m_object(std::move(object))
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionBrowseField : public IGameAction
@@ -384,32 +404,35 @@ class TGameActionBrowseField : public IGameAction
 public:
     static constexpr int TYPE_ID = 25;
     explicit TGameActionBrowseField(std::shared_ptr<IGameActionContext> location)
-        : m_location(std::move(location))
+        : m_pLocation(std::move(location))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
+    std::shared_ptr<IGameActionContext> m_pLocation;
 };
 
 class TGameActionMoveUp : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 29;
-    TGameActionMoveUp(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object, int count)
-        : m_location(std::move(location)), m_object(std::move(object)), m_count(count)
+    TGameActionMoveUp(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object,
+                      int count)
+        : m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
+        , m_count(count)
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     int getCount() const { return m_count; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
     int m_count;
 };
 
@@ -417,22 +440,27 @@ class TGameActionMoveObject : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 39;
-    TGameActionMoveObject(std::shared_ptr<IGameActionContext> source, std::shared_ptr<IGameActionContext> target, int count)
-        : m_source(std::move(source)), m_target(std::move(target)), m_count(count), m_extra({}), m_extraValue(0)
+    TGameActionMoveObject(std::shared_ptr<IGameActionContext> source, std::shared_ptr<IGameActionContext> target,
+                          int count)
+        : m_pSource(std::move(source))
+        , m_pTarget(std::move(target))
+        , m_count(count)
+        , m_pExtra({})
+        , m_extraValue(0)
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameActionContext> getSource() const { return m_source; }
-    std::shared_ptr<IGameActionContext> getTarget() const { return m_target; }
+    std::shared_ptr<IGameActionContext> getSource() const { return m_pSource; }
+    std::shared_ptr<IGameActionContext> getTarget() const { return m_pTarget; }
     int getCount() const { return m_count; }
-    std::shared_ptr<IGameActionContext> getExtra() const { return m_extra; }
+    std::shared_ptr<IGameActionContext> getExtra() const { return m_pExtra; }
     int getExtraValue() const { return m_extraValue; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_source;
-    std::shared_ptr<IGameActionContext> m_target;
+    std::shared_ptr<IGameActionContext> m_pSource;
+    std::shared_ptr<IGameActionContext> m_pTarget;
     int m_count;
-    std::shared_ptr<IGameActionContext> m_extra;
+    std::shared_ptr<IGameActionContext> m_pExtra;
     int m_extraValue;
 };
 
@@ -447,7 +475,10 @@ public:
 class TGameActionChatChannelModeration : public IGameAction
 {
 public:
-    explicit TGameActionChatChannelModeration(QString playerName) : m_playerName(std::move(playerName)) {}
+    explicit TGameActionChatChannelModeration(QString playerName)
+        : m_playerName(std::move(playerName))
+    {
+    }
     QString getPlayerName() const { return m_playerName; }
 
 private:
@@ -499,7 +530,9 @@ class TGameActionSetCurrentChatChannelInputText : public IGameAction
 public:
     static constexpr int TYPE_ID = 69;
     TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically, bool isSpell)
-        : m_text(std::move(text)), m_sendAutomatically(sendAutomatically), m_isSpell(isSpell)
+        : m_text(std::move(text))
+        , m_sendAutomatically(sendAutomatically)
+        , m_isSpell(isSpell)
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -518,7 +551,8 @@ class TGameActionSetStatusLine : public IGameAction
 public:
     static constexpr int TYPE_ID = 99;
     TGameActionSetStatusLine(QString text, QColor colour)
-        : m_text(std::move(text)), m_colour(std::move(colour))
+        : m_text(std::move(text))
+        , m_colour(std::move(colour))
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -553,10 +587,16 @@ public:
                                              std::pair<quint16, quint16> socketObject, quint16 lookType,
                                              quint32 lookColours, quint8 lookAddons, quint16 mountLookType,
                                              quint32 mountColours, std::pair<quint8, quint8> directionAndPlatform)
-        : m_coordinate(coordinate), m_objectTypeId(socketObject.first), m_objectData(socketObject.second),
-          m_lookType(lookType), m_lookColours(lookColours), m_lookAddons(lookAddons), m_mountLookType(mountLookType),
-          m_mountColours(mountColours), m_direction(directionAndPlatform.first),
-          m_showPlatform(directionAndPlatform.second)
+        : m_coordinate(coordinate)
+        , m_objectTypeId(socketObject.first)
+        , m_objectData(socketObject.second)
+        , m_lookType(lookType)
+        , m_lookColours(lookColours)
+        , m_lookAddons(lookAddons)
+        , m_mountLookType(mountLookType)
+        , m_mountColours(mountColours)
+        , m_direction(directionAndPlatform.first)
+        , m_showPlatform(directionAndPlatform.second)
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -618,8 +658,14 @@ class TGameActionRequestVipDataUpdate : public IGameAction
 {
 public:
     static constexpr int TYPE_ID = 126;
-    TGameActionRequestVipDataUpdate(quint32 playerId, QString name, QString description, quint32 icon, quint32 notifyLogin, std::vector<quint32> groupIds)
-        : m_playerId(playerId), m_name(std::move(name)), m_description(std::move(description)), m_icon(icon), m_notifyLogin(notifyLogin), m_groupIds(std::move(groupIds))
+    TGameActionRequestVipDataUpdate(quint32 playerId, QString name, QString description, quint32 icon,
+                                    quint32 notifyLogin, std::vector<quint32> groupIds)
+        : m_playerId(playerId)
+        , m_name(std::move(name))
+        , m_description(std::move(description))
+        , m_icon(icon)
+        , m_notifyLogin(notifyLogin)
+        , m_groupIds(std::move(groupIds))
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -644,7 +690,9 @@ class TGameActionRequestVipGroupUpdate : public IGameAction
 public:
     static constexpr int TYPE_ID = 131;
     TGameActionRequestVipGroupUpdate(quint32 groupId, QString name, quint32 operation)
-        : m_groupId(groupId), m_name(std::move(name)), m_operation(operation)
+        : m_groupId(groupId)
+        , m_name(std::move(name))
+        , m_operation(operation)
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -724,14 +772,14 @@ class TGameActionSmartClick : public IGameAction
 public:
     static constexpr int TYPE_ID = 198;
     explicit TGameActionSmartClick(std::shared_ptr<IGameAction> action)
-        : m_action(std::move(action))
+        : m_pAction(std::move(action))
     {
     }
     int getType() const override { return TYPE_ID; }
-    std::shared_ptr<IGameAction> getAction() const { return m_action; }
+    std::shared_ptr<IGameAction> getAction() const { return m_pAction; }
 
 private:
-    std::shared_ptr<IGameAction> m_action;
+    std::shared_ptr<IGameAction> m_pAction;
 };
 
 class TGameActionSetBossConfiguration : public IGameAction
@@ -755,7 +803,8 @@ class TGameActionVisibleChatChannel : public IGameAction
 {
 public:
     TGameActionVisibleChatChannel(int typeId, quint32 visibleChannelId)
-        : m_typeId(typeId), m_visibleChannelId(visibleChannelId)
+        : m_typeId(typeId)
+        , m_visibleChannelId(visibleChannelId)
     {
     }
     int getType() const override { return m_typeId; }
@@ -770,7 +819,8 @@ class TGameActionCopyTextToClipboard : public IGameAction
 {
 public:
     TGameActionCopyTextToClipboard(int typeId, QString text)
-        : m_typeId(typeId), m_text(std::move(text))
+        : m_typeId(typeId)
+        , m_text(std::move(text))
     {
     }
     int getType() const override { return m_typeId; }
@@ -825,7 +875,8 @@ class TGameActionCreature : public IGameAction
 {
 public:
     TGameActionCreature(int typeId, quint32 creatureId)
-        : m_typeId(typeId), m_creatureId(creatureId)
+        : m_typeId(typeId)
+        , m_creatureId(creatureId)
     {
     }
     int getType() const override { return m_typeId; }
@@ -841,7 +892,9 @@ class TGameActionCreatureWithName : public TGameActionCreature
 {
 public:
     TGameActionCreatureWithName(int typeId, quint32 creatureId, qint32 value, QString name)
-        : TGameActionCreature(typeId, creatureId), m_value(value), m_name(std::move(name))
+        : TGameActionCreature(typeId, creatureId)
+        , m_value(value)
+        , m_name(std::move(name))
     {
     }
     qint32 getValue() const { return m_value; }
@@ -856,7 +909,8 @@ class TGameActionReportCharacter : public IGameAction
 {
 public:
     TGameActionReportCharacter(int typeId, QString characterName)
-        : m_typeId(typeId), m_characterName(std::move(characterName))
+        : m_typeId(typeId)
+        , m_characterName(std::move(characterName))
     {
     }
     int getType() const override { return m_typeId; }
@@ -872,7 +926,9 @@ class TGameActionReportText : public TGameActionReportCharacter
 public:
     static constexpr int TYPE_ID = 152;
     TGameActionReportText(QString characterName, quint32 value, QString text)
-        : TGameActionReportCharacter(TYPE_ID, std::move(characterName)), m_value(value), m_text(std::move(text))
+        : TGameActionReportCharacter(TYPE_ID, std::move(characterName))
+        , m_value(value)
+        , m_text(std::move(text))
     {
     }
     quint32 getValue() const { return m_value; }
@@ -888,7 +944,9 @@ class TGameActionReportStatement : public TGameActionReportCharacter
 public:
     static constexpr int TYPE_ID = 148;
     TGameActionReportStatement(QString characterName, quint32 statementId, QString text)
-        : TGameActionReportCharacter(TYPE_ID, std::move(characterName)), m_statementId(statementId), m_text(std::move(text))
+        : TGameActionReportCharacter(TYPE_ID, std::move(characterName))
+        , m_statementId(statementId)
+        , m_text(std::move(text))
     {
     }
     quint32 getStatementId() const { return m_statementId; }
@@ -903,7 +961,9 @@ class TGameActionReportHireling : public IGameAction
 {
 public:
     TGameActionReportHireling(int typeId, quint32 hirelingId, QString name)
-        : m_typeId(typeId), m_hirelingId(hirelingId), m_name(std::move(name))
+        : m_typeId(typeId)
+        , m_hirelingId(hirelingId)
+        , m_name(std::move(name))
     {
     }
     int getType() const override { return m_typeId; }
@@ -920,7 +980,11 @@ private:
 class TGameActionVip : public IGameAction
 {
 public:
-    TGameActionVip(QString name, int typeId) : m_name(std::move(name)), m_typeId(typeId) {}
+    TGameActionVip(QString name, int typeId)
+        : m_name(std::move(name))
+        , m_typeId(typeId)
+    {
+    }
     int getType() const override { return m_typeId; }
     QString getName() const { return m_name; }
 
@@ -933,21 +997,30 @@ class TGameActionAddNewVip : public TGameActionVip
 {
 public:
     static constexpr int TYPE_ID = 123;
-    explicit TGameActionAddNewVip(QString name) : TGameActionVip(std::move(name), TYPE_ID) {}
+    explicit TGameActionAddNewVip(QString name)
+        : TGameActionVip(std::move(name), TYPE_ID)
+    {
+    }
 };
 
 class TGameActionRemoveVip : public TGameActionVip
 {
 public:
     static constexpr int TYPE_ID = 124;
-    explicit TGameActionRemoveVip(QString name) : TGameActionVip(std::move(name), TYPE_ID) {}
+    explicit TGameActionRemoveVip(QString name)
+        : TGameActionVip(std::move(name), TYPE_ID)
+    {
+    }
 };
 
 class TGameActionOpenEditVipDialog : public TGameActionVip
 {
 public:
     static constexpr int TYPE_ID = 125;
-    explicit TGameActionOpenEditVipDialog(QString name) : TGameActionVip(std::move(name), TYPE_ID) {}
+    explicit TGameActionOpenEditVipDialog(QString name)
+        : TGameActionVip(std::move(name), TYPE_ID)
+    {
+    }
 };
 
 // 157 shows the text in the chat's default channel, 158 beneath the middle of the game world.
@@ -961,7 +1034,9 @@ public:
     {
     }
     TGameActionAddTextMessage(int typeId, QString text, QColor colour)
-        : m_typeId(typeId), m_text(std::move(text)), m_colour(colour)
+        : m_typeId(typeId)
+        , m_text(std::move(text))
+        , m_colour(colour)
     {
     }
     int getType() const override { return m_typeId; }
@@ -980,7 +1055,8 @@ class TGameActionShowMessageDialog : public IGameAction
 {
 public:
     TGameActionShowMessageDialog(int typeId, QString text)
-        : m_typeId(typeId), m_text(std::move(text))
+        : m_typeId(typeId)
+        , m_text(std::move(text))
     {
     }
     int getType() const override { return m_typeId; }
@@ -997,7 +1073,8 @@ class TGameActionVipGroup : public TGameActionSimple
 {
 public:
     TGameActionVipGroup(int typeId, QString name)
-        : TGameActionSimple(typeId), m_name(std::move(name))
+        : TGameActionSimple(typeId)
+        , m_name(std::move(name))
     {
     }
     QString getName() const { return m_name; }
@@ -1040,7 +1117,8 @@ class TGameActionPreySystem : public TGameActionSimple
 {
 public:
     TGameActionPreySystem(int typeId, quint32 slot)
-        : TGameActionSimple(typeId), m_slot(slot)
+        : TGameActionSimple(typeId)
+        , m_slot(slot)
     {
     }
     quint32 getSlot() const { return m_slot; }
@@ -1054,7 +1132,8 @@ class TGameActionSelectPreyMonsterFromList : public TGameActionPreySystem
 public:
     static constexpr int TYPE_ID = 205;
     TGameActionSelectPreyMonsterFromList(quint32 slot, quint32 raceId)
-        : TGameActionPreySystem(TYPE_ID, slot), m_raceId(raceId)
+        : TGameActionPreySystem(TYPE_ID, slot)
+        , m_raceId(raceId)
     {
     }
     quint32 getRaceId() const { return m_raceId; }
@@ -1068,7 +1147,8 @@ class TGameActionChangeAutoPreyExtendType : public TGameActionPreySystem
 public:
     static constexpr int TYPE_ID = 207;
     TGameActionChangeAutoPreyExtendType(quint32 slot, quint32 extendType)
-        : TGameActionPreySystem(TYPE_ID, slot), m_extendType(extendType)
+        : TGameActionPreySystem(TYPE_ID, slot)
+        , m_extendType(extendType)
     {
     }
     quint32 getExtendType() const { return m_extendType; }
@@ -1082,7 +1162,8 @@ class TGameActionSelectPreyMonsterFromBestiary : public TGameActionPreySystem
 public:
     static constexpr int TYPE_ID = 209;
     TGameActionSelectPreyMonsterFromBestiary(quint32 slot, quint32 raceId)
-        : TGameActionPreySystem(TYPE_ID, slot), m_raceId(raceId)
+        : TGameActionPreySystem(TYPE_ID, slot)
+        , m_raceId(raceId)
     {
     }
     quint32 getRaceId() const { return m_raceId; }
@@ -1095,7 +1176,8 @@ class TGameActionLootContainer : public TGameActionSimple
 {
 public:
     TGameActionLootContainer(int typeId, int containerId)
-        : TGameActionSimple(typeId), m_containerId(containerId)
+        : TGameActionSimple(typeId)
+        , m_containerId(containerId)
     {
     }
     int getContainerId() const { return m_containerId; }
@@ -1109,16 +1191,19 @@ class TGameActionSelectLootContainer : public TGameActionLootContainer
 {
 public:
     static constexpr int TYPE_ID = 255;
-    TGameActionSelectLootContainer(int containerId, std::shared_ptr<IGameActionContext> object, std::shared_ptr<IGameActionContext> location)
-        : TGameActionLootContainer(TYPE_ID, containerId), m_object(std::move(object)), m_location(std::move(location))
+    TGameActionSelectLootContainer(int containerId, std::shared_ptr<IGameActionContext> object,
+                                   std::shared_ptr<IGameActionContext> location)
+        : TGameActionLootContainer(TYPE_ID, containerId)
+        , m_pObject(std::move(object))
+        , m_pLocation(std::move(location))
     {
     }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_object;
-    std::shared_ptr<IGameActionContext> m_location;
+    std::shared_ptr<IGameActionContext> m_pObject;
+    std::shared_ptr<IGameActionContext> m_pLocation;
 };
 
 class TGameActionClearLootContainer : public TGameActionLootContainer
@@ -1148,7 +1233,9 @@ class TGameActionTryToEquip : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 8;
     TGameActionTryToEquip(quint16 objectTypeId, int options)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId), m_options(options)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
+        , m_options(options)
     {
     }
     quint16 getObjectTypeId() const { return m_objectTypeId; }
@@ -1164,13 +1251,14 @@ class TGameActionInspectObject : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 11;
     explicit TGameActionInspectObject(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionTeleportToCoordinate : public TGameActionSimple
@@ -1178,7 +1266,8 @@ class TGameActionTeleportToCoordinate : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 24;
     explicit TGameActionTeleportToCoordinate(marok::worldmap::TWorldMapCoordinate coordinate)
-        : TGameActionSimple(TYPE_ID), m_coordinate(std::move(coordinate))
+        : TGameActionSimple(TYPE_ID)
+        , m_coordinate(std::move(coordinate))
     {
     }
     marok::worldmap::TWorldMapCoordinate getCoordinate() const { return m_coordinate; }
@@ -1192,13 +1281,14 @@ class TGameActionOpenParentContainer : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 28;
     explicit TGameActionOpenParentContainer(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionRequestSearchTypeInDepot : public TGameActionSimple
@@ -1206,7 +1296,8 @@ class TGameActionRequestSearchTypeInDepot : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 32;
     explicit TGameActionRequestSearchTypeInDepot(quint32 objectTypeId)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -1220,13 +1311,14 @@ class TGameActionShowConfirmMoveObjectToStashDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 40;
     explicit TGameActionShowConfirmMoveObjectToStashDialog(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionCloseCurrentChatChannel : public TGameActionSimple
@@ -1274,7 +1366,8 @@ class TGameActionQuitGame : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 68;
     explicit TGameActionQuitGame(bool logout)
-        : TGameActionSimple(TYPE_ID), m_logout(logout)
+        : TGameActionSimple(TYPE_ID)
+        , m_logout(logout)
     {
     }
     bool isLogout() const { return m_logout; }
@@ -1288,7 +1381,8 @@ class TGameActionStartTalkingToNPC : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 70;
     explicit TGameActionStartTalkingToNPC(quint32 creatureId)
-        : TGameActionSimple(TYPE_ID), m_creatureId(creatureId)
+        : TGameActionSimple(TYPE_ID)
+        , m_creatureId(creatureId)
     {
     }
     quint32 getCreatureId() const { return m_creatureId; }
@@ -1303,7 +1397,9 @@ class TGameActionToggleWidget : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 72;
     TGameActionToggleWidget(int widgetType, int sidebarId = NO_PARTICULAR_SIDEBAR)
-        : TGameActionSimple(TYPE_ID), m_widgetType(widgetType), m_sidebarId(sidebarId)
+        : TGameActionSimple(TYPE_ID)
+        , m_widgetType(widgetType)
+        , m_sidebarId(sidebarId)
     {
     }
     int getWidgetType() const { return m_widgetType; }
@@ -1320,7 +1416,8 @@ class TGameActionOpenContainerInSpecificSidebar : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 73;
     explicit TGameActionOpenContainerInSpecificSidebar(quint32 sidebarId)
-        : TGameActionSimple(TYPE_ID), m_sidebarId(sidebarId)
+        : TGameActionSimple(TYPE_ID)
+        , m_sidebarId(sidebarId)
     {
     }
     quint32 getSidebarId() const { return m_sidebarId; }
@@ -1334,7 +1431,8 @@ class TGameActionOpenSecondaryBattleListInSpecificSidebar : public TGameActionSi
 public:
     static constexpr int TYPE_ID = 74;
     explicit TGameActionOpenSecondaryBattleListInSpecificSidebar(quint32 sidebarId)
-        : TGameActionSimple(TYPE_ID), m_sidebarId(sidebarId)
+        : TGameActionSimple(TYPE_ID)
+        , m_sidebarId(sidebarId)
     {
     }
     quint32 getSidebarId() const { return m_sidebarId; }
@@ -1348,7 +1446,8 @@ class TGameActionMakeBattleListPrimary : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 75;
     explicit TGameActionMakeBattleListPrimary(quint32 battleListId)
-        : TGameActionSimple(TYPE_ID), m_battleListId(battleListId)
+        : TGameActionSimple(TYPE_ID)
+        , m_battleListId(battleListId)
     {
     }
     quint32 getBattleListId() const { return m_battleListId; }
@@ -1372,13 +1471,14 @@ class TGameActionShowSplitStackDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 80;
     explicit TGameActionShowSplitStackDialog(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionOpenOptionsMenuDialog : public TGameActionSimple
@@ -1386,7 +1486,8 @@ class TGameActionOpenOptionsMenuDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 81;
     explicit TGameActionOpenOptionsMenuDialog(int page)
-        : TGameActionSimple(TYPE_ID), m_page(page)
+        : TGameActionSimple(TYPE_ID)
+        , m_page(page)
     {
     }
     int getPage() const { return m_page; }
@@ -1400,7 +1501,8 @@ class TGameActionOpenPreyDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 82;
     explicit TGameActionOpenPreyDialog(quint32 page)
-        : TGameActionSimple(TYPE_ID), m_page(page)
+        : TGameActionSimple(TYPE_ID)
+        , m_page(page)
     {
     }
     quint32 getPage() const { return m_page; }
@@ -1434,7 +1536,10 @@ class TGameActionRequestOutfitsFromServer : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 102;
     TGameActionRequestOutfitsFromServer(quint32 purpose, quint32 firstValue, quint32 secondValue)
-        : TGameActionSimple(TYPE_ID), m_purpose(purpose), m_firstValue(firstValue), m_secondValue(secondValue)
+        : TGameActionSimple(TYPE_ID)
+        , m_purpose(purpose)
+        , m_firstValue(firstValue)
+        , m_secondValue(secondValue)
     {
     }
     quint32 getPurpose() const { return m_purpose; }
@@ -1452,7 +1557,10 @@ class TGameActionSetHirelingOutfit : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 104;
     TGameActionSetHirelingOutfit(quint32 hirelingId, quint32 lookType, quint32 lookColours)
-        : TGameActionSimple(TYPE_ID), m_hirelingId(hirelingId), m_lookType(lookType), m_lookColours(lookColours)
+        : TGameActionSimple(TYPE_ID)
+        , m_hirelingId(hirelingId)
+        , m_lookType(lookType)
+        , m_lookColours(lookColours)
     {
     }
     quint32 getHirelingId() const { return m_hirelingId; }
@@ -1470,7 +1578,10 @@ class TGameActionSetHirelingName : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 105;
     TGameActionSetHirelingName(QString name, quint32 hirelingId, quint32 sex)
-        : TGameActionSimple(TYPE_ID), m_name(std::move(name)), m_hirelingId(hirelingId), m_sex(sex)
+        : TGameActionSimple(TYPE_ID)
+        , m_name(std::move(name))
+        , m_hirelingId(hirelingId)
+        , m_sex(sex)
     {
     }
     QString getName() const { return m_name; }
@@ -1508,7 +1619,8 @@ class TGameActionSetSharedExperience : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 115;
     explicit TGameActionSetSharedExperience(quint32 enabled)
-        : TGameActionSimple(TYPE_ID), m_enabled(enabled)
+        : TGameActionSimple(TYPE_ID)
+        , m_enabled(enabled)
     {
     }
     quint32 getEnabled() const { return m_enabled; }
@@ -1582,7 +1694,8 @@ class TGameActionThankYou : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 156;
     explicit TGameActionThankYou(quint32 statementId)
-        : TGameActionSimple(TYPE_ID), m_statementId(statementId)
+        : TGameActionSimple(TYPE_ID)
+        , m_statementId(statementId)
     {
     }
     quint32 getStatementId() const { return m_statementId; }
@@ -1626,7 +1739,8 @@ class TGameActionReportMapBug : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 171;
     explicit TGameActionReportMapBug(marok::worldmap::TWorldMapCoordinate coordinate)
-        : TGameActionSimple(TYPE_ID), m_coordinate(std::move(coordinate))
+        : TGameActionSimple(TYPE_ID)
+        , m_coordinate(std::move(coordinate))
     {
     }
     marok::worldmap::TWorldMapCoordinate getCoordinate() const { return m_coordinate; }
@@ -1640,7 +1754,9 @@ class TGameActionReportTypo : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 172;
     TGameActionReportTypo(QString typo, QString comment)
-        : TGameActionSimple(TYPE_ID), m_typo(std::move(typo)), m_comment(std::move(comment))
+        : TGameActionSimple(TYPE_ID)
+        , m_typo(std::move(typo))
+        , m_comment(std::move(comment))
     {
     }
     QString getTypo() const { return m_typo; }
@@ -1656,13 +1772,14 @@ class TGameActionOpenGetPremiumUrl : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 173;
     explicit TGameActionOpenGetPremiumUrl(quint32 source)
-        : TGameActionSimple(TYPE_ID), m_source(source)
+        : TGameActionSimple(TYPE_ID)
+        , m_pSource(source)
     {
     }
-    quint32 getSource() const { return m_source; }
+    quint32 getSource() const { return m_pSource; }
 
 private:
-    quint32 m_source;
+    quint32 m_pSource;
 };
 
 class TGameActionOpenSurveyUrl : public TGameActionSimple
@@ -1670,7 +1787,9 @@ class TGameActionOpenSurveyUrl : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 181;
     TGameActionOpenSurveyUrl(quint32 surveyId, QString url)
-        : TGameActionSimple(TYPE_ID), m_surveyId(surveyId), m_url(std::move(url))
+        : TGameActionSimple(TYPE_ID)
+        , m_surveyId(surveyId)
+        , m_url(std::move(url))
     {
     }
     quint32 getSurveyId() const { return m_surveyId; }
@@ -1686,7 +1805,8 @@ class TGameActionOpenUrl : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 188;
     explicit TGameActionOpenUrl(QString url)
-        : TGameActionSimple(TYPE_ID), m_url(std::move(url))
+        : TGameActionSimple(TYPE_ID)
+        , m_url(std::move(url))
     {
     }
     QString getUrl() const { return m_url; }
@@ -1700,7 +1820,9 @@ class TGameActionTryToSwitchHotkeySet : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 189;
     TGameActionTryToSwitchHotkeySet(QString hotkeySetName, int value)
-        : TGameActionSimple(TYPE_ID), m_hotkeySetName(std::move(hotkeySetName)), m_value(value)
+        : TGameActionSimple(TYPE_ID)
+        , m_hotkeySetName(std::move(hotkeySetName))
+        , m_value(value)
     {
     }
     QString getHotkeySetName() const { return m_hotkeySetName; }
@@ -1716,7 +1838,8 @@ class TGameActionShowTutorialHint : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 197;
     explicit TGameActionShowTutorialHint(quint32 hintId)
-        : TGameActionSimple(TYPE_ID), m_hintId(hintId)
+        : TGameActionSimple(TYPE_ID)
+        , m_hintId(hintId)
     {
     }
     quint32 getHintId() const { return m_hintId; }
@@ -1730,7 +1853,8 @@ class TGameActionSwitchClientOptions : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 210;
     explicit TGameActionSwitchClientOptions(quint32 preset)
-        : TGameActionSimple(TYPE_ID), m_preset(preset)
+        : TGameActionSimple(TYPE_ID)
+        , m_preset(preset)
     {
     }
     quint32 getPreset() const { return m_preset; }
@@ -1744,7 +1868,9 @@ class TGameActionSessiondumpSkipTo : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 214;
     TGameActionSessiondumpSkipTo(quint32 from, quint32 to)
-        : TGameActionSimple(TYPE_ID), m_from(from), m_to(to)
+        : TGameActionSimple(TYPE_ID)
+        , m_from(from)
+        , m_to(to)
     {
     }
     quint32 getFrom() const { return m_from; }
@@ -1759,17 +1885,21 @@ class TGameActionAddGUITutorialMarker : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 215;
-    TGameActionAddGUITutorialMarker(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object, quint32 markerId)
-        : TGameActionSimple(TYPE_ID), m_location(std::move(location)), m_object(std::move(object)), m_markerId(markerId)
+    TGameActionAddGUITutorialMarker(std::shared_ptr<IGameActionContext> location,
+                                    std::shared_ptr<IGameActionContext> object, quint32 markerId)
+        : TGameActionSimple(TYPE_ID)
+        , m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
+        , m_markerId(markerId)
     {
     }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint32 getMarkerId() const { return m_markerId; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
     quint32 m_markerId;
 };
 
@@ -1787,8 +1917,14 @@ class TGameActionAddHintAtTutorialMarker : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 217;
-    TGameActionAddHintAtTutorialMarker(QString title, QString text, QString buttonText, quint32 markerId, qint32 placement)
-        : TGameActionSimple(TYPE_ID), m_title(std::move(title)), m_text(std::move(text)), m_buttonText(std::move(buttonText)), m_markerId(markerId), m_placement(placement)
+    TGameActionAddHintAtTutorialMarker(QString title, QString text, QString buttonText, quint32 markerId,
+                                       qint32 placement)
+        : TGameActionSimple(TYPE_ID)
+        , m_title(std::move(title))
+        , m_text(std::move(text))
+        , m_buttonText(std::move(buttonText))
+        , m_markerId(markerId)
+        , m_placement(placement)
     {
     }
     QString getTitle() const { return m_title; }
@@ -1810,7 +1946,8 @@ class TGameActionAddMouseTrailHintAtTutorialMarker : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 218;
     explicit TGameActionAddMouseTrailHintAtTutorialMarker(TMouseTrailHint hint)
-        : TGameActionSimple(TYPE_ID), m_hint(std::move(hint))
+        : TGameActionSimple(TYPE_ID)
+        , m_hint(std::move(hint))
     {
     }
     TMouseTrailHint getHint() const { return m_hint; }
@@ -1825,7 +1962,8 @@ class TGameActionFinishedTutorialForCharacter : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 219;
     explicit TGameActionFinishedTutorialForCharacter(QString characterName)
-        : TGameActionSimple(TYPE_ID), m_characterName(std::move(characterName))
+        : TGameActionSimple(TYPE_ID)
+        , m_characterName(std::move(characterName))
     {
     }
     QString getCharacterName() const { return m_characterName; }
@@ -1839,7 +1977,8 @@ class TGameActionTutorialProgress : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 220;
     explicit TGameActionTutorialProgress(QString progress)
-        : TGameActionSimple(TYPE_ID), m_progress(std::move(progress))
+        : TGameActionSimple(TYPE_ID)
+        , m_progress(std::move(progress))
     {
     }
     QString getProgress() const { return m_progress; }
@@ -1853,7 +1992,8 @@ class TGameActionChangeContextMenuEnabled : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 221;
     explicit TGameActionChangeContextMenuEnabled(bool enabled)
-        : TGameActionSimple(TYPE_ID), m_enabled(enabled)
+        : TGameActionSimple(TYPE_ID)
+        , m_enabled(enabled)
     {
     }
     bool isEnabled() const { return m_enabled; }
@@ -1867,7 +2007,8 @@ class TGameActionChangeTutorialModeEnabled : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 222;
     explicit TGameActionChangeTutorialModeEnabled(quint32 enabled)
-        : TGameActionSimple(TYPE_ID), m_enabled(enabled)
+        : TGameActionSimple(TYPE_ID)
+        , m_enabled(enabled)
     {
     }
     quint32 getEnabled() const { return m_enabled; }
@@ -1881,7 +2022,10 @@ class TGameActionBuyHirelingNameOrSexChange : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 225;
-    TGameActionBuyHirelingNameOrSexChange() : TGameActionSimple(TYPE_ID) {}
+    TGameActionBuyHirelingNameOrSexChange()
+        : TGameActionSimple(TYPE_ID)
+    {
+    }
     qint32 getOpenType() const { return m_openType; }
     qint32 getProductType() const { return m_productType; }
     QString getName() const { return m_name; }
@@ -1907,7 +2051,8 @@ class TGameActionOpenNewsDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 226;
     explicit TGameActionOpenNewsDialog(quint32 category)
-        : TGameActionSimple(TYPE_ID), m_category(category)
+        : TGameActionSimple(TYPE_ID)
+        , m_category(category)
     {
     }
     quint32 getCategory() const { return m_category; }
@@ -1921,7 +2066,8 @@ class TGameActionOpenNewsDialogWithCategory : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 227;
     explicit TGameActionOpenNewsDialogWithCategory(quint32 category)
-        : TGameActionSimple(TYPE_ID), m_category(category)
+        : TGameActionSimple(TYPE_ID)
+        , m_category(category)
     {
     }
     quint32 getCategory() const { return m_category; }
@@ -1946,7 +2092,10 @@ class TGameActionSetTactics : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 229;
     TGameActionSetTactics(quint32 attackMode, quint32 chaseMode, quint32 secureMode)
-        : TGameActionSimple(TYPE_ID), m_attackMode(attackMode), m_chaseMode(chaseMode), m_secureMode(secureMode)
+        : TGameActionSimple(TYPE_ID)
+        , m_attackMode(attackMode)
+        , m_chaseMode(chaseMode)
+        , m_secureMode(secureMode)
     {
     }
     quint32 getAttackMode() const { return m_attackMode; }
@@ -1964,7 +2113,8 @@ class TGameActionSwitchChatMode : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 230;
     explicit TGameActionSwitchChatMode(int mode)
-        : TGameActionSimple(TYPE_ID), m_mode(mode)
+        : TGameActionSimple(TYPE_ID)
+        , m_mode(mode)
     {
     }
     int getMode() const { return m_mode; }
@@ -1978,7 +2128,8 @@ class TGameActionRequestResourceBalance : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 231;
     explicit TGameActionRequestResourceBalance(quint32 resourceType)
-        : TGameActionSimple(TYPE_ID), m_resourceType(resourceType)
+        : TGameActionSimple(TYPE_ID)
+        , m_resourceType(resourceType)
     {
     }
     quint32 getResourceType() const { return m_resourceType; }
@@ -1992,7 +2143,8 @@ class TGameActionToggleActionBar : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 232;
     explicit TGameActionToggleActionBar(quint32 actionBarId)
-        : TGameActionSimple(TYPE_ID), m_actionBarId(actionBarId)
+        : TGameActionSimple(TYPE_ID)
+        , m_actionBarId(actionBarId)
     {
     }
     quint32 getActionBarId() const { return m_actionBarId; }
@@ -2006,7 +2158,8 @@ class TGameActionToggleActionBars : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 233;
     explicit TGameActionToggleActionBars(quint32 group)
-        : TGameActionSimple(TYPE_ID), m_group(group)
+        : TGameActionSimple(TYPE_ID)
+        , m_group(group)
     {
     }
     quint32 getGroup() const { return m_group; }
@@ -2020,7 +2173,9 @@ class TGameActionActionButtonTriggered : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 234;
     TGameActionActionButtonTriggered(quint8 actionBar, int buttonIndex)
-        : TGameActionSimple(TYPE_ID), m_actionBar(actionBar), m_buttonIndex(buttonIndex)
+        : TGameActionSimple(TYPE_ID)
+        , m_actionBar(actionBar)
+        , m_buttonIndex(buttonIndex)
     {
     }
     quint8 getActionBar() const { return m_actionBar; }
@@ -2036,7 +2191,8 @@ class TGameActionCollectPickItemsDailyReward : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 243;
     explicit TGameActionCollectPickItemsDailyReward(std::vector<quint32> items)
-        : TGameActionSimple(TYPE_ID), m_items(std::move(items))
+        : TGameActionSimple(TYPE_ID)
+        , m_items(std::move(items))
     {
     }
     std::vector<quint32> getItems() const { return m_items; }
@@ -2050,8 +2206,12 @@ class TGameActionOpenCyclopedia : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 246;
-    explicit TGameActionOpenCyclopedia(int tab, const marok::worldmap::TWorldMapCoordinate& coordinate = {}, quint32 value = 0)
-        : TGameActionSimple(TYPE_ID), m_tab(tab), m_coordinate(coordinate), m_value(value)
+    explicit TGameActionOpenCyclopedia(int tab, const marok::worldmap::TWorldMapCoordinate& coordinate = {},
+                                       quint32 value = 0)
+        : TGameActionSimple(TYPE_ID)
+        , m_tab(tab)
+        , m_coordinate(coordinate)
+        , m_value(value)
     {
     }
     int getTab() const { return m_tab; }
@@ -2071,7 +2231,8 @@ class TGameActionOpenTournamentDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 248;
     explicit TGameActionOpenTournamentDialog(quint32 page)
-        : TGameActionSimple(TYPE_ID), m_page(page)
+        : TGameActionSimple(TYPE_ID)
+        , m_page(page)
     {
     }
     quint32 getPage() const { return m_page; }
@@ -2085,7 +2246,9 @@ class TGameActionOpenTournamentTicketConfigurationDialog : public TGameActionSim
 public:
     static constexpr int TYPE_ID = 249;
     TGameActionOpenTournamentTicketConfigurationDialog(quint32 tournamentId, quint32 ticketType)
-        : TGameActionSimple(TYPE_ID), m_tournamentId(tournamentId), m_ticketType(ticketType)
+        : TGameActionSimple(TYPE_ID)
+        , m_tournamentId(tournamentId)
+        , m_ticketType(ticketType)
     {
     }
     quint32 getTournamentId() const { return m_tournamentId; }
@@ -2102,7 +2265,8 @@ class TGameActionTournamentTicketPurchaseStateChanged : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 250;
     explicit TGameActionTournamentTicketPurchaseStateChanged(qint32 state)
-        : TGameActionSimple(TYPE_ID), m_state(state)
+        : TGameActionSimple(TYPE_ID)
+        , m_state(state)
     {
     }
     qint32 getState() const { return m_state; }
@@ -2116,7 +2280,8 @@ class TGameActionChangeTrackedQuestflags : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 251;
     explicit TGameActionChangeTrackedQuestflags(std::vector<quint16> questIds)
-        : TGameActionSimple(TYPE_ID), m_questIds(std::move(questIds))
+        : TGameActionSimple(TYPE_ID)
+        , m_questIds(std::move(questIds))
     {
     }
     std::vector<quint16> getQuestIds() const { return m_questIds; }
@@ -2130,7 +2295,8 @@ class TGameActionSetLootContainerFallback : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 258;
     explicit TGameActionSetLootContainerFallback(quint32 enabled)
-        : TGameActionSimple(TYPE_ID), m_enabled(enabled)
+        : TGameActionSimple(TYPE_ID)
+        , m_enabled(enabled)
     {
     }
     quint32 getEnabled() const { return m_enabled; }
@@ -2143,7 +2309,8 @@ class TGameActionToggleBlackWhitelistStatus : public TGameActionSimple
 {
 public:
     TGameActionToggleBlackWhitelistStatus(int typeId, quint32 objectTypeId)
-        : TGameActionSimple(typeId), m_objectTypeId(objectTypeId)
+        : TGameActionSimple(typeId)
+        , m_objectTypeId(objectTypeId)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -2157,8 +2324,11 @@ class TGameActionUpdateExivaOptions : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 262;
     explicit TGameActionUpdateExivaOptions(TExivaOptions options)
-        : TGameActionSimple(TYPE_ID), m_flags(options.flags), m_version(options.version),
-          m_characterWhitelist(std::move(options.characterWhitelist)), m_guildWhitelist(std::move(options.guildWhitelist))
+        : TGameActionSimple(TYPE_ID)
+        , m_flags(options.flags)
+        , m_version(options.version)
+        , m_characterWhitelist(std::move(options.characterWhitelist))
+        , m_guildWhitelist(std::move(options.guildWhitelist))
     {
     }
     quint32 getFlags() const { return m_flags; }
@@ -2189,7 +2359,8 @@ class TGameActionTakeAutomaticScreenshot : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 267;
     explicit TGameActionTakeAutomaticScreenshot(quint32 kind)
-        : TGameActionSimple(TYPE_ID), m_kind(kind)
+        : TGameActionSimple(TYPE_ID)
+        , m_kind(kind)
     {
     }
     quint32 getKind() const { return m_kind; }
@@ -2203,32 +2374,38 @@ class TGameActionStashStowType : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 268;
     TGameActionStashStowType(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : TGameActionSimple(TYPE_ID), m_location(std::move(location)), m_object(std::move(object))
+        : TGameActionSimple(TYPE_ID)
+        , m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
     {
     }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionStashStowContainerContent : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 269;
-    TGameActionStashStowContainerContent(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object)
-        : TGameActionSimple(TYPE_ID), m_location(std::move(location)), m_object(std::move(object)), m_value(0)
+    TGameActionStashStowContainerContent(std::shared_ptr<IGameActionContext> location,
+                                         std::shared_ptr<IGameActionContext> object)
+        : TGameActionSimple(TYPE_ID)
+        , m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
+        , m_value(0)
     {
     }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint32 getValue() const { return m_value; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
     quint32 m_value;
 };
 
@@ -2236,17 +2413,21 @@ class TGameActionStashStowStack : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 270;
-    TGameActionStashStowStack(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object, quint8 count)
-        : TGameActionSimple(TYPE_ID), m_location(std::move(location)), m_object(std::move(object)), m_count(count)
+    TGameActionStashStowStack(std::shared_ptr<IGameActionContext> location, std::shared_ptr<IGameActionContext> object,
+                              quint8 count)
+        : TGameActionSimple(TYPE_ID)
+        , m_pLocation(std::move(location))
+        , m_pObject(std::move(object))
+        , m_count(count)
     {
     }
-    std::shared_ptr<IGameActionContext> getLocation() const { return m_location; }
-    std::shared_ptr<IGameActionContext> getObject() const { return m_object; }
+    std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint8 getCount() const { return m_count; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_location;
-    std::shared_ptr<IGameActionContext> m_object;
+    std::shared_ptr<IGameActionContext> m_pLocation;
+    std::shared_ptr<IGameActionContext> m_pObject;
     quint8 m_count;
 };
 
@@ -2255,13 +2436,14 @@ class TGameActionStashOpenStowStackDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 271;
     explicit TGameActionStashOpenStowStackDialog(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionStashRetrieve : public TGameActionSimple
@@ -2269,7 +2451,10 @@ class TGameActionStashRetrieve : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 272;
     TGameActionStashRetrieve(quint32 objectTypeId, quint32 count, quint32 tier)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId), m_count(count), m_tier(tier)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
+        , m_count(count)
+        , m_tier(tier)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -2287,13 +2472,14 @@ class TGameActionStashOpenRetrieveDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 273;
     explicit TGameActionStashOpenRetrieveDialog(std::shared_ptr<IGameActionContext> context)
-        : TGameActionSimple(TYPE_ID), m_context(std::move(context))
+        : TGameActionSimple(TYPE_ID)
+        , m_pContext(std::move(context))
     {
     }
-    std::shared_ptr<IGameActionContext> getContext() const { return m_context; }
+    std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
 
 private:
-    std::shared_ptr<IGameActionContext> m_context;
+    std::shared_ptr<IGameActionContext> m_pContext;
 };
 
 class TGameActionDepotSearchRetrieve : public TGameActionSimple
@@ -2301,7 +2487,9 @@ class TGameActionDepotSearchRetrieve : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 274;
     TGameActionDepotSearchRetrieve(quint32 objectTypeId, quint32 tier)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId), m_tier(tier)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
+        , m_tier(tier)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -2317,7 +2505,8 @@ class TGameActionMarketBrowse : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 275;
     explicit TGameActionMarketBrowse(quint32 objectTypeId)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -2331,7 +2520,8 @@ class TGameActionCyclopediaMapSelectionItem : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 279;
     explicit TGameActionCyclopediaMapSelectionItem(TCyclopediaMapSelection selection)
-        : TGameActionSimple(TYPE_ID), m_selection(std::move(selection))
+        : TGameActionSimple(TYPE_ID)
+        , m_selection(std::move(selection))
     {
     }
     TCyclopediaMapSelection getSelection() const { return m_selection; }
@@ -2345,7 +2535,8 @@ class TGameActionRequestTransactionDetailsFromServer : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 280;
     explicit TGameActionRequestTransactionDetailsFromServer(quint32 transactionId)
-        : TGameActionSimple(TYPE_ID), m_transactionId(transactionId)
+        : TGameActionSimple(TYPE_ID)
+        , m_transactionId(transactionId)
     {
     }
     quint32 getTransactionId() const { return m_transactionId; }
@@ -2359,7 +2550,8 @@ class TGameActionOpenSocialDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 282;
     explicit TGameActionOpenSocialDialog(int tab)
-        : TGameActionSimple(TYPE_ID), m_tab(tab)
+        : TGameActionSimple(TYPE_ID)
+        , m_tab(tab)
     {
     }
     int getTab() const { return m_tab; }
@@ -2373,7 +2565,8 @@ class TGameActionFriendsDialogSearchAccount : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 283;
     explicit TGameActionFriendsDialogSearchAccount(QString text)
-        : TGameActionSimple(TYPE_ID), m_text(std::move(text))
+        : TGameActionSimple(TYPE_ID)
+        , m_text(std::move(text))
     {
     }
     QString getText() const { return m_text; }
@@ -2387,7 +2580,8 @@ class TGameActionHighlightTournamentButton : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 284;
     explicit TGameActionHighlightTournamentButton(quint32 highlight)
-        : TGameActionSimple(TYPE_ID), m_highlight(highlight)
+        : TGameActionSimple(TYPE_ID)
+        , m_highlight(highlight)
     {
     }
     quint32 getHighlight() const { return m_highlight; }
@@ -2421,7 +2615,9 @@ class TGameActionSaveTextToFile : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 287;
     TGameActionSaveTextToFile(QString text, QString fileName)
-        : TGameActionSimple(TYPE_ID), m_text(std::move(text)), m_fileName(std::move(fileName))
+        : TGameActionSimple(TYPE_ID)
+        , m_text(std::move(text))
+        , m_fileName(std::move(fileName))
     {
     }
     QString getText() const { return m_text; }
@@ -2437,7 +2633,9 @@ class TGameActionSaveJsonDocumentToFile : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 288;
     TGameActionSaveJsonDocumentToFile(QJsonDocument document, QString fileName)
-        : TGameActionSimple(TYPE_ID), m_document(std::move(document)), m_fileName(std::move(fileName))
+        : TGameActionSimple(TYPE_ID)
+        , m_document(std::move(document))
+        , m_fileName(std::move(fileName))
     {
     }
     QJsonDocument getDocument() const { return m_document; }
@@ -2453,7 +2651,9 @@ class TGameActionExaltationForgeFusion : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 293;
     TGameActionExaltationForgeFusion(quint32 objectTypeId, quint32 tier)
-        : TGameActionSimple(TYPE_ID), m_objectTypeId(objectTypeId), m_tier(tier)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
+        , m_tier(tier)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
@@ -2469,7 +2669,9 @@ class TGameActionExaltationForgeTransfer : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 294;
     TGameActionExaltationForgeTransfer(quint32 sourceObjectTypeId, quint32 targetObjectTypeId)
-        : TGameActionSimple(TYPE_ID), m_sourceObjectTypeId(sourceObjectTypeId), m_targetObjectTypeId(targetObjectTypeId)
+        : TGameActionSimple(TYPE_ID)
+        , m_sourceObjectTypeId(sourceObjectTypeId)
+        , m_targetObjectTypeId(targetObjectTypeId)
     {
     }
     quint32 getSourceObjectTypeId() const { return m_sourceObjectTypeId; }
@@ -2485,7 +2687,8 @@ class TGameActionShowExaltationResultDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 298;
     explicit TGameActionShowExaltationResultDialog(TExaltationResult result)
-        : TGameActionSimple(TYPE_ID), m_result(std::move(result))
+        : TGameActionSimple(TYPE_ID)
+        , m_result(std::move(result))
     {
     }
     TExaltationResult getResult() const { return m_result; }
@@ -2499,7 +2702,8 @@ class TGameActionSoundTrigger : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 302;
     explicit TGameActionSoundTrigger(TSoundTrigger sound)
-        : TGameActionSimple(TYPE_ID), m_sound(std::move(sound))
+        : TGameActionSimple(TYPE_ID)
+        , m_sound(std::move(sound))
     {
     }
     TSoundTrigger getSound() const { return m_sound; }
@@ -2513,7 +2717,8 @@ class TGameActionOpenOrUpdateSkillWheelDialog : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 305;
     explicit TGameActionOpenOrUpdateSkillWheelDialog(TSkillWheel skillWheel)
-        : TGameActionSimple(TYPE_ID), m_skillWheel(std::move(skillWheel))
+        : TGameActionSimple(TYPE_ID)
+        , m_skillWheel(std::move(skillWheel))
     {
     }
     TSkillWheel getSkillWheel() const { return m_skillWheel; }
@@ -2527,7 +2732,8 @@ class TGameActionSaveSkillWheel : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 310;
     explicit TGameActionSaveSkillWheel(TSkillWheel skillWheel)
-        : TGameActionSimple(TYPE_ID), m_skillWheel(std::move(skillWheel))
+        : TGameActionSimple(TYPE_ID)
+        , m_skillWheel(std::move(skillWheel))
     {
     }
     TSkillWheel getSkillWheel() const { return m_skillWheel; }

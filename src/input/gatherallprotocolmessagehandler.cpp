@@ -3,8 +3,7 @@
 namespace marok::input {
 
 TGatherAllProtocolMessageHandler::TGatherAllProtocolMessageHandler(
-    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
-    QObject* pParent)
+    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper, QObject* pParent)
     : QObject(pParent)
     , m_pGameActionContextHelper(std::move(pGameActionContextHelper))
 {

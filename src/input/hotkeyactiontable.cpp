@@ -49,8 +49,8 @@ void addWidgetToggles(THotkeyActionTable& table)
         {"ToggleTournamentLeaderboardWidget", 21},
     };
     for (const auto& [name, widgetType] : widgets) {
-        table.emplace(QString::fromLatin1(name), make<TGameActionToggleWidget>(
-                                                     widgetType, TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR));
+        table.emplace(QString::fromLatin1(name),
+                      make<TGameActionToggleWidget>(widgetType, TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR));
     }
 }
 
@@ -103,8 +103,8 @@ void addNumbered(THotkeyActionTable& table, std::initializer_list<std::pair<cons
 void addActionBarToggles(THotkeyActionTable& table)
 {
     const std::pair<const char*, int> actionBarOptions[] = {
-        {"ToggleActionBar1", 3},      {"ToggleActionBar2", 4},      {"ToggleActionBar3", 5},
-        {"ToggleLeftActionBar1", 7},  {"ToggleLeftActionBar2", 8},  {"ToggleLeftActionBar3", 9},
+        {"ToggleActionBar1", 3},       {"ToggleActionBar2", 4},       {"ToggleActionBar3", 5},
+        {"ToggleLeftActionBar1", 7},   {"ToggleLeftActionBar2", 8},   {"ToggleLeftActionBar3", 9},
         {"ToggleRightActionBar1", 11}, {"ToggleRightActionBar2", 12}, {"ToggleRightActionBar3", 13},
     };
     for (const auto& [name, optionId] : actionBarOptions) {
@@ -150,31 +150,31 @@ void addNamedEntries(THotkeyActionTable& table, const THotkeyChatChannelActions&
     table.emplace(QStringLiteral("OpenTournamentDialog"), make<TGameActionOpenTournamentDialog>(0));
     table.emplace(QStringLiteral("ShowPrey"), make<TGameActionOpenPreyDialog>(0));
     table.emplace(QStringLiteral("ShowCompendium"), make<TGameActionOpenNewsDialog>(0));
-    addNumbered<TGameActionOpenCyclopedia>(table, {{"ShowItemInformation", 0},
-                                                   {"ShowBestiary", 1},
-                                                   {"ShowCharacterInfo", 2},
-                                                   {"ShowCharms", 3},
-                                                   {"ShowCyclopediaMap", 4}});
+    addNumbered<TGameActionOpenCyclopedia>(table,
+                                           {{"ShowItemInformation", 0},
+                                            {"ShowBestiary", 1},
+                                            {"ShowCharacterInfo", 2},
+                                            {"ShowCharms", 3},
+                                            {"ShowCyclopediaMap", 4}});
     addNumbered<TGameActionSetCombatMode>(
         table, {{"SetCombatModeOffensive", 1}, {"SetCombatModeBalanced", 2}, {"SetCombatModeDefensive", 3}});
-    addNumbered<TGameActionSetPvPMode>(table, {{"SetPvPModeDove", 0},
-                                               {"SetPvPModeWhiteHand", 1},
-                                               {"SetPvPModeYellowHand", 2},
-                                               {"SetPvPModeRedFist", 3}});
-    addNumbered<TGameActionSwitchChatMode>(table,
-                                           {{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}});
+    addNumbered<TGameActionSetPvPMode>(
+        table,
+        {{"SetPvPModeDove", 0}, {"SetPvPModeWhiteHand", 1}, {"SetPvPModeYellowHand", 2}, {"SetPvPModeRedFist", 3}});
+    addNumbered<TGameActionSwitchChatMode>(table, {{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}});
     addActionBarToggles(table);
     table.emplace(QStringLiteral("TakeScreenshot"), make<TGameActionTakeManualScreenshot>());
-    addNumbered<TGameActionOpenSocialDialog>(table, {{"FriendList", 0},
-                                                     {"FriendInvites", 1},
-                                                     {"AccountSearch", 2},
-                                                     {"Badges", 3},
-                                                     {"FriendsConfiguration", 4},
-                                                     {"JoinTeam", 5},
-                                                     {"AssembleTeam", 6}});
+    addNumbered<TGameActionOpenSocialDialog>(table,
+                                             {{"FriendList", 0},
+                                              {"FriendInvites", 1},
+                                              {"AccountSearch", 2},
+                                              {"Badges", 3},
+                                              {"FriendsConfiguration", 4},
+                                              {"JoinTeam", 5},
+                                              {"AssembleTeam", 6}});
 
-    for (const char* movementName : {"GoNorth", "GoWest", "GoSouth", "GoEast", "GoNorthWest", "GoSouthWest",
-                                     "GoNorthEast", "GoSouthEast"}) {
+    for (const char* movementName :
+         {"GoNorth", "GoWest", "GoSouth", "GoEast", "GoNorthWest", "GoSouthWest", "GoNorthEast", "GoSouthEast"}) {
         table.emplace(QString::fromLatin1(movementName), nullptr);
     }
 }

@@ -2,28 +2,35 @@
 
 namespace marok::input {
 
-TKeyboardStatusStorage::TKeyboardStatusStorage(QObject* pParent) : QObject(pParent) {}
+TKeyboardStatusStorage::TKeyboardStatusStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TKeyboardStatusStorage::~TKeyboardStatusStorage() = default;
 
 void TKeyboardStatusStorage::onApplicationStateChanged(Qt::ApplicationState State)
 {
-    m_ApplicationActive = State == Qt::ApplicationActive;
-    if (m_ApplicationActive || m_HeldKeys.isEmpty())
+    m_applicationActive = State == Qt::ApplicationActive;
+    if (m_applicationActive || m_heldKeys.isEmpty())
         return;
     // A key released while another application had the keyboard never reaches us.
-    m_HeldKeys.clear();
+    m_heldKeys.clear();
     Q_EMIT changed();
 }
 
 TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage, QObject* pParent)
-    : QObject(pParent), m_pKeyboardStatusStorage(std::move(pKeyboardStatusStorage))
+    : QObject(pParent)
+    , m_pKeyboardStatusStorage(std::move(pKeyboardStatusStorage))
 {
 }
 
 TKeyEventHandler::~TKeyEventHandler() = default;
 
-TRecordKeyboardShortcutHandler::TRecordKeyboardShortcutHandler(QObject* pParent) : QObject(pParent) {}
+TRecordKeyboardShortcutHandler::TRecordKeyboardShortcutHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TRecordKeyboardShortcutHandler::~TRecordKeyboardShortcutHandler() = default;
 

@@ -31,8 +31,8 @@ public:
     explicit TKeyboardStatusStorage(QObject* pParent = nullptr);
     ~TKeyboardStatusStorage() override;
 
-    bool isApplicationActive() const { return m_ApplicationActive; }
-    QSet<int> heldKeys() const { return m_HeldKeys; }
+    bool isApplicationActive() const { return m_applicationActive; }
+    QSet<int> heldKeys() const { return m_heldKeys; }
 
 Q_SIGNALS:
     void changed();
@@ -44,8 +44,8 @@ public Q_SLOTS:
     void onApplicationStateChanged(Qt::ApplicationState State);
 
 private:
-    bool m_ApplicationActive = true;
-    QSet<int> m_HeldKeys;
+    bool m_applicationActive = true;
+    QSet<int> m_heldKeys;
 };
 
 // Feeds the key events of the window into the keyboard status storage.

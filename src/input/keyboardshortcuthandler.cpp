@@ -43,8 +43,7 @@ void guarded(const char* what, Work work)
 std::shared_ptr<IGameActionContext> objectContextFor(const marok::config::TMarokHotkeyActionSetting& setting)
 {
     if (setting.hasLiquid()) {
-        return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(setting.objectTypeId,
-                                                                             setting.liquidType);
+        return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(setting.objectTypeId, setting.liquidType);
     }
     if (setting.hasUpgradeTier()) {
         return std::make_shared<TUpgradeableObjectApperanceTypeGameActionContext>(setting.objectTypeId,
@@ -89,8 +88,8 @@ TKeyboardShortcutHandler::TKeyboardShortcutHandler(std::shared_ptr<marok::config
     if (!m_pClientOptions) {
         return;
     }
-    m_connections.push_back(connect(m_pClientOptions.get(), &marok::config::TClientOptions::hotkeyOptionsChanged,
-                                    this, &TKeyboardShortcutHandler::onHotkeyOptionsChanged));
+    m_connections.push_back(connect(m_pClientOptions.get(), &marok::config::TClientOptions::hotkeyOptionsChanged, this,
+                                    &TKeyboardShortcutHandler::onHotkeyOptionsChanged));
     if (m_pChatModeSource) {
         m_connections.push_back(connect(m_pChatModeSource.get(), &IChatModeSource::chatModeChanged, this,
                                         &TKeyboardShortcutHandler::onHotkeyOptionsChanged));
@@ -115,8 +114,7 @@ void TKeyboardShortcutHandler::reloadBindings()
     m_bindings.clear();
     if (m_pClientOptions) {
         const marok::config::THotkeyOptions& options = m_pClientOptions->getHotkeyOptions();
-        const marok::config::THotkeyBindingsPerChatMode sets =
-            options.getHotkeySet(options.currentHotkeySetName());
+        const marok::config::THotkeyBindingsPerChatMode sets = options.getHotkeySet(options.currentHotkeySetName());
         const bool chatOn = m_pChatModeSource && m_pChatModeSource->getChatMode() != 0;
         const auto mode = sets.find(chatOn ? marok::config::CHAT_MODE_ON : marok::config::CHAT_MODE_OFF);
         if (mode != sets.end()) {
@@ -185,13 +183,13 @@ bool TKeyboardShortcutHandler::onShortcutPressed(const QKeySequence& keySequence
     return true;
 }
 
-std::shared_ptr<IGameAction>
-TKeyboardShortcutHandler::gameActionForSetting(const marok::config::TMarokHotkeyActionSetting& setting) const
+std::shared_ptr<IGameAction> TKeyboardShortcutHandler::gameActionForSetting(
+    const marok::config::TMarokHotkeyActionSetting& setting) const
 {
     if (!setting.chatText.isEmpty()) {
         const bool isSpell = m_pSpellWordsLookup && m_pSpellWordsLookup->spellIdByWords(setting.chatText) != 0;
-        return std::make_shared<TGameActionSetCurrentChatChannelInputText>(setting.chatText,
-                                                                           setting.sendAutomatically, isSpell);
+        return std::make_shared<TGameActionSetCurrentChatChannelInputText>(setting.chatText, setting.sendAutomatically,
+                                                                           isSpell);
     }
     if (!setting.gameActionName.isEmpty()) {
         return findHotkeyAction(setting.gameActionName);

@@ -41,8 +41,7 @@ public:
     explicit TKeyboardShortcutHandler(std::shared_ptr<marok::config::TClientOptions> pClientOptions = nullptr,
                                       std::shared_ptr<IChatModeSource> pChatModeSource = nullptr,
                                       std::shared_ptr<::shared::IClockService> pClock = nullptr,
-                                      const ISpellWordsLookup* pSpellWordsLookup = nullptr,
-                                      QObject* pParent = nullptr);
+                                      const ISpellWordsLookup* pSpellWordsLookup = nullptr, QObject* pParent = nullptr);
     ~TKeyboardShortcutHandler() override;
 
     // Installed and removed by whoever routes the keyboard to the game window.
@@ -53,10 +52,7 @@ public:
     bool isRestricted() const { return m_restricted; }
     void setRestricted(bool restricted) { m_restricted = restricted; }
 
-    const std::map<QKeySequence, marok::config::TMarokHotkeyActionSetting>& getBindings() const
-    {
-        return m_bindings;
-    }
+    const std::map<QKeySequence, marok::config::TMarokHotkeyActionSetting>& getBindings() const { return m_bindings; }
 
     // Whether the press was consumed: true only when an action was published.
     bool onShortcutPressed(const QKeySequence& keySequence, bool isAutoRepeat);

@@ -23,7 +23,8 @@ bool isModifierKey(int key)
 
 TKeyboardShortcutHandlerEventFilter::TKeyboardShortcutHandlerEventFilter(TKeyboardShortcutHandler& handler,
                                                                          QObject* pParent)
-    : QObject(pParent), m_handler(handler)
+    : QObject(pParent)
+    , m_handler(handler)
 {
 }
 
@@ -51,11 +52,11 @@ bool TKeyboardShortcutHandlerEventFilter::eventFilter(QObject* pWatched, QEvent*
     try {
         return m_handler.onShortcutPressed(keySequence, pKeyEvent->isAutoRepeat());
     } catch (const std::exception& exception) {
-        qCCritical(lcShortcutFilter).noquote() << "Handling the hotkey" << keySequence.toString()
-                                               << "failed:" << exception.what();
+        qCCritical(lcShortcutFilter).noquote()
+            << "Handling the hotkey" << keySequence.toString() << "failed:" << exception.what();
     } catch (...) {
-        qCCritical(lcShortcutFilter).noquote() << "Handling the hotkey" << keySequence.toString()
-                                               << "failed with an unknown exception";
+        qCCritical(lcShortcutFilter).noquote()
+            << "Handling the hotkey" << keySequence.toString() << "failed with an unknown exception";
     }
     return false;
 }

@@ -14,20 +14,20 @@ TMouseInputToGameActionMapper::~TMouseInputToGameActionMapper() = default;
 
 void TMouseInputToGameActionMapper::registerMappingTable(int scheme, TMouseMappingTable table)
 {
-    m_Tables[scheme] = std::move(table);
+    m_tables[scheme] = std::move(table);
 }
 
 void TMouseInputToGameActionMapper::selectMappingTable(int scheme)
 {
-    if (m_Tables.find(scheme) == m_Tables.end())
+    if (m_tables.find(scheme) == m_tables.end())
         throw std::out_of_range("invalid map<K, T> key");
-    m_SelectedScheme = scheme;
+    m_selectedScheme = scheme;
 }
 
 const TMouseMappingTable& TMouseInputToGameActionMapper::getSelectedTable() const
 {
-    const auto found = m_Tables.find(m_SelectedScheme);
-    return found == m_Tables.end() ? NO_TABLE : found->second;
+    const auto found = m_tables.find(m_selectedScheme);
+    return found == m_tables.end() ? NO_TABLE : found->second;
 }
 
 void registerBuiltInControlSchemes(TMouseInputToGameActionMapper& mapper)

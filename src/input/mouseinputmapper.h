@@ -27,16 +27,16 @@ public:
     // selection then stays as it was.
     void selectMappingTable(int scheme);
     // 0 before any selection.
-    int getSelectedScheme() const { return m_SelectedScheme; }
+    int getSelectedScheme() const { return m_selectedScheme; }
     const TMouseMappingTable& getSelectedTable() const;
 
-    void setLootScheme(int lootScheme) { m_LootScheme = lootScheme; }
-    int getLootScheme() const { return m_LootScheme; }
+    void setLootScheme(int lootScheme) { m_lootScheme = lootScheme; }
+    int getLootScheme() const { return m_lootScheme; }
 
 private:
-    std::map<int, TMouseMappingTable> m_Tables;
-    int m_SelectedScheme = 0;
-    int m_LootScheme = 0;
+    std::map<int, TMouseMappingTable> m_tables;
+    int m_selectedScheme = 0;
+    int m_lootScheme = 0;
 };
 
 // The three built-in control schemes, under the scheme numbers 1, 2 and 3.

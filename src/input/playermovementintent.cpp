@@ -10,13 +10,13 @@ bool TMovementIntentStop::isEqual(const TPlayerMovementIntent& other) const
 bool TMovementIntentRotate::isEqual(const TPlayerMovementIntent& other) const
 {
     return other.getIntentType() == Rotate
-           && static_cast<const TMovementIntentRotate&>(other).getDirection() == m_direction;
+        && static_cast<const TMovementIntentRotate&>(other).getDirection() == m_direction;
 }
 
 bool TMovementIntentDirection::isEqual(const TPlayerMovementIntent& other) const
 {
     return other.getIntentType() == Direction
-           && static_cast<const TMovementIntentDirection&>(other).getDirection() == m_direction;
+        && static_cast<const TMovementIntentDirection&>(other).getDirection() == m_direction;
 }
 
 bool TMovementIntentTargetCoordinate::isEqual(const TPlayerMovementIntent& other) const
@@ -24,7 +24,7 @@ bool TMovementIntentTargetCoordinate::isEqual(const TPlayerMovementIntent& other
     if (other.getIntentType() != TargetCoordinate)
         return false;
     const auto& target = static_cast<const TMovementIntentTargetCoordinate&>(other);
-    return target.getTarget() == m_target && target.getEnterUnpassableTarget() == m_enterUnpassableTarget;
+    return target.getTarget() == m_pTarget && target.getEnterUnpassableTarget() == m_enterUnpassableTarget;
 }
 
 std::shared_ptr<IGameAction> createMoveToCoordinateGameAction(const marok::worldmap::TWorldMapCoordinate& target,

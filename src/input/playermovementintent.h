@@ -39,7 +39,10 @@ class TMovementIntentRotate : public TPlayerMovementIntent
 {
 public:
     // 0 north, 1 east, 2 south, 3 west.
-    explicit TMovementIntentRotate(quint8 direction) : m_direction(direction) {}
+    explicit TMovementIntentRotate(quint8 direction)
+        : m_direction(direction)
+    {
+    }
     EPlayerMovementIntentType getIntentType() const override { return Rotate; }
     bool isEqual(const TPlayerMovementIntent& other) const override;
     quint8 getDirection() const { return m_direction; }
@@ -51,7 +54,10 @@ private:
 class TMovementIntentDirection : public TPlayerMovementIntent
 {
 public:
-    explicit TMovementIntentDirection(marok::creatures::ECreatureMoveDirection direction) : m_direction(direction) {}
+    explicit TMovementIntentDirection(marok::creatures::ECreatureMoveDirection direction)
+        : m_direction(direction)
+    {
+    }
     EPlayerMovementIntentType getIntentType() const override { return Direction; }
     bool isEqual(const TPlayerMovementIntent& other) const override;
     marok::creatures::ECreatureMoveDirection getDirection() const { return m_direction; }
@@ -66,16 +72,17 @@ class TMovementIntentTargetCoordinate : public TPlayerMovementIntent
 {
 public:
     TMovementIntentTargetCoordinate(const marok::worldmap::TWorldMapCoordinate& target, bool enterUnpassableTarget)
-        : m_target(target), m_enterUnpassableTarget(enterUnpassableTarget)
+        : m_pTarget(target)
+        , m_enterUnpassableTarget(enterUnpassableTarget)
     {
     }
     EPlayerMovementIntentType getIntentType() const override { return TargetCoordinate; }
     bool isEqual(const TPlayerMovementIntent& other) const override;
-    marok::worldmap::TWorldMapCoordinate getTarget() const { return m_target; }
+    marok::worldmap::TWorldMapCoordinate getTarget() const { return m_pTarget; }
     bool getEnterUnpassableTarget() const { return m_enterUnpassableTarget; }
 
 private:
-    marok::worldmap::TWorldMapCoordinate m_target;
+    marok::worldmap::TWorldMapCoordinate m_pTarget;
     bool m_enterUnpassableTarget;
 };
 

@@ -15,7 +15,7 @@ class GameserverMessageMarketDetail;
 class GameserverMessageMarketEnter;
 class GameserverMessageMarketLeave;
 class GameserverMessageMessage;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::market {
 

@@ -20,8 +20,7 @@ class TMarketStorage : public QObject
 
 public:
     TMarketStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                   std::shared_ptr<marok::game::TPlayerData> pPlayerData,
-                   QObject* pParent = nullptr);
+                   std::shared_ptr<marok::game::TPlayerData> pPlayerData, QObject* pParent = nullptr);
     ~TMarketStorage() override;
 
     std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const

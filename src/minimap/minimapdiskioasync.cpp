@@ -8,7 +8,8 @@ namespace marok::minimap {
 
 TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                                          QObject* pParent)
-    : QObject(pParent), m_pFileSystemHelper(std::move(pFileSystemHelper))
+    : QObject(pParent)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
 }
 
@@ -16,7 +17,7 @@ TMinimapDiskIOAsync::~TMinimapDiskIOAsync() = default;
 
 void TMinimapDiskIOAsync::start()
 {
-    m_Started = true;
+    m_started = true;
 }
 
 void TMinimapDiskIOAsync::finishPendingWork()
@@ -24,16 +25,10 @@ void TMinimapDiskIOAsync::finishPendingWork()
     qDebug() << "Minimap disk I/O finished its pending work";
 }
 
-void TMinimapDiskIOAsync::loadMinimapTileFromDisk()
-{
-}
+void TMinimapDiskIOAsync::loadMinimapTileFromDisk() { }
 
-void TMinimapDiskIOAsync::saveMinimapTileToDisk()
-{
-}
+void TMinimapDiskIOAsync::saveMinimapTileToDisk() { }
 
-void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDisk()
-{
-}
+void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDisk() { }
 
 }  // namespace marok::minimap

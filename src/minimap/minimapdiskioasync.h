@@ -23,7 +23,7 @@ public:
     ~TMinimapDiskIOAsync() override;
 
     void start();
-    bool isStarted() const { return m_Started; }
+    bool isStarted() const { return m_started; }
     // Returns once every load and save asked for so far is done.
     void finishPendingWork();
 
@@ -39,7 +39,7 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    bool m_Started = false;
+    bool m_started = false;
 };
 
 }  // namespace marok::minimap

@@ -4,7 +4,8 @@ namespace marok::minimap {
 
 TMinimapManager::TMinimapManager(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage,
                                  QObject* pParent)
-    : QObject(pParent), m_pStaticDataStorage(std::move(pStaticDataStorage))
+    : QObject(pParent)
+    , m_pStaticDataStorage(std::move(pStaticDataStorage))
 {
 }
 

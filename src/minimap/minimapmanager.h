@@ -12,7 +12,9 @@ namespace marok::minimap {
 
 // How QML-created minimap items find the static map data: the root-context property
 // "MinimapManager". Owned by a shared pointer that it can hand out of itself.
-class TMinimapManager : public QObject, public std::enable_shared_from_this<TMinimapManager>
+class TMinimapManager
+    : public QObject
+    , public std::enable_shared_from_this<TMinimapManager>
 {
     Q_OBJECT
 

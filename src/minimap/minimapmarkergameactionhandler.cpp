@@ -4,9 +4,10 @@
 
 namespace marok::minimap {
 
-TMinimapMarkerGameActionHandler::TMinimapMarkerGameActionHandler(
-    std::shared_ptr<TMinimapMarkerStorage> pMarkerStorage, QObject* pParent)
-    : QObject(pParent), m_pMarkerStorage(std::move(pMarkerStorage))
+TMinimapMarkerGameActionHandler::TMinimapMarkerGameActionHandler(std::shared_ptr<TMinimapMarkerStorage> pMarkerStorage,
+                                                                 QObject* pParent)
+    : QObject(pParent)
+    , m_pMarkerStorage(std::move(pMarkerStorage))
 {
 }
 

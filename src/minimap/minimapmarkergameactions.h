@@ -16,7 +16,8 @@ class TGameActionForMinimapMarkerUsingCoordinate : public IGameAction
 {
 public:
     TGameActionForMinimapMarkerUsingCoordinate(int typeId, const marok::worldmap::TWorldMapCoordinate& coordinate)
-        : m_typeId(typeId), m_coordinate(coordinate)
+        : m_typeId(typeId)
+        , m_coordinate(coordinate)
     {
     }
     int getType() const override { return m_typeId; }
@@ -52,8 +53,11 @@ class TGameActionForMinimapMarkerUsingFullMarkerData : public IGameAction
 public:
     static constexpr int TYPE_ID = 87;
     explicit TGameActionForMinimapMarkerUsingFullMarkerData(const marok::minimap::TMinimapMarker& marker)
-        : m_typeId(TYPE_ID), m_coordinate(marker.coordinate), m_icon(marker.icon), m_description(marker.description),
-          m_time(marker.time)
+        : m_typeId(TYPE_ID)
+        , m_coordinate(marker.coordinate)
+        , m_icon(marker.icon)
+        , m_description(marker.description)
+        , m_time(marker.time)
     {
     }
     int getType() const override { return m_typeId; }

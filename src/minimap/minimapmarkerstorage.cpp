@@ -11,20 +11,18 @@ TMinimapMarkerStorage::~TMinimapMarkerStorage() = default;
 
 void TMinimapMarkerStorage::markMarkersChanged()
 {
-    m_Modified = true;
+    m_modified = true;
     Q_EMIT requestDelayedCallback();
 }
 
 void TMinimapMarkerStorage::onDelayedCallback()
 {
-    if (!m_Modified)
+    if (!m_modified)
         return;
-    m_Modified = false;
+    m_modified = false;
     Q_EMIT startSavingMinimapMarkerFileContentToDisk();
 }
 
-void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile()
-{
-}
+void TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile() { }
 
 }  // namespace marok::minimap

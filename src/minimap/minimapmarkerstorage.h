@@ -29,7 +29,7 @@ public Q_SLOTS:
     void setMarkersFromMinimapMarkerFile();
 
 private:
-    bool m_Modified = false;
+    bool m_modified = false;
 };
 
 }  // namespace marok::minimap

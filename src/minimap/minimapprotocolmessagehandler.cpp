@@ -4,8 +4,7 @@ namespace marok::minimap {
 
 TMinimapProtocolMessageHandler::TMinimapProtocolMessageHandler(
     std::shared_ptr<TMinimapMarkerStorage> pMinimapMarkerStorage,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pMinimapMarkerStorage(std::move(pMinimapMarkerStorage))
     , m_pClockService(std::move(pClockService))
@@ -15,6 +14,8 @@ TMinimapProtocolMessageHandler::TMinimapProtocolMessageHandler(
 TMinimapProtocolMessageHandler::~TMinimapProtocolMessageHandler() = default;
 
 void TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&) {}
+    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&)
+{
+}
 
 }  // namespace marok::minimap

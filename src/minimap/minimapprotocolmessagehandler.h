@@ -23,8 +23,7 @@ class TMinimapProtocolMessageHandler : public QObject
 
 public:
     TMinimapProtocolMessageHandler(std::shared_ptr<TMinimapMarkerStorage> pMinimapMarkerStorage,
-                                   std::shared_ptr<::shared::IClockService> pClockService,
-                                   QObject* pParent = nullptr);
+                                   std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TMinimapProtocolMessageHandler() override;
 
     std::shared_ptr<TMinimapMarkerStorage> getMinimapMarkerStorage() const { return m_pMinimapMarkerStorage; }

@@ -7,7 +7,9 @@ namespace marok::minimap {
 
 TMinimapTileManager::TMinimapTileManager(std::shared_ptr<TMinimapDiskIOAsync> pDiskIO,
                                          std::shared_ptr<TMinimapTileStorage> pTileStorage, QObject* pParent)
-    : QObject(pParent), m_pDiskIO(std::move(pDiskIO)), m_pTileStorage(std::move(pTileStorage))
+    : QObject(pParent)
+    , m_pDiskIO(std::move(pDiskIO))
+    , m_pTileStorage(std::move(pTileStorage))
 {
 }
 

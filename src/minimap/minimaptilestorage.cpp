@@ -13,12 +13,10 @@ TMinimapTileStorage::~TMinimapTileStorage() = default;
 
 void TMinimapTileStorage::loadingMinimapTileSucceeded()
 {
-    ++m_TilesLoadedFromDiskCount;
+    ++m_tilesLoadedFromDiskCount;
 }
 
-void TMinimapTileStorage::loadingMinimapTileFailed()
-{
-}
+void TMinimapTileStorage::loadingMinimapTileFailed() { }
 
 void TMinimapTileStorage::writePendingTiles()
 {

@@ -15,7 +15,7 @@ public:
     explicit TMinimapTileStorage(QObject* pParent = nullptr);
     ~TMinimapTileStorage() override;
 
-    int getTilesLoadedFromDiskCount() const { return m_TilesLoadedFromDiskCount; }
+    int getTilesLoadedFromDiskCount() const { return m_tilesLoadedFromDiskCount; }
     // Hands every changed tile to the disk I/O (startSavingMinimapTileToDisk).
     void writePendingTiles();
 
@@ -28,7 +28,7 @@ public Q_SLOTS:
     void loadingMinimapTileFailed();
 
 private:
-    int m_TilesLoadedFromDiskCount = 0;
+    int m_tilesLoadedFromDiskCount = 0;
 };
 
 }  // namespace marok::minimap

@@ -20,7 +20,7 @@ constexpr std::int32_t IN_CHUNK_MASK = TWaypointCostMap::CHUNK_SIZE - 1;
 std::size_t byteIndex(const TWorldMapCoordinate& field)
 {
     return std::size_t(field.x & IN_CHUNK_MASK)
-           + std::size_t(TWaypointCostMap::CHUNK_SIZE) * std::size_t(field.y & IN_CHUNK_MASK);
+        + std::size_t(TWaypointCostMap::CHUNK_SIZE) * std::size_t(field.y & IN_CHUNK_MASK);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void TDualConnectionUrlInfo::markDisconnected(const QUrl& url, qint64 now, bool 
     if (it == m_entries.end())
         return;
     TEntry& entry = it->second;
-    const int exponent = std::min(entry.failureCount, MaximumBackoffExponent);
+    const int exponent = std::min(entry.failureCount, MAXIMUM_BACKOFF_EXPONENT);
     entry.failureCount += 1;
     entry.nextAttemptTime = now + (withBackoff ? (qint64{1} << exponent) * BackoffUnitMilliseconds : 0);
     entry.inUse = false;

@@ -22,7 +22,7 @@ public:
     };
 
     // Waits after the n-th failure in a row: 1, 2, 4, 8 s, then 16 s from the fifth on.
-    static constexpr int MaximumBackoffExponent = 4;
+    static constexpr int MAXIMUM_BACKOFF_EXPONENT = 4;
     static constexpr qint64 BackoffUnitMilliseconds = 1000;
 
     TDualConnectionUrlInfo(const QUrl& protectedUrl, const QUrl& unprotectedUrl);

@@ -37,8 +37,7 @@ void TGameserverDualConnection::connectLink(const TConnectionPointer& pConnectio
             [this, pConnection](const TGameserverNetworkPacket& packet) {
                 onGameserverNetworkPacketReceived(pConnection, packet);
             });
-    connect(pLink, &TGameserverNetworkPacketConnection::protocolError, this,
-            &TGameserverDualConnection::protocolError);
+    connect(pLink, &TGameserverNetworkPacketConnection::protocolError, this, &TGameserverDualConnection::protocolError);
 }
 
 qint64 TGameserverDualConnection::now() const
@@ -188,8 +187,8 @@ void TGameserverDualConnection::sendPacket(const TGameserverNetworkPacket& packe
         const bool isProtected = isProtectedLink(pConnection.get());
         const bool allowed = plain || pConnection->getState() == TGameserverNetworkPacketConnection::Ciphered;
         const bool targeted = packet.targetConnections == ETargetConnections::AllLoggedIn
-                              || (packet.targetConnections == ETargetConnections::ProtectedOnly && isProtected)
-                              || (packet.targetConnections == ETargetConnections::UnprotectedOnly && !isProtected);
+            || (packet.targetConnections == ETargetConnections::ProtectedOnly && isProtected)
+            || (packet.targetConnections == ETargetConnections::UnprotectedOnly && !isProtected);
         if (pConnection->isConnected() && allowed && targeted)
             pConnection->sendPacket(packet);
     }

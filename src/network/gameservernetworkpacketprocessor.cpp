@@ -12,7 +12,10 @@ namespace {
 class TBusyGuard
 {
 public:
-    explicit TBusyGuard(std::atomic<bool>& flag) : m_flag(flag) {}
+    explicit TBusyGuard(std::atomic<bool>& flag)
+        : m_flag(flag)
+    {
+    }
     ~TBusyGuard() { m_flag.store(false); }
     TBusyGuard(const TBusyGuard&) = delete;
     TBusyGuard& operator=(const TBusyGuard&) = delete;

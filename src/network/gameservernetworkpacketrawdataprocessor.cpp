@@ -7,11 +7,12 @@
 namespace marok::network {
 
 namespace {
-constexpr int InnerLengthSize = 2;
+constexpr int INNER_LENGTH_SIZE = 2;
 }  // namespace
 
 TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
-    std::shared_ptr<::shared::TXteaHelper> pXteaHelper, std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
+    std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+    std::shared_ptr<::shared::TCompressionHelper> pCompressionHelper)
     : m_pXteaHelper(std::move(pXteaHelper))
     , m_pCompressionHelper(std::move(pCompressionHelper))
 {
@@ -52,7 +53,7 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
 {
-    QByteArray result(InnerLengthSize, Qt::Uninitialized);
+    QByteArray result(INNER_LENGTH_SIZE, Qt::Uninitialized);
     qToLittleEndian<quint16>(static_cast<quint16>(bytes.size()), result.data());
     return result + bytes;
 }
@@ -69,12 +70,12 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::decryptPayload(const QByteA
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByteArray& bytes) const
 {
-    if (bytes.size() < InnerLengthSize)
+    if (bytes.size() < INNER_LENGTH_SIZE)
         return {};
     const int length = qFromLittleEndian<quint16>(bytes.constData());
-    if (length > bytes.size() - InnerLengthSize)
+    if (length > bytes.size() - INNER_LENGTH_SIZE)
         throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
-    return bytes.mid(InnerLengthSize, length);
+    return bytes.mid(INNER_LENGTH_SIZE, length);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)

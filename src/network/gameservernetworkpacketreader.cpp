@@ -10,8 +10,7 @@ constexpr quint32 StreamCompressionBit = 1u << 30;
 constexpr quint32 PacketCompressionBit = 1u << 31;
 }  // namespace
 
-TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(
-    std::shared_ptr<marok::shared::TIODeviceReader> pReader)
+TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(std::shared_ptr<marok::shared::TIODeviceReader> pReader)
     : m_pReader(std::move(pReader))
 {
 }
@@ -25,13 +24,14 @@ bool TGameserverNetworkPacketReader::isHeaderRead() const
 
 void TGameserverNetworkPacketReader::readHeader()
 {
-    if (!m_pReader->hasBytesAvailable(HeaderLength))
+    if (!m_pReader->hasBytesAvailable(HEADER_LENGTH))
         return;
     const quint16 size = m_pReader->readUInt16();
     const quint32 word = m_pReader->readUInt32();
     const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
     if (size < HeaderWordLength)
-        throw TProtocolError(QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
+        throw TProtocolError(
+            QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
     m_header.headerRead = true;
     m_header.size = size;
     m_header.payloadLength = static_cast<quint16>(size - HeaderWordLength);
@@ -58,9 +58,9 @@ TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
     packet.origin = EPacketOrigin::Server;
     packet.payload = m_pReader->readBytes(m_header.payloadLength);
     packet.sequenceNumber = m_header.sequenceNumber;
-    packet.compression = m_header.streamCompressed   ? ECompression::Stream
-                         : m_header.packetCompressed ? ECompression::Packet
-                                                     : ECompression::None;
+    packet.compression = m_header.streamCompressed ? ECompression::Stream
+        : m_header.packetCompressed                ? ECompression::Packet
+                                                   : ECompression::None;
     m_header = {};
     return packet;
 }

@@ -12,7 +12,7 @@ namespace marok::network {
 class TGameserverNetworkPacketReader
 {
 public:
-    static constexpr int HeaderLength = 6;
+    static constexpr int HEADER_LENGTH = 6;
     static constexpr quint16 HeaderWordLength = 4;
 
     struct THeaderState

@@ -45,14 +45,13 @@ std::size_t TGameserverNetworkPacketSequenceFlowProcessor::packetInfoCount() con
 
 QString TGameserverNetworkPacketSequenceFlowProcessor::admissionProblem(const TGameserverNetworkPacket& packet) const
 {
-    if (m_started && packet.cipherMode == ECipherMode::Ciphered
-        && packet.sequenceNumber > m_nextSequenceNumber
+    if (m_started && packet.cipherMode == ECipherMode::Ciphered && packet.sequenceNumber > m_nextSequenceNumber
         && packet.sequenceNumber - m_nextSequenceNumber > MaximumSequenceGap)
         return QStringLiteral("Packet %1 (%2 bytes) is too far ahead of the expected packet %3")
             .arg(packet.sequenceNumber)
             .arg(packet.payload.size())
             .arg(m_nextSequenceNumber);
-    if (m_pendingPackets.size() >= MaximumPendingPackets)
+    if (m_pendingPackets.size() >= MAXIMUM_PENDING_PACKETS)
         return QStringLiteral("Packet %1 (%2 bytes) arrived while %3 packets wait for packet %4")
             .arg(packet.sequenceNumber)
             .arg(packet.payload.size())
@@ -132,8 +131,9 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
 {
     if (!pGameserverMessage)
         return;
-    const TPacketSequenceNumber sequenceNumber =
-        pGameserverMessage->has_meta_data() ? pGameserverMessage->meta_data().sequence_number() : 0;
+    const TPacketSequenceNumber sequenceNumber = pGameserverMessage->has_meta_data()
+        ? pGameserverMessage->meta_data().sequence_number()
+        : 0;
     auto [info, inserted] = m_packetInfo.try_emplace(sequenceNumber, TPacketInfo{sequenceNumber, 0, false});
     Q_UNUSED(inserted)
     if (pGameserverMessage->type() == marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PING) {
@@ -189,10 +189,18 @@ void TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged(ECo
         m_highestSequenceNumbers = std::move(kept);
     };
     switch (ConnectionsUsed) {
-    case EConnectionsUsed::None: m_highestSequenceNumbers.clear(); break;
-    case EConnectionsUsed::UnprotectedOnly: keep({EConnectionType::Unprotected}); break;
-    case EConnectionsUsed::ProtectedOnly: keep({EConnectionType::Protected}); break;
-    case EConnectionsUsed::Both: keep({EConnectionType::Protected, EConnectionType::Unprotected}); break;
+    case EConnectionsUsed::None:
+        m_highestSequenceNumbers.clear();
+        break;
+    case EConnectionsUsed::UnprotectedOnly:
+        keep({EConnectionType::Unprotected});
+        break;
+    case EConnectionsUsed::ProtectedOnly:
+        keep({EConnectionType::Protected});
+        break;
+    case EConnectionsUsed::Both:
+        keep({EConnectionType::Protected, EConnectionType::Unprotected});
+        break;
     }
 }
 

@@ -18,7 +18,7 @@ namespace marok::network {
 // of that packet with a connection ping-back of its own.
 //
 // State is bounded: a sequence number more than MaximumSequenceGap ahead of the next expected
-// one, or more than MaximumPendingPackets waiting, is a protocol error (protocolError is
+// one, or more than MAXIMUM_PENDING_PACKETS waiting, is a protocol error (protocolError is
 // emitted and the packet is not kept); packet records more than MaximumSequenceGap behind the
 // next expected number are forgotten even while a link in use has not passed them.
 //
@@ -31,7 +31,7 @@ class TGameserverNetworkPacketSequenceFlowProcessor : public QObject
 
 public:
     static constexpr quint32 MaximumSequenceGap = 4096;
-    static constexpr std::size_t MaximumPendingPackets = 2 * MaximumSequenceGap;
+    static constexpr std::size_t MAXIMUM_PENDING_PACKETS = 2 * MaximumSequenceGap;
 
     explicit TGameserverNetworkPacketSequenceFlowProcessor(QObject* pParent = nullptr);
     ~TGameserverNetworkPacketSequenceFlowProcessor() override;

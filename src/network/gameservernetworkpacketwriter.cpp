@@ -4,8 +4,7 @@
 
 namespace marok::network {
 
-TGameserverNetworkPacketWriter::TGameserverNetworkPacketWriter(
-    std::shared_ptr<marok::shared::TIODeviceWriter> pWriter)
+TGameserverNetworkPacketWriter::TGameserverNetworkPacketWriter(std::shared_ptr<marok::shared::TIODeviceWriter> pWriter)
     : m_pWriter(std::move(pWriter))
 {
 }
@@ -14,7 +13,7 @@ TGameserverNetworkPacketWriter::~TGameserverNetworkPacketWriter() = default;
 
 bool TGameserverNetworkPacketWriter::writePacket(const TGameserverNetworkPacket& packet)
 {
-    if (packet.payload.size() > MaximumPayloadLength) {
+    if (packet.payload.size() > MAXIMUM_PAYLOAD_LENGTH) {
         qWarning() << "Outgoing packet" << packet.sequenceNumber << "of" << packet.payload.size()
                    << "bytes does not fit a frame and was dropped";
         return false;

@@ -13,7 +13,7 @@ class TGameserverNetworkPacketWriter
 {
 public:
     // The largest payload whose size still fits the 16-bit size field.
-    static constexpr int MaximumPayloadLength = 0xFFFF - 4;
+    static constexpr int MAXIMUM_PAYLOAD_LENGTH = 0xFFFF - 4;
 
     explicit TGameserverNetworkPacketWriter(std::shared_ptr<marok::shared::TIODeviceWriter> pWriter);
     virtual ~TGameserverNetworkPacketWriter();

@@ -5,13 +5,13 @@
 namespace marok::network {
 
 namespace {
-constexpr int LowestPort = 1;
-constexpr int HighestPort = 65535;
+constexpr int LOWEST_PORT = 1;
+constexpr int HIGHEST_PORT = 65535;
 }  // namespace
 
 QUrl gameserverUrl(const QString& host, int port)
 {
-    if (host.isEmpty() || port < LowestPort || port > HighestPort)
+    if (host.isEmpty() || port < LOWEST_PORT || port > HIGHEST_PORT)
         return {};
     QUrl url;
     url.setScheme(QStringLiteral("tcp"));
@@ -26,8 +26,8 @@ QString gameserverUrlProblem(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("game-server address has no host");
-    if (url.port() < LowestPort || url.port() > HighestPort)
-        return QStringLiteral("game-server address has no port between %1 and %2").arg(LowestPort).arg(HighestPort);
+    if (url.port() < LOWEST_PORT || url.port() > HIGHEST_PORT)
+        return QStringLiteral("game-server address has no port between %1 and %2").arg(LOWEST_PORT).arg(HIGHEST_PORT);
     return {};
 }
 

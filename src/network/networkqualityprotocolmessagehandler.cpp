@@ -23,17 +23,22 @@ constexpr qint64 addSaturated(qint64 time, qint64 delta)
 EConnectionType connectionTypeFromProtocol(int protocolValue)
 {
     switch (protocolValue) {
-    case marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED: return EConnectionType::Protected;
-    case marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED: return EConnectionType::Unprotected;
-    default: throw std::runtime_error("unhandled enum value");
+    case marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED:
+        return EConnectionType::Protected;
+    case marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED:
+        return EConnectionType::Unprotected;
+    default:
+        throw std::runtime_error("unhandled enum value");
     }
 }
 
 marok::protobuf::protocol::CONNECTION_TYPE connectionTypeToProtocol(EConnectionType connectionType)
 {
     switch (connectionType) {
-    case EConnectionType::Protected: return marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED;
-    case EConnectionType::Unprotected: return marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED;
+    case EConnectionType::Protected:
+        return marok::protobuf::protocol::CONNECTION_TYPE_PROTECTED;
+    case EConnectionType::Unprotected:
+        return marok::protobuf::protocol::CONNECTION_TYPE_UNPROTECTED;
     }
     throw std::runtime_error("unhandled enum value");
 }
@@ -59,22 +64,22 @@ qint64 TNetworkQualityProtocolMessageHandler::now() const
 void TNetworkQualityProtocolMessageHandler::updatePingSchedule()
 {
     const qint64 currentTime = now();
-    if (m_UnansweredPings < MAXIMUM_UNANSWERED_PINGS
-        && currentTime >= addSaturated(m_NextPingTime, m_UnansweredPings * PING_SPACING_MILLISECONDS)) {
-        m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
-        m_PingSendTimes.push_back(currentTime);
-        ++m_UnansweredPings;
+    if (m_unansweredPings < MAXIMUM_UNANSWERED_PINGS
+        && currentTime >= addSaturated(m_nextPingTime, m_unansweredPings * PING_SPACING_MILLISECONDS)) {
+        m_pingTimeoutTime = addSaturated(m_nextPingTime, PING_TIMEOUT_MILLISECONDS);
+        m_pingSendTimes.push_back(currentTime);
+        ++m_unansweredPings;
         sendPing();
     }
-    if (!m_PingSendTimes.empty()) {
-        const qint64 age = currentTime - m_PingSendTimes.front();
+    if (!m_pingSendTimes.empty()) {
+        const qint64 age = currentTime - m_pingSendTimes.front();
         if (age > ESTIMATE_AFTER_MILLISECONDS) {
-            m_LatencyMeasured = false;
-            m_Latency = age - age % ESTIMATE_STEP_MILLISECONDS;
+            m_latencyMeasured = false;
+            m_latency = age - age % ESTIMATE_STEP_MILLISECONDS;
         }
     }
-    if (currentTime >= m_PingTimeoutTime && !m_TimedOut) {
-        m_TimedOut = true;
+    if (currentTime >= m_pingTimeoutTime && !m_timedOut) {
+        m_timedOut = true;
         Q_EMIT pingTimeoutOccurred();
     }
 }
@@ -107,13 +112,13 @@ void TNetworkQualityProtocolMessageHandler::handleAnyMessage(marok::protobuf::TG
             Q_EMIT pingMessageReceived(metaData.sequence_number(), *connectionType);
     }
     const qint64 currentTime = now();
-    if (!isPing && !isPingBack && currentTime < m_NextPingTime) {
-        m_NextPingTime = std::min(currentTime + PING_SPACING_MILLISECONDS, m_NextPingTime);
-        m_UnansweredPings = 0;
-        m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
+    if (!isPing && !isPingBack && currentTime < m_nextPingTime) {
+        m_nextPingTime = std::min(currentTime + PING_SPACING_MILLISECONDS, m_nextPingTime);
+        m_unansweredPings = 0;
+        m_pingTimeoutTime = addSaturated(m_nextPingTime, PING_TIMEOUT_MILLISECONDS);
     }
-    if (m_TimedOut) {
-        m_TimedOut = false;
+    if (m_timedOut) {
+        m_timedOut = false;
         Q_EMIT pingTimeoutRecovered();
     }
 }
@@ -122,12 +127,12 @@ void TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(
     marok::protobuf::protocol::GameserverMessageLoginSuccess)
 {
     const qint64 currentTime = now();
-    m_Latency = 0;
-    m_LatencyMeasured = false;
-    m_UnansweredPings = 0;
-    m_NextPingTime = currentTime;
-    m_PingTimeoutTime = addSaturated(currentTime, PING_TIMEOUT_MILLISECONDS);
-    m_TimedOut = false;
+    m_latency = 0;
+    m_latencyMeasured = false;
+    m_unansweredPings = 0;
+    m_nextPingTime = currentTime;
+    m_pingTimeoutTime = addSaturated(currentTime, PING_TIMEOUT_MILLISECONDS);
+    m_timedOut = false;
 }
 
 void TNetworkQualityProtocolMessageHandler::handlePingMessage(marok::protobuf::protocol::GameserverMessagePing)
@@ -138,15 +143,15 @@ void TNetworkQualityProtocolMessageHandler::handlePingMessage(marok::protobuf::p
 void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(marok::protobuf::protocol::GameserverMessagePingBack)
 {
     const qint64 currentTime = now();
-    m_NextPingTime = currentTime + PING_INTERVAL_MILLISECONDS;
-    m_PingTimeoutTime = addSaturated(m_NextPingTime, PING_TIMEOUT_MILLISECONDS);
-    if (m_UnansweredPings > 1)
-        --m_UnansweredPings;
-    if (!m_PingSendTimes.empty()) {
-        const qint64 sentAt = m_PingSendTimes.front();
-        m_PingSendTimes.pop_front();
-        m_LatencyMeasured = true;
-        m_Latency = currentTime - sentAt;
+    m_nextPingTime = currentTime + PING_INTERVAL_MILLISECONDS;
+    m_pingTimeoutTime = addSaturated(m_nextPingTime, PING_TIMEOUT_MILLISECONDS);
+    if (m_unansweredPings > 1)
+        --m_unansweredPings;
+    if (!m_pingSendTimes.empty()) {
+        const qint64 sentAt = m_pingSendTimes.front();
+        m_pingSendTimes.pop_front();
+        m_latencyMeasured = true;
+        m_latency = currentTime - sentAt;
     }
 }
 

@@ -45,8 +45,8 @@ public:
                                                    QObject* pParent = nullptr);
     ~TNetworkQualityProtocolMessageHandler() override;
 
-    TLatency latency() const { return {m_Latency, m_LatencyMeasured}; }
-    bool isTimedOut() const { return m_TimedOut; }
+    TLatency latency() const { return {m_latency, m_latencyMeasured}; }
+    bool isTimedOut() const { return m_timedOut; }
 
     // The 50 ms step of the session's network tick.
     virtual void updatePingSchedule();
@@ -73,13 +73,13 @@ private:
     qint64 now() const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    qint64 m_Latency = 0;
-    bool m_LatencyMeasured = false;
-    int m_UnansweredPings = 0;
-    qint64 m_NextPingTime = NEVER;
-    qint64 m_PingTimeoutTime = NEVER;
-    bool m_TimedOut = false;
-    std::deque<qint64> m_PingSendTimes;
+    qint64 m_latency = 0;
+    bool m_latencyMeasured = false;
+    int m_unansweredPings = 0;
+    qint64 m_nextPingTime = NEVER;
+    qint64 m_pingTimeoutTime = NEVER;
+    bool m_timedOut = false;
+    std::deque<qint64> m_pingSendTimes;
 };
 
 }  // namespace marok::network

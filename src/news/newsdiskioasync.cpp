@@ -6,7 +6,8 @@ namespace marok::news {
 
 TNewsDiskIOAsync::TNewsDiskIOAsync(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                                    QObject* pParent)
-    : QObject(pParent), m_pFileSystemHelper(std::move(pFileSystemHelper))
+    : QObject(pParent)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
 }
 
@@ -14,10 +15,10 @@ TNewsDiskIOAsync::~TNewsDiskIOAsync() = default;
 
 void TNewsDiskIOAsync::start()
 {
-    m_Started = true;
+    m_started = true;
 }
 
-void TNewsDiskIOAsync::requestLoadingNewsData() {}
+void TNewsDiskIOAsync::requestLoadingNewsData() { }
 
 void TNewsDiskIOAsync::finishPendingWork()
 {

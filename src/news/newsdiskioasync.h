@@ -24,7 +24,7 @@ public:
     ~TNewsDiskIOAsync() override;
 
     void start();
-    bool isStarted() const { return m_Started; }
+    bool isStarted() const { return m_started; }
     // Asks for the stored news; loadingNewsDataSucceeded brings them when there are any.
     void requestLoadingNewsData();
     // Returns once every save asked for so far is done.
@@ -38,7 +38,7 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    bool m_Started = false;
+    bool m_started = false;
 };
 
 }  // namespace marok::news

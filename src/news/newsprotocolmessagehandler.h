@@ -8,7 +8,7 @@ namespace marok::protobuf::protocol {
 class GameclientMessageMarkGameNewsAsRead;
 class GameserverMessageLoginSuccess;
 class GameserverMessageShowGameNews;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::news {
 

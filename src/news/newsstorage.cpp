@@ -14,21 +14,21 @@ TNewsStorage::~TNewsStorage() = default;
 
 void TNewsStorage::setReturnerState(bool isReturner, bool showRewardNews)
 {
-    const bool changed = m_ReturnerState
-                         && (m_ReturnerState->isReturner != isReturner || m_ReturnerState->showRewardNews != showRewardNews);
-    m_ReturnerState = TReturnerState{isReturner, showRewardNews};
+    const bool changed = m_returnerState
+        && (m_returnerState->isReturner != isReturner || m_returnerState->showRewardNews != showRewardNews);
+    m_returnerState = TReturnerState{isReturner, showRewardNews};
     if (changed)
         Q_EMIT contentsChanged();
 }
 
 void TNewsStorage::startSavingNewsData()
 {
-    Q_EMIT startSavingNewsDataToDisk(m_NewsData);
+    Q_EMIT startSavingNewsDataToDisk(m_newsData);
 }
 
 void TNewsStorage::loadNewsData(QByteArray NewsData)
 {
-    m_NewsData = std::move(NewsData);
+    m_newsData = std::move(NewsData);
     Q_EMIT contentsChanged();
 }
 

@@ -25,12 +25,12 @@ public:
     // The first call and calls with unchanged values only store; a change also drops the
     // stored news and signals `contentsChanged`.
     virtual void setReturnerState(bool isReturner, bool showRewardNews);
-    bool isReturner() const { return m_ReturnerState && m_ReturnerState->isReturner; }
-    bool showRewardNews() const { return m_ReturnerState && m_ReturnerState->showRewardNews; }
+    bool isReturner() const { return m_returnerState && m_returnerState->isReturner; }
+    bool showRewardNews() const { return m_returnerState && m_returnerState->showRewardNews; }
 
     // The stored news as the disk keeps them; the news themselves join this class with the
     // news dialog, so far the bytes are kept as they were read.
-    const QByteArray& getNewsData() const { return m_NewsData; }
+    const QByteArray& getNewsData() const { return m_newsData; }
     // Hands the news to the disk I/O (startSavingNewsDataToDisk).
     void startSavingNewsData();
 
@@ -49,8 +49,8 @@ private:
     };
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::optional<TReturnerState> m_ReturnerState;
-    QByteArray m_NewsData;
+    std::optional<TReturnerState> m_returnerState;
+    QByteArray m_newsData;
 };
 
 }  // namespace marok::news

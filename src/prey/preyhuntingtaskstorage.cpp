@@ -2,7 +2,10 @@
 
 namespace marok::prey {
 
-TPreyHuntingTaskStorage::TPreyHuntingTaskStorage(QObject* pParent) : QObject(pParent) {}
+TPreyHuntingTaskStorage::TPreyHuntingTaskStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TPreyHuntingTaskStorage::~TPreyHuntingTaskStorage() = default;
 

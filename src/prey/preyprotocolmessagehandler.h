@@ -10,7 +10,7 @@ class TAppearanceInstanceFactory;
 namespace marok::prey {
 class TPreyHuntingTaskStorage;
 class TPreyStorage;
-}
+}  // namespace marok::prey
 namespace marok::protobuf::protocol {
 class GameclientMessagePreyAction;
 class GameclientMessagePreyHuntingTaskAction;
@@ -21,7 +21,7 @@ class GameserverMessagePreyPrices;
 class GameserverMessagePreyTimeLeft;
 class GameserverMessageResourceBalance;
 class GameserverMessageShowMessageDialog;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::prey {
 
@@ -32,8 +32,7 @@ class TPreyProtocolMessageHandler : public QObject
 
 public:
     TPreyProtocolMessageHandler(
-        std::shared_ptr<TPreyStorage> pPreyStorage,
-        std::shared_ptr<TPreyHuntingTaskStorage> pPreyHuntingTaskStorage,
+        std::shared_ptr<TPreyStorage> pPreyStorage, std::shared_ptr<TPreyHuntingTaskStorage> pPreyHuntingTaskStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         QObject* pParent = nullptr);
     ~TPreyProtocolMessageHandler() override;

@@ -2,7 +2,10 @@
 
 namespace marok::prey {
 
-TPreyStorage::TPreyStorage(QObject* pParent) : QObject(pParent) {}
+TPreyStorage::TPreyStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TPreyStorage::~TPreyStorage() = default;
 

@@ -9,39 +9,39 @@ namespace marok::protobuf {
 namespace {
 
 // Offsets of the window's first column and row from the centre on the centre floor.
-constexpr int WindowLeftOffset = -8;
-constexpr int WindowTopOffset = -6;
+constexpr int WINDOW_LEFT_OFFSET = -8;
+constexpr int WINDOW_TOP_OFFSET = -6;
 
-} // namespace
+}  // namespace
 
 std::vector<int> TMapAreaLayout::windowFloors(int z)
 {
     std::vector<int> floors;
-    if (z <= GroundFloor) {
-        for (int floor = GroundFloor; floor >= 0; --floor)
+    if (z <= GROUND_FLOOR) {
+        for (int floor = GROUND_FLOOR; floor >= 0; --floor)
             floors.push_back(floor);
         return floors;
     }
-    const int lowest = z - UndergroundFloorReach;
-    const int highest = std::min(z + UndergroundFloorReach, DeepestFloor);
+    const int lowest = z - UNDERGROUND_FLOOR_REACH;
+    const int highest = std::min(z + UNDERGROUND_FLOOR_REACH, DEEPEST_FLOOR);
     for (int floor = lowest; floor <= highest; ++floor)
         floors.push_back(floor);
     return floors;
 }
 
-TMapFloorRectangle TMapAreaLayout::windowRectangle(const TMapPosition &centre, int floor)
+TMapFloorRectangle TMapAreaLayout::windowRectangle(const TMapPosition& centre, int floor)
 {
     const int shift = centre.z - floor;
     TMapFloorRectangle rectangle;
     rectangle.floor = floor;
-    rectangle.left = centre.x + WindowLeftOffset + shift;
-    rectangle.top = centre.y + WindowTopOffset + shift;
-    rectangle.width = WindowWidth;
-    rectangle.height = WindowHeight;
+    rectangle.left = centre.x + WINDOW_LEFT_OFFSET + shift;
+    rectangle.top = centre.y + WINDOW_TOP_OFFSET + shift;
+    rectangle.width = WINDOW_WIDTH;
+    rectangle.height = WINDOW_HEIGHT;
     return rectangle;
 }
 
-TMapPosition TMapAreaLayout::movedPosition(EMapAreaKind kind, const TMapPosition &position)
+TMapPosition TMapAreaLayout::movedPosition(EMapAreaKind kind, const TMapPosition& position)
 {
     TMapPosition moved = position;
     switch (kind) {
@@ -64,7 +64,7 @@ TMapPosition TMapAreaLayout::movedPosition(EMapAreaKind kind, const TMapPosition
     return moved;
 }
 
-TMapAreaLayout TMapAreaLayout::forWindow(EMapAreaKind kind, const TMapPosition &position)
+TMapAreaLayout TMapAreaLayout::forWindow(EMapAreaKind kind, const TMapPosition& position)
 {
     if (kind == EMapAreaKind::SingleField)
         return forBox(position, 1, 1, 1);
@@ -77,14 +77,14 @@ TMapAreaLayout TMapAreaLayout::forWindow(EMapAreaKind kind, const TMapPosition &
             rectangle.height = 1;
             break;
         case EMapAreaKind::BottomRow:
-            rectangle.top += WindowHeight - 1;
+            rectangle.top += WINDOW_HEIGHT - 1;
             rectangle.height = 1;
             break;
         case EMapAreaKind::LeftColumn:
             rectangle.width = 1;
             break;
         case EMapAreaKind::RightColumn:
-            rectangle.left += WindowWidth - 1;
+            rectangle.left += WINDOW_WIDTH - 1;
             rectangle.width = 1;
             break;
         case EMapAreaKind::FullMap:
@@ -98,7 +98,7 @@ TMapAreaLayout TMapAreaLayout::forWindow(EMapAreaKind kind, const TMapPosition &
     return TMapAreaLayout(width, height, std::move(floors));
 }
 
-TMapAreaLayout TMapAreaLayout::forBox(const TMapPosition &origin, int width, int height, int depth)
+TMapAreaLayout TMapAreaLayout::forBox(const TMapPosition& origin, int width, int height, int depth)
 {
     if (width <= 0 || height <= 0 || depth <= 0)
         return TMapAreaLayout(0, 0, {});
@@ -109,16 +109,18 @@ TMapAreaLayout TMapAreaLayout::forBox(const TMapPosition &origin, int width, int
     return TMapAreaLayout(width, height, std::move(floors));
 }
 
-qint64 TMapAreaLayout::coveredFieldCount(const protocol::MapFields &fields)
+qint64 TMapAreaLayout::coveredFieldCount(const protocol::MapFields& fields)
 {
     qint64 count = 0;
-    for (const protocol::MapField &field : fields.fields())
+    for (const protocol::MapField& field : fields.fields())
         count += 1 + static_cast<qint64>(field.skip_count());
     return count;
 }
 
 TMapAreaLayout::TMapAreaLayout(int width, int height, std::vector<TMapFloorRectangle> floors)
-    : m_width(width), m_height(height), m_floors(std::move(floors))
+    : m_width(width)
+    , m_height(height)
+    , m_floors(std::move(floors))
 {
 }
 
@@ -132,16 +134,16 @@ std::optional<TMapPosition> TMapAreaLayout::coordinateAt(qint64 index) const
     if (index < 0 || index >= fieldCount())
         return std::nullopt;
     const qint64 fieldsPerFloor = static_cast<qint64>(m_width) * m_height;
-    const TMapFloorRectangle &rectangle = m_floors[static_cast<size_t>(index / fieldsPerFloor)];
+    const TMapFloorRectangle& rectangle = m_floors[static_cast<size_t>(index / fieldsPerFloor)];
     const qint64 column = (index / m_height) % m_width;
     const qint64 row = index % m_height;
-    return TMapPosition{rectangle.left + static_cast<int>(column),
-                        rectangle.top + static_cast<int>(row), rectangle.floor};
+    return TMapPosition{rectangle.left + static_cast<int>(column), rectangle.top + static_cast<int>(row),
+                        rectangle.floor};
 }
 
-bool TMapAreaLayout::isCoveredExactlyBy(const protocol::MapFields &fields) const
+bool TMapAreaLayout::isCoveredExactlyBy(const protocol::MapFields& fields) const
 {
     return coveredFieldCount(fields) == fieldCount();
 }
 
-} // namespace marok::protobuf
+}  // namespace marok::protobuf

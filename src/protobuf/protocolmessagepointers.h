@@ -16,4 +16,4 @@ class GameclientMessage;
 using TGameserverMessagePointer = std::shared_ptr<protocol::GameserverMessage>;
 using TGameclientMessagePointer = std::shared_ptr<protocol::GameclientMessage>;
 
-} // namespace marok::protobuf
+}  // namespace marok::protobuf

@@ -19,4 +19,4 @@ namespace marok::protobuf {
 // Registers the classes above with Qt's type system; safe to call more than once.
 void registerProtocolMetaTypes();
 
-} // namespace marok::protobuf
+}  // namespace marok::protobuf

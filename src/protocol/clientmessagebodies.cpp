@@ -20,7 +20,7 @@ using namespace marok::protobuf::protocol;
 
 namespace {
 
-constexpr int XteaKeyLength = 16;
+constexpr int XTEA_KEY_LENGTH = 16;
 
 template <typename Body>
 const Body& as(const google::protobuf::MessageLite& message)
@@ -55,7 +55,7 @@ void writeLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& me
 {
     const auto& login = as<GameclientMessageLogin>(message);
     const LoginRSAEncryptedBlock& secret = login.encrypted_block();
-    if (secret.xtea_key().size() != XteaKeyLength)
+    if (secret.xtea_key().size() != XTEA_KEY_LENGTH)
         throw TClientMessageEncodingError("The login needs a 16-byte session cipher key");
     TSecretBlock block;
     block.writer().writeUInt8(0);
@@ -249,9 +249,9 @@ const std::unordered_map<int, TClientBodyWriterFunction>& writers()
 {
     static const std::unordered_map<int, TClientBodyWriterFunction> table = [] {
         std::unordered_map<int, TClientBodyWriterFunction> all;
-        for (const auto& group : {coreClientBodyWriters(), stashTradeAndSocialClientBodyWriters(),
-                                  storeMarketAndCyclopediaClientBodyWriters(),
-                                  progressionAndRequestClientBodyWriters()})
+        for (const auto& group :
+             {coreClientBodyWriters(), stashTradeAndSocialClientBodyWriters(),
+              storeMarketAndCyclopediaClientBodyWriters(), progressionAndRequestClientBodyWriters()})
             all.insert(group.begin(), group.end());
         return all;
     }();
@@ -260,10 +260,9 @@ const std::unordered_map<int, TClientBodyWriterFunction>& writers()
 
 // Client messages whose opcode is the whole message. Two of them have fields, which steer the
 // choice of connection or the dialog and are not sent.
-constexpr std::array<quint8, 41> OpcodeOnlyTypes = {15,  20,  28,  29,  30,  101, 102, 103, 104, 105, 106,
-                                                    107, 108, 109, 111, 112, 113, 114, 124, 127, 128, 146,
-                                                    147, 151, 155, 158, 167, 170, 174, 175, 190, 196, 207,
-                                                    209, 215, 216, 217, 225, 240, 244, 250};
+constexpr std::array<quint8, 41> OpcodeOnlyTypes = {
+    15,  20,  28,  29,  30,  101, 102, 103, 104, 105, 106, 107, 108, 109, 111, 112, 113, 114, 124, 127, 128,
+    146, 147, 151, 155, 158, 167, 170, 174, 175, 190, 196, 207, 209, 215, 216, 217, 225, 240, 244, 250};
 
 }  // namespace
 

@@ -31,8 +31,8 @@ const Body& as(const MessageLite& message)
 quint32 wireEnum(int value, bool (*isValid)(int), const char* enumeration)
 {
     if (!isValid(value))
-        throw TClientMessageEncodingError(std::string("No wire value for ") + enumeration + " " +
-                                          std::to_string(value));
+        throw TClientMessageEncodingError(std::string("No wire value for ") + enumeration + " "
+                                          + std::to_string(value));
     return static_cast<quint32>(value);
 }
 
@@ -332,8 +332,8 @@ void writeInspectPlayer(TClientBodyWriter& body, const MessageLite& message)
 {
     const auto& inspect = as<GameclientMessageInspectPlayer>(message);
     body.u8(wireEnum(inspect.command(), &INSPECT_PLAYER_COMMAND_IsValid, "INSPECT_PLAYER_COMMAND"));
-    if (inspect.command() != INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL &&
-        inspect.command() != INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL)
+    if (inspect.command() != INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL
+        && inspect.command() != INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL)
         body.u32(inspect.player_id());
 }
 

@@ -14,7 +14,7 @@ using namespace marok::protobuf::protocol;
 namespace {
 
 // The skill wheel has this many tiles; the server reads exactly as many points.
-constexpr int SkillGridTileCount = 36;
+constexpr int SKILL_GRID_TILE_COUNT = 36;
 
 template <typename Body>
 const Body& as(const google::protobuf::MessageLite& message)
@@ -279,15 +279,14 @@ void writeRequestSkillGrid(TClientBodyWriter& body, const google::protobuf::Mess
 void writeApplySkillGrid(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
     const auto& grid = as<GameclientMessageApplySkillGrid>(message);
-    if (grid.tile_points_size() < SkillGridTileCount)
-        throw TClientMessageEncodingError("A skill grid needs the points of all " +
-                                          std::to_string(SkillGridTileCount) + " tiles");
-    for (int tile = 0; tile < SkillGridTileCount; ++tile)
+    if (grid.tile_points_size() < SKILL_GRID_TILE_COUNT)
+        throw TClientMessageEncodingError("A skill grid needs the points of all "
+                                          + std::to_string(SKILL_GRID_TILE_COUNT) + " tiles");
+    for (int tile = 0; tile < SKILL_GRID_TILE_COUNT; ++tile)
         body.u16(grid.tile_points(tile));
 }
 
-void highlightsItems(TClientBodyWriter& body,
-                     const google::protobuf::RepeatedPtrField<HighlightsItemType>& items)
+void highlightsItems(TClientBodyWriter& body, const google::protobuf::RepeatedPtrField<HighlightsItemType>& items)
 {
     body.count8(items.size());
     for (const HighlightsItemType& item : items) {

@@ -67,8 +67,8 @@ void writeRequestStoreOffers(TClientBodyWriter& body, const TMessage& message)
         break;
     }
     body.u8(enumByte(parameters.sort_order(), &STORE_SORT_ORDER_IsValid, "StoreOpenParameters.sort_order"));
-    body.u8(enumByte(parameters.deeplink_source(), &STORE_DEEPLINK_SOURCE_IsValid,
-                     "StoreOpenParameters.deeplink_source"));
+    body.u8(
+        enumByte(parameters.deeplink_source(), &STORE_DEEPLINK_SOURCE_IsValid, "StoreOpenParameters.deeplink_source"));
 }
 
 void writeBuyStoreOffer(TClientBodyWriter& body, const TMessage& message)

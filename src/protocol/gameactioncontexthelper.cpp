@@ -20,9 +20,9 @@ void TGameActionContextHelper::fillObjectPosition(const std::shared_ptr<IGameAct
     if (const auto* pContainer = dynamic_cast<const TLocationContainerWithSlotGameActionContext*>(pPlain)) {
         ContainerObjectPosition* pSlot = position.mutable_container();
         pSlot->set_container_id(pContainer->containerId());
-        if (pContainer->slot() == TLocationContainerWithSlotGameActionContext::AnySlot)
+        if (pContainer->slot() == TLocationContainerWithSlotGameActionContext::ANY_SLOT)
             pSlot->set_any_slot(true);
-        else if (pContainer->slot() == TLocationContainerWithSlotGameActionContext::MoveUpSlot)
+        else if (pContainer->slot() == TLocationContainerWithSlotGameActionContext::MOVE_UP_SLOT)
             pSlot->set_parent_container(true);
         else
             pSlot->set_slot_index(static_cast<quint32>(pContainer->slot()));
@@ -30,7 +30,8 @@ void TGameActionContextHelper::fillObjectPosition(const std::shared_ptr<IGameAct
         // A slot the protocol does not know names no place.
         if (INVENTORY_POSITION_IsValid(pInventory->slot()))
             position.mutable_inventory()->set_inventory_position(static_cast<INVENTORY_POSITION>(pInventory->slot()));
-    } else if (const auto* pStacked = dynamic_cast<const TLocationWorldMapCoordinateWithStackPositionContext*>(pPlain)) {
+    } else if (const auto* pStacked = dynamic_cast<const TLocationWorldMapCoordinateWithStackPositionContext*>(
+                   pPlain)) {
         setWorldmapPositionCoordinate(position, pStacked->coordinate());
         position.mutable_worldmap()->set_stack_position(pStacked->stackPosition());
     } else if (const auto* pField = dynamic_cast<const TLocationWorldMapCoordinateContext*>(pPlain)) {

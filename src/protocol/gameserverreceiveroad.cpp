@@ -10,8 +10,8 @@
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
 #include "shared/compression/compressionhelper.h"
-#include "shared/io/iodevicereader.h"
 #include "shared/crypto/xteahelper.h"
+#include "shared/io/iodevicereader.h"
 
 #include <QLoggingCategory>
 

@@ -15,7 +15,7 @@ class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
 class TGameserverNetworkPacketSequenceFlowProcessor;
 class TUnencryptedRawMessageStream;
-}
+}  // namespace marok::network
 
 namespace marok::protocol {
 
@@ -40,8 +40,7 @@ public:
     // The queue is the session's and must outlive the road. pXteaHelper holds the session key
     // the login handler sets; without one, ciphered packets cannot be read.
     // rejectUnknownMessages is off only to replay a recorded session.
-    TGameserverReceiveRoad(TProtocolMessageQueue& queue,
-                           std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
+    TGameserverReceiveRoad(TProtocolMessageQueue& queue, std::shared_ptr<::shared::TXteaHelper> pXteaHelper,
                            const marok::appearances::TAppearanceTypeSets& appearanceTypeSets = {},
                            bool rejectUnknownMessages = true, QObject* pParent = nullptr);
     ~TGameserverReceiveRoad() override;

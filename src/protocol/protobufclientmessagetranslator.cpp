@@ -4,8 +4,8 @@
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "protocol/protocolwriter.h"
-#include "shared/io/iodevicewriter.h"
 #include "shared/crypto/rsahelper.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QString>
 
@@ -13,8 +13,8 @@ namespace marok::protocol {
 
 TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(
     const std::shared_ptr<TProtobufObjectPositionHelper>& pPositionHelper,
-    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
-    std::shared_ptr<TProtocolWriter> pProtocolWriter, std::shared_ptr<::shared::TRsaHelper> pRsaHelper)
+    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, std::shared_ptr<TProtocolWriter> pProtocolWriter,
+    std::shared_ptr<::shared::TRsaHelper> pRsaHelper)
     : m_pProtocolWriter(std::move(pProtocolWriter))
     , m_pWriter(m_pProtocolWriter->getIODeviceWriter())
     , m_pRsaHelper(std::move(pRsaHelper))

@@ -12,16 +12,16 @@ constexpr qint32 NotOnMap = 0xFFFF;
 constexpr qint32 ContainerBase = 0x40;
 constexpr qint32 DepotSearchDepotList = 0x20;
 constexpr qint32 DepotSearchInboxList = 0x21;
-constexpr quint32 MoveUpSlot = 254;
-constexpr quint32 AnySlot = 255;
+constexpr quint32 MOVE_UP_SLOT = 254;
+constexpr quint32 ANY_SLOT = 255;
 
 quint32 containerSlot(const ContainerObjectPosition& container)
 {
     switch (container.slot_case()) {
     case ContainerObjectPosition::kParentContainer:
-        return container.parent_container() ? MoveUpSlot : 0;
+        return container.parent_container() ? MOVE_UP_SLOT : 0;
     case ContainerObjectPosition::kAnySlot:
-        return container.any_slot() ? AnySlot : 0;
+        return container.any_slot() ? ANY_SLOT : 0;
     case ContainerObjectPosition::kSlotIndex:
         return container.slot_index();
     case ContainerObjectPosition::SLOT_NOT_SET:
@@ -67,8 +67,8 @@ quint32 protocolStackPosition(const ObjectPosition& position, const ObjectIdenti
         return static_cast<quint32>(position.inventory().inventory_position());
     case ObjectPosition::kContainer:
         return position.container().slot_case() == ContainerObjectPosition::kSlotIndex
-                   ? position.container().slot_index()
-                   : 0;
+            ? position.container().slot_index()
+            : 0;
     case ObjectPosition::kUnknown:
         return position.unknown() && identifier.has_data() ? identifier.data() : 0;
     case ObjectPosition::kDepotSearchDepot:

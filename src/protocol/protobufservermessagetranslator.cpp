@@ -3,12 +3,6 @@
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
-#include "protobuf/protocol/gameserver_login.pb.h"
-#include "protobuf/protocol/gameserver_worldmap.pb.h"
-#include "protobuf/protocol/world_coordinates.pb.h"
-#include "protobuf/protocol/world_mapfields.pb.h"
-#include "protocol/protobufservermessagetranslator_p.h"
-#include "protocol/protocolreader.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"
 #include "protobuf/protocol/gameserver_creature_stash.pb.h"
@@ -19,6 +13,7 @@
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
 #include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_light_effects.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_market_store.pb.h"
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 #include "protobuf/protocol/gameserver_npctrade.pb.h"
@@ -30,8 +25,13 @@
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
-#include "shared/io/iodevicereader.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_coordinates.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
+#include "protocol/protobufservermessagetranslator_p.h"
+#include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "shared/io/iodevicereader.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,8 +54,7 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
 using detail::setCoordinate;
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
-    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
-    std::shared_ptr<TProtocolReader> pProtocolReader)
+    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, std::shared_ptr<TProtocolReader> pProtocolReader)
     : m_pProtocolReader(std::move(pProtocolReader))
     , m_pReader(m_pProtocolReader->getIODeviceReader())
     , m_appearanceTypeSets(appearanceTypeSets)

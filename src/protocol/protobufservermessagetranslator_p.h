@@ -47,7 +47,8 @@ constexpr bool isCreatureMarker(quint16 typeId)
 constexpr quint32 PLAYER_SUMMON_CREATURE_TYPE = 3;
 
 // A world coordinate as the schema stores it.
-void setCoordinate(marok::protobuf::protocol::Coordinate& coordinate, const marok::worldmap::TWorldMapCoordinate& value);
+void setCoordinate(marok::protobuf::protocol::Coordinate& coordinate,
+                   const marok::worldmap::TWorldMapCoordinate& value);
 
 }  // namespace detail
 

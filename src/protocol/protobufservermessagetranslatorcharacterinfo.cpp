@@ -106,8 +106,9 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         break;
     case ITEMS: {
         CharacterInfoItemList* pItems = message.mutable_item_list();
-        for (auto* pList : {pItems->mutable_inventory_items(), pItems->mutable_store_inbox_items(),
-                            pItems->mutable_stash_items(), pItems->mutable_depot_items(), pItems->mutable_inbox_items()})
+        for (auto* pList :
+             {pItems->mutable_inventory_items(), pItems->mutable_store_inbox_items(), pItems->mutable_stash_items(),
+              pItems->mutable_depot_items(), pItems->mutable_inbox_items()})
             readCharacterInfoItems(*pList);
         break;
     }
@@ -235,25 +236,23 @@ void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(Charac
 
 void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(CharacterInfoCombatStatistics& statistics)
 {
-    for (SkillInfo* pSkill :
-         {statistics.mutable_critical_hit_chance(), statistics.mutable_critical_hit_damage(),
-          statistics.mutable_life_leech_chance(), statistics.mutable_life_leech_amount(),
-          statistics.mutable_mana_leech_chance(), statistics.mutable_mana_leech_amount()})
+    for (SkillInfo* pSkill : {statistics.mutable_critical_hit_chance(), statistics.mutable_critical_hit_damage(),
+                              statistics.mutable_life_leech_chance(), statistics.mutable_life_leech_amount(),
+                              statistics.mutable_mana_leech_chance(), statistics.mutable_mana_leech_amount()})
         readSkillInfoWithoutProgress(*pSkill);
     for (PercentSkillInfo* pSkill :
          {statistics.mutable_onslaught(), statistics.mutable_ruse(), statistics.mutable_momentum()})
         readPercentSkillInfo(*pSkill);
     using TValueSetter = void (CharacterInfoCombatStatistics::*)(quint32);
-    for (const TValueSetter setValue :
-         {&CharacterInfoCombatStatistics::set_cleave_percent,
-          &CharacterInfoCombatStatistics::set_magic_shield_capacity_flat,
-          &CharacterInfoCombatStatistics::set_magic_shield_capacity_percent,
-          &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_1,
-          &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_2,
-          &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_3,
-          &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_4,
-          &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_5,
-          &CharacterInfoCombatStatistics::set_damage_reflection})
+    for (const TValueSetter setValue : {&CharacterInfoCombatStatistics::set_cleave_percent,
+                                        &CharacterInfoCombatStatistics::set_magic_shield_capacity_flat,
+                                        &CharacterInfoCombatStatistics::set_magic_shield_capacity_percent,
+                                        &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_1,
+                                        &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_2,
+                                        &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_3,
+                                        &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_4,
+                                        &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_5,
+                                        &CharacterInfoCombatStatistics::set_damage_reflection})
         (statistics.*setValue)(m_pReader->readUInt16());
     statistics.set_current_blessings(m_pReader->readUInt8());
     statistics.set_max_blessings(m_pReader->readUInt8());

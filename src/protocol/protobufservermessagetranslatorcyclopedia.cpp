@@ -114,8 +114,8 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopediaRace(GameserverMess
     ensureCountFits(resistanceCount, RESISTANCE_BYTES);
     for (quint8 i = 0; i < resistanceCount; ++i) {
         CreatureResistance* pResistance = message.add_sensitivities();
-        setCheckedEnum(*pResistance, &CreatureResistance::set_damage_type, &DAMAGE_TYPE_IsValid,
-                       m_pReader->readUInt8(), "CreatureResistance.damage_type");
+        setCheckedEnum(*pResistance, &CreatureResistance::set_damage_type, &DAMAGE_TYPE_IsValid, m_pReader->readUInt8(),
+                       "CreatureResistance.damage_type");
         pResistance->set_percent(m_pReader->readInt16());
     }
     const quint16 locationCount = m_pReader->readUInt16();

@@ -57,8 +57,8 @@ constexpr quint64 MIN_MEMBER_NAME_BYTES = 4 + 2;
 void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFriendSystemData& message)
 {
     const quint8 dataType = m_pReader->readUInt8();
-    setCheckedEnum(message, &GameserverMessageFriendSystemData::set_data_type, &FriendSystemDataType_IsValid,
-                   dataType, "FriendSystemData.data_type");
+    setCheckedEnum(message, &GameserverMessageFriendSystemData::set_data_type, &FriendSystemDataType_IsValid, dataType,
+                   "FriendSystemData.data_type");
     switch (dataType) {
     case FRIEND_SYSTEM_ERROR: {
         FriendDataError* pError = message.mutable_error();
@@ -225,8 +225,8 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings
 void TProtobufServerMessageTranslator::parseTeamFinderTeamLeader(GameserverMessageTeamFinderTeamLeader& message)
 {
     const quint8 status = m_pReader->readUInt8();
-    setCheckedEnum(message, &GameserverMessageTeamFinderTeamLeader::set_info_type, &TeamFinderSeverInfo_IsValid,
-                   status, "TeamFinderTeamLeader.info_type");
+    setCheckedEnum(message, &GameserverMessageTeamFinderTeamLeader::set_info_type, &TeamFinderSeverInfo_IsValid, status,
+                   "TeamFinderTeamLeader.info_type");
     if (status != TEAM_FINDER_DATA)
         return;
     readTeamFinderSettings(*message.mutable_settings());
@@ -247,8 +247,8 @@ void TProtobufServerMessageTranslator::parseTeamFinderTeamLeader(GameserverMessa
 void TProtobufServerMessageTranslator::parseTeamFinderTeamMember(GameserverMessageTeamFinderTeamMember& message)
 {
     const quint8 status = m_pReader->readUInt8();
-    setCheckedEnum(message, &GameserverMessageTeamFinderTeamMember::set_info_type, &TeamFinderSeverInfo_IsValid,
-                   status, "TeamFinderTeamMember.info_type");
+    setCheckedEnum(message, &GameserverMessageTeamFinderTeamMember::set_info_type, &TeamFinderSeverInfo_IsValid, status,
+                   "TeamFinderTeamMember.info_type");
     if (status != TEAM_FINDER_DATA)
         return;
     const quint16 count = m_pReader->readUInt16();

@@ -77,7 +77,8 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
     const quint8 typeCount = m_pReader->readUInt8();
     ensureCountFits(typeCount, 1);
     for (quint8 i = 0; i < typeCount; ++i) {
-        if (const auto type = checkedEnum<PVP_TYPE>(m_pReader->readUInt8(), &PVP_TYPE_IsValid, "Highscores.world_types"))
+        if (const auto type = checkedEnum<PVP_TYPE>(m_pReader->readUInt8(), &PVP_TYPE_IsValid,
+                                                    "Highscores.world_types"))
             message.add_world_types(*type);
     }
     setCheckedSignedEnum(message, &GameserverMessageHighscores::set_world_protection_filter,

@@ -73,8 +73,8 @@ void TProtobufServerMessageTranslator::parseUpdateLootContainers(GameserverMessa
     for (quint8 i = 0; i < count; ++i) {
         LootContainerInfo* pContainer = message.add_containers();
         // The category comes first on the wire.
-        setCheckedEnum(*pContainer, &LootContainerInfo::set_category, &OBJECT_CATEGORY_IsValid,
-                       m_pReader->readUInt8(), "LootContainerInfo.category");
+        setCheckedEnum(*pContainer, &LootContainerInfo::set_category, &OBJECT_CATEGORY_IsValid, m_pReader->readUInt8(),
+                       "LootContainerInfo.category");
         pContainer->set_container_type_id(m_pReader->readUInt16());
     }
 }

@@ -10,15 +10,15 @@
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "shared/io/iodevicereader.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-using marok::worldmap::TWorldMapCoordinate;
 using detail::CREATURE_ID_FOLLOWS;
 using detail::setCoordinate;
+using marok::worldmap::TWorldMapCoordinate;
 
 namespace {
 
@@ -84,9 +84,10 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             return;
         case Advance:
             advanced += m_pReader->readUInt8();
-            position = TWorldMapCoordinate(start + marok::worldmap::TWorldMapExtent(
-                                                       static_cast<qint32>(advanced % EffectAreaWidth),
-                                                       static_cast<qint32>(advanced / EffectAreaWidth), 0));
+            position = TWorldMapCoordinate(
+                start
+                + marok::worldmap::TWorldMapExtent(static_cast<qint32>(advanced % EffectAreaWidth),
+                                                   static_cast<qint32>(advanced / EffectAreaWidth), 0));
             break;
         case Delay:
             pendingDelay = m_pReader->readUInt16();
@@ -106,7 +107,8 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
             pEffect->set_type_id(m_pReader->readUInt8());
             const qint32 dx = m_pReader->readInt8();
             const qint32 dy = m_pReader->readInt8();
-            const TWorldMapCoordinate other = TWorldMapCoordinate(position + marok::worldmap::TWorldMapExtent(dx, dy, 0));
+            const TWorldMapCoordinate other = TWorldMapCoordinate(position
+                                                                  + marok::worldmap::TWorldMapExtent(dx, dy, 0));
             auto* pMissile = pEffect->MutableExtension(MissileEffectAppearanceInstance::missile_effect);
             setCoordinate(*pMissile->mutable_start_coordinate(), kind == MissileFromHere ? position : other);
             setCoordinate(*pMissile->mutable_end_coordinate(), kind == MissileFromHere ? other : position);
@@ -117,8 +119,7 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
         case SoundWithKind: {
             const quint8 soundKind = kind == SoundWithKind ? m_pReader->readUInt8() : 0;
             const quint8 source = m_pReader->readUInt8();
-            auto* pSound =
-                message.add_effects()->MutableExtension(SoundEffectAppearanceInstance::sound_effect);
+            auto* pSound = message.add_effects()->MutableExtension(SoundEffectAppearanceInstance::sound_effect);
             setCoordinate(*pSound->mutable_coordinate(), position);
             pSound->set_sound_effect_id(m_pReader->readUInt16());
             setCheckedEnum(*pSound, &SoundEffectAppearanceInstance::set_kind, &SoundEffectKind_IsValid, soundKind,

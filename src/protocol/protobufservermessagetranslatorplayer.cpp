@@ -19,7 +19,7 @@ namespace {
 
 // The order in which the blessings of the bit set are listed.
 constexpr std::array<quint16, 9> BlessingListOrder = {1, 32, 64, 16, 4, 8, 2, 128, 256};
-constexpr int PlayerStateBitCount = 27;
+constexpr int PLAYER_STATE_BIT_COUNT = 27;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void TProtobufServerMessageTranslator::parseBlessings(GameserverMessageBlessings
 void TProtobufServerMessageTranslator::parsePlayerState(GameserverMessagePlayerState& message)
 {
     const quint32 bits = m_pReader->readUInt32();
-    for (int bit = 0; bit < PlayerStateBitCount; ++bit) {
+    for (int bit = 0; bit < PLAYER_STATE_BIT_COUNT; ++bit) {
         if ((bits & (quint32(1) << bit)) != 0 && PlayerState_IsValid(bit))
             message.add_states(static_cast<PlayerState>(bit));
     }
@@ -48,7 +48,8 @@ void TProtobufServerMessageTranslator::parsePremiumTrigger(GameserverMessagePrem
     const quint8 count = m_pReader->readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         const quint8 feature = m_pReader->readUInt8();
-        if (const auto checked = checkedEnum<PremiumFeature>(feature, &PremiumFeature_IsValid, "PremiumTrigger.features"))
+        if (const auto checked = checkedEnum<PremiumFeature>(feature, &PremiumFeature_IsValid,
+                                                             "PremiumTrigger.features"))
             message.add_features(*checked);
     }
 }
@@ -126,8 +127,8 @@ void TProtobufServerMessageTranslator::parseSetTactics(GameserverMessageSetTacti
                    "SetTactics.attack_mode");
     message.set_chase_opponents(m_pReader->readBool());
     message.set_secure_mode(m_pReader->readBool());
-    setCheckedEnum(message, &GameserverMessageSetTactics::set_pvp_mode, &TacticsPvpMode_IsValid,
-                   m_pReader->readUInt8(), "SetTactics.pvp_mode");
+    setCheckedEnum(message, &GameserverMessageSetTactics::set_pvp_mode, &TacticsPvpMode_IsValid, m_pReader->readUInt8(),
+                   "SetTactics.pvp_mode");
 }
 
 void TProtobufServerMessageTranslator::parseXpChanged(GameserverMessageXpChanged& message)

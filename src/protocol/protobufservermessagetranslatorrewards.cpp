@@ -91,8 +91,8 @@ void TProtobufServerMessageTranslator::parseOpenRewardWall(GameserverMessageOpen
     if (collectableState != FULLY_COLLECTABLE)
         message.set_collectable_state_text(m_pReader->readString().toStdString());
     const quint8 streakState = m_pReader->readUInt8();
-    setCheckedEnum(message, &GameserverMessageOpenRewardWall::set_streak_state, &DailyRewardStreak_IsValid,
-                   streakState, "OpenRewardWall.streak_state");
+    setCheckedEnum(message, &GameserverMessageOpenRewardWall::set_streak_state, &DailyRewardStreak_IsValid, streakState,
+                   "OpenRewardWall.streak_state");
     if (streakState == STREAK_RUNNING)
         message.set_streak_expiry_time(m_pReader->readUInt32());
     if (streakState == STREAK_EXPIRED || streakState == STREAK_RUNNING)

@@ -42,10 +42,10 @@ void TProtobufServerMessageTranslator::parseLoginSuccess(GameserverMessageLoginS
     message.set_store_image_base_url(m_pReader->readString().toStdString());
     message.set_credit_packet_size(m_pReader->readUInt16());
     setCheckedEnum(message, &GameserverMessageLoginSuccess::set_world_type, &PVP_TYPE_IsValid, m_pReader->readUInt8(),
-               "LoginSuccess.world_type");
+                   "LoginSuccess.world_type");
     const quint8 tournamentType = m_pReader->readUInt8();
     setCheckedEnum(message, &GameserverMessageLoginSuccess::set_world_tournament_type, &WorldTournamentType_IsValid,
-               tournamentType, "LoginSuccess.world_tournament_type");
+                   tournamentType, "LoginSuccess.world_tournament_type");
     if (tournamentType == 0) {
         message.set_tournament_experience_percent(0);
         return;
@@ -72,7 +72,7 @@ void TProtobufServerMessageTranslator::parseReadyForSecondaryConnection(
 void TProtobufServerMessageTranslator::parseSessionEndInformation(GameserverMessageSessionEndInformation& message)
 {
     setCheckedEnum(message, &GameserverMessageSessionEndInformation::set_reason, &SessionEndInformation_IsValid,
-               m_pReader->readUInt8(), "SessionEndInformation.reason");
+                   m_pReader->readUInt8(), "SessionEndInformation.reason");
 }
 
 void TProtobufServerMessageTranslator::parseDead(GameserverMessageDead& message)
@@ -105,13 +105,13 @@ void TProtobufServerMessageTranslator::parseSpecialContainersAvailable(
 void TProtobufServerMessageTranslator::parseScreenshotEvent(GameserverMessageScreenshotEvent& message)
 {
     setCheckedEnum(message, &GameserverMessageScreenshotEvent::set_event, &ScreenshotEvent_IsValid,
-               m_pReader->readUInt8(), "ScreenshotEvent.event");
+                   m_pReader->readUInt8(), "ScreenshotEvent.event");
 }
 
 void TProtobufServerMessageTranslator::parseSnapBack(GameserverMessageSnapBack& message)
 {
     setCheckedEnum(message, &GameserverMessageSnapBack::set_direction, &CREATURE_DIRECTION_IsValid,
-               m_pReader->readUInt8(), "SnapBack.direction");
+                   m_pReader->readUInt8(), "SnapBack.direction");
 }
 
 void TProtobufServerMessageTranslator::parseWait(GameserverMessageWait& message)

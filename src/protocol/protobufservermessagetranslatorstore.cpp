@@ -274,8 +274,8 @@ void TProtobufServerMessageTranslator::parseTransactionHistory(GameserverMessage
                        m_pReader->readUInt8(), "StoreTransactionHistory.history_type");
         pEntry->set_amount(m_pReader->readInt32());
         // The currency comes before the description on the wire.
-        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid,
-                       m_pReader->readUInt8(), "StoreTransactionHistory.currency");
+        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid, m_pReader->readUInt8(),
+                       "StoreTransactionHistory.currency");
         pEntry->set_description(m_pReader->readString().toStdString());
         pEntry->set_details_available(m_pReader->readBool());
     }

@@ -13,18 +13,18 @@
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
-#include "shared/io/iodevicereader.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "shared/io/iodevicereader.h"
 
 #include <stdexcept>
 
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-using marok::appearances::EAppearanceTypeKind;
 using detail::CREATURE_DIRECTION_MARKER;
 using detail::NEW_CREATURE_MARKER;
 using detail::PLAYER_SUMMON_CREATURE_TYPE;
+using marok::appearances::EAppearanceTypeKind;
 
 namespace {
 
@@ -33,8 +33,7 @@ constexpr quint32 PlayerCreatureType = 0;
 
 }  // namespace
 
-MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area,
-                                                        const marok::worldmap::TWorldMapCuboid& cuboid)
+MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const marok::worldmap::TWorldMapCuboid& cuboid)
 {
     MapFields* pFields = area.mutable_field_data()->mutable_fields();
     const qint64 width = cuboid.extent.x;
@@ -138,7 +137,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
             pSocket->mutable_outfit()->clear_outfit_id();
         readOutfit(*pSocket->mutable_mount_outfit(), true, false, false);
         setCheckedEnum(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid,
-                   m_pReader->readUInt8(), "ShowOffSocketObject.direction");
+                       m_pReader->readUInt8(), "ShowOffSocketObject.direction");
         pSocket->set_platform_visible(m_pReader->readBool());
         return;
     }
@@ -175,21 +174,21 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
         creature.set_replaced_creature_id(creature.creature_id());
     if (marker == CREATURE_DIRECTION_MARKER) {
         setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
-                   "CreatureData.direction");
+                       "CreatureData.direction");
         creature.set_unpassable(m_pReader->readBool());
         return;
     }
     if (isNew) {
         const quint8 creatureType = m_pReader->readUInt8();
         setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
-                   "CreatureData.creature_type");
+                       "CreatureData.creature_type");
         if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
             creature.set_summoner_id(m_pReader->readUInt32());
         creature.set_name(m_pReader->readString().toStdString());
     }
     creature.set_health_percent(m_pReader->readUInt8());
     setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
-               "CreatureData.direction");
+                   "CreatureData.direction");
     readOutfit(*creature.mutable_outfit(), true, true, true);
     readOutfit(*creature.mutable_mount_outfit(), true, false, false);
     creature.set_light_intensity(m_pReader->readUInt8());
@@ -199,24 +198,24 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
     readOtherIcons(creature);
 
     setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
-               "CreatureData.player_killer_flag");
+                   "CreatureData.player_killer_flag");
     setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_pReader->readUInt8(),
-               "CreatureData.party_flag");
+                   "CreatureData.party_flag");
     if (isNew)
         setCheckedEnum(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_pReader->readUInt8(),
-                   "CreatureData.guild_flag");
+                       "CreatureData.guild_flag");
     const quint8 creatureType = m_pReader->readUInt8();
     // The second type byte decides what follows, even when it is outside the enumeration.
     creature.clear_creature_type();
     setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
-               "CreatureData.creature_type");
+                   "CreatureData.creature_type");
     if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
         creature.set_summoner_id(m_pReader->readUInt32());
     else if (creatureType == PlayerCreatureType)
         setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
-                   "CreatureData.vocation");
+                       "CreatureData.vocation");
     setCheckedEnum(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_pReader->readUInt8(),
-               "CreatureData.npc_speech_flag");
+                   "CreatureData.npc_speech_flag");
     creature.set_mark_color(m_pReader->readUInt8());
     creature.set_inspection_state(m_pReader->readUInt8());
     creature.set_unpassable(m_pReader->readBool());
@@ -331,8 +330,8 @@ void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation
         break;
     case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
         BothGenderOutfits* pOutfits = visualisation.mutable_both_gender_outfits();
-        setCheckedEnum(*pOutfits, &BothGenderOutfits::set_gender_to_show, &CREATURE_SEX_IsValid,
-                       m_pReader->readUInt8(), "BothGenderOutfits.gender_to_show");
+        setCheckedEnum(*pOutfits, &BothGenderOutfits::set_gender_to_show, &CREATURE_SEX_IsValid, m_pReader->readUInt8(),
+                       "BothGenderOutfits.gender_to_show");
         pOutfits->set_male_type_id(m_pReader->readUInt16());
         pOutfits->set_female_type_id(m_pReader->readUInt16());
         readOutfitColor(*pOutfits->mutable_colors());

@@ -1,7 +1,6 @@
 // Bodies of the NPC trade, player trade, coin transaction and market statistics messages.
 #include "protocol/protobufservermessagetranslator.h"
 
-#include "protocol/checkedenum.h"
 #include "protobuf/protocol/gameserver_npctrade.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
@@ -10,6 +9,7 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protobuf/protocol/shared_store_transactions.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
+#include "protocol/checkedenum.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {

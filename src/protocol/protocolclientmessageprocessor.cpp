@@ -1,8 +1,8 @@
 #include "protocol/protocolclientmessageprocessor.h"
 
 #include "network/unencryptedrawmessagestream.h"
-#include "protocol/protobufclientmessagetranslator.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
+#include "protocol/protobufclientmessagetranslator.h"
 
 #include <QLoggingCategory>
 
@@ -18,9 +18,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcClientMessages, "marok.protocol.clientmessages")
 
-constexpr int LoginType = 10;
-constexpr int SecondaryLoginType = 11;
-constexpr int ConnectionPingBackType = 28;
+constexpr int LOGIN_TYPE = 10;
+constexpr int SECONDARY_LOGIN_TYPE = 11;
+constexpr int CONNECTION_PING_BACK_TYPE = 28;
 
 void emptyStream(marok::network::TUnencryptedRawMessageStream& stream)
 {
@@ -61,18 +61,18 @@ std::optional<marok::network::TGameserverNetworkPacket> TProtocolClientMessagePr
     m_pMessageStream->discardConsumedData();
 
     switch (static_cast<int>(pMessage->type())) {
-    case LoginType:
-    case SecondaryLoginType:
+    case LOGIN_TYPE:
+    case SECONDARY_LOGIN_TYPE:
         packet.cipherMode = ECipherMode::Plain;
         packet.targetConnections = ETargetConnections::Undecided;
         break;
-    case ConnectionPingBackType: {
+    case CONNECTION_PING_BACK_TYPE: {
         // The ping-back answers for one link; the field steers the route and is not sent.
         const auto& pingBack = pMessage->GetExtension(GameclientMessageConnectionPingBack::extension);
         packet.cipherMode = ECipherMode::Ciphered;
         packet.targetConnections = pingBack.connection_type() == CONNECTION_TYPE_UNPROTECTED
-                                       ? ETargetConnections::UnprotectedOnly
-                                       : ETargetConnections::ProtectedOnly;
+            ? ETargetConnections::UnprotectedOnly
+            : ETargetConnections::ProtectedOnly;
         break;
     }
     default:

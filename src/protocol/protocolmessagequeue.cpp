@@ -44,8 +44,8 @@ void deliverGuarded(const char* direction, int type, Emit emitSignals)
 
 }  // namespace
 
-TProtocolMessageQueue::TProtocolMessageQueue(
-    const std::shared_ptr<TProtocolMessageQueueConfiguration>& pConfiguration, QObject* pParent)
+TProtocolMessageQueue::TProtocolMessageQueue(const std::shared_ptr<TProtocolMessageQueueConfiguration>& pConfiguration,
+                                             QObject* pParent)
     : TProtocolMessageQueueVocabulary(pParent)
     , m_pServerDispatchFlag(std::make_unique<::shared::TReentrancyFlag>(
           QStringLiteral("TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()")))
@@ -53,8 +53,8 @@ TProtocolMessageQueue::TProtocolMessageQueue(
           QStringLiteral("TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()")))
 {
     marok::protobuf::registerProtocolMetaTypes();
-    const TProtocolMessageQueueConfiguration configuration =
-        pConfiguration ? *pConfiguration : TProtocolMessageQueueConfiguration{};
+    const TProtocolMessageQueueConfiguration configuration = pConfiguration ? *pConfiguration
+                                                                            : TProtocolMessageQueueConfiguration{};
     m_serverDispatchTimer.setSingleShot(true);
     m_serverDispatchTimer.setInterval(effectiveDelayMilliseconds(configuration.simulatedGameserverLag));
     m_clientDispatchTimer.setSingleShot(true);
@@ -71,8 +71,7 @@ int TProtocolMessageQueue::effectiveDelayMilliseconds(quint64 configuredDelay)
 {
     constexpr quint64 maximum = static_cast<quint64>(std::numeric_limits<int>::max());
     if (configuredDelay > maximum) {
-        qCWarning(lcQueue) << "Simulated lag of" << configuredDelay << "ms is out of range, using"
-                           << maximum << "ms";
+        qCWarning(lcQueue) << "Simulated lag of" << configuredDelay << "ms is out of range, using" << maximum << "ms";
         return std::numeric_limits<int>::max();
     }
     return static_cast<int>(configuredDelay);

@@ -35,9 +35,8 @@ class TProtocolMessageQueue : public TProtocolMessageQueueVocabulary
     Q_OBJECT
 
 public:
-    explicit TProtocolMessageQueue(
-        const std::shared_ptr<TProtocolMessageQueueConfiguration>& pConfiguration = {},
-        QObject* pParent = nullptr);
+    explicit TProtocolMessageQueue(const std::shared_ptr<TProtocolMessageQueueConfiguration>& pConfiguration = {},
+                                   QObject* pParent = nullptr);
     ~TProtocolMessageQueue() override;
 
     // The delay actually used: a configured value beyond the timer's range is capped.

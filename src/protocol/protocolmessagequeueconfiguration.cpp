@@ -4,8 +4,7 @@
 
 namespace marok::protocol {
 
-TProtocolMessageQueueConfiguration readProtocolMessageQueueConfiguration(
-    const marok::config::TMarokConfig& config)
+TProtocolMessageQueueConfiguration readProtocolMessageQueueConfiguration(const marok::config::TMarokConfig& config)
 {
     TProtocolMessageQueueConfiguration configuration;
     configuration.simulatedGameserverLag = config.getUInt("DEBUG", "simulatedGameserverLag", 0);

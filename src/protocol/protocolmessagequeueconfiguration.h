@@ -17,7 +17,6 @@ struct TProtocolMessageQueueConfiguration
 };
 
 // Section "DEBUG", keys "simulatedGameserverLag" and "simulatedGameclientLag", default 0.
-TProtocolMessageQueueConfiguration readProtocolMessageQueueConfiguration(
-    const marok::config::TMarokConfig& config);
+TProtocolMessageQueueConfiguration readProtocolMessageQueueConfiguration(const marok::config::TMarokConfig& config);
 
 }  // namespace marok::protocol

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/io/iodevicereader.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "shared/io/iodevicereader.h"
 
 #include <QColor>
 

@@ -51,8 +51,8 @@ void TProtocolServerMessageProcessor::processSerializedMessage(quint16 byteCount
                                                                quint32 sequenceNumber,
                                                                marok::network::EConnectionType connectionType)
 {
-    const marok::protobuf::TGameserverMessagePointer pMessage =
-        m_pTranslator->parseSerializedGameserverMessage(byteCount);
+    const marok::protobuf::TGameserverMessagePointer pMessage = m_pTranslator->parseSerializedGameserverMessage(
+        byteCount);
     tag(*pMessage, timestamp, sequenceNumber, connectionType);
     deliverMessage(pMessage);
 }

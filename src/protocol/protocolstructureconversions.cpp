@@ -41,8 +41,9 @@ TStoreOpenParameters convertStoreOpenParameters(const StoreOpenParameters& param
     case CategoryDeeplink:
         result = TStoreOpenParameters::openByCategoryType(
             convertStoreOpenOption8(parameters.deeplink_source()),
-            parameters.has_category_deeplink() ? storeCategoryDeeplinkConversion.toClient(parameters.category_deeplink())
-                                               : 0);
+            parameters.has_category_deeplink()
+                ? storeCategoryDeeplinkConversion.toClient(parameters.category_deeplink())
+                : 0);
         break;
     case CategoryName:
         result = TStoreOpenParameters::openByCategoryAndFilter(

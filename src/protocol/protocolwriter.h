@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/io/iodevicewriter.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <memory>
 

@@ -4,7 +4,8 @@ namespace marok::qmlcomponents {
 
 TAppearanceTypeHelperQmlService::TAppearanceTypeHelperQmlService(
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager, QObject* pParent)
-    : QObject(pParent), m_pAppearancesManager(std::move(pAppearancesManager))
+    : QObject(pParent)
+    , m_pAppearancesManager(std::move(pAppearancesManager))
 {
 }
 

@@ -13,13 +13,18 @@ TQuestLogProtocolMessageHandler::TQuestLogProtocolMessageHandler(std::shared_ptr
 
 TQuestLogProtocolMessageHandler::~TQuestLogProtocolMessageHandler() = default;
 
-void TQuestLogProtocolMessageHandler::handleQuestLogMessage(
-    const marok::protobuf::protocol::GameserverMessageQuestLog&) {}
+void TQuestLogProtocolMessageHandler::handleQuestLogMessage(const marok::protobuf::protocol::GameserverMessageQuestLog&)
+{
+}
 
 void TQuestLogProtocolMessageHandler::handleQuestLineMessage(
-    const marok::protobuf::protocol::GameserverMessageQuestLine&) {}
+    const marok::protobuf::protocol::GameserverMessageQuestLine&)
+{
+}
 
 void TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage(
-    const marok::protobuf::protocol::GameserverMessageTrackQuestflags&) {}
+    const marok::protobuf::protocol::GameserverMessageTrackQuestflags&)
+{
+}
 
 }  // namespace marok::questlog

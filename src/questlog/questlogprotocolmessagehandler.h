@@ -17,7 +17,7 @@ class GameclientMessageTrackQuestflags;
 class GameserverMessageQuestLine;
 class GameserverMessageQuestLog;
 class GameserverMessageTrackQuestflags;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::questlog {
 
@@ -28,8 +28,7 @@ class TQuestLogProtocolMessageHandler : public QObject
 
 public:
     TQuestLogProtocolMessageHandler(std::shared_ptr<TQuestLogStorage> pQuestLogStorage,
-                                    std::shared_ptr<::shared::IClockService> pClockService,
-                                    QObject* pParent = nullptr);
+                                    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TQuestLogProtocolMessageHandler() override;
 
     std::shared_ptr<TQuestLogStorage> getQuestLogStorage() const { return m_pQuestLogStorage; }

@@ -2,7 +2,10 @@
 
 namespace marok::questlog {
 
-TQuestLogStorage::TQuestLogStorage(QObject* pParent) : QObject(pParent) {}
+TQuestLogStorage::TQuestLogStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TQuestLogStorage::~TQuestLogStorage() = default;
 

@@ -2,7 +2,10 @@
 
 namespace marok::quickloot {
 
-TQuickLootBlackWhitelistStorage::TQuickLootBlackWhitelistStorage(QObject* pParent) : QObject(pParent) {}
+TQuickLootBlackWhitelistStorage::TQuickLootBlackWhitelistStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TQuickLootBlackWhitelistStorage::~TQuickLootBlackWhitelistStorage() = default;
 

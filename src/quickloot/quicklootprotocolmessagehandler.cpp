@@ -6,8 +6,7 @@ TQuickLootProtocolMessageHandler::TQuickLootProtocolMessageHandler(
     std::shared_ptr<TQuickLootStorage> pQuickLootStorage,
     std::shared_ptr<marok::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
-    QObject* pParent)
+    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper, QObject* pParent)
     : QObject(pParent)
     , m_pQuickLootStorage(std::move(pQuickLootStorage))
     , m_pCharacterConfigurationManager(std::move(pCharacterConfigurationManager))
@@ -19,6 +18,8 @@ TQuickLootProtocolMessageHandler::TQuickLootProtocolMessageHandler(
 TQuickLootProtocolMessageHandler::~TQuickLootProtocolMessageHandler() = default;
 
 void TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage(
-    const marok::protobuf::protocol::GameserverMessageUpdateLootContainers&) {}
+    const marok::protobuf::protocol::GameserverMessageUpdateLootContainers&)
+{
+}
 
 }  // namespace marok::quickloot

@@ -21,7 +21,7 @@ class GameclientMessageLootContainer;
 class GameclientMessageQuickLoot;
 class GameclientMessageQuickLootBlackWhitelist;
 class GameserverMessageUpdateLootContainers;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::quickloot {
 

@@ -2,7 +2,10 @@
 
 namespace marok::quickloot {
 
-TQuickLootStorage::TQuickLootStorage(QObject* pParent) : QObject(pParent) {}
+TQuickLootStorage::TQuickLootStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TQuickLootStorage::~TQuickLootStorage() = default;
 

@@ -117,12 +117,12 @@ quint64 TAppearanceInstanceSpriteDrawCommandInfo::getSortKey(const worldmap::TWo
     if (m_layerClass == LAYER_CLASS_GROUND && m_pSpriteInfo && reachesPastItsField(*m_pSpriteInfo))
         layerClass = LAYER_CLASS_OBJECT;
     // Unsigned arithmetic: the cut to 12 bits is a plain wrap for every coordinate.
-    const quint64 column = (static_cast<quint32>(m_coordinate.x) - static_cast<quint32>(origin.x) +
-                            static_cast<quint32>(SORT_KEY_COLUMN_OFFSET)) &
-                           SORT_KEY_POSITION_MASK;
-    const quint64 row = (static_cast<quint32>(m_coordinate.y) - static_cast<quint32>(origin.y) +
-                         static_cast<quint32>(SORT_KEY_ROW_OFFSET)) &
-                        SORT_KEY_POSITION_MASK;
+    const quint64 column = (static_cast<quint32>(m_coordinate.x) - static_cast<quint32>(origin.x)
+                            + static_cast<quint32>(SORT_KEY_COLUMN_OFFSET))
+        & SORT_KEY_POSITION_MASK;
+    const quint64 row = (static_cast<quint32>(m_coordinate.y) - static_cast<quint32>(origin.y)
+                         + static_cast<quint32>(SORT_KEY_ROW_OFFSET))
+        & SORT_KEY_POSITION_MASK;
     const quint64 diagonal = column + row;
     const quint64 order = m_orderByte & 15;
     quint64 stack = static_cast<quint32>(m_stackIndex) & 0xFF;
@@ -132,8 +132,8 @@ quint64 TAppearanceInstanceSpriteDrawCommandInfo::getSortKey(const worldmap::TWo
     const quint64 ownStack = static_cast<quint32>(m_ownStackIndex) & 15;
     const quint64 subOrder = m_subOrder & 3;
 
-    return floor << 46 | layerClass << 43 | diagonal << 30 | column << 18 | order << 14 | stack << 6 | ownStack << 2 |
-           subOrder;
+    return floor << 46 | layerClass << 43 | diagonal << 30 | column << 18 | order << 14 | stack << 6 | ownStack << 2
+        | subOrder;
 }
 
 TAppearanceInstanceSpriteDrawCommandInfoCompact::TAppearanceInstanceSpriteDrawCommandInfoCompact(

@@ -12,10 +12,10 @@ TNextFrameUpdater::TNextFrameUpdater(TComponent pWorldMapStorage, TComponent pEf
                                      TComponent pImpactStorage, TComponent pDamageInputStorage,
                                      TComponent pProgressStorage, TComponent pHuntingSessionStorage,
                                      TComponent pSoundStorage)
-    : m_Components{std::move(pWorldMapStorage),   std::move(pEffectStorage),         std::move(pTextStorage),
-                   std::move(pCooldownStorage),   std::move(pAmbientLightStorage),   std::move(pItemTrackingStorage),
-                   std::move(pGainWasteStorage),  std::move(pImpactStorage),         std::move(pDamageInputStorage),
-                   std::move(pProgressStorage),   std::move(pHuntingSessionStorage), std::move(pSoundStorage)}
+    : m_components{std::move(pWorldMapStorage),  std::move(pEffectStorage),         std::move(pTextStorage),
+                   std::move(pCooldownStorage),  std::move(pAmbientLightStorage),   std::move(pItemTrackingStorage),
+                   std::move(pGainWasteStorage), std::move(pImpactStorage),         std::move(pDamageInputStorage),
+                   std::move(pProgressStorage),  std::move(pHuntingSessionStorage), std::move(pSoundStorage)}
 {
 }
 
@@ -23,8 +23,8 @@ TNextFrameUpdater::~TNextFrameUpdater() = default;
 
 void TNextFrameUpdater::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
-    for (std::size_t index = 0; index < m_Components.size(); ++index) {
-        ::shared::INextFrameUpdatable* pComponent = m_Components[index].get();
+    for (std::size_t index = 0; index < m_components.size(); ++index) {
+        ::shared::INextFrameUpdatable* pComponent = m_components[index].get();
         if (!pComponent)
             continue;
         try {

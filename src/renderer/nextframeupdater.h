@@ -30,10 +30,10 @@ public:
     // Allocates nothing of its own: the timestamp goes on by reference.
     virtual void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
 
-    const TComponents& getComponents() const { return m_Components; }
+    const TComponents& getComponents() const { return m_components; }
 
 private:
-    TComponents m_Components;
+    TComponents m_components;
 };
 
 }  // namespace marok::renderer

@@ -15,9 +15,9 @@ TRenderVolumeProvider::~TRenderVolumeProvider() = default;
 
 void TRenderVolumeProvider::update()
 {
-    ++m_FrameCount;
+    ++m_frameCount;
     if (m_pWorldMapViewport)
-        m_RenderVolume = m_pWorldMapViewport->getVolume();
+        m_renderVolume = m_pWorldMapViewport->getVolume();
 }
 
 }  // namespace marok::renderer

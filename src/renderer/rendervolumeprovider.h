@@ -26,14 +26,14 @@ public:
 
     // Once per frame, from the session; allocates nothing.
     virtual void update();
-    const marok::worldmap::TWorldMapCuboid& getRenderVolume() const { return m_RenderVolume; }
-    int getFrameCount() const { return m_FrameCount; }
+    const marok::worldmap::TWorldMapCuboid& getRenderVolume() const { return m_renderVolume; }
+    int getFrameCount() const { return m_frameCount; }
 
 private:
     std::shared_ptr<marok::worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
-    marok::worldmap::TWorldMapCuboid m_RenderVolume;
-    int m_FrameCount = 0;
+    marok::worldmap::TWorldMapCuboid m_renderVolume;
+    int m_frameCount = 0;
 };
 
 }  // namespace marok::renderer

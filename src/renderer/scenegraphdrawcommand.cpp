@@ -11,7 +11,10 @@ int takeNextDrawCommandId()
     return static_cast<int>(nextDrawCommandId++);
 }
 
-TScenegraphDrawCommandBase::TScenegraphDrawCommandBase() : m_id(takeNextDrawCommandId()) {}
+TScenegraphDrawCommandBase::TScenegraphDrawCommandBase()
+    : m_id(takeNextDrawCommandId())
+{
+}
 
 bool TScenegraphDrawCommandBase::isEqual(const IScenegraphDrawCommand& other) const
 {
@@ -62,8 +65,8 @@ std::unique_ptr<IScenegraphDrawCommand> TOpacityScenegraphDrawCommand::clone() c
     return std::unique_ptr<IScenegraphDrawCommand>(new TOpacityScenegraphDrawCommand(*this));
 }
 
-TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier,
-                                                           const QRect& targetRect)
+TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(
+    std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier, const QRect& targetRect)
     : m_pSpriteIdentifier(std::move(pSpriteIdentifier))
     , m_targetRect(targetRect)
 {
@@ -92,8 +95,9 @@ std::unique_ptr<IScenegraphDrawCommand> TSpriteScenegraphDrawCommand::clone() co
 
 TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
     const TAppearanceInstanceSpriteDrawCommandInfoCompact& info)
-    : TSpriteScenegraphDrawCommand(info.m_pSpriteInfo->clone(),
-                                   QRect(QPoint(info.m_pixelX, info.m_pixelY), info.m_pSpriteInfo->getBoundingRect().size()))
+    : TSpriteScenegraphDrawCommand(
+        info.m_pSpriteInfo->clone(),
+        QRect(QPoint(info.m_pixelX, info.m_pixelY), info.m_pSpriteInfo->getBoundingRect().size()))
 {
 }
 

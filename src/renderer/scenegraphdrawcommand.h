@@ -107,7 +107,10 @@ private:
 class TCameraScenegraphDrawCommand : public TScenegraphDrawCommandWithChilds
 {
 public:
-    explicit TCameraScenegraphDrawCommand(const QMatrix4x4& transform = QMatrix4x4()) : m_transform(transform) {}
+    explicit TCameraScenegraphDrawCommand(const QMatrix4x4& transform = QMatrix4x4())
+        : m_transform(transform)
+    {
+    }
 
     int getType() const override { return DRAW_COMMAND_TYPE_CAMERA; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
@@ -125,7 +128,10 @@ private:
 class TOpacityScenegraphDrawCommand : public TScenegraphDrawCommandWithChilds
 {
 public:
-    explicit TOpacityScenegraphDrawCommand(float opacity = 1.0f) : m_opacity(opacity) {}
+    explicit TOpacityScenegraphDrawCommand(float opacity = 1.0f)
+        : m_opacity(opacity)
+    {
+    }
 
     int getType() const override { return DRAW_COMMAND_TYPE_OPACITY; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
@@ -144,7 +150,8 @@ class TSpriteScenegraphDrawCommand : public TScenegraphDrawCommandBase
 {
 public:
     TSpriteScenegraphDrawCommand() = default;
-    TSpriteScenegraphDrawCommand(std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier, const QRect& targetRect);
+    TSpriteScenegraphDrawCommand(std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier,
+                                 const QRect& targetRect);
 
     int getType() const override { return DRAW_COMMAND_TYPE_SPRITE; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
@@ -192,7 +199,8 @@ public:
     TAppearanceInstanceSpriteScenegraphDrawCommand() = default;
     // New id; the record's sprite cloned, drawn at the record's pixel position in the size of
     // its bounding rectangle; every drawing option at its default.
-    explicit TAppearanceInstanceSpriteScenegraphDrawCommand(const TAppearanceInstanceSpriteDrawCommandInfoCompact& info);
+    explicit TAppearanceInstanceSpriteScenegraphDrawCommand(
+        const TAppearanceInstanceSpriteDrawCommandInfoCompact& info);
     // Not a plain move: the new command gets a new id and takes over only the sprite and the
     // rectangle (the drawing options start at their defaults); the other is left without a
     // sprite.
@@ -201,7 +209,8 @@ public:
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
 
 private:
-    TAppearanceInstanceSpriteScenegraphDrawCommand(const TAppearanceInstanceSpriteScenegraphDrawCommand& other) = default;
+    TAppearanceInstanceSpriteScenegraphDrawCommand(const TAppearanceInstanceSpriteScenegraphDrawCommand& other) =
+        default;
 };
 
 // A filled rectangle.
@@ -209,7 +218,11 @@ class TColoredRectangleScenegraphDrawCommand : public TScenegraphDrawCommandBase
 {
 public:
     TColoredRectangleScenegraphDrawCommand() = default;
-    TColoredRectangleScenegraphDrawCommand(const QColor& color, const QRectF& rect) : m_color(color), m_rect(rect) {}
+    TColoredRectangleScenegraphDrawCommand(const QColor& color, const QRectF& rect)
+        : m_color(color)
+        , m_rect(rect)
+    {
+    }
 
     int getType() const override { return DRAW_COMMAND_TYPE_COLORED_RECTANGLE; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;

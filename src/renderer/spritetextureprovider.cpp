@@ -5,7 +5,9 @@ namespace marok::renderer {
 TSpriteTextureProvider::TSpriteTextureProvider(QQuickWindow* pMainWindow,
                                                std::shared_ptr<sprites::TSpriteResolver> pSpriteResolver,
                                                QObject* pParent)
-    : QObject(pParent), m_pMainWindow(pMainWindow), m_pSpriteResolver(std::move(pSpriteResolver))
+    : QObject(pParent)
+    , m_pMainWindow(pMainWindow)
+    , m_pSpriteResolver(std::move(pSpriteResolver))
 {
 }
 

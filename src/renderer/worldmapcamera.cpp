@@ -37,15 +37,18 @@ QPoint worldPixelOfField(int x, int y, int z)
 
 }  // namespace
 
-TWorldMapCamera::TWorldMapCamera(QObject* pParent) : QObject(pParent) {}
+TWorldMapCamera::TWorldMapCamera(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TWorldMapCamera::~TWorldMapCamera() = default;
 
 void TWorldMapCamera::setTopLeftSubfieldCoordinate(const marok::worldmap::TWorldMapSubfieldCoordinate& coordinate)
 {
-    if (coordinate == m_TopLeftSubfieldCoordinate)
+    if (coordinate == m_topLeftSubfieldCoordinate)
         return;
-    m_TopLeftSubfieldCoordinate = coordinate;
+    m_topLeftSubfieldCoordinate = coordinate;
     updateTransformations();
 }
 
@@ -79,7 +82,7 @@ void TWorldMapCamera::setViewportSize(int width, int height)
 
 void TWorldMapCamera::updateTransformations()
 {
-    const auto& topLeft = m_TopLeftSubfieldCoordinate;
+    const auto& topLeft = m_topLeftSubfieldCoordinate;
     const float translationX = -static_cast<float>(topLeft.x + FIELD_SIZE * topLeft.z);
     const float translationY = -static_cast<float>(topLeft.y + FIELD_SIZE * topLeft.z);
 
@@ -106,7 +109,7 @@ QPoint TWorldMapCamera::mapFromView(const QPoint& point) const
 marok::worldmap::TWorldMapSubfieldCoordinate TWorldMapCamera::subfieldCoordinateAtPoint(const QPoint& point) const
 {
     const QPoint world = mapFromView(point);
-    const int z = m_TopLeftSubfieldCoordinate.z;
+    const int z = m_topLeftSubfieldCoordinate.z;
     return marok::worldmap::TWorldMapSubfieldCoordinate(world.x() - FIELD_SIZE * z, world.y() - FIELD_SIZE * z, z);
 }
 
@@ -114,7 +117,7 @@ void TWorldMapCamera::moveSubfieldCoordinateToPoint(const marok::worldmap::TWorl
                                                     const QPoint& point)
 {
     const QPoint world = mapFromView(point);
-    const auto& topLeft = m_TopLeftSubfieldCoordinate;
+    const auto& topLeft = m_topLeftSubfieldCoordinate;
     const marok::worldmap::TWorldMapSubfieldCoordinate newTopLeft(
         coordinate.x + topLeft.x + FIELD_SIZE * topLeft.z - world.x(),
         coordinate.y + topLeft.y + FIELD_SIZE * topLeft.z - world.y(), coordinate.z);
@@ -130,7 +133,7 @@ void TWorldMapCamera::centerOnSubfieldCoordinate(const marok::worldmap::TWorldMa
 marok::worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleCuboid() const
 {
     const QPoint bottomRight = mapFromView(QPoint(m_viewportWidth, m_viewportHeight));
-    const auto& topLeft = m_TopLeftSubfieldCoordinate;
+    const auto& topLeft = m_topLeftSubfieldCoordinate;
     const int z = topLeft.z;
     const marok::worldmap::TWorldMapCoordinate first(topLeft.x / FIELD_SIZE, topLeft.y / FIELD_SIZE, z);
     const int endX = (bottomRight.x() - FIELD_SIZE * z) / FIELD_SIZE;

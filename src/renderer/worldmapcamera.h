@@ -24,7 +24,7 @@ public:
 
     virtual marok::worldmap::TWorldMapSubfieldCoordinate getTopLeftSubfieldCoordinate() const
     {
-        return m_TopLeftSubfieldCoordinate;
+        return m_topLeftSubfieldCoordinate;
     }
     // Moving the camera announces a changed viewport; setting the same position again does not.
     virtual void setTopLeftSubfieldCoordinate(const marok::worldmap::TWorldMapSubfieldCoordinate& coordinate);
@@ -92,7 +92,7 @@ private:
 
     QMatrix4x4 m_viewMatrix;
     QMatrix4x4 m_translationMatrix;
-    marok::worldmap::TWorldMapSubfieldCoordinate m_TopLeftSubfieldCoordinate;
+    marok::worldmap::TWorldMapSubfieldCoordinate m_topLeftSubfieldCoordinate;
     QPoint m_referencePoint;
     marok::worldmap::TWorldMapSubfieldCoordinate m_referenceSubfieldCoordinate;
     float m_scaleFactor = 1.0f;

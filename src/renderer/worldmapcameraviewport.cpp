@@ -92,7 +92,8 @@ QPoint TWorldMapCameraViewport::visibleTopLeftField() const
 {
     const int offset = FIELD_SIZE * m_minimumFloor;
     const QPoint topLeft = m_viewMatrix.inverted().map(QPoint(0, 0));
-    return QPoint((topLeft.x() - offset) / FIELD_SIZE - m_leftMargin, (topLeft.y() - offset) / FIELD_SIZE - m_topMargin);
+    return QPoint((topLeft.x() - offset) / FIELD_SIZE - m_leftMargin,
+                  (topLeft.y() - offset) / FIELD_SIZE - m_topMargin);
 }
 
 marok::worldmap::TWorldMapExtent TWorldMapCameraViewport::getVisibleExtent() const

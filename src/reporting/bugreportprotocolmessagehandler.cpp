@@ -2,7 +2,10 @@
 
 namespace marok::reporting {
 
-TBugReportProtocolMessageHandler::TBugReportProtocolMessageHandler(QObject* pParent) : QObject(pParent) {}
+TBugReportProtocolMessageHandler::TBugReportProtocolMessageHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TBugReportProtocolMessageHandler::~TBugReportProtocolMessageHandler() = default;
 

@@ -3,8 +3,7 @@
 namespace marok::reporting {
 
 TRuleViolationProtocolMessageHandler::TRuleViolationProtocolMessageHandler(
-    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
-    QObject* pParent)
+    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper, QObject* pParent)
     : QObject(pParent)
     , m_pGameActionContextHelper(std::move(pGameActionContextHelper))
 {
@@ -13,9 +12,13 @@ TRuleViolationProtocolMessageHandler::TRuleViolationProtocolMessageHandler(
 TRuleViolationProtocolMessageHandler::~TRuleViolationProtocolMessageHandler() = default;
 
 void TRuleViolationProtocolMessageHandler::handleMessageMessage(
-    const marok::protobuf::protocol::GameserverMessageMessage&) {}
+    const marok::protobuf::protocol::GameserverMessageMessage&)
+{
+}
 
 void TRuleViolationProtocolMessageHandler::handleTextForReportMessage(
-    const marok::protobuf::protocol::GameserverMessageTextForReport&) {}
+    const marok::protobuf::protocol::GameserverMessageTextForReport&)
+{
+}
 
 }  // namespace marok::reporting

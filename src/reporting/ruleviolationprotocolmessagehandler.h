@@ -15,7 +15,7 @@ class GameclientMessageGetTextForReport;
 class GameclientMessageRuleViolationReport;
 class GameserverMessageMessage;
 class GameserverMessageTextForReport;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::reporting {
 

@@ -2,11 +2,16 @@
 
 namespace marok::screenshot {
 
-TScreenshotProtocolMessageHandler::TScreenshotProtocolMessageHandler(QObject* pParent) : QObject(pParent) {}
+TScreenshotProtocolMessageHandler::TScreenshotProtocolMessageHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TScreenshotProtocolMessageHandler::~TScreenshotProtocolMessageHandler() = default;
 
 void TScreenshotProtocolMessageHandler::handleScreenshotEventMessage(
-    const marok::protobuf::protocol::GameserverMessageScreenshotEvent&) {}
+    const marok::protobuf::protocol::GameserverMessageScreenshotEvent&)
+{
+}
 
 }  // namespace marok::screenshot

@@ -3,8 +3,7 @@
 namespace marok::skillwheel {
 
 TSkillWheelProtocolMessageHandler::TSkillWheelProtocolMessageHandler(
-    std::shared_ptr<TSkillWheelStorage> pSkillWheelStorage,
-    QObject* pParent)
+    std::shared_ptr<TSkillWheelStorage> pSkillWheelStorage, QObject* pParent)
     : QObject(pParent)
     , m_pSkillWheelStorage(std::move(pSkillWheelStorage))
 {
@@ -13,9 +12,13 @@ TSkillWheelProtocolMessageHandler::TSkillWheelProtocolMessageHandler(
 TSkillWheelProtocolMessageHandler::~TSkillWheelProtocolMessageHandler() = default;
 
 void TSkillWheelProtocolMessageHandler::handleSkillGridMessage(
-    const marok::protobuf::protocol::GameserverMessageSkillGrid&) {}
+    const marok::protobuf::protocol::GameserverMessageSkillGrid&)
+{
+}
 
 void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
 }  // namespace marok::skillwheel

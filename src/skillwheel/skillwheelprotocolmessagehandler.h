@@ -16,7 +16,7 @@ class GameclientMessageOpenCyclopediaCharacterInfo;
 class GameclientMessageRequestSkillGrid;
 class GameserverMessageResourceBalance;
 class GameserverMessageSkillGrid;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::skillwheel {
 

@@ -2,7 +2,10 @@
 
 namespace marok::skillwheel {
 
-TSkillWheelStorage::TSkillWheelStorage(QObject* pParent) : QObject(pParent) {}
+TSkillWheelStorage::TSkillWheelStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TSkillWheelStorage::~TSkillWheelStorage() = default;
 

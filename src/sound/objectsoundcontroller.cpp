@@ -14,7 +14,7 @@ TObjectSoundController::~TObjectSoundController() = default;
 
 void TObjectSoundController::updateObjectSoundCounts()
 {
-    ++m_FrameCount;
+    ++m_frameCount;
 }
 
 }  // namespace marok::sound

@@ -30,12 +30,12 @@ public:
 
     // Once per frame, from the session; allocates nothing.
     virtual void updateObjectSoundCounts();
-    int getFrameCount() const { return m_FrameCount; }
+    int getFrameCount() const { return m_frameCount; }
 
 private:
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<marok::sound::TSoundMetadataManager> m_pSoundMetadataManager;
-    int m_FrameCount = 0;
+    int m_frameCount = 0;
 };
 
 }  // namespace marok::sound

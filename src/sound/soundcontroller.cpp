@@ -18,11 +18,15 @@ std::shared_ptr<TSoundConfiguration> configurationOrDefault(std::shared_ptr<TSou
 }  // namespace
 
 TSoundController::TSoundController(std::shared_ptr<TSoundConfiguration> pSoundConfiguration, QObject* pParent)
-    : QObject(pParent), m_pSoundConfiguration(configurationOrDefault(std::move(pSoundConfiguration)))
+    : QObject(pParent)
+    , m_pSoundConfiguration(configurationOrDefault(std::move(pSoundConfiguration)))
 {
 }
 
-TSoundController::TSoundController(QObject* pParent) : TSoundController(nullptr, pParent) {}
+TSoundController::TSoundController(QObject* pParent)
+    : TSoundController(nullptr, pParent)
+{
+}
 
 TSoundController::TSoundController(std::shared_ptr<TSoundMetadataManager> pMetadataManager,
                                    std::shared_ptr<TSoundManager> pSoundManager,
@@ -40,7 +44,7 @@ TSoundController::~TSoundController() = default;
 
 void TSoundController::update(const ::shared::TMilliseconds& TimestampMilliseconds)
 {
-    m_LastUpdateTimestamp = TimestampMilliseconds;
+    m_lastUpdateTimestamp = TimestampMilliseconds;
 }
 
 void TSoundController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)

@@ -40,7 +40,7 @@ public:
     // Once per frame, with the frame time.
     void update(const ::shared::TMilliseconds& TimestampMilliseconds);
     // The time of the last frame, or -1 before the first.
-    ::shared::TMilliseconds getLastUpdateTimestamp() const { return m_LastUpdateTimestamp; }
+    ::shared::TMilliseconds getLastUpdateTimestamp() const { return m_lastUpdateTimestamp; }
 
 Q_SIGNALS:
     void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<TSoundManager> m_pSoundManager;
     std::shared_ptr<TSoundPlayerManager> m_pPlayerManager;
     std::shared_ptr<TSoundConfiguration> m_pSoundConfiguration;
-    ::shared::TMilliseconds m_LastUpdateTimestamp = -1;
+    ::shared::TMilliseconds m_lastUpdateTimestamp = -1;
 };
 
 }  // namespace marok::sound

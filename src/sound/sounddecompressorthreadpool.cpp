@@ -13,7 +13,7 @@ void TSoundDecompressorThreadpool::decompress(const QString& FileName,
                                               std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob)
 {
     Q_UNUSED(pBlob)
-    m_ReceivedFileNames.append(FileName);
+    m_receivedFileNames.append(FileName);
 }
 
 }  // namespace marok::sound

@@ -24,10 +24,10 @@ public:
 
     virtual void decompress(const QString& FileName, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob);
 
-    QStringList getReceivedFileNames() const { return m_ReceivedFileNames; }
+    QStringList getReceivedFileNames() const { return m_receivedFileNames; }
 
 private:
-    QStringList m_ReceivedFileNames;
+    QStringList m_receivedFileNames;
 };
 
 }  // namespace marok::sound

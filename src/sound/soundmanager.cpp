@@ -19,7 +19,7 @@ TSoundManager::~TSoundManager() = default;
 
 void TSoundManager::addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath)
 {
-    m_UncompressedMusicFiles.insert(FileName, FilePath);
+    m_uncompressedMusicFiles.insert(FileName, FilePath);
 }
 
 }  // namespace marok::sound

@@ -29,18 +29,18 @@ public:
     // Never null.
     std::shared_ptr<TSoundDecompressorThreadpool> getSoundDecompressor() const { return m_pSoundDecompressor; }
     // The number of sound effects and streams handed over by the asset loading.
-    int getNumberOfHandedOverSoundAssets() const { return m_NumberOfHandedOverSoundAssets; }
-    void increaseNumberOfHandedOverSoundAssets() { ++m_NumberOfHandedOverSoundAssets; }
+    int getNumberOfHandedOverSoundAssets() const { return m_numberOfHandedOverSoundAssets; }
+    void increaseNumberOfHandedOverSoundAssets() { ++m_numberOfHandedOverSoundAssets; }
     // Registers a music stream that is played from its file.
     virtual void addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath);
-    QMap<QString, QString> getUncompressedMusicFiles() const { return m_UncompressedMusicFiles; }
+    QMap<QString, QString> getUncompressedMusicFiles() const { return m_uncompressedMusicFiles; }
 
 private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;
     std::shared_ptr<TSoundDecompressorThreadpool> m_pSoundDecompressor;
-    int m_NumberOfHandedOverSoundAssets = 0;
-    QMap<QString, QString> m_UncompressedMusicFiles;
+    int m_numberOfHandedOverSoundAssets = 0;
+    QMap<QString, QString> m_uncompressedMusicFiles;
 };
 
 }  // namespace marok::sound

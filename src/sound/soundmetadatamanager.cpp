@@ -3,7 +3,8 @@
 namespace marok::sound {
 
 TSoundMetadataManager::TSoundMetadataManager(float DelayMultiplier, QObject* pParent)
-    : QObject(pParent), m_DelayMultiplier(DelayMultiplier)
+    : QObject(pParent)
+    , m_delayMultiplier(DelayMultiplier)
 {
 }
 
@@ -12,7 +13,7 @@ TSoundMetadataManager::~TSoundMetadataManager() = default;
 void TSoundMetadataManager::readSoundMetadata(const QByteArray& Data, const marok::assets::TAsset& Asset)
 {
     Q_UNUSED(Data)
-    m_ReadMetadataAssets.append(Asset.m_Filename);
+    m_readMetadataAssets.append(Asset.m_Filename);
 }
 
 }  // namespace marok::sound

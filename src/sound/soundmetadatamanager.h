@@ -23,16 +23,16 @@ public:
     // it names through newAssetDataToLoad, join this operation with the sound subsystem.
     virtual void readSoundMetadata(const QByteArray& Data, const marok::assets::TAsset& Asset);
 
-    float getDelayMultiplier() const { return m_DelayMultiplier; }
-    QStringList getReadMetadataAssets() const { return m_ReadMetadataAssets; }
+    float getDelayMultiplier() const { return m_delayMultiplier; }
+    QStringList getReadMetadataAssets() const { return m_readMetadataAssets; }
 
 Q_SIGNALS:
     // A sound file to load: type 10 (effect) or 11 (stream).
     void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
 
 private:
-    const float m_DelayMultiplier;
-    QStringList m_ReadMetadataAssets;
+    const float m_delayMultiplier;
+    QStringList m_readMetadataAssets;
 };
 
 }  // namespace marok::sound

@@ -6,7 +6,9 @@ namespace marok::sound {
 
 TSoundPlayerManager::TSoundPlayerManager(int PlayerCount, std::shared_ptr<TSoundConfiguration> pSoundConfiguration,
                                          QObject* pParent)
-    : QObject(pParent), m_PlayerCount(PlayerCount), m_pSoundConfiguration(std::move(pSoundConfiguration))
+    : QObject(pParent)
+    , m_playerCount(PlayerCount)
+    , m_pSoundConfiguration(std::move(pSoundConfiguration))
 {
 }
 

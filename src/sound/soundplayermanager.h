@@ -18,10 +18,10 @@ public:
                         QObject* pParent = nullptr);
     ~TSoundPlayerManager() override;
 
-    int getPlayerCount() const { return m_PlayerCount; }
+    int getPlayerCount() const { return m_playerCount; }
 
 private:
-    const int m_PlayerCount;
+    const int m_playerCount;
     std::shared_ptr<TSoundConfiguration> m_pSoundConfiguration;
 };
 

@@ -12,6 +12,8 @@ TSoundProtocolMessageHandler::TSoundProtocolMessageHandler(std::shared_ptr<TSoun
 TSoundProtocolMessageHandler::~TSoundProtocolMessageHandler() = default;
 
 void TSoundProtocolMessageHandler::handleSoundTriggerMessage(
-    const marok::protobuf::protocol::GameserverMessageSoundTrigger&) {}
+    const marok::protobuf::protocol::GameserverMessageSoundTrigger&)
+{
+}
 
 }  // namespace marok::sound

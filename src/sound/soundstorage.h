@@ -11,7 +11,9 @@ namespace marok::sound {
 
 // The effect sounds of the session waiting to be played: those due now and those held back
 // by the impact delay.
-class TSoundStorage : public QObject, public ::shared::INextFrameUpdatable
+class TSoundStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

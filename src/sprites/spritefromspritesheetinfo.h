@@ -11,13 +11,13 @@ namespace marok::sprites {
 // groups and sprite infos that draw it.
 struct TSpriteFromSpritesheetInfo
 {
-    quint32 m_SpriteID = 0;
-    TSpritesheetID m_SpritesheetID;
-    QRect m_Rect;
-    int m_Width = 0;
-    int m_Height = 0;
+    quint32 m_spriteID = 0;
+    TSpritesheetID m_spritesheetID;
+    QRect m_rect;
+    int m_width = 0;
+    int m_height = 0;
     // Drawn without an alpha channel.
-    bool m_Opaque = false;
+    bool m_opaque = false;
 };
 
 }  // namespace marok::sprites

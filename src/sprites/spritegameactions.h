@@ -23,7 +23,8 @@ public:
 
 protected:
     TGameActionWithSpriteIdentifier(int typeId, std::unique_ptr<marok::sprites::ISpriteIdentifier> pSpriteIdentifier)
-        : TGameActionSimple(typeId), m_pSpriteIdentifier(std::move(pSpriteIdentifier))
+        : TGameActionSimple(typeId)
+        , m_pSpriteIdentifier(std::move(pSpriteIdentifier))
     {
     }
 
@@ -36,7 +37,8 @@ class TGameActionRemoveSpriteIdentifierFromCache : public TGameActionWithSpriteI
 {
 public:
     static constexpr int TYPE_ID = 276;
-    explicit TGameActionRemoveSpriteIdentifierFromCache(std::unique_ptr<marok::sprites::ISpriteIdentifier> pSpriteIdentifier)
+    explicit TGameActionRemoveSpriteIdentifierFromCache(
+        std::unique_ptr<marok::sprites::ISpriteIdentifier> pSpriteIdentifier)
         : TGameActionWithSpriteIdentifier(TYPE_ID, std::move(pSpriteIdentifier))
     {
     }
@@ -58,7 +60,8 @@ public:
     static constexpr int TYPE_ID = 278;
     TGameActionSpriteResolved(std::unique_ptr<marok::sprites::ISpriteIdentifier> pSpriteIdentifier,
                               std::shared_ptr<marok::sprites::TSprite> pSprite)
-        : TGameActionWithSpriteIdentifier(TYPE_ID, std::move(pSpriteIdentifier)), m_pSprite(std::move(pSprite))
+        : TGameActionWithSpriteIdentifier(TYPE_ID, std::move(pSpriteIdentifier))
+        , m_pSprite(std::move(pSprite))
     {
     }
     std::shared_ptr<marok::sprites::TSprite> getSprite() const { return m_pSprite; }

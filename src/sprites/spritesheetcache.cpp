@@ -5,7 +5,7 @@
 namespace marok::sprites {
 
 TSpritesheetCache::TSpritesheetCache(quint32 capacity)
-    : m_Capacity(capacity)
+    : m_capacity(capacity)
 {
 }
 
@@ -13,7 +13,7 @@ TSpritesheetCache::~TSpritesheetCache() = default;
 
 void TSpritesheetCache::insert(const TSpritesheetID& spritesheetID, std::shared_ptr<QImage> pSpritesheet)
 {
-    if (m_Entries.size() >= std::max<quint32>(m_Capacity, 1))
+    if (m_Entries.size() >= std::max<quint32>(m_capacity, 1))
         m_Entries.pop_front();
     m_Entries.push_back(TEntry{spritesheetID, std::move(pSpritesheet)});
 }

@@ -30,13 +30,13 @@ public:
     virtual std::shared_ptr<QImage> get(const TSpritesheetID& spritesheetID);
 
     // The number of decoded spritesheets the cache holds at most, fixed at construction.
-    quint32 getCapacity() const { return m_Capacity; }
+    quint32 getCapacity() const { return m_capacity; }
     std::size_t size() const { return m_Entries.size(); }
 
 private:
     struct TEntry
     {
-        TSpritesheetID m_SpritesheetID;
+        TSpritesheetID m_spritesheetID;
         std::shared_ptr<QImage> m_pSpritesheet;
     };
     struct TIDHash
@@ -48,9 +48,9 @@ private:
         boost::multi_index::indexed_by<
             boost::multi_index::sequenced<>,
             boost::multi_index::hashed_unique<
-                boost::multi_index::member<TEntry, TSpritesheetID, &TEntry::m_SpritesheetID>, TIDHash>>>;
+                boost::multi_index::member<TEntry, TSpritesheetID, &TEntry::m_spritesheetID>, TIDHash>>>;
 
-    const quint32 m_Capacity;
+    const quint32 m_capacity;
     TEntries m_Entries;
 };
 

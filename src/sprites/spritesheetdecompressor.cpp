@@ -41,18 +41,18 @@ TSpritesheetPointer decodeCompressedSpritesheet(const ::shared::TReadOnlyMemoryB
 }
 
 TSpritesheetDecompressorConcurrentException::TSpritesheetDecompressorConcurrentException(const std::exception& error)
-    : m_Text(error.what())
+    : m_text(error.what())
 {
 }
 
 TSpritesheetDecompressorConcurrentException::TSpritesheetDecompressorConcurrentException(std::string text)
-    : m_Text(std::move(text))
+    : m_text(std::move(text))
 {
 }
 
 const char* TSpritesheetDecompressorConcurrentException::what() const noexcept
 {
-    return m_Text.c_str();
+    return m_text.c_str();
 }
 
 void TSpritesheetDecompressorConcurrentException::raise() const

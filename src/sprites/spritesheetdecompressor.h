@@ -49,7 +49,7 @@ public:
     TSpritesheetDecompressorConcurrentException* clone() const override;
 
 private:
-    std::string m_Text;
+    std::string m_text;
 };
 
 // Turns a compressed sheet into a decoded one and announces the result.

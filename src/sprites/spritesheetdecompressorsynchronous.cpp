@@ -11,8 +11,8 @@ TSpritesheetDecompressorSynchronous::TSpritesheetDecompressorSynchronous(QObject
 
 TSpritesheetDecompressorSynchronous::~TSpritesheetDecompressorSynchronous() = default;
 
-void TSpritesheetDecompressorSynchronous::decompress(marok::sprites::TSpritesheetID SpritesheetID,
-                                                     marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet)
+void TSpritesheetDecompressorSynchronous::decompress(
+    marok::sprites::TSpritesheetID SpritesheetID, marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
     TSpritesheetPointer pResult;
     if (pCompressedSpritesheet)

@@ -36,8 +36,8 @@ TSpritesheetDecompressorThreadpool::TSpritesheetDecompressorThreadpool(QObject* 
 
 TSpritesheetDecompressorThreadpool::~TSpritesheetDecompressorThreadpool() = default;
 
-void TSpritesheetDecompressorThreadpool::decompress(marok::sprites::TSpritesheetID SpritesheetID,
-                                                    marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet)
+void TSpritesheetDecompressorThreadpool::decompress(
+    marok::sprites::TSpritesheetID SpritesheetID, marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
     auto* pWatcher = new QFutureWatcher<TSpritesheetPointer>(this);
     // The watcher is a child: when this object goes first, the handler goes with it and a
@@ -58,8 +58,8 @@ void TSpritesheetDecompressorThreadpool::decompress(marok::sprites::TSpritesheet
         pWatcher->deleteLater();
         Q_EMIT decompressingSpritesheetFinished(SpritesheetID, pResult);
     });
-    pWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), decodeOnPoolThread,
-                                          std::move(pCompressedSpritesheet)));
+    pWatcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), decodeOnPoolThread, std::move(pCompressedSpritesheet)));
 }
 
 }  // namespace marok::sprites

@@ -34,33 +34,34 @@ TSpritesheetManager::~TSpritesheetManager() = default;
 void TSpritesheetManager::addCompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID,
                                                    marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet)
 {
-    QMutexLocker locker(&m_Mutex);
-    m_CompressedSpritesheets.insert(SpritesheetID, std::move(pCompressedSpritesheet));
+    QMutexLocker locker(&m_mutex);
+    m_compressedSpritesheets.insert(SpritesheetID, std::move(pCompressedSpritesheet));
 }
 
 void TSpritesheetManager::storeDecompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID,
                                                        marok::sprites::TSpritesheetPointer pDecompressedSpritesheet)
 {
-    QMutexLocker locker(&m_Mutex);
+    QMutexLocker locker(&m_mutex);
     m_pCache->insert(SpritesheetID, std::move(pDecompressedSpritesheet));
-    const TCompressedSpritesheetPointer pDecoded = m_SpritesheetsInDecoding.take(SpritesheetID);
+    const TCompressedSpritesheetPointer pDecoded = m_spritesheetsInDecoding.take(SpritesheetID);
     // A sheet delivered again while the old one was decoding is the newer one: it stays.
-    if (pDecoded && !m_CompressedSpritesheets.contains(SpritesheetID))
-        m_CompressedSpritesheets.insert(SpritesheetID, pDecoded);
+    if (pDecoded && !m_compressedSpritesheets.contains(SpritesheetID))
+        m_compressedSpritesheets.insert(SpritesheetID, pDecoded);
 }
 
-marok::sprites::TSpritesheetPointer TSpritesheetManager::getSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID)
+marok::sprites::TSpritesheetPointer TSpritesheetManager::getSpritesheet(
+    const marok::sprites::TSpritesheetID& SpritesheetID)
 {
     TSpritesheetPointer pResult;
     TCompressedSpritesheetPointer pToDecode;
     {
-        QMutexLocker locker(&m_Mutex);
+        QMutexLocker locker(&m_mutex);
         pResult = m_pCache->get(SpritesheetID);
         if (pResult)
             return pResult;
-        pToDecode = m_CompressedSpritesheets.take(SpritesheetID);
+        pToDecode = m_compressedSpritesheets.take(SpritesheetID);
         if (pToDecode)
-            m_SpritesheetsInDecoding.insert(SpritesheetID, pToDecode);
+            m_spritesheetsInDecoding.insert(SpritesheetID, pToDecode);
     }
     if (!pToDecode) {
         Q_EMIT spritesheetMissing(SpritesheetID);
@@ -78,22 +79,22 @@ marok::sprites::TSpritesheetPointer TSpritesheetManager::getSpritesheet(const ma
     }
     // A decoder that works in the calling thread has stored the sheet by now; one that works
     // in the background has not, and this answers null.
-    QMutexLocker locker(&m_Mutex);
+    QMutexLocker locker(&m_mutex);
     return m_pCache->get(SpritesheetID);
 }
 
 bool TSpritesheetManager::hasCompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID) const
 {
-    QMutexLocker locker(&m_Mutex);
-    return m_CompressedSpritesheets.contains(SpritesheetID) || m_SpritesheetsInDecoding.contains(SpritesheetID);
+    QMutexLocker locker(&m_mutex);
+    return m_compressedSpritesheets.contains(SpritesheetID) || m_spritesheetsInDecoding.contains(SpritesheetID);
 }
 
 int TSpritesheetManager::compressedSpritesheetCount() const
 {
-    QMutexLocker locker(&m_Mutex);
-    int count = m_CompressedSpritesheets.size();
-    for (auto it = m_SpritesheetsInDecoding.cbegin(); it != m_SpritesheetsInDecoding.cend(); ++it)
-        if (!m_CompressedSpritesheets.contains(it.key()))
+    QMutexLocker locker(&m_mutex);
+    int count = m_compressedSpritesheets.size();
+    for (auto it = m_spritesheetsInDecoding.cbegin(); it != m_spritesheetsInDecoding.cend(); ++it)
+        if (!m_compressedSpritesheets.contains(it.key()))
             ++count;
     return count;
 }

@@ -58,10 +58,10 @@ public Q_SLOTS:
 
 private:
     std::shared_ptr<TSpritesheetDecompressor> m_pDecompressor;
-    QMap<QString, TCompressedSpritesheetPointer> m_CompressedSpritesheets;
-    QMap<QString, TCompressedSpritesheetPointer> m_SpritesheetsInDecoding;
+    QMap<QString, TCompressedSpritesheetPointer> m_compressedSpritesheets;
+    QMap<QString, TCompressedSpritesheetPointer> m_spritesheetsInDecoding;
     std::shared_ptr<TSpritesheetCache> m_pCache;
-    mutable QMutex m_Mutex;
+    mutable QMutex m_mutex;
 };
 
 // The placeholder of a sheet that could not be decoded: 384 x 384, magenta, premultiplied.

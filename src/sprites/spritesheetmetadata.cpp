@@ -32,12 +32,12 @@ TSpritesheetMetadata TSpritesheetMetadata::invalid()
 
 bool TSpritesheetMetadata::operator==(const TSpritesheetMetadata& other) const
 {
-    return m_SpritesheetID == other.m_SpritesheetID && m_FirstSpriteID == other.m_FirstSpriteID
-        && m_LastSpriteID == other.m_LastSpriteID && m_SpriteType == other.m_SpriteType;
+    return m_spritesheetID == other.m_spritesheetID && m_firstSpriteID == other.m_firstSpriteID
+        && m_lastSpriteID == other.m_lastSpriteID && m_spriteType == other.m_spriteType;
 }
 
 TSpritesheetsMetadataManager::TSpritesheetsMetadataManager()
-    : m_LastLookup(TSpritesheetMetadata::invalid())
+    : m_lastLookup(TSpritesheetMetadata::invalid())
 {
 }
 
@@ -45,39 +45,40 @@ TSpritesheetsMetadataManager::~TSpritesheetsMetadataManager() = default;
 
 void TSpritesheetsMetadataManager::addSpritesheet(const TSpritesheetMetadata& metadata)
 {
-    if (!m_SpritesheetIds.insert(metadata.m_SpritesheetID).second)
+    if (!m_spritesheetIds.insert(metadata.m_spritesheetID).second)
         throw std::invalid_argument("Spritesheet already stored");
-    const auto position = std::upper_bound(
-        m_Metadata.begin(), m_Metadata.end(), metadata.m_FirstSpriteID,
-        [](quint32 first, const std::shared_ptr<TSpritesheetMetadata>& stored) { return first < stored->m_FirstSpriteID; });
-    m_Metadata.insert(position, std::make_shared<TSpritesheetMetadata>(metadata));
+    const auto position = std::upper_bound(m_metadata.begin(), m_metadata.end(), metadata.m_firstSpriteID,
+                                           [](quint32 first, const std::shared_ptr<TSpritesheetMetadata>& stored) {
+                                               return first < stored->m_firstSpriteID;
+                                           });
+    m_metadata.insert(position, std::make_shared<TSpritesheetMetadata>(metadata));
     // A remembered answer must not outlive a change of the index it came from.
-    m_LastLookup = TSpritesheetMetadata::invalid();
+    m_lastLookup = TSpritesheetMetadata::invalid();
 }
 
 std::vector<TSpritesheetID> TSpritesheetsMetadataManager::getSpritesheetIds() const
 {
     std::vector<TSpritesheetID> ids;
-    ids.reserve(m_Metadata.size());
-    for (const auto& metadata : m_Metadata)
-        ids.push_back(metadata->m_SpritesheetID);
+    ids.reserve(m_metadata.size());
+    for (const auto& metadata : m_metadata)
+        ids.push_back(metadata->m_spritesheetID);
     return ids;
 }
 
 TSpritesheetID TSpritesheetsMetadataManager::getSpritesheetIdForSprite(quint32 spriteID)
 {
-    return getSpritesheetMetadataForSprite(spriteID).m_SpritesheetID;
+    return getSpritesheetMetadataForSprite(spriteID).m_spritesheetID;
 }
 
 TSpritesheetMetadata TSpritesheetsMetadataManager::getSpritesheetMetadataForSprite(quint32 spriteID)
 {
-    if (m_LastLookup.m_FirstSpriteID <= spriteID && spriteID <= m_LastLookup.m_LastSpriteID)
-        return m_LastLookup;
+    if (m_lastLookup.m_firstSpriteID <= spriteID && spriteID <= m_lastLookup.m_lastSpriteID)
+        return m_lastLookup;
     const auto found = std::lower_bound(
-        m_Metadata.begin(), m_Metadata.end(), spriteID,
-        [](const std::shared_ptr<TSpritesheetMetadata>& stored, quint32 id) { return stored->m_LastSpriteID < id; });
-    m_LastLookup = found == m_Metadata.end() ? TSpritesheetMetadata::invalid() : **found;
-    return m_LastLookup;
+        m_metadata.begin(), m_metadata.end(), spriteID,
+        [](const std::shared_ptr<TSpritesheetMetadata>& stored, quint32 id) { return stored->m_lastSpriteID < id; });
+    m_lastLookup = found == m_metadata.end() ? TSpritesheetMetadata::invalid() : **found;
+    return m_lastLookup;
 }
 
 bool TSpritesheetsMetadataManager::hasExtendedSpritesheetLayout() const

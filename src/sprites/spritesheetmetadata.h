@@ -29,10 +29,10 @@ QSize spriteSizeForType(int spriteType);
 // holds and the type (size) of its sprites.
 struct TSpritesheetMetadata
 {
-    TSpritesheetID m_SpritesheetID;
-    quint32 m_FirstSpriteID = 0;
-    quint32 m_LastSpriteID = 0;
-    int m_SpriteType = 0;
+    TSpritesheetID m_spritesheetID;
+    quint32 m_firstSpriteID = 0;
+    quint32 m_lastSpriteID = 0;
+    int m_spriteType = 0;
 
     // {INVALID_SPRITESHEET_ID, all bits set, all bits set, type 0}: no sheet holds the sprite.
     static TSpritesheetMetadata invalid();
@@ -65,9 +65,9 @@ public:
     virtual bool hasExtendedSpritesheetLayout() const;
 
 private:
-    std::set<TSpritesheetID> m_SpritesheetIds;
-    std::vector<std::shared_ptr<TSpritesheetMetadata>> m_Metadata;
-    TSpritesheetMetadata m_LastLookup;
+    std::set<TSpritesheetID> m_spritesheetIds;
+    std::vector<std::shared_ptr<TSpritesheetMetadata>> m_metadata;
+    TSpritesheetMetadata m_lastLookup;
 };
 
 using TSpritesMetadataManagerPointer = std::shared_ptr<TSpritesheetsMetadataManager>;

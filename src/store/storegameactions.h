@@ -13,10 +13,15 @@ class TGameActionOpenStore : public TGameActionSimple
 public:
     static constexpr int TYPE_ID = 223;
     explicit TGameActionOpenStore(const marok::store::TStoreOpenParameters& parameters)
-        : TGameActionSimple(TYPE_ID), m_openType(parameters.openType), m_categoryDeeplink(parameters.categoryDeeplink),
-          m_categoryNameOrSearchText(parameters.categoryNameOrSearchText), m_filterName(parameters.filterName),
-          m_offerDeeplink(parameters.offerDeeplink), m_offerId(parameters.offerId), m_sortOrder(parameters.sortOrder),
-          m_deeplinkSource(parameters.deeplinkSource)
+        : TGameActionSimple(TYPE_ID)
+        , m_openType(parameters.openType)
+        , m_categoryDeeplink(parameters.categoryDeeplink)
+        , m_categoryNameOrSearchText(parameters.categoryNameOrSearchText)
+        , m_filterName(parameters.filterName)
+        , m_offerDeeplink(parameters.offerDeeplink)
+        , m_offerId(parameters.offerId)
+        , m_sortOrder(parameters.sortOrder)
+        , m_deeplinkSource(parameters.deeplinkSource)
     {
     }
     marok::store::TStoreOpenParameters getParameters() const

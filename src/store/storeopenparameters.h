@@ -57,9 +57,9 @@ struct TStoreOpenParameters
     bool operator==(const TStoreOpenParameters& other) const
     {
         return openType == other.openType && categoryDeeplink == other.categoryDeeplink
-               && categoryNameOrSearchText == other.categoryNameOrSearchText && filterName == other.filterName
-               && offerDeeplink == other.offerDeeplink && offerId == other.offerId
-               && sortOrder == other.sortOrder && deeplinkSource == other.deeplinkSource;
+            && categoryNameOrSearchText == other.categoryNameOrSearchText && filterName == other.filterName
+            && offerDeeplink == other.offerDeeplink && offerId == other.offerId && sortOrder == other.sortOrder
+            && deeplinkSource == other.deeplinkSource;
     }
     bool operator!=(const TStoreOpenParameters& other) const { return !(*this == other); }
 

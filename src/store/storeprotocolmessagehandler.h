@@ -33,7 +33,7 @@ class GameserverMessageStoreSuccess;
 class GameserverMessageTransactionDetails;
 class GameserverMessageTransactionHistory;
 class GameserverMessageUpdatingShopBalance;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::store {
 

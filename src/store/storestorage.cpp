@@ -2,7 +2,10 @@
 
 namespace marok::store {
 
-TStoreStorage::TStoreStorage(QObject* pParent) : QObject(pParent) {}
+TStoreStorage::TStoreStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TStoreStorage::~TStoreStorage() = default;
 

@@ -3,8 +3,7 @@
 namespace marok::teamfinder {
 
 TTeamFinderProtocolMessageHandler::TTeamFinderProtocolMessageHandler(
-    std::shared_ptr<TTeamFinderStorage> pTeamFinderStorage,
-    QObject* pParent)
+    std::shared_ptr<TTeamFinderStorage> pTeamFinderStorage, QObject* pParent)
     : QObject(pParent)
     , m_pTeamFinderStorage(std::move(pTeamFinderStorage))
 {
@@ -13,10 +12,14 @@ TTeamFinderProtocolMessageHandler::TTeamFinderProtocolMessageHandler(
 TTeamFinderProtocolMessageHandler::~TTeamFinderProtocolMessageHandler() = default;
 
 void TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage(
-    const marok::protobuf::protocol::GameserverMessageTeamFinderTeamLeader&) {}
+    const marok::protobuf::protocol::GameserverMessageTeamFinderTeamLeader&)
+{
+}
 
 void TTeamFinderProtocolMessageHandler::handleTeamFinderTeamMemberMessage(
-    const marok::protobuf::protocol::GameserverMessageTeamFinderTeamMember&) {}
+    const marok::protobuf::protocol::GameserverMessageTeamFinderTeamMember&)
+{
+}
 
 void TTeamFinderProtocolMessageHandler::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
 {

@@ -16,7 +16,7 @@ class GameclientMessageTeamFinderAssembleTeam;
 class GameclientMessageTeamFinderJoinTeam;
 class GameserverMessageTeamFinderTeamLeader;
 class GameserverMessageTeamFinderTeamMember;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::teamfinder {
 

@@ -2,7 +2,10 @@
 
 namespace marok::teamfinder {
 
-TTeamFinderStorage::TTeamFinderStorage(QObject* pParent) : QObject(pParent) {}
+TTeamFinderStorage::TTeamFinderStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TTeamFinderStorage::~TTeamFinderStorage() = default;
 

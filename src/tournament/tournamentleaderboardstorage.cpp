@@ -2,7 +2,10 @@
 
 namespace marok::tournament {
 
-TTournamentLeaderboardStorage::TTournamentLeaderboardStorage(QObject* pParent) : QObject(pParent) {}
+TTournamentLeaderboardStorage::TTournamentLeaderboardStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TTournamentLeaderboardStorage::~TTournamentLeaderboardStorage() = default;
 

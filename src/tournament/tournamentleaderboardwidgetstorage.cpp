@@ -2,7 +2,10 @@
 
 namespace marok::tournament {
 
-TTournamentLeaderboardWidgetStorage::TTournamentLeaderboardWidgetStorage(QObject* pParent) : QObject(pParent) {}
+TTournamentLeaderboardWidgetStorage::TTournamentLeaderboardWidgetStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TTournamentLeaderboardWidgetStorage::~TTournamentLeaderboardWidgetStorage() = default;
 

@@ -5,8 +5,7 @@ namespace marok::tournament {
 TTournamentProtocolMessageHandler::TTournamentProtocolMessageHandler(
     std::shared_ptr<TTournamentInformationStorage> pTournamentInformationStorage,
     std::shared_ptr<TTournamentLeaderboardStorage> pTournamentLeaderboardStorage,
-    std::shared_ptr<TTournamentLeaderboardWidgetStorage> pTournamentLeaderboardWidgetStorage,
-    QObject* pParent)
+    std::shared_ptr<TTournamentLeaderboardWidgetStorage> pTournamentLeaderboardWidgetStorage, QObject* pParent)
     : QObject(pParent)
     , m_pTournamentInformationStorage(std::move(pTournamentInformationStorage))
     , m_pTournamentLeaderboardStorage(std::move(pTournamentLeaderboardStorage))
@@ -17,15 +16,22 @@ TTournamentProtocolMessageHandler::TTournamentProtocolMessageHandler(
 TTournamentProtocolMessageHandler::~TTournamentProtocolMessageHandler() = default;
 
 void TTournamentProtocolMessageHandler::handleTournamentInformationMessage(
-    const marok::protobuf::protocol::GameserverMessageTournamentInformation&) {}
+    const marok::protobuf::protocol::GameserverMessageTournamentInformation&)
+{
+}
 
 void TTournamentProtocolMessageHandler::handleTournamentLeaderboardMessage(
-    const marok::protobuf::protocol::GameserverMessageTournamentLeaderboard&) {}
+    const marok::protobuf::protocol::GameserverMessageTournamentLeaderboard&)
+{
+}
 
 void TTournamentProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
-void TTournamentProtocolMessageHandler::handleMessageMessage(
-    const marok::protobuf::protocol::GameserverMessageMessage&) {}
+void TTournamentProtocolMessageHandler::handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage&)
+{
+}
 
 }  // namespace marok::tournament

@@ -11,7 +11,7 @@ namespace marok::tournament {
 class TTournamentInformationStorage;
 class TTournamentLeaderboardStorage;
 class TTournamentLeaderboardWidgetStorage;
-}
+}  // namespace marok::tournament
 namespace marok::protobuf::protocol {
 class GameclientMessageClaimTournamentReward;
 class GameclientMessageSubscribeToUpdates;
@@ -22,7 +22,7 @@ class GameserverMessageMessage;
 class GameserverMessageResourceBalance;
 class GameserverMessageTournamentInformation;
 class GameserverMessageTournamentLeaderboard;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::tournament {
 

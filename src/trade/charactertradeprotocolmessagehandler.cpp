@@ -3,8 +3,7 @@
 namespace marok::trade {
 
 TCharacterTradeProtocolMessageHandler::TCharacterTradeProtocolMessageHandler(
-    std::shared_ptr<TCharacterTradeStorage> pCharacterTradeStorage,
-    QObject* pParent)
+    std::shared_ptr<TCharacterTradeStorage> pCharacterTradeStorage, QObject* pParent)
     : QObject(pParent)
     , m_pCharacterTradeStorage(std::move(pCharacterTradeStorage))
 {
@@ -13,6 +12,8 @@ TCharacterTradeProtocolMessageHandler::TCharacterTradeProtocolMessageHandler(
 TCharacterTradeProtocolMessageHandler::~TCharacterTradeProtocolMessageHandler() = default;
 
 void TCharacterTradeProtocolMessageHandler::handleCharacterTradeConfigurationMessage(
-    const marok::protobuf::protocol::GameserverMessageCharacterTradeConfiguration&) {}
+    const marok::protobuf::protocol::GameserverMessageCharacterTradeConfiguration&)
+{
+}
 
 }  // namespace marok::trade

@@ -10,7 +10,7 @@ class TCharacterTradeStorage;
 namespace marok::protobuf::protocol {
 class GameclientMessageCharacterTradeConfigurationAction;
 class GameserverMessageCharacterTradeConfiguration;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::trade {
 

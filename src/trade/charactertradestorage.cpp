@@ -2,7 +2,10 @@
 
 namespace marok::trade {
 
-TCharacterTradeStorage::TCharacterTradeStorage(QObject* pParent) : QObject(pParent) {}
+TCharacterTradeStorage::TCharacterTradeStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TCharacterTradeStorage::~TCharacterTradeStorage() = default;
 

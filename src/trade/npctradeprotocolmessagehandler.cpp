@@ -5,8 +5,7 @@ namespace marok::trade {
 TNPCTradeProtocolMessageHandler::TNPCTradeProtocolMessageHandler(
     std::shared_ptr<TNPCTradeStorage> pNPCTradeStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pNPCTradeStorage(std::move(pNPCTradeStorage))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
@@ -16,18 +15,25 @@ TNPCTradeProtocolMessageHandler::TNPCTradeProtocolMessageHandler(
 
 TNPCTradeProtocolMessageHandler::~TNPCTradeProtocolMessageHandler() = default;
 
-void TNPCTradeProtocolMessageHandler::handleNPCOfferMessage(
-    const marok::protobuf::protocol::GameserverMessageNPCOffer&) {}
+void TNPCTradeProtocolMessageHandler::handleNPCOfferMessage(const marok::protobuf::protocol::GameserverMessageNPCOffer&)
+{
+}
 
 void TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage(
-    const marok::protobuf::protocol::GameserverMessagePlayerGoods&) {}
+    const marok::protobuf::protocol::GameserverMessagePlayerGoods&)
+{
+}
 
 void TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&) {}
+    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
+{
+}
 
 void TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseNPCTrade&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseNPCTrade&)
+{
+}
 
-void TNPCTradeProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) {}
+void TNPCTradeProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
 
 }  // namespace marok::trade

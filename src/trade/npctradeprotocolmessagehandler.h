@@ -24,7 +24,7 @@ class GameserverMessageDead;
 class GameserverMessageNPCOffer;
 class GameserverMessagePlayerGoods;
 class GameserverMessageResourceBalance;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::trade {
 
@@ -37,8 +37,7 @@ public:
     TNPCTradeProtocolMessageHandler(
         std::shared_ptr<TNPCTradeStorage> pNPCTradeStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TNPCTradeProtocolMessageHandler() override;
 
     std::shared_ptr<TNPCTradeStorage> getNPCTradeStorage() const { return m_pNPCTradeStorage; }

@@ -4,8 +4,7 @@ namespace marok::trade {
 
 TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::TPlayerData> pPlayerData,
                                    std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
-                                   std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions,
-                                   QObject* pParent)
+                                   std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent)
     : QObject(pParent)
     , m_pPlayerData(std::move(pPlayerData))
     , m_pInventoryContainer(std::move(pInventoryContainer))

@@ -24,8 +24,7 @@ class TNPCTradeStorage : public QObject
 public:
     TNPCTradeStorage(std::shared_ptr<marok::game::TPlayerData> pPlayerData,
                      std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
-                     std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions,
-                     QObject* pParent = nullptr);
+                     std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent = nullptr);
     ~TNPCTradeStorage() override;
 
     std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }

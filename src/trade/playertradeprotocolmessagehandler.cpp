@@ -5,8 +5,7 @@ namespace marok::trade {
 TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(
     std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    QObject* pParent)
+    std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
     : QObject(pParent)
     , m_pPlayerTradeStorage(std::move(pPlayerTradeStorage))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
@@ -17,12 +16,18 @@ TPlayerTradeProtocolMessageHandler::TPlayerTradeProtocolMessageHandler(
 TPlayerTradeProtocolMessageHandler::~TPlayerTradeProtocolMessageHandler() = default;
 
 void TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage(
-    const marok::protobuf::protocol::GameserverMessageOwnOffer&) {}
+    const marok::protobuf::protocol::GameserverMessageOwnOffer&)
+{
+}
 
 void TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage(
-    const marok::protobuf::protocol::GameserverMessageCounterOffer&) {}
+    const marok::protobuf::protocol::GameserverMessageCounterOffer&)
+{
+}
 
 void TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage(
-    const marok::protobuf::protocol::GameserverMessageCloseTrade&) {}
+    const marok::protobuf::protocol::GameserverMessageCloseTrade&)
+{
+}
 
 }  // namespace marok::trade

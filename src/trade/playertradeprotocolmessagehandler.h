@@ -21,7 +21,7 @@ class GameclientMessageRejectTrade;
 class GameserverMessageCloseTrade;
 class GameserverMessageCounterOffer;
 class GameserverMessageOwnOffer;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::trade {
 
@@ -34,8 +34,7 @@ public:
     TPlayerTradeProtocolMessageHandler(
         std::shared_ptr<TPlayerTradeStorage> pPlayerTradeStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        QObject* pParent = nullptr);
+        std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TPlayerTradeProtocolMessageHandler() override;
 
     std::shared_ptr<TPlayerTradeStorage> getPlayerTradeStorage() const { return m_pPlayerTradeStorage; }

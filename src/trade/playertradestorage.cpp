@@ -2,7 +2,10 @@
 
 namespace marok::trade {
 
-TPlayerTradeStorage::TPlayerTradeStorage(QObject* pParent) : QObject(pParent) {}
+TPlayerTradeStorage::TPlayerTradeStorage(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TPlayerTradeStorage::~TPlayerTradeStorage() = default;
 

@@ -2,11 +2,16 @@
 
 namespace marok::tutorial {
 
-TTutorialProtocolMessageHandler::TTutorialProtocolMessageHandler(QObject* pParent) : QObject(pParent) {}
+TTutorialProtocolMessageHandler::TTutorialProtocolMessageHandler(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TTutorialProtocolMessageHandler::~TTutorialProtocolMessageHandler() = default;
 
 void TTutorialProtocolMessageHandler::handleTutorialHintMessage(
-    const marok::protobuf::protocol::GameserverMessageTutorialHint&) {}
+    const marok::protobuf::protocol::GameserverMessageTutorialHint&)
+{
+}
 
 }  // namespace marok::tutorial

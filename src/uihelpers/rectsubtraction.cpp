@@ -22,13 +22,13 @@ void subtractRect(std::vector<QRectF>& rectangles, const QRectF& removed)
                 result.push_back(rectangle);
             continue;
         }
-        const QRectF pieces[] = {
-            {rectangle.x(), rectangle.y(), overlap.x() - rectangle.x(), rectangle.height()},
-            {overlap.x() + overlap.width(), rectangle.y(), rectangle.x() + rectangle.width() - (overlap.x() + overlap.width()),
-             rectangle.height()},
-            {overlap.x(), rectangle.y(), overlap.width(), overlap.y() - rectangle.y()},
-            {overlap.x(), overlap.y() + overlap.height(), overlap.width(),
-             rectangle.y() + rectangle.height() - (overlap.y() + overlap.height())}};
+        const QRectF pieces[] = {{rectangle.x(), rectangle.y(), overlap.x() - rectangle.x(), rectangle.height()},
+                                 {overlap.x() + overlap.width(), rectangle.y(),
+                                  rectangle.x() + rectangle.width() - (overlap.x() + overlap.width()),
+                                  rectangle.height()},
+                                 {overlap.x(), rectangle.y(), overlap.width(), overlap.y() - rectangle.y()},
+                                 {overlap.x(), overlap.y() + overlap.height(), overlap.width(),
+                                  rectangle.y() + rectangle.height() - (overlap.y() + overlap.height())}};
         for (const QRectF& piece : pieces) {
             if (isNonEmpty(piece))
                 result.push_back(piece);

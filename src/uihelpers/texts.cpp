@@ -50,8 +50,7 @@ QDateTime localDateTime(quint32 secondsSinceEpoch)
 QString withServerZone(const QDateTime& serverTime, const QString& formatted)
 {
     const QTimeZone zone = game::SERVER_TIME_ZONE;
-    const QString abbreviation =
-        zone.isDaylightTime(serverTime) ? QStringLiteral("CEST") : QStringLiteral("CET");
+    const QString abbreviation = zone.isDaylightTime(serverTime) ? QStringLiteral("CEST") : QStringLiteral("CET");
     return qtTrId("%1 %2").arg(formatted, abbreviation);
 }
 
@@ -136,8 +135,7 @@ QString worldPvpTypeName(unsigned int type)
 
 QString newsCategoryText(unsigned int category)
 {
-    static const char* const TEXTS[] = {"CLIENT FEATURES", "USEFUL INFO", "GAME CONTENTS", "MAJOR UPDATES",
-                                        "SUPPORT"};
+    static const char* const TEXTS[] = {"CLIENT FEATURES", "USEFUL INFO", "GAME CONTENTS", "MAJOR UPDATES", "SUPPORT"};
     if (category >= std::size(TEXTS)) {
         qCWarning(lcTexts) << "Unknown news category" << category;
         return QString();
@@ -183,8 +181,9 @@ QString serverDateTimeText(const QDateTime& dateTime)
 QString serverDateTimeText(const QDateTime& dateTime, bool withSeconds)
 {
     const QDateTime server = toServerTime(dateTime);
-    return withServerZone(server, server.toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss")
-                                                              : QStringLiteral("yyyy-MM-dd, HH:mm")));
+    return withServerZone(
+        server,
+        server.toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss") : QStringLiteral("yyyy-MM-dd, HH:mm")));
 }
 
 QString serverShortDateTimeText(const QDateTime& dateTime)
@@ -251,10 +250,7 @@ QString daysHoursAndMinutesShortText(int minutes)
 {
     if (minutes <= 1440)
         return hoursAndMinutesShortText(minutes);
-    return qtTrId("time_days_hours_and_minutes_short")
-        .arg(minutes / 1440)
-        .arg((minutes % 1440) / 60)
-        .arg(minutes % 60);
+    return qtTrId("time_days_hours_and_minutes_short").arg(minutes / 1440).arg((minutes % 1440) / 60).arg(minutes % 60);
 }
 
 QString minutesAndSecondsShortText(qint64 seconds)
@@ -273,13 +269,15 @@ QString durationShortText(qint64 seconds)
 {
     if (seconds <= 3600)
         return minutesAndSecondsShortText(seconds);
-    return daysHoursAndMinutesShortText(static_cast<int>(std::min<qint64>(seconds / 60, std::numeric_limits<int>::max())));
+    return daysHoursAndMinutesShortText(
+        static_cast<int>(std::min<qint64>(seconds / 60, std::numeric_limits<int>::max())));
 }
 
 QString roundedUpDurationText(qint64 milliseconds)
 {
-    const quint64 seconds =
-        milliseconds <= 0 ? 0 : static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
+    const quint64 seconds = milliseconds <= 0
+        ? 0
+        : static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
     if (seconds <= 60)
         return qtTrId(seconds == 1 ? "time_second" : "time_seconds_plural").arg(seconds);
     const quint64 minutes = static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0));

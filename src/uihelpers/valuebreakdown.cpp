@@ -14,10 +14,11 @@ QString breakdown(TNumber total, TNumber base, TNumber baseWithLoyalty, const QS
     QString text = format(total) + unit + QStringLiteral(" = ") + format(base) + unit;
     if (total != baseWithLoyalty)
         text += (total > baseWithLoyalty ? QStringLiteral(" +") : QStringLiteral(" ")) + format(total - baseWithLoyalty)
-                + unit;
+            + unit;
     if (baseWithLoyalty != base)
         text += qtTrId("loyalty_bonus")
-                    .arg(baseWithLoyalty > base ? QStringLiteral("+") : QString(), format(baseWithLoyalty - base), unit);
+                    .arg(baseWithLoyalty > base ? QStringLiteral("+") : QString(), format(baseWithLoyalty - base),
+                         unit);
     return text;
 }
 

@@ -10,7 +10,9 @@
 namespace marok::worldmap {
 
 // The light of the world outside any light source, and the time a change of it takes.
-class TAmbientLightStorage : public QObject, public ::shared::INextFrameUpdatable
+class TAmbientLightStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 

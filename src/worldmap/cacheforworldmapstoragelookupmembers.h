@@ -25,8 +25,9 @@ class TWorldMapStorage;
 //       pStorage, [pStorage](const TWorldMapCoordinate& c) { return pStorage->hasGround(c); },
 //       std::vector<TWorldMapExtent>{});
 //   const bool ground = (*pHasGround)(coordinate);
-class TCacheForWorldmapStorageLookupMembers : public QObject,
-                                              public std::function<bool(const TWorldMapCoordinate&)>
+class TCacheForWorldmapStorageLookupMembers
+    : public QObject
+    , public std::function<bool(const TWorldMapCoordinate&)>
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@ TNextFrameTimestampPredictor::~TNextFrameTimestampPredictor() = default;
 
 qint64 TNextFrameTimestampPredictor::predictNextFrameTimestampMilliseconds() const
 {
-    return (m_pClock->currentTimestampMicroseconds() + m_ExpectedRenderDurationMicroseconds) / 1000;
+    return (m_pClock->currentTimestampMicroseconds() + m_expectedRenderDurationMicroseconds) / 1000;
 }
 
 }  // namespace marok::worldmap

@@ -18,14 +18,14 @@ public:
     explicit TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClock);
     virtual ~TNextFrameTimestampPredictor();
 
-    void setExpectedRenderDurationMicroseconds(qint64 duration) { m_ExpectedRenderDurationMicroseconds = duration; }
-    qint64 getExpectedRenderDurationMicroseconds() const { return m_ExpectedRenderDurationMicroseconds; }
+    void setExpectedRenderDurationMicroseconds(qint64 duration) { m_expectedRenderDurationMicroseconds = duration; }
+    qint64 getExpectedRenderDurationMicroseconds() const { return m_expectedRenderDurationMicroseconds; }
     // (clock microseconds + expected render duration) / 1000.
     qint64 predictNextFrameTimestampMilliseconds() const;
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClock;
-    qint64 m_ExpectedRenderDurationMicroseconds = 0;
+    qint64 m_expectedRenderDurationMicroseconds = 0;
 };
 
 }  // namespace marok::worldmap

@@ -60,8 +60,8 @@ std::shared_ptr<marok::creatures::TCreature> creatureOf(const TInstance& pInstan
 {
     if (!pInstance->isCreature())
         return {};
-    const auto pPlaceholder =
-        std::dynamic_pointer_cast<marok::appearances::TCreaturePlaceholderAppearanceInstance>(pInstance);
+    const auto pPlaceholder = std::dynamic_pointer_cast<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
+        pInstance);
     return pPlaceholder ? pPlaceholder->getCreature() : nullptr;
 }
 
@@ -227,8 +227,9 @@ TStackPositionAndInstance TWorldMapField::getTopUseObject() const
             ++index;
         }
     }
-    while (index > 0 && (m_appearanceInstances[index]->isCreature()
-                         || m_appearanceInstances[index]->getAppearanceType().m_liquidPool))
+    while (index > 0
+           && (m_appearanceInstances[index]->isCreature()
+               || m_appearanceInstances[index]->getAppearanceType().m_liquidPool))
         --index;
     return {quint8(index), m_appearanceInstances[index]};
 }
@@ -454,10 +455,9 @@ void TWorldMapField::updateElevations()
 void TWorldMapField::updateDrawOrder()
 {
     m_drawOrderInstances = m_appearanceInstances;
-    const auto firstObject =
-        std::find_if(m_drawOrderInstances.begin(), m_drawOrderInstances.end(), [](const TInstance& pInstance) {
-            return !isGroundClipOrBottom(pInstance->getAppearanceType());
-        });
+    const auto firstObject = std::find_if(
+        m_drawOrderInstances.begin(), m_drawOrderInstances.end(),
+        [](const TInstance& pInstance) { return !isGroundClipOrBottom(pInstance->getAppearanceType()); });
     std::reverse(firstObject, m_drawOrderInstances.end());
 }
 

@@ -8,7 +8,7 @@ TWorldMapGameActionProvider::~TWorldMapGameActionProvider() = default;
 
 void TWorldMapGameActionProvider::setCanReportBugs(bool canReportBugs)
 {
-    m_CanReportBugs = canReportBugs;
+    m_canReportBugs = canReportBugs;
 }
 
 }  // namespace marok::worldmap

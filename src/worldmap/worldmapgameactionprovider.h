@@ -11,10 +11,10 @@ public:
     virtual ~TWorldMapGameActionProvider();
 
     virtual void setCanReportBugs(bool canReportBugs);
-    bool getCanReportBugs() const { return m_CanReportBugs; }
+    bool getCanReportBugs() const { return m_canReportBugs; }
 
 private:
-    bool m_CanReportBugs = false;
+    bool m_canReportBugs = false;
 };
 
 }  // namespace marok::worldmap

@@ -3,13 +3,11 @@
 namespace marok::worldmap {
 
 TWorldmapProtocolMessageHandler::TWorldmapProtocolMessageHandler(
-    std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
-    std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+    std::shared_ptr<TWorldMapStorage> pWorldMapStorage, std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
     std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
     std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<TWorldMapViewport> pWorldMapViewport,
+    std::shared_ptr<::shared::IClockService> pClockService, std::shared_ptr<TWorldMapViewport> pWorldMapViewport,
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureProtocolMessageHandler,
     QObject* pParent)
     : QObject(pParent)
@@ -33,41 +31,63 @@ void TWorldmapProtocolMessageHandler::setMinimapTileStorage(
 }
 
 void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(
-    const marok::protobuf::protocol::GameserverMessageCreateOnMap&) {}
+    const marok::protobuf::protocol::GameserverMessageCreateOnMap&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(
-    const marok::protobuf::protocol::GameserverMessageChangeOnMap&) {}
+    const marok::protobuf::protocol::GameserverMessageChangeOnMap&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(
-    const marok::protobuf::protocol::GameserverMessageDeleteOnMap&) {}
+    const marok::protobuf::protocol::GameserverMessageDeleteOnMap&)
+{
+}
 
-void TWorldmapProtocolMessageHandler::handleFullMapMessage(
-    const marok::protobuf::protocol::GameserverMessageFullMap&) {}
+void TWorldmapProtocolMessageHandler::handleFullMapMessage(const marok::protobuf::protocol::GameserverMessageFullMap&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleLeftColumnMessage(
-    const marok::protobuf::protocol::GameserverMessageLeftColumn&) {}
+    const marok::protobuf::protocol::GameserverMessageLeftColumn&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleRightColumnMessage(
-    const marok::protobuf::protocol::GameserverMessageRightColumn&) {}
+    const marok::protobuf::protocol::GameserverMessageRightColumn&)
+{
+}
 
-void TWorldmapProtocolMessageHandler::handleTopRowMessage(const marok::protobuf::protocol::GameserverMessageTopRow&) {}
+void TWorldmapProtocolMessageHandler::handleTopRowMessage(const marok::protobuf::protocol::GameserverMessageTopRow&) { }
 
 void TWorldmapProtocolMessageHandler::handleBottomRowMessage(
-    const marok::protobuf::protocol::GameserverMessageBottomRow&) {}
+    const marok::protobuf::protocol::GameserverMessageBottomRow&)
+{
+}
 
-void TWorldmapProtocolMessageHandler::handleTopFloorMessage(
-    const marok::protobuf::protocol::GameserverMessageTopFloor&) {}
+void TWorldmapProtocolMessageHandler::handleTopFloorMessage(const marok::protobuf::protocol::GameserverMessageTopFloor&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(
-    const marok::protobuf::protocol::GameserverMessageBottomFloor&) {}
+    const marok::protobuf::protocol::GameserverMessageBottomFloor&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleFieldDataMessage(
-    const marok::protobuf::protocol::GameserverMessageFieldData&) {}
+    const marok::protobuf::protocol::GameserverMessageFieldData&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleAmbientLightMessage(
-    const marok::protobuf::protocol::GameserverMessageAmbientLight&) {}
+    const marok::protobuf::protocol::GameserverMessageAmbientLight&)
+{
+}
 
 void TWorldmapProtocolMessageHandler::handleMarokTimeMessage(
-    const marok::protobuf::protocol::GameserverMessageMarokTime&) {}
+    const marok::protobuf::protocol::GameserverMessageMarokTime&)
+{
+}
 
 }  // namespace marok::worldmap

@@ -10,7 +10,7 @@ class TAppearanceInstanceFactory;
 namespace marok::creatures {
 class TCreatureProtocolMessageHandler;
 class TCreatureStorage;
-}
+}  // namespace marok::creatures
 namespace marok::effects {
 class TEffectStorage;
 }
@@ -24,7 +24,7 @@ namespace marok::worldmap {
 class TAmbientLightStorage;
 class TWorldMapStorage;
 class TWorldMapViewport;
-}
+}  // namespace marok::worldmap
 namespace shared {
 class IClockService;
 }
@@ -42,7 +42,7 @@ class GameserverMessageMarokTime;
 class GameserverMessageRightColumn;
 class GameserverMessageTopFloor;
 class GameserverMessageTopRow;
-}
+}  // namespace marok::protobuf::protocol
 
 namespace marok::worldmap {
 
@@ -53,13 +53,11 @@ class TWorldmapProtocolMessageHandler : public QObject
 
 public:
     TWorldmapProtocolMessageHandler(
-        std::shared_ptr<TWorldMapStorage> pWorldMapStorage,
-        std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+        std::shared_ptr<TWorldMapStorage> pWorldMapStorage, std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
         std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
         std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService,
-        std::shared_ptr<TWorldMapViewport> pWorldMapViewport,
+        std::shared_ptr<::shared::IClockService> pClockService, std::shared_ptr<TWorldMapViewport> pWorldMapViewport,
         std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureProtocolMessageHandler,
         QObject* pParent = nullptr);
     ~TWorldmapProtocolMessageHandler() override;

@@ -24,7 +24,7 @@ TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
 
 void TWorldMapRenderProvider::update()
 {
-    ++m_FrameCount;
+    ++m_frameCount;
 }
 
 }  // namespace marok::worldmap

@@ -56,7 +56,7 @@ public:
 
     // Once per frame, from the session; allocates nothing.
     virtual void update();
-    int getFrameCount() const { return m_FrameCount; }
+    int getFrameCount() const { return m_frameCount; }
 
 private:
     std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
@@ -66,7 +66,7 @@ private:
     std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
-    int m_FrameCount = 0;
+    int m_frameCount = 0;
 };
 
 }  // namespace marok::worldmap

@@ -67,10 +67,9 @@ TWorldMapStorage::~TWorldMapStorage() = default;
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& volume)
 {
-    const TWorldMapCuboid stored(
-        {volume.first.x - m_marginLeft, volume.first.y - m_marginTop, volume.first.z},
-        {volume.extent.x + m_marginLeft + m_marginRight, volume.extent.y + m_marginTop + m_marginBottom,
-         volume.extent.z});
+    const TWorldMapCuboid stored({volume.first.x - m_marginLeft, volume.first.y - m_marginTop, volume.first.z},
+                                 {volume.extent.x + m_marginLeft + m_marginRight,
+                                  volume.extent.y + m_marginTop + m_marginBottom, volume.extent.z});
     const bool changed = stored != m_storedVolume;
     m_storedVolume = stored;
     if (changed)
@@ -270,8 +269,7 @@ marok::appearances::TAppearanceInstance* TWorldMapStorage::getAppearanceInstance
 }
 
 void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
-                                             const TWorldMapCoordinate& to, quint32 fromElevation,
-                                             quint32 toElevation)
+                                             const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation)
 {
     const int direction = getDirectionTo(from, to);
     if (direction > DIRECTION_NORTH_WEST) {
@@ -281,8 +279,8 @@ void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creatu
     const TWorldMapExtent step(to.x - from.x, to.y - from.y, to.z - from.z);
     const quint16 groundSpeed = getGroundSpeed(to);
     const qint64 duration = m_pCreatureMovementSpeedCalculator
-                                ? m_pCreatureMovementSpeedCalculator->getStepDuration(creature, step, groundSpeed)
-                                : 0;
+        ? m_pCreatureMovementSpeedCalculator->getStepDuration(creature, step, groundSpeed)
+        : 0;
     const qint64 start = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
     marok::creatures::TCreatureStep movement;
     movement.startTime = start;

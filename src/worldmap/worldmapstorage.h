@@ -16,18 +16,18 @@
 namespace marok::appearances {
 class TAppearanceInstance;
 class TCreaturePlaceholderAppearanceInstance;
-}
+}  // namespace marok::appearances
 namespace marok::creatures {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
-}
+}  // namespace marok::creatures
 namespace marok::input {
 class TLocationWorldMapCoordinateWithStackPositionContext;
 }
 namespace marok::minimap {
 struct TMinimapDataOfOneField;
 class TWaypointCostMap;
-}
+}  // namespace marok::minimap
 namespace shared {
 class IClockService;
 }
@@ -42,7 +42,9 @@ class TWorldMapField;
 // dropped or restacked by informationAtWorldMapCoordinateHasChanged, a new volume by
 // storedVolumeHasChanged. Walking creatures take their step times from the speed calculator
 // and their start times from the session clock.
-class TWorldMapStorage : public QObject, public ::shared::INextFrameUpdatable
+class TWorldMapStorage
+    : public QObject
+    , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
@@ -113,7 +115,7 @@ public:
     // The walking costs of the floor of `from` for one path search. Fields that block or have
     // no speed are left out, and so are avoided or occupied ones except the start and the goal.
     virtual std::shared_ptr<marok::minimap::TWaypointCostMap> getWaypointCostMap(const TWorldMapCoordinate& from,
-                                                                                const TWorldMapCoordinate& to) const;
+                                                                                 const TWorldMapCoordinate& to) const;
     // Take effect at the next setStoredVolume.
     virtual void setHorizontalMargins(qint32 left, qint32 right);
     virtual void setVerticalMargins(qint32 top, qint32 bottom);

@@ -19,13 +19,16 @@ qint32 fieldsForPixels(quint32 pixels)
 
 }  // namespace
 
-TWorldMapViewport::TWorldMapViewport(QObject* pParent) : QObject(pParent) {}
+TWorldMapViewport::TWorldMapViewport(QObject* pParent)
+    : QObject(pParent)
+{
+}
 
 TWorldMapViewport::~TWorldMapViewport() = default;
 
 void TWorldMapViewport::setCenter(const TWorldMapSubfieldCoordinate& center)
 {
-    m_Center = center;
+    m_center = center;
     qint32 firstFloor = 0;
     qint32 lastFloor = GROUND_FLOOR;
     if (center.z > GROUND_FLOOR) {
@@ -33,11 +36,11 @@ void TWorldMapViewport::setCenter(const TWorldMapSubfieldCoordinate& center)
         lastFloor = std::min(std::max(FIRST_UNDERGROUND_FLOOR, center.z + UNDERGROUND_FLOOR_RANGE), DEEPEST_FLOOR);
     }
     const qint32 floorCount = lastFloor - firstFloor + 1;
-    const TWorldMapCoordinate first(center.x / FIELD_SIZE - halfInnerWidth() - m_MarginLeft,
-                                    center.y / FIELD_SIZE - halfInnerHeight() - m_MarginTop, firstFloor);
-    const bool changed = first != m_VolumeFirst || floorCount != m_VolumeExtent.z;
-    m_VolumeFirst = first;
-    m_VolumeExtent.z = floorCount;
+    const TWorldMapCoordinate first(center.x / FIELD_SIZE - halfInnerWidth() - m_marginLeft,
+                                    center.y / FIELD_SIZE - halfInnerHeight() - m_marginTop, firstFloor);
+    const bool changed = first != m_volumeFirst || floorCount != m_volumeExtent.z;
+    m_volumeFirst = first;
+    m_volumeExtent.z = floorCount;
     if (changed)
         Q_EMIT worldMapVolumeChanged();
 }
@@ -49,18 +52,18 @@ void TWorldMapViewport::setCenterField(const TWorldMapCoordinate& field)
 
 void TWorldMapViewport::setViewSize(quint32 width, quint32 height)
 {
-    const qint32 fieldsWide = fieldsForPixels(width) + m_MarginLeft + m_MarginRight;
-    const qint32 fieldsHigh = fieldsForPixels(height) + m_MarginTop + m_MarginBottom;
-    if (fieldsWide == m_VolumeExtent.x && fieldsHigh == m_VolumeExtent.y)
+    const qint32 fieldsWide = fieldsForPixels(width) + m_marginLeft + m_marginRight;
+    const qint32 fieldsHigh = fieldsForPixels(height) + m_marginTop + m_marginBottom;
+    if (fieldsWide == m_volumeExtent.x && fieldsHigh == m_volumeExtent.y)
         return;
-    m_VolumeExtent.x = fieldsWide;
-    m_VolumeExtent.y = fieldsHigh;
+    m_volumeExtent.x = fieldsWide;
+    m_volumeExtent.y = fieldsHigh;
     Q_EMIT worldMapVolumeChanged();
 }
 
 TWorldMapCuboid TWorldMapViewport::getVolume() const
 {
-    return TWorldMapCuboid(m_VolumeFirst, m_VolumeExtent);
+    return TWorldMapCuboid(m_volumeFirst, m_volumeExtent);
 }
 
 TWorldMapCuboid TWorldMapViewport::getVisibleWindow() const
@@ -73,56 +76,56 @@ TWorldMapCuboid TWorldMapViewport::getVisibleWindow() const
 TWorldMapSubfieldCoordinate TWorldMapViewport::getTopLeftSubfieldCoordinate() const
 {
     return TWorldMapSubfieldCoordinate(
-        ::shared::TCoordinate((m_VolumeFirst.x + m_MarginLeft) * FIELD_SIZE + m_Center.x % FIELD_SIZE,
-                              (m_VolumeFirst.y + m_MarginTop) * FIELD_SIZE + m_Center.y % FIELD_SIZE, m_VolumeFirst.z));
+        ::shared::TCoordinate((m_volumeFirst.x + m_marginLeft) * FIELD_SIZE + m_center.x % FIELD_SIZE,
+                              (m_volumeFirst.y + m_marginTop) * FIELD_SIZE + m_center.y % FIELD_SIZE, m_volumeFirst.z));
 }
 
 TWorldMapCoordinate TWorldMapViewport::getCenterField() const
 {
-    return {m_Center.x / FIELD_SIZE, m_Center.y / FIELD_SIZE, m_Center.z};
+    return {m_center.x / FIELD_SIZE, m_center.y / FIELD_SIZE, m_center.z};
 }
 
 qint32 TWorldMapViewport::getCenterFloor() const
 {
-    return m_Center.z;
+    return m_center.z;
 }
 
 TWorldMapSubfieldCoordinate TWorldMapViewport::getCenteredAreaOrigin() const
 {
-    return TWorldMapSubfieldCoordinate(::shared::TCoordinate(
-        m_Center.x - halfInnerWidth() * FIELD_SIZE, m_Center.y - halfInnerHeight() * FIELD_SIZE, m_Center.z));
+    return TWorldMapSubfieldCoordinate(::shared::TCoordinate(m_center.x - halfInnerWidth() * FIELD_SIZE,
+                                                             m_center.y - halfInnerHeight() * FIELD_SIZE, m_center.z));
 }
 
 void TWorldMapViewport::setHorizontalMargins(qint32 left, qint32 right)
 {
-    m_MarginLeft = left;
-    m_MarginRight = right;
+    m_marginLeft = left;
+    m_marginRight = right;
     resetVolume();
 }
 
 void TWorldMapViewport::setVerticalMargins(qint32 top, qint32 bottom)
 {
-    m_MarginTop = top;
-    m_MarginBottom = bottom;
+    m_marginTop = top;
+    m_marginBottom = bottom;
     resetVolume();
 }
 
 void TWorldMapViewport::resetVolume()
 {
-    m_VolumeExtent = TWorldMapExtent(m_MarginLeft + m_MarginRight + VISIBLE_WIDTH,
-                                     m_MarginTop + m_MarginBottom + VISIBLE_HEIGHT, FLOOR_COUNT);
-    m_VolumeFirst = TWorldMapCoordinate(m_Center.x / FIELD_SIZE - m_MarginLeft - VISIBLE_WIDTH / 2,
-                                        m_Center.y / FIELD_SIZE - m_MarginTop - VISIBLE_HEIGHT / 2, m_VolumeFirst.z);
+    m_volumeExtent = TWorldMapExtent(m_marginLeft + m_marginRight + VISIBLE_WIDTH,
+                                     m_marginTop + m_marginBottom + VISIBLE_HEIGHT, FLOOR_COUNT);
+    m_volumeFirst = TWorldMapCoordinate(m_center.x / FIELD_SIZE - m_marginLeft - VISIBLE_WIDTH / 2,
+                                        m_center.y / FIELD_SIZE - m_marginTop - VISIBLE_HEIGHT / 2, m_volumeFirst.z);
 }
 
 qint32 TWorldMapViewport::halfInnerWidth() const
 {
-    return (m_VolumeExtent.x - m_MarginRight - m_MarginLeft) / 2;
+    return (m_volumeExtent.x - m_marginRight - m_marginLeft) / 2;
 }
 
 qint32 TWorldMapViewport::halfInnerHeight() const
 {
-    return (m_VolumeExtent.y - m_MarginBottom - m_MarginTop) / 2;
+    return (m_volumeExtent.y - m_marginBottom - m_marginTop) / 2;
 }
 
 }  // namespace marok::worldmap

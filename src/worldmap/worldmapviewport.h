@@ -36,7 +36,7 @@ public:
     virtual TWorldMapCuboid getVolume() const;
     virtual TWorldMapCuboid getVisibleWindow() const;
     virtual TWorldMapSubfieldCoordinate getTopLeftSubfieldCoordinate() const;
-    virtual TWorldMapSubfieldCoordinate getCenterSubfieldCoordinate() const { return m_Center; }
+    virtual TWorldMapSubfieldCoordinate getCenterSubfieldCoordinate() const { return m_center; }
     virtual TWorldMapCoordinate getCenterField() const;
     virtual qint32 getCenterFloor() const;
     virtual TWorldMapSubfieldCoordinate getCenteredAreaOrigin() const;
@@ -55,13 +55,13 @@ private:
     qint32 halfInnerWidth() const;
     qint32 halfInnerHeight() const;
 
-    qint32 m_MarginLeft = 1;
-    qint32 m_MarginRight = 2;
-    qint32 m_MarginTop = 1;
-    qint32 m_MarginBottom = 2;
-    TWorldMapCoordinate m_VolumeFirst;
-    TWorldMapExtent m_VolumeExtent{18, 14, FLOOR_COUNT};
-    TWorldMapSubfieldCoordinate m_Center{256, 192, 4};
+    qint32 m_marginLeft = 1;
+    qint32 m_marginRight = 2;
+    qint32 m_marginTop = 1;
+    qint32 m_marginBottom = 2;
+    TWorldMapCoordinate m_volumeFirst;
+    TWorldMapExtent m_volumeExtent{18, 14, FLOOR_COUNT};
+    TWorldMapSubfieldCoordinate m_center{256, 192, 4};
 };
 
 }  // namespace marok::worldmap

@@ -18,7 +18,10 @@ public:
     using TClean = std::string (*)(const std::string&);
 
     TCaseNameMember() = default;
-    explicit TCaseNameMember(TClean clean) : m_clean(clean) {}
+    explicit TCaseNameMember(TClean clean)
+        : m_clean(clean)
+    {
+    }
 
     template <typename Case>
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const

@@ -7,7 +7,10 @@ constexpr qint64 NANOSECONDS_PER_MILLISECOND = 1000000;
 constexpr qint64 NANOSECONDS_PER_MICROSECOND = 1000;
 }  // namespace
 
-TFakeClock::TFakeClock(qint64 startMilliseconds) : m_nanoseconds(startMilliseconds * NANOSECONDS_PER_MILLISECOND) {}
+TFakeClock::TFakeClock(qint64 startMilliseconds)
+    : m_nanoseconds(startMilliseconds * NANOSECONDS_PER_MILLISECOND)
+{
+}
 
 std::shared_ptr<TFakeClock> TFakeClock::atNanoseconds(qint64 nanoseconds)
 {

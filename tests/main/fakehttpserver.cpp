@@ -12,16 +12,26 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -30,12 +40,12 @@ QByteArray reasonPhrase(int status)
 TFakeHttpServer::TFakeHttpServer(QObject* pParent)
     : QObject(pParent)
 {
-    connect(&m_Server, &QTcpServer::newConnection, this, &TFakeHttpServer::onNewConnection);
+    connect(&m_server, &QTcpServer::newConnection, this, &TFakeHttpServer::onNewConnection);
 }
 
 TFakeHttpServer::~TFakeHttpServer()
 {
-    m_Server.close();
+    m_server.close();
     for (QTcpSocket* pSocket : m_Connections.keys()) {
         disconnect(pSocket, nullptr, this, nullptr);
         pSocket->abort();
@@ -45,12 +55,12 @@ TFakeHttpServer::~TFakeHttpServer()
 
 bool TFakeHttpServer::listen()
 {
-    return m_Server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, 0);
 }
 
 quint16 TFakeHttpServer::port() const
 {
-    return m_Server.serverPort();
+    return m_server.serverPort();
 }
 
 QUrl TFakeHttpServer::url(const QString& path) const
@@ -60,29 +70,29 @@ QUrl TFakeHttpServer::url(const QString& path) const
 
 void TFakeHttpServer::setDefaultResponse(const TFakeHttpResponse& response)
 {
-    m_DefaultResponse = response;
+    m_defaultResponse = response;
 }
 
 void TFakeHttpServer::setResponse(const QByteArray& path, const TFakeHttpResponse& response)
 {
-    m_ResponsesByPath.insert(path, response);
+    m_responsesByPath.insert(path, response);
 }
 
 QList<QByteArray> TFakeHttpServer::requestedPaths() const
 {
     QList<QByteArray> paths;
-    for (const TFakeHttpRequest& request : m_Requests)
+    for (const TFakeHttpRequest& request : m_requests)
         paths.append(request.path);
     return paths;
 }
 
 void TFakeHttpServer::releaseHeldRequests(const QByteArray& path)
 {
-    auto held = m_HeldConnections;
-    m_HeldConnections.clear();
+    auto held = m_heldConnections;
+    m_heldConnections.clear();
     for (const auto& [pSocket, heldPath] : held) {
         if (!path.isEmpty() && heldPath != path) {
-            m_HeldConnections.append({pSocket, heldPath});
+            m_heldConnections.append({pSocket, heldPath});
             continue;
         }
         if (!pSocket || !m_Connections.contains(pSocket))
@@ -96,7 +106,7 @@ void TFakeHttpServer::releaseHeldRequests(const QByteArray& path)
 
 void TFakeHttpServer::onNewConnection()
 {
-    while (QTcpSocket* pSocket = m_Server.nextPendingConnection()) {
+    while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
         pSocket->setParent(nullptr);  // owned through m_Connections
         m_Connections.insert(pSocket, TConnection{});
         connect(pSocket, &QTcpSocket::readyRead, this, [this, pSocket] { onReadyRead(pSocket); });
@@ -144,11 +154,11 @@ bool TFakeHttpServer::parseRequest(const QByteArray& buffer, TFakeHttpRequest& r
 
 void TFakeHttpServer::handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest& request)
 {
-    m_Requests.append(request);
+    m_requests.append(request);
     const TFakeHttpResponse response = responseFor(request.path);
     Q_EMIT requestReceived(request);
     if (response.hold) {
-        m_HeldConnections.append({pSocket, request.path});
+        m_heldConnections.append({pSocket, request.path});
     } else if (response.delayMilliseconds > 0) {
         QPointer<QTcpSocket> pGuardedSocket(pSocket);
         QTimer::singleShot(response.delayMilliseconds, this, [this, pGuardedSocket, response] {
@@ -162,7 +172,8 @@ void TFakeHttpServer::handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest&
 
 void TFakeHttpServer::answer(QTcpSocket* pSocket, const TFakeHttpResponse& response)
 {
-    QByteArray message = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+    QByteArray message = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
+        + "\r\n";
     message += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     message += "Connection: close\r\n";
     for (const auto& [name, value] : response.headers)
@@ -174,7 +185,7 @@ void TFakeHttpServer::answer(QTcpSocket* pSocket, const TFakeHttpResponse& respo
 
 TFakeHttpResponse TFakeHttpServer::responseFor(const QByteArray& path) const
 {
-    return m_ResponsesByPath.value(path, m_DefaultResponse);
+    return m_responsesByPath.value(path, m_defaultResponse);
 }
 
 }  // namespace marok::test

@@ -57,9 +57,9 @@ public:
     // `path` is compared with the request's path including its query.
     void setResponse(const QByteArray& path, const TFakeHttpResponse& response);
 
-    const QList<TFakeHttpRequest>& requests() const { return m_Requests; }
+    const QList<TFakeHttpRequest>& requests() const { return m_requests; }
     QList<QByteArray> requestedPaths() const;
-    int heldRequestCount() const { return m_HeldConnections.size(); }
+    int heldRequestCount() const { return m_heldConnections.size(); }
     // Answers the held requests of `path` (all held requests when empty), oldest first.
     void releaseHeldRequests(const QByteArray& path = {});
 
@@ -80,12 +80,12 @@ private:
     void answer(QTcpSocket* pSocket, const TFakeHttpResponse& response);
     TFakeHttpResponse responseFor(const QByteArray& path) const;
 
-    QTcpServer m_Server;
-    TFakeHttpResponse m_DefaultResponse;
-    QMap<QByteArray, TFakeHttpResponse> m_ResponsesByPath;
-    QList<TFakeHttpRequest> m_Requests;
+    QTcpServer m_server;
+    TFakeHttpResponse m_defaultResponse;
+    QMap<QByteArray, TFakeHttpResponse> m_responsesByPath;
+    QList<TFakeHttpRequest> m_requests;
     QMap<QTcpSocket*, TConnection> m_Connections;
-    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_HeldConnections;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_heldConnections;
 };
 
 }  // namespace marok::test

@@ -8,7 +8,7 @@
 namespace marok::test {
 
 TJsonLinesProcess::TJsonLinesProcess(TLineHandler onLine)
-    : m_OnLine(std::move(onLine))
+    : m_onLine(std::move(onLine))
 {
 }
 
@@ -42,12 +42,12 @@ void TJsonLinesProcess::readAvailable()
 {
     if (!m_pProcess)
         return;
-    m_Pending += m_pProcess->readAllStandardOutput();
+    m_pending += m_pProcess->readAllStandardOutput();
     int newline;
-    while ((newline = m_Pending.indexOf('\n')) >= 0) {
-        const QJsonObject line = QJsonDocument::fromJson(m_Pending.left(newline)).object();
-        m_Pending.remove(0, newline + 1);
-        m_OnLine(line);
+    while ((newline = m_pending.indexOf('\n')) >= 0) {
+        const QJsonObject line = QJsonDocument::fromJson(m_pending.left(newline)).object();
+        m_pending.remove(0, newline + 1);
+        m_onLine(line);
     }
 }
 

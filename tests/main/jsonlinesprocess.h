@@ -32,9 +32,9 @@ public:
     void readAvailable();
 
 private:
-    TLineHandler m_OnLine;
+    TLineHandler m_onLine;
     std::unique_ptr<QProcess> m_pProcess;
-    QByteArray m_Pending;
+    QByteArray m_pending;
 };
 
 // The objects of `events` whose "event" is `eventName` and, unless `route` is empty, whose

@@ -35,8 +35,8 @@ QT_END_NAMESPACE
 
 // A parameterised test's case struct prints as its name in failure messages, not as raw bytes:
 // MAROK_PRINT_CASE_AS(TVendorCase, testCase.vendorText) after the struct, in its namespace.
-#define MAROK_PRINT_CASE_AS(CaseType, expression)                                                  \
-    [[maybe_unused]] inline void PrintTo(const CaseType& testCase, std::ostream* pStream)            \
-    {                                                                                              \
-        *pStream << (expression);                                                                  \
+#define MAROK_PRINT_CASE_AS(CaseType, expression)                                                                      \
+    [[maybe_unused]] inline void PrintTo(const CaseType& testCase, std::ostream* pStream)                              \
+    {                                                                                                                  \
+        *pStream << (expression);                                                                                      \
     }

@@ -4,8 +4,8 @@
 
 namespace marok::test {
 
-TProcessResult runProcess(const QString& program, const QStringList& arguments,
-                          const QByteArray& input, int timeoutMilliseconds)
+TProcessResult runProcess(const QString& program, const QStringList& arguments, const QByteArray& input,
+                          int timeoutMilliseconds)
 {
     TProcessResult result;
     QProcess process;

@@ -17,8 +17,7 @@ struct TProcessResult
 };
 
 // Runs a helper program (python3, openssl, protoc, ...) to completion, feeding it `input`.
-TProcessResult runProcess(const QString& program, const QStringList& arguments,
-                          const QByteArray& input = {},
+TProcessResult runProcess(const QString& program, const QStringList& arguments, const QByteArray& input = {},
                           int timeoutMilliseconds = waitLimitMilliseconds());
 
 // The Python interpreter itself, found once through python3 on the PATH: a wrapper script in
@@ -26,7 +25,6 @@ TProcessResult runProcess(const QString& program, const QStringList& arguments,
 const QString& pythonInterpreter();
 
 // Runs `script` with python3 -c; the script's standard output is the result.
-TProcessResult runPython(const QString& script, const QStringList& arguments = {},
-                         const QByteArray& input = {});
+TProcessResult runPython(const QString& script, const QStringList& arguments = {}, const QByteArray& input = {});
 
 }  // namespace marok::test

@@ -71,8 +71,8 @@ void printType(const marok::appearances::TAppearancesManager& manager, const QSt
               .arg(type.m_unpass)
               .arg(type.m_unmove));
     print(QStringLiteral("  market: %1, npc offers: %2")
-              .arg(type.m_marketProperties != nullptr)
-              .arg(type.m_npcTradeData ? type.m_npcTradeData->size() : 0));
+              .arg(type.m_pMarketProperties != nullptr)
+              .arg(type.m_pNpcTradeData ? type.m_pNpcTradeData->size() : 0));
     print(QStringLiteral("  light: %1 %2, elevation: %3")
               .arg(type.m_lightBrightness)
               .arg(type.m_lightColor.isValid() ? type.m_lightColor.name() : QStringLiteral("none"))
@@ -86,19 +86,20 @@ bool printSprite(marok::assets::TAssetLoadingRoad& road, quint32 spriteID)
     auto& metadata = *road.m_pManager->getContentCatalog()->getSpritesheetsMetadataManager();
     const auto located = marok::appearances::makeSpritesFromSpritesheetInfos(message, metadata);
     const auto& sprite = *located.front();
-    if (sprite.m_SpritesheetID == marok::sprites::INVALID_SPRITESHEET_ID) {
+    if (sprite.m_spritesheetID == marok::sprites::INVALID_SPRITESHEET_ID) {
         print(QStringLiteral("sprite %1: on no sheet").arg(spriteID));
         return false;
     }
     marok::sprites::TSpritesheetPointer pSheet;
-    if (!spinUntil([&] { return (pSheet = road.m_pSpritesheetManager->getSpritesheet(sprite.m_SpritesheetID)) != nullptr; }))
+    if (!spinUntil(
+            [&] { return (pSheet = road.m_pSpritesheetManager->getSpritesheet(sprite.m_spritesheetID)) != nullptr; }))
         return false;
-    const QRect& rect = sprite.m_Rect;
+    const QRect& rect = sprite.m_rect;
     // The kit paints each sprite's own colour in a small square at the bottom right.
     const QColor marker = pSheet->pixelColor(rect.right() - 2, rect.bottom() - 2);
     print(QStringLiteral("sprite %1: sheet %2 rect %3,%4 %5x%6 marker %7,%8,%9,%10")
               .arg(spriteID)
-              .arg(sprite.m_SpritesheetID)
+              .arg(sprite.m_spritesheetID)
               .arg(rect.x())
               .arg(rect.y())
               .arg(rect.width())
@@ -119,10 +120,12 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Loads an asset directory through the client's loader."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("DIR"), QStringLiteral("base directory holding assets/ and sounds/"));
-    parser.addOption({QStringLiteral("type"), QStringLiteral("print the type CATEGORY ID (object, outfit, effect, "
-                                                             "missile)"),
+    parser.addOption({QStringLiteral("type"),
+                      QStringLiteral("print the type CATEGORY ID (object, outfit, effect, "
+                                     "missile)"),
                       QStringLiteral("CATEGORY")});
-    parser.addOption({QStringLiteral("sprite"), QStringLiteral("decode and print the sprite ID"), QStringLiteral("ID")});
+    parser.addOption(
+        {QStringLiteral("sprite"), QStringLiteral("decode and print the sprite ID"), QStringLiteral("ID")});
     parser.process(application);
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty() || (parser.isSet("type") && positional.size() < 2)) {
@@ -156,7 +159,8 @@ int main(int argc, char** argv)
     print(QStringLiteral("states: %1").arg(states.join(QStringLiteral(" -> "))));
     for (const QString& error : errors)
         print(QStringLiteral("error: %1").arg(error));
-    print(QStringLiteral("assets: %1 of %2 expected").arg(road.m_pManager->getLoadedAssetCount())
+    print(QStringLiteral("assets: %1 of %2 expected")
+              .arg(road.m_pManager->getLoadedAssetCount())
               .arg(road.m_pManager->getExpectedAssetCount()));
     print(QStringLiteral("spritesheets: %1").arg(road.m_pSpritesheetManager->compressedSpritesheetCount()));
     for (const auto& [name, category] : CATEGORIES) {

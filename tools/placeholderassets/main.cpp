@@ -160,8 +160,8 @@ const TStripArt STRIPS[] = {
 };
 
 // The names the English texts give the damage types, lower case without blanks.
-const char* const RESIST_NAMES[] = {"physical", "fire",     "earth",     "energy",    "ice",   "holy",
-                                    "death",    "healing",  "drowning",  "lifeleech", "manadrain", "agony"};
+const char* const RESIST_NAMES[] = {"physical", "fire",    "earth",    "energy",    "ice",       "holy",
+                                    "death",    "healing", "drowning", "lifeleech", "manadrain", "agony"};
 
 // Frames side by side, each in its own hue with its index written on it.
 QImage drawStrip(const TStripArt& strip)

@@ -36,10 +36,13 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Decodes a captured game-server stream (hex) into packets."));
     parser.addHelpOption();
-    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("XTEA key, 32 hex digits."), QStringLiteral("hex"));
-    const QCommandLineOption plainOption(QStringLiteral("plain"), QStringLiteral("Leading packets sent before the login (not ciphered)."),
+    const QCommandLineOption keyOption(QStringLiteral("key"), QStringLiteral("XTEA key, 32 hex digits."),
+                                       QStringLiteral("hex"));
+    const QCommandLineOption plainOption(QStringLiteral("plain"),
+                                         QStringLiteral("Leading packets sent before the login (not ciphered)."),
                                          QStringLiteral("count"), QStringLiteral("0"));
-    const QCommandLineOption nameLineOption(QStringLiteral("name-line"), QStringLiteral("The capture begins with the world-name line."));
+    const QCommandLineOption nameLineOption(QStringLiteral("name-line"),
+                                            QStringLiteral("The capture begins with the world-name line."));
     parser.addOptions({keyOption, plainOption, nameLineOption});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Hex capture; standard input when absent."));
     parser.process(application);

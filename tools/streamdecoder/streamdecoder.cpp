@@ -17,9 +17,12 @@ TStreamDecoder::TStreamDecoder(TOptions options)
 QString TStreamDecoder::compressionName(ECompression compression)
 {
     switch (compression) {
-    case ECompression::None: return QStringLiteral("none");
-    case ECompression::Packet: return QStringLiteral("packet");
-    case ECompression::Stream: return QStringLiteral("stream");
+    case ECompression::None:
+        return QStringLiteral("none");
+    case ECompression::Packet:
+        return QStringLiteral("packet");
+    case ECompression::Stream:
+        return QStringLiteral("stream");
     }
     return QStringLiteral("unknown");
 }

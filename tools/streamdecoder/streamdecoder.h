@@ -17,9 +17,9 @@ class TStreamDecoder
 public:
     struct TOptions
     {
-        QByteArray key;            // 16 bytes; empty: nothing is deciphered
-        int plainPacketCount = 0;  // leading packets sent before the login, never ciphered
-        bool skipNameLine = false; // the capture begins with the world-name line
+        QByteArray key;             // 16 bytes; empty: nothing is deciphered
+        int plainPacketCount = 0;   // leading packets sent before the login, never ciphered
+        bool skipNameLine = false;  // the capture begins with the world-name line
     };
 
     struct TDecodedPacket

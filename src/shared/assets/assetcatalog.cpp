@@ -14,7 +14,7 @@ bool TAssetCatalog::readFromJson(const QJsonDocument& document)
         return m_Valid;
 
     m_Valid = true;
-    m_Assets.reserve(m_Assets.size() + static_cast<std::size_t>(entries.size()));
+    m_assets.reserve(m_assets.size() + static_cast<std::size_t>(entries.size()));
     for (const QJsonValue& element : entries) {
         const QJsonObject entry = element.toObject();
         TAsset asset;
@@ -22,13 +22,11 @@ bool TAssetCatalog::readFromJson(const QJsonDocument& document)
         if (understood)
             onAssetRead(asset, entry);
         m_Valid = m_Valid && understood;
-        m_Assets.push_back(asset);
+        m_assets.push_back(asset);
     }
     return m_Valid;
 }
 
-void TAssetCatalog::onAssetRead(const TAsset&, const QJsonObject&)
-{
-}
+void TAssetCatalog::onAssetRead(const TAsset&, const QJsonObject&) { }
 
 }  // namespace marok::assets

@@ -23,7 +23,7 @@ public:
     // non-empty array beginning with an object adds nothing and leaves the result unchanged.
     bool readFromJson(const QJsonDocument& document);
 
-    const std::vector<TAsset>& getEntries() const { return m_Assets; }
+    const std::vector<TAsset>& getEntries() const { return m_assets; }
     bool isValid() const { return m_Valid; }
 
 protected:
@@ -31,7 +31,7 @@ protected:
     virtual void onAssetRead(const TAsset& asset, const QJsonObject& entry);
 
 private:
-    std::vector<TAsset> m_Assets;
+    std::vector<TAsset> m_assets;
     bool m_Valid = false;
 };
 

@@ -12,7 +12,8 @@ namespace shared {
 struct TRingBufferStopWatch::TData
 {
     TData(std::size_t capacity, std::shared_ptr<IClockService> clock)
-        : durations(capacity), clock(std::move(clock))
+        : durations(capacity)
+        , clock(std::move(clock))
     {
     }
 

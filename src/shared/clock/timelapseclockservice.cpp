@@ -25,15 +25,15 @@ qint64 toNanoseconds(double value)
 }  // namespace
 
 TTimeLapseClockService::TTimeLapseClockService(std::shared_ptr<IClockService> baseClock)
-    : m_baseClock(std::move(baseClock))
+    : m_pBaseClock(std::move(baseClock))
 {
-    m_startNanoseconds = m_baseClock->currentTimestampNanoseconds();
+    m_startNanoseconds = m_pBaseClock->currentTimestampNanoseconds();
     m_lastBaseNanoseconds = m_startNanoseconds;
 }
 
 void TTimeLapseClockService::advance()
 {
-    const qint64 now = m_baseClock->currentTimestampNanoseconds();
+    const qint64 now = m_pBaseClock->currentTimestampNanoseconds();
     const qint64 delta = now - m_lastBaseNanoseconds;
     // Taken also while stopped, so that a resumed clock does not jump over the pause.
     m_lastBaseNanoseconds = now;

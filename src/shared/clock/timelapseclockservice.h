@@ -40,7 +40,7 @@ public:
 private:
     void advance();
 
-    std::shared_ptr<IClockService> m_baseClock;
+    std::shared_ptr<IClockService> m_pBaseClock;
     qint64 m_startNanoseconds = 0;
     qint64 m_lastBaseNanoseconds = 0;
     qint64 m_elapsedNanoseconds = 0;

@@ -13,8 +13,7 @@ namespace shared {
 
 namespace {
 
-bool decodeStored(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize,
-                  quint32& decodedLength)
+bool decodeStored(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize, quint32& decodedLength)
 {
     if (packedSize > unpackedSize)
         return false;
@@ -44,8 +43,7 @@ bool decodeRawDeflate(const char* payload, quint32 packedSize, char* output, qui
 // Methods 5 and 10: 5 bytes of LZMA properties, 8 skipped bytes, then the LZMA stream. Success
 // when the stream ends with its end marker or fills exactly `unpackedSize` bytes; failure when
 // the input runs out first or the data is corrupt.
-bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize,
-                quint32& decodedLength)
+bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize, quint32& decodedLength)
 {
     if (packedSize < CONTAINER_LZMA_HEADER_SIZE + 5)
         return false;
@@ -153,8 +151,8 @@ EContainerHeaderResult parseContainerHeader(const QByteArray& input, TContainerH
     return EContainerHeaderResult::PACKED;
 }
 
-bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output,
-                            quint32 unpackedSize, quint32& decodedLength)
+bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output, quint32 unpackedSize,
+                            quint32& decodedLength)
 {
     decodedLength = 0;
     switch (method) {

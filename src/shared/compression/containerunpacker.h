@@ -15,9 +15,9 @@ constexpr quint8 CONTAINER_MAXIMUM_METHOD = 23;
 // Methods this unpacker decodes; every other method is a decoding failure, so such a container
 // reads as its own bytes (lzip 4, ZPAQ 6, CSC 14 and CRUSH 21 are not accepted).
 constexpr quint8 CONTAINER_METHOD_STORED = 0;
-constexpr quint8 CONTAINER_METHOD_DEFLATE = 3;   // raw deflate (RFC 1951), through zlib
-constexpr quint8 CONTAINER_METHOD_LZMA20 = 5;    // 13-byte LZMA header, raw LZMA1 through liblzma
-constexpr quint8 CONTAINER_METHOD_LZMA25 = 10;   // the same format
+constexpr quint8 CONTAINER_METHOD_DEFLATE = 3;  // raw deflate (RFC 1951), through zlib
+constexpr quint8 CONTAINER_METHOD_LZMA20 = 5;   // 13-byte LZMA header, raw LZMA1 through liblzma
+constexpr quint8 CONTAINER_METHOD_LZMA25 = 10;  // the same format
 
 // A declared unpacked size above this bound is a damaged header: nothing is allocated for it
 // and the container reads as its own bytes.
@@ -34,8 +34,7 @@ struct TContainerHeader
     int payloadOffset = 0;  // index of the first payload byte in the input
 };
 
-enum class EContainerHeaderResult
-{
+enum class EContainerHeaderResult {
     PACKED,      // a header whose sizes fit the input
     NOT_PACKED,  // no tag after the padding, or a method above 23
     MALFORMED,   // a tag and method, but sizes that cannot be read or do not fit
@@ -50,8 +49,8 @@ EContainerHeaderResult parseContainerHeader(const QByteArray& input, TContainerH
 
 // The unpacking kit's decoder: decodes `packedSize` payload bytes of `method` into at most
 // `unpackedSize` bytes at `output`; true with the decoded length on success.
-bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output,
-                            quint32 unpackedSize, quint32& decodedLength);
+bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output, quint32 unpackedSize,
+                            quint32& decodedLength);
 
 // unpackContainer: on success `output` holds the decoded bytes and the result is
 // true; when the input is not packed or fails to decode, `output` becomes a copy of the input

@@ -10,7 +10,7 @@ TZlibBaseWrapper::~TZlibBaseWrapper() = default;
 
 bool TZlibBaseWrapper::isInitialized() const
 {
-    return m_stream != nullptr;
+    return m_pStream != nullptr;
 }
 
 const std::string& TZlibBaseWrapper::lastError() const

@@ -28,7 +28,7 @@ protected:
     int recordError(const char* message, int code);
     void clearLastError();
 
-    std::shared_ptr<z_stream_s> m_stream;
+    std::shared_ptr<z_stream_s> m_pStream;
 
 private:
     std::string m_lastError;

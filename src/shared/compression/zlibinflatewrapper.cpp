@@ -35,20 +35,20 @@ bool TZlibInflateWrapper::isSingleBlockMode() const
 int TZlibInflateWrapper::init(bool singleBlockMode)
 {
     m_singleBlockMode = singleBlockMode;
-    m_stream.reset();
+    m_pStream.reset();
     clearLastError();
 
     try {
         if (!m_pScratch)
             m_pScratch.reset(new char[OUTPUT_LIMIT]);
-        m_stream = std::shared_ptr<z_stream>(new z_stream{}, &endAndDelete);
+        m_pStream = std::shared_ptr<z_stream>(new z_stream{}, &endAndDelete);
     } catch (const std::bad_alloc&) {
         return Z_MEM_ERROR;
     }
 
-    const int result = inflateInit2(m_stream.get(), RAW_DEFLATE_WINDOW_BITS);
+    const int result = inflateInit2(m_pStream.get(), RAW_DEFLATE_WINDOW_BITS);
     if (result != Z_OK) {
-        m_stream.reset();
+        m_pStream.reset();
         return recordError("Error during inflateInit2", result);
     }
     return Z_OK;
@@ -56,7 +56,7 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
 
 void TZlibInflateWrapper::copyProducedBytes(std::vector<char>& output) const
 {
-    output.assign(m_pScratch.get(), m_pScratch.get() + m_stream->total_out);
+    output.assign(m_pScratch.get(), m_pScratch.get() + m_pStream->total_out);
 }
 
 int TZlibInflateWrapper::fail(const char* message, int code, std::vector<char>& output)
@@ -67,13 +67,13 @@ int TZlibInflateWrapper::fail(const char* message, int code, std::vector<char>& 
 
 int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::vector<char>& output)
 {
-    if (!m_stream)
+    if (!m_pStream)
         return fail("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR, output);
 
     // Inflating into the caller's vector would need it resized (and zero-filled) to the full
     // limit on every call; the scratch buffer is never cleared, only the produced bytes are
     // copied out.
-    z_stream& stream = *m_stream;
+    z_stream& stream = *m_pStream;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input));
     stream.avail_in = inputLength;
     stream.next_out = reinterpret_cast<Bytef*>(m_pScratch.get());
@@ -85,7 +85,7 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::v
 
 int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
 {
-    z_stream& stream = *m_stream;
+    z_stream& stream = *m_pStream;
     int result = Z_OK;
     // zlib reports an empty input as Z_BUF_ERROR; an empty piece only needs its marker.
     if (stream.avail_in != 0) {
@@ -112,7 +112,7 @@ int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
 
 int TZlibInflateWrapper::inflateSingleBlock(std::vector<char>& output)
 {
-    z_stream& stream = *m_stream;
+    z_stream& stream = *m_pStream;
     // With Z_FINISH a stream that is incomplete, or larger than the output, is Z_BUF_ERROR.
     const int result = ::inflate(&stream, Z_FINISH);
     if (result != Z_STREAM_END) {

@@ -49,8 +49,7 @@ public:
     template <typename Source, typename SourceSignal>
     void connectSource(const Source* source, SourceSignal sourceSignal)
     {
-        m_connectionManager.addConnection(
-            connect(source, sourceSignal, this, &TQtConnectionWrapper::onSignalEmitted));
+        m_connectionManager.addConnection(connect(source, sourceSignal, this, &TQtConnectionWrapper::onSignalEmitted));
     }
     void disconnectSources();
 

@@ -9,7 +9,10 @@ namespace shared {
 class TReentrancyFlag
 {
 public:
-    explicit TReentrancyFlag(QString name) : m_name(std::move(name)) {}
+    explicit TReentrancyFlag(QString name)
+        : m_name(std::move(name))
+    {
+    }
 
     TReentrancyFlag(const TReentrancyFlag&) = delete;
     TReentrancyFlag& operator=(const TReentrancyFlag&) = delete;
@@ -29,7 +32,9 @@ private:
 class TReentrancyGuard
 {
 public:
-    explicit TReentrancyGuard(TReentrancyFlag& flag) : m_flag(flag), m_entered(!flag.m_set)
+    explicit TReentrancyGuard(TReentrancyFlag& flag)
+        : m_flag(flag)
+        , m_entered(!flag.m_set)
     {
         m_flag.m_set = true;
     }

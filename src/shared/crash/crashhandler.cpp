@@ -146,8 +146,7 @@ void TCrashHandler::writeSessionFile(const TPublished& published, const char* du
     alarm(previousAlarm);
 }
 
-bool TCrashHandler::minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId,
-                                     bool dumpWritten)
+bool TCrashHandler::minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId, bool dumpWritten)
 {
     auto* pHandler = static_cast<TCrashHandler*>(pContext);
     pHandler->onMinidumpWritten(dumpDirectory, dumpId);

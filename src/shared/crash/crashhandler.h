@@ -2,8 +2,8 @@
 
 #include "shared/crash/crashreportdata.h"
 #include "shared/crash/crashreporttemplate.h"
-#include "shared/logging/recentlogmessages.h"
 #include "shared/crash/signalreadergate.h"
+#include "shared/logging/recentlogmessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -75,8 +75,7 @@ private:
         std::function<QByteArray()> sessionDataProvider;
     };
 
-    static bool minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId,
-                                 bool dumpWritten);
+    static bool minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId, bool dumpWritten);
     void publishLocked();
     void writeSessionFile(const TPublished& published, const char* dumpDirectory, const char* dumpId) noexcept;
 

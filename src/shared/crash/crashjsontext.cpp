@@ -11,13 +11,27 @@ QByteArray quotedJsonString(const QByteArray& utf8)
     for (const char character : utf8) {
         const auto byte = static_cast<unsigned char>(character);
         switch (byte) {
-        case '"': quoted.append("\\\""); break;
-        case '\\': quoted.append("\\\\"); break;
-        case '\b': quoted.append("\\b"); break;
-        case '\f': quoted.append("\\f"); break;
-        case '\n': quoted.append("\\n"); break;
-        case '\r': quoted.append("\\r"); break;
-        case '\t': quoted.append("\\t"); break;
+        case '"':
+            quoted.append("\\\"");
+            break;
+        case '\\':
+            quoted.append("\\\\");
+            break;
+        case '\b':
+            quoted.append("\\b");
+            break;
+        case '\f':
+            quoted.append("\\f");
+            break;
+        case '\n':
+            quoted.append("\\n");
+            break;
+        case '\r':
+            quoted.append("\\r");
+            break;
+        case '\t':
+            quoted.append("\\t");
+            break;
         default:
             if (byte < 0x20) {
                 quoted.append("\\u00");

@@ -30,8 +30,8 @@ class TCrashReportSender : public QObject
     Q_OBJECT
 
 public:
-    TCrashReportSender(QString dumpFilePath, QString sessionFilePath,
-                       std::shared_ptr<TCrashReportData> pReportData, QObject* pParent = nullptr);
+    TCrashReportSender(QString dumpFilePath, QString sessionFilePath, std::shared_ptr<TCrashReportData> pReportData,
+                       QObject* pParent = nullptr);
     ~TCrashReportSender() override;
 
     std::shared_ptr<TCrashReportData> reportData() const { return m_pReportData; }

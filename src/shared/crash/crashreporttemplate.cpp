@@ -1,8 +1,8 @@
 #include "shared/crash/crashreporttemplate.h"
 
 #include "shared/crash/crashjsontext.h"
-#include "shared/logging/recentlogmessages.h"
 #include "shared/crash/signalsafewriter.h"
+#include "shared/logging/recentlogmessages.h"
 
 namespace shared {
 

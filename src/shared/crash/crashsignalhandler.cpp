@@ -31,12 +31,18 @@ struct sigaction s_previousActions[HANDLED_SIGNAL_COUNT];
 const char* signalName(int signalNumber)
 {
     switch (signalNumber) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGBUS: return "SIGBUS";
-    case SIGILL: return "SIGILL";
-    case SIGFPE: return "SIGFPE";
-    case SIGABRT: return "SIGABRT";
-    default: return "unknown";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGBUS:
+        return "SIGBUS";
+    case SIGILL:
+        return "SIGILL";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGABRT:
+        return "SIGABRT";
+    default:
+        return "unknown";
     }
 }
 
@@ -57,7 +63,9 @@ void restoreActions(bool toDefault)
 {
     for (int i = 0; i < HANDLED_SIGNAL_COUNT; ++i) {
         if (toDefault) {
-            struct sigaction action{};
+            struct sigaction action
+            {
+            };
             action.sa_handler = SIG_DFL;
             sigemptyset(&action.sa_mask);
             sigaction(HANDLED_SIGNALS[i], &action, nullptr);
@@ -87,7 +95,9 @@ TCrashSignalHandler::TCrashSignalHandler(const QString& dumpDirectory, TCallback
     installAlternateStack();
 
     for (int i = 0; i < HANDLED_SIGNAL_COUNT; ++i) {
-        struct sigaction action{};
+        struct sigaction action
+        {
+        };
         action.sa_sigaction = &TCrashSignalHandler::handleSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigemptyset(&action.sa_mask);

@@ -48,8 +48,7 @@ QByteArray TRsaHelper::encrypt(const QByteArray& plain)
     const int fillerLength = modulusLength - padded.size();
     if (fillerLength > 0) {
         padded.resize(modulusLength);
-        m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(padded.data()) + plain.size(),
-                                   fillerLength);
+        m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(padded.data()) + plain.size(), fillerLength);
     }
 
     const CryptoPP::Integer message(bytesOf(padded), padded.size());

@@ -26,8 +26,7 @@ void reverseUInt32WordsInPlace(char* data, int size)
     }
 }
 
-QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to,
-                                  const QByteArray& data)
+QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to, const QByteArray& data)
 {
     QByteArray result = data;
     if (isLittleEndian(from) != isLittleEndian(to))

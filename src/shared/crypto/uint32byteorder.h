@@ -12,8 +12,7 @@ namespace shared {
 //
 //   QByteArray wire = shared::convertUInt32ByteOrder(QDataStream::BigEndian,
 //                                                   QDataStream::LittleEndian, block);
-QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to,
-                                  const QByteArray& data);
+QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to, const QByteArray& data);
 
 // The same conversion in place, for callers that already own a buffer.
 void reverseUInt32WordsInPlace(char* data, int size);

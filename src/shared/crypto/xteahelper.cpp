@@ -66,8 +66,7 @@ QByteArray TXteaHelper::encrypt(const QByteArray& plain)
     if (fillerLength > 0) {
         const int plainLength = data.size();
         data.resize(plainLength + fillerLength);
-        m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plainLength,
-                                   fillerLength);
+        m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plainLength, fillerLength);
     }
     transformInPlace(m_encryptor, data);
     return data;

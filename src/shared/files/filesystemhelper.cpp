@@ -272,8 +272,7 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!bytes.isEmpty() && error.error != QJsonParseError::NoError) {
-        qWarning() << "Json parse error in file" << path << ":" << error.errorString() << "at offset"
-                   << error.offset;
+        qWarning() << "Json parse error in file" << path << ":" << error.errorString() << "at offset" << error.offset;
         parseFailed = true;
         return QJsonDocument();
     }

@@ -16,7 +16,10 @@ public:
     using ::shared::TCoordinate::TCoordinate;
     TWorldMapCoordinate() = default;
     // Sums of a coordinate and an extent come back as the plain base type.
-    explicit TWorldMapCoordinate(const ::shared::TCoordinate& coordinate) : ::shared::TCoordinate(coordinate) {}
+    explicit TWorldMapCoordinate(const ::shared::TCoordinate& coordinate)
+        : ::shared::TCoordinate(coordinate)
+    {
+    }
 };
 
 // Written as x,y,z.

@@ -7,7 +7,9 @@
 namespace marok::worldmap {
 
 // A difference or size in fields and floors; dx, dy and dz are stored in x, y and z.
-class TWorldMapExtent : public ::shared::TExtent, public ::shared::TCoordinate
+class TWorldMapExtent
+    : public ::shared::TExtent
+    , public ::shared::TCoordinate
 {
 public:
     using ::shared::TCoordinate::TCoordinate;
@@ -19,7 +21,9 @@ public:
 };
 
 // A difference in sub-field units (32 per field): sprite displacements and elevation offsets.
-class TWorldMapSubfieldExtent : public ::shared::TExtent, public ::shared::TCoordinate
+class TWorldMapSubfieldExtent
+    : public ::shared::TExtent
+    , public ::shared::TCoordinate
 {
 public:
     using ::shared::TCoordinate::TCoordinate;

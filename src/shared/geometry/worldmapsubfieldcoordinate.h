@@ -13,7 +13,10 @@ class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate
 public:
     using ::shared::TCoordinate::TCoordinate;
     TWorldMapSubfieldCoordinate() = default;
-    explicit TWorldMapSubfieldCoordinate(const ::shared::TCoordinate& coordinate) : ::shared::TCoordinate(coordinate) {}
+    explicit TWorldMapSubfieldCoordinate(const ::shared::TCoordinate& coordinate)
+        : ::shared::TCoordinate(coordinate)
+    {
+    }
     // The centre of the field.
     TWorldMapSubfieldCoordinate(const TWorldMapCoordinate& field)
         : ::shared::TCoordinate(field.x * 32 + 16, field.y * 32 + 16, field.z)

@@ -37,7 +37,7 @@ QImage TOptimized1PixelBorderImageProvider::fillNineParts(const QImage& image, c
 {
     // A painter cannot draw onto indexed or one-bit images; those are filled in 32 bits.
     const bool paintable = image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
-                           && image.format() != QImage::Format_MonoLSB;
+        && image.format() != QImage::Format_MonoLSB;
     const QImage source = paintable ? image : image.convertToFormat(QImage::Format_ARGB32);
     const int w = source.width();
     const int h = source.height();

@@ -16,7 +16,7 @@ char* scratchBuffer()
 {
     thread_local std::vector<char> buffer;
     if (buffer.empty())
-        buffer.resize(TIODeviceReader::ScratchBufferSize);
+        buffer.resize(TIODeviceReader::SCRATCH_BUFFER_SIZE);
     return buffer.data();
 }
 
@@ -162,7 +162,7 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytesAvailable(uint count) const
 {
-    if (count > ScratchBufferSize)
+    if (count > SCRATCH_BUFFER_SIZE)
         return bytesAvailable() >= static_cast<qint64>(count);
     if (count == 0)
         return true;
@@ -208,10 +208,8 @@ void TIODeviceReader::ensureAvailable(uint count) const
         throw std::runtime_error("attempting to read from unconnected socket");
     if (hasBytesAvailable(count))
         return;
-    throw std::runtime_error(QStringLiteral("not enough bytes (%1) available at position %2")
-                                 .arg(count)
-                                 .arg(pos())
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
 }
 
 }  // namespace marok::shared

@@ -63,7 +63,7 @@ public:
     virtual void ensureAvailable(uint count) const;
 
     // Largest count that hasBytesAvailable checks by peeking; larger ones ask bytesAvailable.
-    static constexpr uint ScratchBufferSize = 1048576;
+    static constexpr uint SCRATCH_BUFFER_SIZE = 1048576;
 
 private:
     QIODevice* m_pDevice;

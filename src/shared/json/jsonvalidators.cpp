@@ -9,51 +9,51 @@ namespace shared {
 Q_LOGGING_CATEGORY(jsonReadingLog, "marok.json")
 
 TJsonObjectValidator::TJsonObjectValidator(const QJsonObject& jsonObject, bool valid)
-    : m_JsonObject(jsonObject)
+    : m_jsonObject(jsonObject)
     , m_Valid(valid)
 {
 }
 
 TJsonValueValidator TJsonObjectValidator::value(const QString& key)
 {
-    m_Valid = m_Valid && m_JsonObject.contains(key);
-    return TJsonValueValidator(m_JsonObject.value(key), m_Valid);
+    m_Valid = m_Valid && m_jsonObject.contains(key);
+    return TJsonValueValidator(m_jsonObject.value(key), m_Valid);
 }
 
 TJsonArrayValidator TJsonObjectValidator::array(const QString& key)
 {
     if (m_Valid)
         m_Valid = value(key).jsonValue().isArray();
-    return TJsonArrayValidator(m_JsonObject.value(key).toArray(), m_Valid);
+    return TJsonArrayValidator(m_jsonObject.value(key).toArray(), m_Valid);
 }
 
 TJsonValueValidator::TJsonValueValidator(const QJsonValue& jsonValue, bool valid)
-    : m_JsonValue(jsonValue)
+    : m_jsonValue(jsonValue)
     , m_Valid(valid)
 {
 }
 
 TJsonValueValidator TJsonValueValidator::value(const QString& key)
 {
-    if (m_Valid && m_JsonValue.isObject())
-        return TJsonValueValidator(m_JsonValue.toObject().value(key), true);
+    if (m_Valid && m_jsonValue.isObject())
+        return TJsonValueValidator(m_jsonValue.toObject().value(key), true);
     m_Valid = false;
     return TJsonValueValidator(QJsonValue(QJsonValue::Undefined), false);
 }
 
 TJsonValueValidator& TJsonValueValidator::hasType(QJsonValue::Type type)
 {
-    m_Valid = m_Valid && m_JsonValue.type() == type;
+    m_Valid = m_Valid && m_jsonValue.type() == type;
     return *this;
 }
 
 TJsonValueValidator& TJsonValueValidator::isInteger()
 {
-    if (!m_Valid || !m_JsonValue.isDouble()) {
+    if (!m_Valid || !m_jsonValue.isDouble()) {
         m_Valid = false;
         return *this;
     }
-    const double number = m_JsonValue.toDouble();
+    const double number = m_jsonValue.toDouble();
     // Range first: converting a double outside the int range is undefined behaviour.
     m_Valid = number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()
         && number == static_cast<double>(static_cast<qint32>(number));
@@ -61,15 +61,15 @@ TJsonValueValidator& TJsonValueValidator::isInteger()
 }
 
 TJsonArrayValidator::TJsonArrayValidator(const QJsonArray& jsonArray, bool valid)
-    : m_JsonArray(jsonArray)
+    : m_jsonArray(jsonArray)
     , m_Valid(valid)
 {
 }
 
 TJsonValueValidator TJsonArrayValidator::first() const
 {
-    if (m_Valid && !m_JsonArray.isEmpty())
-        return TJsonValueValidator(m_JsonArray.first(), true);
+    if (m_Valid && !m_jsonArray.isEmpty())
+        return TJsonValueValidator(m_jsonArray.first(), true);
     return TJsonValueValidator(QJsonValue(QJsonValue::Undefined), false);
 }
 
@@ -78,13 +78,20 @@ namespace {
 QString jsonTypeName(QJsonValue::Type type)
 {
     switch (type) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("bool");
-    case QJsonValue::Double: return QStringLiteral("number");
-    case QJsonValue::String: return QStringLiteral("string");
-    case QJsonValue::Array: return QStringLiteral("array");
-    case QJsonValue::Object: return QStringLiteral("object");
-    case QJsonValue::Undefined: break;
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Bool:
+        return QStringLiteral("bool");
+    case QJsonValue::Double:
+        return QStringLiteral("number");
+    case QJsonValue::String:
+        return QStringLiteral("string");
+    case QJsonValue::Array:
+        return QStringLiteral("array");
+    case QJsonValue::Object:
+        return QStringLiteral("object");
+    case QJsonValue::Undefined:
+        break;
     }
     return QStringLiteral("undefined");
 }
@@ -98,8 +105,9 @@ QJsonValue memberOfType(const QJsonObject& object, const QString& key, QJsonValu
     if (!objectValidator.isValid())
         return QJsonValue(QJsonValue::Undefined);
     if (!member.hasType(type).isValid()) {
-        qCWarning(jsonReadingLog).noquote() << QStringLiteral("JSON member '%1' is a %2, expected a %3; using the default")
-                                                   .arg(key, jsonTypeName(member.jsonValue().type()), jsonTypeName(type));
+        qCWarning(jsonReadingLog).noquote()
+            << QStringLiteral("JSON member '%1' is a %2, expected a %3; using the default")
+                   .arg(key, jsonTypeName(member.jsonValue().type()), jsonTypeName(type));
         return QJsonValue(QJsonValue::Undefined);
     }
     return member.jsonValue();

@@ -24,14 +24,14 @@ public:
     virtual ~TJsonObjectValidator() = default;
 
     bool isValid() const { return m_Valid; }
-    const QJsonObject& jsonObject() const { return m_JsonObject; }
+    const QJsonObject& jsonObject() const { return m_jsonObject; }
 
     // Both invalidate this validator when the member is missing; `array` also when it is no array.
     TJsonValueValidator value(const QString& key);
     TJsonArrayValidator array(const QString& key);
 
 private:
-    QJsonObject m_JsonObject;
+    QJsonObject m_jsonObject;
     bool m_Valid = true;
 };
 
@@ -42,7 +42,7 @@ public:
     virtual ~TJsonValueValidator() = default;
 
     bool isValid() const { return m_Valid; }
-    const QJsonValue& jsonValue() const { return m_JsonValue; }
+    const QJsonValue& jsonValue() const { return m_jsonValue; }
 
     // A missing member yields a valid validator on Undefined; the next type test catches it.
     TJsonValueValidator value(const QString& key);
@@ -51,7 +51,7 @@ public:
     TJsonValueValidator& isInteger();
 
 private:
-    QJsonValue m_JsonValue;
+    QJsonValue m_jsonValue;
     bool m_Valid = true;
 };
 
@@ -62,13 +62,13 @@ public:
     virtual ~TJsonArrayValidator() = default;
 
     bool isValid() const { return m_Valid; }
-    const QJsonArray& jsonArray() const { return m_JsonArray; }
+    const QJsonArray& jsonArray() const { return m_jsonArray; }
 
     // The first element, so that readers can check the kind of the elements.
     TJsonValueValidator first() const;
 
 private:
-    QJsonArray m_JsonArray;
+    QJsonArray m_jsonArray;
     bool m_Valid = true;
 };
 

@@ -23,8 +23,8 @@ void TRecentLogMessages::add(quint32 now, const QString& text)
 
     auto* pEntry = new TEntry;
     pEntry->timestamp = now;
-    pEntry->json = "{\"Message\":" + quotedJsonString(text.toUtf8()) + ",\"Timestamp\":"
-                   + QByteArray::number(now) + '}';
+    pEntry->json = "{\"Message\":" + quotedJsonString(text.toUtf8()) + ",\"Timestamp\":" + QByteArray::number(now)
+        + '}';
     // Linked fully built, so that the crash path never sees half an entry.
     TEntry* pNewest = m_pNewest.load();
     if (pNewest)

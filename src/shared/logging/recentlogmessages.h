@@ -22,7 +22,10 @@ class TRecentLogMessages
 public:
     static constexpr quint32 MAXIMUM_AGE_SECONDS = 60;
 
-    explicit TRecentLogMessages(const TSignalReaderGate& gate) : m_gate(gate) {}
+    explicit TRecentLogMessages(const TSignalReaderGate& gate)
+        : m_gate(gate)
+    {
+    }
     ~TRecentLogMessages();
     TRecentLogMessages(const TRecentLogMessages&) = delete;
     TRecentLogMessages& operator=(const TRecentLogMessages&) = delete;

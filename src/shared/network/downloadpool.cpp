@@ -10,7 +10,7 @@ TDownloadPool::TDownloadPool(int maximumParallelDownloads,
                              std::unique_ptr<QNetworkAccessManagerWrapper> pNetworkAccessManager, QObject* pParent)
     : QObject(pParent)
     , m_pNetworkAccessManager(std::move(pNetworkAccessManager))
-    , m_MaximumParallelDownloads(maximumParallelDownloads)
+    , m_maximumParallelDownloads(maximumParallelDownloads)
 {
     qRegisterMetaType<QNetworkReply::NetworkError>();
     if (m_pNetworkAccessManager)
@@ -21,8 +21,8 @@ TDownloadPool::~TDownloadPool()
 {
     // Replies in flight belong to the manager, which the members' destruction deletes after this
     // body, while the pool is half gone: end them quietly first.
-    const auto runningDownloads = m_RunningDownloads;
-    m_RunningDownloads.clear();
+    const auto runningDownloads = m_runningDownloads;
+    m_runningDownloads.clear();
     for (QNetworkReplyWrapper* pReply : runningDownloads) {
         disconnect(pReply, nullptr, this, nullptr);
         pReply->abort();
@@ -62,35 +62,35 @@ bool TDownloadPool::rejectUnusableUrl(const QUrl& url)
 
 void TDownloadPool::enqueue(const QUrl& url, EQueueEnd end)
 {
-    m_Queue.erase(std::remove(m_Queue.begin(), m_Queue.end(), url), m_Queue.end());
-    if (m_RunningDownloads.contains(url))
+    m_queue.erase(std::remove(m_queue.begin(), m_queue.end(), url), m_queue.end());
+    if (m_runningDownloads.contains(url))
         return;
     if (end == EQueueEnd::Front)
-        m_Queue.push_front(url);
+        m_queue.push_front(url);
     else
-        m_Queue.push_back(url);
+        m_queue.push_back(url);
     startQueuedDownloads();
 }
 
 void TDownloadPool::setMaximumParallelDownloads(int maximum)
 {
-    m_MaximumParallelDownloads = maximum;
+    m_maximumParallelDownloads = maximum;
     startQueuedDownloads();
 }
 
 int TDownloadPool::getMaximumParallelDownloads() const
 {
-    return m_MaximumParallelDownloads;
+    return m_maximumParallelDownloads;
 }
 
 int TDownloadPool::numberOfRunningDownloads() const
 {
-    return m_RunningDownloads.size();
+    return m_runningDownloads.size();
 }
 
 int TDownloadPool::numberOfPendingDownloads() const
 {
-    return numberOfRunningDownloads() + static_cast<int>(m_Queue.size());
+    return numberOfRunningDownloads() + static_cast<int>(m_queue.size());
 }
 
 void TDownloadPool::setCache(QAbstractNetworkCache* pCache)
@@ -101,10 +101,10 @@ void TDownloadPool::setCache(QAbstractNetworkCache* pCache)
 
 void TDownloadPool::cancel(const QUrl& url)
 {
-    const auto waiting = std::find(m_Queue.begin(), m_Queue.end(), url);
-    if (waiting != m_Queue.end()) {
-        m_Queue.erase(waiting);
-    } else if (QNetworkReplyWrapper* pReply = m_RunningDownloads.take(url)) {
+    const auto waiting = std::find(m_queue.begin(), m_queue.end(), url);
+    if (waiting != m_queue.end()) {
+        m_queue.erase(waiting);
+    } else if (QNetworkReplyWrapper* pReply = m_runningDownloads.take(url)) {
         // Taken out of the map first, so the reply's own error and finished signals that abort
         // raises are ignored by the handlers.
         pReply->abort();
@@ -118,9 +118,9 @@ void TDownloadPool::cancel(const QUrl& url)
 
 void TDownloadPool::startQueuedDownloads()
 {
-    while (!m_Queue.empty() && numberOfRunningDownloads() < m_MaximumParallelDownloads) {
-        const QUrl url = m_Queue.front();
-        m_Queue.pop_front();
+    while (!m_queue.empty() && numberOfRunningDownloads() < m_maximumParallelDownloads) {
+        const QUrl url = m_queue.front();
+        m_queue.pop_front();
         startDownload(url);
     }
 }
@@ -130,7 +130,7 @@ void TDownloadPool::startDownload(const QUrl& url)
     QNetworkReplyWrapper* pReply = nullptr;
     if (m_pNetworkAccessManager) {
         QNetworkRequest request(url);
-        request.setTransferTimeout(m_TransferTimeoutMilliseconds);
+        request.setTransferTimeout(m_transferTimeoutMilliseconds);
         pReply = m_pNetworkAccessManager->get(request);
     }
     if (!pReply) {
@@ -142,17 +142,17 @@ void TDownloadPool::startDownload(const QUrl& url)
     connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onDownloadFinished(pReply); });
     connect(pReply, &QNetworkReplyWrapper::progress, this,
             [this, pReply](qlonglong bytesReceived) { onDownloadProgress(pReply, bytesReceived); });
-    m_RunningDownloads.insert(url, pReply);
+    m_runningDownloads.insert(url, pReply);
 }
 
 std::optional<QUrl> TDownloadPool::takeRunningDownload(const QNetworkReplyWrapper* pReply)
 {
     // Looked up by the wrapper rather than by its URL, so that a late signal of an ended
     // request can never end a newer request of the same URL.
-    for (auto it = m_RunningDownloads.begin(); it != m_RunningDownloads.end(); ++it) {
+    for (auto it = m_runningDownloads.begin(); it != m_runningDownloads.end(); ++it) {
         if (it.value() == pReply) {
             const QUrl url = it.key();
-            m_RunningDownloads.erase(it);
+            m_runningDownloads.erase(it);
             return url;
         }
     }
@@ -184,7 +184,7 @@ void TDownloadPool::onDownloadFinished(QNetworkReplyWrapper* pReply)
 
 void TDownloadPool::onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived)
 {
-    for (auto it = m_RunningDownloads.cbegin(); it != m_RunningDownloads.cend(); ++it) {
+    for (auto it = m_runningDownloads.cbegin(); it != m_runningDownloads.cend(); ++it) {
         if (it.value() == pReply) {
             Q_EMIT progress(it.key(), bytesReceived);
             return;

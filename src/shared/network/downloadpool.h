@@ -47,8 +47,8 @@ public:
     // OperationCanceledError for it, so every consumer waiting for the URL hears of it.
     void cancel(const QUrl& url);
 
-    void setTransferTimeout(int milliseconds) { m_TransferTimeoutMilliseconds = milliseconds; }
-    int getTransferTimeout() const { return m_TransferTimeoutMilliseconds; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
+    int getTransferTimeout() const { return m_transferTimeoutMilliseconds; }
 
 Q_SIGNALS:
     void success(QUrl url, QByteArray data);
@@ -68,11 +68,11 @@ private:
     void onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived);
 
     std::unique_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
-    QMap<QUrl, QNetworkReplyWrapper*> m_RunningDownloads;
-    int m_MaximumParallelDownloads = 0;
-    std::deque<QUrl> m_Queue;
-    TNetworkAccessManagerAuthenticationHandler m_AuthenticationHandler;
-    int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+    QMap<QUrl, QNetworkReplyWrapper*> m_runningDownloads;
+    int m_maximumParallelDownloads = 0;
+    std::deque<QUrl> m_queue;
+    TNetworkAccessManagerAuthenticationHandler m_authenticationHandler;
+    int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
 };
 
 }  // namespace shared

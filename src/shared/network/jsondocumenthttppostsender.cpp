@@ -19,7 +19,8 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject* pParent)
     connect(m_pNetworkAccessManager.get(), &QNetworkAccessManager::sslErrors, this,
             [](QNetworkReply* pReply, const QList<QSslError>& errors) {
                 for (const QSslError& error : errors)
-                    qWarning() << "TLS error for" << pReply->request().url().toDisplayString() << ':' << error.errorString();
+                    qWarning() << "TLS error for" << pReply->request().url().toDisplayString() << ':'
+                               << error.errorString();
             });
 }
 
@@ -33,8 +34,8 @@ TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
 {
     if (!isAllowedServiceUrl(url)) {
-        const QString reason = QStringLiteral("Refusing to post to '%1': only https addresses are allowed")
-                                   .arg(url.toDisplayString());
+        const QString reason =
+            QStringLiteral("Refusing to post to '%1': only https addresses are allowed").arg(url.toDisplayString());
         qWarning().noquote() << reason;
         QMetaObject::invokeMethod(
             this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray()); },
@@ -44,7 +45,7 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
-    request.setTransferTimeout(m_TransferTimeoutMilliseconds);
+    request.setTransferTimeout(m_transferTimeoutMilliseconds);
     m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
 }
 

@@ -29,7 +29,7 @@ public:
 
     virtual void post(const QUrl& url, const QJsonDocument& document);
 
-    void setTransferTimeout(int milliseconds) { m_TransferTimeoutMilliseconds = milliseconds; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
 
 Q_SIGNALS:
     void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
@@ -40,7 +40,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
-    int m_TransferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+    int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
 };
 
 }  // namespace shared

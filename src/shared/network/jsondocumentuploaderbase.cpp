@@ -52,31 +52,31 @@ bool TJsonDocumentUploaderBase::readErrorCode(const QJsonObject& root, int& erro
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
                                            QByteArray ReplyFromServer)
 {
-    m_LastErrorText.clear();
-    m_LastErrorCode = 0;
+    m_lastErrorText.clear();
+    m_lastErrorCode = 0;
     bool uploadSuccessful = false;
     QJsonDocument reply;
 
     if (NetworkErrorCode != QNetworkReply::NoError) {
-        m_LastErrorText = NetworkErrorString;
+        m_lastErrorText = NetworkErrorString;
     } else {
         QJsonParseError parseError;
         reply = QJsonDocument::fromJson(ReplyFromServer, &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             reply = QJsonDocument();
-            m_LastErrorText = parseError.errorString();
-            m_LastErrorCode = JSON_PARSE_ERROR_CODE;
+            m_lastErrorText = parseError.errorString();
+            m_lastErrorCode = JSON_PARSE_ERROR_CODE;
         } else {
             const QJsonObject root = reply.object();
             int errorCode = 0;
             if (!readErrorCode(root, errorCode)) {
-                m_LastErrorCode = MALFORMED_ERROR_CODE;
-                m_LastErrorText = readJsonString(root, QStringLiteral("errorMessage"));
-                if (m_LastErrorText.isEmpty())
-                    m_LastErrorText = QStringLiteral("The reply's errorCode is not a number");
+                m_lastErrorCode = MALFORMED_ERROR_CODE;
+                m_lastErrorText = readJsonString(root, QStringLiteral("errorMessage"));
+                if (m_lastErrorText.isEmpty())
+                    m_lastErrorText = QStringLiteral("The reply's errorCode is not a number");
             } else if (errorCode != 0) {
-                m_LastErrorCode = errorCode;
-                m_LastErrorText = root.value(QStringLiteral("errorMessage")).toString();
+                m_lastErrorCode = errorCode;
+                m_lastErrorText = root.value(QStringLiteral("errorMessage")).toString();
             } else {
                 uploadSuccessful = true;
             }

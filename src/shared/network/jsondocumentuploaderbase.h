@@ -35,20 +35,21 @@ public:
 
     TJsonDocumentHttpPostSender* getSender() const { return m_pSender.get(); }
 
-    QString getLastErrorText() const { return m_LastErrorText; }
-    int getLastErrorCode() const { return m_LastErrorCode; }
+    QString getLastErrorText() const { return m_lastErrorText; }
+    int getLastErrorCode() const { return m_lastErrorCode; }
 
 Q_SIGNALS:
     void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public Q_SLOTS:
-    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
+                    QByteArray ReplyFromServer);
 
 protected:
     std::unique_ptr<TJsonDocumentHttpPostSender> m_pSender;
-    QString m_LastErrorText;
-    int m_LastErrorCode = 0;
+    QString m_lastErrorText;
+    int m_lastErrorCode = 0;
 
 private:
     // Reads the reply's "errorCode"; false when it is present but no whole number.

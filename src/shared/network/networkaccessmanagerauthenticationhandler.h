@@ -15,11 +15,14 @@ class TNetworkAccessManagerAuthenticationHandler : public QObject
 public:
     using QObject::QObject;
 
-    QString userNameForRealm(const QString& realm) const { return m_UserNamesByRealm.value(realm); }
-    void setUserNameForRealm(const QString& realm, const QString& userName) { m_UserNamesByRealm.insert(realm, userName); }
+    QString userNameForRealm(const QString& realm) const { return m_userNamesByRealm.value(realm); }
+    void setUserNameForRealm(const QString& realm, const QString& userName)
+    {
+        m_userNamesByRealm.insert(realm, userName);
+    }
 
 private:
-    QMap<QString, QString> m_UserNamesByRealm;
+    QMap<QString, QString> m_userNamesByRealm;
 };
 
 }  // namespace shared

@@ -7,11 +7,12 @@ namespace shared {
 QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* pReply)
     : QObject(pReply)
     , m_pReply(pReply)
-    , m_RequestedUrl(pReply ? pReply->request().url() : QUrl())
+    , m_requestedUrl(pReply ? pReply->request().url() : QUrl())
 {
     if (!m_pReply)
         return;
-    connect(m_pReply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError code) { Q_EMIT error(code); });
+    connect(m_pReply, &QNetworkReply::errorOccurred, this,
+            [this](QNetworkReply::NetworkError code) { Q_EMIT error(code); });
     connect(m_pReply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(m_pReply, &QNetworkReply::downloadProgress, this,
             [this](qint64 bytesReceived, qint64) { Q_EMIT progress(bytesReceived); });
@@ -34,7 +35,7 @@ QByteArray QNetworkReplyWrapper::readAll()
 
 QUrl QNetworkReplyWrapper::url() const
 {
-    return m_RequestedUrl;
+    return m_requestedUrl;
 }
 
 void QNetworkReplyWrapper::abort()

@@ -41,7 +41,7 @@ Q_SIGNALS:
 
 private:
     QNetworkReply* m_pReply = nullptr;
-    QUrl m_RequestedUrl;
+    QUrl m_requestedUrl;
 };
 
 // Thin view of a QNetworkAccessManager with virtual operations.

@@ -18,7 +18,8 @@ public:
     TMarokClipboardHelper() = default;
     TMarokClipboardHelper(std::shared_ptr<::shared::TClipboardHelper> pClipboardHelper,
                           std::shared_ptr<TMarokUrlTools> pUrlTools)
-        : m_pClipboardHelper(std::move(pClipboardHelper)), m_pUrlTools(std::move(pUrlTools))
+        : m_pClipboardHelper(std::move(pClipboardHelper))
+        , m_pUrlTools(std::move(pUrlTools))
     {
     }
     virtual ~TMarokClipboardHelper() = default;

@@ -90,8 +90,7 @@ QString minimapTileFileName(const QString& kind, const ::shared::TCoordinate& co
 
 }  // namespace
 
-TMarokFileSystemHelper::TMarokFileSystemHelper(const QDir& base,
-                                               std::shared_ptr<::shared::TFileSystemHelper> helper)
+TMarokFileSystemHelper::TMarokFileSystemHelper(const QDir& base, std::shared_ptr<::shared::TFileSystemHelper> helper)
     : baseDirectory(base)
     , userDataDirectory(base)
     , fileSystemHelper(std::move(helper))
@@ -246,8 +245,7 @@ void TMarokFileSystemHelper::deleteAllCrashDumps() const
 QString TMarokFileSystemHelper::getOldestCrashDumpPath() const
 {
     const QDir directory = getDirectory(CRASHDUMP);
-    const QStringList dumps =
-        directory.entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Time | QDir::Reversed);
+    const QStringList dumps = directory.entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Time | QDir::Reversed);
     if (dumps.isEmpty())
         return QString();
     return fileSystemHelper->joinPath({directory.absolutePath(), dumps.first()});
@@ -435,10 +433,9 @@ void TMarokFileSystemHelper::writeSystemSurvey(const QString& text) const
 QString TMarokFileSystemHelper::getAllLicenseTexts() const
 {
     QStringList texts;
-    fileSystemHelper->forEachFileInDirectory(getDirectory(LICENSES).path(),
-                                             [&](const ::shared::TLocalFileInfo& file) {
-                                                 texts.append(QString::fromUtf8(readFileIfExists(file.filePath)));
-                                             });
+    fileSystemHelper->forEachFileInDirectory(getDirectory(LICENSES).path(), [&](const ::shared::TLocalFileInfo& file) {
+        texts.append(QString::fromUtf8(readFileIfExists(file.filePath)));
+    });
     return texts.join(QStringLiteral("\n\n"));
 }
 

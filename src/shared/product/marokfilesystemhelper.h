@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/geometry/coordinate.h"
 #include "shared/files/filesystemhelper.h"
+#include "shared/geometry/coordinate.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -11,10 +11,7 @@ struct NormalizedProgress
     int current = 0;
     int total = 0;
 
-    bool operator==(const NormalizedProgress& other) const
-    {
-        return current == other.current && total == other.total;
-    }
+    bool operator==(const NormalizedProgress& other) const { return current == other.current && total == other.total; }
     bool operator!=(const NormalizedProgress& other) const { return !(*this == other); }
 };
 

@@ -29,10 +29,10 @@ public:
 private:
     void dropOutdatedFrames(qint64 now);
 
-    qint64 m_WindowMilliseconds;
+    qint64 m_windowMilliseconds;
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::deque<qint64> m_FrameTimestamps;
-    qint64 m_LatestFrameDuration = 0;
+    std::deque<qint64> m_frameTimestamps;
+    qint64 m_latestFrameDuration = 0;
 };
 
 }  // namespace systemsurvey

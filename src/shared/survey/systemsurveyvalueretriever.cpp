@@ -106,32 +106,19 @@ QString cpuVendorName(const char* vendorText)
         const char* vendorText;
         const char* name;
     } VENDORS[] = {
-        {"AMDisbetter!", "AMD"},
-        {"AuthenticAMD", "AMD"},
-        {"CentaurHauls", "Centaur"},
-        {"CyrixInstead", "Cyrix"},
-        {"GenuineIntel", "Intel"},
-        {"TransmetaCPU", "Transmeta"},
-        {"GenuineTMx86", "Transmeta"},
-        {"Geode by NSC", "National Semiconductor"},
-        {"NexGenDriven", "NexGen"},
-        {"RiseRiseRise", "Rise"},
-        {"SiS SiS SiS ", "SiS"},
-        {"UMC UMC UMC ", "UMC"},
-        {"VIA VIA VIA ", "VIA"},
-        {"Vortex86 SoC", " Vortex"},
-        {"  Shanghai  ", " Zhaoxin"},
-        {"HygonGenuine", "Hygon"},
-        {"E2K MACHINE", "MCST Elbrus"},
-        {"MiSTer AO486", "ao486 CPU"},
-        {"bhyve bhyve ", "bhyve"},
-        {" KVMKVMKVM  ", "KVM"},
-        {"TCGTCGTCGTCG", "QEMU"},
-        {"Microsoft Hv", "Microsoft Hyper-V or Windows Virtual PC"},
-        {" lrpepyh  vr", "Parallels"},
-        {"VMwareVMware", "VMware"},
-        {"XenVMMXenVMM", " Xen HVM"},
-        {"ACRNACRNACRN", "Project ACRN"},
+        {"AMDisbetter!", "AMD"},          {"AuthenticAMD", "AMD"},
+        {"CentaurHauls", "Centaur"},      {"CyrixInstead", "Cyrix"},
+        {"GenuineIntel", "Intel"},        {"TransmetaCPU", "Transmeta"},
+        {"GenuineTMx86", "Transmeta"},    {"Geode by NSC", "National Semiconductor"},
+        {"NexGenDriven", "NexGen"},       {"RiseRiseRise", "Rise"},
+        {"SiS SiS SiS ", "SiS"},          {"UMC UMC UMC ", "UMC"},
+        {"VIA VIA VIA ", "VIA"},          {"Vortex86 SoC", " Vortex"},
+        {"  Shanghai  ", " Zhaoxin"},     {"HygonGenuine", "Hygon"},
+        {"E2K MACHINE", "MCST Elbrus"},   {"MiSTer AO486", "ao486 CPU"},
+        {"bhyve bhyve ", "bhyve"},        {" KVMKVMKVM  ", "KVM"},
+        {"TCGTCGTCGTCG", "QEMU"},         {"Microsoft Hv", "Microsoft Hyper-V or Windows Virtual PC"},
+        {" lrpepyh  vr", "Parallels"},    {"VMwareVMware", "VMware"},
+        {"XenVMMXenVMM", " Xen HVM"},     {"ACRNACRNACRN", "Project ACRN"},
         {"QNXQVMBSQG", "QNX Hypervisor"},
     };
     for (const auto& vendor : VENDORS) {
@@ -217,14 +204,18 @@ TOperatingSystemInformation TSystemSurveyValueRetriever::getOperatingSystemInfor
 {
     // The kernel's version stands for the system's on Linux, where Qt knows no system version.
     const QVersionNumber kernelVersion = QVersionNumber::fromString(QSysInfo::kernelVersion());
-    const auto segment = [&](int index) { return index < kernelVersion.segmentCount() ? kernelVersion.segmentAt(index) : -1; };
+    const auto segment = [&](int index) {
+        return index < kernelVersion.segmentCount() ? kernelVersion.segmentAt(index) : -1;
+    };
     return {QSysInfo::kernelType(), QSysInfo::prettyProductName(),
             operatingSystemVersionText(segment(0), segment(1), segment(2)), QSysInfo::currentCpuArchitecture()};
 }
 
 quint64 TSystemSurveyValueRetriever::getTotalPhysicalMemory() const
 {
-    struct sysinfo information{};
+    struct sysinfo information
+    {
+    };
     if (sysinfo(&information) != 0)
         return 0;
     return quint64(information.totalram) * information.mem_unit;
@@ -253,7 +244,8 @@ double TSystemSurveyValueRetriever::getMaximumProcessorMHz() const
 {
     double maximum = 0.0;
     for (const QString& processor : numberedEntries(SYSTEM_DEVICES + QStringLiteral("/cpu"), QStringLiteral("cpu")))
-        maximum = qMax(maximum, readSmallFile(processor + QStringLiteral("/cpufreq/cpuinfo_max_freq")).toDouble() / 1000.0);
+        maximum = qMax(maximum,
+                       readSmallFile(processor + QStringLiteral("/cpufreq/cpuinfo_max_freq")).toDouble() / 1000.0);
     if (maximum > 0.0)
         return maximum;
     // Without frequency scaling (virtual machines) the current clocks are all there is.
@@ -276,8 +268,10 @@ std::vector<TGPUInformation> TSystemSurveyValueRetriever::getGPUInformation() co
         adapter.vendorId = readSmallFile(device + QStringLiteral("/vendor")).toUInt(nullptr, 16);
         adapter.deviceId = readSmallFile(device + QStringLiteral("/device")).toUInt(nullptr, 16);
         adapter.adapterRAM = readSmallFile(device + QStringLiteral("/mem_info_vram_total")).toULongLong();
-        const QString driver = QFileInfo(device + QStringLiteral("/driver")).symLinkTarget().section(QLatin1Char('/'), -1);
-        adapter.driverVersion = QString::fromLatin1(readSmallFile(QStringLiteral("/sys/module/%1/version").arg(driver)));
+        const QString driver =
+            QFileInfo(device + QStringLiteral("/driver")).symLinkTarget().section(QLatin1Char('/'), -1);
+        adapter.driverVersion = QString::fromLatin1(
+            readSmallFile(QStringLiteral("/sys/module/%1/version").arg(driver)));
         adapter.name = QStringLiteral("%1 %2:%3")
                            .arg(driver.isEmpty() ? QStringLiteral("display adapter") : driver)
                            .arg(adapter.vendorId, 4, 16, QLatin1Char('0'))

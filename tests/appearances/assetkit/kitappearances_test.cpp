@@ -60,14 +60,16 @@ int specialId(const char* name)
 // The client's frame-group kind of a manifest kind (the asset's FIXED_FRAME_GROUP number).
 int clientKind(int assetKind)
 {
-    return assetKind == 1 ? FRAME_GROUP_OUTFIT_MOVING : assetKind == 2 ? FRAME_GROUP_OBJECT_INITIAL : FRAME_GROUP_OUTFIT_IDLE;
+    return assetKind == 1 ? FRAME_GROUP_OUTFIT_MOVING
+        : assetKind == 2  ? FRAME_GROUP_OBJECT_INITIAL
+                          : FRAME_GROUP_OUTFIT_IDLE;
 }
 
 std::vector<quint32> spriteIdsOf(const TSpriteInfo& info)
 {
     std::vector<quint32> ids;
-    for (const auto& pSprite : info.m_Sprites)
-        ids.push_back(pSprite->m_SpriteID);
+    for (const auto& pSprite : info.m_sprites)
+        ids.push_back(pSprite->m_spriteID);
     return ids;
 }
 
@@ -142,7 +144,9 @@ void expectFlags(const TAppearanceType& type, const QJsonObject& flags)
     // A hook without a direction is a south hook (1).
     const QJsonObject hook = flags.value(QStringLiteral("hook")).toObject();
     EXPECT_EQ(type.m_hookDirection,
-              !flagPresent(flags, "hook") ? 0 : hook.value(QStringLiteral("direction")).toInt(marok::protobuf::shared::HOOK_TYPE_SOUTH));
+              !flagPresent(flags, "hook")
+                  ? 0
+                  : hook.value(QStringLiteral("direction")).toInt(marok::protobuf::shared::HOOK_TYPE_SOUTH));
     EXPECT_EQ(type.m_rotate, flagSet(flags, "rotate"));
     EXPECT_EQ(type.m_lightBrightness, optionalField<quint8>(flags, "light", "brightness").value_or(0));
     EXPECT_EQ(type.m_lightColor, colorFlag(flags, "light"));
@@ -224,11 +228,11 @@ void expectFrameGroups(const TAppearanceType& type, const QJsonArray& groups)
         SCOPED_TRACE(testing::Message() << "frame group " << kind);
         const TSpriteInfo info = type.getFrameGroup(kind);
         const QJsonArray pattern = group.value(QStringLiteral("pattern")).toArray();
-        EXPECT_EQ(info.m_PatternWidth, pattern.at(0).toInt());
-        EXPECT_EQ(info.m_PatternHeight, pattern.at(1).toInt());
-        EXPECT_EQ(info.m_PatternDepth, pattern.at(2).toInt());
-        EXPECT_EQ(info.m_Layers, group.value(QStringLiteral("layers")).toInt());
-        EXPECT_EQ(info.m_HasAnimation, group.value(QStringLiteral("animated")).toBool());
+        EXPECT_EQ(info.m_patternWidth, pattern.at(0).toInt());
+        EXPECT_EQ(info.m_patternHeight, pattern.at(1).toInt());
+        EXPECT_EQ(info.m_patternDepth, pattern.at(2).toInt());
+        EXPECT_EQ(info.m_layers, group.value(QStringLiteral("layers")).toInt());
+        EXPECT_EQ(info.m_hasAnimation, group.value(QStringLiteral("animated")).toBool());
         EXPECT_EQ(spriteIdsOf(info), spriteIdsOf(group));
     }
 }
@@ -247,7 +251,8 @@ std::vector<TKitTypeCase> kitTypeCases()
     for (int category = 0; category < 4; ++category) {
         const QJsonObject types = manifestTypes(category);
         for (auto type = types.begin(); type != types.end(); ++type)
-            cases.push_back({category, type.key().toInt(), std::string(CATEGORY_KEYS[category]) + "_" + type.key().toStdString()});
+            cases.push_back(
+                {category, type.key().toInt(), std::string(CATEGORY_KEYS[category]) + "_" + type.key().toStdString()});
     }
     return cases;
 }
@@ -270,15 +275,17 @@ TEST_P(KitAppearanceType, HasTheManifestsMembers)
     EXPECT_EQ(type.m_description, expected.value(QStringLiteral("description")).toString());
     expectFlags(type, flags);
     EXPECT_EQ(type.m_objectCategory,
-              kitCase.category == APPEARANCE_CATEGORY_OBJECTS ? expectedObjectCategory(kitCase.id, flags) : CATEGORY_NONE);
+              kitCase.category == APPEARANCE_CATEGORY_OBJECTS ? expectedObjectCategory(kitCase.id, flags)
+                                                              : CATEGORY_NONE);
     expectMarketProperties(type, flags, expected.value(QStringLiteral("name")).toString());
-    EXPECT_EQ(type.m_npcTradeData != nullptr, flagPresent(flags, "npcsaledata"));
+    EXPECT_EQ(type.m_pNpcTradeData != nullptr, flagPresent(flags, "npcsaledata"));
     expectFrameGroups(type, expected.value(QStringLiteral("frameGroups")).toArray());
 
     // Expiring pairs are linked both ways; nothing else has a counterpart.
     std::optional<quint16> counterpart = type.m_formerObjectTypeID;
     const QJsonObject objects = manifestTypes(APPEARANCE_CATEGORY_OBJECTS);
-    for (auto other = objects.begin(); other != objects.end() && kitCase.category == APPEARANCE_CATEGORY_OBJECTS; ++other) {
+    for (auto other = objects.begin(); other != objects.end() && kitCase.category == APPEARANCE_CATEGORY_OBJECTS;
+         ++other) {
         const auto former = optionalField<int>(other.value().toObject().value(QStringLiteral("flags")).toObject(),
                                                "changedtoexpire", "former_object_typeid");
         if (former == kitCase.id)
@@ -291,7 +298,8 @@ TEST_P(KitAppearanceType, HasTheManifestsMembers)
     std::set<QString> sheets;
     for (const QJsonValue& group : expected.value(QStringLiteral("frameGroups")).toArray()) {
         for (const quint32 spriteId : spriteIdsOf(group.toObject()))
-            sheets.insert(sprites.value(QString::number(spriteId)).toObject().value(QStringLiteral("sheet")).toString());
+            sheets.insert(
+                sprites.value(QString::number(spriteId)).toObject().value(QStringLiteral("sheet")).toString());
     }
     ASSERT_FALSE(sheets.empty());
     EXPECT_EQ(kitManager().getAppearanceTypeSpritesheetMapping()->getSpritesheetIds(
@@ -325,13 +333,16 @@ TEST(KitAppearances, OutfitZeroIsTheSynchronisedEndlessPictureOfEffectThirteen)
     for (const int kind : {FRAME_GROUP_OUTFIT_IDLE, FRAME_GROUP_OUTFIT_MOVING}) {
         const TSpriteInfo layout = outfit.getFrameGroup(kind);
         EXPECT_EQ(spriteIdsOf(layout), spriteIdsOf(effect)) << kind;
-        EXPECT_TRUE(layout.m_Animation.m_Synchronized) << kind;
-        EXPECT_EQ(layout.m_Animation.m_LoopKind, SPRITE_ANIMATION_LOOP_INFINITE) << kind;
-        EXPECT_EQ(layout.m_Animation.getPhaseCount(), effect.m_Animation.getPhaseCount()) << kind;
+        EXPECT_TRUE(layout.m_animation.m_synchronized) << kind;
+        EXPECT_EQ(layout.m_animation.m_loopKind, SPRITE_ANIMATION_LOOP_INFINITE) << kind;
+        EXPECT_EQ(layout.m_animation.getPhaseCount(), effect.m_animation.getPhaseCount()) << kind;
     }
     // The effect itself keeps its counted animation.
-    EXPECT_EQ(effect.m_Animation.m_LoopKind, SPRITE_ANIMATION_LOOP_COUNTED);
-    EXPECT_FALSE(kitManager().getAppearanceTypeSpritesheetMapping()->getSpritesheetIds({0, APPEARANCE_CATEGORY_OUTFITS}).empty());
+    EXPECT_EQ(effect.m_animation.m_loopKind, SPRITE_ANIMATION_LOOP_COUNTED);
+    EXPECT_FALSE(kitManager()
+                     .getAppearanceTypeSpritesheetMapping()
+                     ->getSpritesheetIds({0, APPEARANCE_CATEGORY_OUTFITS})
+                     .empty());
 }
 
 std::vector<quint16> idsOf(const std::vector<TAppearanceType>& types)
@@ -366,9 +377,11 @@ std::vector<quint16> sorted(const TAppearanceTypeIdSet& set)
 TEST(KitAppearances, DerivedListsAndSetsFollowTheObjectsFlags)
 {
     const auto& manager = kitManager();
-    EXPECT_EQ(idsOf(manager.getMarketAppearanceTypes()), manifestObjectsWhere([](int id, const QJsonObject& flags) {
-                  return flags.value(QStringLiteral("market")).toObject().value(QStringLiteral("trade_as_object_id")).toInt() == id;
-              }));
+    EXPECT_EQ(
+        idsOf(manager.getMarketAppearanceTypes()), manifestObjectsWhere([](int id, const QJsonObject& flags) {
+            return flags.value(QStringLiteral("market")).toObject().value(QStringLiteral("trade_as_object_id")).toInt()
+                == id;
+        }));
     EXPECT_EQ(idsOf(manager.getAppearanceTypesWithNpcTradeData()),
               manifestObjectsWhere([](int, const QJsonObject& flags) { return flagPresent(flags, "npcsaledata"); }));
     EXPECT_EQ(idsOf(manager.getCyclopediaAppearanceTypes()), (std::vector<quint16>{130, 134}));
@@ -378,7 +391,8 @@ TEST(KitAppearances, DerivedListsAndSetsFollowTheObjectsFlags)
     const TSpecialAppearancesForProtocolParsing& sets = manager.getSpecialAppearancesForProtocolParsing();
     const std::pair<const TAppearanceTypeIdSet*, std::function<bool(const QJsonObject&)>> expectations[] = {
         {&sets.getCumulative(), [](const QJsonObject& f) { return flagSet(f, "cumulative"); }},
-        {&sets.getLiquid(), [](const QJsonObject& f) { return flagSet(f, "liquidpool") || flagSet(f, "liquidcontainer"); }},
+        {&sets.getLiquid(),
+         [](const QJsonObject& f) { return flagSet(f, "liquidpool") || flagSet(f, "liquidcontainer"); }},
         {&sets.getContainer(), [](const QJsonObject& f) { return flagSet(f, "container"); }},
         {&sets.getShowOffSocket(), [](const QJsonObject& f) { return flagSet(f, "show_off_socket"); }},
         {&sets.getUpgradeable(), [](const QJsonObject& f) { return flagPresent(f, "upgradeclassification"); }},
@@ -387,7 +401,8 @@ TEST(KitAppearances, DerivedListsAndSetsFollowTheObjectsFlags)
         {&sets.getExpireStop(), [](const QJsonObject& f) { return flagSet(f, "expirestop"); }},
     };
     for (const auto& [pSet, test] : expectations) {
-        const std::vector<quint16> expected = manifestObjectsWhere([&test](int, const QJsonObject& flags) { return test(flags); });
+        const std::vector<quint16> expected = manifestObjectsWhere(
+            [&test](int, const QJsonObject& flags) { return test(flags); });
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(sorted(*pSet), expected);
     }
@@ -399,7 +414,8 @@ TEST(KitAppearances, TheThreeCoinsAreGoldAndTheOtherCoinKeepsItsMarketCategory)
 {
     const auto& manager = kitManager();
     for (const char* coin : {"gold_coin_id", "platinum_coin_id", "crystal_coin_id"})
-        EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, static_cast<quint16>(specialId(coin))).m_objectCategory,
+        EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, static_cast<quint16>(specialId(coin)))
+                      .m_objectCategory,
                   CATEGORY_GOLD)
             << coin;
     EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, static_cast<quint16>(specialId("marok_coin_id")))
@@ -422,8 +438,8 @@ class KitNpcOffers : public ::testing::TestWithParam<TKitOfferCase>
 TEST_P(KitNpcOffers, AreMergedPerNpcAndCurrency)
 {
     const TAppearanceType& type = kitManager().getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, GetParam().typeId);
-    ASSERT_TRUE(type.m_npcTradeData);
-    const std::vector<TNpcTradeData>& offers = *type.m_npcTradeData;
+    ASSERT_TRUE(type.m_pNpcTradeData);
+    const std::vector<TNpcTradeData>& offers = *type.m_pNpcTradeData;
     ASSERT_EQ(offers.size(), GetParam().offers.size());
     for (std::size_t index = 0; index < offers.size(); ++index) {
         const TNpcTradeData& expected = GetParam().offers[index];
@@ -445,7 +461,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Brisa", {"Ashford"}, 100, 0, TNpcCurrencyValue(QStringLiteral("Guild Tokens"))},
                        {"Brisa", {"Ashford"}, 80, 0, std::nullopt},
                        {"Brisa", {"Ashford"}, 3, 0, TNpcCurrencyValue(quint16(105))}}},
-        TKitOfferCase{"GoldCoinCurrencyIsPlainGold", 132, {{"Cato", {"Harbour", "Market Square"}, 30, 5, std::nullopt}}}),
+        TKitOfferCase{
+            "GoldCoinCurrencyIsPlainGold", 132, {{"Cato", {"Harbour", "Market Square"}, 30, 5, std::nullopt}}}),
     marok::test::TCaseNameMember());
 
 }  // namespace

@@ -79,11 +79,14 @@ TEST_P(KitErrorVariant, FailsWithItsTextAndLeavesTheLastGoodLoad)
 INSTANTIATE_TEST_SUITE_P(
     Variants, KitErrorVariant,
     ::testing::Values(
-        TVariantCase{"truncated-appearances", EFailingStep::Load, &expectThrowsWithText<std::runtime_error>, "The appearances asset does not parse completely"},
+        TVariantCase{"truncated-appearances", EFailingStep::Load, &expectThrowsWithText<std::runtime_error>,
+                     "The appearances asset does not parse completely"},
         TVariantCase{"container-cumulative-conflict", EFailingStep::Load, &expectThrowsWithText<std::invalid_argument>,
                      "A container appearances can't be at the same time a cumulative appearance and vice versa"},
-        TVariantCase{"missing-expiry-target", EFailingStep::Load, &expectThrowsWithText<std::out_of_range>, "invalid map<K, T> key"},
-        TVariantCase{"vocation-any", EFailingStep::Load, &expectThrowsWithText<std::runtime_error>, "unhandled enum value"},
+        TVariantCase{"missing-expiry-target", EFailingStep::Load, &expectThrowsWithText<std::out_of_range>,
+                     "invalid map<K, T> key"},
+        TVariantCase{"vocation-any", EFailingStep::Load, &expectThrowsWithText<std::runtime_error>,
+                     "unhandled enum value"},
         TVariantCase{"missing-effect-13", EFailingStep::Postprocess, &expectThrowsWithText<std::invalid_argument>,
                      "The TAppearanceType::ID 13 does not exist in EFFECTS!"}),
     [](const ::testing::TestParamInfo<TVariantCase>& info) { return marok::test::caseName(info.param.variant); });

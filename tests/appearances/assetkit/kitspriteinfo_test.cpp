@@ -33,7 +33,8 @@ void addKitSheets(sprites::TSpritesheetsMetadataManager& metadata)
 protobuf::appearances::Appearances parseKitAppearances()
 {
     const QJsonObject info = kit::manifest().value(QStringLiteral("appearances")).toObject();
-    const QByteArray bytes = kit::readKitAsset(QStringLiteral("assets"), info.value(QStringLiteral("catalogName")).toString());
+    const QByteArray bytes = kit::readKitAsset(QStringLiteral("assets"),
+                                               info.value(QStringLiteral("catalogName")).toString());
     protobuf::appearances::Appearances appearances;
     EXPECT_TRUE(appearances.ParseFromArray(bytes.constData(), bytes.size()));
     return appearances;
@@ -76,27 +77,27 @@ TEST(KitSpriteInfoTest, EverySpriteLandsOnItsManifestSheetAndRectangle)
                 const appearances::TSpriteInfo info = appearances::makeSpriteInfo(group.sprite_info(), metadata);
                 ++frameGroups;
                 const QJsonArray pattern = expectedGroup.value(QStringLiteral("pattern")).toArray();
-                EXPECT_EQ(info.m_PatternWidth, pattern.at(0).toInt());
-                EXPECT_EQ(info.m_PatternHeight, pattern.at(1).toInt());
-                EXPECT_EQ(info.m_PatternDepth, pattern.at(2).toInt());
-                EXPECT_EQ(info.m_Layers, expectedGroup.value(QStringLiteral("layers")).toInt());
-                EXPECT_EQ(info.m_HasAnimation, expectedGroup.value(QStringLiteral("animated")).toBool());
-                EXPECT_EQ(info.m_Opaque, expectedGroup.value(QStringLiteral("opaque")).toBool());
-                EXPECT_GE(info.m_BoundingBoxes.size(), static_cast<std::size_t>(info.m_PatternWidth));
+                EXPECT_EQ(info.m_patternWidth, pattern.at(0).toInt());
+                EXPECT_EQ(info.m_patternHeight, pattern.at(1).toInt());
+                EXPECT_EQ(info.m_patternDepth, pattern.at(2).toInt());
+                EXPECT_EQ(info.m_layers, expectedGroup.value(QStringLiteral("layers")).toInt());
+                EXPECT_EQ(info.m_hasAnimation, expectedGroup.value(QStringLiteral("animated")).toBool());
+                EXPECT_EQ(info.m_opaque, expectedGroup.value(QStringLiteral("opaque")).toBool());
+                EXPECT_GE(info.m_boundingBoxes.size(), static_cast<std::size_t>(info.m_patternWidth));
                 const QJsonArray expectedIds = expectedGroup.value(QStringLiteral("spriteIds")).toArray();
-                ASSERT_EQ(info.m_Sprites.size(), static_cast<std::size_t>(expectedIds.size()));
-                for (std::size_t i = 0; i < info.m_Sprites.size(); ++i) {
-                    const auto& sprite = *info.m_Sprites[i];
-                    const QJsonObject expected = manifestSprites.value(QString::number(sprite.m_SpriteID)).toObject();
-                    ASSERT_EQ(sprite.m_SpriteID, static_cast<quint32>(expectedIds.at(static_cast<int>(i)).toInt()));
-                    EXPECT_EQ(sprite.m_SpritesheetID, expected.value(QStringLiteral("sheet")).toString())
-                        << "sprite " << sprite.m_SpriteID;
-                    EXPECT_EQ(sprite.m_Rect, rectFromJson(expected.value(QStringLiteral("rect")).toArray()))
-                        << "sprite " << sprite.m_SpriteID;
+                ASSERT_EQ(info.m_sprites.size(), static_cast<std::size_t>(expectedIds.size()));
+                for (std::size_t i = 0; i < info.m_sprites.size(); ++i) {
+                    const auto& sprite = *info.m_sprites[i];
+                    const QJsonObject expected = manifestSprites.value(QString::number(sprite.m_spriteID)).toObject();
+                    ASSERT_EQ(sprite.m_spriteID, static_cast<quint32>(expectedIds.at(static_cast<int>(i)).toInt()));
+                    EXPECT_EQ(sprite.m_spritesheetID, expected.value(QStringLiteral("sheet")).toString())
+                        << "sprite " << sprite.m_spriteID;
+                    EXPECT_EQ(sprite.m_rect, rectFromJson(expected.value(QStringLiteral("rect")).toArray()))
+                        << "sprite " << sprite.m_spriteID;
                     // The kit draws every bounding box so that it keeps the sprite's id marker.
                     const QRect marker = rectFromJson(expected.value(QStringLiteral("markerRect")).toArray());
-                    for (const QRect& box : info.m_BoundingBoxes)
-                        EXPECT_TRUE(box.contains(marker)) << "sprite " << sprite.m_SpriteID;
+                    for (const QRect& box : info.m_boundingBoxes)
+                        EXPECT_TRUE(box.contains(marker)) << "sprite " << sprite.m_spriteID;
                     ++spritesPlaced;
                 }
             }
@@ -122,8 +123,8 @@ TEST(KitSpriteInfoTest, GapIdsAreNotPlacedOnTheNextSheet)
     const appearances::TSpriteInfo info = appearances::makeSpriteInfo(message, metadata);
     const QString nextSheet = metadata.getSpritesheetIdForSprite(last + 1);
     EXPECT_EQ(metadata.getSpritesheetIdForSprite(first), nextSheet);
-    EXPECT_EQ(info.m_Sprites[0]->m_SpritesheetID, sprites::INVALID_SPRITESHEET_ID);
-    EXPECT_EQ(info.m_Sprites[1]->m_SpritesheetID, sprites::INVALID_SPRITESHEET_ID);
-    EXPECT_EQ(info.m_Sprites[2]->m_SpritesheetID, nextSheet);
-    EXPECT_EQ(info.m_Sprites[2]->m_Rect.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(info.m_sprites[0]->m_spritesheetID, sprites::INVALID_SPRITESHEET_ID);
+    EXPECT_EQ(info.m_sprites[1]->m_spritesheetID, sprites::INVALID_SPRITESHEET_ID);
+    EXPECT_EQ(info.m_sprites[2]->m_spritesheetID, nextSheet);
+    EXPECT_EQ(info.m_sprites[2]->m_rect.topLeft(), QPoint(0, 0));
 }

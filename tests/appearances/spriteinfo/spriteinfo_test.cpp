@@ -13,23 +13,23 @@ namespace {
 TSpriteInfo numberedLayout(int width, int height, int depth, int layers, int phases)
 {
     TSpriteInfo info;
-    info.m_PatternWidth = width;
-    info.m_PatternHeight = height;
-    info.m_PatternDepth = depth;
-    info.m_Layers = layers;
+    info.m_patternWidth = width;
+    info.m_patternHeight = height;
+    info.m_patternDepth = depth;
+    info.m_layers = layers;
     for (int i = 0; i < width * height * depth * layers * phases; ++i) {
         auto sprite = std::make_shared<marok::sprites::TSpriteFromSpritesheetInfo>();
-        sprite->m_SpriteID = 1000u + static_cast<quint32>(i);
-        sprite->m_Width = 8;
-        sprite->m_Height = 16;
-        info.m_Sprites.push_back(sprite);
+        sprite->m_spriteID = 1000u + static_cast<quint32>(i);
+        sprite->m_width = 8;
+        sprite->m_height = 16;
+        info.m_sprites.push_back(sprite);
     }
     return info;
 }
 
 quint32 idOf(const TSpriteFromSpritesheetInfoPointer& sprite)
 {
-    return sprite ? sprite->m_SpriteID : 0;
+    return sprite ? sprite->m_spriteID : 0;
 }
 
 }  // namespace
@@ -45,19 +45,13 @@ TEST(SpriteInfoTest, GetSpriteIndexesPhaseMajorWithLayersInnermost)
         int phase;
         quint32 expectedId;  // 0: no sprite
     } cases[] = {
-        {{0, 0, 0}, 0, 0, 1000},
-        {{0, 0, 0}, 1, 0, 1001},
-        {{1, 0, 0}, 0, 0, 1002},
-        {{0, 1, 0}, 0, 0, 1008},
-        {{0, 0, 1}, 0, 0, 1024},
-        {{3, 2, 1}, 1, 0, 1047},
-        {{0, 0, 0}, 0, 1, 1048},
-        {{3, 2, 1}, 1, 1, 1095},
-        {{0, 0, 0}, 0, 2, 0},   // past the list
-        {{0, 0, 2}, 0, 1, 0},
-        {{0, 0, 0}, -1, 0, 0},
-        {{0, 0, 0}, 0, -1, 0},
-        {{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, 0, 0, 0},
+        {{0, 0, 0}, 0, 0, 1000}, {{0, 0, 0}, 1, 0, 1001},
+        {{1, 0, 0}, 0, 0, 1002}, {{0, 1, 0}, 0, 0, 1008},
+        {{0, 0, 1}, 0, 0, 1024}, {{3, 2, 1}, 1, 0, 1047},
+        {{0, 0, 0}, 0, 1, 1048}, {{3, 2, 1}, 1, 1, 1095},
+        {{0, 0, 0}, 0, 2, 0},  // past the list
+        {{0, 0, 2}, 0, 1, 0},    {{0, 0, 0}, -1, 0, 0},
+        {{0, 0, 0}, 0, -1, 0},   {{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pattern.x << "," << c.pattern.y << "," << c.pattern.z << " layer "
@@ -85,9 +79,9 @@ TEST(SpriteInfoTest, PhaseSpritesAreTheLayerZeroSpriteOfEachPhase)
 TEST(SpriteInfoTest, PhaseSpritesOfAnEmptyPatternAreNone)
 {
     TSpriteInfo info = numberedLayout(1, 1, 1, 1, 2);
-    info.m_PatternHeight = 0;
+    info.m_patternHeight = 0;
     EXPECT_TRUE(info.getPhaseSprites({0, 0, 0}).empty());
-    info.m_PatternHeight = -1;
+    info.m_patternHeight = -1;
     EXPECT_TRUE(info.getPhaseSprites({0, 0, 0}).empty());
     EXPECT_EQ(info.getSprite({0, 0, 0}, 0, 0), nullptr);
 }
@@ -95,7 +89,7 @@ TEST(SpriteInfoTest, PhaseSpritesOfAnEmptyPatternAreNone)
 TEST(SpriteInfoTest, BoundingBoxOfADirectionFallsBackToTheFirstSprite)
 {
     TSpriteInfo info = numberedLayout(4, 1, 1, 1, 1);
-    info.m_BoundingBoxes = {QRect(1, 2, 3, 4), QRect(5, 6, 7, 8)};
+    info.m_boundingBoxes = {QRect(1, 2, 3, 4), QRect(5, 6, 7, 8)};
     EXPECT_EQ(info.getBoundingBox({1, 0, 0}), QRect(5, 6, 7, 8));
     EXPECT_EQ(info.getBoundingBox({2, 0, 0}), QRect(0, 0, 8, 16));
     EXPECT_EQ(TSpriteInfo().getBoundingBox({0, 0, 0}), QRect(0, 0, 32, 32));
@@ -104,28 +98,28 @@ TEST(SpriteInfoTest, BoundingBoxOfADirectionFallsBackToTheFirstSprite)
 TEST(SpriteInfoTest, DefaultAndDummyLayouts)
 {
     const TSpriteInfo defaults;
-    EXPECT_EQ(defaults.m_PatternWidth, 1);
-    EXPECT_EQ(defaults.m_PatternHeight, 1);
-    EXPECT_EQ(defaults.m_PatternDepth, 1);
-    EXPECT_EQ(defaults.m_Layers, 1);
-    EXPECT_TRUE(defaults.m_Sprites.empty());
-    EXPECT_TRUE(defaults.m_BoundingBoxes.empty());
-    EXPECT_FALSE(defaults.m_HasAnimation);
-    EXPECT_FALSE(defaults.m_Opaque);
-    EXPECT_TRUE(defaults.m_Animation.m_FixedTiming);
+    EXPECT_EQ(defaults.m_patternWidth, 1);
+    EXPECT_EQ(defaults.m_patternHeight, 1);
+    EXPECT_EQ(defaults.m_patternDepth, 1);
+    EXPECT_EQ(defaults.m_layers, 1);
+    EXPECT_TRUE(defaults.m_sprites.empty());
+    EXPECT_TRUE(defaults.m_boundingBoxes.empty());
+    EXPECT_FALSE(defaults.m_hasAnimation);
+    EXPECT_FALSE(defaults.m_opaque);
+    EXPECT_TRUE(defaults.m_animation.m_fixedTiming);
 
     const TSpriteInfo& dummy = dummySpriteInfo();
     EXPECT_EQ(&dummy, &dummySpriteInfo());
-    ASSERT_EQ(dummy.m_Sprites.size(), 1u);
-    const auto& sprite = *dummy.m_Sprites.front();
-    EXPECT_EQ(sprite.m_SpriteID, 0u);
-    EXPECT_TRUE(sprite.m_SpritesheetID.isEmpty());
-    EXPECT_TRUE(sprite.m_Rect.isNull());
-    EXPECT_EQ(sprite.m_Rect, QRect(QPoint(0, 0), QPoint(-1, -1)));
-    EXPECT_EQ(QSize(sprite.m_Width, sprite.m_Height), QSize(0, 0));
-    EXPECT_FALSE(sprite.m_Opaque);
-    EXPECT_TRUE(dummy.m_BoundingBoxes.empty());
-    EXPECT_FALSE(dummy.m_HasAnimation);
+    ASSERT_EQ(dummy.m_sprites.size(), 1u);
+    const auto& sprite = *dummy.m_sprites.front();
+    EXPECT_EQ(sprite.m_spriteID, 0u);
+    EXPECT_TRUE(sprite.m_spritesheetID.isEmpty());
+    EXPECT_TRUE(sprite.m_rect.isNull());
+    EXPECT_EQ(sprite.m_rect, QRect(QPoint(0, 0), QPoint(-1, -1)));
+    EXPECT_EQ(QSize(sprite.m_width, sprite.m_height), QSize(0, 0));
+    EXPECT_FALSE(sprite.m_opaque);
+    EXPECT_TRUE(dummy.m_boundingBoxes.empty());
+    EXPECT_FALSE(dummy.m_hasAnimation);
     EXPECT_EQ(dummy.getBoundingBox({0, 0, 0}), QRect(0, 0, 0, 0));
 }
 
@@ -133,12 +127,12 @@ TEST(SpriteAnimationTest, AddPhaseKeepsTotalsAndLeavesTheTimingFlag)
 {
     TSpriteAnimation animation;
     animation.appendPhase(10, 30);
-    EXPECT_FALSE(animation.m_FixedTiming);
+    EXPECT_FALSE(animation.m_fixedTiming);
     animation.addPhase(100);
-    EXPECT_FALSE(animation.m_FixedTiming);
+    EXPECT_FALSE(animation.m_fixedTiming);
     EXPECT_EQ(animation.getPhaseCount(), 2);
-    EXPECT_EQ(animation.m_TotalMinimumDuration, 110u);
-    EXPECT_EQ(animation.m_TotalMaximumDuration, 130u);
+    EXPECT_EQ(animation.m_totalMinimumDuration, 110u);
+    EXPECT_EQ(animation.m_totalMaximumDuration, 130u);
     EXPECT_EQ(animation.getPhaseDuration(1), 100u);
 }
 
@@ -148,7 +142,7 @@ TEST(SpriteAnimationTest, PhaseDurations)
     TSpriteAnimation fixedTiming;
     fixedTiming.addPhase(40);
     // A fixed animation answers the minimum even for a phase that would allow a range.
-    fixedTiming.m_Phases.push_back({50, 90});
+    fixedTiming.m_phases.push_back({50, 90});
     EXPECT_EQ(fixedTiming.getPhaseDuration(0, generator), 40u);
     EXPECT_EQ(fixedTiming.getPhaseDuration(1, generator), 50u);
 

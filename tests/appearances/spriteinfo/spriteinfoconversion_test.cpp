@@ -79,25 +79,54 @@ const std::vector<TLayoutCase> LAYOUT_CASES = {
     {"last sprite of sheet A", SHEETS_A_B, sprites({144}), {{144, "A", {352, 352, 32, 32}}}, {}, {}},
     {"first sprite of sheet B", SHEETS_A_B, sprites({145}), {{145, "B", {0, 0, 32, 64}}}, {}, {}},
     {"second row of sheet B", SHEETS_A_B, sprites({157}), {{157, "B", {0, 64, 32, 64}}}, {}, {}},
-    {"sprites on both sheets in list order", SHEETS_A_B, sprites({145, 2, 146}),
-     {{145, "B", {0, 0, 32, 64}}, {2, "A", {32, 0, 32, 32}}, {146, "B", {32, 0, 32, 64}}}, {}, {}},
+    {"sprites on both sheets in list order",
+     SHEETS_A_B,
+     sprites({145, 2, 146}),
+     {{145, "B", {0, 0, 32, 64}}, {2, "A", {32, 0, 32, 32}}, {146, "B", {32, 0, 32, 64}}},
+     {},
+     {}},
     // The lookup answers the next sheet for an id in a gap; it is not placed on that sheet.
     {"sprite in the gap between two sheets", SHEETS_WITH_GAP, sprites({150}), {{150, INVALID, {0, 0, 32, 32}}}, {}, {}},
     {"sprite past the last sheet", SHEETS_WITH_GAP, sprites({301}), {{301, INVALID, {0, 0, 32, 32}}}, {}, {}},
     {"sprite below every sheet", {sheet("late", 10, 20, 3)}, sprites({5}), {{5, INVALID, {0, 0, 32, 32}}}, {}, {}},
-    {"sprite on a sheet of an unknown sprite type", {sheet("odd", 1, 10, 7)}, sprites({3}),
-     {{3, INVALID, {0, 0, 32, 32}}}, {}, {}},
-    {"sprite past the last row of its sheet", {sheet("long", 1, 200, 0)}, sprites({144, 145}),
-     {{144, "long", {352, 352, 32, 32}}, {145, INVALID, {0, 0, 32, 32}}}, {}, {}},
-    {"bounding square 40 on 64 x 64 sprites", {sheet("big", 1, 36, 3)}, withBoundingSquare(sprites({1}), 40),
-     {{1, "big", {0, 0, 64, 64}}}, {QRect(QPoint(24, 24), QPoint(63, 63))}, {}},
-    {"bounding square larger than the sprite", {sheet("small", 1, 144, 0)}, withBoundingSquare(sprites({1}), 100),
-     {}, {{0, 0, 32, 32}}, {}},
-    {"bounding square 20 on 32 x 64 sprites", {sheet("tall", 1, 72, 1)}, withBoundingSquare(sprites({1}), 20),
-     {}, {QRect(QPoint(12, 44), QPoint(31, 63))}, {}},
-    {"bounding square without sprites measures a 64 x 64 sprite", {}, withBoundingSquare(sprites({}), 40), {},
-     {QRect(QPoint(24, 24), QPoint(63, 63))}, {}},
-    {"one explicit box, filled up to the pattern width", SHEETS_A_B,
+    {"sprite on a sheet of an unknown sprite type",
+     {sheet("odd", 1, 10, 7)},
+     sprites({3}),
+     {{3, INVALID, {0, 0, 32, 32}}},
+     {},
+     {}},
+    {"sprite past the last row of its sheet",
+     {sheet("long", 1, 200, 0)},
+     sprites({144, 145}),
+     {{144, "long", {352, 352, 32, 32}}, {145, INVALID, {0, 0, 32, 32}}},
+     {},
+     {}},
+    {"bounding square 40 on 64 x 64 sprites",
+     {sheet("big", 1, 36, 3)},
+     withBoundingSquare(sprites({1}), 40),
+     {{1, "big", {0, 0, 64, 64}}},
+     {QRect(QPoint(24, 24), QPoint(63, 63))},
+     {}},
+    {"bounding square larger than the sprite",
+     {sheet("small", 1, 144, 0)},
+     withBoundingSquare(sprites({1}), 100),
+     {},
+     {{0, 0, 32, 32}},
+     {}},
+    {"bounding square 20 on 32 x 64 sprites",
+     {sheet("tall", 1, 72, 1)},
+     withBoundingSquare(sprites({1}), 20),
+     {},
+     {QRect(QPoint(12, 44), QPoint(31, 63))},
+     {}},
+    {"bounding square without sprites measures a 64 x 64 sprite",
+     {},
+     withBoundingSquare(sprites({}), 40),
+     {},
+     {QRect(QPoint(24, 24), QPoint(63, 63))},
+     {}},
+    {"one explicit box, filled up to the pattern width",
+     SHEETS_A_B,
      [](SpriteInfo& message) {
          sprites({1, 2, 3, 4}, 4)(message);
          auto* box = message.add_bounding_box_per_direction();
@@ -106,15 +135,21 @@ const std::vector<TLayoutCase> LAYOUT_CASES = {
          box->set_width(24);
          box->set_height(28);
      },
-     {}, {{8, 4, 24, 28}, {0, 0, 32, 32}, {0, 0, 32, 32}, {0, 0, 32, 32}}, {}},
-    {"explicit boxes beyond the pattern width are kept", SHEETS_A_B,
+     {},
+     {{8, 4, 24, 28}, {0, 0, 32, 32}, {0, 0, 32, 32}, {0, 0, 32, 32}},
+     {}},
+    {"explicit boxes beyond the pattern width are kept",
+     SHEETS_A_B,
      [](SpriteInfo& message) {
          sprites({1}, 1)(message);
          message.add_bounding_box_per_direction()->set_width(5);
          message.add_bounding_box_per_direction()->set_width(6);
      },
-     {}, {{0, 0, 5, 0}, {0, 0, 6, 0}}, {}},
-    {"phases of fixed and random durations", SHEETS_A_B,
+     {},
+     {{0, 0, 5, 0}, {0, 0, 6, 0}},
+     {}},
+    {"phases of fixed and random durations",
+     SHEETS_A_B,
      [](SpriteInfo& message) {
          sprites({1, 2, 3})(message);
          auto* animation = message.mutable_animation();
@@ -124,7 +159,9 @@ const std::vector<TLayoutCase> LAYOUT_CASES = {
              phase->set_duration_max(high);
          }
      },
-     {}, {}, {{100, 100}, {80, 240}, {0, 1}}},
+     {},
+     {},
+     {{100, 100}, {80, 240}, {0, 1}}},
 };
 
 }  // namespace
@@ -141,34 +178,34 @@ TEST(SpriteInfoConversionTest, LayoutCases)
         const TSpriteInfo info = makeSpriteInfo(message, metadata);
 
         if (!layoutCase.sprites.empty()) {
-            ASSERT_EQ(info.m_Sprites.size(), layoutCase.sprites.size());
+            ASSERT_EQ(info.m_sprites.size(), layoutCase.sprites.size());
             for (std::size_t i = 0; i < layoutCase.sprites.size(); ++i) {
                 const TExpectedSprite& expected = layoutCase.sprites[i];
-                const auto& sprite = info.m_Sprites[i];
+                const auto& sprite = info.m_sprites[i];
                 SCOPED_TRACE(expected.id);
                 ASSERT_NE(sprite, nullptr);
-                EXPECT_EQ(sprite->m_SpriteID, expected.id);
-                EXPECT_EQ(sprite->m_SpritesheetID, expected.sheet);
-                EXPECT_EQ(sprite->m_Rect, expected.rect);
-                EXPECT_EQ(QSize(sprite->m_Width, sprite->m_Height), expected.rect.size());
-                EXPECT_FALSE(sprite->m_Opaque);
+                EXPECT_EQ(sprite->m_spriteID, expected.id);
+                EXPECT_EQ(sprite->m_spritesheetID, expected.sheet);
+                EXPECT_EQ(sprite->m_rect, expected.rect);
+                EXPECT_EQ(QSize(sprite->m_width, sprite->m_height), expected.rect.size());
+                EXPECT_FALSE(sprite->m_opaque);
             }
         }
         if (!layoutCase.boxes.empty()) {
-            EXPECT_EQ(info.m_BoundingBoxes, layoutCase.boxes);
+            EXPECT_EQ(info.m_boundingBoxes, layoutCase.boxes);
         }
         if (!layoutCase.phases.empty()) {
-            ASSERT_EQ(info.m_Animation.m_Phases.size(), layoutCase.phases.size());
+            ASSERT_EQ(info.m_animation.m_phases.size(), layoutCase.phases.size());
             shared::TRandomNumberGenerator generator;
             for (std::size_t i = 0; i < layoutCase.phases.size(); ++i) {
                 const TExpectedPhase& expected = layoutCase.phases[i];
                 SCOPED_TRACE(i);
-                EXPECT_EQ(info.m_Animation.m_Phases[i].m_MinimumDuration, expected.minimum);
-                EXPECT_EQ(info.m_Animation.m_Phases[i].m_MaximumDuration, expected.maximum);
+                EXPECT_EQ(info.m_animation.m_phases[i].m_minimumDuration, expected.minimum);
+                EXPECT_EQ(info.m_animation.m_phases[i].m_maximumDuration, expected.maximum);
                 quint64 lowest = expected.maximum;
                 quint64 highest = expected.minimum;
                 for (int draw = 0; draw < 500; ++draw) {
-                    const quint64 duration = info.m_Animation.getPhaseDuration(static_cast<int>(i), generator);
+                    const quint64 duration = info.m_animation.getPhaseDuration(static_cast<int>(i), generator);
                     ASSERT_GE(duration, expected.minimum);
                     ASSERT_LE(duration, expected.maximum);
                     lowest = std::min(lowest, duration);
@@ -194,16 +231,16 @@ TEST(SpriteInfoConversionTest, PatternLayersAndFlagsAreCopiedAbsentOnesAsZero)
     message.set_is_opaque(true);
     message.add_sprite_id(1);
     const TSpriteInfo info = makeSpriteInfo(message, metadata);
-    EXPECT_EQ(info.m_PatternWidth, 4);
-    EXPECT_EQ(info.m_PatternHeight, 0);
-    EXPECT_EQ(info.m_PatternDepth, 0);
-    EXPECT_EQ(info.m_Layers, 2);
-    EXPECT_TRUE(info.m_Opaque);
-    ASSERT_EQ(info.m_Sprites.size(), 1u);
-    EXPECT_TRUE(info.m_Sprites.front()->m_Opaque);
-    EXPECT_FALSE(info.m_HasAnimation);
+    EXPECT_EQ(info.m_patternWidth, 4);
+    EXPECT_EQ(info.m_patternHeight, 0);
+    EXPECT_EQ(info.m_patternDepth, 0);
+    EXPECT_EQ(info.m_layers, 2);
+    EXPECT_TRUE(info.m_opaque);
+    ASSERT_EQ(info.m_sprites.size(), 1u);
+    EXPECT_TRUE(info.m_sprites.front()->m_opaque);
+    EXPECT_FALSE(info.m_hasAnimation);
     // Only one sprite: the pattern's other directions cannot be drawn and get no boxes.
-    EXPECT_EQ(info.m_BoundingBoxes, std::vector<QRect>{QRect(0, 0, 32, 32)});
+    EXPECT_EQ(info.m_boundingBoxes, std::vector<QRect>{QRect(0, 0, 32, 32)});
 }
 
 TEST(SpriteInfoConversionTest, AnimationSettings)
@@ -253,12 +290,12 @@ TEST(SpriteInfoConversionTest, AnimationSettings)
         SpriteInfo message;
         c.build(*message.mutable_animation());
         const TSpriteInfo info = makeSpriteInfo(message, metadata);
-        EXPECT_TRUE(info.m_HasAnimation);
-        EXPECT_EQ(info.m_Animation.m_LoopKind, c.loopKind);
-        EXPECT_EQ(info.m_Animation.m_LoopCount, c.loopCount);
-        EXPECT_EQ(info.m_Animation.m_DefaultStartPhase, c.defaultStartPhase);
-        EXPECT_EQ(info.m_Animation.m_RandomStartPhase, c.randomStart);
-        EXPECT_EQ(info.m_Animation.m_Synchronized, c.synchronized);
+        EXPECT_TRUE(info.m_hasAnimation);
+        EXPECT_EQ(info.m_animation.m_loopKind, c.loopKind);
+        EXPECT_EQ(info.m_animation.m_loopCount, c.loopCount);
+        EXPECT_EQ(info.m_animation.m_defaultStartPhase, c.defaultStartPhase);
+        EXPECT_EQ(info.m_animation.m_randomStartPhase, c.randomStart);
+        EXPECT_EQ(info.m_animation.m_synchronized, c.synchronized);
     }
 }
 
@@ -272,11 +309,11 @@ TEST(SpriteInfoConversionTest, PhaseTotalsAndFixedTiming)
         phase->set_duration_max(high);
     }
     const TSpriteInfo info = makeSpriteInfo(message, metadata);
-    EXPECT_FALSE(info.m_Animation.m_FixedTiming);
-    EXPECT_EQ(info.m_Animation.m_TotalMinimumDuration, 150u);
-    EXPECT_EQ(info.m_Animation.m_TotalMaximumDuration, 170u);
+    EXPECT_FALSE(info.m_animation.m_fixedTiming);
+    EXPECT_EQ(info.m_animation.m_totalMinimumDuration, 150u);
+    EXPECT_EQ(info.m_animation.m_totalMaximumDuration, 170u);
 
     SpriteInfo fixed;
     fixed.mutable_animation()->add_sprite_phase()->set_duration_min(0);
-    EXPECT_TRUE(makeSpriteInfo(fixed, metadata).m_Animation.m_FixedTiming);
+    EXPECT_TRUE(makeSpriteInfo(fixed, metadata).m_animation.m_fixedTiming);
 }

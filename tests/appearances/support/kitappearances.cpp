@@ -20,7 +20,11 @@ namespace {
 
 QString appearancesCatalogName()
 {
-    return kit::manifest().value(QStringLiteral("appearances")).toObject().value(QStringLiteral("catalogName")).toString();
+    return kit::manifest()
+        .value(QStringLiteral("appearances"))
+        .toObject()
+        .value(QStringLiteral("catalogName"))
+        .toString();
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(CreatureProductBuyerCache, IsFixedByTheFirstComputationThatFindsBuyers)
     const std::set<QString> kitBuyers{QStringLiteral("Dara"), QStringLiteral("Tom")};
     EXPECT_EQ(manager.getCreatureProductBuyerNames(), kitBuyers);
     const std::set<QString> stash = manager.getStashTraderNames();
-    EXPECT_EQ(stash, (std::set<QString>{QStringLiteral("Dara"), QStringLiteral("Talila"), QStringLiteral("Tamoril"),
-                                        QStringLiteral("Valindara")}));
+    EXPECT_EQ(stash,
+              (std::set<QString>{QStringLiteral("Dara"), QStringLiteral("Talila"), QStringLiteral("Tamoril"),
+                                 QStringLiteral("Valindara")}));
     const std::set<QString> depot = manager.getDepotSearchTraderNames();
     EXPECT_EQ(depot.size(), 14u);
     EXPECT_EQ(depot.count(QStringLiteral("Dara")), 1u);

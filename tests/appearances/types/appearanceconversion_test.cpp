@@ -26,14 +26,14 @@ TAppearanceType convert(const Appearance& message, int category = APPEARANCE_CAT
 
 bool isDummyLayout(const TSpriteInfo& info)
 {
-    return info.m_Sprites.size() == 1 && info.m_Sprites.front() == dummySpriteInfo().m_Sprites.front();
+    return info.m_sprites.size() == 1 && info.m_sprites.front() == dummySpriteInfo().m_sprites.front();
 }
 
 std::vector<quint32> spriteIdsOf(const TSpriteInfo& info)
 {
     std::vector<quint32> ids;
-    for (const auto& pSprite : info.m_Sprites)
-        ids.push_back(pSprite->m_SpriteID);
+    for (const auto& pSprite : info.m_sprites)
+        ids.push_back(pSprite->m_spriteID);
     return ids;
 }
 
@@ -61,18 +61,24 @@ TEST_P(AppearanceConversion, FollowsTheRuleOfTheCase)
 const TConversionCase FRAME_GROUP_CASES[] = {
     {"PatternNotFilledGivesTheDummyAndIsNotOpaque", APPEARANCE_CATEGORY_OBJECTS,
      [](Appearance& a) {
-         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {2, 1, 1}, 1, {1, 2, 3}).mutable_sprite_info()->set_is_opaque(true);
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {2, 1, 1}, 1, {1, 2, 3})
+             .mutable_sprite_info()
+             ->set_is_opaque(true);
      },
      [](const TAppearanceType& t) {
          EXPECT_TRUE(isDummyLayout(t.getFrameGroup(FRAME_GROUP_OBJECT_INITIAL)));
          EXPECT_FALSE(t.m_opaque);
      }},
     {"ZeroLayersGiveTheDummy", APPEARANCE_CATEGORY_OBJECTS,
-     [](Appearance& a) { addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {1, 1, 1}, 0, {1}); },
+     [](Appearance& a) {
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {1, 1, 1}, 0, {1});
+     },
      [](const TAppearanceType& t) { EXPECT_TRUE(isDummyLayout(t.getFrameGroup(FRAME_GROUP_OBJECT_INITIAL))); }},
     {"FilledPatternOfTwoPhasesIsKept", APPEARANCE_CATEGORY_OBJECTS,
      [](Appearance& a) {
-         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {2, 1, 1}, 1, {1, 2, 3, 4}).mutable_sprite_info()->set_is_opaque(true);
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {2, 1, 1}, 1, {1, 2, 3, 4})
+             .mutable_sprite_info()
+             ->set_is_opaque(true);
      },
      [](const TAppearanceType& t) {
          EXPECT_EQ(spriteIdsOf(t.getFrameGroup(FRAME_GROUP_OBJECT_INITIAL)), (std::vector<quint32>{1, 2, 3, 4}));
@@ -102,14 +108,18 @@ const TConversionCase FRAME_GROUP_CASES[] = {
          EXPECT_EQ(spriteIdsOf(t.getFrameGroup(FRAME_GROUP_OBJECT_INITIAL)), std::vector<quint32>{6});
      }},
     {"OutfitWithOnlyAnIdleGroupWalksWithIt", APPEARANCE_CATEGORY_OUTFITS,
-     [](Appearance& a) { addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, {4, 1, 1}, 1, {1, 2, 3, 4}); },
+     [](Appearance& a) {
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, {4, 1, 1}, 1, {1, 2, 3, 4});
+     },
      [](const TAppearanceType& t) {
          ASSERT_EQ(t.m_frameGroups.size(), 2u);
          EXPECT_EQ(spriteIdsOf(t.getFrameGroup(FRAME_GROUP_OUTFIT_MOVING)), (std::vector<quint32>{1, 2, 3, 4}));
          EXPECT_EQ(spriteIdsOf(t.getFrameGroup(FRAME_GROUP_OBJECT_INITIAL)), (std::vector<quint32>{1, 2, 3, 4}));
      }},
     {"OutfitWithOnlyAMovingGroupStandsWithIt", APPEARANCE_CATEGORY_OUTFITS,
-     [](Appearance& a) { addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, {4, 1, 1}, 1, {5, 6, 7, 8}); },
+     [](Appearance& a) {
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, {4, 1, 1}, 1, {5, 6, 7, 8});
+     },
      [](const TAppearanceType& t) {
          ASSERT_EQ(t.m_frameGroups.size(), 2u);
          EXPECT_EQ(spriteIdsOf(t.getFrameGroup(FRAME_GROUP_OUTFIT_IDLE)), (std::vector<quint32>{5, 6, 7, 8}));
@@ -118,11 +128,13 @@ const TConversionCase FRAME_GROUP_CASES[] = {
      [](const TAppearanceType& t) {
          ASSERT_EQ(t.m_frameGroups.size(), 3u);
          EXPECT_TRUE(isDummyLayout(t.m_frameGroups.at(FRAME_GROUP_OBJECT_INITIAL)));
-         EXPECT_TRUE(t.m_frameGroups.at(FRAME_GROUP_OUTFIT_IDLE).m_Sprites.empty());
-         EXPECT_TRUE(t.m_frameGroups.at(FRAME_GROUP_OUTFIT_MOVING).m_Sprites.empty());
+         EXPECT_TRUE(t.m_frameGroups.at(FRAME_GROUP_OUTFIT_IDLE).m_sprites.empty());
+         EXPECT_TRUE(t.m_frameGroups.at(FRAME_GROUP_OUTFIT_MOVING).m_sprites.empty());
      }},
     {"ObjectWithOnlyAnIdleGroupIsNotCompleted", APPEARANCE_CATEGORY_OBJECTS,
-     [](Appearance& a) { addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, {1, 1, 1}, 1, {1}); },
+     [](Appearance& a) {
+         addFrameGroup(a, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, {1, 1, 1}, 1, {1});
+     },
      [](const TAppearanceType& t) { EXPECT_EQ(t.m_frameGroups.size(), 1u); }},
 };
 
@@ -137,7 +149,7 @@ const TConversionCase FLAG_CASES[] = {
          EXPECT_FALSE(t.m_automapColor.isValid());
          EXPECT_FALSE(t.m_clothesSlot || t.m_defaultAction || t.m_cyclopediaType || t.m_upgradeClassification);
          EXPECT_EQ(t.m_objectCategory, CATEGORY_NONE);
-         EXPECT_FALSE(t.m_marketProperties || t.m_npcTradeData);
+         EXPECT_FALSE(t.m_pMarketProperties || t.m_pNpcTradeData);
      }},
     {"IdKeepsItsLowSixteenBits", APPEARANCE_CATEGORY_OBJECTS, [](Appearance& a) { a.set_id(70000); },
      [](const TAppearanceType& t) { EXPECT_EQ(t.m_id, 4464); }},
@@ -162,7 +174,8 @@ const TConversionCase FLAG_CASES[] = {
          EXPECT_TRUE(t.m_wrappable);
          EXPECT_TRUE(t.m_unwrappable);
      }},
-    {"HookWithoutDirectionHangsSouth", APPEARANCE_CATEGORY_OBJECTS, [](Appearance& a) { a.mutable_flags()->mutable_hook(); },
+    {"HookWithoutDirectionHangsSouth", APPEARANCE_CATEGORY_OBJECTS,
+     [](Appearance& a) { a.mutable_flags()->mutable_hook(); },
      [](const TAppearanceType& t) { EXPECT_EQ(t.m_hookDirection, pbshared::HOOK_TYPE_SOUTH); }},
     {"ClockExpireExpires", APPEARANCE_CATEGORY_OBJECTS, [](Appearance& a) { a.mutable_flags()->set_clockexpire(true); },
      [](const TAppearanceType& t) { EXPECT_TRUE(t.m_expire); }},
@@ -238,14 +251,13 @@ const TConversionCase FLAG_CASES[] = {
          quest.set_currency_quest_flag_display_name("Marks");
      },
      [](const TAppearanceType& t) {
-         ASSERT_EQ(t.m_npcTradeData->size(), 2u);
-         EXPECT_TRUE(t.m_npcTradeData->at(0).m_currency == TNpcCurrency(TNpcCurrencyValue(quint16(9))));
-         EXPECT_TRUE(t.m_npcTradeData->at(1).m_currency == TNpcCurrency(TNpcCurrencyValue(QStringLiteral("Marks"))));
+         ASSERT_EQ(t.m_pNpcTradeData->size(), 2u);
+         EXPECT_TRUE(t.m_pNpcTradeData->at(0).m_currency == TNpcCurrency(TNpcCurrencyValue(quint16(9))));
+         EXPECT_TRUE(t.m_pNpcTradeData->at(1).m_currency == TNpcCurrency(TNpcCurrencyValue(QStringLiteral("Marks"))));
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Flags, AppearanceConversion, ::testing::ValuesIn(FLAG_CASES),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Flags, AppearanceConversion, ::testing::ValuesIn(FLAG_CASES), marok::test::TCaseNameMember());
 
 class RefusedVocation : public ::testing::TestWithParam<pbshared::VOCATION>
 {
@@ -262,7 +274,8 @@ TEST_P(RefusedVocation, AbortsTheConversion)
     expectThrowsWithText<std::runtime_error>([&] { convert(message); }, "unhandled enum value");
 }
 
-INSTANTIATE_TEST_SUITE_P(Vocations, RefusedVocation, ::testing::Values(pbshared::VOCATION_ANY, pbshared::VOCATION_PROMOTED),
+INSTANTIATE_TEST_SUITE_P(Vocations, RefusedVocation,
+                         ::testing::Values(pbshared::VOCATION_ANY, pbshared::VOCATION_PROMOTED),
                          [](const ::testing::TestParamInfo<pbshared::VOCATION>& info) {
                              return marok::test::caseName(pbshared::VOCATION_Name(info.param));
                          });
@@ -284,8 +297,8 @@ TEST(AppearanceConversion, GoldCoinCurrencyIsPlainGoldAndMergesWithIt)
     ids.m_goldCoinID = 44;
 
     const TAppearanceType type = convert(message, APPEARANCE_CATEGORY_OBJECTS, ids);
-    ASSERT_EQ(type.m_npcTradeData->size(), 1u);
-    const TNpcTradeData& offer = type.m_npcTradeData->front();
+    ASSERT_EQ(type.m_pNpcTradeData->size(), 1u);
+    const TNpcTradeData& offer = type.m_pNpcTradeData->front();
     EXPECT_FALSE(offer.m_currency.has_value());
     EXPECT_EQ(offer.m_locations, (std::vector<QString>{QStringLiteral("Dock"), QStringLiteral("Quay")}));
     EXPECT_EQ(offer.m_salePrice, 12u);

@@ -12,7 +12,8 @@ std::shared_ptr<marok::sprites::TSpritesheetsMetadataManager> fixtureMetadata()
 }
 
 FrameGroup& addFrameGroup(Appearance& appearance, marok::protobuf::appearances::FIXED_FRAME_GROUP kind,
-                          std::initializer_list<quint32> pattern, quint32 layers, std::initializer_list<quint32> spriteIds)
+                          std::initializer_list<quint32> pattern, quint32 layers,
+                          std::initializer_list<quint32> spriteIds)
 {
     FrameGroup& group = *appearance.add_frame_group();
     group.set_fixed_frame_group(kind);

@@ -20,7 +20,8 @@ std::shared_ptr<marok::sprites::TSpritesheetsMetadataManager> fixtureMetadata();
 
 // Adds a frame group of the kind with the pattern, layers and sprite ids.
 FrameGroup& addFrameGroup(Appearance& appearance, marok::protobuf::appearances::FIXED_FRAME_GROUP kind,
-                          std::initializer_list<quint32> pattern, quint32 layers, std::initializer_list<quint32> spriteIds);
+                          std::initializer_list<quint32> pattern, quint32 layers,
+                          std::initializer_list<quint32> spriteIds);
 // An entry with one drawable 1 x 1 frame group of `kind` showing `spriteId`.
 Appearance& addDrawable(google::protobuf::RepeatedPtrField<Appearance>& list, quint32 id,
                         marok::protobuf::appearances::FIXED_FRAME_GROUP kind, quint32 spriteId);

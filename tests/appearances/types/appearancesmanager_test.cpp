@@ -35,8 +35,10 @@ TEST(AppearancesManagerLookup, ErrorsNameTheIdAndTheCategory)
     expectThrowsWithText<std::invalid_argument>([&] { manager.getAppearanceType(APPEARANCE_CATEGORY_OUTFITS, 0); },
                                                 "The TAppearanceType::ID 0 does not exist in OUTFITS!");
     for (const int category : {-1, 4, 7}) {
-        expectThrowsWithText<std::out_of_range>([&] { manager.getAppearanceType(category, 100); }, "invalid map<K, T> key");
-        expectThrowsWithText<std::out_of_range>([&] { manager.hasAppearanceType(category, 100); }, "invalid map<K, T> key");
+        expectThrowsWithText<std::out_of_range>([&] { manager.getAppearanceType(category, 100); },
+                                                "invalid map<K, T> key");
+        expectThrowsWithText<std::out_of_range>([&] { manager.hasAppearanceType(category, 100); },
+                                                "invalid map<K, T> key");
     }
 }
 
@@ -51,7 +53,8 @@ TEST(AppearancesManagerLookup, MissingEffectThirteenIsReportedBeforeAnythingChan
                                                 "The TAppearanceType::ID 13 does not exist in EFFECTS!");
     EXPECT_FALSE(manager.hasAppearanceType(APPEARANCE_CATEGORY_OUTFITS, 0));
     EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, 100).m_objectCategory, CATEGORY_NONE);
-    EXPECT_TRUE(manager.getAppearanceTypeSpritesheetMapping()->getSpritesheetIds({100, APPEARANCE_CATEGORY_OBJECTS}).empty());
+    EXPECT_TRUE(
+        manager.getAppearanceTypeSpritesheetMapping()->getSpritesheetIds({100, APPEARANCE_CATEGORY_OBJECTS}).empty());
 }
 
 TEST(AppearancesManagerLookup, EffectThirteenWithOnlyAMovingGroupCannotStandInForOutfits)
@@ -163,7 +166,10 @@ TEST(AppearancesManagerLoad, AFailedLoadKeepsTheLastGoodOne)
          }},
         {"expiring form of a missing object",
          [](Appearances& m) {
-             addDrawable(*m.mutable_object(), 122, OBJECT_GROUP, 1).mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(5);
+             addDrawable(*m.mutable_object(), 122, OBJECT_GROUP, 1)
+                 .mutable_flags()
+                 ->mutable_changedtoexpire()
+                 ->set_former_object_typeid(5);
          }},
         {"promoted vocations only",
          [](Appearances& m) {
@@ -190,8 +196,9 @@ TEST(AppearancesManagerLoad, AFailedLoadKeepsTheLastGoodOne)
 
     // A truncated asset fails as a whole, however much of it could be read.
     const QByteArray bytes = serialized(good);
-    expectThrowsWithText<std::runtime_error>([&] { manager.loadAppearances(bytes.left(bytes.size() - 3), fixtureMetadata()); },
-                                             "The appearances asset does not parse completely");
+    expectThrowsWithText<std::runtime_error>(
+        [&] { manager.loadAppearances(bytes.left(bytes.size() - 3), fixtureMetadata()); },
+        "The appearances asset does not parse completely");
     EXPECT_TRUE(manager.hasAppearanceType(APPEARANCE_CATEGORY_OUTFITS, 0));
 }
 

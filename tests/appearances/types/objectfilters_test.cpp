@@ -48,8 +48,8 @@ public:
 
 private:
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession =
-        std::make_shared<marok::test::TGameSessionDouble>(m_services);
+    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession = std::make_shared<marok::test::TGameSessionDouble>(
+        m_services);
 };
 
 class ObjectFilters : public ::testing::Test
@@ -76,10 +76,12 @@ TEST_F(ObjectFilters, ClassificationCaptionsAndIndexesMatch)
     const QStringList captions = makeClassificationFilterCaptions(true, m_pSession);
     EXPECT_EQ(captions, (QStringList{"All", "None", "Class 1", "Class 3"}));
 
-    const std::vector<TObjectFilterSelection> expected{selection(OBJECT_FILTER_CLASS_ALL), selection(OBJECT_FILTER_CLASS_NONE),
-                                                       selection(OBJECT_FILTER_VALUE, 1), selection(OBJECT_FILTER_VALUE, 3)};
+    const std::vector<TObjectFilterSelection> expected{
+        selection(OBJECT_FILTER_CLASS_ALL), selection(OBJECT_FILTER_CLASS_NONE), selection(OBJECT_FILTER_VALUE, 1),
+        selection(OBJECT_FILTER_VALUE, 3)};
     for (int index = 0; index < captions.size(); ++index)
-        EXPECT_EQ(makeClassificationFilterFromIndex(true, m_pSession, index), expected[static_cast<std::size_t>(index)]) << index;
+        EXPECT_EQ(makeClassificationFilterFromIndex(true, m_pSession, index), expected[static_cast<std::size_t>(index)])
+            << index;
 }
 
 struct TIndexCase
@@ -92,14 +94,17 @@ struct TIndexCase
 };
 MAROK_PRINT_CASE_AS(TIndexCase, testCase.name)
 
-class ClassificationFromIndex : public ObjectFilters, public ::testing::WithParamInterface<TIndexCase>
+class ClassificationFromIndex
+    : public ObjectFilters
+    , public ::testing::WithParamInterface<TIndexCase>
 {
 };
 
 TEST_P(ClassificationFromIndex, SelectsTheCaptionAtTheIndex)
 {
     const TIndexCase& c = GetParam();
-    EXPECT_EQ(makeClassificationFilterFromIndex(c.enabled, c.withSession ? m_pSession : m_pNoSession, c.index), c.expected);
+    EXPECT_EQ(makeClassificationFilterFromIndex(c.enabled, c.withSession ? m_pSession : m_pNoSession, c.index),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +128,9 @@ struct TTierCase
 };
 MAROK_PRINT_CASE_AS(TTierCase, testCase.name)
 
-class TierFilter : public ObjectFilters, public ::testing::WithParamInterface<TTierCase>
+class TierFilter
+    : public ObjectFilters
+    , public ::testing::WithParamInterface<TTierCase>
 {
 };
 
@@ -147,8 +154,10 @@ TEST_P(TierFilter, CaptionsAndIndexesListTheSameTiers)
 INSTANTIATE_TEST_SUITE_P(
     Selections, TierFilter,
     ::testing::Values(
-        TTierCase{"DisabledGivesOneEmptyCaption", false, true, selection(OBJECT_FILTER_VALUE, 1), QStringList{QString()}},
-        TTierCase{"NoSessionGivesOneEmptyCaption", true, false, selection(OBJECT_FILTER_VALUE, 1), QStringList{QString()}},
+        TTierCase{"DisabledGivesOneEmptyCaption", false, true, selection(OBJECT_FILTER_VALUE, 1),
+                  QStringList{QString()}},
+        TTierCase{"NoSessionGivesOneEmptyCaption", true, false, selection(OBJECT_FILTER_VALUE, 1),
+                  QStringList{QString()}},
         TTierCase{"OneClassificationsTiersAndTheNextOne", true, true, selection(OBJECT_FILTER_VALUE, 1),
                   QStringList{"Tier 0", "Tier 1", "Tier 2"}},
         TTierCase{"AllClassificationsTiersOnce", true, true, selection(OBJECT_FILTER_CLASS_ALL),
@@ -169,7 +178,8 @@ TEST_F(ObjectFilters, ExpandingByTierGivesARowPerTierAndDropsUnknownClassificati
     unknownClass.m_id = 12;
     unknownClass.setUpgradeClassification(2);
 
-    const std::vector<TUpgradeableAppearanceType> rows = expandAppearanceTypesByTier({plain, classOne, unknownClass}, *m_pSession);
+    const std::vector<TUpgradeableAppearanceType> rows = expandAppearanceTypesByTier({plain, classOne, unknownClass},
+                                                                                     *m_pSession);
     const std::vector<TUpgradeableAppearanceType> expected{
         {plain, std::nullopt}, {classOne, quint8(0)}, {classOne, quint8(1)}, {classOne, quint8(2)}};
     EXPECT_EQ(rows.size(), expected.size());

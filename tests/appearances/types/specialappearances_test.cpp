@@ -1,6 +1,6 @@
 #include "appearances/specialappearances.h"
-#include "throwchecks.h"
 #include "main/casenames.h"
+#include "throwchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +47,23 @@ TEST_P(ProtocolSetConflict, NamesTheFirstPairInNameOrder)
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ProtocolSetConflict,
     ::testing::Values(
-        TConflictCase{"ContainerAndCumulative", {CUMULATIVE, CONTAINER},
+        TConflictCase{"ContainerAndCumulative",
+                      {CUMULATIVE, CONTAINER},
                       "A container appearances can't be at the same time a cumulative appearance and vice versa"},
-        TConflictCase{"CumulativeAndLiquid", {LIQUID, CUMULATIVE},
+        TConflictCase{"CumulativeAndLiquid",
+                      {LIQUID, CUMULATIVE},
                       "A cumulative appearance can't be at the same time a liquid appearance and vice versa"},
-        TConflictCase{"ExpireAndExpireStop", {EXPIRE_STOP, EXPIRE},
+        TConflictCase{"ExpireAndExpireStop",
+                      {EXPIRE_STOP, EXPIRE},
                       "A expire appearances can't be at the same time a expirestop appearances and vice versa"},
-        TConflictCase{"ShowOffSocketAndWearout", {WEAROUT, SHOW_OFF_SOCKET},
+        TConflictCase{"ShowOffSocketAndWearout",
+                      {WEAROUT, SHOW_OFF_SOCKET},
                       "A showoffplattform appearances can't be at the same time a wearout appearances and vice versa"},
-        TConflictCase{"UpgradeableAndWearout", {UPGRADEABLE, WEAROUT},
+        TConflictCase{"UpgradeableAndWearout",
+                      {UPGRADEABLE, WEAROUT},
                       "A upgradeable appearances can't be at the same time a wearout appearances and vice versa"},
-        TConflictCase{"ThreeSetsReportTheFirstPair", {WEAROUT, LIQUID, EXPIRE},
+        TConflictCase{"ThreeSetsReportTheFirstPair",
+                      {WEAROUT, LIQUID, EXPIRE},
                       "A expire appearances can't be at the same time a liquid appearance and vice versa"}),
     marok::test::TCaseNameMember());
 
@@ -65,26 +71,29 @@ TEST(ProtocolSets, AnswerMembershipPerSetAndBecomeTheCodecsSets)
 {
     std::array<TAppearanceTypeIdSet, SET_COUNT> sets;
     for (int set = 0; set < SET_COUNT; ++set)
-        sets[static_cast<std::size_t>(set)] = {static_cast<quint16>(10 * (set + 1)), static_cast<quint16>(10 * (set + 1) + 1)};
+        sets[static_cast<std::size_t>(set)] = {static_cast<quint16>(10 * (set + 1)),
+                                               static_cast<quint16>(10 * (set + 1) + 1)};
     const TSpecialAppearancesForProtocolParsing parsing = makeSets(sets);
     const std::array<bool (TSpecialAppearancesForProtocolParsing::*)(quint16) const, SET_COUNT> tests{
-        &TSpecialAppearancesForProtocolParsing::isCumulative,    &TSpecialAppearancesForProtocolParsing::isLiquid,
-        &TSpecialAppearancesForProtocolParsing::isContainer,     &TSpecialAppearancesForProtocolParsing::isShowOffSocket,
-        &TSpecialAppearancesForProtocolParsing::isUpgradeable,   &TSpecialAppearancesForProtocolParsing::isWearout,
-        &TSpecialAppearancesForProtocolParsing::isExpire,        &TSpecialAppearancesForProtocolParsing::isExpireStop};
+        &TSpecialAppearancesForProtocolParsing::isCumulative,  &TSpecialAppearancesForProtocolParsing::isLiquid,
+        &TSpecialAppearancesForProtocolParsing::isContainer,   &TSpecialAppearancesForProtocolParsing::isShowOffSocket,
+        &TSpecialAppearancesForProtocolParsing::isUpgradeable, &TSpecialAppearancesForProtocolParsing::isWearout,
+        &TSpecialAppearancesForProtocolParsing::isExpire,      &TSpecialAppearancesForProtocolParsing::isExpireStop};
     for (int set = 0; set < SET_COUNT; ++set) {
         for (int other = 0; other < SET_COUNT; ++other)
-            EXPECT_EQ((parsing.*tests[static_cast<std::size_t>(set)])(static_cast<quint16>(10 * (other + 1))), set == other)
+            EXPECT_EQ((parsing.*tests[static_cast<std::size_t>(set)])(static_cast<quint16>(10 * (other + 1))),
+                      set == other)
                 << set << " " << other;
     }
 
     const TAppearanceTypeSets codecSets = makeAppearanceTypeSets(parsing);
     const std::array<EAppearanceTypeKind, SET_COUNT> kinds{
-        EAppearanceTypeKind::Cumulative, EAppearanceTypeKind::Liquid,  EAppearanceTypeKind::Container,
+        EAppearanceTypeKind::Cumulative,      EAppearanceTypeKind::Liquid,      EAppearanceTypeKind::Container,
         EAppearanceTypeKind::ShowOffPlatform, EAppearanceTypeKind::Upgradeable, EAppearanceTypeKind::Wearout,
-        EAppearanceTypeKind::Expire, EAppearanceTypeKind::ExpireStop};
+        EAppearanceTypeKind::Expire,          EAppearanceTypeKind::ExpireStop};
     for (int set = 0; set < SET_COUNT; ++set)
-        EXPECT_EQ(codecSets.kindOf(static_cast<quint16>(10 * (set + 1) + 1)), kinds[static_cast<std::size_t>(set)]) << set;
+        EXPECT_EQ(codecSets.kindOf(static_cast<quint16>(10 * (set + 1) + 1)), kinds[static_cast<std::size_t>(set)])
+            << set;
     EXPECT_EQ(codecSets.kindOf(5), EAppearanceTypeKind::None);
 }
 

@@ -18,7 +18,7 @@ TAppearanceType creatureProduct(quint16 id, const std::vector<QString>& buyers)
     type.m_cumulative = true;
     auto properties = std::make_shared<TAppearanceMarketProperties>();
     properties->m_category = CATEGORY_CREATURE_PRODUCTS;
-    type.m_marketProperties = properties;
+    type.m_pMarketProperties = properties;
     type.m_objectCategory = CATEGORY_CREATURE_PRODUCTS;
     for (const QString& buyer : buyers)
         type.addNpcTradeData({buyer, {QStringLiteral("Ashford")}, 0, 10, std::nullopt});
@@ -60,39 +60,41 @@ const QString EMMET = QStringLiteral("Emmet");
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, CreatureProductBuyers,
-    ::testing::Values(
-        TBuyerCase{"NineProductsAreTooFew", products(9, {DARA, EMMET}), {}},
-        TBuyerCase{"TenProductsMakeABuyer", products(10, {DARA, EMMET}), {DARA, EMMET}},
-        TBuyerCase{"TenProductsOfWhichOneOtherCategory", products(10, {DARA},
-                                                                  [](TAppearanceType& t) {
-                                                                      if (t.m_id == 200)
-                                                                          t.m_objectCategory = CATEGORY_VALUABLES;
-                                                                  }),
-                   {}},
-        TBuyerCase{"NotCumulativeDoesNotCount", products(10, {DARA}, [](TAppearanceType& t) { t.m_cumulative = t.m_id != 209; }),
-                   {}},
-        TBuyerCase{"WithoutMarketPropertiesDoesNotCount",
-                   products(10, {DARA},
-                            [](TAppearanceType& t) {
-                                if (t.m_id == 201)
-                                    t.m_marketProperties.reset();
-                            }),
-                   {}},
-        TBuyerCase{"MergedOffersCountOnce", products(9, {DARA, DARA}), {}},
-        TBuyerCase{"OnlySellingNeverCounts", products(12, {}), {}}),
+    ::testing::Values(TBuyerCase{"NineProductsAreTooFew", products(9, {DARA, EMMET}), {}},
+                      TBuyerCase{"TenProductsMakeABuyer", products(10, {DARA, EMMET}), {DARA, EMMET}},
+                      TBuyerCase{"TenProductsOfWhichOneOtherCategory",
+                                 products(10, {DARA},
+                                          [](TAppearanceType& t) {
+                                              if (t.m_id == 200)
+                                                  t.m_objectCategory = CATEGORY_VALUABLES;
+                                          }),
+                                 {}},
+                      TBuyerCase{"NotCumulativeDoesNotCount",
+                                 products(10, {DARA}, [](TAppearanceType& t) { t.m_cumulative = t.m_id != 209; }),
+                                 {}},
+                      TBuyerCase{"WithoutMarketPropertiesDoesNotCount",
+                                 products(10, {DARA},
+                                          [](TAppearanceType& t) {
+                                              if (t.m_id == 201)
+                                                  t.m_pMarketProperties.reset();
+                                          }),
+                                 {}},
+                      TBuyerCase{"MergedOffersCountOnce", products(9, {DARA, DARA}), {}},
+                      TBuyerCase{"OnlySellingNeverCounts", products(12, {}), {}}),
     marok::test::TCaseNameMember());
 
 TEST(TraderNames, StashAddsItsTradersAndNeverListsTom)
 {
     const std::set<QString> stash = makeStashTraderNames({QStringLiteral("Dara"), QStringLiteral("Tom")});
-    EXPECT_EQ(stash, (std::set<QString>{QStringLiteral("Dara"), QStringLiteral("Talila"), QStringLiteral("Tamoril"),
-                                        QStringLiteral("Valindara")}));
+    EXPECT_EQ(stash,
+              (std::set<QString>{QStringLiteral("Dara"), QStringLiteral("Talila"), QStringLiteral("Tamoril"),
+                                 QStringLiteral("Valindara")}));
     EXPECT_EQ(makeStashTraderNames({}).size(), 3u);
 
     const std::set<QString> depot = makeDepotSearchTraderNames(stash);
     EXPECT_EQ(depot.size(), 14u);
-    for (const char* name : {"Dara", "Talila", "Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene", "Nah'bob",
-                             "Rafzan", "Rashid", "Yaman"})
+    for (const char* name : {"Dara", "Talila", "Alesar", "Alexander", "Flint", "Gnomission", "Haroun", "Lailene",
+                             "Nah'bob", "Rafzan", "Rashid", "Yaman"})
         EXPECT_EQ(depot.count(QString::fromLatin1(name)), 1u) << name;
     EXPECT_EQ(depot.count(QStringLiteral("Tom")), 0u);
 }

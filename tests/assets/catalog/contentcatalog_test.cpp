@@ -19,22 +19,22 @@ namespace {
 class TWarningCapture
 {
 public:
-    TWarningCapture() { s_pCurrent = this, m_PreviousHandler = qInstallMessageHandler(&TWarningCapture::handle); }
+    TWarningCapture() { s_pCurrent = this, m_previousHandler = qInstallMessageHandler(&TWarningCapture::handle); }
     ~TWarningCapture()
     {
-        qInstallMessageHandler(m_PreviousHandler);
+        qInstallMessageHandler(m_previousHandler);
         s_pCurrent = nullptr;
     }
-    QStringList m_Warnings;
+    QStringList m_warnings;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
     {
         if (type == QtWarningMsg && s_pCurrent)
-            s_pCurrent->m_Warnings.append(text);
+            s_pCurrent->m_warnings.append(text);
     }
     static inline TWarningCapture* s_pCurrent = nullptr;
-    QtMessageHandler m_PreviousHandler = nullptr;
+    QtMessageHandler m_previousHandler = nullptr;
 };
 
 // The reason a catalogue is refused with, or "" when it is read.
@@ -64,49 +64,109 @@ const std::vector<TCatalogCase> CONTENT_CASES = {
     {"a sheet and the appearances",
      R"([{"type": "sprite", "file": "s1.png.lzma", "spritetype": 0, "firstspriteid": 1, "lastspriteid": 144},
          {"type": "appearances", "file": "appearances.dat", "version": 12}])",
-     "", true, {"s1.png.lzma"}, 12, {1, 2}},
+     "",
+     true,
+     {"s1.png.lzma"},
+     12,
+     {1, 2}},
     {"malformed JSON", R"([{"type": "sprite", )", "unterminated object", false, {}, 0, {}},
     {"not JSON at all", "catalog", "illegal value", false, {}, 0, {}},
     {"empty file", "", "illegal value", false, {}, 0, {}},
     {"empty array", "[]", "Invalid catalog data.", false, {}, 0, {}},
     {"top-level object", R"({"type": "sprite", "file": "a"})", "Invalid catalog data.", false, {}, 0, {}},
-    {"first element a string", R"(["x", {"type": "appearances", "file": "a", "version": 3}])",
-     "Invalid catalog data.", false, {}, 0, {}},
+    {"first element a string",
+     R"(["x", {"type": "appearances", "file": "a", "version": 3}])",
+     "Invalid catalog data.",
+     false,
+     {},
+     0,
+     {}},
     {"type name with a capital", R"([{"type": "Sprite", "file": "a"}])", "Invalid catalog data.", false, {}, 0, {0}},
-    {"unknown type name", R"([{"type": "appearances", "file": "a"}, {"type": "sprites", "file": "b"}])",
-     "Invalid catalog data.", false, {}, 0, {2, 0}},
+    {"unknown type name",
+     R"([{"type": "appearances", "file": "a"}, {"type": "sprites", "file": "b"}])",
+     "Invalid catalog data.",
+     false,
+     {},
+     0,
+     {2, 0}},
     {"file given as a number", R"([{"type": "appearances", "file": 12}])", "Invalid catalog data.", false, {}, 0, {0}},
-    {"entry that is no object", R"([{"type": "appearances", "file": "a"}, 7])", "Invalid catalog data.", false, {}, 0, {2, 0}},
+    {"entry that is no object",
+     R"([{"type": "appearances", "file": "a"}, 7])",
+     "Invalid catalog data.",
+     false,
+     {},
+     0,
+     {2, 0}},
     {"empty file name", R"([{"type": "staticdata", "file": ""}])", "", true, {}, 0, {5}},
     {"first sprite id not integral",
-     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 1.5, "lastspriteid": 144}])", "", true, {}, 0,
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 1.5, "lastspriteid": 144}])",
+     "",
+     true,
+     {},
+     0,
      {1}},
     {"first sprite id a string",
-     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": "12", "lastspriteid": 144}])", "", true, {}, 0,
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": "12", "lastspriteid": 144}])",
+     "",
+     true,
+     {},
+     0,
      {1}},
     {"first sprite id beyond int",
-     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 2147483648, "lastspriteid": 144}])", "", true, {}, 0, {1}},
-    {"sprite type missing", R"([{"type": "sprite", "file": "a", "firstspriteid": 1, "lastspriteid": 144}])", "", true, {}, 0,
+     R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 2147483648, "lastspriteid": 144}])",
+     "",
+     true,
+     {},
+     0,
+     {1}},
+    {"sprite type missing",
+     R"([{"type": "sprite", "file": "a", "firstspriteid": 1, "lastspriteid": 144}])",
+     "",
+     true,
+     {},
+     0,
      {1}},
     {"sprite type without a size",
      R"([{"type": "sprite", "file": "odd.lzma", "spritetype": 4, "firstspriteid": 1, "lastspriteid": 9},
          {"type": "sprite", "file": "ok.lzma", "spritetype": 3, "firstspriteid": 10, "lastspriteid": 45}])",
-     "", true, {"ok.lzma"}, 0, {1, 1}},
+     "",
+     true,
+     {"ok.lzma"},
+     0,
+     {1, 1}},
     {"sheet listed twice",
      R"([{"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 1, "lastspriteid": 144},
          {"type": "sprite", "file": "a", "spritetype": 0, "firstspriteid": 145, "lastspriteid": 200},
          {"type": "appearances", "file": "b", "version": 5}])",
-     "Spritesheet already stored", true, {"a"}, 0, {1}},
+     "Spritesheet already stored",
+     true,
+     {"a"},
+     0,
+     {1}},
     {"appearances without a version", R"([{"type": "appearances", "file": "a"}])", "", true, {}, 0, {2}},
     {"the last appearances entry with a version wins",
      R"([{"type": "appearances", "file": "a", "version": 3}, {"type": "appearances", "file": "b", "version": 9},
          {"type": "appearances", "file": "c"}, {"type": "appearances", "file": "d", "version": "10"}])",
-     "", true, {}, 9, {2, 2, 2, 2}},
+     "",
+     true,
+     {},
+     9,
+     {2, 2, 2, 2}},
     {"every catalogue type name",
      R"([{"type": "staticdata", "file": "a"}, {"type": "staticmapdata", "file": "b"}, {"type": "map", "file": "c"},
          {"type": "sounds", "file": "d"}, {"type": "effect", "file": "e"}, {"type": "soundstream", "file": "f"}])",
-     "", true, {}, 0, {5, 6, 7, 9, 10, 11}},
-    {"invalid UTF-8 inside a string is no parse error", "[{\"type\": \"map\", \"file\": \"m\xff\"}]", "", true, {}, 0, {7}},
+     "",
+     true,
+     {},
+     0,
+     {5, 6, 7, 9, 10, 11}},
+    {"invalid UTF-8 inside a string is no parse error",
+     "[{\"type\": \"map\", \"file\": \"m\xff\"}]",
+     "",
+     true,
+     {},
+     0,
+     {7}},
 };
 
 }  // namespace
@@ -145,8 +205,9 @@ TEST(ContentCatalogTest, SheetOfAnUnknownSpriteTypeIsNamedInAWarning)
     TContentCatalog catalog;
     readCatalogData(catalog, R"([{"type": "sprite", "file": "odd.lzma", "spritetype": 9, "firstspriteid": 1,
                                  "lastspriteid": 2}])");
-    ASSERT_EQ(capture.m_Warnings.size(), 1);
-    EXPECT_TRUE(capture.m_Warnings.front().contains(QStringLiteral("'odd.lzma'"))) << capture.m_Warnings.front().toStdString();
+    ASSERT_EQ(capture.m_warnings.size(), 1);
+    EXPECT_TRUE(capture.m_warnings.front().contains(QStringLiteral("'odd.lzma'")))
+        << capture.m_warnings.front().toStdString();
     EXPECT_TRUE(catalog.isValid());
 }
 
@@ -161,8 +222,8 @@ TEST(ContentCatalogTest, MetadataExistsBeforeReading)
 TEST(SoundCatalogTest, ReadsEntriesWithoutRegisteringAnything)
 {
     TSoundCatalog catalog;
-    EXPECT_EQ(readReason(catalog, R"([{"type": "sounds", "file": "sounds.dat"}, {"type": "soundstream", "file": "m"}])"),
-              "");
+    EXPECT_EQ(
+        readReason(catalog, R"([{"type": "sounds", "file": "sounds.dat"}, {"type": "soundstream", "file": "m"}])"), "");
     ASSERT_EQ(catalog.getEntries().size(), 2u);
     EXPECT_EQ(catalog.getEntries()[0].m_Type, AssetTypeSounds);
     EXPECT_EQ(catalog.getEntries()[1].m_Type, AssetTypeSoundStream);

@@ -46,7 +46,8 @@ TEST(KitCatalogTest, ContentCatalogRegistersEverySheetAndKeepsTheVersion)
     ASSERT_TRUE(catalog.isValid());
 
     const QJsonObject& manifest = kit::manifest();
-    EXPECT_EQ(catalog.getVersion(), manifest.value(QStringLiteral("appearances")).toObject().value(QStringLiteral("version")).toInt());
+    EXPECT_EQ(catalog.getVersion(),
+              manifest.value(QStringLiteral("appearances")).toObject().value(QStringLiteral("version")).toInt());
     std::vector<QString> expectedSheets;
     for (const QJsonValue& sheet : manifest.value(QStringLiteral("sheets")).toArray())
         expectedSheets.push_back(sheet.toObject().value(QStringLiteral("file")).toString());
@@ -56,7 +57,8 @@ TEST(KitCatalogTest, ContentCatalogRegistersEverySheetAndKeepsTheVersion)
     const QJsonObject sprites = manifest.value(QStringLiteral("sprites")).toObject();
     for (auto sprite = sprites.begin(); sprite != sprites.end(); ++sprite) {
         const quint32 id = sprite.key().toUInt();
-        EXPECT_EQ(metadata->getSpritesheetIdForSprite(id), sprite.value().toObject().value(QStringLiteral("sheet")).toString())
+        EXPECT_EQ(metadata->getSpritesheetIdForSprite(id),
+                  sprite.value().toObject().value(QStringLiteral("sheet")).toString())
             << "sprite " << id;
     }
 
@@ -79,15 +81,22 @@ TEST(KitCatalogTest, EveryEntryOpensAsTheLoaderOpensItAndSheetsDecodeWithQt)
     int sheets = 0;
     for (const TAsset& asset : catalog.getEntries()) {
         SCOPED_TRACE(asset.m_Filename.toStdString());
-        const auto blob = files.loadFile(QDir(kit::kitDirectory()).filePath(QStringLiteral("assets/") + asset.m_Filename));
+        const auto blob = files.loadFile(
+            QDir(kit::kitDirectory()).filePath(QStringLiteral("assets/") + asset.m_Filename));
         const QByteArray data = blob->getData();
         if (asset.m_Type == AssetTypeAppearances) {
             EXPECT_TRUE(blob->getFileName().endsWith(QStringLiteral("appearances.dat.lzma")));
-            EXPECT_EQ(data.size(), manifest.value(QStringLiteral("appearances")).toObject().value(QStringLiteral("byteSize")).toInt());
+            EXPECT_EQ(
+                data.size(),
+                manifest.value(QStringLiteral("appearances")).toObject().value(QStringLiteral("byteSize")).toInt());
         } else if (asset.m_Type == AssetTypeStaticData) {
-            EXPECT_EQ(data.size(), manifest.value(QStringLiteral("staticData")).toObject().value(QStringLiteral("byteSize")).toInt());
+            EXPECT_EQ(
+                data.size(),
+                manifest.value(QStringLiteral("staticData")).toObject().value(QStringLiteral("byteSize")).toInt());
         } else if (asset.m_Type == AssetTypeStaticMapData) {
-            EXPECT_EQ(data.size(), manifest.value(QStringLiteral("staticMapData")).toObject().value(QStringLiteral("byteSize")).toInt());
+            EXPECT_EQ(
+                data.size(),
+                manifest.value(QStringLiteral("staticMapData")).toObject().value(QStringLiteral("byteSize")).toInt());
         } else if (asset.m_Type == AssetTypeSprite) {
             ++sheets;
             const QImage image = QImage::fromData(data);
@@ -100,9 +109,10 @@ TEST(KitCatalogTest, EveryEntryOpensAsTheLoaderOpensItAndSheetsDecodeWithQt)
                 const QJsonArray rect = record.value(QStringLiteral("rect")).toArray();
                 const QJsonArray markerRect = record.value(QStringLiteral("markerRect")).toArray();
                 const QJsonArray marker = record.value(QStringLiteral("marker")).toArray();
-                const QPoint at(rect.at(0).toInt() + markerRect.at(0).toInt(), rect.at(1).toInt() + markerRect.at(1).toInt());
-                EXPECT_EQ(image.pixel(at), qRgba(marker.at(0).toInt(), marker.at(1).toInt(), marker.at(2).toInt(),
-                                                 marker.at(3).toInt()))
+                const QPoint at(rect.at(0).toInt() + markerRect.at(0).toInt(),
+                                rect.at(1).toInt() + markerRect.at(1).toInt());
+                EXPECT_EQ(image.pixel(at),
+                          qRgba(marker.at(0).toInt(), marker.at(1).toInt(), marker.at(2).toInt(), marker.at(3).toInt()))
                     << "sprite " << sprite.key().toStdString();
                 ++markers;
             }
@@ -113,8 +123,11 @@ TEST(KitCatalogTest, EveryEntryOpensAsTheLoaderOpensItAndSheetsDecodeWithQt)
 
     // The undecodable variant's first sheet unpacks, but to no image.
     const QString variant = kit::variantDirectory(QStringLiteral("undecodable-sheet"));
-    const QString firstSheet = manifest.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("file")).toString();
-    EXPECT_TRUE(QImage::fromData(files.loadFile(QDir(variant).filePath(QStringLiteral("assets/") + firstSheet))->getData()).isNull());
+    const QString firstSheet =
+        manifest.value(QStringLiteral("sheets")).toArray().at(0).toObject().value(QStringLiteral("file")).toString();
+    EXPECT_TRUE(
+        QImage::fromData(files.loadFile(QDir(variant).filePath(QStringLiteral("assets/") + firstSheet))->getData())
+            .isNull());
 }
 
 TEST(KitCatalogTest, SoundCatalogListsTheEmptySoundsMessage)

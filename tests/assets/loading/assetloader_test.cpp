@@ -3,10 +3,10 @@
 
 #include "assetpipeline.h"
 
+#include "assetkitfiles.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
-#include "assetkitfiles.h"
 #include "main/casenames.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
@@ -53,14 +53,14 @@ public:
     std::shared_ptr<shared::TReadOnlyMemoryBlob> loadAsset(const TAsset& asset) const override
     {
         if (asset.m_Filename == QStringLiteral("block")) {
-            m_Blocked.release();
-            m_Release.acquire();
+            m_blocked.release();
+            m_release.acquire();
         }
         return TAssetFileSystemHelper::loadAsset(asset);
     }
 
-    mutable QSemaphore m_Blocked;
-    mutable QSemaphore m_Release;
+    mutable QSemaphore m_blocked;
+    mutable QSemaphore m_release;
 };
 
 struct WorkerCountCase
@@ -96,8 +96,9 @@ TEST(AssetAsyncLoader, MissingSheetJumpsThePendingQueueAndIsOpenedNext)
     for (const char* name : {"block", "a.png", "b.png", "c.png"})
         marok::test::writeBytes(QDir(base.path()).filePath(QStringLiteral("assets/") + name), "x");
     TAssetAsyncLoader loader(pHelper, 1);
-    marok::sprites::TSpritesheetManager spritesheets(std::make_shared<marok::sprites::TSpritesheetDecompressorSynchronous>(),
-                                                     std::make_shared<marok::sprites::TSpritesheetCache>(2));
+    marok::sprites::TSpritesheetManager spritesheets(
+        std::make_shared<marok::sprites::TSpritesheetDecompressorSynchronous>(),
+        std::make_shared<marok::sprites::TSpritesheetCache>(2));
     QObject::connect(&spritesheets, &marok::sprites::TSpritesheetManager::spritesheetMissing, &loader,
                      &TAssetAsyncLoader::priorityLoadOfSpritesheet);
     QStringList delivered;
@@ -105,7 +106,7 @@ TEST(AssetAsyncLoader, MissingSheetJumpsThePendingQueueAndIsOpenedNext)
                      [&delivered](const TAsset& asset) { delivered.append(asset.m_Filename); });
 
     loader.addAssetToQueue(TAsset(marok::assets::AssetTypeSprite, "block"), true);
-    ASSERT_TRUE(pHelper->m_Blocked.tryAcquire(1, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(pHelper->m_blocked.tryAcquire(1, marok::test::waitLimitMilliseconds()));
     for (const char* name : {"a.png", "b.png", "c.png"})
         loader.addAssetToQueue(TAsset(marok::assets::AssetTypeSprite, name), false);
 
@@ -113,16 +114,16 @@ TEST(AssetAsyncLoader, MissingSheetJumpsThePendingQueueAndIsOpenedNext)
     EXPECT_EQ(spritesheets.getSpritesheet(QStringLiteral("c.png")), nullptr);
     {
         const auto pQueue = loader.getWorkQueue();
-        QMutexLocker locker(&pQueue->m_QueueMutex);
-        ASSERT_EQ(pQueue->m_PriorityAssets.size(), 1u);
-        EXPECT_EQ(pQueue->m_PriorityAssets.front().m_Filename, QStringLiteral("c.png"));
-        EXPECT_EQ(pQueue->m_PendingAssets.size(), 2u);
+        QMutexLocker locker(&pQueue->m_queueMutex);
+        ASSERT_EQ(pQueue->m_priorityAssets.size(), 1u);
+        EXPECT_EQ(pQueue->m_priorityAssets.front().m_Filename, QStringLiteral("c.png"));
+        EXPECT_EQ(pQueue->m_pendingAssets.size(), 2u);
     }
     // A sheet that is not pending changes nothing.
     loader.priorityLoadOfSpritesheet(QStringLiteral("unknown.png"));
-    EXPECT_EQ(loader.getWorkQueue()->m_PriorityAssets.size(), 1u);
+    EXPECT_EQ(loader.getWorkQueue()->m_priorityAssets.size(), 1u);
 
-    pHelper->m_Release.release();
+    pHelper->m_release.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.size() == 4; }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(delivered.mid(0, 2), (QStringList{"block", "c.png"}));
 }
@@ -138,9 +139,9 @@ TEST(AssetAsyncLoader, DestructorJoinsEveryWorkerAndDeliversNothingAfterwards)
     QObject::connect(pLoader.get(), &TAssetAsyncLoader::assetLoaded, &receiver, [&delivered] { ++delivered; });
     pLoader->addAssetToQueue(TAsset(marok::assets::AssetTypeSprite, "block"), true);
     pLoader->addAssetToQueue(TAsset(marok::assets::AssetTypeSprite, "pending.png"), false);
-    ASSERT_TRUE(pHelper->m_Blocked.tryAcquire(1, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(pHelper->m_blocked.tryAcquire(1, marok::test::waitLimitMilliseconds()));
     // Released before the destructor, which then waits for the job in hand to end.
-    pHelper->m_Release.release();
+    pHelper->m_release.release();
     pLoader.reset();
     // Every worker went with its thread and gave up its share of the helper.
     EXPECT_EQ(pHelper.use_count(), 1);
@@ -163,8 +164,8 @@ TEST(AssetManager, SilentFailureSettlesReportedOneBlocksAndRepeatedNameIsExpecte
                      });
     pipeline.start();
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
-    EXPECT_TRUE(pipeline.m_Errors.isEmpty()) << pipeline.m_Errors.join('\n').toStdString();
-    EXPECT_EQ(pipeline.m_CompleteCount, 1);
+    EXPECT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
+    EXPECT_EQ(pipeline.m_completeCount, 1);
     EXPECT_EQ(pipeline.m_pSoundManager->getNumberOfHandedOverSoundAssets(), 0);
 
     // A reported failure does not settle: the error comes, completion does not.
@@ -178,11 +179,11 @@ TEST(AssetManager, SilentFailureSettlesReportedOneBlocksAndRepeatedNameIsExpecte
     blocked.start();
     ASSERT_TRUE(blocked.waitForCompletionOrError());
     ASSERT_TRUE(blocked.waitUntilEveryRequestHasAnswered());
-    EXPECT_EQ(blocked.m_Errors,
+    EXPECT_EQ(blocked.m_errors,
               QStringList{QStringLiteral("Failed to load asset 'missing-map.png': I/O error on file '%1': File does "
                                          "not exist")
                               .arg(second.assetsPath("missing-map.png"))});
-    EXPECT_EQ(blocked.m_CompleteCount, 0);
+    EXPECT_EQ(blocked.m_completeCount, 0);
     EXPECT_EQ(blocked.m_pManager->getState(), marok::assets::APPEARANCES_LOADED);
 }
 
@@ -205,7 +206,7 @@ TEST(AssetManager, AdditionalAssetsReachTheirConsumersAndAreRefusedAfterTerminat
                      });
     pipeline.start();
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
-    ASSERT_TRUE(pipeline.m_Errors.isEmpty()) << pipeline.m_Errors.join('\n').toStdString();
+    ASSERT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
     EXPECT_EQ(pipeline.m_pSoundManager->getNumberOfHandedOverSoundAssets(), 2);
     EXPECT_EQ(pipeline.m_pSoundManager->getUncompressedMusicFiles().value(QStringLiteral("stream.ogg")),
               copy.soundsPath("stream.ogg"));
@@ -213,7 +214,7 @@ TEST(AssetManager, AdditionalAssetsReachTheirConsumersAndAreRefusedAfterTerminat
 
     pipeline.m_pManager->terminateLoader();
     pipeline.m_pManager->onNewAdditionalAssetToLoad(TAsset(marok::assets::AssetTypeMapResource, "late.png"), false);
-    EXPECT_EQ(pipeline.m_Errors.last(),
+    EXPECT_EQ(pipeline.m_errors.last(),
               QStringLiteral("Could not add asset 'late.png' to queue: Loader is already terminated"));
     EXPECT_EQ(thrownText<std::runtime_error>([&] { pipeline.m_pManager->start(); }), "m_State != INITIAL");
 }
@@ -234,15 +235,16 @@ class AssetFileNameTest : public ::testing::TestWithParam<FileNameCase>
 TEST_P(AssetFileNameTest, OpensOnlyInsideTheAssetsOwnDirectory)
 {
     QTemporaryDir base;
-    for (const char* file : {"assets/plain.dat", "assets/packed.dat.lzma", "assets/sub/inner.dat", "sounds/music.ogg",
-                             "outside.dat"})
+    for (const char* file :
+         {"assets/plain.dat", "assets/packed.dat.lzma", "assets/sub/inner.dat", "sounds/music.ogg", "outside.dat"})
         marok::test::writeBytes(QDir(base.path()).filePath(file), "x");
     QFile::link(QDir(base.path()).filePath("outside.dat"), QDir(base.path()).filePath("assets/link.dat"));
     const TAssetFileSystemHelper helper(productHelper(base.path()));
     const TAsset asset(GetParam().type, GetParam().fileName);
     if (GetParam().opened.isEmpty()) {
-        EXPECT_EQ(thrownText<std::runtime_error>([&] { helper.loadAsset(asset); }),
-                  QStringLiteral("The file name '%1' leaves its asset directory").arg(GetParam().fileName).toStdString());
+        EXPECT_EQ(
+            thrownText<std::runtime_error>([&] { helper.loadAsset(asset); }),
+            QStringLiteral("The file name '%1' leaves its asset directory").arg(GetParam().fileName).toStdString());
         return;
     }
     const auto pBlob = helper.loadAsset(asset);
@@ -253,19 +255,19 @@ TEST_P(AssetFileNameTest, OpensOnlyInsideTheAssetsOwnDirectory)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AssetFileNameTest,
-    ::testing::Values(FileNameCase{"plain file", marok::assets::AssetTypeSprite, "plain.dat", "assets/plain.dat"},
-                      FileNameCase{"container beside a missing name", marok::assets::AssetTypeAppearances, "packed.dat",
-                                   "assets/packed.dat.lzma"},
-                      FileNameCase{"subdirectory", marok::assets::AssetTypeSprite, "sub/inner.dat",
-                                   "assets/sub/inner.dat"},
-                      FileNameCase{"sound stream in the sounds directory", marok::assets::AssetTypeSoundStream,
-                                   "music.ogg", "sounds/music.ogg"},
-                      FileNameCase{"parent directory", marok::assets::AssetTypeSprite, "../outside.dat", ""},
-                      FileNameCase{"parent inside the path", marok::assets::AssetTypeSprite, "sub/../../outside.dat", ""},
-                      FileNameCase{"absolute path", marok::assets::AssetTypeSprite, "/etc/hostname", ""},
-                      FileNameCase{"backslash parent", marok::assets::AssetTypeSprite, "..\\outside.dat", ""},
-                      FileNameCase{"empty name", marok::assets::AssetTypeSprite, "", ""},
-                      FileNameCase{"link that leads out", marok::assets::AssetTypeSprite, "link.dat", ""}),
+    ::testing::Values(
+        FileNameCase{"plain file", marok::assets::AssetTypeSprite, "plain.dat", "assets/plain.dat"},
+        FileNameCase{"container beside a missing name", marok::assets::AssetTypeAppearances, "packed.dat",
+                     "assets/packed.dat.lzma"},
+        FileNameCase{"subdirectory", marok::assets::AssetTypeSprite, "sub/inner.dat", "assets/sub/inner.dat"},
+        FileNameCase{"sound stream in the sounds directory", marok::assets::AssetTypeSoundStream, "music.ogg",
+                     "sounds/music.ogg"},
+        FileNameCase{"parent directory", marok::assets::AssetTypeSprite, "../outside.dat", ""},
+        FileNameCase{"parent inside the path", marok::assets::AssetTypeSprite, "sub/../../outside.dat", ""},
+        FileNameCase{"absolute path", marok::assets::AssetTypeSprite, "/etc/hostname", ""},
+        FileNameCase{"backslash parent", marok::assets::AssetTypeSprite, "..\\outside.dat", ""},
+        FileNameCase{"empty name", marok::assets::AssetTypeSprite, "", ""},
+        FileNameCase{"link that leads out", marok::assets::AssetTypeSprite, "link.dat", ""}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(AssetFileSystemHelper, MissingFileGivesTheIOErrorWithItsPath)

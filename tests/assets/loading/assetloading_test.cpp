@@ -5,10 +5,10 @@
 #include "assetpipeline.h"
 
 #include "appearances/appearancesmanager.h"
+#include "assetkitfiles.h"
 #include "assets/catalogdocument.h"
 #include "assets/contentcatalog.h"
 #include "assets/staticdata.h"
-#include "assetkitfiles.h"
 #include "main/casenames.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
@@ -39,27 +39,27 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
     TAssetPipeline pipeline(copy.basePath());
     pipeline.start();
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
-    ASSERT_TRUE(pipeline.m_Errors.isEmpty()) << pipeline.m_Errors.join('\n').toStdString();
+    ASSERT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
     // Later deliveries would be dropped; none may report completion again.
     QTest::qWait(50);
 
     using marok::assets::EAssetManagerState;
-    EXPECT_EQ(pipeline.m_States,
+    EXPECT_EQ(pipeline.m_states,
               (std::vector<int>{EAssetManagerState::INITIAL, EAssetManagerState::LOADING_CATALOGS,
                                 EAssetManagerState::LOADING_ASSETS, EAssetManagerState::APPEARANCES_LOADED,
                                 EAssetManagerState::COMPLETE}));
-    EXPECT_EQ(pipeline.m_CompleteCount, 1);
+    EXPECT_EQ(pipeline.m_completeCount, 1);
     EXPECT_EQ(capture.messages(QtDebugMsg).count(QStringLiteral("Asset loading complete")), 1);
 
     const QJsonObject& manifest = kit::manifest();
     const QJsonArray sheets = manifest.value("sheets").toArray();
     const int contentEntries = sheets.size() + 3;  // appearances, static data, static map data
     const int allEntries = contentEntries + 1;     // and the sound metadata
-    ASSERT_FALSE(pipeline.m_Progress.empty());
-    EXPECT_EQ(pipeline.m_Progress.front(), (::shared::NormalizedProgress{0, 1}));
-    EXPECT_EQ(pipeline.m_Progress.back(), (::shared::NormalizedProgress{allEntries, contentEntries}));
+    ASSERT_FALSE(pipeline.m_progress.empty());
+    EXPECT_EQ(pipeline.m_progress.front(), (::shared::NormalizedProgress{0, 1}));
+    EXPECT_EQ(pipeline.m_progress.back(), (::shared::NormalizedProgress{allEntries, contentEntries}));
     // One progress value at the start, one per catalogue and one per asset.
-    EXPECT_EQ(static_cast<int>(pipeline.m_Progress.size()), 1 + 2 + allEntries);
+    EXPECT_EQ(static_cast<int>(pipeline.m_progress.size()), 1 + 2 + allEntries);
     EXPECT_EQ(pipeline.m_pManager->getExpectedAssetCount(), allEntries);
 
     // Every sheet sits in the spritesheet manager, still compressed.
@@ -143,9 +143,9 @@ TEST_P(AssetLoadingVariantTest, ReportsTheFailureAndStopsInItsState)
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
     ASSERT_TRUE(pipeline.waitUntilEveryRequestHasAnswered());
     QTest::qWait(20);
-    EXPECT_EQ(pipeline.m_Errors, GetParam().errors(copy));
+    EXPECT_EQ(pipeline.m_errors, GetParam().errors(copy));
     EXPECT_EQ(pipeline.m_pManager->getState(), GetParam().state);
-    EXPECT_EQ(pipeline.m_CompleteCount, GetParam().state == marok::assets::COMPLETE ? 1 : 0);
+    EXPECT_EQ(pipeline.m_completeCount, GetParam().state == marok::assets::COMPLETE ? 1 : 0);
 }
 
 QStringList catalogDecodeFailure(const QString& catalog, const QString& reason)
@@ -225,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AssetLoading, AppearanceVariantsReallyFailInTheAppearancesManager)
 {
     // Guards the table above: its appearance cases expect an error only if the manager refuses.
-    for (const char* variant : {"truncated-appearances", "container-cumulative-conflict", "missing-expiry-target",
-                                "missing-effect-13"})
+    for (const char* variant :
+         {"truncated-appearances", "container-cumulative-conflict", "missing-expiry-target", "missing-effect-13"})
         EXPECT_FALSE(appearancesFailure(kit::variantDirectory(variant)).empty()) << variant;
 }
 

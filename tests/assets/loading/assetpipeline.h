@@ -1,10 +1,10 @@
 #pragma once
 
 #include "appearances/appearancesmanager.h"
-#include "assets/assetloadingroad.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
+#include "assets/assetloadingroad.h"
 #include "assets/assetmanager.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/traderstorage.h"
@@ -30,12 +30,12 @@ class TAssetDirectoryCopy
 public:
     explicit TAssetDirectoryCopy(const QString& sourceBaseDirectory);
 
-    QString basePath() const { return m_Directory.path(); }
+    QString basePath() const { return m_directory.path(); }
     QString assetsPath(const QString& name = QString()) const;
     QString soundsPath(const QString& name = QString()) const;
 
 private:
-    QTemporaryDir m_Directory;
+    QTemporaryDir m_directory;
 };
 
 // The loading road as the client builds it, over real worker threads and files, with
@@ -51,11 +51,11 @@ struct TAssetPipeline : TAssetLoadingRoad
     // Runs the event loop until every requested asset has come back from the loader.
     bool waitUntilEveryRequestHasAnswered();
 
-    std::vector<int> m_States;
-    std::vector<::shared::NormalizedProgress> m_Progress;
-    QStringList m_Errors;
-    int m_CompleteCount = 0;
-    int m_AnsweredRequests = 0;  // deliveries and failures from the loader, catalogues included
+    std::vector<int> m_states;
+    std::vector<::shared::NormalizedProgress> m_progress;
+    QStringList m_errors;
+    int m_completeCount = 0;
+    int m_answeredRequests = 0;  // deliveries and failures from the loader, catalogues included
 };
 
 }  // namespace marok::assets::test

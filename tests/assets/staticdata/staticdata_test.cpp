@@ -22,7 +22,8 @@ namespace {
 
 QByteArray kitAsset(const char* manifestKey)
 {
-    const QString name = kit::manifest().value(QLatin1String(manifestKey)).toObject().value(QStringLiteral("catalogName")).toString();
+    const QString name =
+        kit::manifest().value(QLatin1String(manifestKey)).toObject().value(QStringLiteral("catalogName")).toString();
     return kit::readKitAsset(QStringLiteral("assets"), name);
 }
 
@@ -56,7 +57,8 @@ TEST_P(KitStaticMonster, IsReadAndFoundByItsRaceId)
 {
     const TMonsterCase& c = GetParam();
     storeStaticContentInformation(readStaticContentInformation(kitAsset("staticData")));
-    const std::optional<TStaticMonsterData> found = c.boss ? findStaticBossMonster(c.raceId) : findStaticMonster(c.raceId);
+    const std::optional<TStaticMonsterData> found = c.boss ? findStaticBossMonster(c.raceId)
+                                                           : findStaticMonster(c.raceId);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->m_raceId, c.raceId);
     EXPECT_EQ(found->m_name, c.monsterName);
@@ -74,10 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
     Kit, KitStaticMonster,
     ::testing::Values(
         TMonsterCase{"MonsterWithOutfitColours", false, 1, "Grey Rat", 202, 0, {10, 20, 30, 40}, false, false, false},
-        TMonsterCase{"RaceIdKeepsItsLowSixteenBits", false, 4464, "Cave Beetle", 0, 163, {0, 0, 0, 0}, false, false, false},
+        TMonsterCase{
+            "RaceIdKeepsItsLowSixteenBits", false, 4464, "Cave Beetle", 0, 163, {0, 0, 0, 0}, false, false, false},
         TMonsterCase{"MonsterWithoutOutfit", false, 3, "Marsh Toad", 0, 0, {0, 0, 0, 0}, false, false, false},
-        TMonsterCase{"BossColoursOutsideThePaletteAndBothAddons", true, 500, "The Hollow King", 201, 0, {0, 44, 5, 133},
-                     true, true, true},
+        TMonsterCase{"BossColoursOutsideThePaletteAndBothAddons",
+                     true,
+                     500,
+                     "The Hollow King",
+                     201,
+                     0,
+                     {0, 44, 5, 133},
+                     true,
+                     true,
+                     true},
         TMonsterCase{"BossWithTheFirstAddon", true, 501, "Mire Matron", 201, 0, {0, 0, 0, 0}, true, false, false}),
     marok::test::TCaseNameMember());
 
@@ -164,7 +175,8 @@ TEST(KitStaticMapData, HouseAreasKeepTheirFieldsOnlyAsBytes)
 TEST(StaticData, DuplicateHousesLeaveOneFindableAndMapAreasSort)
 {
     marok::protobuf::staticdata::StaticData message;
-    for (const auto& [id, name] : std::vector<std::pair<quint32, const char*>>{{30, "c"}, {10, "a"}, {30, "d"}, {20, "b"}}) {
+    for (const auto& [id, name] :
+         std::vector<std::pair<quint32, const char*>>{{30, "c"}, {10, "a"}, {30, "d"}, {20, "b"}}) {
         auto& house = *message.add_houses();
         house.set_house_id(id);
         house.set_name(name);

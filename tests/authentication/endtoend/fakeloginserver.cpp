@@ -12,7 +12,7 @@ TFakeLoginGameServer::~TFakeLoginGameServer() = default;
 
 QString TFakeLoginGameServer::makeKeyPair()
 {
-    const QString keyFile = m_Directory.filePath(QStringLiteral("gameserver-key.pem"));
+    const QString keyFile = m_directory.filePath(QStringLiteral("gameserver-key.pem"));
     if (runProcess(QStringLiteral("openssl"), {"genrsa", "-out", keyFile, "1024"}).exitCode != 0)
         return {};
     const TProcessResult modulus = runProcess(QStringLiteral("openssl"), {"rsa", "-in", keyFile, "-modulus", "-noout"});
@@ -24,32 +24,32 @@ QString TFakeLoginGameServer::makeKeyPair()
 
 bool TFakeLoginGameServer::start(QJsonObject config)
 {
-    config.insert(QStringLiteral("rsa_key_file"), m_Directory.filePath(QStringLiteral("gameserver-key.pem")));
+    config.insert(QStringLiteral("rsa_key_file"), m_directory.filePath(QStringLiteral("gameserver-key.pem")));
     if (!config.contains(QStringLiteral("lifetime")))
         config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
-    m_Process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config);
-    if (!m_Process.waitForStarted(waitLimitMilliseconds()))
+    m_process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config);
+    if (!m_process.waitForStarted(waitLimitMilliseconds()))
         return false;
-    return QTest::qWaitFor([this] { return !m_Ports.isEmpty(); }, waitLimitMilliseconds());
+    return QTest::qWaitFor([this] { return !m_ports.isEmpty(); }, waitLimitMilliseconds());
 }
 
 quint16 TFakeLoginGameServer::port(const QString& route) const
 {
-    return quint16(m_Ports.value(route).toInt());
+    return quint16(m_ports.value(route).toInt());
 }
 
 void TFakeLoginGameServer::onLine(const QJsonObject& line)
 {
     if (line.contains(QStringLiteral("event")))
-        m_Events.append(line);
+        m_events.append(line);
     else
-        m_Ports = line;
+        m_ports = line;
 }
 
 QJsonArray TFakeLoginGameServer::events(const QString& eventName, const QString& route)
 {
-    m_Process.readAvailable();
-    return eventsNamed(m_Events, eventName, route);
+    m_process.readAvailable();
+    return eventsNamed(m_events, eventName, route);
 }
 
 bool TFakeLoginGameServer::waitForEvents(const QString& eventName, int count, const QString& route,

@@ -31,11 +31,11 @@ public:
 private:
     void onLine(const QJsonObject& line);
 
-    QTemporaryDir m_Directory;
-    QJsonObject m_Ports;
-    QJsonArray m_Events;
+    QTemporaryDir m_directory;
+    QJsonObject m_ports;
+    QJsonArray m_events;
     // Last, so that it stops before the members its lines go to.
-    TJsonLinesProcess m_Process{[this](const QJsonObject& line) { onLine(line); }};
+    TJsonLinesProcess m_process{[this](const QJsonObject& line) { onLine(line); }};
 };
 
 }  // namespace marok::test

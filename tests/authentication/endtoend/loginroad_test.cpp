@@ -1,7 +1,7 @@
 // The whole login road against loopback fakes: web login over HTTPS, character choice, both
 // game-server links, challenge, RSA-protected login block, ciphered answers and pings.
-#include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/loginprotocolmessagehandler.h"
 #include "authentication/loginrequestuploader.h"
@@ -9,10 +9,10 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
-#include "main/fakeclock.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "loginroadsession.h"
+#include "main/fakeclock.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/networkqualityprotocolmessagehandler.h"
@@ -29,16 +29,17 @@ using marok::test::waitLimitMilliseconds;
 
 namespace {
 
-const QString SessionKey = QStringLiteral("3f9a2c-session-7d41");
-const QString CharacterName = QStringLiteral("Aldric Vane");
-const QString SecondaryToken = QStringLiteral("second-link-7");
+const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+const QString CHARACTER_NAME = QStringLiteral("Aldric Vane");
+const QString SECONDARY_TOKEN = QStringLiteral("second-link-7");
 
 QString sha1UpperHex(const QString& text)
 {
-    return QString::fromLatin1(marok::test::runPython(QStringLiteral("import hashlib,sys; "
-                                                                     "print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"),
-                                                      {}, text.toLatin1())
-                                   .standardOutput.trimmed());
+    return QString::fromLatin1(
+        marok::test::runPython(QStringLiteral("import hashlib,sys; "
+                                              "print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"),
+                               {}, text.toLatin1())
+            .standardOutput.trimmed());
 }
 
 // Everything one road needs: the fake game server with its key, a configuration that names that
@@ -49,32 +50,35 @@ protected:
     bool startGameServer(const QString& outcome, const QString& text = {}, bool offerSecondLink = false)
     {
         const QString modulus = m_pGameServer->makeKeyPair();
-        if (modulus.isEmpty() || !m_Directory.isValid())
+        if (modulus.isEmpty() || !m_directory.isValid())
             return false;
         QJsonObject config{{"outcome", outcome},
                            {"text", text},
                            {"wait_seconds", 30},
-                           {"expect", QJsonObject{{"session_key", SessionKey},
-                                                  {"character_name", CharacterName},
-                                                  {"session_key_digest", sha1UpperHex(SessionKey)}}}};
+                           {"expect",
+                            QJsonObject{{"session_key", SESSION_KEY},
+                                        {"character_name", CHARACTER_NAME},
+                                        {"session_key_digest", sha1UpperHex(SESSION_KEY)}}}};
         if (offerSecondLink)
-            config.insert("secondary_token", SecondaryToken);
+            config.insert("secondary_token", SECONDARY_TOKEN);
         if (!m_pGameServer->start(config))
             return false;
-        auto pSettings = std::make_unique<QSettings>(m_Directory.filePath("config.ini"), QSettings::IniFormat);
-        pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus);
+        auto pSettings = std::make_unique<QSettings>(m_directory.filePath("config.ini"), QSettings::IniFormat);
+        pSettings->setValue(marok::config::NETWORK_SECTION + "/" + marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY,
+                            modulus);
         m_pOptions->setBoolOption(marok::config::EClientOption::ConnectionStabilityOptimizationEnabled, true);
         m_pSession = std::make_unique<marok::test::TLoginRoadSession>(marok::config::TMarokConfig(std::move(pSettings)),
-                                                                  *m_pOptions);
+                                                                      *m_pOptions);
         return true;
     }
 
     // The web login and the choice of a character, as the login flow does them.
     std::optional<TGameserverLoginRequestData> loginOnTheWeb()
     {
-        marok::test::TFakeLoginService service(QJsonObject{{"host", "127.0.0.1"},
-                                                           {"protected_port", int(m_pGameServer->port("protected"))},
-                                                           {"unprotected_port", int(m_pGameServer->port("unprotected"))}});
+        marok::test::TFakeLoginService service(
+            QJsonObject{{"host", "127.0.0.1"},
+                        {"protected_port", int(m_pGameServer->port("protected"))},
+                        {"unprotected_port", int(m_pGameServer->port("unprotected"))}});
         if (!service.start())
             return std::nullopt;
         TLoginRequestUploader uploader(service.url(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
@@ -89,15 +93,16 @@ protected:
             return std::nullopt;
         request.accountLoginData.sessionKey = uploader.getPlaySessionData().sessionKey;
         for (const TCharacterListEntry& character : uploader.getCharacters()) {
-            if (character.name == CharacterName)
+            if (character.name == CHARACTER_NAME)
                 request.characterLoginData = makeCharacterLoginData(character, uploader.getWorlds());
         }
         request.assetsVersion = 4711;
         return request;
     }
 
-    QTemporaryDir m_Directory;
-    std::unique_ptr<marok::test::TFakeLoginGameServer> m_pGameServer = std::make_unique<marok::test::TFakeLoginGameServer>();
+    QTemporaryDir m_directory;
+    std::unique_ptr<marok::test::TFakeLoginGameServer> m_pGameServer =
+        std::make_unique<marok::test::TFakeLoginGameServer>();
     std::unique_ptr<marok::config::TClientOptions> m_pOptions = std::make_unique<marok::config::TClientOptions>();
     std::unique_ptr<marok::test::TLoginRoadSession> m_pSession;
 };
@@ -109,8 +114,8 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
     ASSERT_TRUE(startGameServer("success", {}, true));
     const std::optional<TGameserverLoginRequestData> request = loginOnTheWeb();
     ASSERT_TRUE(request.has_value());
-    ASSERT_EQ(request->characterLoginData.characterName, CharacterName);
-    ASSERT_EQ(request->accountLoginData.sessionKey, SessionKey);
+    ASSERT_EQ(request->characterLoginData.characterName, CHARACTER_NAME);
+    ASSERT_EQ(request->accountLoginData.sessionKey, SESSION_KEY);
 
     QSignalSpy connected(&m_pSession->loginController(), &TGameserverLoginProcessController::connected);
     QSignalSpy challenged(&m_pSession->loginHandler(), &TLoginProtocolMessageHandler::gameLoginChallengeMessage);
@@ -129,8 +134,8 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
     EXPECT_EQ(challenged.count(), 1);
 
     // LoginSuccess arrived ciphered with the key of the login block.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->loginHandler().isLoginSuccessful(); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pSession->loginHandler().isLoginSuccessful(); }, waitLimitMilliseconds()));
     // The server's Ping is answered (PingBack, 0x1E), and the client's own ping (0x1D) gets the
     // server's PingBack, which gives a measured round trip.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -141,8 +146,8 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
             return pingBackSent;
         },
         waitLimitMilliseconds()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pSession->networkQuality().latency().measured; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pSession->networkQuality().latency().measured; }, waitLimitMilliseconds()));
 
     // The server offered the second link: it logs in with the digest and the token.
     ASSERT_TRUE(m_pGameServer->waitForEvents("secondary_login", 1));
@@ -176,8 +181,8 @@ TEST_F(LoginRoadTest, GameServerRefusalsReachTheSessionAsText)
         QSignalSpy advice(&m_pSession->loginHandler(), &TLoginProtocolMessageHandler::gameLoginAdviceMessage);
 
         TGameserverLoginRequestData request;
-        request.accountLoginData.sessionKey = SessionKey;
-        request.characterLoginData.characterName = CharacterName;
+        request.accountLoginData.sessionKey = SESSION_KEY;
+        request.characterLoginData.characterName = CHARACTER_NAME;
         request.characterLoginData.protectedAddress = request.characterLoginData.unprotectedAddress = "127.0.0.1";
         request.characterLoginData.protectedPort = m_pGameServer->port("protected");
         request.characterLoginData.unprotectedPort = m_pGameServer->port("unprotected");

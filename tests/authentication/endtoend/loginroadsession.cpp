@@ -23,8 +23,8 @@
 #include "protocol/protocolwriter.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crypto/hashhelper.h"
-#include "shared/io/iodevicewriter.h"
 #include "shared/crypto/rsahelper.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QTcpSocket>
 #include <QtDebug>
@@ -34,8 +34,7 @@ namespace marok::test {
 using namespace marok::network;
 using marok::protocol::TProtocolMessageQueue;
 
-TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
-                                     marok::config::TClientOptions& options)
+TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config, marok::config::TClientOptions& options)
     : m_pOptions(&options)
     , m_pInfo(std::make_shared<marok::authentication::TAuthenticationAndEncryptionInfo>())
 {
@@ -44,8 +43,8 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     for (int i = 0; i < 2; ++i)
         links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
             std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
-    m_pDualConnection =
-        std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
+    m_pDualConnection = std::make_unique<TGameserverDualConnection>(
+        std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
     followStabilityOption();
     // Outgoing packets are only ciphered, never compressed.
     m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
@@ -58,25 +57,25 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config,
     wireServerRoad();
     wireClientRoad(marok::authentication::gameserverLoginPublicKeyModulus(config));
     wireHandlers();
-    connect(&m_NetworkTick, &QTimer::timeout, this, &TLoginRoadSession::networkTick);
-    m_NetworkTick.start(50);
+    connect(&m_networkTick, &QTimer::timeout, this, &TLoginRoadSession::networkTick);
+    m_networkTick.start(50);
 }
 
 TLoginRoadSession::~TLoginRoadSession()
 {
-    m_NetworkTick.stop();
+    m_networkTick.stop();
     m_pDualConnection->disconnectAll();
 }
 
 void TLoginRoadSession::followStabilityOption()
 {
     using marok::config::EClientOption;
-    constexpr EClientOption Option = EClientOption::ConnectionStabilityOptimizationEnabled;
-    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+    constexpr EClientOption OPTION = EClientOption::ConnectionStabilityOptimizationEnabled;
+    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(OPTION));
     connect(m_pOptions, &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
             [this](EClientOption option) {
-                if (option == Option)
-                    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(Option));
+                if (option == OPTION)
+                    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pOptions->getBoolOption(OPTION));
             });
 }
 
@@ -142,7 +141,8 @@ void TLoginRoadSession::wireHandlers()
             &TNetworkQualityProtocolMessageHandler::handlePingMessage);
     connect(pQueue, &TProtocolMessageQueue::receivedPingBackMessage, pQuality,
             &TNetworkQualityProtocolMessageHandler::handlePingBackMessage);
-    connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pQueue, &TProtocolMessageQueue::sendPing);
+    connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, pQueue,
+            &TProtocolMessageQueue::sendPing);
     connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, pQueue,
             &TProtocolMessageQueue::sendPingBack);
     connect(pQuality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, pQueue,

@@ -10,23 +10,23 @@
 namespace marok::config {
 class TClientOptions;
 class TMarokConfig;
-}
+}  // namespace marok::config
 namespace marok::network {
 class TGameserverDualConnection;
 class TGameserverNetworkPacketRawDataProcessor;
 class TNetworkQualityProtocolMessageHandler;
 class TUnencryptedRawMessageStream;
-}
+}  // namespace marok::network
 namespace marok::protocol {
 class TGameserverReceiveRoad;
 class TProtocolClientMessageProcessor;
 class TProtocolMessageQueue;
-}
+}  // namespace marok::protocol
 namespace marok::authentication {
 class TAuthenticationAndEncryptionInfo;
 class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
-}
+}  // namespace marok::authentication
 
 namespace marok::test {
 
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
     std::unique_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
     std::unique_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;
-    QTimer m_NetworkTick;
+    QTimer m_networkTick;
 };
 
 }  // namespace marok::test

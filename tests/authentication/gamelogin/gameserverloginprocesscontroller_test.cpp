@@ -2,13 +2,13 @@
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverloginpublickey.h"
 #include "config/marokconfig.h"
-#include "shared/crypto/rsahelper.h"
 #include "main/fakeclock.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
 #include "network/gameserverdualconnection.h"
 #include "shared/crypto/hashhelper.h"
+#include "shared/crypto/rsahelper.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -25,9 +25,9 @@ class TRecordingDualConnection : public marok::network::TGameserverDualConnectio
 {
 public:
     TRecordingDualConnection()
-        : TGameserverDualConnection(std::make_unique<marok::network::TDualConnectionInfo>(
-                                        marok::network::TDualConnectionInfo::TConnections{}),
-                                    std::make_shared<marok::test::TFakeClock>())
+        : TGameserverDualConnection(
+            std::make_unique<marok::network::TDualConnectionInfo>(marok::network::TDualConnectionInfo::TConnections{}),
+            std::make_shared<marok::test::TFakeClock>())
     {
     }
 
@@ -35,11 +35,11 @@ public:
                            const QString& worldName) override
     {
         m_pUrlInfo = std::move(pUrlInfo);
-        m_WorldName = worldName;
+        m_worldName = worldName;
     }
 
     std::shared_ptr<marok::network::TDualConnectionUrlInfo> m_pUrlInfo;
-    QString m_WorldName;
+    QString m_worldName;
 };
 
 TGameserverLoginRequestData requestData()
@@ -61,7 +61,8 @@ TGameserverLoginRequestData requestData()
 QString pythonSha1Upper(const QByteArray& data)
 {
     const auto result = marok::test::runPython(
-        QStringLiteral("import hashlib,sys; print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"), {}, data);
+        QStringLiteral("import hashlib,sys; print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"), {},
+        data);
     return QString::fromLatin1(result.standardOutput.trimmed());
 }
 
@@ -70,16 +71,17 @@ class GameserverLoginProcessControllerTest : public ::testing::Test
 protected:
     std::unique_ptr<TRecordingDualConnection> m_pDualConnection = std::make_unique<TRecordingDualConnection>();
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>();
-    TGameserverLoginProcessController m_Controller{*m_pDualConnection, m_pInfo, std::make_shared<::shared::THashHelper>()};
+    TGameserverLoginProcessController m_controller{*m_pDualConnection, m_pInfo,
+                                                   std::make_shared<::shared::THashHelper>()};
 };
 
 }  // namespace
 
 TEST_F(GameserverLoginProcessControllerTest, RequestFillsTheSecretsAndAsksForBothRoutes)
 {
-    m_Controller.requestGameserverConnection(requestData());
+    m_controller.requestGameserverConnection(requestData());
     ASSERT_NE(m_pDualConnection->m_pUrlInfo, nullptr);
-    EXPECT_EQ(m_pDualConnection->m_WorldName, "Loopworld");
+    EXPECT_EQ(m_pDualConnection->m_worldName, "Loopworld");
     const auto& urlInfo = *m_pDualConnection->m_pUrlInfo;
     ASSERT_NE(urlInfo.entry(QUrl("tcp://10.0.0.1:7172")), nullptr);
     ASSERT_NE(urlInfo.entry(QUrl("tcp://10.0.0.2:7171")), nullptr);
@@ -99,16 +101,16 @@ TEST_F(GameserverLoginProcessControllerTest, EmptySessionKeyDigestIsTheDigestOfN
 {
     TGameserverLoginRequestData data = requestData();
     data.accountLoginData.sessionKey.clear();
-    m_Controller.requestGameserverConnection(data);
+    m_controller.requestGameserverConnection(data);
     EXPECT_EQ(m_pInfo->getSessionKeyDigest(), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
 }
 
 TEST_F(GameserverLoginProcessControllerTest, LinkEventsBecomeTheControllersSignals)
 {
-    QSignalSpy connected(&m_Controller, &TGameserverLoginProcessController::connected);
-    QSignalSpy disconnected(&m_Controller, &TGameserverLoginProcessController::disconnected);
-    QSignalSpy error(&m_Controller, &TGameserverLoginProcessController::connectionError);
-    m_Controller.requestGameserverConnection(requestData());
+    QSignalSpy connected(&m_controller, &TGameserverLoginProcessController::connected);
+    QSignalSpy disconnected(&m_controller, &TGameserverLoginProcessController::disconnected);
+    QSignalSpy error(&m_controller, &TGameserverLoginProcessController::connectionError);
+    m_controller.requestGameserverConnection(requestData());
     Q_EMIT m_pDualConnection->connected(QUrl("tcp://10.0.0.1:7172"));
     Q_EMIT m_pDualConnection->secondaryConnected(QUrl("tcp://10.0.0.2:7171"));
     Q_EMIT m_pDualConnection->error(QStringLiteral("Connection refused"));
@@ -167,7 +169,7 @@ TEST_F(GameserverLoginProcessControllerTest, RouteAddressesBecomeUrlsOrAreLeftOu
         data.characterLoginData.unprotectedAddress = c.unprotectedAddress;
         data.characterLoginData.unprotectedPort = c.unprotectedPort;
         m_pDualConnection->m_pUrlInfo.reset();
-        m_Controller.requestGameserverConnection(data);
+        m_controller.requestGameserverConnection(data);
         ASSERT_NE(m_pDualConnection->m_pUrlInfo, nullptr);
         const auto& urlInfo = *m_pDualConnection->m_pUrlInfo;
         ASSERT_NE(urlInfo.entry(c.expectedProtected), nullptr);
@@ -180,12 +182,12 @@ TEST_F(GameserverLoginProcessControllerTest, RouteAddressesBecomeUrlsOrAreLeftOu
 
 TEST_F(GameserverLoginProcessControllerTest, NoUsableRouteIsReportedAsAConnectionError)
 {
-    QSignalSpy error(&m_Controller, &TGameserverLoginProcessController::connectionError);
-    QSignalSpy disconnected(&m_Controller, &TGameserverLoginProcessController::disconnected);
+    QSignalSpy error(&m_controller, &TGameserverLoginProcessController::connectionError);
+    QSignalSpy disconnected(&m_controller, &TGameserverLoginProcessController::disconnected);
     TGameserverLoginRequestData data = requestData();
     data.characterLoginData.protectedPort = 0;
     data.characterLoginData.unprotectedAddress.clear();
-    m_Controller.requestGameserverConnection(data);
+    m_controller.requestGameserverConnection(data);
     EXPECT_EQ(m_pDualConnection->m_pUrlInfo, nullptr);
     ASSERT_EQ(error.count(), 1);
     EXPECT_FALSE(error.first().at(0).toString().isEmpty());

@@ -22,17 +22,17 @@ protected:
         m_pInfo->setSessionKey(QStringLiteral("3f9a2c-session-7d41"));
         m_pInfo->setSessionKeyDigest(QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567"));
         m_pInfo->setAssetsVersion(4711);
-        QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
-                         [this] { m_Order.push_back("challenge"); });
-        QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::sendLoginMessage,
+        QObject::connect(&m_handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
+                         [this] { m_order.push_back("challenge"); });
+        QObject::connect(&m_handler, &TLoginProtocolMessageHandler::sendLoginMessage,
                          [this](const GameclientMessageLogin& login) {
-                             m_Order.push_back("login");
-                             m_Logins.push_back(login);
+                             m_order.push_back("login");
+                             m_logins.push_back(login);
                          });
-        QObject::connect(&m_Handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
+        QObject::connect(&m_handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
                          [this](const GameclientMessageSecondaryLogin& login) {
-                             m_Order.push_back("secondary");
-                             m_SecondaryLogins.push_back(login);
+                             m_order.push_back("secondary");
+                             m_secondaryLogins.push_back(login);
                          });
     }
 
@@ -40,7 +40,8 @@ protected:
     {
         auto pMessage = std::make_shared<GameserverMessage>();
         pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(31));
-        GameserverMessageLoginChallenge* pChallenge = pMessage->MutableExtension(GameserverMessageLoginChallenge::extension);
+        GameserverMessageLoginChallenge* pChallenge = pMessage->MutableExtension(
+            GameserverMessageLoginChallenge::extension);
         pChallenge->set_challenge_value(value);
         pChallenge->set_challenge_byte(byte);
         pMessage->mutable_meta_data()->set_connection_type(route);
@@ -48,20 +49,20 @@ protected:
     }
 
     std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>();
-    TLoginProtocolMessageHandler m_Handler{m_pInfo};
-    std::vector<std::string> m_Order;
-    std::vector<GameclientMessageLogin> m_Logins;
-    std::vector<GameclientMessageSecondaryLogin> m_SecondaryLogins;
+    TLoginProtocolMessageHandler m_handler{m_pInfo};
+    std::vector<std::string> m_order;
+    std::vector<GameclientMessageLogin> m_logins;
+    std::vector<GameclientMessageSecondaryLogin> m_secondaryLogins;
 };
 
 }  // namespace
 
 TEST_F(LoginProtocolMessageHandlerTest, ChallengeIsAnsweredWithAPrimaryLogin)
 {
-    m_Handler.handleMessage(challenge(1234, 7, CONNECTION_TYPE_UNPROTECTED));
-    ASSERT_EQ(m_Logins.size(), 1u);
-    EXPECT_EQ(m_Order, (std::vector<std::string>{"challenge", "login"}));
-    const GameclientMessageLogin& login = m_Logins.front();
+    m_handler.handleMessage(challenge(1234, 7, CONNECTION_TYPE_UNPROTECTED));
+    ASSERT_EQ(m_logins.size(), 1u);
+    EXPECT_EQ(m_order, (std::vector<std::string>{"challenge", "login"}));
+    const GameclientMessageLogin& login = m_logins.front();
     EXPECT_EQ(login.client_type(), CLIENT_TYPE_LINUX);
     EXPECT_EQ(login.protocol_version(), 1311u);
     EXPECT_EQ(login.client_version(), 1310u);
@@ -76,39 +77,39 @@ TEST_F(LoginProtocolMessageHandlerTest, ChallengeIsAnsweredWithAPrimaryLogin)
     EXPECT_EQ(QByteArray::fromStdString(block.xtea_key()), m_pInfo->getXteaKey());
     EXPECT_FALSE(block.has_auxiliary_text_1());
     EXPECT_FALSE(block.has_auxiliary_text_2());
-    EXPECT_FALSE(m_Handler.isLoginSuccessful());
+    EXPECT_FALSE(m_handler.isLoginSuccessful());
 }
 
 TEST_F(LoginProtocolMessageHandlerTest, EveryPrimaryLoginHasItsOwnKeyAndResetsSuccess)
 {
-    m_Handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
-    m_Handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
-    EXPECT_TRUE(m_Handler.isLoginSuccessful());
-    m_Handler.handleMessage(challenge(2, 2, CONNECTION_TYPE_PROTECTED));
-    EXPECT_FALSE(m_Handler.isLoginSuccessful());
-    ASSERT_EQ(m_Logins.size(), 2u);
-    EXPECT_NE(m_Logins[0].encrypted_block().xtea_key(), m_Logins[1].encrypted_block().xtea_key());
-    EXPECT_EQ(QByteArray::fromStdString(m_Logins[1].encrypted_block().xtea_key()), m_pInfo->getXteaKey());
+    m_handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
+    m_handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
+    EXPECT_TRUE(m_handler.isLoginSuccessful());
+    m_handler.handleMessage(challenge(2, 2, CONNECTION_TYPE_PROTECTED));
+    EXPECT_FALSE(m_handler.isLoginSuccessful());
+    ASSERT_EQ(m_logins.size(), 2u);
+    EXPECT_NE(m_logins[0].encrypted_block().xtea_key(), m_logins[1].encrypted_block().xtea_key());
+    EXPECT_EQ(QByteArray::fromStdString(m_logins[1].encrypted_block().xtea_key()), m_pInfo->getXteaKey());
 }
 
 TEST_F(LoginProtocolMessageHandlerTest, AfterTheOfferEveryChallengeGetsTheSecondaryLogin)
 {
-    QSignalSpy ready(&m_Handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection);
-    m_Handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
+    QSignalSpy ready(&m_handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection);
+    m_handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
     const QByteArray key = m_pInfo->getXteaKey();
 
     GameserverMessageReadyForSecondaryConnection offer;
     offer.set_secondary_connection_token("second-link-token");
-    m_Handler.handleReadyForSecondaryConnectionMessage(offer);
+    m_handler.handleReadyForSecondaryConnectionMessage(offer);
     EXPECT_EQ(ready.count(), 1);
 
-    m_Order.clear();
-    m_Handler.handleMessage(challenge(9, 9, CONNECTION_TYPE_UNPROTECTED));
-    EXPECT_EQ(m_Order, (std::vector<std::string>{"secondary"}));
-    ASSERT_EQ(m_SecondaryLogins.size(), 1u);
-    EXPECT_EQ(m_SecondaryLogins[0].connection_type(), CONNECTION_TYPE_UNPROTECTED);
-    EXPECT_EQ(m_SecondaryLogins[0].encrypted_block().session_key_hash(), "0123456789ABCDEF0123456789ABCDEF01234567");
-    EXPECT_EQ(m_SecondaryLogins[0].encrypted_block().secondary_token(), "second-link-token");
+    m_order.clear();
+    m_handler.handleMessage(challenge(9, 9, CONNECTION_TYPE_UNPROTECTED));
+    EXPECT_EQ(m_order, (std::vector<std::string>{"secondary"}));
+    ASSERT_EQ(m_secondaryLogins.size(), 1u);
+    EXPECT_EQ(m_secondaryLogins[0].connection_type(), CONNECTION_TYPE_UNPROTECTED);
+    EXPECT_EQ(m_secondaryLogins[0].encrypted_block().session_key_hash(), "0123456789ABCDEF0123456789ABCDEF01234567");
+    EXPECT_EQ(m_secondaryLogins[0].encrypted_block().secondary_token(), "second-link-token");
     EXPECT_EQ(m_pInfo->getXteaKey(), key);
 }
 
@@ -117,27 +118,27 @@ TEST_F(LoginProtocolMessageHandlerTest, OtherEnvelopesAreIgnored)
     auto pMessage = std::make_shared<GameserverMessage>();
     pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
     pMessage->MutableExtension(GameserverMessagePing::extension);
-    m_Handler.handleMessage(pMessage);
-    m_Handler.handleMessage(nullptr);
-    EXPECT_TRUE(m_Order.empty());
+    m_handler.handleMessage(pMessage);
+    m_handler.handleMessage(nullptr);
+    EXPECT_TRUE(m_order.empty());
 }
 
 TEST_F(LoginProtocolMessageHandlerTest, ServerOutcomesArePassedOnAsText)
 {
-    QSignalSpy error(&m_Handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage);
-    QSignalSpy wait(&m_Handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage);
-    QSignalSpy advice(&m_Handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage);
+    QSignalSpy error(&m_handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage);
+    QSignalSpy wait(&m_handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage);
+    QSignalSpy advice(&m_handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage);
 
     GameserverMessageLoginError loginError;
     loginError.set_message("<b>Übervoll</b>");
-    m_Handler.handleLoginErrorMessage(loginError);
+    m_handler.handleLoginErrorMessage(loginError);
     GameserverMessageLoginWait loginWait;
     loginWait.set_message("Too many players online.");
     loginWait.set_seconds_until_next_try(255);
-    m_Handler.handleLoginWaitMessage(loginWait);
+    m_handler.handleLoginWaitMessage(loginWait);
     GameserverMessageLoginAdvice loginAdvice;
     loginAdvice.set_message("");
-    m_Handler.handleLoginAdviceMessage(loginAdvice);
+    m_handler.handleLoginAdviceMessage(loginAdvice);
 
     ASSERT_EQ(error.count(), 1);
     EXPECT_EQ(error.first().at(0).toString(), QString::fromUtf8("<b>Übervoll</b>"));
@@ -150,24 +151,25 @@ TEST_F(LoginProtocolMessageHandlerTest, ServerOutcomesArePassedOnAsText)
 
 TEST_F(LoginProtocolMessageHandlerTest, BlocksThatCannotFitTheKeyFailTheLogin)
 {
-    QSignalSpy error(&m_Handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage);
-    const int room = TLoginProtocolMessageHandler::RSA_BLOCK_LENGTH - TLoginProtocolMessageHandler::LOGIN_BLOCK_FIXED_LENGTH;
+    QSignalSpy error(&m_handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage);
+    const int room = TLoginProtocolMessageHandler::RSA_BLOCK_LENGTH
+        - TLoginProtocolMessageHandler::LOGIN_BLOCK_FIXED_LENGTH;
     const int sessionKeyLength = m_pInfo->getSessionKey().size();
 
     m_pInfo->setCharacterName(QString(room - sessionKeyLength, QLatin1Char('n')));
-    m_Handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
-    EXPECT_EQ(m_Logins.size(), 1u);
+    m_handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
+    EXPECT_EQ(m_logins.size(), 1u);
     EXPECT_EQ(error.count(), 0);
 
     m_pInfo->setCharacterName(QString(room - sessionKeyLength + 1, QLatin1Char('n')));
-    m_Handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
-    EXPECT_EQ(m_Logins.size(), 1u);
+    m_handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_PROTECTED));
+    EXPECT_EQ(m_logins.size(), 1u);
     EXPECT_EQ(error.count(), 1);
 
-    m_Handler.handleReadyForSecondaryConnectionMessage(GameserverMessageReadyForSecondaryConnection());
+    m_handler.handleReadyForSecondaryConnectionMessage(GameserverMessageReadyForSecondaryConnection());
     m_pInfo->setSecondaryConnectionToken(QString(200, QLatin1Char('t')));
-    m_Handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_UNPROTECTED));
-    EXPECT_TRUE(m_SecondaryLogins.empty());
+    m_handler.handleMessage(challenge(1, 1, CONNECTION_TYPE_UNPROTECTED));
+    EXPECT_TRUE(m_secondaryLogins.empty());
     EXPECT_EQ(error.count(), 2);
 }
 

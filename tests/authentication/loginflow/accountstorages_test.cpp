@@ -1,5 +1,5 @@
-#include "main/fakeclock.h"
 #include "game/premiumtimestorage.h"
+#include "main/fakeclock.h"
 #include "news/newsstorage.h"
 
 #include <QSignalSpy>
@@ -17,9 +17,7 @@ TEST(NewsStorage, OnlyAChangedReturnerStateDropsTheNews)
     const TCall calls[] = {
         {true, false, 0},  // the first call only stores
         {true, false, 0},  // unchanged
-        {true, true, 1},
-        {false, true, 2},
-        {false, true, 2},
+        {true, true, 1},  {false, true, 2}, {false, true, 2},
     };
     marok::news::TNewsStorage storage(std::make_shared<marok::test::TFakeClock>());
     QSignalSpy changed(&storage, &marok::news::TNewsStorage::contentsChanged);

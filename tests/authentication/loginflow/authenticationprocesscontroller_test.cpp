@@ -4,11 +4,11 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
-#include "main/fakeclock.h"
 #include "fakecollaborators.h"
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
 #include "input/gameactions.h"
+#include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "news/newsstorage.h"
 
@@ -60,10 +60,13 @@ protected:
 
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(NOW_MILLISECONDS);
     std::unique_ptr<marok::config::TClientOptions> m_pOptions = std::make_unique<marok::config::TClientOptions>();
-    std::unique_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_unique<marok::game::TPremiumTimeStorage>(m_pClock);
+    std::unique_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_unique<marok::game::TPremiumTimeStorage>(
+        m_pClock);
     std::unique_ptr<marok::news::TNewsStorage> m_pNews = std::make_unique<marok::news::TNewsStorage>(m_pClock);
-    std::unique_ptr<marok::test::TFakeCharacterSelection> m_pSelection = std::make_unique<marok::test::TFakeCharacterSelection>();
-    std::unique_ptr<marok::test::TFakeAssetLoadingState> m_pAssets = std::make_unique<marok::test::TFakeAssetLoadingState>();
+    std::unique_ptr<marok::test::TFakeCharacterSelection> m_pSelection =
+        std::make_unique<marok::test::TFakeCharacterSelection>();
+    std::unique_ptr<marok::test::TFakeAssetLoadingState> m_pAssets =
+        std::make_unique<marok::test::TFakeAssetLoadingState>();
     std::unique_ptr<marok::test::TFakeAuthenticationDialogs> m_pDialogs =
         std::make_unique<marok::test::TFakeAuthenticationDialogs>();
     std::unique_ptr<TLoginRequestUploader> m_pUploader;
@@ -343,7 +346,8 @@ TEST_F(AuthenticationProcessControllerTest, SurveyAndReturnerDialogsFollowTheSto
 TEST_F(AuthenticationProcessControllerTest, GameActionsReachTheListAndTheUploader)
 {
     reachCharacterList();
-    m_pController->handleGameAction(std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>("Brina Holt"));
+    m_pController->handleGameAction(
+        std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>("Brina Holt"));
     EXPECT_EQ(m_pSelection->clearedTutorials, QStringList{"Brina Holt"});
     EXPECT_FALSE(m_pUploader->getCharacters()[1].tutorial);
     m_pController->handleGameAction(std::make_shared<marok::input::TGameActionTournamentTicketPurchaseStateChanged>(3));

@@ -10,72 +10,72 @@
 namespace marok::test {
 
 TFakeLoginService::TFakeLoginService(const QJsonObject& world)
-    : m_World(world)
+    : m_world(world)
 {
 }
 
 TFakeLoginService::~TFakeLoginService()
 {
-    if (m_ConfigurationChanged)
-        QSslConfiguration::setDefaultConfiguration(m_SavedConfiguration);
+    if (m_configurationChanged)
+        QSslConfiguration::setDefaultConfiguration(m_savedConfiguration);
 }
 
 bool TFakeLoginService::makeCertificate()
 {
-    const auto openssl = runProcess(
-        QStringLiteral("openssl"),
-        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-         "subjectAltName=IP:127.0.0.1", "-keyout", m_Directory.filePath(QStringLiteral("key.pem")), "-out",
-         m_Directory.filePath(QStringLiteral("certificate.pem"))});
+    const auto openssl = runProcess(QStringLiteral("openssl"),
+                                    {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                     "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                     m_directory.filePath(QStringLiteral("key.pem")), "-out",
+                                     m_directory.filePath(QStringLiteral("certificate.pem"))});
     if (openssl.exitCode != 0)
         return false;
-    QFile certificateFile(m_Directory.filePath(QStringLiteral("certificate.pem")));
+    QFile certificateFile(m_directory.filePath(QStringLiteral("certificate.pem")));
     if (!certificateFile.open(QIODevice::ReadOnly))
         return false;
     const QSslCertificate certificate(certificateFile.readAll());
     if (certificate.isNull())
         return false;
-    m_SavedConfiguration = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = m_SavedConfiguration;
+    m_savedConfiguration = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = m_savedConfiguration;
     trusting.setCaCertificates(trusting.caCertificates() << certificate);
     QSslConfiguration::setDefaultConfiguration(trusting);
-    m_ConfigurationChanged = true;
+    m_configurationChanged = true;
     return true;
 }
 
 bool TFakeLoginService::start(int timeoutMilliseconds)
 {
-    if (!m_Directory.isValid() || !makeCertificate())
+    if (!m_directory.isValid() || !makeCertificate())
         return false;
     QJsonObject config;
-    config.insert(QStringLiteral("certificate"), m_Directory.filePath(QStringLiteral("certificate.pem")));
-    config.insert(QStringLiteral("key"), m_Directory.filePath(QStringLiteral("key.pem")));
+    config.insert(QStringLiteral("certificate"), m_directory.filePath(QStringLiteral("certificate.pem")));
+    config.insert(QStringLiteral("key"), m_directory.filePath(QStringLiteral("key.pem")));
     config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
-    if (!m_World.isEmpty())
-        config.insert(QStringLiteral("world"), m_World);
-    m_Process.start(QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"), config);
-    if (!m_Process.waitForStarted(timeoutMilliseconds))
+    if (!m_world.isEmpty())
+        config.insert(QStringLiteral("world"), m_world);
+    m_process.start(QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"), config);
+    if (!m_process.waitForStarted(timeoutMilliseconds))
         return false;
-    return QTest::qWaitFor([this] { return m_Port != 0; }, timeoutMilliseconds);
+    return QTest::qWaitFor([this] { return m_port != 0; }, timeoutMilliseconds);
 }
 
 QUrl TFakeLoginService::url() const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(m_Port));
+    return QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(m_port));
 }
 
 void TFakeLoginService::onLine(const QJsonObject& line)
 {
     if (line.contains(QStringLiteral("port")))
-        m_Port = line.value(QStringLiteral("port")).toInt();
+        m_port = line.value(QStringLiteral("port")).toInt();
     else
-        m_Requests.append(line);
+        m_requests.append(line);
 }
 
 QJsonArray TFakeLoginService::requests()
 {
-    m_Process.readAvailable();
-    return m_Requests;
+    m_process.readAvailable();
+    return m_requests;
 }
 
 QJsonObject TFakeLoginService::requestBody(int index)

@@ -37,14 +37,14 @@ private:
     bool makeCertificate();
     void onLine(const QJsonObject& line);
 
-    QJsonObject m_World;
-    QTemporaryDir m_Directory;
-    int m_Port = 0;
-    QJsonArray m_Requests;
-    QSslConfiguration m_SavedConfiguration;
-    bool m_ConfigurationChanged = false;
+    QJsonObject m_world;
+    QTemporaryDir m_directory;
+    int m_port = 0;
+    QJsonArray m_requests;
+    QSslConfiguration m_savedConfiguration;
+    bool m_configurationChanged = false;
     // Last, so that it stops before the members its lines go to.
-    TJsonLinesProcess m_Process{[this](const QJsonObject& line) { onLine(line); }};
+    TJsonLinesProcess m_process{[this](const QJsonObject& line) { onLine(line); }};
 };
 
 }  // namespace marok::test

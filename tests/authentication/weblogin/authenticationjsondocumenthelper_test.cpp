@@ -164,10 +164,11 @@ TEST(AuthenticationJsonDocumentHelper, WorldLocationAndTournamentType)
     };
     const TAuthenticationJsonDocumentHelper helper;
     for (const TCase& testCase : cases) {
-        const QByteArray json = QByteArray(R"({"id":3,"name":"W","externaladdressprotected":"p.example",)"
-                                           R"("externaladdressunprotected":"u.example","externalportprotected":7172,)"
-                                           R"("externalportunprotected":7171,"previewstate":1,"pvptype":2,"location":")")
-                                + testCase.location + "\"" + testCase.extra + "}";
+        const QByteArray json = QByteArray(
+                                    R"({"id":3,"name":"W","externaladdressprotected":"p.example",)"
+                                    R"("externaladdressunprotected":"u.example","externalportprotected":7172,)"
+                                    R"("externalportunprotected":7171,"previewstate":1,"pvptype":2,"location":")")
+            + testCase.location + "\"" + testCase.extra + "}";
         SCOPED_TRACE(json.constData());
         TWorldListEntry world;
         ASSERT_TRUE(helper.parseWorld(QJsonDocument::fromJson(json).object(), world));
@@ -190,10 +191,13 @@ TEST(AuthenticationJsonDocumentHelper, PlaydataNeedsBothArraysAndLaterWorldsRepl
                                     characters, worlds);
     EXPECT_TRUE(characters.isEmpty());
 
-    const char* world = R"({"id":1,"name":"%1","externaladdressprotected":"a","externaladdressunprotected":"b",)"
-                        R"("externalportprotected":1,"externalportunprotected":2,"previewstate":0,"location":"EUR","pvptype":0})";
-    const QString json = QStringLiteral(R"({"playdata":{"characters":[5,{"name":"A","worldid":1},{"name":"B","worldid":1}],"worlds":[%1,%2]}})")
-                             .arg(QString::fromLatin1(world).arg("First"), QString::fromLatin1(world).arg("Second"));
+    const char* world =
+        R"({"id":1,"name":"%1","externaladdressprotected":"a","externaladdressunprotected":"b",)"
+        R"("externalportprotected":1,"externalportunprotected":2,"previewstate":0,"location":"EUR","pvptype":0})";
+    const QString json =
+        QStringLiteral(
+            R"({"playdata":{"characters":[5,{"name":"A","worldid":1},{"name":"B","worldid":1}],"worlds":[%1,%2]}})")
+            .arg(QString::fromLatin1(world).arg("First"), QString::fromLatin1(world).arg("Second"));
     helper.parseCharactersAndWorlds(QJsonDocument::fromJson(json.toUtf8()).object(), characters, worlds);
     ASSERT_EQ(characters.size(), 2);
     EXPECT_EQ(characters[0].name, "A");
@@ -207,7 +211,8 @@ TEST(AuthenticationJsonDocumentHelper, SessionSurveyAndSmallAnswers)
     const TAuthenticationJsonDocumentHelper helper;
 
     TPlaySessionData session;
-    helper.parsePlaySessionData(parseObject(R"({"session":{"sessionkey":"k","status":"frozen","ispremium":true}})"), session);
+    helper.parsePlaySessionData(parseObject(R"({"session":{"sessionkey":"k","status":"frozen","ispremium":true}})"),
+                                session);
     EXPECT_EQ(session.sessionKey, "k");
     EXPECT_EQ(session.accountStatus, 1);
     EXPECT_TRUE(session.isPremium);
@@ -220,7 +225,8 @@ TEST(AuthenticationJsonDocumentHelper, SessionSurveyAndSmallAnswers)
     TSurveyInvitationData survey;
     EXPECT_FALSE(helper.parseSurveyInvitation(parseObject(R"({"survey":[]})"), survey));
     ASSERT_TRUE(helper.parseSurveyInvitation(
-        parseObject(R"({"survey":{"id":4294967297,"invitationtext":"t","invitationtoken":"x","endtimestamp":99}})"), survey));
+        parseObject(R"({"survey":{"id":4294967297,"invitationtext":"t","invitationtoken":"x","endtimestamp":99}})"),
+        survey));
     EXPECT_EQ(survey.id, 1u);
     EXPECT_EQ(survey.endTimestamp, 99u);
 

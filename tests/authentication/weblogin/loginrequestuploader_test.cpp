@@ -14,8 +14,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
-#include <QTemporaryDir>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_ServiceStarted) << "fake login service did not start";
-        m_FirstRequest = s_pService->requests().size();
+        m_firstRequest = s_pService->requests().size();
         m_pUploader = makeUploader(s_pService->url());
     }
 
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(answered.wait(marok::test::waitLimitMilliseconds()));
     }
 
-    int m_FirstRequest = 0;
+    int m_firstRequest = 0;
     std::unique_ptr<TLoginRequestUploader> m_pUploader;
 };
 
@@ -106,11 +106,8 @@ TEST_F(LoginRequestUploaderTest, EachFailureOfTheServiceHasItsOwnSignal)
         const char* expectedSignal;
     };
     const TCase cases[] = {
-        {"token", "x", "token"},
-        {"emailcode", "x", "emailcode"},
-        {"garbage", "x", "invalid"},
-        {"broken", "x", "failed"},
-        {"player", "wrong", "failed"},
+        {"token", "x", "token"},   {"emailcode", "x", "emailcode"}, {"garbage", "x", "invalid"},
+        {"broken", "x", "failed"}, {"player", "wrong", "failed"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.user.toStdString());
@@ -228,7 +225,8 @@ TEST_F(LoginRequestUploaderTest, DeadServiceIsAPlainFailureWithTheNetworkText)
     ASSERT_TRUE(reserved.listen(QHostAddress::LocalHost, 0));
     const quint16 port = reserved.serverPort();
     reserved.close();
-    auto pUploader = makeUploader(QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(port)));
+    auto pUploader = makeUploader(
+        QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(port)));
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
     pUploader->uploadLoginRequest(login("player"));
     ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
@@ -253,7 +251,7 @@ TEST_F(LoginRequestUploaderTest, UntrustedCertificateFailsTheLoginBeforeAnything
     ASSERT_TRUE(answered);
     EXPECT_EQ(succeeded.count(), 0);
     EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
-    EXPECT_EQ(s_pService->requests().size(), m_FirstRequest);
+    EXPECT_EQ(s_pService->requests().size(), m_firstRequest);
 }
 
 TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCurrent)

@@ -16,9 +16,9 @@ TBosstiaryEntry entry(const char* name, int rarity, int kills)
 }
 
 const std::vector<TBosstiaryEntry> ENTRIES{
-    entry("Ember Lord", 0, 0),     entry("Ember Lady", 0, 4),  entry("Frost Maw", 0, 5),   entry("Stone Hulk", 0, 30),
-    entry("Gale Witch", 1, 29),    entry("Mire Tyrant", 1, 60), entry("Void Seer", 2, 4),  entry("Void King", 2, 5),
-    entry("Odd Rarity", 7, 100)};
+    entry("Ember Lord", 0, 0),  entry("Ember Lady", 0, 4),  entry("Frost Maw", 0, 5),
+    entry("Stone Hulk", 0, 30), entry("Gale Witch", 1, 29), entry("Mire Tyrant", 1, 60),
+    entry("Void Seer", 2, 4),   entry("Void King", 2, 5),   entry("Odd Rarity", 7, 100)};
 
 std::vector<QString> matchingNames(const TBosstiaryFilter& filter)
 {

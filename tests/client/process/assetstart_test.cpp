@@ -28,7 +28,9 @@ struct AssetStartCase
     bool shown;       // whether it is also shown to the user
 };
 
-class AssetStartProcessTest : public ClientProcessTest, public ::testing::WithParamInterface<AssetStartCase>
+class AssetStartProcessTest
+    : public ClientProcessTest
+    , public ::testing::WithParamInterface<AssetStartCase>
 {
 protected:
     void installAssets(const QString& sourceBase)
@@ -56,7 +58,8 @@ protected:
         client.setProcessEnvironment(environment);
         client.setWorkingDirectory(m_temporary.path());
         client.start(QStringLiteral("xvfb-run"),
-                     {"-a", "-s", QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
+                     {"-a", "-s",
+                      QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
                       binDirectory() + "/marok-client"});
         const bool logged = QTest::qWaitFor(
             [&] { return clientLog().contains(text.toUtf8()) || client.state() == QProcess::NotRunning; },

@@ -115,7 +115,9 @@ struct TPatchMarkerRunCase
     QString shownText;
 };
 
-class ClientPatchMarkerProcessTest : public ClientProcessTest, public ::testing::WithParamInterface<TPatchMarkerRunCase>
+class ClientPatchMarkerProcessTest
+    : public ClientProcessTest
+    , public ::testing::WithParamInterface<TPatchMarkerRunCase>
 {
 };
 
@@ -139,9 +141,10 @@ TEST_P(ClientPatchMarkerProcessTest, TheMarkerInTheBaseDirectoryIsHonoured)
 INSTANTIATE_TEST_SUITE_P(
     Table, ClientPatchMarkerProcessTest,
     ::testing::Values(
-        TPatchMarkerRunCase{"NoLauncher", {},
-                            "The launcher could not be started. Please start it yourself to update the game."},
-        TPatchMarkerRunCase{"PackageUpToDate", {"--package-is-up-to-date"},
+        TPatchMarkerRunCase{
+            "NoLauncher", {}, "The launcher could not be started. Please start it yourself to update the game."},
+        TPatchMarkerRunCase{"PackageUpToDate",
+                            {"--package-is-up-to-date"},
                             "The game files are up to date, so the launcher was not started."}),
     [](const ::testing::TestParamInfo<TPatchMarkerRunCase>& info) { return std::string(info.param.name); });
 

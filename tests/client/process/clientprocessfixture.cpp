@@ -73,11 +73,10 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
     if (display == EDisplay::VirtualX) {
         environment.remove("QT_QPA_PLATFORM");
         environment.remove("DISPLAY");
-        programArguments = QStringList{"-a", "-s",
-                                       QStringLiteral("-screen 0 %1x%2x24")
-                                           .arg(VIRTUAL_SCREEN_WIDTH)
-                                           .arg(VIRTUAL_SCREEN_HEIGHT),
-                                       program}
+        programArguments =
+            QStringList{"-a", "-s",
+                        QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
+                        program}
             + arguments;
         program = QStringLiteral("xvfb-run");
     } else {

@@ -61,7 +61,9 @@ struct TGeometryCase
 };
 MAROK_PRINT_CASE_AS(TGeometryCase, testCase.name)
 
-class ExtremeWindowGeometryTest : public StoredFilesTest, public ::testing::WithParamInterface<TGeometryCase>
+class ExtremeWindowGeometryTest
+    : public StoredFilesTest
+    , public ::testing::WithParamInterface<TGeometryCase>
 {
 };
 
@@ -90,8 +92,8 @@ TEST_P(ExtremeWindowGeometryTest, TwoStartsInARowPutTheWindowOnTheScreen)
         EXPECT_LE(firstFrame.width(), screen.width());
         EXPECT_LE(firstFrame.height(), screen.height());
         const QRect stored = savedWindowGeometry();
-        EXPECT_TRUE(screen.contains(stored)) << stored.x() << "," << stored.y() << " " << stored.width() << "x"
-                                             << stored.height();
+        EXPECT_TRUE(screen.contains(stored))
+            << stored.x() << "," << stored.y() << " " << stored.width() << "x" << stored.height();
     }
 }
 
@@ -164,7 +166,9 @@ struct TUnwritableCase
 };
 MAROK_PRINT_CASE_AS(TUnwritableCase, testCase.name)
 
-class UnwritableUserDataTest : public StoredFilesTest, public ::testing::WithParamInterface<TUnwritableCase>
+class UnwritableUserDataTest
+    : public StoredFilesTest
+    , public ::testing::WithParamInterface<TUnwritableCase>
 {
 };
 

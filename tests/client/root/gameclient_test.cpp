@@ -58,17 +58,17 @@ class TFakeCharacterSelection : public marok::authentication::ICharacterSelectio
     Q_OBJECT
 
 public:
-    void show() override {}
-    void close() override {}
-    void setLastSelectedCharacterName(const QString&) override {}
-    void loginCharacterByName(const QString&) override {}
+    void show() override { }
+    void close() override { }
+    void setLastSelectedCharacterName(const QString&) override { }
+    void loginCharacterByName(const QString&) override { }
     void clearTutorialFlag(const QString& name) override { clearedTutorials << name; }
-    void setAccountPremiumStatus(int, quint32) override {}
+    void setAccountPremiumStatus(int, quint32) override { }
     void setCharacters(const marok::authentication::TCharacterList&, const marok::authentication::TWorldList&,
                        const marok::authentication::TPlaySessionData&) override
     {
     }
-    void setAccountStatus(int) override {}
+    void setAccountStatus(int) override { }
     QList<marok::authentication::TCharacterLoginData> characterLoginQueue() const override { return {}; }
 
     QStringList clearedTutorials;
@@ -79,19 +79,19 @@ class TFakeAuthenticationDialogs : public marok::authentication::IAuthentication
     Q_OBJECT
 
 public:
-    void showMessage(const QString&, const QString&, EMessageButtons) override {}
-    void closeMessage() override {}
-    void showTwoFactorTokenInput(const QString&) override {}
-    void closeTwoFactorTokenInput() override {}
+    void showMessage(const QString&, const QString&, EMessageButtons) override { }
+    void closeMessage() override { }
+    void showTwoFactorTokenInput(const QString&) override { }
+    void closeTwoFactorTokenInput() override { }
     QString twoFactorTokenText() const override { return {}; }
-    void showEMailCodeInput(const QString&, bool) override {}
-    void setEMailCodeResendButtonVisible(bool) override {}
-    void showEMailCodeAdditionalInfo(const QString&) override {}
+    void showEMailCodeInput(const QString&, bool) override { }
+    void setEMailCodeResendButtonVisible(bool) override { }
+    void showEMailCodeAdditionalInfo(const QString&) override { }
     QString eMailCodeText() const override { return {}; }
-    void showReturnerReward() override {}
-    void showEmergencyMessage() override {}
-    void showCharacterTradeDuePayments(const marok::authentication::TCharacterTradeDuePayments&) override {}
-    void showSurveyInvitation(const marok::authentication::TSurveyInvitationData&, bool) override {}
+    void showReturnerReward() override { }
+    void showEmergencyMessage() override { }
+    void showCharacterTradeDuePayments(const marok::authentication::TCharacterTradeDuePayments&) override { }
+    void showSurveyInvitation(const marok::authentication::TSurveyInvitationData&, bool) override { }
 };
 
 // A consumer on a router: the actions it received, in order.
@@ -143,31 +143,31 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_BaseDirectory.isValid());
-        ASSERT_TRUE(m_UserDataDirectory.isValid());
+        ASSERT_TRUE(m_baseDirectory.isValid());
+        ASSERT_TRUE(m_userDataDirectory.isValid());
         marok::config::initConfigResources();
         m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
-            QDir(m_BaseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
-        m_pFileSystemHelper->setUserDataDirectory(QDir(m_UserDataDirectory.path()));
+            QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
         m_pOptions = std::make_shared<marok::config::TClientOptions>();
-        m_pPlaceholder = new QQuickItem(m_Window.contentItem());
+        m_pPlaceholder = new QQuickItem(m_window.contentItem());
         m_pPlaceholder->setObjectName(QStringLiteral("placeholder"));
-        m_SavedDisplayValues = marok::shared::displayValues;
-        m_SavedRenderer = marok::config::activeRenderer();
+        m_savedDisplayValues = marok::shared::displayValues;
+        m_savedRenderer = marok::config::activeRenderer();
     }
 
     void TearDown() override
     {
         m_pClient.reset();
-        marok::shared::displayValues = m_SavedDisplayValues;
-        marok::config::setActiveRenderer(m_SavedRenderer);
+        marok::shared::displayValues = m_savedDisplayValues;
+        marok::config::setActiveRenderer(m_savedRenderer);
     }
 
     // The user's config.ini, read by the configuration the client is given.
     void writeUserConfig(const QByteArray& text)
     {
-        ASSERT_TRUE(QDir(m_UserDataDirectory.path()).mkpath(QStringLiteral("conf")));
-        QFile file(m_UserDataDirectory.filePath(QStringLiteral("conf/config.ini")));
+        ASSERT_TRUE(QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")));
+        QFile file(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
@@ -175,18 +175,18 @@ protected:
     TTestGameClient& makeClient(bool withLoginUserInterface = true)
     {
         auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
-        m_pClient = std::make_unique<TTestGameClient>(&m_Engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions,
+        m_pClient = std::make_unique<TTestGameClient>(&m_engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions,
                                                       pConfiguration, nullptr);
         if (withLoginUserInterface)
             m_pClient->setAuthenticationUserInterface({m_pCharacterSelection, m_pDialogs});
         m_pClient->setLauncherStarter([this](marok::shared::ELauncherMode mode, const QString& argument) {
-            m_LauncherCalls.push_back({mode, argument});
-            return m_LauncherStarts;
+            m_launcherCalls.push_back({mode, argument});
+            return m_launcherStarts;
         });
         return *m_pClient;
     }
 
-    QString markerPath() const { return QDir(m_BaseDirectory.path()).filePath(QStringLiteral("FORCE_PATCH")); }
+    QString markerPath() const { return QDir(m_baseDirectory.path()).filePath(QStringLiteral("FORCE_PATCH")); }
 
     void createMarker() const
     {
@@ -221,26 +221,26 @@ protected:
         QSignalSpy assetErrors(client.getAssetManager().get(), &marok::assets::TAssetManager::error);
         feedAsset(client, marok::assets::AssetTypeAppearances);
         EXPECT_TRUE(waitForUserInterface(client));
-        EXPECT_TRUE(QTest::qWaitFor([&assetErrors] { return assetErrors.count() >= 2; },
-                                    marok::test::waitLimitMilliseconds()));
-        m_LauncherCalls.clear();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&assetErrors] { return assetErrors.count() >= 2; }, marok::test::waitLimitMilliseconds()));
+        m_launcherCalls.clear();
         return client;
     }
 
-    QTemporaryDir m_BaseDirectory;
-    QTemporaryDir m_UserDataDirectory;
-    QQmlEngine m_Engine;
-    QQuickWindow m_Window;
+    QTemporaryDir m_baseDirectory;
+    QTemporaryDir m_userDataDirectory;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
     QQuickItem* m_pPlaceholder = nullptr;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     std::shared_ptr<TFakeCharacterSelection> m_pCharacterSelection = std::make_shared<TFakeCharacterSelection>();
     std::shared_ptr<TFakeAuthenticationDialogs> m_pDialogs = std::make_shared<TFakeAuthenticationDialogs>();
-    std::vector<TLauncherCall> m_LauncherCalls;
-    bool m_LauncherStarts = false;
+    std::vector<TLauncherCall> m_launcherCalls;
+    bool m_launcherStarts = false;
     std::unique_ptr<TTestGameClient> m_pClient;
-    marok::shared::TDisplayValues m_SavedDisplayValues;
-    marok::config::EQtRenderer m_SavedRenderer = marok::config::EQtRenderer::Auto;
+    marok::shared::TDisplayValues m_savedDisplayValues;
+    marok::config::EQtRenderer m_savedRenderer = marok::config::EQtRenderer::Auto;
 };
 
 // --- start and the patch marker --------------------------------------------------------------
@@ -255,7 +255,9 @@ struct TPatchStartCase
     const char* errorTextId;  // the text shown, or null
 };
 
-class GameClientPatchStartTest : public GameClientTest, public ::testing::WithParamInterface<TPatchStartCase>
+class GameClientPatchStartTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TPatchStartCase>
 {
 };
 
@@ -263,7 +265,7 @@ TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
 {
     const TPatchStartCase& testCase = GetParam();
     createMarker();
-    m_LauncherStarts = testCase.launcherStarts;
+    m_launcherStarts = testCase.launcherStarts;
     TTestGameClient& client = makeClient();
     client.setPackageIsUpToDate(testCase.packageIsUpToDate);
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
@@ -288,24 +290,24 @@ TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
         EXPECT_TRUE(shownTexts.isEmpty()) << shownTexts.join('|').toStdString();
     }
     if (testCase.packageIsUpToDate) {
-        EXPECT_TRUE(m_LauncherCalls.empty());
+        EXPECT_TRUE(m_launcherCalls.empty());
         EXPECT_EQ(client.getPendingStartupMessage(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
     } else {
-        ASSERT_EQ(m_LauncherCalls.size(), 1u);
-        EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
-        EXPECT_EQ(QFileInfo(m_LauncherCalls[0].argument).fileName(), QStringLiteral("client_launcher.exe"));
-        EXPECT_TRUE(QFileInfo(m_LauncherCalls[0].argument).isAbsolute());
+        ASSERT_EQ(m_launcherCalls.size(), 1u);
+        EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
+        EXPECT_EQ(QFileInfo(m_launcherCalls[0].argument).fileName(), QStringLiteral("client_launcher.exe"));
+        EXPECT_TRUE(QFileInfo(m_launcherCalls[0].argument).isAbsolute());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GameClientPatchStartTest,
-    ::testing::Values(
-        // The launcher has nothing to do: the user interface starts and then says so.
-        TPatchStartCase{"UpToDatePackage", true, false, true, 0, "launcher_start_pointless_due_to_files_uptodate"},
-        TPatchStartCase{"LauncherMissing", false, false, false, 0, "launcher_start_failed"},
-        TPatchStartCase{"LauncherStarted", false, true, false, 1, nullptr}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Cases, GameClientPatchStartTest,
+                         ::testing::Values(
+                             // The launcher has nothing to do: the user interface starts and then says so.
+                             TPatchStartCase{"UpToDatePackage", true, false, true, 0,
+                                             "launcher_start_pointless_due_to_files_uptodate"},
+                             TPatchStartCase{"LauncherMissing", false, false, false, 0, "launcher_start_failed"},
+                             TPatchStartCase{"LauncherStarted", false, true, false, 1, nullptr}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, WithoutALauncherBesideTheClientThePatchPathReportsTheFailure)
 {
@@ -333,7 +335,7 @@ TEST_F(GameClientTest, WithoutTheMarkerTheAssetsLoadAndTheWindowWaitsForTheUserI
 
     EXPECT_EQ(initialized.count(), 1);
     EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::LOADING_CATALOGS);
-    EXPECT_TRUE(m_LauncherCalls.empty());
+    EXPECT_TRUE(m_launcherCalls.empty());
     EXPECT_EQ(mainWindowInitialized.count(), 0);
     EXPECT_EQ(m_pPlaceholder->property("windowTitle").toString(), qtTrId("startscreen_client_title_regular"));
 
@@ -342,7 +344,7 @@ TEST_F(GameClientTest, WithoutTheMarkerTheAssetsLoadAndTheWindowWaitsForTheUserI
     feedAsset(client, marok::assets::AssetTypeAppearances);
     ASSERT_TRUE(waitForUserInterface(client));
     EXPECT_EQ(mainWindowInitialized.count(), 1);
-    EXPECT_EQ(client.getMainWindow(), &m_Window);
+    EXPECT_EQ(client.getMainWindow(), &m_window);
     EXPECT_NE(client.getSoundController(), nullptr);
 }
 
@@ -355,10 +357,10 @@ TEST_F(GameClientTest, OnlyAppearancesStartTheUserInterfaceOnceOnTheNextTurn)
     QSignalSpy mainWindowInitialized(&client, &TGameClient::mainWindowInitialized);
     QSignalSpy userInterfaceStarted(&client, &TGameClient::userInterfaceStarted);
 
-    for (int type : {marok::assets::AssetTypeSprite, marok::assets::AssetTypeContentCatalog,
-                     marok::assets::AssetTypeSoundCatalog, marok::assets::AssetTypeStaticData,
-                     marok::assets::AssetTypeStaticMapData, marok::assets::AssetTypeMap,
-                     marok::assets::AssetTypeSounds})
+    for (int type :
+         {marok::assets::AssetTypeSprite, marok::assets::AssetTypeContentCatalog, marok::assets::AssetTypeSoundCatalog,
+          marok::assets::AssetTypeStaticData, marok::assets::AssetTypeStaticMapData, marok::assets::AssetTypeMap,
+          marok::assets::AssetTypeSounds})
         feedAsset(client, type);
     runPendingEvents();
     EXPECT_FALSE(client.hasUserInterface());
@@ -472,10 +474,10 @@ TEST_F(GameClientTest, AnAssetErrorRunsThePatchPath)
 
     Q_EMIT client.getAssetManager()->error(QStringLiteral("catalog-content.json is damaged"));
     EXPECT_EQ(readyToClose.count(), 0);
-    ASSERT_EQ(m_LauncherCalls.size(), 1u);
-    EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
+    ASSERT_EQ(m_launcherCalls.size(), 1u);
+    EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
 
-    m_LauncherStarts = true;
+    m_launcherStarts = true;
     client.onAssetsError();
     EXPECT_EQ(readyToClose.count(), 1);
 }
@@ -516,12 +518,12 @@ TEST_F(GameClientTest, TheLauncherWithItsUserInterfaceClosesTheClientOnlyWhenItS
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), qtTrId("launcher_start_failed"));
 
-    m_LauncherStarts = true;
+    m_launcherStarts = true;
     client.onOpenLauncherRequested();
     EXPECT_EQ(readyToClose.count(), 1);
-    ASSERT_EQ(m_LauncherCalls.size(), 2u);
-    EXPECT_EQ(m_LauncherCalls[1].mode, marok::shared::SHOW_UI);
-    EXPECT_TRUE(m_LauncherCalls[1].argument.isEmpty());
+    ASSERT_EQ(m_launcherCalls.size(), 2u);
+    EXPECT_EQ(m_launcherCalls[1].mode, marok::shared::SHOW_UI);
+    EXPECT_TRUE(m_launcherCalls[1].argument.isEmpty());
 }
 
 TEST_F(GameClientTest, ClosingFlushesTheStoresInOrder)
@@ -553,7 +555,9 @@ struct TFrameFlagCase
     bool marok::shared::TDisplayValues::*flag;
 };
 
-class GameClientFrameFlagTest : public GameClientTest, public ::testing::WithParamInterface<TFrameFlagCase>
+class GameClientFrameFlagTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TFrameFlagCase>
 {
 };
 
@@ -574,13 +578,13 @@ TEST_P(GameClientFrameFlagTest, CreatureFrameFlagsFollowTheOptions)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameClientFrameFlagTest,
-    ::testing::Values(
-        TFrameFlagCase{"CombatShowFrames", marok::config::EClientOption::CombatShowFrames,
-                       &marok::shared::TDisplayValues::showCreatureFrames},
-        TFrameFlagCase{"CombatShowPvpFrames", marok::config::EClientOption::CombatShowPvpFrames,
-                       &marok::shared::TDisplayValues::showPvpFrames},
-        TFrameFlagCase{"GameWindowShowTargetFrame", marok::config::EClientOption::GameWindowShowTargetFrame,
-                       &marok::shared::TDisplayValues::showTargetFrame}),
+    ::testing::Values(TFrameFlagCase{"CombatShowFrames", marok::config::EClientOption::CombatShowFrames,
+                                     &marok::shared::TDisplayValues::showCreatureFrames},
+                      TFrameFlagCase{"CombatShowPvpFrames", marok::config::EClientOption::CombatShowPvpFrames,
+                                     &marok::shared::TDisplayValues::showPvpFrames},
+                      TFrameFlagCase{"GameWindowShowTargetFrame",
+                                     marok::config::EClientOption::GameWindowShowTargetFrame,
+                                     &marok::shared::TDisplayValues::showTargetFrame}),
     marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, TheMouseHighlightFlagIsTheNegatedOption)
@@ -597,11 +601,11 @@ TEST_F(GameClientTest, TheMouseHighlightFlagIsTheNegatedOption)
 
 TEST_F(GameClientTest, UiCachingIsOffOnlyWithTheSoftwareRenderer)
 {
-    for (const auto renderer : {marok::config::EQtRenderer::Software, marok::config::EQtRenderer::OpenGL,
-                                marok::config::EQtRenderer::Auto}) {
+    for (const auto renderer :
+         {marok::config::EQtRenderer::Software, marok::config::EQtRenderer::OpenGL, marok::config::EQtRenderer::Auto}) {
         marok::config::setActiveRenderer(renderer);
         makeClient().initialize();
-        EXPECT_EQ(m_Engine.rootContext()->contextProperty(QStringLiteral("UICachingEnabled")).toBool(),
+        EXPECT_EQ(m_engine.rootContext()->contextProperty(QStringLiteral("UICachingEnabled")).toBool(),
                   renderer != marok::config::EQtRenderer::Software)
             << int(renderer);
         m_pClient.reset();
@@ -697,7 +701,9 @@ struct TQuitButtonCase
     bool publishesLogout;
 };
 
-class GameClientQuitDialogTest : public GameClientTest, public ::testing::WithParamInterface<TQuitButtonCase>
+class GameClientQuitDialogTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TQuitButtonCase>
 {
 };
 
@@ -751,12 +757,12 @@ TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
     EXPECT_TRUE(QTest::qWaitFor([&client] { return client.getConnectingDialog()->dialogItem() != nullptr; },
                                 marok::test::waitLimitMilliseconds()));
 
-    m_LauncherStarts = true;
+    m_launcherStarts = true;
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
     Q_EMIT pReaction->quitAndPatchClient();
     EXPECT_EQ(readyToClose.count(), 1);
-    ASSERT_EQ(m_LauncherCalls.size(), 1u);
-    EXPECT_EQ(m_LauncherCalls[0].mode, marok::shared::PATCH);
+    ASSERT_EQ(m_launcherCalls.size(), 1u);
+    EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
 }
 
 // --- game-action wiring ----------------------------------------------------------------------
@@ -773,17 +779,16 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
 {
     TTestGameClient& client = startedClientWithUserInterface();
 
-    EXPECT_EQ(rowNames(client.gameActionPublisherRows()),
-              (std::vector<std::string>{"TKeyboardShortcutHandler", "TAuthenticationProcessController",
-                                        "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
-                                        "TGameSessionDisconnectReactionController", "TSoundHelperService",
-                                        "TGameClient"}));
+    EXPECT_EQ(
+        rowNames(client.gameActionPublisherRows()),
+        (std::vector<std::string>{"TKeyboardShortcutHandler", "TAuthenticationProcessController",
+                                  "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
+                                  "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
     EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
               (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",
                                         "TOpenWebsiteGameActionHandler", "TClipboardGameActionHandler",
-                                        "TGameSessionDisconnectReactionController",
-                                        "TAuthenticationProcessController", "TContextMenuController",
-                                        "TChatModeManager"}));
+                                        "TGameSessionDisconnectReactionController", "TAuthenticationProcessController",
+                                        "TContextMenuController", "TChatModeManager"}));
 }
 
 TEST_F(GameClientTest, TheGameClientReceivesActionsBeforeTheOtherConsumers)
@@ -822,7 +827,7 @@ TEST_F(GameClientTest, TheClientGoesWithItsProcessWideControllers)
     EXPECT_EQ(marok::gamewindow::contextMenuControllerInstance, nullptr);
     EXPECT_EQ(marok::gamewindow::dialogStackControllerInstance, nullptr);
     EXPECT_EQ(::shared::clockServiceInstance, nullptr);
-    EXPECT_EQ(m_Engine.rootContext()->contextProperty(QStringLiteral("marokContextMenuController")).value<QObject*>(),
+    EXPECT_EQ(m_engine.rootContext()->contextProperty(QStringLiteral("marokContextMenuController")).value<QObject*>(),
               nullptr);
 }
 

@@ -133,31 +133,31 @@ class GameClientBaseTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_BaseDirectory.isValid());
-        ASSERT_TRUE(m_UserDataDirectory.isValid());
+        ASSERT_TRUE(m_baseDirectory.isValid());
+        ASSERT_TRUE(m_userDataDirectory.isValid());
         marok::config::initConfigResources();
         m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
-            QDir(m_BaseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
-        m_pFileSystemHelper->setUserDataDirectory(QDir(m_UserDataDirectory.path()));
+            QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
         m_pOptions = std::make_shared<marok::config::TClientOptions>();
         m_pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
     }
 
     std::unique_ptr<TRecordingGameClient> makeClient()
     {
-        return std::make_unique<TRecordingGameClient>(&m_Engine, m_pFileSystemHelper, m_pOptions, m_pConfiguration);
+        return std::make_unique<TRecordingGameClient>(&m_engine, m_pFileSystemHelper, m_pOptions, m_pConfiguration);
     }
 
     QObject* rootContextObject(const QString& name) const
     {
-        return m_Engine.rootContext()->contextProperty(name).value<QObject*>();
+        return m_engine.rootContext()->contextProperty(name).value<QObject*>();
     }
 
-    QString userConfigIniPath() const { return m_UserDataDirectory.filePath(QStringLiteral("conf/config.ini")); }
+    QString userConfigIniPath() const { return m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")); }
 
-    QTemporaryDir m_BaseDirectory;
-    QTemporaryDir m_UserDataDirectory;
-    QQmlEngine m_Engine;
+    QTemporaryDir m_baseDirectory;
+    QTemporaryDir m_userDataDirectory;
+    QQmlEngine m_engine;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
     std::shared_ptr<marok::config::TMarokConfig> m_pConfiguration;
@@ -171,12 +171,13 @@ TEST_F(GameClientBaseTest, InitializeRunsThePhasesInOrderAndEmitsInitializedOnce
 
     client->initialize();
 
-    EXPECT_EQ(client->phases, (std::vector<std::string>{"core", "sound", "uihelper", "assets", "sprite",
-                                                        "appearanceinstance", "minimap"}));
+    EXPECT_EQ(
+        client->phases,
+        (std::vector<std::string>{"core", "sound", "uihelper", "assets", "sprite", "appearanceinstance", "minimap"}));
     EXPECT_EQ(initialized.count(), 1);
     EXPECT_EQ(mainWindowInitialized.count(), 0);
     // The texture provider waits for the main window.
-    EXPECT_FALSE(m_Engine.rootContext()->contextProperty(QStringLiteral("SpriteTextureProvider")).isValid());
+    EXPECT_FALSE(m_engine.rootContext()->contextProperty(QStringLiteral("SpriteTextureProvider")).isValid());
     EXPECT_EQ(client->getMainWindow(), nullptr);
 }
 
@@ -196,15 +197,14 @@ TEST_F(GameClientBaseTest, ConstructorMakesTheInfoStoragesAndNoService)
 
 TEST_F(GameClientBaseTest, WithoutAnEngineNothingIsBuilt)
 {
-    EXPECT_EQ(thrownText<std::invalid_argument>([&] {
-                  TGameClientBase client(nullptr, m_pFileSystemHelper, m_pOptions, m_pConfiguration);
-              }),
+    EXPECT_EQ(thrownText<std::invalid_argument>(
+                  [&] { TGameClientBase client(nullptr, m_pFileSystemHelper, m_pOptions, m_pConfiguration); }),
               "TGameClientBase needs a QML engine");
 }
 
 TEST_F(GameClientBaseTest, OptionalMembersAnswerEmptyInsteadOfThrowing)
 {
-    TGameClientBase client(&m_Engine, nullptr, nullptr, nullptr);
+    TGameClientBase client(&m_engine, nullptr, nullptr, nullptr);
     EXPECT_EQ(client.getClientOptions(), nullptr);
     EXPECT_EQ(client.getConfiguration(), nullptr);
     EXPECT_EQ(client.getSoundConfiguration(), nullptr);
@@ -221,7 +221,9 @@ struct AccessorCase
     std::function<bool(const TGameClientBase&)> returnsMember;
 };
 
-class GameClientBaseAccessorTest : public GameClientBaseTest, public ::testing::WithParamInterface<AccessorCase>
+class GameClientBaseAccessorTest
+    : public GameClientBaseTest
+    , public ::testing::WithParamInterface<AccessorCase>
 {
 };
 
@@ -254,8 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
         AccessorCase{"m_pGameActionRouter",
                      [](const TGameClientBase& c) { return c.getGameActionRouter() != nullptr; }},
         AccessorCase{"m_pSoundController", [](const TGameClientBase& c) { return c.getSoundController() != nullptr; }},
-        AccessorCase{"m_pStoreAndResourceBalanceHelperController",
-                     [](const TGameClientBase& c) { return c.getStoreAndResourceBalanceHelperController() != nullptr; }}),
+        AccessorCase{
+            "m_pStoreAndResourceBalanceHelperController",
+            [](const TGameClientBase& c) { return c.getStoreAndResourceBalanceHelperController() != nullptr; }}),
     [](const ::testing::TestParamInfo<AccessorCase>& info) { return marok::test::caseName(info.param.member); });
 
 TEST_F(GameClientBaseTest, AccessorsHandOutTheMembersTheServicesShare)
@@ -264,8 +267,8 @@ TEST_F(GameClientBaseTest, AccessorsHandOutTheMembersTheServicesShare)
     client->initialize();
     EXPECT_EQ(client->getTraderStorage(), client->getTraderStorage());
     EXPECT_EQ(client->getSoundConfiguration(), client->getSoundController()->getSoundConfiguration());
-    const auto* minimapManager =
-        qobject_cast<marok::minimap::TMinimapManager*>(rootContextObject(QStringLiteral("MinimapManager")));
+    const auto* minimapManager = qobject_cast<marok::minimap::TMinimapManager*>(
+        rootContextObject(QStringLiteral("MinimapManager")));
     ASSERT_NE(minimapManager, nullptr);
     EXPECT_EQ(minimapManager->getCyclopediaMapStaticDataStorage(), client->getCyclopediaMapStaticDataStorage());
     const auto* typeHelper = qobject_cast<marok::qmlcomponents::TAppearanceTypeHelperQmlService*>(
@@ -283,7 +286,9 @@ struct PhaseOrderCase
     std::string expected;
 };
 
-class GameClientBasePhaseOrderTest : public GameClientBaseTest, public ::testing::WithParamInterface<PhaseOrderCase>
+class GameClientBasePhaseOrderTest
+    : public GameClientBaseTest
+    , public ::testing::WithParamInterface<PhaseOrderCase>
 {
 };
 
@@ -296,28 +301,29 @@ TEST_P(GameClientBasePhaseOrderTest, APhaseBeforeTheOneItNeedsFailsWithTheMember
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, GameClientBasePhaseOrderTest,
-    ::testing::Values(
-        PhaseOrderCase{"minimap without assets", [](TRecordingGameClient& c) { c.initializeCoreServices(); },
-                       [](TRecordingGameClient& c) { c.initializeMinimap(); },
-                       "m_pCyclopediaMapStaticDataStorage was not initialized yet"},
-        PhaseOrderCase{"sprite without assets", [](TRecordingGameClient& c) { c.initializeCoreServices(); },
-                       [](TRecordingGameClient& c) { c.initializeSpriteResolver(); },
-                       "m_pAssetManager was not initialized yet"},
-        PhaseOrderCase{"ui helper without core", [](TRecordingGameClient&) {},
-                       [](TRecordingGameClient& c) { c.initializeUiHelperControllers(); },
-                       "m_pAppearancesManager was not initialized yet"},
-        PhaseOrderCase{"assets without core", [](TRecordingGameClient&) {},
-                       [](TRecordingGameClient& c) { c.initializeAssets(); },
-                       "m_pSpritesheetManager was not initialized yet"},
-        PhaseOrderCase{"appearance instances without core", [](TRecordingGameClient&) {},
-                       [](TRecordingGameClient& c) { c.initializeAppearanceInstances(); },
-                       "m_pSpritesheetManager was not initialized yet"},
-        PhaseOrderCase{"main window before initialize", [](TRecordingGameClient&) {},
-                       [](TRecordingGameClient& c) {
-                           QQuickWindow window;
-                           c.setMainWindow(&window);
-                       },
-                       "m_pSpriteResolver was not initialized yet"}),
+    ::testing::Values(PhaseOrderCase{"minimap without assets",
+                                     [](TRecordingGameClient& c) { c.initializeCoreServices(); },
+                                     [](TRecordingGameClient& c) { c.initializeMinimap(); },
+                                     "m_pCyclopediaMapStaticDataStorage was not initialized yet"},
+                      PhaseOrderCase{"sprite without assets",
+                                     [](TRecordingGameClient& c) { c.initializeCoreServices(); },
+                                     [](TRecordingGameClient& c) { c.initializeSpriteResolver(); },
+                                     "m_pAssetManager was not initialized yet"},
+                      PhaseOrderCase{"ui helper without core", [](TRecordingGameClient&) {},
+                                     [](TRecordingGameClient& c) { c.initializeUiHelperControllers(); },
+                                     "m_pAppearancesManager was not initialized yet"},
+                      PhaseOrderCase{"assets without core", [](TRecordingGameClient&) {},
+                                     [](TRecordingGameClient& c) { c.initializeAssets(); },
+                                     "m_pSpritesheetManager was not initialized yet"},
+                      PhaseOrderCase{"appearance instances without core", [](TRecordingGameClient&) {},
+                                     [](TRecordingGameClient& c) { c.initializeAppearanceInstances(); },
+                                     "m_pSpritesheetManager was not initialized yet"},
+                      PhaseOrderCase{"main window before initialize", [](TRecordingGameClient&) {},
+                                     [](TRecordingGameClient& c) {
+                                         QQuickWindow window;
+                                         c.setMainWindow(&window);
+                                     },
+                                     "m_pSpriteResolver was not initialized yet"}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST_F(GameClientBaseTest, SetMainWindowWithNullOnlyStores)
@@ -383,7 +389,7 @@ protected:
                          [&log] { log.emplace_back("sound controller"); });
     }
 
-    QQuickWindow m_Window;
+    QQuickWindow m_window;
     std::unique_ptr<TRecordingGameClient> m_pClient;
 };
 
@@ -391,25 +397,25 @@ TEST_F(GameClientBaseWindowTest, AWindowBuildsTheTextureProviderWiresTheRouterAn
 {
     QSignalSpy mainWindowInitialized(m_pClient.get(), &TGameClientBase::mainWindowInitialized);
 
-    m_pClient->setMainWindow(&m_Window);
+    m_pClient->setMainWindow(&m_window);
 
     EXPECT_EQ(m_pClient->phases, (std::vector<std::string>{"texture", "wiring"}));
     EXPECT_EQ(mainWindowInitialized.count(), 1);
-    EXPECT_EQ(m_pClient->getMainWindow(), &m_Window);
+    EXPECT_EQ(m_pClient->getMainWindow(), &m_window);
     const auto* textureProvider = qobject_cast<marok::renderer::TSpriteTextureProvider*>(
         rootContextObject(QStringLiteral("SpriteTextureProvider")));
     ASSERT_NE(textureProvider, nullptr);
-    EXPECT_EQ(textureProvider->getMainWindow(), &m_Window);
+    EXPECT_EQ(textureProvider->getMainWindow(), &m_window);
     EXPECT_TRUE(m_pClient->getCyclopediaMapStaticDataStorage()->isMainWindowInitialized());
 }
 
 TEST_F(GameClientBaseWindowTest, EachPublisherReachesTheFiveConsumersInOrder)
 {
-    m_pClient->setMainWindow(&m_Window);
+    m_pClient->setMainWindow(&m_window);
     RouterConsumers consumers;
     listenToConsumers(consumers);
-    const std::vector<std::string> inOrder{"tile manager", "texture provider", "sprite resolver",
-                                           "static data storage", "sound controller"};
+    const std::vector<std::string> inOrder{"tile manager", "texture provider", "sprite resolver", "static data storage",
+                                           "sound controller"};
     const std::vector<std::pair<std::string, std::function<void(std::shared_ptr<marok::input::IGameAction>)>>>
         publishers{
             {"tile manager", [&](auto action) { Q_EMIT consumers.pTileManager->publishGameAction(action); }},
@@ -427,7 +433,7 @@ TEST_F(GameClientBaseWindowTest, EachPublisherReachesTheFiveConsumersInOrder)
 
 TEST_F(GameClientBaseWindowTest, TheRouterReachesTheConsumersThroughItsInternalRouter)
 {
-    m_pClient->setMainWindow(&m_Window);
+    m_pClient->setMainWindow(&m_window);
     RouterConsumers consumers;
     listenToConsumers(consumers);
     std::shared_ptr<marok::input::IGameAction> received;
@@ -445,9 +451,9 @@ TEST_F(GameClientBaseTest, PhasesPublishTheirServicesToQml)
 {
     const auto client = makeClient();
     client->initialize();
-    for (const char* name : {"marokTextCopyController", "storeAndResourceBalanceHelper", "AppearanceTypeHelper",
-                             "ResourceSpritesManager", "AppearanceInstanceGenericStorageManager", "MinimapManager",
-                             "marokMouseCursorController"}) {
+    for (const char* name :
+         {"marokTextCopyController", "storeAndResourceBalanceHelper", "AppearanceTypeHelper", "ResourceSpritesManager",
+          "AppearanceInstanceGenericStorageManager", "MinimapManager", "marokMouseCursorController"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(rootContextObject(QString::fromLatin1(name)), nullptr);
     }
@@ -457,17 +463,17 @@ TEST_F(GameClientBaseTest, PhasesPublishTheirServicesToQml)
               marok::gamewindow::mouseCursorControllerInstance.get());
     EXPECT_EQ(rootContextObject(QStringLiteral("storeAndResourceBalanceHelper")),
               client->getStoreAndResourceBalanceHelperController());
-    EXPECT_EQ(client->getStoreAndResourceBalanceHelperController()->parent(), &m_Engine);
-    EXPECT_EQ(rootContextObject(QStringLiteral("AppearanceTypeHelper"))->parent(), &m_Engine);
+    EXPECT_EQ(client->getStoreAndResourceBalanceHelperController()->parent(), &m_engine);
+    EXPECT_EQ(rootContextObject(QStringLiteral("AppearanceTypeHelper"))->parent(), &m_engine);
 }
 
 TEST_F(GameClientBaseTest, TheFirstPhaseRegistersTheImageProviders)
 {
     const auto client = makeClient();
-    EXPECT_EQ(m_Engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
+    EXPECT_EQ(m_engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
     client->initialize();
-    EXPECT_NE(m_Engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
-    EXPECT_NE(m_Engine.imageProvider(QStringLiteral("optimized1pixelborderimage")), nullptr);
+    EXPECT_NE(m_engine.imageProvider(QStringLiteral("store-button-animation")), nullptr);
+    EXPECT_NE(m_engine.imageProvider(QStringLiteral("optimized1pixelborderimage")), nullptr);
 }
 
 TEST_F(GameClientBaseTest, ASecondClientReplacesTheProcessWideControllers)
@@ -496,8 +502,8 @@ TEST_F(GameClientBaseTest, ServicesLeaveQmlWithTheClientWhileTheEngineChildrenSt
 
     client.reset();
 
-    for (const char* name :
-         {"ResourceSpritesManager", "AppearanceInstanceGenericStorageManager", "MinimapManager", "SpriteTextureProvider"}) {
+    for (const char* name : {"ResourceSpritesManager", "AppearanceInstanceGenericStorageManager", "MinimapManager",
+                             "SpriteTextureProvider"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(rootContextObject(QString::fromLatin1(name)), nullptr);
     }
@@ -509,7 +515,8 @@ TEST_F(GameClientBaseTest, MarkerSaveRequestsOfOneEventLoopPassLeadToOneSave)
     const auto client = makeClient();
     client->initialize();
     const auto markerStorage = client->getMinimapMarkerStorage();
-    QSignalSpy saves(markerStorage.get(), &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
+    QSignalSpy saves(markerStorage.get(),
+                     &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
 
     for (int change = 0; change < 5; ++change)
         markerStorage->markMarkersChanged();
@@ -556,18 +563,20 @@ struct CacheSizeCase
     QVariant storedAfterwards;
 };
 
-class GameClientBaseCacheSizeTest : public GameClientBaseTest, public ::testing::WithParamInterface<CacheSizeCase>
+class GameClientBaseCacheSizeTest
+    : public GameClientBaseTest
+    , public ::testing::WithParamInterface<CacheSizeCase>
 {
 };
 
 TEST_P(GameClientBaseCacheSizeTest, SpritesheetCacheHoldsTheConfiguredOrAutomaticNumberOfSheets)
 {
-    const QString path = m_BaseDirectory.filePath(QStringLiteral("cachesize.ini"));
+    const QString path = m_baseDirectory.filePath(QStringLiteral("cachesize.ini"));
     marok::test::writeBytes(path, GetParam().configIni);
-    const quint32 expected =
-        GetParam().expectedSize != 0
-            ? GetParam().expectedSize
-            : marok::config::defaultSpritesheetCacheSize(systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
+    const quint32 expected = GetParam().expectedSize != 0
+        ? GetParam().expectedSize
+        : marok::config::defaultSpritesheetCacheSize(
+            systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
     const auto client = makeClient();
     {
         const marok::config::TMarokConfig configuration(std::make_unique<QSettings>(path, QSettings::IniFormat));
@@ -581,31 +590,32 @@ TEST_P(GameClientBaseCacheSizeTest, SpritesheetCacheHoldsTheConfiguredOrAutomati
 
 INSTANTIATE_TEST_SUITE_P(
     Configurations, GameClientBaseCacheSizeTest,
-    ::testing::Values(CacheSizeCase{"no value", "[GRAPHICS]\n", 0, QVariant()},
-                      CacheSizeCase{"one becomes two and is written back", "[GRAPHICS]\nspritesheetCacheSize=1\n", 2,
-                                    QVariant(QStringLiteral("2"))},
-                      CacheSizeCase{"zero becomes two", "[GRAPHICS]\nspritesheetCacheSize=0\n", 2,
-                                    QVariant(QStringLiteral("2"))},
-                      CacheSizeCase{"two stays", "[GRAPHICS]\nspritesheetCacheSize=2\n", 2,
-                                    QVariant(QStringLiteral("2"))},
-                      CacheSizeCase{"a large value stays", "[GRAPHICS]\nspritesheetCacheSize=5000\n", 5000,
-                                    QVariant(QStringLiteral("5000"))}),
+    ::testing::Values(
+        CacheSizeCase{"no value", "[GRAPHICS]\n", 0, QVariant()},
+        CacheSizeCase{"one becomes two and is written back", "[GRAPHICS]\nspritesheetCacheSize=1\n", 2,
+                      QVariant(QStringLiteral("2"))},
+        CacheSizeCase{"zero becomes two", "[GRAPHICS]\nspritesheetCacheSize=0\n", 2, QVariant(QStringLiteral("2"))},
+        CacheSizeCase{"two stays", "[GRAPHICS]\nspritesheetCacheSize=2\n", 2, QVariant(QStringLiteral("2"))},
+        CacheSizeCase{"a large value stays", "[GRAPHICS]\nspritesheetCacheSize=5000\n", 5000,
+                      QVariant(QStringLiteral("5000"))}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST_F(GameClientBaseTest, TheCorePhaseReadsTheConfigurationTheApplicationReads)
 {
     marok::test::writeBytes(userConfigIniPath(), "[GRAPHICS]\nspritesheetCacheSize=1\n");
     const auto client = makeClient();
-    EXPECT_EQ(client->makeMarokFileSystemHelper(m_BaseDirectory.path())->getUserDataDirectory(),
+    EXPECT_EQ(client->makeMarokFileSystemHelper(m_baseDirectory.path())->getUserDataDirectory(),
               m_pFileSystemHelper->getUserDataDirectory());
-    EXPECT_EQ(client->makeConfiguration()->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("spritesheetCacheSize"), 0),
-              1u);
+    EXPECT_EQ(
+        client->makeConfiguration()->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("spritesheetCacheSize"), 0),
+        1u);
 
     client->initializeCoreServices();
 
     // The configuration read afresh corrected the user's value in the user's file.
-    EXPECT_EQ(QSettings(userConfigIniPath(), QSettings::IniFormat).value(QStringLiteral("GRAPHICS/spritesheetCacheSize")),
-              QVariant(QStringLiteral("2")));
+    EXPECT_EQ(
+        QSettings(userConfigIniPath(), QSettings::IniFormat).value(QStringLiteral("GRAPHICS/spritesheetCacheSize")),
+        QVariant(QStringLiteral("2")));
 }
 
 TEST_F(GameClientBaseTest, HighlightPulseFollowsTheFrameTime)
@@ -614,7 +624,8 @@ TEST_F(GameClientBaseTest, HighlightPulseFollowsTheFrameTime)
         return static_cast<float>(0.75 * (0.6499999761581421 + 0.15000000596046448 * std::sin(t / 100.0)));
     };
     const auto client = makeClient();
-    for (const ::shared::TMilliseconds t : std::vector<::shared::TMilliseconds>{0, 157, 314, 471, -157, 1000000000000}) {
+    for (const ::shared::TMilliseconds t :
+         std::vector<::shared::TMilliseconds>{0, 157, 314, 471, -157, 1000000000000}) {
         SCOPED_TRACE(t);
         client->onUpdateWithTimestamp(t);
         EXPECT_FLOAT_EQ(marok::shared::highlightPulseOpacity.load(), pulse(double(t)));
@@ -669,10 +680,10 @@ TEST_F(GameClientBaseTest, DestructionReleasesTheSoundFirstAndTheRestInReverseOr
 
     client.reset();
 
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"sound controller", "sound player manager", "router",
-                                                   "passive ability info", "spell info", "resource sprites",
-                                                   "instance storages", "texture provider", "minimap manager",
-                                                   "minimap disk I/O", "asset manager"}));
+    EXPECT_EQ(destroyed,
+              (std::vector<std::string>{"sound controller", "sound player manager", "router", "passive ability info",
+                                        "spell info", "resource sprites", "instance storages", "texture provider",
+                                        "minimap manager", "minimap disk I/O", "asset manager"}));
 }
 
 }  // namespace

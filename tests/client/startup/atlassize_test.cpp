@@ -55,13 +55,13 @@ TEST_P(AtlasSizeTest, ReadsWithMinimumAndWritesTheCorrectionBack)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AtlasSizeTest,
-    ::testing::Values(TAtlasCase{"SmallHeightRaisedLargeWidthKept", 5000, 100, 5000, 512},
-                      TAtlasCase{"SmallWidthRaisedLargeHeightKept", 100, 5000, 512, 5000},
-                      TAtlasCase{"ExactMinimumKept", 512, 512, 512, 512},
-                      TAtlasCase{"NothingStoredGivesDefaults", std::nullopt, std::nullopt, 2048, 2048}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Table, AtlasSizeTest,
+                         ::testing::Values(TAtlasCase{"SmallHeightRaisedLargeWidthKept", 5000, 100, 5000, 512},
+                                           TAtlasCase{"SmallWidthRaisedLargeHeightKept", 100, 5000, 512, 5000},
+                                           TAtlasCase{"ExactMinimumKept", 512, 512, 512, 512},
+                                           TAtlasCase{"NothingStoredGivesDefaults", std::nullopt, std::nullopt, 2048,
+                                                      2048}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace
 }  // namespace marok::client

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandLineCase{"NoArguments", {PROGRAM}, false},
         TCommandLineCase{"LongOption", {PROGRAM, QStringLiteral("--package-is-up-to-date")}, true},
         TCommandLineCase{"UnknownOptionBefore",
-                         {PROGRAM, QStringLiteral("--unknown"), QStringLiteral("--package-is-up-to-date")}, true},
+                         {PROGRAM, QStringLiteral("--unknown"), QStringLiteral("--package-is-up-to-date")},
+                         true},
         TCommandLineCase{"UnknownOptionOnly", {PROGRAM, QStringLiteral("--unknown")}, false},
         TCommandLineCase{"PositionalArgument", {PROGRAM, QStringLiteral("package-is-up-to-date")}, false}),
     marok::test::TCaseNameMember());

@@ -25,8 +25,9 @@ sys.stdout.buffer.write(json.dumps(sorted(fields.items()), ensure_ascii=True).en
 )"),
                                                {}, json);
     ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
-    EXPECT_EQ(result.standardOutput,
-              QByteArray(R"([["Character", "Knight \"K\" \\ \u00e9\u4e2d\n"], ["Empty", ""], ["Version", "13.10.1"]])"));
+    EXPECT_EQ(
+        result.standardOutput,
+        QByteArray(R"([["Character", "Knight \"K\" \\ \u00e9\u4e2d\n"], ["Empty", ""], ["Version", "13.10.1"]])"));
 }
 
 TEST(CrashReportFieldFileTest, FileWrittenByAnotherWriterGivesTextFields)

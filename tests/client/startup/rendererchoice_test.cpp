@@ -31,18 +31,17 @@ TEST_P(RendererChoiceTest, ChoosesTheRendererToSetUp)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RendererChoiceTest,
-    ::testing::Values(
-        TChoiceCase{"AutoWithoutAnyCapabilityEndsAtSoftware", 0, 0x00, EQtRenderer::Software},
-        TChoiceCase{"AutoWithPluginLackingTheQueryTakesOpenGL", 0, 0x05, EQtRenderer::OpenGL},
-        TChoiceCase{"AutoWithOpenGLTakesOpenGL", 0, 0x01, EQtRenderer::OpenGL},
-        TChoiceCase{"AutoWithOlderAngleOnlyTakesAngleV1", 0, 0x04, EQtRenderer::AngleV1},
-        TChoiceCase{"AutoWithNewerAngleOnlyTakesAngleV1", 0, 0x02, EQtRenderer::AngleV1},
-        TChoiceCase{"AutoNeverChoosesTheEmulator", 0, 0x20, EQtRenderer::Software},
-        TChoiceCase{"ExplicitAngleV2IsSetUpWithoutSupport", 5, 0x00, EQtRenderer::AngleV2},
-        TChoiceCase{"ExplicitOpenGLIsSetUpWithoutSupport", 1, 0x00, EQtRenderer::OpenGL},
-        TChoiceCase{"ExplicitEmulatorIsKept", 2, 0x01, EQtRenderer::OpenGLEmulator},
-        TChoiceCase{"ExplicitSoftwareIsKeptWithOpenGL", 3, 0x01, EQtRenderer::Software},
-        TChoiceCase{"UnknownValueIsKeptAsItIs", 9, 0x01, EQtRenderer(9)}),
+    ::testing::Values(TChoiceCase{"AutoWithoutAnyCapabilityEndsAtSoftware", 0, 0x00, EQtRenderer::Software},
+                      TChoiceCase{"AutoWithPluginLackingTheQueryTakesOpenGL", 0, 0x05, EQtRenderer::OpenGL},
+                      TChoiceCase{"AutoWithOpenGLTakesOpenGL", 0, 0x01, EQtRenderer::OpenGL},
+                      TChoiceCase{"AutoWithOlderAngleOnlyTakesAngleV1", 0, 0x04, EQtRenderer::AngleV1},
+                      TChoiceCase{"AutoWithNewerAngleOnlyTakesAngleV1", 0, 0x02, EQtRenderer::AngleV1},
+                      TChoiceCase{"AutoNeverChoosesTheEmulator", 0, 0x20, EQtRenderer::Software},
+                      TChoiceCase{"ExplicitAngleV2IsSetUpWithoutSupport", 5, 0x00, EQtRenderer::AngleV2},
+                      TChoiceCase{"ExplicitOpenGLIsSetUpWithoutSupport", 1, 0x00, EQtRenderer::OpenGL},
+                      TChoiceCase{"ExplicitEmulatorIsKept", 2, 0x01, EQtRenderer::OpenGLEmulator},
+                      TChoiceCase{"ExplicitSoftwareIsKeptWithOpenGL", 3, 0x01, EQtRenderer::Software},
+                      TChoiceCase{"UnknownValueIsKeptAsItIs", 9, 0x01, EQtRenderer(9)}),
     marok::test::TCaseNameMember());
 
 struct TSetUpCase
@@ -77,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSetUpCase{"Auto", EQtRenderer::Auto, EBackend::None, std::nullopt, std::nullopt, {}},
         TSetUpCase{"OpenGL", EQtRenderer::OpenGL, EBackend::OpenGL, std::nullopt, std::nullopt, {}},
-        TSetUpCase{"Emulator", EQtRenderer::OpenGLEmulator, EBackend::None, Qt::AA_UseSoftwareOpenGL, std::nullopt,
-                   {}},
+        TSetUpCase{"Emulator", EQtRenderer::OpenGLEmulator, EBackend::None, Qt::AA_UseSoftwareOpenGL, std::nullopt, {}},
         TSetUpCase{"Software", EQtRenderer::Software, EBackend::Software, std::nullopt, std::nullopt, {}},
         TSetUpCase{"AngleV1", EQtRenderer::AngleV1, EBackend::None, Qt::AA_UseOpenGLES, true, "d3dcompiler_43.dll"},
         TSetUpCase{"AngleV2", EQtRenderer::AngleV2, EBackend::None, Qt::AA_UseOpenGLES, false, {}},

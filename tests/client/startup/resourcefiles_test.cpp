@@ -22,10 +22,10 @@ protected:
         writeFile(sourceDirectory + QStringLiteral("/") + name + QStringLiteral("/probe.txt"), content);
         writeFile(sourceDirectory + QStringLiteral("/files.qrc"),
                   "<RCC><qresource prefix=\"/\"><file>" + name.toUtf8() + "/probe.txt</file></qresource></RCC>");
-        const auto result = marok::test::runProcess(
-            QStringLiteral(MAROK_RCC_EXECUTABLE),
-            {QStringLiteral("-binary"), sourceDirectory + QStringLiteral("/files.qrc"), QStringLiteral("-o"),
-             resourceFilePath(name, directoryPath())});
+        const auto result = marok::test::runProcess(QStringLiteral(MAROK_RCC_EXECUTABLE),
+                                                    {QStringLiteral("-binary"),
+                                                     sourceDirectory + QStringLiteral("/files.qrc"),
+                                                     QStringLiteral("-o"), resourceFilePath(name, directoryPath())});
         ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     }
 
@@ -75,8 +75,9 @@ TEST_F(ResourceFilesTest, MissingFileNamesResourceAndPathAndStopsTheList)
 {
     makeResourceFile(QStringLiteral("later"), "never registered");
     const QString error = registrationError({QStringLiteral("graphics"), QStringLiteral("later")});
-    EXPECT_EQ(error, QStringLiteral("Could not register resource 'graphics'. File '%1' not found")
-                         .arg(resourceFilePath(QStringLiteral("graphics"), directoryPath())));
+    EXPECT_EQ(error,
+              QStringLiteral("Could not register resource 'graphics'. File '%1' not found")
+                  .arg(resourceFilePath(QStringLiteral("graphics"), directoryPath())));
     EXPECT_TRUE(readResource(QStringLiteral(":/later/probe.txt")).isEmpty());
 }
 

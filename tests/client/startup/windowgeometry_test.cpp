@@ -1,8 +1,8 @@
 #include "client/clientwindowgeometry.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "main/testwaits.h"
 #include "main/casenames.h"
+#include "main/testwaits.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -49,8 +49,8 @@ class WindowChangeTest : public ::testing::TestWithParam<TChangeCase>
 TEST_P(WindowChangeTest, StoresOnlyTheNormalGeometry)
 {
     const TChangeCase& testCase = GetParam();
-    const auto result =
-        clientWindowOptionsAfterChange(storedRecord(), testCase.state, QRect(100, 50, 1024, 768), testCase.screenName);
+    const auto result = clientWindowOptionsAfterChange(storedRecord(), testCase.state, QRect(100, 50, 1024, 768),
+                                                       testCase.screenName);
     ASSERT_EQ(result.has_value(), testCase.expectedStore);
     if (!result)
         return;
@@ -66,12 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WindowChangeTest,
     ::testing::Values(
         TChangeCase{"NormalStoresGeometry", Qt::WindowNoState, "right", true, NEW_GEOMETRY, false, "right"},
-        TChangeCase{"MaximizedKeepsNormalGeometry", Qt::WindowMaximized, "right", true, STORED_GEOMETRY, true,
-                    "right"},
+        TChangeCase{"MaximizedKeepsNormalGeometry", Qt::WindowMaximized, "right", true, STORED_GEOMETRY, true, "right"},
         TChangeCase{"MinimizedStoresNothing", Qt::WindowMinimized, "right", false, {}, false, {}},
         TChangeCase{"FullScreenStoresNothing", Qt::WindowFullScreen, "right", false, {}, false, {}},
-        TChangeCase{"OtherStateChangesOnlyTheScreen", Qt::WindowActive, "right", true, STORED_GEOMETRY, false,
-                    "right"},
+        TChangeCase{"OtherStateChangesOnlyTheScreen", Qt::WindowActive, "right", true, STORED_GEOMETRY, false, "right"},
         TChangeCase{"NoScreenKeepsStoredName", Qt::WindowNoState, QString(), true, NEW_GEOMETRY, false, "left"}),
     marok::test::TCaseNameMember());
 
@@ -162,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExtremeCase{"LowestPosition", INT_LOWEST, INT_LOWEST, 800, 600, QSize(), QRect(20, 20, 800, 600)},
         TExtremeCase{"OnTheLeftScreenKept", -1000, 100, 800, 600, QSize(), QRect(-1000, 100, 800, 600)},
         TExtremeCase{"BetweenTheScreensGoesOnThePrimary", -1000, 1200, 800, 600, QSize(), QRect(20, 20, 800, 600)},
-        TExtremeCase{"MinimumSizeWinsOverTheScreen", 0, 0, 100000, 100000, QSize(1400, 600),
-                     QRect(0, 0, 1400, 1024)},
+        TExtremeCase{"MinimumSizeWinsOverTheScreen", 0, 0, 100000, 100000, QSize(1400, 600), QRect(0, 0, 1400, 1024)},
         TExtremeCase{"TooSmallIsRaisedToTheMinimum", 100, 100, 50, 40, QSize(640, 480), QRect(100, 100, 640, 480)},
         TExtremeCase{"NegativeWidthNotApplied", 0, 0, -5, 600, QSize(), std::nullopt}),
     [](const ::testing::TestParamInfo<TExtremeCase>& info) { return std::string(info.param.name); });

@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TChangeCase{"SameBool", [](TClientOptions& o) { o.setBoolOption(O::VSyncEnabled, true); }, {}, {}},
         TChangeCase{"BoolWithoutArea", [](TClientOptions& o) { o.setBoolOption(O::VSyncEnabled, false); }, {75}, {}},
-        TChangeCase{"IntInFourAreas", [](TClientOptions& o) { o.setIntOption(O::ColorizeLootStyle, 2); },
+        TChangeCase{"IntInFourAreas",
+                    [](TClientOptions& o) { o.setIntOption(O::ColorizeLootStyle, 2); },
                     {96},
                     {{1, 1}, {12, 1}, {13, 1}, {16, 1}}},
         TChangeCase{"IntInTwoAreas", [](TClientOptions& o) { o.setAntialiasingMode(0); }, {71}, {{3, 1}, {11, 1}}},
@@ -209,8 +210,7 @@ TEST(ClientOptionsStore, AccessWithAnIdOfAnotherTypeThrowsAndChangesNothing)
         {"getString of date-time", [&] { options.getStringOption(O::TournamentButtonLastHighlightDateTime); }},
         {"setString of int", [&] { options.setStringOption(O::FrameRateLimit, QStringLiteral("x")); }},
         {"getDateTime of text", [&] { options.getDateTimeOption(O::LoginEmailAddress); }},
-        {"setDateTime of bool",
-         [&] { options.setDateTimeOption(O::VSyncEnabled, QDateTime::currentDateTimeUtc()); }},
+        {"setDateTime of bool", [&] { options.setDateTimeOption(O::VSyncEnabled, QDateTime::currentDateTimeUtc()); }},
     };
     for (const auto& [name, access] : accesses) {
         try {
@@ -279,8 +279,8 @@ TEST(ClientOptionsStore, SchemeAccessorsStoreListRows)
 
 template <typename TRecord>
 void expectSectionSignalsOnlyOnChange(void (TClientOptions::*setter)(const TRecord&),
-                                      const TRecord& (TClientOptions::*getter)() const, void (TClientOptions::*changed)(),
-                                      const TRecord& different)
+                                      const TRecord& (TClientOptions::*getter)() const,
+                                      void (TClientOptions::*changed)(), const TRecord& different)
 {
     TClientOptions options;
     QSignalSpy spy(&options, changed);
@@ -425,8 +425,7 @@ TEST(ClientOptionsHotkeyCleanUp, WithoutSetsTheVocationPresetsAreCreated)
     const THotkeyOptions& hotkeys = options.getHotkeyOptions();
     EXPECT_EQ(hotkeys.hotkeySetNameList(), QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
     EXPECT_EQ(hotkeys.currentHotkeySetName(), QStringLiteral("Knight"));
-    EXPECT_EQ(hotkeys.getActionBarMappings(QStringLiteral("Druid")).at(1).at(3).gameActionName,
-              QStringLiteral("Heal"));
+    EXPECT_EQ(hotkeys.getActionBarMappings(QStringLiteral("Druid")).at(1).at(3).gameActionName, QStringLiteral("Heal"));
     EXPECT_EQ(spy.count(), 0);
 }
 

@@ -115,14 +115,10 @@ TEST(StandardHotkeyActionCatalogue, KnowsTheButtonTriggersOfNineBarsWithFiftyBut
 {
     const TStandardHotkeyActionCatalogue catalogue;
     const std::vector<std::pair<const char*, std::optional<std::pair<int, int>>>> names = {
-        {"TriggerActionButton_1.1", std::make_pair(1, 1)},
-        {"TriggerActionButton_9.50", std::make_pair(9, 50)},
-        {"TriggerActionButton_10.1", std::nullopt},
-        {"TriggerActionButton_1.51", std::nullopt},
-        {"TriggerActionButton_1.01", std::nullopt},
-        {"TriggerActionButton_0.1", std::nullopt},
-        {"triggeractionbutton_1.1", std::nullopt},
-        {"Logout", std::nullopt},
+        {"TriggerActionButton_1.1", std::make_pair(1, 1)}, {"TriggerActionButton_9.50", std::make_pair(9, 50)},
+        {"TriggerActionButton_10.1", std::nullopt},        {"TriggerActionButton_1.51", std::nullopt},
+        {"TriggerActionButton_1.01", std::nullopt},        {"TriggerActionButton_0.1", std::nullopt},
+        {"triggeractionbutton_1.1", std::nullopt},         {"Logout", std::nullopt},
     };
     for (const auto& [name, expected] : names) {
         const auto trigger = catalogue.actionButtonTrigger(QLatin1String(name));
@@ -132,10 +128,10 @@ TEST(StandardHotkeyActionCatalogue, KnowsTheButtonTriggersOfNineBarsWithFiftyBut
             EXPECT_EQ(trigger->buttonIndex, expected->second) << name;
         }
     }
-    const std::vector<std::pair<int, EActionBarSide>> sides = {
-        {0, EActionBarSide::None},   {1, EActionBarSide::Bottom}, {3, EActionBarSide::Bottom},
-        {4, EActionBarSide::Left},   {6, EActionBarSide::Left},   {7, EActionBarSide::Right},
-        {9, EActionBarSide::Right},  {10, EActionBarSide::None}};
+    const std::vector<std::pair<int, EActionBarSide>> sides = {{0, EActionBarSide::None},   {1, EActionBarSide::Bottom},
+                                                               {3, EActionBarSide::Bottom}, {4, EActionBarSide::Left},
+                                                               {6, EActionBarSide::Left},   {7, EActionBarSide::Right},
+                                                               {9, EActionBarSide::Right},  {10, EActionBarSide::None}};
     for (const auto& [bar, side] : sides) {
         EXPECT_EQ(catalogue.actionBarSide(static_cast<uint8_t>(bar)), side) << bar;
     }
@@ -168,7 +164,8 @@ TEST(HotkeyActionSetting, MovementActionsAndEmptiness)
         EXPECT_TRUE(settingWith([&](auto& s) { s.gameActionName = QLatin1String(name); }).isPlayerMovementAction());
     }
     EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("Logout"); }).isPlayerMovementAction());
-    EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("ToggleMounted"); }).isPlayerMovementAction());
+    EXPECT_FALSE(
+        settingWith([](auto& s) { s.gameActionName = QStringLiteral("ToggleMounted"); }).isPlayerMovementAction());
     EXPECT_FALSE(settingWith([](auto& s) { s.gameActionName = QStringLiteral("gonorth"); }).isPlayerMovementAction());
     EXPECT_FALSE(TMarokHotkeyActionSetting().isPlayerMovementAction());
     EXPECT_FALSE(settingWith([](auto& s) { s.chatText = QStringLiteral("GoNorth"); }).isPlayerMovementAction());

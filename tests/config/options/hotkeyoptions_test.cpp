@@ -112,8 +112,8 @@ TEST(HotkeyOptions, RenameCases)
         options.renameHotkeySet(QLatin1String(renameCase.oldName), QLatin1String(renameCase.newName));
         EXPECT_EQ(options.hotkeySetNameList(), renameCase.expectedNames);
         const QString holder = QString(QLatin1String(renameCase.oldName)) == QLatin1String("Unknown")
-                                   ? QStringLiteral("A")
-                                   : QLatin1String(renameCase.newName);
+            ? QStringLiteral("A")
+            : QLatin1String(renameCase.newName);
         EXPECT_EQ(options.getCompleteHotkeySet(holder), base.getCompleteHotkeySet(QStringLiteral("A")));
     }
 }
@@ -152,8 +152,8 @@ TEST(HotkeyOptions, BlockedKeysAddRotationModifiersToWalkKeysAndArrows)
     std::set<QKeySequence> expected = {key("W"), key("Q")};
     EXPECT_EQ(options.blockedKeySequences(SET, CHAT_MODE_OFF, false, false, false), expected);
 
-    expected.insert({key("Ctrl+W"), key("Alt+W"), key("Ctrl+Left"), key("Ctrl+Right"), key("Ctrl+Up"),
-                     key("Ctrl+Down"), key("Alt+Left"), key("Alt+Right"), key("Alt+Up"), key("Alt+Down")});
+    expected.insert({key("Ctrl+W"), key("Alt+W"), key("Ctrl+Left"), key("Ctrl+Right"), key("Ctrl+Up"), key("Ctrl+Down"),
+                     key("Alt+Left"), key("Alt+Right"), key("Alt+Up"), key("Alt+Down")});
     EXPECT_EQ(options.blockedKeySequences(SET, CHAT_MODE_OFF, true, false, true), expected);
     EXPECT_EQ(options.blockedKeySequences(SET, CHAT_MODE_ON, false, false, false), std::set<QKeySequence>());
 }

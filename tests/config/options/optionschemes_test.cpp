@@ -29,8 +29,9 @@ TEST(OptionSchemes, TextsAreTheTranslatedIdsInRowOrder)
     EXPECT_EQ(controlSchemeTexts(),
               QStringList({"optionsmenu_controlscheme_classic", "optionsmenu_controlscheme_legacy",
                            "optionsmenu_controlscheme_leftsmartclick"}));
-    EXPECT_EQ(lootSchemeTexts(), QStringList({"optionsmenu_lootscheme_right", "optionsmenu_lootscheme_shift_right",
-                                              "optionsmenu_lootscheme_left"}));
+    EXPECT_EQ(lootSchemeTexts(),
+              QStringList({"optionsmenu_lootscheme_right", "optionsmenu_lootscheme_shift_right",
+                           "optionsmenu_lootscheme_left"}));
     EXPECT_EQ(controlSchemeText(static_cast<EControlScheme>(0)), QStringLiteral("dummy_unknown"));
     EXPECT_EQ(lootSchemeText(static_cast<ELootScheme>(3)), QStringLiteral("dummy_unknown"));
 }

@@ -1,7 +1,7 @@
 #include "optionsdirectory.h"
 
-#include "config/clientoptionsmigration.h"
 #include "config/clientoptionsectionsjson.h"
+#include "config/clientoptionsmigration.h"
 #include "main/messagecapture.h"
 #include "main/testsupport.h"
 
@@ -30,8 +30,7 @@ TEST(ClientOptionsDocument, FirstStartWritesTheDefaultsUnderTheCurrentVersion)
     TOptionsDirectory directory;
     const auto store = directory.loadStore();
     EXPECT_FALSE(store->hasLoadFailed());
-    EXPECT_EQ(store->getHotkeyOptions().hotkeySetNameList(),
-              QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
+    EXPECT_EQ(store->getHotkeyOptions().hotkeySetNameList(), QStringList({"Druid", "Knight", "Paladin", "Sorcerer"}));
     store->saveToJsonFile();
 
     const QJsonObject written = directory.readDocumentObject();
@@ -48,8 +47,8 @@ TEST(ClientOptionsDocument, FirstStartWritesTheDefaultsUnderTheCurrentVersion)
     EXPECT_EQ(options.value(QStringLiteral("frameRateLimit")), 60);
     EXPECT_EQ(options.value(QStringLiteral("NpcMessageseEnabled")), true);
     EXPECT_EQ(options.value(QStringLiteral("tournamentButtonLastHighlightDateTime")), 0);
-    EXPECT_EQ(written.value(QStringLiteral("controlButtonsOptions")).toObject().value("enabledButtons").toArray().size(),
-              25);
+    EXPECT_EQ(
+        written.value(QStringLiteral("controlButtonsOptions")).toObject().value("enabledButtons").toArray().size(), 25);
 }
 
 TEST(ClientOptionsDocument, SaveThenLoadRestoresTheWholeState)
@@ -61,7 +60,8 @@ TEST(ClientOptionsDocument, SaveThenLoadRestoresTheWholeState)
         store->setIntOption(O::SoundMusicVolume, 7);
         store->setFloatOption(O::PlayerHudArcHeight, 0.5f);
         store->setStringOption(O::LoginEmailAddress, QStringLiteral("player@example.org"));
-        store->setDateTimeOption(O::TournamentButtonLastHighlightDateTime, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+        store->setDateTimeOption(O::TournamentButtonLastHighlightDateTime,
+                                 QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
         store->setRendererChangeConfirmationRequired(true);
         store->setClientWindowOptions({QStringLiteral("Screen 2"), -100, 20, 800, 600, true, false});
         TButtonBarOptions buttons;
@@ -279,8 +279,8 @@ TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
         EXPECT_EQ(failures.count(), 0);
         EXPECT_EQ(store->getNewerDocumentVersion(), 0);
         EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
-        const QStringList copies =
-            directory.configDirectory().entryList({QStringLiteral("clientoptions.json.*")}, QDir::Files);
+        const QStringList copies = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.*")},
+                                                                         QDir::Files);
         if (testCase.expectedCopyPrefix == nullptr) {
             EXPECT_TRUE(copies.isEmpty()) << copies.join(' ').toStdString();
             EXPECT_EQ(kept.count(), 0);
@@ -354,20 +354,20 @@ TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredIntegerTest,
-    ::testing::Values(
-        TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 2147483647},
-        TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 2147483647},
-        TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0},
-        TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35},
-        TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200},
-        TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10},
-        TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200},
-        TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150},
-        TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647},
-        TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176},
-        TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2},
-        TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296", 2147483647},
-        TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0}),
+    ::testing::Values(TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 2147483647},
+                      TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 2147483647},
+                      TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0},
+                      TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35},
+                      TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200},
+                      TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10},
+                      TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200},
+                      TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150},
+                      TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647},
+                      TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176},
+                      TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2},
+                      TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296",
+                                   2147483647},
+                      TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0}),
     [](const ::testing::TestParamInfo<TIntegerCase>& info) { return std::string(info.param.name); });
 
 // A chat text over the limit costs only that binding's excess: the binding keeps the first
@@ -389,8 +389,7 @@ class StoredHotkeyTextTest : public ::testing::TestWithParam<THotkeyTextCase>
 TEST_P(StoredHotkeyTextTest, OnlyTheOverLongBindingIsCut)
 {
     const THotkeyTextCase& testCase = GetParam();
-    const QString setting =
-        QStringLiteral(R"({"chatText": "%1", "sendAutomatically": true})").arg(testCase.chatText);
+    const QString setting = QStringLiteral(R"({"chatText": "%1", "sendAutomatically": true})").arg(testCase.chatText);
     const QString bindings = QLatin1String(testCase.bindingsMember) == QLatin1String("chatOff")
         ? QStringLiteral(R"("chatOff": [{"keysequence": "Ctrl+F5", "actionsetting": %1},
                                         {"keysequence": "F6", "actionsetting": {"action": "Logout"}}])")
@@ -445,25 +444,44 @@ TEST_P(StoredHotkeyTextTest, OnlyTheOverLongBindingIsCut)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredHotkeyTextTest,
-    ::testing::Values(
-        THotkeyTextCase{"BindingAtTheLimitKept", "chatOff", QString(255, 'x'), 255, nullptr},
-        THotkeyTextCase{"BindingOverTheLimitCut", "chatOff", QString(256, 'x'), 255, "set 'Mine', chat off, Ctrl+F5"},
-        THotkeyTextCase{"ButtonAtTheLimitKept", "button", QString(255, 'y'), 255, nullptr},
-        THotkeyTextCase{"ButtonFarOverTheLimitCut", "button", QString(5000, 'y'), 255,
-                        "set 'Mine', action bar 2 button 7"},
-        THotkeyTextCase{"SurrogatePairAtTheLimitIsNotSplit", "chatOff",
-                        QString(254, 'z') + QString::fromUtf8("\xF0\x9F\x98\x80"), 254,
-                        "set 'Mine', chat off, Ctrl+F5"}),
+    ::testing::Values(THotkeyTextCase{"BindingAtTheLimitKept", "chatOff", QString(255, 'x'), 255, nullptr},
+                      THotkeyTextCase{"BindingOverTheLimitCut", "chatOff", QString(256, 'x'), 255,
+                                      "set 'Mine', chat off, Ctrl+F5"},
+                      THotkeyTextCase{"ButtonAtTheLimitKept", "button", QString(255, 'y'), 255, nullptr},
+                      THotkeyTextCase{"ButtonFarOverTheLimitCut", "button", QString(5000, 'y'), 255,
+                                      "set 'Mine', action bar 2 button 7"},
+                      THotkeyTextCase{"SurrogatePairAtTheLimitIsNotSplit", "chatOff",
+                                      QString(254, 'z') + QString::fromUtf8("\xF0\x9F\x98\x80"), 254,
+                                      "set 'Mine', chat off, Ctrl+F5"}),
     [](const ::testing::TestParamInfo<THotkeyTextCase>& info) { return std::string(info.param.name); });
 
 TEST(ClientOptionsDocument, ControlButtonsAreStoredUnderTheirNames)
 {
-    const char* const expected[] = {
-        "skillsWidget", "battleListWidget", "partyWidget", "vipWidget", "spellListWidget", "skillWheelDialog",
-        "questDialog", "questTrackerWidget", "unjustifiedPoinsWidget", "preyDialog", "preyWidget",
-        "rewardWallDialog", "analyticsSelectorWidget", "compendiumDialog", "cyclopediaDialog", "bosstiaryDialog",
-        "bossslotsDialog", "bestiaryTrackerWidget", "imbuementTrackerWidget", "exaltationForgeDialog",
-        "friendsDialog", "tournamentLeaderboardWidget", "tournamentDialog", "lenshelpFunction", "highscoresDialog"};
+    const char* const expected[] = {"skillsWidget",
+                                    "battleListWidget",
+                                    "partyWidget",
+                                    "vipWidget",
+                                    "spellListWidget",
+                                    "skillWheelDialog",
+                                    "questDialog",
+                                    "questTrackerWidget",
+                                    "unjustifiedPoinsWidget",
+                                    "preyDialog",
+                                    "preyWidget",
+                                    "rewardWallDialog",
+                                    "analyticsSelectorWidget",
+                                    "compendiumDialog",
+                                    "cyclopediaDialog",
+                                    "bosstiaryDialog",
+                                    "bossslotsDialog",
+                                    "bestiaryTrackerWidget",
+                                    "imbuementTrackerWidget",
+                                    "exaltationForgeDialog",
+                                    "friendsDialog",
+                                    "tournamentLeaderboardWidget",
+                                    "tournamentDialog",
+                                    "lenshelpFunction",
+                                    "highscoresDialog"};
     ASSERT_EQ(std::size(expected), static_cast<std::size_t>(CONTROL_BUTTON_COUNT));
     for (int id = 0; id < CONTROL_BUTTON_COUNT; ++id) {
         EXPECT_EQ(controlButtonName(id), QLatin1String(expected[id])) << id;
@@ -482,12 +500,15 @@ TEST(ClientOptionsDocument, ControlButtonsAreStoredUnderTheirNames)
 TEST(ClientOptionsDocument, ChatTextOfExactlyTheLimitLoads)
 {
     TOptionsDirectory directory;
-    directory.writeDocument(QByteArray(R"({"clientOptionsVersion": 7, "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
-        {"keysequence": "F1", "actionsetting": {"chatText": ")") + QByteArray(255, 'x') + R"("}}]}}}})");
+    directory.writeDocument(
+        QByteArray(R"({"clientOptionsVersion": 7, "hotkeyOptions": {"hotkeySets": {"Mine": {"chatOff": [
+        {"keysequence": "F1", "actionsetting": {"chatText": ")")
+        + QByteArray(255, 'x') + R"("}}]}}}})");
     const auto store = directory.loadStore();
     EXPECT_FALSE(store->hasLoadFailed());
-    EXPECT_EQ(store->getHotkeyOptions().getHotkeySet(QStringLiteral("Mine")).at(CHAT_MODE_OFF).front().second.chatText.size(),
-              255);
+    EXPECT_EQ(
+        store->getHotkeyOptions().getHotkeySet(QStringLiteral("Mine")).at(CHAT_MODE_OFF).front().second.chatText.size(),
+        255);
 }
 
 TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoaded)
@@ -514,7 +535,8 @@ TEST(ClientOptionsDocument, AFailedSaveIsReportedOnce)
     QSignalSpy failures(store.get(), &TClientOptions::failedToSaveClientOptions);
     store->saveToJsonFile();
     ASSERT_EQ(failures.count(), 1);
-    EXPECT_TRUE(failures.first().first().toString().startsWith(QStringLiteral("Marok could not save your configuration:\n")));
+    EXPECT_TRUE(
+        failures.first().first().toString().startsWith(QStringLiteral("Marok could not save your configuration:\n")));
 }
 
 TEST(ClientOptionsDocument, CompressedBase64IsTheCompactDocumentInZlibFormat)
@@ -523,7 +545,8 @@ TEST(ClientOptionsDocument, CompressedBase64IsTheCompactDocumentInZlibFormat)
     store.setIntOption(O::FrameRateLimit, 77);
     const QByteArray encoded = store.toCompressedBase64();
     const auto inflated = marok::test::runPython(
-        QStringLiteral("import sys, zlib, base64; sys.stdout.buffer.write(zlib.decompress(base64.b64decode(sys.stdin.buffer.read())))"),
+        QStringLiteral("import sys, zlib, base64; "
+                       "sys.stdout.buffer.write(zlib.decompress(base64.b64decode(sys.stdin.buffer.read())))"),
         {}, encoded);
     ASSERT_EQ(inflated.exitCode, 0) << inflated.standardError.toStdString();
     EXPECT_EQ(inflated.standardOutput, store.toJson().toJson(QJsonDocument::Compact));

@@ -40,13 +40,13 @@ TEST(HotkeyActionSettingJson, ReadsTheFirstKindPresent)
              s.useType = EHotkeyUseObjectType::Equip;
              s.smartMode = true;
          })},
-        {R"({"useObject": 3031, "useType": "UseOnTarget", "useEquipSmartMode": true})",
-         settingWith([](auto& s) {
+        {R"({"useObject": 3031, "useType": "UseOnTarget", "useEquipSmartMode": true})", settingWith([](auto& s) {
              s.setObject(3031);
              s.useType = EHotkeyUseObjectType::UseOnTarget;
          })},
         {R"({"useObject": 3031, "useType": "useontarget"})", settingWith([](auto& s) { s.setObject(3031); })},
-        {R"({"useObject": 68567, "liquidType": 258})", settingWith([](auto& s) { s.setObjectWithLiquidType(3031, 2); })},
+        {R"({"useObject": 68567, "liquidType": 258})",
+         settingWith([](auto& s) { s.setObjectWithLiquidType(3031, 2); })},
         {R"({"passiveAbility": 3})", settingWith([](auto& s) { s.passiveAbility = 3; })},
         {R"({"unknown": 3})", TMarokHotkeyActionSetting()},
     };
@@ -91,8 +91,9 @@ TEST(HotkeyOptionsJson, ChatTextLimitHoldsForBindingsAndActionBarButtons)
         QJsonObject set;
         if (onButton) {
             set.insert("actionBarOptions",
-                       QJsonObject{{"mappings", QJsonArray{QJsonObject{
-                                                    {"actionBar", 2}, {"actionButton", 7}, {"actionsetting", setting}}}}});
+                       QJsonObject{{"mappings",
+                                    QJsonArray{QJsonObject{
+                                        {"actionBar", 2}, {"actionButton", 7}, {"actionsetting", setting}}}}});
         } else {
             set.insert("chatOff", QJsonArray{QJsonObject{{"keysequence", "Ctrl+F5"}, {"actionsetting", setting}}});
         }
@@ -259,9 +260,11 @@ TEST(DefaultHotkeySets, MergedPresetBindsTheGlobalShortcuts)
 {
     const THotkeyBindingList chatOff = defaultGlobalShortcutsBindings(QStringLiteral("Knight")).at(CHAT_MODE_OFF);
     const std::map<QKeySequence, TMarokHotkeyActionSetting> byKey(chatOff.begin(), chatOff.end());
-    const std::pair<const char*, const char*> expected[] = {
-        {"F1", "TriggerActionButton_1.1"}, {"F12", "TriggerActionButton_1.12"}, {"W", "GoNorth"},
-        {"Shift+Backtab", "PreviousChannel"}, {"Num+Enter", "ChatModeTemporaryOn"}};
+    const std::pair<const char*, const char*> expected[] = {{"F1", "TriggerActionButton_1.1"},
+                                                            {"F12", "TriggerActionButton_1.12"},
+                                                            {"W", "GoNorth"},
+                                                            {"Shift+Backtab", "PreviousChannel"},
+                                                            {"Num+Enter", "ChatModeTemporaryOn"}};
     for (const auto& [keyText, actionName] : expected) {
         const auto binding = byKey.find(QKeySequence::fromString(QLatin1String(keyText), QKeySequence::PortableText));
         ASSERT_NE(binding, byKey.end()) << keyText;

@@ -20,7 +20,7 @@ class TOptionsDirectory
 public:
     TOptionsDirectory()
         : m_pHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(
-              QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()))
+            QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()))
     {
     }
 

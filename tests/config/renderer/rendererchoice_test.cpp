@@ -1,8 +1,8 @@
 #include "config/rendererchoice.h"
 
+#include "main/casenames.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/survey/machineidentity.h"
-#include "main/casenames.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -44,19 +44,24 @@ TEST_P(RendererCapabilities, DecideWhatIsSupportedAndOffered)
 INSTANTIATE_TEST_SUITE_P(
     Flags, RendererCapabilities,
     ::testing::Values(
-        TCapabilityCase{"none", 0, {EQtRenderer::Auto, EQtRenderer::Software}, {EQtRenderer::Auto, EQtRenderer::Software}},
-        TCapabilityCase{"desktopOpenGL", 1,
+        TCapabilityCase{
+            "none", 0, {EQtRenderer::Auto, EQtRenderer::Software}, {EQtRenderer::Auto, EQtRenderer::Software}},
+        TCapabilityCase{"desktopOpenGL",
+                        1,
                         {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::Software},
                         {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::Software}},
-        TCapabilityCase{"openGLAndAngleD3D9", 5,
-                        {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::Software, EQtRenderer::AngleV1,
-                         EQtRenderer::AngleV2},
-                        {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::AngleV2, EQtRenderer::AngleV1,
-                         EQtRenderer::Software}},
-        TCapabilityCase{"angleD3D11", 2,
+        TCapabilityCase{
+            "openGLAndAngleD3D9",
+            5,
+            {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::Software, EQtRenderer::AngleV1, EQtRenderer::AngleV2},
+            {EQtRenderer::Auto, EQtRenderer::OpenGL, EQtRenderer::AngleV2, EQtRenderer::AngleV1,
+             EQtRenderer::Software}},
+        TCapabilityCase{"angleD3D11",
+                        2,
                         {EQtRenderer::Auto, EQtRenderer::Software, EQtRenderer::AngleV1, EQtRenderer::AngleV2},
                         {EQtRenderer::Auto, EQtRenderer::AngleV2, EQtRenderer::AngleV1, EQtRenderer::Software}},
-        TCapabilityCase{"softwareOpenGL", 0x20,
+        TCapabilityCase{"softwareOpenGL",
+                        0x20,
                         {EQtRenderer::Auto, EQtRenderer::OpenGLEmulator, EQtRenderer::Software},
                         {EQtRenderer::Auto, EQtRenderer::Software}}),
     marok::test::TCaseNameMember());

@@ -19,15 +19,15 @@ class InstalledConfigTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_BaseDirectory.isValid());
+        ASSERT_TRUE(m_baseDirectory.isValid());
         marok::config::initConfigResources();
         m_pHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
-            QDir(m_BaseDirectory.path()), std::make_shared<shared::TFileSystemHelper>());
+            QDir(m_baseDirectory.path()), std::make_shared<shared::TFileSystemHelper>());
     }
 
-    QString userConfigPath() const { return QDir(m_BaseDirectory.path()).filePath(QStringLiteral("conf/config.ini")); }
+    QString userConfigPath() const { return QDir(m_baseDirectory.path()).filePath(QStringLiteral("conf/config.ini")); }
 
-    QTemporaryDir m_BaseDirectory;
+    QTemporaryDir m_baseDirectory;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pHelper;
 };
 
@@ -41,7 +41,7 @@ TEST_F(InstalledConfigTest, WithoutAUserFileTheEmbeddedDefaultIsRead)
 
 TEST_F(InstalledConfigTest, UserFileOverridesAndReceivesCorrections)
 {
-    ASSERT_TRUE(QDir(m_BaseDirectory.path()).mkpath(QStringLiteral("conf")));
+    ASSERT_TRUE(QDir(m_baseDirectory.path()).mkpath(QStringLiteral("conf")));
     QFile file(userConfigPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[FPSHISTORY]\nsampleRateMsec=50\n[NETWORK]\nmaxConcurrentDownloads=0\n");

@@ -26,19 +26,22 @@ class UserConfigFile
 {
 public:
     explicit UserConfigFile(const QByteArray& contents)
-        : m_Path(m_Directory.filePath(QStringLiteral("config.ini")))
+        : m_path(m_directory.filePath(QStringLiteral("config.ini")))
     {
-        QFile file(m_Path);
+        QFile file(m_path);
         if (file.open(QIODevice::WriteOnly))
             file.write(contents);
     }
 
-    const QString& path() const { return m_Path; }
-    std::unique_ptr<QSettings> openSettings() const { return std::make_unique<QSettings>(m_Path, QSettings::IniFormat); }
+    const QString& path() const { return m_path; }
+    std::unique_ptr<QSettings> openSettings() const
+    {
+        return std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    }
 
 private:
-    QTemporaryDir m_Directory;
-    QString m_Path;
+    QTemporaryDir m_directory;
+    QString m_path;
 };
 
 TEST(MarokConfigTest, EmbeddedFileProvidesItsOwnValues)
@@ -61,7 +64,8 @@ TEST(MarokConfigTest, EmbeddedFileProvidesItsOwnValues)
     EXPECT_DOUBLE_EQ(config.getMinPercentageOfCurrentMovementBeforeSendNext(), 1.0);
     EXPECT_EQ(config.getMaxMillisecondsToFinishCurrentMovementBeforeSendNext(), 0u);
     EXPECT_EQ(config.getUIntWithMinimum(marok::config::SIMULATED_GAMESERVER_LAG_SETTING), 0u);
-    EXPECT_FALSE(config.getBool(marok::config::DEBUG_SECTION, marok::config::SHOW_SPEECH_BUBBLE_BOUNDING_RECT_KEY, false));
+    EXPECT_FALSE(
+        config.getBool(marok::config::DEBUG_SECTION, marok::config::SHOW_SPEECH_BUBBLE_BOUNDING_RECT_KEY, false));
 }
 
 TEST(MarokConfigTest, EmbeddedServiceAddressesArePlaceholdersWithTheirPaths)
@@ -78,7 +82,8 @@ TEST(MarokConfigTest, EmbeddedServiceAddressesArePlaceholdersWithTheirPaths)
          "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC3"},
         {GET_PREMIUM_URL_KEY, "/account/index.php?subtopic=redirectlogin&clienttarget=payment&clientselection=SC"},
         {CREATE_ACCOUNT_URL_KEY, "/account/?subtopic=createaccount"},
-        {CREATE_TOURNAMENT_CHARACTER_URL_KEY, "/account/?subtopic=redirectlogin&clienttarget=createtournamentcharacter"},
+        {CREATE_TOURNAMENT_CHARACTER_URL_KEY,
+         "/account/?subtopic=redirectlogin&clienttarget=createtournamentcharacter"},
         {ACCESS_ACCOUNT_URL_KEY, "/account/?subtopic=accountmanagement"},
         {LOST_ACCOUNT_URL_KEY, "/account/?subtopic=lostaccount"},
         {MANUAL_URL_KEY, "/gameguides/?subtopic=manual"},
@@ -153,11 +158,16 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
         {GRAPHICS_SECTION, QSG_ATLAS_WIDTH_SETTING.key, "100", uintSetting(QSG_ATLAS_WIDTH_SETTING), 512, "512"},
         {GRAPHICS_SECTION, QSG_ATLAS_HEIGHT_SETTING.key, "abc", uintSetting(QSG_ATLAS_HEIGHT_SETTING), 512, "512"},
         {CHAT_SECTION, MAX_CHAT_BACKLOG_LENGTH_SETTING.key, "3", uintSetting(MAX_CHAT_BACKLOG_LENGTH_SETTING), 5, "5"},
-        {CHAT_SECTION, MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING.key, "0", uintSetting(MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1, "1"},
-        {NETWORK_SECTION, MAX_CONCURRENT_DOWNLOADS_SETTING.key, "-2", uintSetting(MAX_CONCURRENT_DOWNLOADS_SETTING), 1, "1"},
-        {FPSHISTORY_SECTION, UPLOAD_RATE_KEY, "-5", [](const TMarokConfig& config) { return config.getFpsHistoryUploadRate(); }, 1, "1"},
-        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "99", [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 100, "100"},
-        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "0250", [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 250, "0250"},
+        {CHAT_SECTION, MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING.key, "0",
+         uintSetting(MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1, "1"},
+        {NETWORK_SECTION, MAX_CONCURRENT_DOWNLOADS_SETTING.key, "-2", uintSetting(MAX_CONCURRENT_DOWNLOADS_SETTING), 1,
+         "1"},
+        {FPSHISTORY_SECTION, UPLOAD_RATE_KEY, "-5",
+         [](const TMarokConfig& config) { return config.getFpsHistoryUploadRate(); }, 1, "1"},
+        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "99",
+         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 100, "100"},
+        {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "0250",
+         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 250, "0250"},
     };
 
     for (const Case& testCase : cases) {
@@ -212,9 +222,9 @@ TEST(MarokConfigTest, SpritesheetCacheSizeDefaultFollowsPhysicalMemory)
     const Case cases[] = {
         {16ull << 30, 910},  // capped at 512 MiB
         {8ull << 30, 910},
-        {~0ull, 910},        // half of it is far beyond 32 bits
+        {~0ull, 910},  // half of it is far beyond 32 bits
         {(8ull << 30) + (512ull << 20), 910},
-        {1ull << 30, 910},   // exactly the cap
+        {1ull << 30, 910},  // exactly the cap
         {512ull << 20, 455},
         {256ull << 20, 350},  // 227 raised to the floor
         {0, 350},             // unknown
@@ -237,7 +247,8 @@ TEST(MarokConfigTest, SoundSettingsAreFixedWhateverTheFileSays)
     EXPECT_EQ(settings.musicMaxSecondsPlaying, -1);
     EXPECT_EQ(settings.numberOfSoundStreams, 64u);
     EXPECT_EQ(settings.musicRandomDelayFirstTrackSeconds, std::make_pair(quint16(10), quint16(120)));
-    EXPECT_EQ(settings.musicRandomDelayEarliestRepetitionForImmediateInSeconds, std::make_pair(quint16(60), quint16(180)));
+    EXPECT_EQ(settings.musicRandomDelayEarliestRepetitionForImmediateInSeconds,
+              std::make_pair(quint16(60), quint16(180)));
     EXPECT_EQ(settings.musicVolumeWithBattlesign, 100);
     EXPECT_FLOAT_EQ(settings.ambienceStreamSingleSoundsDelayMultiplier, 2.0f);
 }

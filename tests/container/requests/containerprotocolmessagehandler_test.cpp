@@ -53,11 +53,10 @@ TEST_F(ContainerObjectInfoRequests, TheExtraByteIsTheLiquidForLiquidsTheTierForT
         TObjectAppearanceInstanceTypeID::EKind kind;
         quint32 data;
     };
-    for (const TCase& testCase : {TCase{TObjectAppearanceInstanceTypeID::Plain, 0},
-                                  TCase{TObjectAppearanceInstanceTypeID::Liquid, 11},
-                                  TCase{TObjectAppearanceInstanceTypeID::Cumulative, 0},
-                                  TCase{TObjectAppearanceInstanceTypeID::Hangable, 0},
-                                  TCase{TObjectAppearanceInstanceTypeID::Upgradeable, 3}}) {
+    for (const TCase& testCase :
+         {TCase{TObjectAppearanceInstanceTypeID::Plain, 0}, TCase{TObjectAppearanceInstanceTypeID::Liquid, 11},
+          TCase{TObjectAppearanceInstanceTypeID::Cumulative, 0}, TCase{TObjectAppearanceInstanceTypeID::Hangable, 0},
+          TCase{TObjectAppearanceInstanceTypeID::Upgradeable, 3}}) {
         SCOPED_TRACE(int(testCase.kind));
         m_sent.clear();
         m_handler.requestGetObjectInfo(identity(3031, testCase.kind));

@@ -37,8 +37,8 @@ TEST(ServerTime, ZoneAndDailyReset)
 
 TEST(InventorySlotNames, ElevenSlots)
 {
-    const std::map<int, QString> expected{{1, "head"}, {2, "neck"},     {3, "back"},  {4, "torso"},
-                                          {5, "right-hand"}, {6, "left-hand"}, {7, "legs"}, {8, "feet"},
+    const std::map<int, QString> expected{{1, "head"},       {2, "neck"},      {3, "back"},        {4, "torso"},
+                                          {5, "right-hand"}, {6, "left-hand"}, {7, "legs"},        {8, "feet"},
                                           {9, "finger"},     {10, "hip"},      {11, "store-inbox"}};
     EXPECT_EQ(marok::game::INVENTORY_SLOT_NAMES, expected);
 }

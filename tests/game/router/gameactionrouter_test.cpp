@@ -25,7 +25,10 @@ namespace {
 class TTestAction : public IGameAction
 {
 public:
-    explicit TTestAction(int type) : m_Type(type) {}
+    explicit TTestAction(int type)
+        : m_Type(type)
+    {
+    }
     int getType() const override { return m_Type; }
 
 private:
@@ -43,7 +46,12 @@ class TSubscriber : public QObject
     Q_OBJECT
 
 public:
-    TSubscriber(QString name, QStringList& log) : m_Name(std::move(name)), m_Log(log) { setObjectName(m_Name); }
+    TSubscriber(QString name, QStringList& log)
+        : m_name(std::move(name))
+        , m_log(log)
+    {
+        setObjectName(m_name);
+    }
 
     // Runs after the entry is logged.
     std::function<void(const std::shared_ptr<IGameAction>&)> onAction;
@@ -51,14 +59,14 @@ public:
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
     {
-        m_Log << QStringLiteral("%1:%2").arg(m_Name).arg(pGameAction->getType());
+        m_log << QStringLiteral("%1:%2").arg(m_name).arg(pGameAction->getType());
         if (onAction)
             onAction(pGameAction);
     }
 
 private:
-    QString m_Name;
-    QStringList& m_Log;
+    QString m_name;
+    QStringList& m_log;
 };
 
 class TPublisher : public QObject
@@ -78,16 +86,19 @@ class TVirtualConsumer : public QObject
     Q_OBJECT
 
 public:
-    explicit TVirtualConsumer(QStringList& log) : m_Log(log) {}
+    explicit TVirtualConsumer(QStringList& log)
+        : m_log(log)
+    {
+    }
 
 public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
     {
-        m_Log << QStringLiteral("base:%1").arg(pGameAction->getType());
+        m_log << QStringLiteral("base:%1").arg(pGameAction->getType());
     }
 
 protected:
-    QStringList& m_Log;
+    QStringList& m_log;
 };
 
 class TOverridingConsumer : public TVirtualConsumer
@@ -100,7 +111,7 @@ public:
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) override
     {
-        m_Log << QStringLiteral("override:%1").arg(pGameAction->getType());
+        m_log << QStringLiteral("override:%1").arg(pGameAction->getType());
     }
 };
 
@@ -109,7 +120,8 @@ public Q_SLOTS:
 struct TRouterSide
 {
     TRouterSide(const QString& name, QStringList& log)
-        : first(std::make_shared<TSubscriber>(name + "1", log)), second(std::make_shared<TSubscriber>(name + "2", log))
+        : first(std::make_shared<TSubscriber>(name + "1", log))
+        , second(std::make_shared<TSubscriber>(name + "2", log))
     {
         router.connectGameActionHandler(first);
         router.connectGameActionHandler(second);
@@ -148,22 +160,24 @@ protected:
     {
         switch (which) {
         case ESide::Client:
-            return m_Client;
+            return m_client;
         case ESide::SessionA:
-            return m_SessionA;
+            return m_sessionA;
         case ESide::SessionB:
             break;
         }
-        return m_SessionB;
+        return m_sessionB;
     }
 
-    QStringList m_Log;
-    TRouterSide m_Client{"client", m_Log};
-    TRouterSide m_SessionA{"a", m_Log};
-    TRouterSide m_SessionB{"b", m_Log};
+    QStringList m_log;
+    TRouterSide m_client{"client", m_log};
+    TRouterSide m_sessionA{"a", m_log};
+    TRouterSide m_sessionB{"b", m_log};
 };
 
-class GameActionRouting : public TThreeRouters, public ::testing::WithParamInterface<TRoutingCase>
+class GameActionRouting
+    : public TThreeRouters
+    , public ::testing::WithParamInterface<TRoutingCase>
 {
 };
 
@@ -171,12 +185,12 @@ TEST_P(GameActionRouting, ReachesEachLinkedRoutersSubscribersOnceInOrder)
 {
     for (const auto& [link, session] : GetParam().linkSteps) {
         if (link)
-            marok::game::linkGameActionRouters(m_Client.internal(), side(session).internal());
+            marok::game::linkGameActionRouters(m_client.internal(), side(session).internal());
         else
-            marok::game::unlinkGameActionRouters(m_Client.internal(), side(session).internal());
+            marok::game::unlinkGameActionRouters(m_client.internal(), side(session).internal());
     }
     side(GetParam().publishingSide).publisher.publish(7);
-    EXPECT_EQ(m_Log, GetParam().expected);
+    EXPECT_EQ(m_log, GetParam().expected);
 }
 
 const QStringList CLIENT{"client1:7", "client2:7"};
@@ -185,27 +199,32 @@ const QStringList SESSION_B{"b1:7", "b2:7"};
 
 INSTANTIATE_TEST_SUITE_P(
     LinkedAndUnlinked, GameActionRouting,
-    ::testing::Values(
-        TRoutingCase{"ClientPublicationReachesTheClientThenTheLinkedSession", {{true, ESide::SessionA}}, ESide::Client,
-                     CLIENT + SESSION_A},
-        TRoutingCase{"SessionPublicationReachesTheSessionThenTheClient", {{true, ESide::SessionA}}, ESide::SessionA,
-                     SESSION_A + CLIENT},
-        TRoutingCase{"WithoutLinkOnlyTheClientsSubscribers", {}, ESide::Client, CLIENT},
-        TRoutingCase{"WithoutLinkOnlyTheSessionsSubscribers", {}, ESide::SessionA, SESSION_A},
-        TRoutingCase{"RelinkedClientReachesTheNewSessionOnly",
-                     {{true, ESide::SessionA}, {false, ESide::SessionA}, {true, ESide::SessionB}},
-                     ESide::Client,
-                     CLIENT + SESSION_B},
-        TRoutingCase{"OldSessionAfterRelinkReachesOnlyItself",
-                     {{true, ESide::SessionA}, {false, ESide::SessionA}, {true, ESide::SessionB}},
-                     ESide::SessionA,
-                     SESSION_A},
-        TRoutingCase{"LinkingTwiceDeliversOnce", {{true, ESide::SessionA}, {true, ESide::SessionA}}, ESide::Client,
-                     CLIENT + SESSION_A},
-        TRoutingCase{"ThreeRoutersAreVisitedDepthFirstOnceEach",
-                     {{true, ESide::SessionA}, {true, ESide::SessionB}},
-                     ESide::SessionA,
-                     SESSION_A + CLIENT + SESSION_B}),
+    ::testing::Values(TRoutingCase{"ClientPublicationReachesTheClientThenTheLinkedSession",
+                                   {{true, ESide::SessionA}},
+                                   ESide::Client,
+                                   CLIENT + SESSION_A},
+                      TRoutingCase{"SessionPublicationReachesTheSessionThenTheClient",
+                                   {{true, ESide::SessionA}},
+                                   ESide::SessionA,
+                                   SESSION_A + CLIENT},
+                      TRoutingCase{"WithoutLinkOnlyTheClientsSubscribers", {}, ESide::Client, CLIENT},
+                      TRoutingCase{"WithoutLinkOnlyTheSessionsSubscribers", {}, ESide::SessionA, SESSION_A},
+                      TRoutingCase{"RelinkedClientReachesTheNewSessionOnly",
+                                   {{true, ESide::SessionA}, {false, ESide::SessionA}, {true, ESide::SessionB}},
+                                   ESide::Client,
+                                   CLIENT + SESSION_B},
+                      TRoutingCase{"OldSessionAfterRelinkReachesOnlyItself",
+                                   {{true, ESide::SessionA}, {false, ESide::SessionA}, {true, ESide::SessionB}},
+                                   ESide::SessionA,
+                                   SESSION_A},
+                      TRoutingCase{"LinkingTwiceDeliversOnce",
+                                   {{true, ESide::SessionA}, {true, ESide::SessionA}},
+                                   ESide::Client,
+                                   CLIENT + SESSION_A},
+                      TRoutingCase{"ThreeRoutersAreVisitedDepthFirstOnceEach",
+                                   {{true, ESide::SessionA}, {true, ESide::SessionB}},
+                                   ESide::SessionA,
+                                   SESSION_A + CLIENT + SESSION_B}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(GameActionRouter, OuterSlotAndInternalSlotStartTheSamePublication)
@@ -270,8 +289,9 @@ void PrintTo(const TThrowingCase& throwingCase, std::ostream* pStream)
     *pStream << throwingCase.name;
 }
 
-class GameActionRoutingWithAThrowingSubscriber : public TThreeRouters,
-                                                 public ::testing::WithParamInterface<TThrowingCase>
+class GameActionRoutingWithAThrowingSubscriber
+    : public TThreeRouters
+    , public ::testing::WithParamInterface<TThrowingCase>
 {
 };
 
@@ -279,9 +299,9 @@ class GameActionRoutingWithAThrowingSubscriber : public TThreeRouters,
 // subscriber threw stops its part of the publication; a router that handed it on goes on.
 TEST_P(GameActionRoutingWithAThrowingSubscriber, StopsOnlyThatRoutersPartAndLogsTheAction)
 {
-    marok::game::linkGameActionRouters(m_Client.internal(), m_SessionA.internal());
+    marok::game::linkGameActionRouters(m_client.internal(), m_sessionA.internal());
     const TThrowingCase& throwingCase = GetParam();
-    for (TRouterSide* pSide : {&m_Client, &m_SessionA}) {
+    for (TRouterSide* pSide : {&m_client, &m_sessionA}) {
         for (TSubscriber* pSubscriber : {pSide->first.get(), pSide->second.get()}) {
             if (pSubscriber->objectName() == throwingCase.thrower)
                 pSubscriber->onAction = [&throwingCase](const std::shared_ptr<IGameAction>&) { throwingCase.raise(); };
@@ -291,21 +311,26 @@ TEST_P(GameActionRoutingWithAThrowingSubscriber, StopsOnlyThatRoutersPartAndLogs
 
     EXPECT_NO_THROW(side(throwingCase.publishingSide).publisher.publish(7));
 
-    EXPECT_EQ(m_Log, throwingCase.expected);
+    EXPECT_EQ(m_log, throwingCase.expected);
     EXPECT_EQ(capture.messages(QtCriticalMsg, "marok.game.router"), QStringList({throwingCase.expectedLog}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, GameActionRoutingWithAThrowingSubscriber,
-    ::testing::Values(
-        TThrowingCase{"PublishingRoutersSubscriber", "client1", [] { throw std::runtime_error("no target"); },
-                      ESide::Client, {"client1:7"}, "Subscriber of game action 7 failed: no target"},
-        TThrowingCase{"LinkedRoutersSubscriber", "a1", [] { throw std::runtime_error("no target"); }, ESide::Client,
-                      CLIENT + QStringList({"a1:7"}), "Subscriber of game action 7 failed: no target"},
-        TThrowingCase{"LastSubscriberOfTheLinkedRouter", "client2", [] { throw std::logic_error("closed"); },
-                      ESide::SessionA, SESSION_A + CLIENT, "Subscriber of game action 7 failed: closed"},
-        TThrowingCase{"SomethingElseThanAnException", "a2", [] { throw 42; }, ESide::SessionA, SESSION_A,
-                      "Subscriber of game action 7 failed with an unknown exception"}),
+    ::testing::Values(TThrowingCase{"PublishingRoutersSubscriber",
+                                    "client1",
+                                    [] { throw std::runtime_error("no target"); },
+                                    ESide::Client,
+                                    {"client1:7"},
+                                    "Subscriber of game action 7 failed: no target"},
+                      TThrowingCase{"LinkedRoutersSubscriber", "a1", [] { throw std::runtime_error("no target"); },
+                                    ESide::Client, CLIENT + QStringList({"a1:7"}),
+                                    "Subscriber of game action 7 failed: no target"},
+                      TThrowingCase{"LastSubscriberOfTheLinkedRouter", "client2",
+                                    [] { throw std::logic_error("closed"); }, ESide::SessionA, SESSION_A + CLIENT,
+                                    "Subscriber of game action 7 failed: closed"},
+                      TThrowingCase{"SomethingElseThanAnException", "a2", [] { throw 42; }, ESide::SessionA, SESSION_A,
+                                    "Subscriber of game action 7 failed with an unknown exception"}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST(GameActionRouter, AFailedPublicationLeavesTheRoutersWorking)

@@ -38,10 +38,10 @@ using marok::test::TWiredSession;
 namespace {
 
 // The receivers of the session's router, in the order of their connections.
-const QStringList RECEIVERS = {"creatures", "player",     "generic",     "container",    "worldMap",  "useWith",
-                               "chat",      "vip",        "playerTrade", "store",        "prey",      "battleList",
-                               "dailyReward", "questLog", "quickLoot",   "exivaOptions", "market",    "exaltation",
-                               "skillWheel", "queue",     "gatherAll"};
+const QStringList RECEIVERS = {"creatures",   "player",   "generic",     "container",    "worldMap", "useWith",
+                               "chat",        "vip",      "playerTrade", "store",        "prey",     "battleList",
+                               "dailyReward", "questLog", "quickLoot",   "exivaOptions", "market",   "exaltation",
+                               "skillWheel",  "queue",    "gatherAll"};
 
 using TAction = std::shared_ptr<marok::input::IGameAction>;
 
@@ -54,11 +54,14 @@ struct TPublisher
 };
 MAROK_PRINT_CASE_AS(TPublisher, testCase.name)
 
-#define MAROK_PUBLISHER(Name, Getter, Receiver)                                                     \
-    TPublisher                                                                                      \
-    {                                                                                               \
-        Name, [](TWiredSession& session, const TAction& pAction) { Q_EMIT session.Getter()->publishGameAction(pAction); }, \
-            Receiver                                                                                \
+#define MAROK_PUBLISHER(Name, Getter, Receiver)                                                                        \
+    TPublisher                                                                                                         \
+    {                                                                                                                  \
+        Name,                                                                                                          \
+            [](TWiredSession& session, const TAction& pAction) {                                                       \
+                Q_EMIT session.Getter()->publishGameAction(pAction);                                                   \
+            },                                                                                                         \
+            Receiver                                                                                                   \
     }
 
 // Every publisher the session connects, in the order of its connections.
@@ -114,7 +117,9 @@ protected:
     TGameSessionServices m_services;
 };
 
-class EverySessionPublisher : public SessionActions, public ::testing::WithParamInterface<TPublisher>
+class EverySessionPublisher
+    : public SessionActions
+    , public ::testing::WithParamInterface<TPublisher>
 {
 };
 
@@ -187,8 +192,8 @@ TEST_F(SessionActions, AnActionNoReceiverHandlesIsDroppedWithoutAnError)
     TGameSessionServices services;
     auto pSession = std::make_shared<TWiredSession>(services, marok::test::TWiredSessionOptions{});
     pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-    EXPECT_NO_THROW(pSession->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionSimple>(999999)));
+    EXPECT_NO_THROW(
+        pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(999999)));
 }
 
 }  // namespace

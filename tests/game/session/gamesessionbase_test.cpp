@@ -35,7 +35,6 @@ using marok::game::TGameSessionMetaInfo;
 using marok::game::TSessiondumpGameSessionMetaInfo;
 using marok::test::TGameSessionDouble;
 
-
 // The session's enums keep the protocol's numbers, so a value read from the wire converts as is.
 namespace wire = marok::protobuf::protocol;
 template <typename TSession, typename TWire>
@@ -43,20 +42,23 @@ constexpr bool sameNumber(TSession sessionValue, TWire wireValue)
 {
     return static_cast<int>(sessionValue) == static_cast<int>(wireValue);
 }
-static_assert(sameNumber(marok::game::WorldTypeOpenPvP, wire::OPEN_PVP) && sameNumber(marok::game::WorldTypeOptionalPvp, wire::OPTIONAL_PVP)
+static_assert(sameNumber(marok::game::WorldTypeOpenPvP, wire::OPEN_PVP)
+              && sameNumber(marok::game::WorldTypeOptionalPvp, wire::OPTIONAL_PVP)
               && sameNumber(marok::game::WorldTypeHardcorePvP, wire::HARDCORE_PVP)
               && sameNumber(marok::game::WorldTypeRetroOpenPvP, wire::RETRO_OPEN_PVP)
               && sameNumber(marok::game::WorldTypeRetroHardcorePvP, wire::RETRO_HARDCORE_PVP));
 static_assert(sameNumber(marok::game::WorldTournamentTypeNone, wire::NO_TOURNAMENT_WORLD)
               && sameNumber(marok::game::WorldTournamentTypeRegular, wire::TOURNAMENT_REGULAR)
               && sameNumber(marok::game::WorldTournamentTypeRestrictedStore, wire::TOURNAMENT_RESTRICTED_STORE));
-static_assert(sameNumber(marok::game::SessionEndInformationConfirmQuitGame, wire::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME)
-              && sameNumber(marok::game::SessionEndInformationOfflineTraining, wire::SESSION_END_INFORMATION_OFFLINE_TRAINING)
-              && sameNumber(marok::game::SessionEndInformationTakeover, wire::SESSION_END_INFORMATION_TAKEOVER)
-              && sameNumber(marok::game::SessionEndInformationCharacterDeadTimeout, wire::SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT)
-              && sameNumber(marok::game::SessionEndInformationCharacterTrade, wire::SESSION_END_INFORMATION_CHARACTER_TRADE)
-              && sameNumber(marok::game::SessionEndInformationOther, wire::SESSION_END_INFORMATION_OTHER)
-              && sameNumber(marok::game::SessionEndInformationRejectQuitGame, wire::SESSION_END_INFORMATION_REJECTQUITGAME));
+static_assert(
+    sameNumber(marok::game::SessionEndInformationConfirmQuitGame, wire::SESSION_END_INFORMATION_CONFIRM_QUIT_GAME)
+    && sameNumber(marok::game::SessionEndInformationOfflineTraining, wire::SESSION_END_INFORMATION_OFFLINE_TRAINING)
+    && sameNumber(marok::game::SessionEndInformationTakeover, wire::SESSION_END_INFORMATION_TAKEOVER)
+    && sameNumber(marok::game::SessionEndInformationCharacterDeadTimeout,
+                  wire::SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT)
+    && sameNumber(marok::game::SessionEndInformationCharacterTrade, wire::SESSION_END_INFORMATION_CHARACTER_TRADE)
+    && sameNumber(marok::game::SessionEndInformationOther, wire::SESSION_END_INFORMATION_OTHER)
+    && sameNumber(marok::game::SessionEndInformationRejectQuitGame, wire::SESSION_END_INFORMATION_REJECTQUITGAME));
 
 namespace {
 
@@ -79,8 +81,8 @@ std::shared_ptr<TGameSessionMetaInfo> metaInfo(quint64 serverLag = 0)
 class GameSessionBase : public ::testing::Test
 {
 protected:
-    marok::test::TGameSessionServices m_Services;
-    std::shared_ptr<TGameSessionDouble> m_pSession = std::make_shared<TGameSessionDouble>(m_Services);
+    marok::test::TGameSessionServices m_services;
+    std::shared_ptr<TGameSessionDouble> m_pSession = std::make_shared<TGameSessionDouble>(m_services);
 };
 
 // Controllers and QML connect to the session's signals by name; the interface declares these,
@@ -97,25 +99,26 @@ TEST(GameSessionInterface, DeclaresItsSignalsInOrderAndOneSlot)
         else if (method.methodType() == QMetaMethod::Slot)
             slotSignatures << QString::fromLatin1(method.methodSignature());
     }
-    EXPECT_EQ(signalNames,
-              QStringList({"playerCreatureAddedToCreatureStorage", "loginRampUpFinished", "connected", "disconnected",
-                           "connectionError", "gameLoginSuccessful", "worldEntered", "deadMessage",
-                           "sessionEndInformation", "worldTypeSet", "worldTournamentTypeSet",
-                           "gameLoginChallengeMessage", "gameLoginErrorMessage", "gameLoginAdviceMessage",
-                           "gameLoginWaitMessage", "pingTimeout", "pingTimeoutRecovered",
-                           "showCharacterSelectionDialog", "startTargetSelection"}));
+    EXPECT_EQ(
+        signalNames,
+        QStringList({"playerCreatureAddedToCreatureStorage", "loginRampUpFinished", "connected", "disconnected",
+                     "connectionError", "gameLoginSuccessful", "worldEntered", "deadMessage", "sessionEndInformation",
+                     "worldTypeSet", "worldTournamentTypeSet", "gameLoginChallengeMessage", "gameLoginErrorMessage",
+                     "gameLoginAdviceMessage", "gameLoginWaitMessage", "pingTimeout", "pingTimeoutRecovered",
+                     "showCharacterSelectionDialog", "startTargetSelection"}));
     ASSERT_EQ(slotSignatures.size(), 1);
-    EXPECT_TRUE(slotSignatures.first().startsWith("onPrepareNextFrameToRender(")) << slotSignatures.first().toStdString();
+    EXPECT_TRUE(slotSignatures.first().startsWith("onPrepareNextFrameToRender("))
+        << slotSignatures.first().toStdString();
 }
 
 TEST_F(GameSessionBase, KeepsTheClientWideServices)
 {
-    EXPECT_EQ(m_pSession->getAppearancesManager(), m_Services.pAppearancesManager);
-    EXPECT_EQ(m_pSession->getAppearanceInstanceFactory(), m_Services.pAppearanceInstanceFactory);
-    EXPECT_EQ(m_pSession->getClockService(), m_Services.pClock);
-    EXPECT_EQ(m_pSession->getItemPriceStorage(), m_Services.pItemPriceStorage);
-    EXPECT_EQ(m_pSession->getKeyboardShortcutHandler(), m_Services.pKeyboardShortcutHandler);
-    EXPECT_EQ(m_pSession->getSpellInfoStorage(), m_Services.pSpellInfoStorage.get());
+    EXPECT_EQ(m_pSession->getAppearancesManager(), m_services.pAppearancesManager);
+    EXPECT_EQ(m_pSession->getAppearanceInstanceFactory(), m_services.pAppearanceInstanceFactory);
+    EXPECT_EQ(m_pSession->getClockService(), m_services.pClock);
+    EXPECT_EQ(m_pSession->getItemPriceStorage(), m_services.pItemPriceStorage);
+    EXPECT_EQ(m_pSession->getKeyboardShortcutHandler(), m_services.pKeyboardShortcutHandler);
+    EXPECT_EQ(m_pSession->getSpellInfoStorage(), m_services.pSpellInfoStorage.get());
 }
 
 TEST_F(GameSessionBase, BuildsTheSevenConstructorComponentsAndNothingElse)
@@ -160,7 +163,7 @@ TEST_F(GameSessionBase, StartsWithTheValuesKnownBeforeAnyServerData)
 
 TEST_F(GameSessionBase, CurrentTimestampIsTheSessionClocks)
 {
-    m_Services.pClock->setMilliseconds(1234567890123);
+    m_services.pClock->setMilliseconds(1234567890123);
     EXPECT_EQ(m_pSession->getCurrentTimestamp(), 1234567890123);
 }
 
@@ -177,7 +180,7 @@ TEST_F(GameSessionBase, InitializeMakesTheQueueFromTheConfiguredLag)
     // Without lag the queue dispatches inside the enqueueing call; with lag only from its timer.
     for (const quint64 lag : {quint64(0), quint64(20)}) {
         SCOPED_TRACE(lag);
-        auto pSession = std::make_shared<TGameSessionDouble>(m_Services);
+        auto pSession = std::make_shared<TGameSessionDouble>(m_services);
         pSession->initialize(metaInfo(lag));
         const auto pQueue = pSession->getProtocolMessageQueue();
         ASSERT_NE(pQueue, nullptr);
@@ -225,10 +228,10 @@ TEST_F(GameSessionBase, ConnectingTheQueueBeforeInitializeIsAnError)
 {
     struct TEarlyConnection : TGameSessionDouble
     {
-        using TGameSessionDouble::TGameSessionDouble;
         using TGameSessionDouble::connectProtocolMessageQueue;
+        using TGameSessionDouble::TGameSessionDouble;
     };
-    TEarlyConnection session(m_Services);
+    TEarlyConnection session(m_services);
     EXPECT_THROW(session.connectProtocolMessageQueue(), std::logic_error);
 }
 

@@ -44,14 +44,30 @@ const std::vector<std::pair<QString, QStringList>> BASE_ROWS = {
       "CreatureSpeed", "CreatureSkull", "CreatureParty", "InspectionState", "CreatureUnpass", "CreatureMarks",
       "CreatureData", "CreatureLight", "ClearTarget"}},
     {"vip",
-     {"BuddyData=handleBuddyData", "BuddyStatusChange=handleBuddyStatusChange",
-      "BuddyGroupData=handleBuddyGroupData"}},
+     {"BuddyData=handleBuddyData", "BuddyStatusChange=handleBuddyStatusChange", "BuddyGroupData=handleBuddyGroupData"}},
     {"unjustifiedPoints", {"UnjustifiedPoints=handleUnjustifiedPoints", "PvpSituations=handlePvpSituations"}},
     {"player",
-     {"PlayerDataBasic", "PlayerDataCurrent", "PlayerSkills", "PlayerState", "CreatureSpeed", "SnapBack", "Stop",
-      "SetTactics", "Outfit", "ConfigureBossPodium", "SpellDelay", "SpellGroupDelay", "MultiUseDelay", "Blessings",
-      "SwitchPreset", "LoginSuccess", "ResourceBalance", "HirelingNameChange", "PlayerDataTournament",
-      "TournamentInformation", "PassiveAbilityData"}},
+     {"PlayerDataBasic",
+      "PlayerDataCurrent",
+      "PlayerSkills",
+      "PlayerState",
+      "CreatureSpeed",
+      "SnapBack",
+      "Stop",
+      "SetTactics",
+      "Outfit",
+      "ConfigureBossPodium",
+      "SpellDelay",
+      "SpellGroupDelay",
+      "MultiUseDelay",
+      "Blessings",
+      "SwitchPreset",
+      "LoginSuccess",
+      "ResourceBalance",
+      "HirelingNameChange",
+      "PlayerDataTournament",
+      "TournamentInformation",
+      "PassiveAbilityData"}},
     {"game", {"LoginSuccess", "SessionEndInformation", "SessionDumpStart", "InspectionList", "SpellDataModification"}},
     {"container",
      {"SetInventory", "DeleteInventory", "PlayerInventory", "Container", "CloseContainer", "ChangeInContainer",
@@ -80,11 +96,25 @@ const std::vector<std::pair<QString, QStringList>> BASE_ROWS = {
      {"RestingAreaState", "OpenRewardWall", "CloseRewardWall", "ResourceBalance", "DailyRewardBasic",
       "DailyRewardHistory", "DailyRewardCollectionState", "ShowMessageDialog"}},
     {"cyclopedia",
-     {"KillTracking", "ImpactTracking", "MarketStatistics", "ItemLooted", "ItemWasted", "MonsterCyclopedia",
-      "MonsterCyclopediaMonsters", "MonsterCyclopediaRace", "MonsterCyclopediaNewDetails",
-      "MonsterCyclopediaBonusEffects", "CyclopediaMapData=handleCyclopediaMapMessage", "CyclopediaCharacterInfo",
-      "ResourceBalance", "Dead", "CyclopediaStaticHouseData", "CyclopediaCurrentHouseData",
-      "CyclopediaHouseActionResult=handleCyclopediaHouseActionResulMessage", "LoginSuccess", "PartyHuntAnalyser",
+     {"KillTracking",
+      "ImpactTracking",
+      "MarketStatistics",
+      "ItemLooted",
+      "ItemWasted",
+      "MonsterCyclopedia",
+      "MonsterCyclopediaMonsters",
+      "MonsterCyclopediaRace",
+      "MonsterCyclopediaNewDetails",
+      "MonsterCyclopediaBonusEffects",
+      "CyclopediaMapData=handleCyclopediaMapMessage",
+      "CyclopediaCharacterInfo",
+      "ResourceBalance",
+      "Dead",
+      "CyclopediaStaticHouseData",
+      "CyclopediaCurrentHouseData",
+      "CyclopediaHouseActionResult=handleCyclopediaHouseActionResulMessage",
+      "LoginSuccess",
+      "PartyHuntAnalyser",
       "XpChanged"}},
     {"bestiaryTracker", {"BestiaryTracker"}},
     {"quickLoot", {"UpdateLootContainers"}},
@@ -193,7 +223,9 @@ protected:
     TGameSessionServices m_services;
 };
 
-class DispatchEveryServerMessage : public DispatchSession, public ::testing::WithParamInterface<TServerMessageType>
+class DispatchEveryServerMessage
+    : public DispatchSession
+    , public ::testing::WithParamInterface<TServerMessageType>
 {
 };
 
@@ -273,9 +305,9 @@ TEST_F(DispatchSession, MessagesWithoutRowsReachNobody)
     const auto pSession = makeSession(true);
     // A playback has no login, network-quality or world-entry receivers: those are the live
     // session's rows.
-    for (const std::string name : {"CreatureType", "Wait", "LoginChallenge", "LoginError", "LoginWait", "LoginAdvice",
-                                   "ReadyForSecondaryConnection", "PendingStateEntered", "Ping", "PingBack",
-                                   "WorldEntered"}) {
+    for (const std::string name :
+         {"CreatureType", "Wait", "LoginChallenge", "LoginError", "LoginWait", "LoginAdvice",
+          "ReadyForSecondaryConnection", "PendingStateEntered", "Ping", "PingBack", "WorldEntered"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(deliver(*pSession, name), QStringList());
     }

@@ -5,6 +5,7 @@
 #include "chat/textstorage.h"
 #include "config/characterconfigurationmanager.h"
 #include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
@@ -13,17 +14,16 @@
 #include "cyclopedia/progressstorage.h"
 #include "effects/effectstorage.h"
 #include "game/cooldownstorage.h"
-#include "sound/soundstorage.h"
-#include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapstorage.h"
-#include "creatures/creaturestorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "main/messagecapture.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "sound/objectsoundcontroller.h"
 #include "sound/soundcontroller.h"
+#include "sound/soundstorage.h"
+#include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmaprenderprovider.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <gtest/gtest.h>
@@ -50,22 +50,22 @@ class TRecordingFrameComponent : public ::shared::INextFrameUpdatable
 {
 public:
     TRecordingFrameComponent(int component, std::vector<TFrameRecord>& records, bool throws = false)
-        : m_Component(component)
-        , m_Records(records)
-        , m_Throws(throws)
+        : m_component(component)
+        , m_records(records)
+        , m_throws(throws)
     {
     }
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override
     {
-        m_Records.push_back({m_Component, NextFramePredictedTimestamp});
-        if (m_Throws)
+        m_records.push_back({m_component, NextFramePredictedTimestamp});
+        if (m_throws)
             throw std::runtime_error("unhandled enum value");
     }
 
 private:
-    int m_Component;
-    std::vector<TFrameRecord>& m_Records;
-    bool m_Throws;
+    int m_component;
+    std::vector<TFrameRecord>& m_records;
+    bool m_throws;
 };
 
 // Twelve recording components; the one numbered `throwing` (1-based, 0 for none) throws.
@@ -143,12 +143,12 @@ TEST_F(SessionFrame, TheUpdaterAdvancesTheSessionsStoragesInTheFramesOrder)
     const auto pSession = makeSession();
     const auto pManager = pSession->getCharacterConfigurationManager();
     const std::vector<::shared::INextFrameUpdatable*> expected = {
-        pSession->getWorldMapStorage().get(),         pSession->effectStorage().get(),
-        pSession->getTextStorage().get(),             pSession->getCooldownStorage().get(),
-        pSession->getAmbientLightStorage().get(),     pManager->getItemTrackingStorage().get(),
-        pManager->getGainWasteStorage().get(),        pManager->getImpactStorage().get(),
-        pManager->getDamageInputStorage().get(),      pManager->getProgressStorage().get(),
-        pManager->getHuntingSessionStorage().get(),   pSession->soundStorage().get()};
+        pSession->getWorldMapStorage().get(),       pSession->effectStorage().get(),
+        pSession->getTextStorage().get(),           pSession->getCooldownStorage().get(),
+        pSession->getAmbientLightStorage().get(),   pManager->getItemTrackingStorage().get(),
+        pManager->getGainWasteStorage().get(),      pManager->getImpactStorage().get(),
+        pManager->getDamageInputStorage().get(),    pManager->getProgressStorage().get(),
+        pManager->getHuntingSessionStorage().get(), pSession->soundStorage().get()};
     const auto& components = pSession->nextFrameUpdater()->getComponents();
     for (std::size_t index = 0; index < expected.size(); ++index) {
         SCOPED_TRACE(index);
@@ -162,7 +162,8 @@ TEST_F(SessionFrame, WithoutAPlayerTheFramesStillCountAdvanceAndRender)
     const auto pSession = makeSession();
     std::vector<TFrameRecord> records;
     pSession->setNextFrameUpdater(recordingUpdater(records));
-    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(), &marok::renderer::TWorldMapCamera::cameraViewportChanged);
+    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(),
+                           &marok::renderer::TWorldMapCamera::cameraViewportChanged);
 
     pSession->onPrepareNextFrameToRender(1000);
     pSession->onPrepareNextFrameToRender(1016);
@@ -181,7 +182,8 @@ TEST_F(SessionFrame, APlayerStandingStillMovesTheCameraOnlyOnce)
 {
     const auto pSession = makeSession();
     const auto pPlayer = addPlayer(*pSession, TWorldMapCoordinate(100, 200, 7));
-    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(), &marok::renderer::TWorldMapCamera::cameraViewportChanged);
+    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(),
+                           &marok::renderer::TWorldMapCamera::cameraViewportChanged);
 
     for (int frame = 0; frame < 5; ++frame)
         pSession->onPrepareNextFrameToRender(1000 + 16 * frame);
@@ -202,7 +204,8 @@ TEST_F(SessionFrame, AWalkingPlayerMovesTheCameraEveryFrameUntilTheStepEnds)
     const auto pPlayer = addPlayer(*pSession, TWorldMapCoordinate(100, 200, 7));
     pSession->onPrepareNextFrameToRender(0);
     pPlayer->startWalk(TWorldMapCoordinate(101, 200, 7), 0, 320);
-    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(), &marok::renderer::TWorldMapCamera::cameraViewportChanged);
+    QSignalSpy cameraMoved(pSession->getWorldMapCamera().get(),
+                           &marok::renderer::TWorldMapCamera::cameraViewportChanged);
 
     pSession->onPrepareNextFrameToRender(160);
     EXPECT_EQ(pSession->getWorldMapCamera()->getTopLeftSubfieldCoordinate().x, (100 - 7) * 32 + 16);
@@ -253,8 +256,8 @@ TEST_F(SessionFrame, TheObjectSoundsAreCountedOnlyWithASoundController)
 {
     for (const bool withSoundController : {false, true}) {
         SCOPED_TRACE(withSoundController ? "with a sound controller" : "without a sound controller");
-        m_services.pSoundController =
-            withSoundController ? std::make_shared<marok::sound::TSoundController>() : nullptr;
+        m_services.pSoundController = withSoundController ? std::make_shared<marok::sound::TSoundController>()
+                                                          : nullptr;
         const auto pSession = makeSession();
 
         pSession->onPrepareNextFrameToRender(1000);

@@ -59,8 +59,8 @@ TEST_F(SessionProviders, RenderProvidersAndGameActionHandlersAreTheSameWithAndWi
 {
     for (const bool withSoundController : {false, true}) {
         SCOPED_TRACE(withSoundController ? "with a sound controller" : "without a sound controller");
-        m_services.pSoundController =
-            withSoundController ? std::make_shared<marok::sound::TSoundController>() : nullptr;
+        m_services.pSoundController = withSoundController ? std::make_shared<marok::sound::TSoundController>()
+                                                          : nullptr;
         const auto pSession = makeSession();
         const TWiredSession& s = *pSession;
         const auto pManager = s.getCharacterConfigurationManager();

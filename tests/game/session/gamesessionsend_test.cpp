@@ -87,11 +87,16 @@ struct TSender
 };
 MAROK_PRINT_CASE_AS(TSender, testCase.name)
 
-#define MAROK_SENDER(Getter, Signal, Message, Movement)                                             \
-    TSender                                                                                         \
-    {                                                                                               \
-        #Getter "_" #Signal, [](TWiredSession& session) { Q_EMIT session.Getter()->Signal(pb::GameclientMessage##Message()); }, \
-            pb::GameclientMessage##Message::kExtensionFieldNumber, "GameclientMessage" #Message, Movement \
+#define MAROK_SENDER(Getter, Signal, Message, Movement)                                                                         \
+    TSender                                                                                                                     \
+    {                                                                                                                           \
+#Getter "_" #Signal,                                                                                                    \
+            [](TWiredSession                                                                                                    \
+               & session) { Q_EMIT session.Getter()->Signal(pb::GameclientMessage##Message()); },                               \
+                                                                                               pb::GameclientMessage##Message:: \
+                                                                                                   kExtensionFieldNumber,       \
+                                                                                               "GameclientMessage" #Message,    \
+                                                                                               Movement                         \
     }
 #define MAROK_MOVE(Signal, Message) MAROK_SENDER(getPlayerProtocolMessageHandler, Signal, Message, true)
 #define MAROK_SEND(Getter, Signal, Message) MAROK_SENDER(Getter, Signal, Message, false)
@@ -269,7 +274,7 @@ std::vector<TSender> senders()
 // The queue's send slots that only the live session's own handlers feed (login, entering the
 // world, pings): no component of the base sends through them.
 const QSet<QString> LIVE_ONLY_SLOTS = {"sendLogin", "sendSecondaryLogin", "sendEnterWorld", "sendConnectionPingBack",
-                                       "sendPing", "sendPingBack"};
+                                       "sendPing",  "sendPingBack"};
 
 // What the queue hands on while one sender emits once.
 std::vector<marok::protobuf::TGameclientMessagePointer> emittedEnvelopes(TWiredSession& session, const TSender& sender)
@@ -277,10 +282,9 @@ std::vector<marok::protobuf::TGameclientMessagePointer> emittedEnvelopes(TWiredS
     std::vector<marok::protobuf::TGameclientMessagePointer> envelopes;
     const auto pQueue = session.getProtocolMessageQueue();
     QObject context;
-    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &context,
-                     [&envelopes](const marok::protobuf::TGameclientMessagePointer& pEnvelope) {
-                         envelopes.push_back(pEnvelope);
-                     });
+    QObject::connect(
+        pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &context,
+        [&envelopes](const marok::protobuf::TGameclientMessagePointer& pEnvelope) { envelopes.push_back(pEnvelope); });
     sender.emitOnce(session);
     return envelopes;
 }
@@ -340,7 +344,7 @@ protected:
     {
         auto pSession = std::make_shared<TWiredSession>(m_services, marok::test::TWiredSessionOptions{live, false});
         pSession->initialize(live ? std::shared_ptr<marok::game::TGameSessionMetaInfo>(
-                                        std::make_shared<marok::game::TGameserverGameSessionMetaInfo>())
+                                 std::make_shared<marok::game::TGameserverGameSessionMetaInfo>())
                                   : std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         return pSession;
     }
@@ -348,7 +352,9 @@ protected:
     TGameSessionServices m_services;
 };
 
-class EverySessionSender : public SessionSend, public ::testing::WithParamInterface<TSender>
+class EverySessionSender
+    : public SessionSend
+    , public ::testing::WithParamInterface<TSender>
 {
 };
 
@@ -424,11 +430,10 @@ TEST_F(SessionSend, TheSkillWheelsGridRequestLeavesAsOneCharacterInfoRequest)
     const auto pSession = makeSession(true);
     std::vector<marok::protobuf::TGameclientMessagePointer> envelopes;
     QObject context;
-    QObject::connect(pSession->getProtocolMessageQueue().get(),
-                     &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &context,
-                     [&envelopes](const marok::protobuf::TGameclientMessagePointer& pEnvelope) {
-                         envelopes.push_back(pEnvelope);
-                     });
+    QObject::connect(
+        pSession->getProtocolMessageQueue().get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
+        &context,
+        [&envelopes](const marok::protobuf::TGameclientMessagePointer& pEnvelope) { envelopes.push_back(pEnvelope); });
     pb::GameclientMessageOpenCyclopediaCharacterInfo request;
     request.set_character_id(4711);
 
@@ -436,10 +441,9 @@ TEST_F(SessionSend, TheSkillWheelsGridRequestLeavesAsOneCharacterInfoRequest)
 
     ASSERT_EQ(envelopes.size(), 1u);
     EXPECT_EQ(int(envelopes.front()->type()), pb::GameclientMessageOpenCyclopediaCharacterInfo::kExtensionFieldNumber);
-    EXPECT_EQ(envelopes.front()
-                  ->GetExtension(pb::GameclientMessageOpenCyclopediaCharacterInfo::extension)
-                  .character_id(),
-              4711u);
+    EXPECT_EQ(
+        envelopes.front()->GetExtension(pb::GameclientMessageOpenCyclopediaCharacterInfo::extension).character_id(),
+        4711u);
 }
 
 // The generic handler's wish to show the character selection becomes the session's signal.

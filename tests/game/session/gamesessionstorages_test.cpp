@@ -537,13 +537,12 @@ TEST_F(SessionBuilding, StoragesStartInTheStatesTheTablesFix)
     EXPECT_TRUE(pExiva->getGuildWhitelist().empty());
 
     const auto pForge = pSession->getExaltationStorage();
-    EXPECT_EQ(std::vector<int>({pForge->getDustPerSliver(), pForge->getSliversPerConversion(),
-                                pForge->getSliversPerCore(), pForge->getDustLimitCostBase(),
-                                pForge->getCurrentDustLimit(), pForge->getMaximumDustLimit(),
-                                pForge->getFusionDustCost(), pForge->getTransferDustCost(),
-                                pForge->getFusionSuccessChance(), pForge->getFusionSuccessChanceBonus(),
-                                pForge->getImprovedTierLoss()}),
-              std::vector<int>({20, 3, 50, 75, 100, 225, 100, 100, 50, 15, 50}));
+    EXPECT_EQ(
+        std::vector<int>({pForge->getDustPerSliver(), pForge->getSliversPerConversion(), pForge->getSliversPerCore(),
+                          pForge->getDustLimitCostBase(), pForge->getCurrentDustLimit(), pForge->getMaximumDustLimit(),
+                          pForge->getFusionDustCost(), pForge->getTransferDustCost(), pForge->getFusionSuccessChance(),
+                          pForge->getFusionSuccessChanceBonus(), pForge->getImprovedTierLoss()}),
+        std::vector<int>({20, 3, 50, 75, 100, 225, 100, 100, 50, 15, 50}));
     EXPECT_TRUE(pForge->getGoldCosts().empty());
     EXPECT_TRUE(pForge->getFusionGroups().empty());
     EXPECT_TRUE(pForge->getTransferGroups().empty());
@@ -593,11 +592,12 @@ TEST_F(SessionBuilding, ThePlayerCreaturesArrivalReachesTheSessionFirstThenTheSt
 
     Q_EMIT pSession->getCreatureStorage()->playerAdded(pPlayer);
 
-    EXPECT_EQ(receiverLog(), QStringList({"session.onPlayerCreatureAddedToCreatureStorage",
-                                          "textStorage.onPlayerCreatureAddedToGameSession",
-                                          "cyclopediaMapStorage.onPlayerCreatureAddedToGameSession",
-                                          "chat.onPlayerCreatureAddedToCreatureStorage",
-                                          "chatChannelStorage.onPlayerCreatureAddedToCreatureStorage"}));
+    EXPECT_EQ(
+        receiverLog(),
+        QStringList({"session.onPlayerCreatureAddedToCreatureStorage", "textStorage.onPlayerCreatureAddedToGameSession",
+                     "cyclopediaMapStorage.onPlayerCreatureAddedToGameSession",
+                     "chat.onPlayerCreatureAddedToCreatureStorage",
+                     "chatChannelStorage.onPlayerCreatureAddedToCreatureStorage"}));
     EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getTextStorage()->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerCreature().lock(), pPlayer);
@@ -650,11 +650,10 @@ TEST_F(SessionBuilding, TheAnalysersObjectNameRequestsLeaveThroughTheContainerHa
 {
     const auto pSession = makeSession();
     std::vector<marok::protobuf::protocol::GameclientMessageGetObjectInfo> sent;
-    QObject::connect(pSession->getContainerProtocolMessageHandler().get(),
-                     &marok::container::TContainerProtocolMessageHandler::sendGetObjectInfoMessage, pSession.get(),
-                     [&sent](const marok::protobuf::protocol::GameclientMessageGetObjectInfo& message) {
-                         sent.push_back(message);
-                     });
+    QObject::connect(
+        pSession->getContainerProtocolMessageHandler().get(),
+        &marok::container::TContainerProtocolMessageHandler::sendGetObjectInfoMessage, pSession.get(),
+        [&sent](const marok::protobuf::protocol::GameclientMessageGetObjectInfo& message) { sent.push_back(message); });
     marok::appearances::TObjectAppearanceInstanceTypeID potion;
     potion.typeId = 2874;
     potion.kind = marok::appearances::TObjectAppearanceInstanceTypeID::Liquid;

@@ -63,16 +63,19 @@ inline QStringList& receiverLog()
 }
 
 // Records the operation and nothing else: a receiver's own work cannot cut a delivery short.
-#define MAROK_RECORD(Label, Operation, Message)                                                    \
-    void Operation(const marok::protobuf::protocol::Message&) override                             \
-    {                                                                                              \
-        receiverLog() << QStringLiteral(Label "." #Operation);                                     \
+#define MAROK_RECORD(Label, Operation, Message)                                                                        \
+    void Operation(const marok::protobuf::protocol::Message&) override                                                 \
+    {                                                                                                                  \
+        receiverLog() << QStringLiteral(Label "." #Operation);                                                         \
     }
 
 class TRecordingCreature : public marok::creatures::TCreatureProtocolMessageHandler
 {
 public:
-    TRecordingCreature() : marok::creatures::TCreatureProtocolMessageHandler({}, {}, {}, {}) {}
+    TRecordingCreature()
+        : marok::creatures::TCreatureProtocolMessageHandler({}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("creature", handleMoveCreatureMessage, GameserverMessageMoveCreature)
     MAROK_RECORD("creature", handleLoginSuccessMessage, GameserverMessageLoginSuccess)
     MAROK_RECORD("creature", handleSessionDumpStartMessage, GameserverMessageSessionDumpStart)
@@ -93,7 +96,10 @@ public:
 class TRecordingWorldmap : public marok::worldmap::TWorldmapProtocolMessageHandler
 {
 public:
-    TRecordingWorldmap() : marok::worldmap::TWorldmapProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {}) {}
+    TRecordingWorldmap()
+        : marok::worldmap::TWorldmapProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("worldmap", handleCreateOnMapMessage, GameserverMessageCreateOnMap)
     MAROK_RECORD("worldmap", handleChangeOnMapMessage, GameserverMessageChangeOnMap)
     MAROK_RECORD("worldmap", handleDeleteOnMapMessage, GameserverMessageDeleteOnMap)
@@ -112,7 +118,10 @@ public:
 class TRecordingEffect : public marok::effects::TEffectProtocolMessageHandler
 {
 public:
-    TRecordingEffect() : marok::effects::TEffectProtocolMessageHandler({}, {}, {}, {}, {}) {}
+    TRecordingEffect()
+        : marok::effects::TEffectProtocolMessageHandler({}, {}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("effect", handleGraphicalEffectsMessage, GameserverMessageGraphicalEffects)
     MAROK_RECORD("effect", handleRemoveGraphicalEffectMessage, GameserverMessageRemoveGraphicalEffect)
 };
@@ -120,7 +129,10 @@ public:
 class TRecordingChat : public marok::chat::TChatProtocolMessageHandler
 {
 public:
-    TRecordingChat() : marok::chat::TChatProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {}) {}
+    TRecordingChat()
+        : marok::chat::TChatProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("chat", handleTalkMessage, GameserverMessageTalk)
     MAROK_RECORD("chat", handleMessageMessage, GameserverMessageMessage)
     MAROK_RECORD("chat", handleOpenChannelMessage, GameserverMessageOpenChannel)
@@ -139,7 +151,10 @@ public:
 class TRecordingPlayer : public marok::game::TPlayerProtocolMessageHandler
 {
 public:
-    TRecordingPlayer() : marok::game::TPlayerProtocolMessageHandler({}, {}, {}, {}, {}, {}) {}
+    TRecordingPlayer()
+        : marok::game::TPlayerProtocolMessageHandler({}, {}, {}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("player", handlePlayerDataBasicMessage, GameserverMessagePlayerDataBasic)
     MAROK_RECORD("player", handlePlayerDataCurrentMessage, GameserverMessagePlayerDataCurrent)
     MAROK_RECORD("player", handlePlayerSkillsMessage, GameserverMessagePlayerSkills)
@@ -167,7 +182,10 @@ public:
 class TRecordingGame : public marok::game::TGameProtocolMessageHandler
 {
 public:
-    TRecordingGame() : marok::game::TGameProtocolMessageHandler({}, {}, {}, {}) {}
+    TRecordingGame()
+        : marok::game::TGameProtocolMessageHandler({}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("game", handleLoginSuccessMessage, GameserverMessageLoginSuccess)
     MAROK_RECORD("game", handleSessionEndInformationMessage, GameserverMessageSessionEndInformation)
     MAROK_RECORD("game", handleSessionDumpStartMessage, GameserverMessageSessionDumpStart)
@@ -181,14 +199,20 @@ public:
 class TRecordingSound : public marok::sound::TSoundProtocolMessageHandler
 {
 public:
-    TRecordingSound() : marok::sound::TSoundProtocolMessageHandler({}) {}
+    TRecordingSound()
+        : marok::sound::TSoundProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("sound", handleSoundTriggerMessage, GameserverMessageSoundTrigger)
 };
 
 class TRecordingMarket : public marok::market::TMarketProtocolMessageHandler
 {
 public:
-    TRecordingMarket() : marok::market::TMarketProtocolMessageHandler() {}
+    TRecordingMarket()
+        : marok::market::TMarketProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("market", handleMarketEnterMessage, GameserverMessageMarketEnter)
     MAROK_RECORD("market", handleMarketLeaveMessage, GameserverMessageMarketLeave)
     MAROK_RECORD("market", handleMarketDetailMessage, GameserverMessageMarketDetail)
@@ -199,7 +223,10 @@ public:
 class TRecordingNPCTrade : public marok::trade::TNPCTradeProtocolMessageHandler
 {
 public:
-    TRecordingNPCTrade() : marok::trade::TNPCTradeProtocolMessageHandler({}, {}, {}) {}
+    TRecordingNPCTrade()
+        : marok::trade::TNPCTradeProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("npcTrade", handleNPCOfferMessage, GameserverMessageNPCOffer)
     MAROK_RECORD("npcTrade", handlePlayerGoodsMessage, GameserverMessagePlayerGoods)
     MAROK_RECORD("npcTrade", handleResourceBalanceMessage, GameserverMessageResourceBalance)
@@ -210,7 +237,10 @@ public:
 class TRecordingPlayerTrade : public marok::trade::TPlayerTradeProtocolMessageHandler
 {
 public:
-    TRecordingPlayerTrade() : marok::trade::TPlayerTradeProtocolMessageHandler({}, {}, {}) {}
+    TRecordingPlayerTrade()
+        : marok::trade::TPlayerTradeProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("playerTrade", handleOwnOfferMessage, GameserverMessageOwnOffer)
     MAROK_RECORD("playerTrade", handleCounterOfferMessage, GameserverMessageCounterOffer)
     MAROK_RECORD("playerTrade", handleCloseTradeMessage, GameserverMessageCloseTrade)
@@ -219,7 +249,10 @@ public:
 class TRecordingVip : public marok::creatures::TVipProtocolMessageHandler
 {
 public:
-    TRecordingVip() : marok::creatures::TVipProtocolMessageHandler({}) {}
+    TRecordingVip()
+        : marok::creatures::TVipProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("vip", handleBuddyData, GameserverMessageBuddyData)
     MAROK_RECORD("vip", handleBuddyStatusChange, GameserverMessageBuddyStatusChange)
     MAROK_RECORD("vip", handleBuddyGroupData, GameserverMessageBuddyGroupData)
@@ -228,7 +261,10 @@ public:
 class TRecordingQuestLog : public marok::questlog::TQuestLogProtocolMessageHandler
 {
 public:
-    TRecordingQuestLog() : marok::questlog::TQuestLogProtocolMessageHandler({}, {}) {}
+    TRecordingQuestLog()
+        : marok::questlog::TQuestLogProtocolMessageHandler({}, {})
+    {
+    }
     MAROK_RECORD("questLog", handleQuestLogMessage, GameserverMessageQuestLog)
     MAROK_RECORD("questLog", handleQuestLineMessage, GameserverMessageQuestLine)
     MAROK_RECORD("questLog", handleTrackedQuestflagsMessage, GameserverMessageTrackQuestflags)
@@ -237,21 +273,30 @@ public:
 class TRecordingFriends : public marok::friends::TFriendsProtocolMessageHandler
 {
 public:
-    TRecordingFriends() : marok::friends::TFriendsProtocolMessageHandler({}) {}
+    TRecordingFriends()
+        : marok::friends::TFriendsProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("friends", handleFriendSystemDataMessage, GameserverMessageFriendSystemData)
 };
 
 class TRecordingServerModalDialog : public marok::game::TServerModalDialogProtocolMessageHandler
 {
 public:
-    TRecordingServerModalDialog() : marok::game::TServerModalDialogProtocolMessageHandler() {}
+    TRecordingServerModalDialog()
+        : marok::game::TServerModalDialogProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("serverModalDialog", handleShowModalDialogMessage, GameserverMessageShowModalDialog)
 };
 
 class TRecordingRuleViolation : public marok::reporting::TRuleViolationProtocolMessageHandler
 {
 public:
-    TRecordingRuleViolation() : marok::reporting::TRuleViolationProtocolMessageHandler({}) {}
+    TRecordingRuleViolation()
+        : marok::reporting::TRuleViolationProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("ruleViolation", handleMessageMessage, GameserverMessageMessage)
     MAROK_RECORD("ruleViolation", handleTextForReportMessage, GameserverMessageTextForReport)
 };
@@ -259,7 +304,10 @@ public:
 class TRecordingEditText : public marok::game::TEditTextProtocolMessageHandler
 {
 public:
-    TRecordingEditText() : marok::game::TEditTextProtocolMessageHandler({}, {}) {}
+    TRecordingEditText()
+        : marok::game::TEditTextProtocolMessageHandler({}, {})
+    {
+    }
     MAROK_RECORD("editText", handleEditTextMessage, GameserverMessageEditText)
     MAROK_RECORD("editText", handleEditListMessage, GameserverMessageEditList)
     MAROK_RECORD("editText", handleEditGuildMessageMessage, GameserverMessageEditGuildMessage)
@@ -268,7 +316,10 @@ public:
 class TRecordingUnjustifiedPoints : public marok::creatures::TUnjustifiedPointsProtocolMessageHandler
 {
 public:
-    TRecordingUnjustifiedPoints() : marok::creatures::TUnjustifiedPointsProtocolMessageHandler({}) {}
+    TRecordingUnjustifiedPoints()
+        : marok::creatures::TUnjustifiedPointsProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("unjustifiedPoints", handleUnjustifiedPoints, GameserverMessageUnjustifiedPoints)
     MAROK_RECORD("unjustifiedPoints", handlePvpSituations, GameserverMessagePvpSituations)
 };
@@ -276,7 +327,10 @@ public:
 class TRecordingStore : public marok::store::TStoreProtocolMessageHandler
 {
 public:
-    TRecordingStore() : marok::store::TStoreProtocolMessageHandler({}, {}) {}
+    TRecordingStore()
+        : marok::store::TStoreProtocolMessageHandler({}, {})
+    {
+    }
     MAROK_RECORD("store", handleLoginSuccessMessage, GameserverMessageLoginSuccess)
     MAROK_RECORD("store", handleStoreCategoriesMessage, GameserverMessageStoreCategories)
     MAROK_RECORD("store", handleStoreOffersMessage, GameserverMessageStoreOffers)
@@ -295,7 +349,10 @@ public:
 class TRecordingNews : public marok::news::TNewsProtocolMessageHandler
 {
 public:
-    TRecordingNews() : marok::news::TNewsProtocolMessageHandler() {}
+    TRecordingNews()
+        : marok::news::TNewsProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("news", handleLoginSuccessMessage, GameserverMessageLoginSuccess)
     MAROK_RECORD("news", handleShowGameNewsMessage, GameserverMessageShowGameNews)
 };
@@ -303,7 +360,10 @@ public:
 class TRecordingPremium : public marok::game::TPremiumProtocolMessageHandler
 {
 public:
-    TRecordingPremium() : marok::game::TPremiumProtocolMessageHandler() {}
+    TRecordingPremium()
+        : marok::game::TPremiumProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("premium", handlePlayerDataBasicMessage, GameserverMessagePlayerDataBasic)
     MAROK_RECORD("premium", handlePremiumTriggerMessage, GameserverMessagePremiumTrigger)
 };
@@ -311,14 +371,20 @@ public:
 class TRecordingTutorial : public marok::tutorial::TTutorialProtocolMessageHandler
 {
 public:
-    TRecordingTutorial() : marok::tutorial::TTutorialProtocolMessageHandler() {}
+    TRecordingTutorial()
+        : marok::tutorial::TTutorialProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("tutorial", handleTutorialHintMessage, GameserverMessageTutorialHint)
 };
 
 class TRecordingPrey : public marok::prey::TPreyProtocolMessageHandler
 {
 public:
-    TRecordingPrey() : marok::prey::TPreyProtocolMessageHandler({}, {}, {}) {}
+    TRecordingPrey()
+        : marok::prey::TPreyProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("prey", handlePreyTimeLeftMessage, GameserverMessagePreyTimeLeft)
     MAROK_RECORD("prey", handlePreyDataMessage, GameserverMessagePreyData)
     MAROK_RECORD("prey", handlePreyPricesMessage, GameserverMessagePreyPrices)
@@ -331,7 +397,10 @@ public:
 class TRecordingImbuing : public marok::imbuing::TImbuingProtocolMessageHandler
 {
 public:
-    TRecordingImbuing() : marok::imbuing::TImbuingProtocolMessageHandler({}, {}, {}, {}) {}
+    TRecordingImbuing()
+        : marok::imbuing::TImbuingProtocolMessageHandler({}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("imbuing", handleImbuingDialogRefreshMessage, GameserverMessageImbuingDialogRefresh)
     MAROK_RECORD("imbuing", handleShowMessageDialogMessage, GameserverMessageShowMessageDialog)
     MAROK_RECORD("imbuing", handleCloseImbuingDialogMessage, GameserverMessageCloseImbuingDialog)
@@ -342,14 +411,20 @@ public:
 class TRecordingBlessings : public marok::game::TBlessingsProtocolMessageHandler
 {
 public:
-    TRecordingBlessings() : marok::game::TBlessingsProtocolMessageHandler() {}
+    TRecordingBlessings()
+        : marok::game::TBlessingsProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("blessings", handleBlessingsDialogMessage, GameserverMessageBlessingsDialog)
 };
 
 class TRecordingDailyReward : public marok::dailyreward::TDailyRewardProtocolMessageHandler
 {
 public:
-    TRecordingDailyReward() : marok::dailyreward::TDailyRewardProtocolMessageHandler({}, {}, {}) {}
+    TRecordingDailyReward()
+        : marok::dailyreward::TDailyRewardProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("dailyReward", handleRestingAreaStateMessage, GameserverMessageRestingAreaState)
     MAROK_RECORD("dailyReward", handleOpenRewardWallMessage, GameserverMessageOpenRewardWall)
     MAROK_RECORD("dailyReward", handleCloseRewardWallMessage, GameserverMessageCloseRewardWall)
@@ -394,21 +469,30 @@ public:
 class TRecordingBestiaryTracker : public marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler
 {
 public:
-    TRecordingBestiaryTracker() : marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler({}) {}
+    TRecordingBestiaryTracker()
+        : marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("bestiaryTracker", handleBestiaryTrackerMessage, GameserverMessageBestiaryTracker)
 };
 
 class TRecordingQuickLoot : public marok::quickloot::TQuickLootProtocolMessageHandler
 {
 public:
-    TRecordingQuickLoot() : marok::quickloot::TQuickLootProtocolMessageHandler({}, {}, {}, {}) {}
+    TRecordingQuickLoot()
+        : marok::quickloot::TQuickLootProtocolMessageHandler({}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("quickLoot", handleUpdateLootContainersMessage, GameserverMessageUpdateLootContainers)
 };
 
 class TRecordingExivaOptions : public marok::exivaoptions::TExivaOptionsProtocolMessageHandler
 {
 public:
-    TRecordingExivaOptions() : marok::exivaoptions::TExivaOptionsProtocolMessageHandler({}) {}
+    TRecordingExivaOptions()
+        : marok::exivaoptions::TExivaOptionsProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("exivaOptions", handleExivaSuppressedMessage, GameserverMessageExivaSuppressed)
     MAROK_RECORD("exivaOptions", handleUpdateExivaOptionsMessage, GameserverMessageUpdateExivaOptions)
 };
@@ -416,14 +500,20 @@ public:
 class TRecordingScreenshot : public marok::screenshot::TScreenshotProtocolMessageHandler
 {
 public:
-    TRecordingScreenshot() : marok::screenshot::TScreenshotProtocolMessageHandler() {}
+    TRecordingScreenshot()
+        : marok::screenshot::TScreenshotProtocolMessageHandler()
+    {
+    }
     MAROK_RECORD("screenshot", handleScreenshotEventMessage, GameserverMessageScreenshotEvent)
 };
 
 class TRecordingTournament : public marok::tournament::TTournamentProtocolMessageHandler
 {
 public:
-    TRecordingTournament() : marok::tournament::TTournamentProtocolMessageHandler({}, {}, {}) {}
+    TRecordingTournament()
+        : marok::tournament::TTournamentProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("tournament", handleTournamentInformationMessage, GameserverMessageTournamentInformation)
     MAROK_RECORD("tournament", handleTournamentLeaderboardMessage, GameserverMessageTournamentLeaderboard)
     MAROK_RECORD("tournament", handleResourceBalanceMessage, GameserverMessageResourceBalance)
@@ -433,14 +523,20 @@ public:
 class TRecordingHighscores : public marok::highscores::THighscoresProtocolMessageHandler
 {
 public:
-    TRecordingHighscores() : marok::highscores::THighscoresProtocolMessageHandler({}) {}
+    TRecordingHighscores()
+        : marok::highscores::THighscoresProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("highscores", handleHighscoresMessage, GameserverMessageHighscores)
 };
 
 class TRecordingTeamFinder : public marok::teamfinder::TTeamFinderProtocolMessageHandler
 {
 public:
-    TRecordingTeamFinder() : marok::teamfinder::TTeamFinderProtocolMessageHandler({}) {}
+    TRecordingTeamFinder()
+        : marok::teamfinder::TTeamFinderProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("teamFinder", handleTeamFinderTeamLeaderMessage, GameserverMessageTeamFinderTeamLeader)
     MAROK_RECORD("teamFinder", handleTeamFinderTeamMemberMessage, GameserverMessageTeamFinderTeamMember)
 };
@@ -448,7 +544,10 @@ public:
 class TRecordingCharacterTrade : public marok::trade::TCharacterTradeProtocolMessageHandler
 {
 public:
-    TRecordingCharacterTrade() : marok::trade::TCharacterTradeProtocolMessageHandler({}) {}
+    TRecordingCharacterTrade()
+        : marok::trade::TCharacterTradeProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("characterTrade", handleCharacterTradeConfigurationMessage,
                  GameserverMessageCharacterTradeConfiguration)
 };
@@ -456,7 +555,10 @@ public:
 class TRecordingBossBestiary : public marok::bossbestiary::TBossBestiaryProtocolMessageHandler
 {
 public:
-    TRecordingBossBestiary() : marok::bossbestiary::TBossBestiaryProtocolMessageHandler({}, {}, {}) {}
+    TRecordingBossBestiary()
+        : marok::bossbestiary::TBossBestiaryProtocolMessageHandler({}, {}, {})
+    {
+    }
     MAROK_RECORD("bossBestiary", handleBossTrackingMessage, GameserverMessageBossTracking)
     MAROK_RECORD("bossBestiary", handleBosstiaryHighlightMessage, GameserverMessageBosstiaryHighlight)
     MAROK_RECORD("bossBestiary", handleBosstiaryStaticDataMessage, GameserverMessageBosstiaryStaticData)
@@ -468,7 +570,10 @@ public:
 class TRecordingExaltation : public marok::exaltation::TExaltationProtocolMessageHandler
 {
 public:
-    TRecordingExaltation() : marok::exaltation::TExaltationProtocolMessageHandler({}) {}
+    TRecordingExaltation()
+        : marok::exaltation::TExaltationProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("exaltation", handleResourceBalanceMessage, GameserverMessageResourceBalance)
     MAROK_RECORD("exaltation", handleExaltationBaseDataMessage, GameserverMessageExaltationBaseData)
     MAROK_RECORD("exaltation", handleCloseExaltationDialogMessage, GameserverMessageCloseExaltationDialog)
@@ -481,7 +586,10 @@ public:
 class TRecordingSkillWheel : public marok::skillwheel::TSkillWheelProtocolMessageHandler
 {
 public:
-    TRecordingSkillWheel() : marok::skillwheel::TSkillWheelProtocolMessageHandler({}) {}
+    TRecordingSkillWheel()
+        : marok::skillwheel::TSkillWheelProtocolMessageHandler({})
+    {
+    }
     MAROK_RECORD("skillWheel", handleSkillGridMessage, GameserverMessageSkillGrid)
     MAROK_RECORD("skillWheel", handleResourceBalanceMessage, GameserverMessageResourceBalance)
 };
@@ -489,14 +597,20 @@ public:
 class TRecordingMinimap : public marok::minimap::TMinimapProtocolMessageHandler
 {
 public:
-    TRecordingMinimap() : marok::minimap::TMinimapProtocolMessageHandler({}, {}) {}
+    TRecordingMinimap()
+        : marok::minimap::TMinimapProtocolMessageHandler({}, {})
+    {
+    }
     MAROK_RECORD("minimap", handleCyclopediaMapDataMessage, GameserverMessageCyclopediaMapData)
 };
 
 class TRecordingContainer : public marok::container::TContainerProtocolMessageHandler
 {
 public:
-    TRecordingContainer() : marok::container::TContainerProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}) {}
+    TRecordingContainer()
+        : marok::container::TContainerProtocolMessageHandler({}, {}, {}, {}, {}, {}, {})
+    {
+    }
     MAROK_RECORD("container", handleSetInventoryMessage, GameserverMessageSetInventory)
     MAROK_RECORD("container", handleDeleteInventoryMessage, GameserverMessageDeleteInventory)
     MAROK_RECORD("container", handlePlayerInventoryMessage, GameserverMessagePlayerInventory)
@@ -516,7 +630,10 @@ public:
 class TRecordingTextStorage : public marok::chat::TTextStorage
 {
 public:
-    TRecordingTextStorage() : TTextStorage({}, 0, 0) {}
+    TRecordingTextStorage()
+        : TTextStorage({}, 0, 0)
+    {
+    }
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<marok::creatures::TCreature> pPlayer) override
     {
         receiverLog() << QStringLiteral("textStorage.onPlayerCreatureAddedToGameSession");
@@ -537,7 +654,10 @@ public:
 class TRecordingChatChannelStorage : public marok::chat::TChatChannelStorage
 {
 public:
-    TRecordingChatChannelStorage() : TChatChannelStorage(0, {}) {}
+    TRecordingChatChannelStorage()
+        : TChatChannelStorage(0, {})
+    {
+    }
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer) override
     {
         receiverLog() << QStringLiteral("chatChannelStorage.onPlayerCreatureAddedToCreatureStorage");
@@ -557,9 +677,8 @@ public:
     {
         // The base's own receiver of the first player data announces itself with this signal.
         if (m_recordReceivers)
-            QObject::connect(this, &IGameSession::loginRampUpFinished, this, [] {
-                receiverLog() << QStringLiteral("session.onMessageAtEndOfLoginRampUpReceived");
-            });
+            QObject::connect(this, &IGameSession::loginRampUpFinished, this,
+                             [] { receiverLog() << QStringLiteral("session.onMessageAtEndOfLoginRampUpReceived"); });
         QObject::connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, this, [this] {
             if (m_recordReceivers)
                 receiverLog() << QStringLiteral("session.onPlayerCreatureAddedToCreatureStorage");
@@ -593,12 +712,12 @@ public:
         return m_pVipProtocolMessageHandler;
     }
     std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
-        getUnjustifiedPointsProtocolMessageHandler() const
+    getUnjustifiedPointsProtocolMessageHandler() const
     {
         return m_pUnjustifiedPointsProtocolMessageHandler;
     }
-    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>
-        getExivaOptionsProtocolMessageHandler() const
+    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler()
+        const
     {
         return m_pExivaOptionsProtocolMessageHandler;
     }

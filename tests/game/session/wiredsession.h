@@ -43,15 +43,15 @@ inline QStringList& actionLog()
     return log;
 }
 
-#define MAROK_RECORDING_ACTION_RECEIVER(Twin, Namespace, Base, Label)                             \
-    class Twin : public Namespace::Base                                                             \
-    {                                                                                               \
-    public:                                                                                         \
-        using Namespace::Base::Base;                                                                \
-        void handleGameAction(std::shared_ptr<marok::input::IGameAction>) override                  \
-        {                                                                                           \
-            actionLog() << QStringLiteral(Label);                                                   \
-        }                                                                                           \
+#define MAROK_RECORDING_ACTION_RECEIVER(Twin, Namespace, Base, Label)                                                  \
+    class Twin : public Namespace::Base                                                                                \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using Namespace::Base::Base;                                                                                   \
+        void handleGameAction(std::shared_ptr<marok::input::IGameAction>) override                                     \
+        {                                                                                                              \
+            actionLog() << QStringLiteral(Label);                                                                      \
+        }                                                                                                              \
     };
 
 MAROK_RECORDING_ACTION_RECEIVER(TRecordingCreaturesActions, marok::creatures, TCreaturesGameActionHandler, "creatures")
@@ -71,8 +71,7 @@ MAROK_RECORDING_ACTION_RECEIVER(TRecordingBattleListActions, marok::creatures, T
 MAROK_RECORDING_ACTION_RECEIVER(TRecordingDailyRewardActions, marok::dailyreward, TDailyRewardGameActionHandler,
                                 "dailyReward")
 MAROK_RECORDING_ACTION_RECEIVER(TRecordingQuestLogActions, marok::questlog, TQuestLogGameActionHandler, "questLog")
-MAROK_RECORDING_ACTION_RECEIVER(TRecordingQuickLootActions, marok::quickloot, TQuickLootGameActionHandler,
-                                "quickLoot")
+MAROK_RECORDING_ACTION_RECEIVER(TRecordingQuickLootActions, marok::quickloot, TQuickLootGameActionHandler, "quickLoot")
 MAROK_RECORDING_ACTION_RECEIVER(TRecordingExivaOptionsActions, marok::exivaoptions, TExivaOptionsGameActionHandler,
                                 "exivaOptions")
 MAROK_RECORDING_ACTION_RECEIVER(TRecordingMarketActions, marok::market, TMarketGameActionHandler, "market")
@@ -98,27 +97,27 @@ class TWiredSession : public TGameSessionDouble
 public:
     TWiredSession(const TGameSessionServices& services, TWiredSessionOptions options)
         : TGameSessionDouble(services)
-        , m_Options(options)
+        , m_options(options)
     {
     }
 
     void initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override
     {
-        if (!m_Options.live && !m_Options.recordActions) {
+        if (!m_options.live && !m_options.recordActions) {
             TGameSessionDouble::initialize(pMetaInfo);
             return;
         }
         TGameSessionBase::initialize(pMetaInfo);
-        if (m_Options.recordActions)
+        if (m_options.recordActions)
             m_pProtocolMessageQueue = std::make_shared<TRecordingQueue>();
         createStorages(pMetaInfo);
         createProtocolMessageHandlers();
-        if (!m_Options.live)
+        if (!m_options.live)
             connectProtocolMessageQueue();
         createRenderProviders();
         createSoundProviders();
         createGameActionHandlers();
-        if (m_Options.live)
+        if (m_options.live)
             connectProtocolMessageQueue();
         connectGameActionRouter();
     }
@@ -127,7 +126,7 @@ public:
     void connectProtocolMessageQueue() override
     {
         TGameSessionDouble::connectProtocolMessageQueue();
-        if (m_Options.live)
+        if (m_options.live)
             connectClientMessageSenders();
     }
 
@@ -235,19 +234,20 @@ protected:
     void createGameActionHandlers() override
     {
         TGameSessionDouble::createGameActionHandlers();
-        if (m_Options.recordActions)
+        if (m_options.recordActions)
             installRecordingReceivers();
     }
 
 private:
     void installRecordingReceivers()
     {
-        m_pCreaturesGameActionHandler = std::make_shared<TRecordingCreaturesActions>(nullptr, nullptr, nullptr, nullptr);
+        m_pCreaturesGameActionHandler = std::make_shared<TRecordingCreaturesActions>(nullptr, nullptr, nullptr,
+                                                                                     nullptr);
         m_pPlayerGameActionHandler = std::make_shared<TRecordingPlayerActions>(nullptr, nullptr);
-        m_pGenericGameActionHandler =
-            std::make_shared<TRecordingGenericActions>(nullptr, nullptr, nullptr, nullptr, nullptr);
-        m_pContainerGameActionHandler =
-            std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr, nullptr);
+        m_pGenericGameActionHandler = std::make_shared<TRecordingGenericActions>(nullptr, nullptr, nullptr, nullptr,
+                                                                                 nullptr);
+        m_pContainerGameActionHandler = std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr,
+                                                                                     nullptr);
         m_pWorldMapGameActionHandler = std::make_shared<TRecordingWorldMapActions>();
         m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>();
         m_pChatGameActionHandler = std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr);
@@ -267,7 +267,7 @@ private:
         m_pGatherAllGameActionHandler = std::make_shared<TRecordingGatherAllActions>(nullptr);
     }
 
-    const TWiredSessionOptions m_Options;
+    const TWiredSessionOptions m_options;
 };
 
 }  // namespace marok::test

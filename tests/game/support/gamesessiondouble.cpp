@@ -21,7 +21,7 @@ namespace marok::test {
 
 TGameSessionServices::TGameSessionServices()
     : pFileSystemHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(
-          QDir(baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>()))
+        QDir(baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>()))
     , pAppearancesManager(std::make_shared<marok::appearances::TAppearancesManager>())
     , pAppearanceInstanceFactory(std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pAppearancesManager))
     , pClientOptions(std::make_shared<marok::config::TClientOptions>())
@@ -59,15 +59,15 @@ void TGameSessionDouble::initialize(const std::shared_ptr<marok::game::TGameSess
     connectGameActionRouter();
 }
 
-void TGameSessionDouble::start() {}
+void TGameSessionDouble::start() { }
 
-void TGameSessionDouble::stop() {}
+void TGameSessionDouble::stop() { }
 
-void TGameSessionDouble::processNetwork() {}
+void TGameSessionDouble::processNetwork() { }
 
 void TGameSessionDouble::prepareNextFrameHook()
 {
-    ++m_PrepareNextFrameHookCalls;
+    ++m_prepareNextFrameHookCalls;
 }
 
 void TGameSessionDouble::setExaltationStorage(std::shared_ptr<marok::exaltation::TExaltationStorage> pStorage)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/fakeclock.h"
 #include "game/gamesessionbase.h"
+#include "main/fakeclock.h"
 
 #include <QTemporaryDir>
 
@@ -62,10 +62,10 @@ public:
     void setWorldMapGameActionProvider(std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider);
     void setVipWidgetGameActionProvider(std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> pProvider);
 
-    int getPrepareNextFrameHookCalls() const { return m_PrepareNextFrameHookCalls; }
+    int getPrepareNextFrameHookCalls() const { return m_prepareNextFrameHookCalls; }
 
 private:
-    int m_PrepareNextFrameHookCalls = 0;
+    int m_prepareNextFrameHookCalls = 0;
 };
 
 }  // namespace marok::test

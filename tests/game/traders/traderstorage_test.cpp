@@ -32,7 +32,7 @@ TAppearanceType objectType(quint16 id, std::vector<TNpcTradeData> offers)
     TAppearanceType type;
     type.m_id = id;
     if (!offers.empty())
-        type.m_npcTradeData = std::make_shared<std::vector<TNpcTradeData>>(std::move(offers));
+        type.m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>(std::move(offers));
     return type;
 }
 
@@ -56,11 +56,13 @@ std::vector<TraderCase> traderCases()
         {"one type traded by several NPCs, first", {sharedGoods}, QStringLiteral("Ulla"), {3031, 3032}},
         {"one type traded by several NPCs, second", {sharedGoods}, QStringLiteral("Brom"), {3031}},
         {"an NPC that only sells gets no set",
-         {{objectType(100, {offer(QStringLiteral("Seller"), 0, 50)}), objectType(101, {offer(QStringLiteral("Seller"), 0, 9)})}},
+         {{objectType(100, {offer(QStringLiteral("Seller"), 0, 50)}),
+           objectType(101, {offer(QStringLiteral("Seller"), 0, 9)})}},
          QStringLiteral("Seller"),
          {}},
         {"a buy price of 0 leaves that type out",
-         {{objectType(100, {offer(QStringLiteral("Ulla"), 0, 50)}), objectType(101, {offer(QStringLiteral("Ulla"), 1)})}},
+         {{objectType(100, {offer(QStringLiteral("Ulla"), 0, 50)}),
+           objectType(101, {offer(QStringLiteral("Ulla"), 1)})}},
          QStringLiteral("Ulla"),
          {101}},
         {"a duplicate entry adds the id once",
@@ -85,7 +87,7 @@ std::vector<TraderCase> traderCases()
         {"a type with an empty offer list is skipped",
          {{[] {
              TAppearanceType type = objectType(500, {});
-             type.m_npcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
+             type.m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
              return type;
          }()}},
          QStringLiteral("Ulla"),

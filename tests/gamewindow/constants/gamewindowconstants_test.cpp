@@ -26,8 +26,8 @@ TEST(ContextMenuOrders, ObjectAndStash)
 {
     using marok::gamewindow::OBJECT_CONTEXT_MENU_ORDER;
     using marok::gamewindow::STASH_CONTEXT_MENU_ORDER;
-    EXPECT_EQ(OBJECT_CONTEXT_MENU_ORDER, (std::vector<int>{9, 11, 246, 3, 4, 26, 27, 28, 12, 20, 21, 1, 29, 22, 23, 144,
-                                                           275, 1, 253, 259, 260, 1, 271, 268, 269, 1, 153}));
+    EXPECT_EQ(OBJECT_CONTEXT_MENU_ORDER, (std::vector<int>{9,  11,  246, 3, 4,   26,  27,  28, 12,  20,  21,  1, 29, 22,
+                                                           23, 144, 275, 1, 253, 259, 260, 1,  271, 268, 269, 1, 153}));
     EXPECT_EQ(OBJECT_CONTEXT_MENU_ORDER.size(), 27u);
     EXPECT_EQ(STASH_CONTEXT_MENU_ORDER, (std::vector<int>{273, 1, 246, 1, 275, 1, 259, 260}));
 }

@@ -63,7 +63,11 @@ TRow makeRow(int id, const char* className, ECarrier carrier, std::function<std:
     }
     char name[128];
     std::snprintf(name, sizeof(name), "Id%03d_%s", id, className);
-    return TRow{name, id, carrier, std::type_index(typeid(T)), std::move(make),
+    return TRow{name,
+                id,
+                carrier,
+                std::type_index(typeid(T)),
+                std::move(make),
                 [](const IGameAction& action) { return typeid(action) == typeid(T); },
                 [check](const IGameAction& action) {
                     const T* pAction = dynamic_cast<const T*>(&action);
@@ -72,12 +76,13 @@ TRow makeRow(int id, const char* className, ECarrier carrier, std::function<std:
                 }};
 }
 
-#define ROW(ID, CLASS, CARRIER, ARGS, CHECKS)                                                                  \
-    makeRow<CLASS>(ID, #CLASS, ECarrier::CARRIER, [] { return std::shared_ptr<IGameAction>(std::make_shared<CLASS> ARGS); }, \
-                   [](const CLASS& a) {                                                                        \
-                       Q_UNUSED(a);                                                                            \
-                       CHECKS;                                                                                 \
-                   })
+#define ROW(ID, CLASS, CARRIER, ARGS, CHECKS)                                                                          \
+    makeRow<CLASS>(                                                                                                    \
+        ID, #CLASS, ECarrier::CARRIER, [] { return std::shared_ptr<IGameAction>(std::make_shared<CLASS> ARGS); },      \
+        [](const CLASS& a) {                                                                                           \
+            Q_UNUSED(a);                                                                                               \
+            CHECKS;                                                                                                    \
+        })
 
 TRow plain(int id, const char* use)
 {
@@ -102,9 +107,15 @@ constexpr quint32 V3 = 0x01020304u;
 class TTestSpriteIdentifier : public marok::sprites::ISpriteIdentifier
 {
 public:
-    explicit TTestSpriteIdentifier(int value) : m_value(value) {}
+    explicit TTestSpriteIdentifier(int value)
+        : m_value(value)
+    {
+    }
     int getType() const override { return 1; }
-    std::unique_ptr<ISpriteIdentifier> clone() const override { return std::make_unique<TTestSpriteIdentifier>(m_value); }
+    std::unique_ptr<ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TTestSpriteIdentifier>(m_value);
+    }
     bool equals(const ISpriteIdentifier& other) const override
     {
         return m_value == static_cast<const TTestSpriteIdentifier&>(other).m_value;
@@ -139,417 +150,407 @@ void checkLocationObject(const T& a)
 
 std::vector<TRow> rows()
 {
-    std::vector<TRow> result{
-        NO_PAYLOAD(1, TGameActionContextMenuSeparator, Constant),
-        NO_PAYLOAD(2, TGameActionContextMenu, Constant),
-        LOCATION_OBJECT(3, TGameActionUse),
-        ROW(4, TGameActionUseWith, Constant, (LOCATION, OBJECT), {
-            EXPECT_EQ(a.getSourceLocation(), LOCATION);
-            EXPECT_EQ(a.getSourceObject(), OBJECT);
-            EXPECT_EQ(a.getTargetLocation(), nullptr);
-            EXPECT_EQ(a.getTargetObject(), nullptr);
-        }),
-        ROW(5, TGameActionUseOnCreature, Constant, (LOCATION, OBJECT, -7), checkLocationObject(a);
-            EXPECT_EQ(a.getValue(), -7)),
-        LOCATION_OBJECT(6, TGameActionUseOnTarget),
-        LOCATION_OBJECT(7, TGameActionUseOnYourself),
-        ROW(8, TGameActionTryToEquip, Simple, (quint16(3031), 5), EXPECT_EQ(a.getObjectTypeId(), 3031);
-            EXPECT_EQ(a.getOptions(), 5)),
-        LOCATION_OBJECT(9, TGameActionLook),
-        ROW(10, TGameActionCreature, Family, (10, V1), EXPECT_EQ(a.getCreatureId(), V1); EXPECT_EQ(a.getId(), V1)),
-        ONE_CONTEXT(11, TGameActionInspectObject),
-        LOCATION_OBJECT(12, TGameActionQuickLoot),
-        LOCATION_OBJECT(20, TGameActionWrap),
-        LOCATION_OBJECT(21, TGameActionUnwrap),
-        LOCATION_OBJECT(22, TGameActionRotate),
-        LOCATION_OBJECT(23, TGameActionConfigureShowOffSocket),
-        ONE_VALUE(24, TGameActionTeleportToCoordinate, getCoordinate, FIELD),
-        ROW(25, TGameActionBrowseField, Constant, (LOCATION), EXPECT_EQ(a.getLocation(), LOCATION)),
-        LOCATION_OBJECT(26, TGameActionOpen),
-        LOCATION_OBJECT(27, TGameActionOpenInNewWindow),
-        ONE_CONTEXT(28, TGameActionOpenParentContainer),
-        ROW(29, TGameActionMoveUp, Constant, (LOCATION, OBJECT, 99), checkLocationObject(a); EXPECT_EQ(a.getCount(), 99)),
-        plain(30, "depot-search widget and container controllers"),
-        plain(31, "depot-search widget and container controllers"),
-        ONE_VALUE(32, TGameActionRequestSearchTypeInDepot, getObjectTypeId, V1),
-        ROW(39, TGameActionMoveObject, Constant, (LOCATION, OTHER, 42), {
-            EXPECT_EQ(a.getSource(), LOCATION);
-            EXPECT_EQ(a.getTarget(), OTHER);
-            EXPECT_EQ(a.getCount(), 42);
-            EXPECT_EQ(a.getExtra(), nullptr);
-            EXPECT_EQ(a.getExtraValue(), 0);
-        }),
-        ONE_CONTEXT(40, TGameActionShowConfirmMoveObjectToStashDialog),
-        ROW(41, TGameActionPlayerMovementIntent, Constant, (std::make_shared<TMovementIntentRotate>(quint8(3))), {
-            EXPECT_EQ(a.getIntentType(), Rotate);
-            EXPECT_TRUE(a.getIntent()->isEqual(TMovementIntentRotate(3)));
-        }),
-        NO_PAYLOAD(42, TGameActionGetChatChannelList, Constant),
-        ROW(44, TGameActionOpenMessageToChatChannel, Family, (TEXT), {
-            const auto pChannel = std::dynamic_pointer_cast<marok::chat::TMessageToChatChannelIdentifier>(a.getChannel());
-            ASSERT_NE(pChannel, nullptr);
-            EXPECT_EQ(pChannel->getPartnerName(), TEXT);
-        }),
-        NO_PAYLOAD(46, TGameActionCloseCurrentChatChannel, Simple),
-        NO_PAYLOAD(55, TGameActionToggleServerLogSubscriptionInCurrentChatChannel, Simple),
-        ROW(58, TGameActionCopyChatEntryToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(59, TGameActionCopyCreatureNameToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(60, TGameActionInvitePlayerToChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
-        ROW(61, TGameActionInvitePlayerToPrivateChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
-        ROW(62, TGameActionExcludePlayerFromChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
-        plain(63, "PressEnterInChat"),
-        NO_PAYLOAD(64, TGameActionMountPlayer, Simple),
-        NO_PAYLOAD(65, TGameActionUnmountPlayer, Simple),
-        NO_PAYLOAD(66, TGameActionToggleMounted, Constant),
-        ONE_VALUE(68, TGameActionQuitGame, isLogout, true),
-        ROW(69, TGameActionSetCurrentChatChannelInputText, Constant, (TEXT, true, false), {
-            EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_TRUE(a.isSendAutomatically());
-            EXPECT_FALSE(a.isSpell());
-        }),
-        ROW(70, TGameActionStartTalkingToNPC, Simple, (V1), EXPECT_EQ(a.getCreatureId(), V1); EXPECT_EQ(a.getId(), V1)),
-        ROW(72, TGameActionToggleWidget, Simple, (17, 3), EXPECT_EQ(a.getWidgetType(), 17);
-            EXPECT_EQ(a.getSidebarId(), 3); EXPECT_EQ(TGameActionToggleWidget(17).getSidebarId(), 255)),
-        ONE_VALUE(73, TGameActionOpenContainerInSpecificSidebar, getSidebarId, V1),
-        ONE_VALUE(74, TGameActionOpenSecondaryBattleListInSpecificSidebar, getSidebarId, V1),
-        ONE_VALUE(75, TGameActionMakeBattleListPrimary, getBattleListId, V1),
-        NO_PAYLOAD(77, TGameActionStartTargetSelection, Simple),
-        LOCATION_OBJECT(78, TGameActionTargetSelected),
-        plain(79, "target-selection controller"),
-        ONE_CONTEXT(80, TGameActionShowSplitStackDialog),
-        ONE_VALUE(81, TGameActionOpenOptionsMenuDialog, getPage, 1),
-        ONE_VALUE(82, TGameActionOpenPreyDialog, getPage, V1),
-        plain(85, "game-window controller"),
-        ROW(86, TGameActionShowDialogCreateMinimapMarker, Family, (FIELD), EXPECT_EQ(a.getCoordinate(), FIELD)),
-        ROW(87, TGameActionShowDialogEditMinimapMarker, Family, (marker()), {
-            EXPECT_EQ(a.getCoordinate(), FIELD);
-            EXPECT_EQ(a.getIcon(), 12);
-            EXPECT_EQ(a.getDescription(), TEXT);
-            EXPECT_EQ(a.getTime(), marker().time);
-            EXPECT_EQ(a.getEditedMarker().coordinate, TWorldMapCoordinate());
-            EXPECT_TRUE(a.getEditedMarker().description.isEmpty());
-            EXPECT_EQ(a.getEditedMarker().time.toSecsSinceEpoch(), 0);
-        }),
-        ROW(89, TGameActionDeleteMinimapMarker, Family, (FIELD), EXPECT_EQ(a.getCoordinate(), FIELD)),
-        plain(90, "MinimapFloorUp"),
-        plain(91, "MinimapFloorDown"),
-        plain(92, "MinimapZoomIn"),
-        plain(93, "MinimapZoomOut"),
-        plain(94, "MinimapScrollNorth"),
-        plain(95, "MinimapScrollEast"),
-        plain(96, "MinimapScrollSouth"),
-        plain(97, "MinimapScrollWest"),
-        plain(98, "MinimapCenter"),
-        ROW(99, TGameActionSetStatusLine, Constant, (TEXT, QColor(1, 2, 3)), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getColour(), QColor(1, 2, 3))),
-        NO_PAYLOAD(100, TGameActionClearOldestMessageFromMapwindow, Simple),
-        NO_PAYLOAD(101, TGameActionToggleCreatureHudsVisible, Simple),
-        ROW(102, TGameActionRequestOutfitsFromServer, Simple, (V1, V2, V3), EXPECT_EQ(a.getPurpose(), V1);
-            EXPECT_EQ(a.getFirstValue(), V2); EXPECT_EQ(a.getSecondValue(), V3)),
-        ROW(103, TGameActionSetPlayerOutfit, Constant, (TPlayerOutfit{130, V1, 3, 370, V2, true}), {
-            EXPECT_EQ(a.getOutfit().lookType, 130);
-            EXPECT_EQ(a.getOutfit().lookColours, V1);
-            EXPECT_EQ(a.getOutfit().addons, 3);
-            EXPECT_EQ(a.getOutfit().mountLookType, 370);
-            EXPECT_EQ(a.getOutfit().mountColours, V2);
-            EXPECT_TRUE(a.getOutfit().mounted);
-        }),
-        ROW(104, TGameActionSetHirelingOutfit, Simple, (V1, V2, V3), EXPECT_EQ(a.getHirelingId(), V1);
-            EXPECT_EQ(a.getLookType(), V2); EXPECT_EQ(a.getLookColours(), V3)),
-        ROW(105, TGameActionSetHirelingName, Simple, (TEXT, V1, V2), EXPECT_EQ(a.getName(), TEXT);
-            EXPECT_EQ(a.getHirelingId(), V1); EXPECT_EQ(a.getSex(), V2)),
-        ROW(106, TGameActionSetShowOffSocketConfiguration, Constant,
-            (FIELD, std::make_pair(quint16(0x8001), quint16(0x7002)), quint16(0x6003), V1, quint8(0xF4), quint16(0x5005),
-             V2, std::make_pair(quint8(0xE6), quint8(0x07))),
-            {
-                EXPECT_EQ(a.getCoordinate(), FIELD);
-                EXPECT_EQ(a.getObjectTypeId(), 0x8001);
-                EXPECT_EQ(a.getObjectData(), 0x7002);
-                EXPECT_EQ(a.getLookType(), 0x6003);
-                EXPECT_EQ(a.getLookColours(), V1);
-                EXPECT_EQ(a.getLookAddons(), 0xF4);
-                EXPECT_EQ(a.getMountLookType(), 0x5005);
-                EXPECT_EQ(a.getMountColours(), V2);
-                EXPECT_EQ(a.getDirection(), 0xE6);
-                EXPECT_EQ(a.getShowPlatform(), 0x07);
-            }),
-        NO_PAYLOAD(107, TGameActionDisplayNextChatChannelTab, Simple),
-        NO_PAYLOAD(108, TGameActionDisplayPreviousChatChannelTab, Simple),
-        plain(114, "party provider"),
-        ONE_VALUE(115, TGameActionSetSharedExperience, getEnabled, V1),
-        ROW(116, TGameActionSetCombatMode, Constant, (3), EXPECT_EQ(a.getMode(), 3)),
-        ROW(117, TGameActionSetPvPMode, Constant, (2), EXPECT_EQ(a.getMode(), 2)),
-        plain(119, "ToggleChaseOpponents"),
-        plain(120, "ToggleSecureMode"),
-        NO_PAYLOAD(122, TGameActionOpenAddVipDialog, Simple),
-        ROW(123, TGameActionAddNewVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(124, TGameActionRemoveVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(125, TGameActionOpenEditVipDialog, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(126, TGameActionRequestVipDataUpdate, Constant, (V1, TEXT, TEXT2, V2, V3, std::vector<quint32>(2, V3)), {
-            EXPECT_EQ(a.getPlayerId(), V1);
-            EXPECT_EQ(a.getName(), TEXT);
-            EXPECT_EQ(a.getDescription(), TEXT2);
-            EXPECT_EQ(a.getIcon(), V2);
-            EXPECT_EQ(a.getNotifyLogin(), V3);
-            EXPECT_EQ(a.getGroupIds(), std::vector<quint32>(2, V3));
-        }),
-        NO_PAYLOAD(127, TGameActionOpenAddVipGroupDialog, Simple),
-        ROW(128, TGameActionAddNewVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(129, TGameActionRemoveVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(130, TGameActionOpenEditVipGroupDialog, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(131, TGameActionRequestVipGroupUpdate, Constant, (V1, TEXT, V2), EXPECT_EQ(a.getGroupId(), V1);
-            EXPECT_EQ(a.getName(), TEXT); EXPECT_EQ(a.getOperation(), V2)),
-        NO_PAYLOAD(139, TGameActionSelectAllText, Simple),
-        NO_PAYLOAD(140, TGameActionRequestCopySelectedTextToClipboard, Simple),
-        ROW(141, TGameActionCopyTextToClipboard, Family, (141, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(142, TGameActionCopyTrustedTextToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(143, TGameActionRequestConformationForCopyingTextToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(144, TGameActionPlayerTradeItem, Constant, (LOCATION, OBJECT, 8), checkLocationObject(a);
-            EXPECT_EQ(a.getValue(), 8)),
-        NO_PAYLOAD(145, TGameActionChangeCharacter, Simple),
-        plain(146, "player-movement game-action handler"),
-        plain(147, "ShowQuestlog"),
-        ROW(148, TGameActionReportStatement, Family, (TEXT, V1, TEXT2), EXPECT_EQ(a.getCharacterName(), TEXT);
-            EXPECT_EQ(a.getStatementId(), V1); EXPECT_EQ(a.getText(), TEXT2)),
-        ROW(149, TGameActionReportCharacter, Family, (149, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
-        ROW(150, TGameActionReportCharacter, Family, (150, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
-        ROW(151, TGameActionReportHireling, Family, (151, V1, TEXT), EXPECT_EQ(a.getHirelingId(), V1);
-            EXPECT_EQ(a.getName(), TEXT)),
-        ROW(152, TGameActionReportCharacter, Family, (152, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
-        ROW(152, TGameActionReportText, Family, (TEXT, V1, TEXT2), EXPECT_EQ(a.getCharacterName(), TEXT);
-            EXPECT_EQ(a.getValue(), V1); EXPECT_EQ(a.getText(), TEXT2)),
-        LOCATION_OBJECT(153, TGameActionGetTextForReport),
-        plain(154, "ShowIgnorelist"),
-        plain(155, "ShowExivaOptions"),
-        ONE_VALUE(156, TGameActionThankYou, getStatementId, V1),
-        ROW(157, TGameActionAddTextMessage, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getColour(), QColor(TGameActionAddTextMessage::DEFAULT_MESSAGE_COLOUR))),
-        ROW(158, TGameActionAddTextMessage, Family, (158, TEXT, QColor(4, 5, 6)), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getColour(), QColor(4, 5, 6))),
-        NO_PAYLOAD(159, TGameActionAttackNextTarget, Simple),
-        NO_PAYLOAD(160, TGameActionAttackPreviousTarget, Simple),
-        ROW(161, TGameActionIgnoreName, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(162, TGameActionUnignoreName, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(163, TGameActionRecentlyTraded, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-        plain(164, "ToggleFPSLagIndicator"),
-        plain(165, "ToggleDailyRemainingTournamentPlaytimeIndicator"),
-        NO_PAYLOAD(167, TGameActionGetGuildMessage, Simple),
-        plain(168, "served by the chat game-action handler"),
-        plain(169, "served by the chat game-action handler"),
-        plain(170, "Bugreport"),
-        ONE_VALUE(171, TGameActionReportMapBug, getCoordinate, FIELD),
-        ROW(172, TGameActionReportTypo, Simple, (TEXT, TEXT2), EXPECT_EQ(a.getTypo(), TEXT); EXPECT_EQ(a.getComment(), TEXT2)),
-        ONE_VALUE(173, TGameActionOpenGetPremiumUrl, getSource, V1),
-        plain(174, "store and market dialogs: web page"),
-        plain(175, "about dialog: web page"),
-        plain(176, "game-window controller: start-screen link"),
-        plain(177, "game-window controller: start-screen link"),
-        plain(178, "game-window controller: start-screen link"),
-        plain(179, "options menu: web page"),
-        plain(180, "options menu: web page"),
-        ROW(181, TGameActionOpenSurveyUrl, Simple, (V1, TEXT), EXPECT_EQ(a.getSurveyId(), V1); EXPECT_EQ(a.getUrl(), TEXT)),
-        plain(182, "game-window controller: start-screen link"),
-        plain(183, "character selection: web page"),
-        plain(184, "game-window controller: start-screen link"),
-        plain(185, "game-window controller: start-screen link"),
-        plain(186, "tournament pages: web page"),
-        plain(187, "web page"),
-        ONE_VALUE(188, TGameActionOpenUrl, getUrl, TEXT),
-        ROW(189, TGameActionTryToSwitchHotkeySet, Simple, (TEXT, 0), EXPECT_EQ(a.getHotkeySetName(), TEXT);
-            EXPECT_EQ(a.getValue(), 0)),
-        plain(190, "NextHotkeyPreset"),
-        plain(191, "PreviousHotkeyPreset"),
-        plain(192, "StopPlayer"),
-        plain(193, "ToggleFullscreen"),
-        plain(194, "ShowLenshelp"),
-        ROW(195, TGameActionShowLenshelp, Constant, (TLenshelp{7, -8, 9}), EXPECT_EQ(a.getLenshelp().topic, 7);
-            EXPECT_EQ(a.getLenshelp().x, -8); EXPECT_EQ(a.getLenshelp().y, 9)),
-        plain(196, "map-window controller"),
-        ONE_VALUE(197, TGameActionShowTutorialHint, getHintId, V1),
-        ROW(198, TGameActionSmartClick, Constant, (std::make_shared<TGameActionSimple>(63)),
-            EXPECT_EQ(a.getAction()->getType(), 63)),
-        ROW(199, TGameActionSendChatMessageWithSpeechVolume, Simple, (TEXT, V1), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getSpeechVolume(), V1)),
-        ROW(200, TGameActionSendChatMessage, SimpleFamily, (200, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(201, TGameActionSendChatMessageWithChannelID, Simple, (TEXT, quint16(0x8001), quint8(0xF2)), {
-            EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getChannelId(), 0x8001);
-            EXPECT_EQ(a.getMessageMode(), 0xF2);
-        }),
-        ROW(202, TGameActionSendChatMessageWithRecipient, Simple, (TEXT, TEXT2, TEXT3, quint16(0x8001), V1), {
-            EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getRecipient(), TEXT2);
-            EXPECT_EQ(a.getChannelName(), TEXT3);
-            EXPECT_EQ(a.getChannelId(), 0x8001);
-            EXPECT_EQ(a.getMessageMode(), V1);
-        }),
-        ROW(203, TGameActionSendChatMessageToNpc, Simple, (TEXT, TEXT2, quint16(0x8001)), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getNpcName(), TEXT2); EXPECT_EQ(a.getChannelId(), 0x8001)),
-        ROW(204, TGameActionPreySystem, SimpleFamily, (204, V1), EXPECT_EQ(a.getSlot(), V1)),
-        ROW(205, TGameActionSelectPreyMonsterFromList, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
-            EXPECT_EQ(a.getRaceId(), V2)),
-        ROW(206, TGameActionPreySystem, SimpleFamily, (206, V1), EXPECT_EQ(a.getSlot(), V1)),
-        ROW(207, TGameActionChangeAutoPreyExtendType, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
-            EXPECT_EQ(a.getExtendType(), V2)),
-        ROW(208, TGameActionPreySystem, SimpleFamily, (208, V1), EXPECT_EQ(a.getSlot(), V1)),
-        ROW(209, TGameActionSelectPreyMonsterFromBestiary, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
-            EXPECT_EQ(a.getRaceId(), V2)),
-        ONE_VALUE(210, TGameActionSwitchClientOptions, getPreset, V1),
-        ROW(214, TGameActionSessiondumpSkipTo, Simple, (V1, V2), EXPECT_EQ(a.getFrom(), V1); EXPECT_EQ(a.getTo(), V2)),
-        ROW(215, TGameActionAddGUITutorialMarker, Simple, (LOCATION, OBJECT, V1), checkLocationObject(a);
-            EXPECT_EQ(a.getMarkerId(), V1)),
-        NO_PAYLOAD(216, TGameActionRemoveAllTutorialMarkers, Simple),
-        ROW(217, TGameActionAddHintAtTutorialMarker, Simple, (TEXT, TEXT2, TEXT3, V1, -4), {
-            EXPECT_EQ(a.getTitle(), TEXT);
-            EXPECT_EQ(a.getText(), TEXT2);
-            EXPECT_EQ(a.getButtonText(), TEXT3);
-            EXPECT_EQ(a.getMarkerId(), V1);
-            EXPECT_EQ(a.getPlacement(), -4);
-        }),
-        ROW(218, TGameActionAddMouseTrailHintAtTutorialMarker, Simple, (TMouseTrailHint{V1, V2, -3}),
-            EXPECT_EQ(a.getHint().fromMarkerId, V1); EXPECT_EQ(a.getHint().toMarkerId, V2);
-            EXPECT_EQ(a.getHint().durationMsec, -3)),
-        ONE_VALUE(219, TGameActionFinishedTutorialForCharacter, getCharacterName, TEXT),
-        ONE_VALUE(220, TGameActionTutorialProgress, getProgress, TEXT),
-        ONE_VALUE(221, TGameActionChangeContextMenuEnabled, isEnabled, true),
-        ONE_VALUE(222, TGameActionChangeTutorialModeEnabled, getEnabled, V1),
-        ROW(223, TGameActionOpenStore, Simple,
-            (marok::store::TStoreOpenParameters::openByCategoryAndFilter(5, TEXT, TEXT2)),
-            EXPECT_EQ(a.getParameters(), marok::store::TStoreOpenParameters::openByCategoryAndFilter(5, TEXT, TEXT2))),
-        plain(224, "tournament ticket configuration dialog"),
-        ROW(225, TGameActionBuyHirelingNameOrSexChange, Simple, (), {
-            EXPECT_EQ(a.getOpenType(), 1);
-            EXPECT_EQ(a.getProductType(), 7);
-            EXPECT_TRUE(a.getName().isEmpty());
-            EXPECT_TRUE(a.getDescription().isEmpty());
-            EXPECT_EQ(a.getOfferId(), -1);
-            EXPECT_EQ(a.getHirelingId(), 0);
-            EXPECT_EQ(a.getSex(), 0);
-            EXPECT_EQ(a.getOutfitType(), 0);
-        }),
-        ONE_VALUE(226, TGameActionOpenNewsDialog, getCategory, V1),
-        ONE_VALUE(227, TGameActionOpenNewsDialogWithCategory, getCategory, V1),
-        NO_PAYLOAD(228, TGameActionRefreshCompendiumNews, Simple),
-        ROW(229, TGameActionSetTactics, Simple, (V1, V2, V3), EXPECT_EQ(a.getAttackMode(), V1);
-            EXPECT_EQ(a.getChaseMode(), V2); EXPECT_EQ(a.getSecureMode(), V3)),
-        ONE_VALUE(230, TGameActionSwitchChatMode, getMode, 2),
-        ONE_VALUE(231, TGameActionRequestResourceBalance, getResourceType, V1),
-        ONE_VALUE(232, TGameActionToggleActionBar, getActionBarId, V1),
-        ONE_VALUE(233, TGameActionToggleActionBars, getGroup, V1),
-        ROW(234, TGameActionActionButtonTriggered, Simple, (quint8(0xF1), 47), EXPECT_EQ(a.getActionBar(), 0xF1);
-            EXPECT_EQ(a.getButtonIndex(), 47)),
-        plain(236, "OpenRewardWall"),
-        plain(237, "daily-reward producers"),
-        plain(238, "daily-reward producers"),
-        ROW(240, TGameActionShowMessageDialog, Family, (240, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        plain(241, "daily-reward producers"),
-        plain(242, "daily-reward producers"),
-        ONE_VALUE(243, TGameActionCollectPickItemsDailyReward, getItems, std::vector<quint32>(3, V1)),
-        ROW(246, TGameActionOpenCyclopedia, Simple, (4, FIELD, V1), {
-            EXPECT_EQ(a.getTab(), 4);
-            EXPECT_EQ(a.getCoordinate(), FIELD);
-            EXPECT_EQ(a.getValue(), V1);
-            EXPECT_TRUE(std::isnan(a.getZoom()));
-        }),
-        plain(247, "character-info dialog"),
-        ONE_VALUE(248, TGameActionOpenTournamentDialog, getPage, V1),
-        ROW(249, TGameActionOpenTournamentTicketConfigurationDialog, Simple, (V1, V2),
-            EXPECT_EQ(a.getTournamentId(), V1); EXPECT_EQ(a.getTicketType(), V2)),
-        ONE_VALUE(250, TGameActionTournamentTicketPurchaseStateChanged, getState, -5),
-        ONE_VALUE(251, TGameActionChangeTrackedQuestflags, getQuestIds, std::vector<quint16>(2, 0x8001)),
-        plain(252, "hunting-session analyser widget"),
-        plain(253, "OpenManageLootContainer"),
-        plain(254, "stash dialog"),
-        ROW(255, TGameActionSelectLootContainer, SimpleFamily, (-3, OBJECT, LOCATION), {
-            EXPECT_EQ(a.getContainerId(), -3);
-            EXPECT_EQ(a.getId(), quint32(-3));
-            EXPECT_EQ(a.getObject(), OBJECT);
-            EXPECT_EQ(a.getLocation(), LOCATION);
-        }),
-        ROW(256, TGameActionClearLootContainer, SimpleFamily, (11), EXPECT_EQ(a.getContainerId(), 11);
-            EXPECT_EQ(a.getId(), 11u)),
-        ROW(257, TGameActionOpenLootContainer, SimpleFamily, (12), EXPECT_EQ(a.getContainerId(), 12);
-            EXPECT_EQ(a.getId(), 12u)),
-        ONE_VALUE(258, TGameActionSetLootContainerFallback, getEnabled, V1),
-        ROW(259, TGameActionToggleBlackWhitelistStatus, SimpleFamily, (259, V1), EXPECT_EQ(a.getObjectTypeId(), V1)),
-        ROW(260, TGameActionToggleBlackWhitelistStatus, SimpleFamily, (260, V1), EXPECT_EQ(a.getObjectTypeId(), V1)),
-        plain(261, "ToggleExiaAllowAll"),
-        ROW(262, TGameActionUpdateExivaOptions, Simple, (TExivaOptions{V1, 0x8002, {TEXT, TEXT2}, {TEXT3}}), {
-            EXPECT_EQ(a.getFlags(), V1);
-            EXPECT_EQ(a.getVersion(), 0x8002);
-            EXPECT_EQ(a.getCharacterWhitelist(), (std::set<QString>{TEXT, TEXT2}));
-            EXPECT_EQ(a.getGuildWhitelist(), std::set<QString>{TEXT3});
-        }),
-        plain(263, "exiva-options producers and handler"),
-        ROW(264, TGameActionVip, Family, (TEXT, 264), EXPECT_EQ(a.getName(), TEXT)),
-        ROW(265, TGameActionVip, Family, (TEXT, 265), EXPECT_EQ(a.getName(), TEXT)),
-        NO_PAYLOAD(266, TGameActionTakeManualScreenshot, Simple),
-        ONE_VALUE(267, TGameActionTakeAutomaticScreenshot, getKind, V1),
-        ROW(268, TGameActionStashStowType, Simple, (LOCATION, OBJECT), checkLocationObject(a)),
-        ROW(269, TGameActionStashStowContainerContent, Simple, (LOCATION, OBJECT), checkLocationObject(a);
-            EXPECT_EQ(a.getValue(), 0u)),
-        ROW(270, TGameActionStashStowStack, Simple, (LOCATION, OBJECT, quint8(0xFE)), checkLocationObject(a);
-            EXPECT_EQ(a.getCount(), 0xFE)),
-        ONE_CONTEXT(271, TGameActionStashOpenStowStackDialog),
-        ROW(272, TGameActionStashRetrieve, Simple, (V1, V2, V3), EXPECT_EQ(a.getObjectTypeId(), V1);
-            EXPECT_EQ(a.getCount(), V2); EXPECT_EQ(a.getTier(), V3)),
-        ONE_CONTEXT(273, TGameActionStashOpenRetrieveDialog),
-        ROW(274, TGameActionDepotSearchRetrieve, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
-            EXPECT_EQ(a.getTier(), V2)),
-        ONE_VALUE(275, TGameActionMarketBrowse, getObjectTypeId, V1),
-        ROW(276, TGameActionRemoveSpriteIdentifierFromCache, Simple, (std::make_unique<TTestSpriteIdentifier>(276)),
-            EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 276))),
-        ROW(277, TGameActionResolveSprite, Simple, (std::make_unique<TTestSpriteIdentifier>(277)),
-            EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 277))),
-        ROW(278, TGameActionSpriteResolved, Simple, (std::make_unique<TTestSpriteIdentifier>(278), nullptr),
-            EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 278)); EXPECT_EQ(a.getSprite(), nullptr)),
-        ROW(279, TGameActionCyclopediaMapSelectionItem, Simple, (TCyclopediaMapSelection{FIELD, V1, V2}),
-            EXPECT_EQ(a.getSelection().coordinate, FIELD); EXPECT_EQ(a.getSelection().kind, V1);
-            EXPECT_EQ(a.getSelection().id, V2)),
-        ONE_VALUE(280, TGameActionRequestTransactionDetailsFromServer, getTransactionId, V1),
-        plain(281, "session-dump game session"),
-        ONE_VALUE(282, TGameActionOpenSocialDialog, getTab, 6),
-        ONE_VALUE(283, TGameActionFriendsDialogSearchAccount, getText, TEXT),
-        ONE_VALUE(284, TGameActionHighlightTournamentButton, getHighlight, V1),
-        NO_PAYLOAD(285, TGameActionOpenHighscoresDialog, Simple),
-        NO_PAYLOAD(286, TGameActionOpenTradeCharacterDialog, Simple),
-        ROW(287, TGameActionSaveTextToFile, Simple, (TEXT, TEXT2), EXPECT_EQ(a.getText(), TEXT);
-            EXPECT_EQ(a.getFileName(), TEXT2)),
-        ROW(288, TGameActionSaveJsonDocumentToFile, Simple, (QJsonDocument(QJsonObject{{"k", 1}}), TEXT2),
-            EXPECT_EQ(a.getDocument(), QJsonDocument(QJsonObject{{"k", 1}})); EXPECT_EQ(a.getFileName(), TEXT2)),
-        plain(289, "OpenExaltationForgeDialog"),
-        plain(290, "exaltation-forge producers"),
-        plain(291, "exaltation-forge producers"),
-        plain(292, "exaltation-forge producers"),
-        ROW(293, TGameActionExaltationForgeFusion, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
-            EXPECT_EQ(a.getTier(), V2)),
-        ROW(294, TGameActionExaltationForgeTransfer, Simple, (V1, V2), EXPECT_EQ(a.getSourceObjectTypeId(), V1);
-            EXPECT_EQ(a.getTargetObjectTypeId(), V2)),
-        plain(295, "exaltation-forge producers"),
-        plain(296, "exaltation-forge producers"),
-        plain(297, "exaltation-forge producers"),
-        ROW(298, TGameActionShowExaltationResultDialog, Simple, (TExaltationResult{2, 0x8001, 0x7002, 9, true}), {
-            EXPECT_EQ(a.getResult().kind, 2);
-            EXPECT_EQ(a.getResult().leftObjectTypeId, 0x8001);
-            EXPECT_EQ(a.getResult().rightObjectTypeId, 0x7002);
-            EXPECT_EQ(a.getResult().tier, 9);
-            EXPECT_TRUE(a.getResult().success);
-        }),
-        ROW(299, TGameActionShowMessageDialog, Family, (299, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-        ROW(300, TGameActionSetBossConfiguration, Constant, (TBossConfiguration{V1, V2}),
-            EXPECT_EQ(a.getConfiguration().slot, V1); EXPECT_EQ(a.getConfiguration().bossId, V2)),
-        ROW(302, TGameActionSoundTrigger, Simple, (TSoundTrigger{V1, FIELD, 3}), EXPECT_EQ(a.getSound().soundId, V1);
-            EXPECT_EQ(a.getSound().coordinate, FIELD); EXPECT_EQ(a.getSound().source, 3)),
-        plain(303, "ToggleSound"),
-        LOCATION_OBJECT(304, TGameActionGatherAll),
-        ROW(305, TGameActionOpenOrUpdateSkillWheelDialog, Simple, (TSkillWheel{V1, {1, 2}}),
-            EXPECT_EQ(a.getSkillWheel().vocation, V1); EXPECT_EQ(a.getSkillWheel().points, (std::vector<quint16>{1, 2}))),
-        plain(306, "served by the skill-wheel dialog"),
-        plain(307, "served by the skill-wheel dialog"),
-        ROW(308, TGameActionCreature, Family, (308, V1), EXPECT_EQ(a.getCreatureId(), V1)),
-        plain(309, "OpenOwnSkillWheel"),
-        ROW(310, TGameActionSaveSkillWheel, Simple, (TSkillWheel{V1, {3}}), EXPECT_EQ(a.getSkillWheel().vocation, V1);
-            EXPECT_EQ(a.getSkillWheel().points, std::vector<quint16>{3})),
+    std::vector<TRow> result
+    {
+        NO_PAYLOAD(1, TGameActionContextMenuSeparator, Constant), NO_PAYLOAD(2, TGameActionContextMenu, Constant),
+            LOCATION_OBJECT(3, TGameActionUse),
+            ROW(4, TGameActionUseWith, Constant, (LOCATION, OBJECT),
+                {
+                    EXPECT_EQ(a.getSourceLocation(), LOCATION);
+                    EXPECT_EQ(a.getSourceObject(), OBJECT);
+                    EXPECT_EQ(a.getTargetLocation(), nullptr);
+                    EXPECT_EQ(a.getTargetObject(), nullptr);
+                }),
+            ROW(5, TGameActionUseOnCreature, Constant, (LOCATION, OBJECT, -7), checkLocationObject(a);
+                EXPECT_EQ(a.getValue(), -7)),
+            LOCATION_OBJECT(6, TGameActionUseOnTarget), LOCATION_OBJECT(7, TGameActionUseOnYourself),
+            ROW(8, TGameActionTryToEquip, Simple, (quint16(3031), 5), EXPECT_EQ(a.getObjectTypeId(), 3031);
+                EXPECT_EQ(a.getOptions(), 5)),
+            LOCATION_OBJECT(9, TGameActionLook),
+            ROW(10, TGameActionCreature, Family, (10, V1), EXPECT_EQ(a.getCreatureId(), V1); EXPECT_EQ(a.getId(), V1)),
+            ONE_CONTEXT(11, TGameActionInspectObject), LOCATION_OBJECT(12, TGameActionQuickLoot),
+            LOCATION_OBJECT(20, TGameActionWrap), LOCATION_OBJECT(21, TGameActionUnwrap),
+            LOCATION_OBJECT(22, TGameActionRotate), LOCATION_OBJECT(23, TGameActionConfigureShowOffSocket),
+            ONE_VALUE(24, TGameActionTeleportToCoordinate, getCoordinate, FIELD),
+            ROW(25, TGameActionBrowseField, Constant, (LOCATION), EXPECT_EQ(a.getLocation(), LOCATION)),
+            LOCATION_OBJECT(26, TGameActionOpen), LOCATION_OBJECT(27, TGameActionOpenInNewWindow),
+            ONE_CONTEXT(28, TGameActionOpenParentContainer),
+            ROW(29, TGameActionMoveUp, Constant, (LOCATION, OBJECT, 99), checkLocationObject(a);
+                EXPECT_EQ(a.getCount(), 99)),
+            plain(30, "depot-search widget and container controllers"),
+            plain(31, "depot-search widget and container controllers"),
+            ONE_VALUE(32, TGameActionRequestSearchTypeInDepot, getObjectTypeId, V1),
+            ROW(39, TGameActionMoveObject, Constant, (LOCATION, OTHER, 42),
+                {
+                    EXPECT_EQ(a.getSource(), LOCATION);
+                    EXPECT_EQ(a.getTarget(), OTHER);
+                    EXPECT_EQ(a.getCount(), 42);
+                    EXPECT_EQ(a.getExtra(), nullptr);
+                    EXPECT_EQ(a.getExtraValue(), 0);
+                }),
+            ONE_CONTEXT(40, TGameActionShowConfirmMoveObjectToStashDialog),
+            ROW(41, TGameActionPlayerMovementIntent, Constant, (std::make_shared<TMovementIntentRotate>(quint8(3))),
+                {
+                    EXPECT_EQ(a.getIntentType(), Rotate);
+                    EXPECT_TRUE(a.getIntent()->isEqual(TMovementIntentRotate(3)));
+                }),
+            NO_PAYLOAD(42, TGameActionGetChatChannelList, Constant),
+            ROW(44, TGameActionOpenMessageToChatChannel, Family, (TEXT),
+                {
+                    const auto pChannel = std::dynamic_pointer_cast<marok::chat::TMessageToChatChannelIdentifier>(
+                        a.getChannel());
+                    ASSERT_NE(pChannel, nullptr);
+                    EXPECT_EQ(pChannel->getPartnerName(), TEXT);
+                }),
+            NO_PAYLOAD(46, TGameActionCloseCurrentChatChannel, Simple),
+            NO_PAYLOAD(55, TGameActionToggleServerLogSubscriptionInCurrentChatChannel, Simple),
+            ROW(58, TGameActionCopyChatEntryToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(59, TGameActionCopyCreatureNameToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(60, TGameActionInvitePlayerToChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
+            ROW(61, TGameActionInvitePlayerToPrivateChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
+            ROW(62, TGameActionExcludePlayerFromChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
+            plain(63, "PressEnterInChat"), NO_PAYLOAD(64, TGameActionMountPlayer, Simple),
+            NO_PAYLOAD(65, TGameActionUnmountPlayer, Simple), NO_PAYLOAD(66, TGameActionToggleMounted, Constant),
+            ONE_VALUE(68, TGameActionQuitGame, isLogout, true),
+            ROW(69, TGameActionSetCurrentChatChannelInputText, Constant, (TEXT, true, false),
+                {
+                    EXPECT_EQ(a.getText(), TEXT);
+                    EXPECT_TRUE(a.isSendAutomatically());
+                    EXPECT_FALSE(a.isSpell());
+                }),
+            ROW(70, TGameActionStartTalkingToNPC, Simple, (V1), EXPECT_EQ(a.getCreatureId(), V1);
+                EXPECT_EQ(a.getId(), V1)),
+            ROW(72, TGameActionToggleWidget, Simple, (17, 3), EXPECT_EQ(a.getWidgetType(), 17);
+                EXPECT_EQ(a.getSidebarId(), 3); EXPECT_EQ(TGameActionToggleWidget(17).getSidebarId(), 255)),
+            ONE_VALUE(73, TGameActionOpenContainerInSpecificSidebar, getSidebarId, V1),
+            ONE_VALUE(74, TGameActionOpenSecondaryBattleListInSpecificSidebar, getSidebarId, V1),
+            ONE_VALUE(75, TGameActionMakeBattleListPrimary, getBattleListId, V1),
+            NO_PAYLOAD(77, TGameActionStartTargetSelection, Simple), LOCATION_OBJECT(78, TGameActionTargetSelected),
+            plain(79, "target-selection controller"), ONE_CONTEXT(80, TGameActionShowSplitStackDialog),
+            ONE_VALUE(81, TGameActionOpenOptionsMenuDialog, getPage, 1),
+            ONE_VALUE(82, TGameActionOpenPreyDialog, getPage, V1), plain(85, "game-window controller"),
+            ROW(86, TGameActionShowDialogCreateMinimapMarker, Family, (FIELD), EXPECT_EQ(a.getCoordinate(), FIELD)),
+            ROW(87, TGameActionShowDialogEditMinimapMarker, Family, (marker()),
+                {
+                    EXPECT_EQ(a.getCoordinate(), FIELD);
+                    EXPECT_EQ(a.getIcon(), 12);
+                    EXPECT_EQ(a.getDescription(), TEXT);
+                    EXPECT_EQ(a.getTime(), marker().time);
+                    EXPECT_EQ(a.getEditedMarker().coordinate, TWorldMapCoordinate());
+                    EXPECT_TRUE(a.getEditedMarker().description.isEmpty());
+                    EXPECT_EQ(a.getEditedMarker().time.toSecsSinceEpoch(), 0);
+                }),
+            ROW(89, TGameActionDeleteMinimapMarker, Family, (FIELD), EXPECT_EQ(a.getCoordinate(), FIELD)),
+            plain(90, "MinimapFloorUp"), plain(91, "MinimapFloorDown"), plain(92, "MinimapZoomIn"),
+            plain(93, "MinimapZoomOut"), plain(94, "MinimapScrollNorth"), plain(95, "MinimapScrollEast"),
+            plain(96, "MinimapScrollSouth"), plain(97, "MinimapScrollWest"), plain(98, "MinimapCenter"),
+            ROW(99, TGameActionSetStatusLine, Constant, (TEXT, QColor(1, 2, 3)), EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getColour(), QColor(1, 2, 3))),
+            NO_PAYLOAD(100, TGameActionClearOldestMessageFromMapwindow, Simple),
+            NO_PAYLOAD(101, TGameActionToggleCreatureHudsVisible, Simple),
+            ROW(102, TGameActionRequestOutfitsFromServer, Simple, (V1, V2, V3), EXPECT_EQ(a.getPurpose(), V1);
+                EXPECT_EQ(a.getFirstValue(), V2); EXPECT_EQ(a.getSecondValue(), V3)),
+            ROW(103, TGameActionSetPlayerOutfit, Constant, (TPlayerOutfit{130, V1, 3, 370, V2, true}),
+                {
+                    EXPECT_EQ(a.getOutfit().lookType, 130);
+                    EXPECT_EQ(a.getOutfit().lookColours, V1);
+                    EXPECT_EQ(a.getOutfit().addons, 3);
+                    EXPECT_EQ(a.getOutfit().mountLookType, 370);
+                    EXPECT_EQ(a.getOutfit().mountColours, V2);
+                    EXPECT_TRUE(a.getOutfit().mounted);
+                }),
+            ROW(104, TGameActionSetHirelingOutfit, Simple, (V1, V2, V3), EXPECT_EQ(a.getHirelingId(), V1);
+                EXPECT_EQ(a.getLookType(), V2); EXPECT_EQ(a.getLookColours(), V3)),
+            ROW(105, TGameActionSetHirelingName, Simple, (TEXT, V1, V2), EXPECT_EQ(a.getName(), TEXT);
+                EXPECT_EQ(a.getHirelingId(), V1); EXPECT_EQ(a.getSex(), V2)),
+            ROW(106, TGameActionSetShowOffSocketConfiguration, Constant,
+                (FIELD, std::make_pair(quint16(0x8001), quint16(0x7002)), quint16(0x6003), V1, quint8(0xF4),
+                 quint16(0x5005), V2, std::make_pair(quint8(0xE6), quint8(0x07))),
+                {
+                    EXPECT_EQ(a.getCoordinate(), FIELD);
+                    EXPECT_EQ(a.getObjectTypeId(), 0x8001);
+                    EXPECT_EQ(a.getObjectData(), 0x7002);
+                    EXPECT_EQ(a.getLookType(), 0x6003);
+                    EXPECT_EQ(a.getLookColours(), V1);
+                    EXPECT_EQ(a.getLookAddons(), 0xF4);
+                    EXPECT_EQ(a.getMountLookType(), 0x5005);
+                    EXPECT_EQ(a.getMountColours(), V2);
+                    EXPECT_EQ(a.getDirection(), 0xE6);
+                    EXPECT_EQ(a.getShowPlatform(), 0x07);
+                }),
+            NO_PAYLOAD(107, TGameActionDisplayNextChatChannelTab, Simple),
+            NO_PAYLOAD(108, TGameActionDisplayPreviousChatChannelTab, Simple), plain(114, "party provider"),
+            ONE_VALUE(115, TGameActionSetSharedExperience, getEnabled, V1),
+            ROW(116, TGameActionSetCombatMode, Constant, (3), EXPECT_EQ(a.getMode(), 3)),
+            ROW(117, TGameActionSetPvPMode, Constant, (2), EXPECT_EQ(a.getMode(), 2)),
+            plain(119, "ToggleChaseOpponents"), plain(120, "ToggleSecureMode"),
+            NO_PAYLOAD(122, TGameActionOpenAddVipDialog, Simple),
+            ROW(123, TGameActionAddNewVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(124, TGameActionRemoveVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(125, TGameActionOpenEditVipDialog, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(126, TGameActionRequestVipDataUpdate, Constant, (V1, TEXT, TEXT2, V2, V3, std::vector<quint32>(2, V3)),
+                {
+                    EXPECT_EQ(a.getPlayerId(), V1);
+                    EXPECT_EQ(a.getName(), TEXT);
+                    EXPECT_EQ(a.getDescription(), TEXT2);
+                    EXPECT_EQ(a.getIcon(), V2);
+                    EXPECT_EQ(a.getNotifyLogin(), V3);
+                    EXPECT_EQ(a.getGroupIds(), std::vector<quint32>(2, V3));
+                }),
+            NO_PAYLOAD(127, TGameActionOpenAddVipGroupDialog, Simple),
+            ROW(128, TGameActionAddNewVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(129, TGameActionRemoveVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(130, TGameActionOpenEditVipGroupDialog, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(131, TGameActionRequestVipGroupUpdate, Constant, (V1, TEXT, V2), EXPECT_EQ(a.getGroupId(), V1);
+                EXPECT_EQ(a.getName(), TEXT); EXPECT_EQ(a.getOperation(), V2)),
+            NO_PAYLOAD(139, TGameActionSelectAllText, Simple),
+            NO_PAYLOAD(140, TGameActionRequestCopySelectedTextToClipboard, Simple),
+            ROW(141, TGameActionCopyTextToClipboard, Family, (141, TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(142, TGameActionCopyTrustedTextToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(143, TGameActionRequestConformationForCopyingTextToClipboard, Family, (TEXT),
+                EXPECT_EQ(a.getText(), TEXT)),
+            ROW(144, TGameActionPlayerTradeItem, Constant, (LOCATION, OBJECT, 8), checkLocationObject(a);
+                EXPECT_EQ(a.getValue(), 8)),
+            NO_PAYLOAD(145, TGameActionChangeCharacter, Simple), plain(146, "player-movement game-action handler"),
+            plain(147, "ShowQuestlog"),
+            ROW(148, TGameActionReportStatement, Family, (TEXT, V1, TEXT2), EXPECT_EQ(a.getCharacterName(), TEXT);
+                EXPECT_EQ(a.getStatementId(), V1); EXPECT_EQ(a.getText(), TEXT2)),
+            ROW(149, TGameActionReportCharacter, Family, (149, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
+            ROW(150, TGameActionReportCharacter, Family, (150, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
+            ROW(151, TGameActionReportHireling, Family, (151, V1, TEXT), EXPECT_EQ(a.getHirelingId(), V1);
+                EXPECT_EQ(a.getName(), TEXT)),
+            ROW(152, TGameActionReportCharacter, Family, (152, TEXT), EXPECT_EQ(a.getCharacterName(), TEXT)),
+            ROW(152, TGameActionReportText, Family, (TEXT, V1, TEXT2), EXPECT_EQ(a.getCharacterName(), TEXT);
+                EXPECT_EQ(a.getValue(), V1); EXPECT_EQ(a.getText(), TEXT2)),
+            LOCATION_OBJECT(153, TGameActionGetTextForReport), plain(154, "ShowIgnorelist"),
+            plain(155, "ShowExivaOptions"), ONE_VALUE(156, TGameActionThankYou, getStatementId, V1),
+            ROW(157, TGameActionAddTextMessage, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getColour(), QColor(TGameActionAddTextMessage::DEFAULT_MESSAGE_COLOUR))),
+            ROW(158, TGameActionAddTextMessage, Family, (158, TEXT, QColor(4, 5, 6)), EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getColour(), QColor(4, 5, 6))),
+            NO_PAYLOAD(159, TGameActionAttackNextTarget, Simple),
+            NO_PAYLOAD(160, TGameActionAttackPreviousTarget, Simple),
+            ROW(161, TGameActionIgnoreName, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(162, TGameActionUnignoreName, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(163, TGameActionRecentlyTraded, Constant, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
+            plain(164, "ToggleFPSLagIndicator"), plain(165, "ToggleDailyRemainingTournamentPlaytimeIndicator"),
+            NO_PAYLOAD(167, TGameActionGetGuildMessage, Simple), plain(168, "served by the chat game-action handler"),
+            plain(169, "served by the chat game-action handler"), plain(170, "Bugreport"),
+            ONE_VALUE(171, TGameActionReportMapBug, getCoordinate, FIELD),
+            ROW(172, TGameActionReportTypo, Simple, (TEXT, TEXT2), EXPECT_EQ(a.getTypo(), TEXT);
+                EXPECT_EQ(a.getComment(), TEXT2)),
+            ONE_VALUE(173, TGameActionOpenGetPremiumUrl, getSource, V1),
+            plain(174, "store and market dialogs: web page"), plain(175, "about dialog: web page"),
+            plain(176, "game-window controller: start-screen link"),
+            plain(177, "game-window controller: start-screen link"),
+            plain(178, "game-window controller: start-screen link"), plain(179, "options menu: web page"),
+            plain(180, "options menu: web page"),
+            ROW(181, TGameActionOpenSurveyUrl, Simple, (V1, TEXT), EXPECT_EQ(a.getSurveyId(), V1);
+                EXPECT_EQ(a.getUrl(), TEXT)),
+            plain(182, "game-window controller: start-screen link"), plain(183, "character selection: web page"),
+            plain(184, "game-window controller: start-screen link"),
+            plain(185, "game-window controller: start-screen link"), plain(186, "tournament pages: web page"),
+            plain(187, "web page"), ONE_VALUE(188, TGameActionOpenUrl, getUrl, TEXT),
+            ROW(189, TGameActionTryToSwitchHotkeySet, Simple, (TEXT, 0), EXPECT_EQ(a.getHotkeySetName(), TEXT);
+                EXPECT_EQ(a.getValue(), 0)),
+            plain(190, "NextHotkeyPreset"), plain(191, "PreviousHotkeyPreset"), plain(192, "StopPlayer"),
+            plain(193, "ToggleFullscreen"), plain(194, "ShowLenshelp"),
+            ROW(195, TGameActionShowLenshelp, Constant, (TLenshelp{7, -8, 9}), EXPECT_EQ(a.getLenshelp().topic, 7);
+                EXPECT_EQ(a.getLenshelp().x, -8); EXPECT_EQ(a.getLenshelp().y, 9)),
+            plain(196, "map-window controller"), ONE_VALUE(197, TGameActionShowTutorialHint, getHintId, V1),
+            ROW(198, TGameActionSmartClick, Constant, (std::make_shared<TGameActionSimple>(63)),
+                EXPECT_EQ(a.getAction()->getType(), 63)),
+            ROW(199, TGameActionSendChatMessageWithSpeechVolume, Simple, (TEXT, V1), EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getSpeechVolume(), V1)),
+            ROW(200, TGameActionSendChatMessage, SimpleFamily, (200, TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(201, TGameActionSendChatMessageWithChannelID, Simple, (TEXT, quint16(0x8001), quint8(0xF2)),
+                {
+                    EXPECT_EQ(a.getText(), TEXT);
+                    EXPECT_EQ(a.getChannelId(), 0x8001);
+                    EXPECT_EQ(a.getMessageMode(), 0xF2);
+                }),
+            ROW(202, TGameActionSendChatMessageWithRecipient, Simple, (TEXT, TEXT2, TEXT3, quint16(0x8001), V1),
+                {
+                    EXPECT_EQ(a.getText(), TEXT);
+                    EXPECT_EQ(a.getRecipient(), TEXT2);
+                    EXPECT_EQ(a.getChannelName(), TEXT3);
+                    EXPECT_EQ(a.getChannelId(), 0x8001);
+                    EXPECT_EQ(a.getMessageMode(), V1);
+                }),
+            ROW(203, TGameActionSendChatMessageToNpc, Simple, (TEXT, TEXT2, quint16(0x8001)),
+                EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getNpcName(), TEXT2); EXPECT_EQ(a.getChannelId(), 0x8001)),
+            ROW(204, TGameActionPreySystem, SimpleFamily, (204, V1), EXPECT_EQ(a.getSlot(), V1)),
+            ROW(205, TGameActionSelectPreyMonsterFromList, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
+                EXPECT_EQ(a.getRaceId(), V2)),
+            ROW(206, TGameActionPreySystem, SimpleFamily, (206, V1), EXPECT_EQ(a.getSlot(), V1)),
+            ROW(207, TGameActionChangeAutoPreyExtendType, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
+                EXPECT_EQ(a.getExtendType(), V2)),
+            ROW(208, TGameActionPreySystem, SimpleFamily, (208, V1), EXPECT_EQ(a.getSlot(), V1)),
+            ROW(209, TGameActionSelectPreyMonsterFromBestiary, SimpleFamily, (V1, V2), EXPECT_EQ(a.getSlot(), V1);
+                EXPECT_EQ(a.getRaceId(), V2)),
+            ONE_VALUE(210, TGameActionSwitchClientOptions, getPreset, V1),
+            ROW(214, TGameActionSessiondumpSkipTo, Simple, (V1, V2), EXPECT_EQ(a.getFrom(), V1);
+                EXPECT_EQ(a.getTo(), V2)),
+            ROW(215, TGameActionAddGUITutorialMarker, Simple, (LOCATION, OBJECT, V1), checkLocationObject(a);
+                EXPECT_EQ(a.getMarkerId(), V1)),
+            NO_PAYLOAD(216, TGameActionRemoveAllTutorialMarkers, Simple),
+            ROW(217, TGameActionAddHintAtTutorialMarker, Simple, (TEXT, TEXT2, TEXT3, V1, -4),
+                {
+                    EXPECT_EQ(a.getTitle(), TEXT);
+                    EXPECT_EQ(a.getText(), TEXT2);
+                    EXPECT_EQ(a.getButtonText(), TEXT3);
+                    EXPECT_EQ(a.getMarkerId(), V1);
+                    EXPECT_EQ(a.getPlacement(), -4);
+                }),
+            ROW(218, TGameActionAddMouseTrailHintAtTutorialMarker, Simple, (TMouseTrailHint{V1, V2, -3}),
+                EXPECT_EQ(a.getHint().fromMarkerId, V1);
+                EXPECT_EQ(a.getHint().toMarkerId, V2); EXPECT_EQ(a.getHint().durationMsec, -3)),
+            ONE_VALUE(219, TGameActionFinishedTutorialForCharacter, getCharacterName, TEXT),
+            ONE_VALUE(220, TGameActionTutorialProgress, getProgress, TEXT),
+            ONE_VALUE(221, TGameActionChangeContextMenuEnabled, isEnabled, true),
+            ONE_VALUE(222, TGameActionChangeTutorialModeEnabled, getEnabled, V1),
+            ROW(223, TGameActionOpenStore, Simple,
+                (marok::store::TStoreOpenParameters::openByCategoryAndFilter(5, TEXT, TEXT2)),
+                EXPECT_EQ(a.getParameters(),
+                          marok::store::TStoreOpenParameters::openByCategoryAndFilter(5, TEXT, TEXT2))),
+            plain(224, "tournament ticket configuration dialog"),
+            ROW(225, TGameActionBuyHirelingNameOrSexChange, Simple, (),
+                {
+                    EXPECT_EQ(a.getOpenType(), 1);
+                    EXPECT_EQ(a.getProductType(), 7);
+                    EXPECT_TRUE(a.getName().isEmpty());
+                    EXPECT_TRUE(a.getDescription().isEmpty());
+                    EXPECT_EQ(a.getOfferId(), -1);
+                    EXPECT_EQ(a.getHirelingId(), 0);
+                    EXPECT_EQ(a.getSex(), 0);
+                    EXPECT_EQ(a.getOutfitType(), 0);
+                }),
+            ONE_VALUE(226, TGameActionOpenNewsDialog, getCategory, V1),
+            ONE_VALUE(227, TGameActionOpenNewsDialogWithCategory, getCategory, V1),
+            NO_PAYLOAD(228, TGameActionRefreshCompendiumNews, Simple),
+            ROW(229, TGameActionSetTactics, Simple, (V1, V2, V3), EXPECT_EQ(a.getAttackMode(), V1);
+                EXPECT_EQ(a.getChaseMode(), V2); EXPECT_EQ(a.getSecureMode(), V3)),
+            ONE_VALUE(230, TGameActionSwitchChatMode, getMode, 2),
+            ONE_VALUE(231, TGameActionRequestResourceBalance, getResourceType, V1),
+            ONE_VALUE(232, TGameActionToggleActionBar, getActionBarId, V1),
+            ONE_VALUE(233, TGameActionToggleActionBars, getGroup, V1),
+            ROW(234, TGameActionActionButtonTriggered, Simple, (quint8(0xF1), 47), EXPECT_EQ(a.getActionBar(), 0xF1);
+                EXPECT_EQ(a.getButtonIndex(), 47)),
+            plain(236, "OpenRewardWall"), plain(237, "daily-reward producers"), plain(238, "daily-reward producers"),
+            ROW(240, TGameActionShowMessageDialog, Family, (240, TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            plain(241, "daily-reward producers"), plain(242, "daily-reward producers"),
+            ONE_VALUE(243, TGameActionCollectPickItemsDailyReward, getItems, std::vector<quint32>(3, V1)),
+            ROW(246, TGameActionOpenCyclopedia, Simple, (4, FIELD, V1),
+                {
+                    EXPECT_EQ(a.getTab(), 4);
+                    EXPECT_EQ(a.getCoordinate(), FIELD);
+                    EXPECT_EQ(a.getValue(), V1);
+                    EXPECT_TRUE(std::isnan(a.getZoom()));
+                }),
+            plain(247, "character-info dialog"), ONE_VALUE(248, TGameActionOpenTournamentDialog, getPage, V1),
+            ROW(249, TGameActionOpenTournamentTicketConfigurationDialog, Simple, (V1, V2),
+                EXPECT_EQ(a.getTournamentId(), V1);
+                EXPECT_EQ(a.getTicketType(), V2)),
+            ONE_VALUE(250, TGameActionTournamentTicketPurchaseStateChanged, getState, -5),
+            ONE_VALUE(251, TGameActionChangeTrackedQuestflags, getQuestIds, std::vector<quint16>(2, 0x8001)),
+            plain(252, "hunting-session analyser widget"), plain(253, "OpenManageLootContainer"),
+            plain(254, "stash dialog"),
+            ROW(255, TGameActionSelectLootContainer, SimpleFamily, (-3, OBJECT, LOCATION),
+                {
+                    EXPECT_EQ(a.getContainerId(), -3);
+                    EXPECT_EQ(a.getId(), quint32(-3));
+                    EXPECT_EQ(a.getObject(), OBJECT);
+                    EXPECT_EQ(a.getLocation(), LOCATION);
+                }),
+            ROW(256, TGameActionClearLootContainer, SimpleFamily, (11), EXPECT_EQ(a.getContainerId(), 11);
+                EXPECT_EQ(a.getId(), 11u)),
+            ROW(257, TGameActionOpenLootContainer, SimpleFamily, (12), EXPECT_EQ(a.getContainerId(), 12);
+                EXPECT_EQ(a.getId(), 12u)),
+            ONE_VALUE(258, TGameActionSetLootContainerFallback, getEnabled, V1),
+            ROW(259, TGameActionToggleBlackWhitelistStatus, SimpleFamily, (259, V1),
+                EXPECT_EQ(a.getObjectTypeId(), V1)),
+            ROW(260, TGameActionToggleBlackWhitelistStatus, SimpleFamily, (260, V1),
+                EXPECT_EQ(a.getObjectTypeId(), V1)),
+            plain(261, "ToggleExiaAllowAll"),
+            ROW(262, TGameActionUpdateExivaOptions, Simple, (TExivaOptions{V1, 0x8002, {TEXT, TEXT2}, {TEXT3}}),
+                {
+                    EXPECT_EQ(a.getFlags(), V1);
+                    EXPECT_EQ(a.getVersion(), 0x8002);
+                    EXPECT_EQ(a.getCharacterWhitelist(), (std::set<QString>{TEXT, TEXT2}));
+                    EXPECT_EQ(a.getGuildWhitelist(), std::set<QString>{TEXT3});
+                }),
+            plain(263, "exiva-options producers and handler"),
+            ROW(264, TGameActionVip, Family, (TEXT, 264), EXPECT_EQ(a.getName(), TEXT)),
+            ROW(265, TGameActionVip, Family, (TEXT, 265), EXPECT_EQ(a.getName(), TEXT)),
+            NO_PAYLOAD(266, TGameActionTakeManualScreenshot, Simple),
+            ONE_VALUE(267, TGameActionTakeAutomaticScreenshot, getKind, V1),
+            ROW(268, TGameActionStashStowType, Simple, (LOCATION, OBJECT), checkLocationObject(a)),
+            ROW(269, TGameActionStashStowContainerContent, Simple, (LOCATION, OBJECT), checkLocationObject(a);
+                EXPECT_EQ(a.getValue(), 0u)),
+            ROW(270, TGameActionStashStowStack, Simple, (LOCATION, OBJECT, quint8(0xFE)), checkLocationObject(a);
+                EXPECT_EQ(a.getCount(), 0xFE)),
+            ONE_CONTEXT(271, TGameActionStashOpenStowStackDialog),
+            ROW(272, TGameActionStashRetrieve, Simple, (V1, V2, V3), EXPECT_EQ(a.getObjectTypeId(), V1);
+                EXPECT_EQ(a.getCount(), V2); EXPECT_EQ(a.getTier(), V3)),
+            ONE_CONTEXT(273, TGameActionStashOpenRetrieveDialog),
+            ROW(274, TGameActionDepotSearchRetrieve, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
+                EXPECT_EQ(a.getTier(), V2)),
+            ONE_VALUE(275, TGameActionMarketBrowse, getObjectTypeId, V1),
+            ROW(276, TGameActionRemoveSpriteIdentifierFromCache, Simple, (std::make_unique<TTestSpriteIdentifier>(276)),
+                EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 276))),
+            ROW(277, TGameActionResolveSprite, Simple, (std::make_unique<TTestSpriteIdentifier>(277)),
+                EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 277))),
+            ROW(278, TGameActionSpriteResolved, Simple, (std::make_unique<TTestSpriteIdentifier>(278), nullptr),
+                EXPECT_TRUE(identifies(a.getSpriteIdentifier(), 278));
+                EXPECT_EQ(a.getSprite(), nullptr)),
+            ROW(279, TGameActionCyclopediaMapSelectionItem, Simple, (TCyclopediaMapSelection{FIELD, V1, V2}),
+                EXPECT_EQ(a.getSelection().coordinate, FIELD);
+                EXPECT_EQ(a.getSelection().kind, V1); EXPECT_EQ(a.getSelection().id, V2)),
+            ONE_VALUE(280, TGameActionRequestTransactionDetailsFromServer, getTransactionId, V1),
+            plain(281, "session-dump game session"), ONE_VALUE(282, TGameActionOpenSocialDialog, getTab, 6),
+            ONE_VALUE(283, TGameActionFriendsDialogSearchAccount, getText, TEXT),
+            ONE_VALUE(284, TGameActionHighlightTournamentButton, getHighlight, V1),
+            NO_PAYLOAD(285, TGameActionOpenHighscoresDialog, Simple),
+            NO_PAYLOAD(286, TGameActionOpenTradeCharacterDialog, Simple),
+            ROW(287, TGameActionSaveTextToFile, Simple, (TEXT, TEXT2), EXPECT_EQ(a.getText(), TEXT);
+                EXPECT_EQ(a.getFileName(), TEXT2)),
+            ROW(288, TGameActionSaveJsonDocumentToFile, Simple, (QJsonDocument(QJsonObject{{"k", 1}}), TEXT2),
+                EXPECT_EQ(a.getDocument(), QJsonDocument(QJsonObject{{"k", 1}}));
+                EXPECT_EQ(a.getFileName(), TEXT2)),
+            plain(289, "OpenExaltationForgeDialog"), plain(290, "exaltation-forge producers"),
+            plain(291, "exaltation-forge producers"), plain(292, "exaltation-forge producers"),
+            ROW(293, TGameActionExaltationForgeFusion, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
+                EXPECT_EQ(a.getTier(), V2)),
+            ROW(294, TGameActionExaltationForgeTransfer, Simple, (V1, V2), EXPECT_EQ(a.getSourceObjectTypeId(), V1);
+                EXPECT_EQ(a.getTargetObjectTypeId(), V2)),
+            plain(295, "exaltation-forge producers"), plain(296, "exaltation-forge producers"),
+            plain(297, "exaltation-forge producers"),
+            ROW(298, TGameActionShowExaltationResultDialog, Simple, (TExaltationResult{2, 0x8001, 0x7002, 9, true}),
+                {
+                    EXPECT_EQ(a.getResult().kind, 2);
+                    EXPECT_EQ(a.getResult().leftObjectTypeId, 0x8001);
+                    EXPECT_EQ(a.getResult().rightObjectTypeId, 0x7002);
+                    EXPECT_EQ(a.getResult().tier, 9);
+                    EXPECT_TRUE(a.getResult().success);
+                }),
+            ROW(299, TGameActionShowMessageDialog, Family, (299, TEXT), EXPECT_EQ(a.getText(), TEXT)),
+            ROW(300, TGameActionSetBossConfiguration, Constant, (TBossConfiguration{V1, V2}),
+                EXPECT_EQ(a.getConfiguration().slot, V1);
+                EXPECT_EQ(a.getConfiguration().bossId, V2)),
+            ROW(302, TGameActionSoundTrigger, Simple, (TSoundTrigger{V1, FIELD, 3}),
+                EXPECT_EQ(a.getSound().soundId, V1);
+                EXPECT_EQ(a.getSound().coordinate, FIELD); EXPECT_EQ(a.getSound().source, 3)),
+            plain(303, "ToggleSound"), LOCATION_OBJECT(304, TGameActionGatherAll),
+            ROW(305, TGameActionOpenOrUpdateSkillWheelDialog, Simple, (TSkillWheel{V1, {1, 2}}),
+                EXPECT_EQ(a.getSkillWheel().vocation, V1);
+                EXPECT_EQ(a.getSkillWheel().points, (std::vector<quint16>{1, 2}))),
+            plain(306, "served by the skill-wheel dialog"), plain(307, "served by the skill-wheel dialog"),
+            ROW(308, TGameActionCreature, Family, (308, V1), EXPECT_EQ(a.getCreatureId(), V1)),
+            plain(309, "OpenOwnSkillWheel"),
+            ROW(310, TGameActionSaveSkillWheel, Simple, (TSkillWheel{V1, {3}}),
+                EXPECT_EQ(a.getSkillWheel().vocation, V1);
+                EXPECT_EQ(a.getSkillWheel().points, std::vector<quint16>{3})),
     };
     for (int id : {33, 34, 35, 36, 37, 38})
         result.push_back(makeRow<TGameActionCreature>(
@@ -568,7 +569,10 @@ std::vector<TRow> rows()
     for (int id : {43, 45, 47, 48, 49, 50, 51, 52, 53, 54})
         result.push_back(makeRow<TGameActionChatChannel>(
             id, "TGameActionChatChannel", ECarrier::Family,
-            [id] { return std::make_shared<TGameActionChatChannel>(id, std::make_shared<marok::chat::TLootChannelIdentifier>()); },
+            [id] {
+                return std::make_shared<TGameActionChatChannel>(
+                    id, std::make_shared<marok::chat::TLootChannelIdentifier>());
+            },
             [](const TGameActionChatChannel& a) { EXPECT_EQ(a.getChannel()->getKind(), 6); }));
     for (int id : {56, 57, 83, 84})
         result.push_back(makeRow<TGameActionVisibleChatChannel>(
@@ -578,7 +582,8 @@ std::vector<TRow> rows()
     for (int id = 132; id <= 138; ++id)
         result.push_back(makeRow<TGameActionSortFilterVipList>(
             id, "TGameActionSortFilterVipList", ECarrier::SimpleFamily,
-            [id] { return std::make_shared<TGameActionSortFilterVipList>(id); }, [](const TGameActionSortFilterVipList&) {}));
+            [id] { return std::make_shared<TGameActionSortFilterVipList>(id); },
+            [](const TGameActionSortFilterVipList&) {}));
     return result;
 }
 
@@ -586,9 +591,9 @@ std::vector<TRow> rows()
 std::set<int> tableIds()
 {
     std::set<int> ids;
-    const std::vector<std::pair<int, int>> ranges{
-        {1, 17},    {20, 66},   {68, 70},   {72, 75},   {77, 87},   {89, 117},  {119, 120}, {122, 165}, {167, 210},
-        {214, 234}, {236, 238}, {240, 243}, {246, 300}, {302, 310}};
+    const std::vector<std::pair<int, int>> ranges{{1, 17},    {20, 66},   {68, 70},   {72, 75},   {77, 87},
+                                                  {89, 117},  {119, 120}, {122, 165}, {167, 210}, {214, 234},
+                                                  {236, 238}, {240, 243}, {246, 300}, {302, 310}};
     for (const auto& [first, last] : ranges) {
         for (int id = first; id <= last; ++id)
             ids.insert(id);

@@ -51,7 +51,7 @@ TEST_P(GameActionContextComparison, AnInstanceComparedWithItselfAnswersLikeItsKi
     const auto pFirst = GetParam().first();
     const int kind = pFirst->getType();
     const bool comparable = kind != IGameActionContext::NpcTrade && kind != IGameActionContext::PlayerTrade
-                            && kind != IGameActionContext::Unknown;
+        && kind != IGameActionContext::Unknown;
     EXPECT_EQ(pFirst->isEqualTo(*pFirst), comparable);
     EXPECT_EQ(pFirst->refersToSameTarget(*pFirst), comparable);
 }
@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                         make<TLocationContainerWithSlotGameActionContext>(2, 6), false, false},
         TComparisonCase{"ContainerOtherContainer", make<TLocationContainerWithSlotGameActionContext>(2, 5),
                         make<TLocationContainerWithSlotGameActionContext>(3, 5), false, false},
-        TComparisonCase{"ContainerAgainstInventoryOfSameNumber", make<TLocationContainerWithSlotGameActionContext>(0, 3),
+        TComparisonCase{"ContainerAgainstInventoryOfSameNumber",
+                        make<TLocationContainerWithSlotGameActionContext>(0, 3),
                         make<TLocationInventoryGameActionContext>(3), false, false},
         TComparisonCase{"TwoBattleLists", make<TLocationBattleListGameActionContext>(),
                         make<TLocationBattleListGameActionContext>(), true, true},
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                         make<TLocationNpcTradeGameActionContext>(), false, false},
         TComparisonCase{"TwoPlayerTradesWithSameValues", make<TLocationPlayerTradeGameActionContext>(1, 2),
                         make<TLocationPlayerTradeGameActionContext>(1, 2), false, false},
-        TComparisonCase{"TwoUnknownPlaces", make<TLocationUnknownContext>(), make<TLocationUnknownContext>(), false, false},
+        TComparisonCase{"TwoUnknownPlaces", make<TLocationUnknownContext>(), make<TLocationUnknownContext>(), false,
+                        false},
         TComparisonCase{"SameKeyword", make<TLocationNPCChatKeywordGameActionContext>(QString("trade")),
                         make<TLocationNPCChatKeywordGameActionContext>(QString("trade")), true, true},
         TComparisonCase{"KeywordsDifferingInCase", make<TLocationNPCChatKeywordGameActionContext>(QString("trade")),
@@ -120,13 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                         make<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate{100, 200, 8}), false, false},
         TComparisonCase{"FieldAgainstStackedOnSameField", make<TLocationWorldMapCoordinateContext>(FIELD),
                         make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)), false, true},
-        TComparisonCase{"FieldAgainstStackedOnOtherField", make<TLocationWorldMapCoordinateContext>(FIELD),
-                        make<TLocationWorldMapCoordinateWithStackPositionContext>(TWorldMapCoordinate{101, 200, 7},
-                                                                                  quint8(3)),
-                        false, false},
-        TComparisonCase{"StackedSamePosition", make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)),
+        TComparisonCase{
+            "FieldAgainstStackedOnOtherField", make<TLocationWorldMapCoordinateContext>(FIELD),
+            make<TLocationWorldMapCoordinateWithStackPositionContext>(TWorldMapCoordinate{101, 200, 7}, quint8(3)),
+            false, false},
+        TComparisonCase{"StackedSamePosition",
+                        make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)),
                         make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)), true, true},
-        TComparisonCase{"StackedTwoPositions", make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)),
+        TComparisonCase{"StackedTwoPositions",
+                        make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(3)),
                         make<TLocationWorldMapCoordinateWithStackPositionContext>(FIELD, quint8(4)), false, false},
         TComparisonCase{"DepotItemsSameId", make<TLocationDepotSearchDepotItemGameActionContext>(9),
                         make<TLocationDepotSearchDepotItemGameActionContext>(9), true, true},

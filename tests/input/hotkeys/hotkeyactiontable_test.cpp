@@ -35,7 +35,7 @@ TPayloadCheck channel(int kind, const char* displayName)
     return [kind, displayName](const IGameAction& action) {
         const auto* pChannel = dynamic_cast<const TGameActionChatChannel*>(&action);
         return pChannel != nullptr && pChannel->getChannel() && pChannel->getChannel()->getKind() == kind
-               && pChannel->getChannel()->getDisplayName() == QLatin1String(displayName);
+            && pChannel->getChannel()->getDisplayName() == QLatin1String(displayName);
     };
 }
 
@@ -86,7 +86,7 @@ std::vector<TEntryCase> namedEntryCases()
          [](const IGameAction& action) {
              const auto* pRequest = dynamic_cast<const TGameActionRequestOutfitsFromServer*>(&action);
              return pRequest != nullptr && pRequest->getPurpose() == 0 && pRequest->getFirstValue() == 0
-                    && pRequest->getSecondValue() == 0;
+                 && pRequest->getSecondValue() == 0;
          }},
         {"Logout", 68, payload<TGameActionQuitGame>(&TGameActionQuitGame::isLogout, true)},
         {"ShowOptions", 81, payload<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 0)},
@@ -117,28 +117,44 @@ std::vector<TEntryCase> namedEntryCases()
         {"TakeScreenshot", 266, ofClass<TGameActionTakeManualScreenshot>()},
     };
     const std::pair<const char*, int> simpleActions[] = {
-        {"StopPlayer", 192},         {"MinimapFloorUp", 90},
-        {"MinimapFloorDown", 91},    {"MinimapZoomOut", 93},
-        {"MinimapZoomIn", 92},       {"MinimapScrollWest", 97},
-        {"MinimapScrollEast", 95},   {"MinimapScrollNorth", 94},
-        {"MinimapScrollSouth", 96},  {"MinimapCenter", 98},
-        {"ShowIgnorelist", 154},     {"ShowExivaOptions", 155},
-        {"NextHotkeyPreset", 190},   {"PreviousHotkeyPreset", 191},
-        {"ToggleFPSLagIndicator", 164}, {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165},
-        {"Bugreport", 170},          {"ToggleFullscreen", 193},
-        {"ShowLenshelp", 194},       {"ShowQuestlog", 147},
-        {"OpenRewardWall", 236},     {"OpenManageLootContainer", 253},
-        {"PressEnterInChat", 63},    {"ToggleChaseOpponents", 119},
-        {"ToggleSecureMode", 120},   {"ToggleExiaAllowAll", 261},
-        {"OpenExaltationForgeDialog", 289}, {"ToggleSound", 303},
+        {"StopPlayer", 192},
+        {"MinimapFloorUp", 90},
+        {"MinimapFloorDown", 91},
+        {"MinimapZoomOut", 93},
+        {"MinimapZoomIn", 92},
+        {"MinimapScrollWest", 97},
+        {"MinimapScrollEast", 95},
+        {"MinimapScrollNorth", 94},
+        {"MinimapScrollSouth", 96},
+        {"MinimapCenter", 98},
+        {"ShowIgnorelist", 154},
+        {"ShowExivaOptions", 155},
+        {"NextHotkeyPreset", 190},
+        {"PreviousHotkeyPreset", 191},
+        {"ToggleFPSLagIndicator", 164},
+        {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165},
+        {"Bugreport", 170},
+        {"ToggleFullscreen", 193},
+        {"ShowLenshelp", 194},
+        {"ShowQuestlog", 147},
+        {"OpenRewardWall", 236},
+        {"OpenManageLootContainer", 253},
+        {"PressEnterInChat", 63},
+        {"ToggleChaseOpponents", 119},
+        {"ToggleSecureMode", 120},
+        {"ToggleExiaAllowAll", 261},
+        {"OpenExaltationForgeDialog", 289},
+        {"ToggleSound", 303},
         {"OpenOwnSkillWheel", 309},
     };
     for (const auto& [name, typeId] : simpleActions) {
         cases.push_back({name, typeId, ofClass<TGameActionSimple>()});
     }
-    const std::pair<const char*, int> cyclopediaTabs[] = {
-        {"ShowItemInformation", 0}, {"ShowBestiary", 1}, {"ShowCharacterInfo", 2}, {"ShowCharms", 3},
-        {"ShowCyclopediaMap", 4}};
+    const std::pair<const char*, int> cyclopediaTabs[] = {{"ShowItemInformation", 0},
+                                                          {"ShowBestiary", 1},
+                                                          {"ShowCharacterInfo", 2},
+                                                          {"ShowCharms", 3},
+                                                          {"ShowCyclopediaMap", 4}};
     for (const auto& [name, tab] : cyclopediaTabs) {
         cases.push_back({name, 246, payload<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, tab)});
     }
@@ -146,8 +162,10 @@ std::vector<TEntryCase> namedEntryCases()
          {std::pair{"SetCombatModeOffensive", 1}, {"SetCombatModeBalanced", 2}, {"SetCombatModeDefensive", 3}}) {
         cases.push_back({name, 116, payload<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, mode)});
     }
-    for (const auto& [name, mode] : {std::pair{"SetPvPModeDove", 0}, {"SetPvPModeWhiteHand", 1},
-                                     {"SetPvPModeYellowHand", 2}, {"SetPvPModeRedFist", 3}}) {
+    for (const auto& [name, mode] : {std::pair{"SetPvPModeDove", 0},
+                                     {"SetPvPModeWhiteHand", 1},
+                                     {"SetPvPModeYellowHand", 2},
+                                     {"SetPvPModeRedFist", 3}}) {
         cases.push_back({name, 117, payload<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, mode)});
     }
     for (const auto& [name, mode] : {std::pair{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}}) {
@@ -161,15 +179,14 @@ std::vector<TEntryCase> namedEntryCases()
         cases.push_back(
             {name, 232, payload<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, bar)});
     }
-    for (const auto& [name, group] : {std::pair{"ToggleBottomActionBars", 0u}, {"ToggleLeftActionBars", 1u},
-                                      {"ToggleRightActionBars", 2u}}) {
+    for (const auto& [name, group] :
+         {std::pair{"ToggleBottomActionBars", 0u}, {"ToggleLeftActionBars", 1u}, {"ToggleRightActionBars", 2u}}) {
         cases.push_back(
             {name, 233, payload<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, group)});
     }
-    const std::pair<const char*, int> socialTabs[] = {{"FriendList", 0},   {"FriendInvites", 1},
-                                                      {"AccountSearch", 2}, {"Badges", 3},
-                                                      {"FriendsConfiguration", 4}, {"JoinTeam", 5},
-                                                      {"AssembleTeam", 6}};
+    const std::pair<const char*, int> socialTabs[] = {
+        {"FriendList", 0},           {"FriendInvites", 1}, {"AccountSearch", 2}, {"Badges", 3},
+        {"FriendsConfiguration", 4}, {"JoinTeam", 5},      {"AssembleTeam", 6}};
     for (const auto& [name, tab] : socialTabs) {
         cases.push_back({name, 282, payload<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, tab)});
     }
@@ -246,7 +263,7 @@ TEST(HotkeyKeyTexts, BacktabIsShownAsTabOnlyInItsOwnSpelling)
 
 TEST(HotkeyActionBarOptions, OptionsMapToTheirBarsAndOthersToNone)
 {
-    const std::pair<int, quint32> cases[] = {{3, 1}, {4, 2}, {5, 3},  {7, 4},  {8, 5}, {9, 6},
+    const std::pair<int, quint32> cases[] = {{3, 1},  {4, 2},  {5, 3},  {7, 4}, {8, 5},  {9, 6},
                                              {11, 7}, {12, 8}, {13, 9}, {6, 0}, {10, 0}, {14, 0}};
     for (const auto& [option, bar] : cases) {
         EXPECT_EQ(actionBarIdForOption(option), bar) << option;

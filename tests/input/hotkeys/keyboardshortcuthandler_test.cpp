@@ -265,11 +265,13 @@ TEST_F(KeyboardShortcutHandler, ObjectBindingsUseTheObjectAsTheirUseTypeSays)
             EXPECT_EQ(pObject->getObjectKind(), kind);
             EXPECT_EQ(pObject->getAppearanceTypeId(), objectTypeId);
             if (kind == TContext::Liquid) {
-                EXPECT_EQ(std::dynamic_pointer_cast<TLiquidObjectApperanceTypeGameActionContext>(pObject)->getExtra(), 5);
+                EXPECT_EQ(std::dynamic_pointer_cast<TLiquidObjectApperanceTypeGameActionContext>(pObject)->getExtra(),
+                          5);
             }
             if (kind == TContext::Upgradeable) {
                 EXPECT_EQ(
-                    std::dynamic_pointer_cast<TUpgradeableObjectApperanceTypeGameActionContext>(pObject)->getExtra(), 2);
+                    std::dynamic_pointer_cast<TUpgradeableObjectApperanceTypeGameActionContext>(pObject)->getExtra(),
+                    2);
             }
             const auto pLocation = sourceLocationOf(*m_published.front());
             ASSERT_TRUE(pLocation);
@@ -310,8 +312,8 @@ TEST_F(KeyboardShortcutHandler, WithTheFocusTakenOnlyTheScreenshotActs)
 TEST(KeyboardShortcutRepeat, IntervalsFollowTheActionType)
 {
     const std::pair<int, std::optional<qint64>> cases[] = {
-        {3, 100}, {8, 100}, {4, 500}, {5, 500}, {6, 500}, {7, 500}, {234, 500}, {69, 1000},
-        {94, 1}, {97, 1}, {93, std::nullopt}, {98, std::nullopt}, {72, std::nullopt}, {2, std::nullopt},
+        {3, 100},   {8, 100}, {4, 500}, {5, 500},           {6, 500},           {7, 500},           {234, 500},
+        {69, 1000}, {94, 1},  {97, 1},  {93, std::nullopt}, {98, std::nullopt}, {72, std::nullopt}, {2, std::nullopt},
     };
     for (const auto& [typeId, interval] : cases) {
         EXPECT_EQ(TKeyboardShortcutHandler::repeatIntervalMilliseconds(typeId), interval) << typeId;
@@ -341,8 +343,7 @@ protected:
         KeyboardShortcutHandler::SetUp();
         THotkeyOptions options;
         for (const char* name : {"Beta", "Alpha", "Gamma"}) {
-            options.addHotkey(QLatin1String(name), CHAT_MODE_OFF, key("F9"),
-                              chatText(name, false));
+            options.addHotkey(QLatin1String(name), CHAT_MODE_OFF, key("F9"), chatText(name, false));
         }
         options.setCurrentHotkeySetName(QStringLiteral("Beta"));
         m_pOptions->setHotkeyOptions(options);
@@ -380,8 +381,8 @@ protected:
         const bool passed = press(Qt::Key_F9);
         EXPECT_FALSE(passed);
         const auto pText = m_published.empty()
-                               ? nullptr
-                               : std::dynamic_pointer_cast<TGameActionSetCurrentChatChannelInputText>(m_published[0]);
+            ? nullptr
+            : std::dynamic_pointer_cast<TGameActionSetCurrentChatChannelInputText>(m_published[0]);
         m_published.clear();
         return pText ? pText->getText() : QString();
     }
@@ -422,8 +423,8 @@ TEST_F(HotkeySetSwitching, AutomaticSwitchingOffGatesOnlyTheServerRequest)
 
 TEST_F(HotkeySetSwitching, NextAndPreviousWrapAroundTheSortedNames)
 {
-    const std::pair<int, const char*> steps[] = {
-        {190, "Gamma"}, {190, "Alpha"}, {191, "Gamma"}, {191, "Beta"}, {191, "Alpha"}, {190, "Beta"}};
+    const std::pair<int, const char*> steps[] = {{190, "Gamma"}, {190, "Alpha"}, {191, "Gamma"},
+                                                 {191, "Beta"},  {191, "Alpha"}, {190, "Beta"}};
     for (const auto& [typeId, expected] : steps) {
         m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(typeId));
         EXPECT_EQ(currentSet(), QLatin1String(expected));

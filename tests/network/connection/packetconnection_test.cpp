@@ -16,7 +16,7 @@ using marok::test::waitLimitMilliseconds;
 
 namespace {
 
-const QString KeyHex = QStringLiteral("00112233445566778899aabbccddeeff");
+const QString KEY_HEX = QStringLiteral("00112233445566778899aabbccddeeff");
 
 QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered)
 {
@@ -44,7 +44,7 @@ TEST(PacketConnection, WorldNameLineComesFirstAndTheLoginSwitchesToCipheredPacke
     const QJsonObject route{{"greeting", QJsonArray{packet(0, "1f0102", false)}},
                             {"after_login", QJsonArray{packet(1, "aa", true), packet(2, "bbcc", true)}},
                             {"chunk", 3}};
-    TFakeGameServer server({{"key", KeyHex}, {"routes", QJsonObject{{"protected", route}}}});
+    TFakeGameServer server({{"key", KEY_HEX}, {"routes", QJsonObject{{"protected", route}}}});
     ASSERT_TRUE(server.waitUntilListening());
 
     TLink link;

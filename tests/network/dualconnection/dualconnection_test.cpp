@@ -23,8 +23,8 @@ using marok::test::waitLimitMilliseconds;
 
 namespace {
 
-const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-constexpr char ClientPingBackOpcode = 0x1C;
+const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+constexpr char CLIENT_PING_BACK_OPCODE = 0x1C;
 
 QJsonObject packet(int sequenceNumber, const QString& bodyHex, bool ciphered = true)
 {
@@ -38,15 +38,15 @@ struct TSessionPipeline
 {
     TSessionPipeline()
     {
-        pXtea->setKey(Key);
+        pXtea->setKey(KEY);
         TDualConnectionInfo::TConnections links;
         for (int i = 0; i < 2; ++i) {
             links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
                 std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
             m_links.push_back(links.back().get());
         }
-        pDual =
-            std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
+        pDual = std::make_unique<TGameserverDualConnection>(std::make_unique<TDualConnectionInfo>(std::move(links)),
+                                                            pClock);
         road.attach(*pDual);
         // Connected after the road's own slot: a packet counts once the road has read it whole.
         QObject::connect(&road.sequenceFlow(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
@@ -74,7 +74,7 @@ struct TSessionPipeline
 
     void sendPingBack(EConnectionType type)
     {
-        send(QByteArray(1, ClientPingBackOpcode), ECipherMode::Ciphered,
+        send(QByteArray(1, CLIENT_PING_BACK_OPCODE), ECipherMode::Ciphered,
              type == EConnectionType::Protected ? ETargetConnections::ProtectedOnly
                                                 : ETargetConnections::UnprotectedOnly);
     }
@@ -91,9 +91,9 @@ struct TSessionPipeline
     void start(TFakeGameServer& server)
     {
         ASSERT_TRUE(server.waitUntilListening());
-        pDual->requestConnection(std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")),
-                                                                          QUrl(server.url("unprotected"))),
-                                 QStringLiteral("Mirelda"));
+        pDual->requestConnection(
+            std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")), QUrl(server.url("unprotected"))),
+            QStringLiteral("Mirelda"));
     }
 
     // Spins the event loop until every link has settled (connected or unconnected).
@@ -122,7 +122,9 @@ struct TSessionPipeline
     std::vector<TGameserverNetworkPacketConnection*> m_links;
 };
 
-class DualConnection : public ::testing::Test, public TSessionPipeline
+class DualConnection
+    : public ::testing::Test
+    , public TSessionPipeline
 {
 };
 
@@ -209,8 +211,9 @@ TEST_F(DualConnection, GivesUpWhenBothRoutesFail)
 
 TEST_F(DualConnection, WithoutTheStabilityOptionAnInvitationOpensNoSecondLink)
 {
-    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
-                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}}}}});
+    TFakeGameServer server(
+        {{"key", QString::fromLatin1(KEY.toHex())},
+         {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     start(server);
     ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
@@ -236,7 +239,7 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     const QJsonObject route{{"greeting", QJsonArray{packet(0, "1e", false)}},
                             {"after_login", QJsonArray{packet(1, "1e"), packet(2, "1e1e")}},
                             {"on_frame", QJsonObject{{"2", QJsonArray{packet(3, "1d1e1d")}}}}};
-    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
+    TFakeGameServer server({{"key", QString::fromLatin1(KEY.toHex())},
                             {"routes", QJsonObject{{"protected", route}, {"unprotected", route}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy secondaryConnected(pDual.get(), &TGameserverDualConnection::secondaryConnected);
@@ -257,10 +260,12 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
     ASSERT_TRUE(secondaryConnected.wait(waitLimitMilliseconds()));
     EXPECT_EQ(secondaryConnected[0][0].toUrl(), QUrl(server.url("unprotected")));
     EXPECT_EQ(pDual->connectionsUsed(), EConnectionsUsed::Both);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return forwarded.size() == 4; }, waitLimitMilliseconds()));  // the second challenge
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return forwarded.size() == 4; }, waitLimitMilliseconds()));  // the second challenge
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[1]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return links()[1]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
+                        waitLimitMilliseconds()));
 
     send("all", ECipherMode::Ciphered, ETargetConnections::AllLoggedIn);
     ASSERT_TRUE(server.waitForEvents("frame", 3, "protected"));
@@ -300,16 +305,18 @@ TEST_F(DualConnection, PacketsOverBothLinksArePassedOnOnceAndPingsAnsweredPerLin
 TEST_F(DualConnection, ALostSecondLinkIsRetriedWithGrowingWaits)
 {
     pDual->setConnectionStabilityOptimizationEnabled(true);
-    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())},
-                            {"routes", QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}},
-                                                   {"unprotected", QJsonObject{{"close_after_name", true}}}}}});
+    TFakeGameServer server({{"key", QString::fromLatin1(KEY.toHex())},
+                            {"routes",
+                             QJsonObject{{"protected", QJsonObject{{"after_login", QJsonArray{packet(1, "1e")}}}},
+                                         {"unprotected", QJsonObject{{"close_after_name", true}}}}}});
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
     QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
     start(server);
     ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
     sendLogin();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return links()[0]->getState() == TGameserverNetworkPacketConnection::Ciphered; },
+                        waitLimitMilliseconds()));
 
     pDual->requestSecondaryConnection();
     pClock->advanceMilliseconds(1);
@@ -346,14 +353,16 @@ TEST_F(DualConnection, ProtocolErrorsEndTheSessionInOrder)
          QStringLiteral("Packet 11 has a size of 3, below its header")},
         {"a body that does not inflate", QJsonObject{{"seq", 2}, {"body", "ffff0000ffff"}, {"flags", 1 << 30}},
          QStringLiteral("Packet 2 (8 bytes): Error during inflating")},
-        {"a sequence number far ahead", packet(2 + 1 + int(TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap), "1e"),
+        {"a sequence number far ahead",
+         packet(2 + 1 + int(TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap), "1e"),
          QStringLiteral("Packet 4099 (8 bytes) is too far ahead of the expected packet 2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TSessionPipeline session;
         const QJsonObject route{{"after_login", QJsonArray{packet(1, "1e"), c.brokenPacket}}};
-        TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
+        TFakeGameServer server(
+            {{"key", QString::fromLatin1(KEY.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
         QSignalSpy connected(session.pDual.get(), &TGameserverDualConnection::connected);
         QSignalSpy errors(session.pDual.get(), &TGameserverDualConnection::error);
         QSignalSpy disconnected(session.pDual.get(), &TGameserverDualConnection::disconnected);

@@ -7,7 +7,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-
 using namespace marok::network;
 
 namespace {
@@ -80,9 +79,9 @@ TEST(PacketFraming, HeaderWordGivesSequenceNumberAndCompression)
 
 TEST(PacketFraming, FramesAreCutOutOfSplitAndMergedReads)
 {
-    const auto frames = marok::test::referenceBytes(QStringLiteral(
-        "out(g.frame(b'first', g.header_word(1)) + g.frame(b'second!', g.header_word(2))"
-        " + g.frame(b'', g.header_word(3)) + g.frame(bytes(range(200)), g.header_word(4)))"));
+    const auto frames = marok::test::referenceBytes(
+        QStringLiteral("out(g.frame(b'first', g.header_word(1)) + g.frame(b'second!', g.header_word(2))"
+                       " + g.frame(b'', g.header_word(3)) + g.frame(bytes(range(200)), g.header_word(4)))"));
     ASSERT_EQ(frames.size(), 1);
     const QByteArray stream = frames[0];
 
@@ -172,9 +171,8 @@ TEST(PacketFraming, ReadingIsNotReenteredAndAFramingFailureReleasesTheReader)
 
 TEST(PacketFraming, WrittenFramesMatchTheReference)
 {
-    const auto expected = marok::test::referenceBytes(QStringLiteral(
-        "out(g.frame(b'login', 0))\n"
-        "out(g.frame(bytes(16), 7))\n"));
+    const auto expected = marok::test::referenceBytes(QStringLiteral("out(g.frame(b'login', 0))\n"
+                                                                     "out(g.frame(bytes(16), 7))\n"));
     ASSERT_EQ(expected.size(), 2);
 
     struct TCase
@@ -188,7 +186,7 @@ TEST(PacketFraming, WrittenFramesMatchTheReference)
     numbered.payload = QByteArray(16, '\0');
     numbered.sequenceNumber = 7;
     TGameserverNetworkPacket oversized;
-    oversized.payload = QByteArray(TGameserverNetworkPacketWriter::MaximumPayloadLength + 1, 'x');
+    oversized.payload = QByteArray(TGameserverNetworkPacketWriter::MAXIMUM_PAYLOAD_LENGTH + 1, 'x');
     const TCase cases[] = {{login, expected[0]}, {numbered, expected[1]}, {oversized, QByteArray()}};
 
     for (const auto& c : cases) {

@@ -10,14 +10,11 @@ using namespace marok::network;
 
 namespace {
 
-const QByteArray Key = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+const QByteArray KEY = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
 struct TRawDataStage
 {
-    TRawDataStage()
-    {
-        pXtea->setKey(Key);
-    }
+    TRawDataStage() { pXtea->setKey(KEY); }
 
     TGameserverNetworkPacket incoming(const QByteArray& payload, ECipherMode cipherMode, ECompression compression,
                                       quint32 sequenceNumber = 5)
@@ -37,7 +34,7 @@ struct TRawDataStage
 
 QString keyHex()
 {
-    return QString::fromLatin1(Key.toHex());
+    return QString::fromLatin1(KEY.toHex());
 }
 
 }  // namespace
@@ -71,10 +68,10 @@ TEST(PacketPayload, IncomingPayloadsAreDecipheredStrippedAndInflated)
     const auto reference = marok::test::referenceBytes(
         QStringLiteral("k = bytes.fromhex('%1')\n"
                        "t = b'The quick brown fox jumps over the lazy dog. ' * 40\n"
-                       "out(g.inner_block(b'hello'))\n"                              // 0 plain
-                       "out(g.ciphered_payload(b'secret', k))\n"                     // 1 ciphered
-                       "out(g.ciphered_payload(g.deflate_packet(t), k))\n"           // 2 packet
-                       "out(g.ciphered_payload(g.deflate_packet(t[:100]), k))\n"     // 3 packet
+                       "out(g.inner_block(b'hello'))\n"                           // 0 plain
+                       "out(g.ciphered_payload(b'secret', k))\n"                  // 1 ciphered
+                       "out(g.ciphered_payload(g.deflate_packet(t), k))\n"        // 2 packet
+                       "out(g.ciphered_payload(g.deflate_packet(t[:100]), k))\n"  // 3 packet
                        "s = g.StreamDeflater()\n"
                        "for i in range(3): out(g.ciphered_payload(s.piece(t + bytes([i])), k))\n")  // 4..6
             .arg(keyHex()));
@@ -100,11 +97,11 @@ TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
 {
     const auto reference = marok::test::referenceBytes(
         QStringLiteral("k = bytes.fromhex('%1')\n"
-                       "out(struct.pack('<H', 9) + b'12345678')\n"                          // 0 inner length past body
-                       "out(g.ciphered_payload(b'\\xff\\xfe\\xfd garbage', k))\n"            // 1 not deflate
-                       "out(g.ciphered_payload(g.deflate_packet(b'x' * 70000), k))\n"       // 2 past the limit
-                       "out(g.ciphered_payload(g.deflate_packet(b'abc'), k))\n"             // 3 packet mode
-                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'abc'), k))\n"     // 4 stream mode
+                       "out(struct.pack('<H', 9) + b'12345678')\n"                       // 0 inner length past body
+                       "out(g.ciphered_payload(b'\\xff\\xfe\\xfd garbage', k))\n"        // 1 not deflate
+                       "out(g.ciphered_payload(g.deflate_packet(b'x' * 70000), k))\n"    // 2 past the limit
+                       "out(g.ciphered_payload(g.deflate_packet(b'abc'), k))\n"          // 3 packet mode
+                       "out(g.ciphered_payload(g.StreamDeflater().piece(b'abc'), k))\n"  // 4 stream mode
                        "out(g.ciphered_payload(g.StreamDeflater().piece(b'y' * 70000), k))\n")  // 5 past the limit
             .arg(keyHex()));
     ASSERT_EQ(reference.size(), 6);

@@ -23,11 +23,12 @@ protected:
     void SetUp() override
     {
         m_pClock->setMilliseconds(LOGIN_TIME);
-        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage,
-                         [this](const GameclientMessagePing&) { m_PingTimes.push_back(m_pClock->currentTimestampMilliseconds()); });
-        QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage,
-                         [this](const GameclientMessagePingBack&) { ++m_PingBacks; });
-        m_Handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
+        QObject::connect(
+            &m_handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage,
+            [this](const GameclientMessagePing&) { m_pingTimes.push_back(m_pClock->currentTimestampMilliseconds()); });
+        QObject::connect(&m_handler, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage,
+                         [this](const GameclientMessagePingBack&) { ++m_pingBacks; });
+        m_handler.handleLoginSuccessMessage(GameserverMessageLoginSuccess());
     }
 
     // Runs the 50 ms network tick until `until` (inclusive).
@@ -35,11 +36,11 @@ protected:
     {
         while (m_pClock->currentTimestampMilliseconds() + 50 <= until) {
             m_pClock->advanceMilliseconds(50);
-            m_Handler.updatePingSchedule();
+            m_handler.updatePingSchedule();
         }
     }
 
-    void tickNow() { m_Handler.updatePingSchedule(); }
+    void tickNow() { m_handler.updatePingSchedule(); }
 
     void receive(int extension)
     {
@@ -49,19 +50,19 @@ protected:
             pMessage->MutableExtension(GameserverMessagePing::extension);
         else if (extension == 30)
             pMessage->MutableExtension(GameserverMessagePingBack::extension);
-        m_Handler.handleAnyMessage(pMessage);
+        m_handler.handleAnyMessage(pMessage);
         if (extension == 29)
-            m_Handler.handlePingMessage(GameserverMessagePing());
+            m_handler.handlePingMessage(GameserverMessagePing());
         else if (extension == 30)
-            m_Handler.handlePingBackMessage(GameserverMessagePingBack());
+            m_handler.handlePingBackMessage(GameserverMessagePingBack());
     }
     void receiveOrdinary() { receive(0); }
     void receivePingBack() { receive(30); }
 
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>();
-    TNetworkQualityProtocolMessageHandler m_Handler{m_pClock};
-    std::vector<qint64> m_PingTimes;
-    int m_PingBacks = 0;
+    TNetworkQualityProtocolMessageHandler m_handler{m_pClock};
+    std::vector<qint64> m_pingTimes;
+    int m_pingBacks = 0;
 };
 
 }  // namespace
@@ -82,22 +83,22 @@ TEST(NetworkQualityIdle, NothingHappensBeforeTheGameLogin)
 
 TEST_F(NetworkQualityTest, SilentServerGetsThreePingsThenATimeoutAndRecoversOnAnyMessage)
 {
-    QSignalSpy timeouts(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
-    QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    QSignalSpy timeouts(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
+    QSignalSpy recovered(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
     tickNow();
     tickUntil(LOGIN_TIME + 14950);
-    EXPECT_EQ(m_PingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 5000, LOGIN_TIME + 10000}));
+    EXPECT_EQ(m_pingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 5000, LOGIN_TIME + 10000}));
     EXPECT_EQ(timeouts.count(), 0);
     tickUntil(LOGIN_TIME + 15000);
     EXPECT_EQ(timeouts.count(), 1);
-    EXPECT_TRUE(m_Handler.isTimedOut());
+    EXPECT_TRUE(m_handler.isTimedOut());
     tickUntil(LOGIN_TIME + 30000);
-    EXPECT_EQ(m_PingTimes.size(), 3u);
+    EXPECT_EQ(m_pingTimes.size(), 3u);
     EXPECT_EQ(timeouts.count(), 1);
 
     receivePingBack();
     EXPECT_EQ(recovered.count(), 1);
-    EXPECT_FALSE(m_Handler.isTimedOut());
+    EXPECT_FALSE(m_handler.isTimedOut());
 }
 
 TEST_F(NetworkQualityTest, LatencyIsMeasuredOnAnswerAndEstimatedWhileOverdue)
@@ -125,10 +126,10 @@ TEST_F(NetworkQualityTest, LatencyIsMeasuredOnAnswerAndEstimatedWhileOverdue)
         if (step.pingBack)
             receivePingBack();
         tickNow();
-        EXPECT_EQ(m_Handler.latency().latency, step.expectedLatency);
-        EXPECT_EQ(m_Handler.latency().measured, step.expectedMeasured);
+        EXPECT_EQ(m_handler.latency().latency, step.expectedLatency);
+        EXPECT_EQ(m_handler.latency().measured, step.expectedMeasured);
     }
-    EXPECT_EQ(m_PingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 20120}));
+    EXPECT_EQ(m_pingTimes, (std::vector<qint64>{LOGIN_TIME, LOGIN_TIME + 20120}));
 }
 
 TEST_F(NetworkQualityTest, OrdinaryTrafficBringsTheNextPingForwardOnce)
@@ -141,51 +142,51 @@ TEST_F(NetworkQualityTest, OrdinaryTrafficBringsTheNextPingForwardOnce)
     m_pClock->setMilliseconds(LOGIN_TIME + 4000);
     receiveOrdinary();  // +9,000 would be later: unchanged
     tickUntil(LOGIN_TIME + 7950);
-    EXPECT_EQ(m_PingTimes.size(), 1u);
+    EXPECT_EQ(m_pingTimes.size(), 1u);
     tickUntil(LOGIN_TIME + 8000);
-    ASSERT_EQ(m_PingTimes.size(), 2u);
-    EXPECT_EQ(m_PingTimes.back(), LOGIN_TIME + 8000);
+    ASSERT_EQ(m_pingTimes.size(), 2u);
+    EXPECT_EQ(m_pingTimes.back(), LOGIN_TIME + 8000);
     // Once a ping is out, ordinary traffic changes nothing until the answer.
     m_pClock->setMilliseconds(LOGIN_TIME + 9000);
     receiveOrdinary();
     tickUntil(LOGIN_TIME + 13000);
-    ASSERT_EQ(m_PingTimes.size(), 3u);
-    EXPECT_EQ(m_PingTimes.back(), LOGIN_TIME + 13000);
+    ASSERT_EQ(m_pingTimes.size(), 3u);
+    EXPECT_EQ(m_pingTimes.back(), LOGIN_TIME + 13000);
 }
 
 TEST_F(NetworkQualityTest, ServerPingIsAnsweredAndReportedWithItsRoute)
 {
-    QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
+    QSignalSpy received(&m_handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
     auto pMessage = std::make_shared<GameserverMessage>();
     pMessage->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
     pMessage->MutableExtension(GameserverMessagePing::extension);
     pMessage->mutable_meta_data()->set_sequence_number(77);
     pMessage->mutable_meta_data()->set_connection_type(CONNECTION_TYPE_UNPROTECTED);
-    m_Handler.handleAnyMessage(pMessage);
-    m_Handler.handlePingMessage(GameserverMessagePing());
+    m_handler.handleAnyMessage(pMessage);
+    m_handler.handlePingMessage(GameserverMessagePing());
     ASSERT_EQ(received.count(), 1);
     EXPECT_EQ(received.first().at(0).toUInt(), 77u);
     EXPECT_EQ(received.first().at(1).value<EConnectionType>(), EConnectionType::Unprotected);
-    EXPECT_EQ(m_PingBacks, 1);
+    EXPECT_EQ(m_pingBacks, 1);
 }
 
 TEST_F(NetworkQualityTest, ConnectionPingBackNamesTheRoute)
 {
     std::vector<CONNECTION_TYPE> sent;
-    QObject::connect(&m_Handler, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage,
+    QObject::connect(&m_handler, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage,
                      [&sent](const GameclientMessageConnectionPingBack& message) {
                          ASSERT_TRUE(message.has_connection_type());
                          sent.push_back(message.connection_type());
                      });
-    m_Handler.sendConnectionPing(EConnectionType::Protected);
-    m_Handler.sendConnectionPing(EConnectionType::Unprotected);
+    m_handler.sendConnectionPing(EConnectionType::Protected);
+    m_handler.sendConnectionPing(EConnectionType::Unprotected);
     EXPECT_EQ(sent, (std::vector<CONNECTION_TYPE>{CONNECTION_TYPE_PROTECTED, CONNECTION_TYPE_UNPROTECTED}));
 }
 
 TEST_F(NetworkQualityTest, PingOnAnUnknownRouteIsStillAnsweredButNotReported)
 {
-    QSignalSpy received(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
-    QSignalSpy recovered(&m_Handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    QSignalSpy received(&m_handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived);
+    QSignalSpy recovered(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
     tickUntil(LOGIN_TIME + 15000);
     GameserverMessage known;
     known.set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(29));
@@ -197,9 +198,9 @@ TEST_F(NetworkQualityTest, PingOnAnUnknownRouteIsStillAnsweredButNotReported)
     auto pMessage = std::make_shared<GameserverMessage>();
     ASSERT_TRUE(pMessage->ParseFromString(known.SerializeAsString() + unknownRoute));
     ASSERT_EQ(pMessage->meta_data().sequence_number(), 78u);
-    EXPECT_NO_THROW(m_Handler.handleAnyMessage(pMessage));
-    m_Handler.handlePingMessage(GameserverMessagePing());
+    EXPECT_NO_THROW(m_handler.handleAnyMessage(pMessage));
+    m_handler.handlePingMessage(GameserverMessagePing());
     EXPECT_EQ(received.count(), 0);
     EXPECT_EQ(recovered.count(), 1);
-    EXPECT_EQ(m_PingBacks, 1);
+    EXPECT_EQ(m_pingBacks, 1);
 }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr auto P = EConnectionType::Protected;
 constexpr auto U = EConnectionType::Unprotected;
-constexpr auto Ping = marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PING;
-constexpr auto Other = marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PINGBACK;
+constexpr auto PING = marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PING;
+constexpr auto OTHER = marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PINGBACK;
 
 // Plays the rest of the receive road: every forwarded packet is "decoded" into the messages
 // the test gave for its sequence number, and each goes back through handleAnyMessage.
@@ -101,8 +101,8 @@ TEST_F(SequenceFlow, CipheredPacketsLeaveInOrderEachNumberOnce)
 
 TEST_F(SequenceFlow, EveryLinkThatDeliveredAPacketAnswersItsPings)
 {
-    messagesOf[20] = {Ping, Other, Ping};
-    messagesOf[21] = {Other};
+    messagesOf[20] = {PING, OTHER, PING};
+    messagesOf[21] = {OTHER};
     arrive(20, P);
     arrive(20, U);
     EXPECT_EQ(forwarded, std::vector<quint32>{20});
@@ -139,7 +139,7 @@ TEST_F(SequenceFlow, PacketRecordsAreForgottenOnceEveryLinkInUseHasPassedThem)
     // is ahead; a link that is behind does.
     flow.onConnectionsUsedChanged(EConnectionsUsed::Both);
     for (quint32 n = 1; n <= 50; ++n) {
-        messagesOf[n] = {Other};
+        messagesOf[n] = {OTHER};
         arrive(n, U);
     }
     EXPECT_LE(flow.packetInfoCount(), 2u);
@@ -148,7 +148,7 @@ TEST_F(SequenceFlow, PacketRecordsAreForgottenOnceEveryLinkInUseHasPassedThem)
     QObject::connect(&behindFlow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
                      [&](const TGameserverNetworkPacket& packet) {
                          auto pMessage = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
-                         pMessage->set_type(Other);
+                         pMessage->set_type(OTHER);
                          pMessage->mutable_meta_data()->set_sequence_number(packet.sequenceNumber);
                          behindFlow.handleAnyMessage(pMessage);
                      });
@@ -184,7 +184,7 @@ TEST_F(SequenceFlow, ALinkInUseThatDeliversNothingDoesNotHoldRecordsForever)
     constexpr quint32 Gap = TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap;
     const quint32 last = 3 * Gap;
     for (quint32 n = 1; n <= last; ++n) {
-        messagesOf[n] = {n % 2 ? Ping : Other};
+        messagesOf[n] = {n % 2 ? PING : OTHER};
         arrive(n, P);
     }
     EXPECT_EQ(forwarded.size(), std::size_t{last});
@@ -205,8 +205,9 @@ TEST_F(SequenceFlow, ASequenceNumberFarAheadIsAProtocolError)
     EXPECT_TRUE(errors.isEmpty());
     arrive(102 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap, P);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Packet %1 (0 bytes)")
-                                         .arg(102 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap)));
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Packet %1 (0 bytes)")
+                                 .arg(102 + TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap)));
     EXPECT_EQ(flow.pendingPacketCount(), 0u);  // nothing is kept
     arrive(101, P);
     EXPECT_EQ(forwarded, std::vector<quint32>{100});  // the stream has ended

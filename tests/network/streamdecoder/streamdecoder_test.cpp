@@ -6,12 +6,12 @@
 
 namespace {
 
-const QString KeyHex = QStringLiteral("0102030405060708090a0b0c0d0e0f10");
+const QString KEY_HEX = QStringLiteral("0102030405060708090a0b0c0d0e0f10");
 
 QByteArray capture(const QString& packets)
 {
     const auto bytes = marok::test::referenceBytes(
-        QStringLiteral("k = bytes.fromhex('%1')\ns = g.StreamDeflater()\nout(%2)").arg(KeyHex, packets));
+        QStringLiteral("k = bytes.fromhex('%1')\ns = g.StreamDeflater()\nout(%2)").arg(KEY_HEX, packets));
     EXPECT_EQ(bytes.size(), 1);
     return bytes.value(0).toHex();
 }
@@ -31,10 +31,10 @@ TEST(StreamDecoder, PrintsSequenceNumbersCompressionAndBodies)
                        " + g.frame(g.ciphered_payload(b'\\x0f', k), g.header_word(3)) + b'\\x10\\x00')\n"
                        "out(str(len(p1)).encode())\n"
                        "out(str(len(p2)).encode())\n")
-            .arg(KeyHex));
+            .arg(KEY_HEX));
     ASSERT_EQ(reference.size(), 3);
-    const auto result = marok::test::runProcess(QStringLiteral(MAROK_STREAMDECODER),
-                                                {"--key", KeyHex, "--plain", "1", "--name-line"}, reference[0].toHex());
+    const auto result = marok::test::runProcess(
+        QStringLiteral(MAROK_STREAMDECODER), {"--key", KEY_HEX, "--plain", "1", "--name-line"}, reference[0].toHex());
     ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     const QStringList lines = QString::fromLatin1(result.standardOutput).split('\n', Qt::SkipEmptyParts);
     const QStringList expected = {
@@ -51,11 +51,11 @@ TEST(StreamDecoder, PrintsSequenceNumbersCompressionAndBodies)
 
 TEST(StreamDecoder, StopsAtAPacketThatCannotBeDecodedAndRejectsBadInput)
 {
-    const QByteArray hex = capture(QStringLiteral(
-        "g.frame(g.ciphered_payload(b'ok', k), g.header_word(7))"
-        " + g.frame(g.ciphered_payload(b'not deflate', k), g.header_word(8, packet_compressed=True))"
-        " + g.frame(g.ciphered_payload(b'never read', k), g.header_word(9))"));
-    const auto failing = marok::test::runProcess(QStringLiteral(MAROK_STREAMDECODER), {"--key", KeyHex}, hex);
+    const QByteArray hex = capture(
+        QStringLiteral("g.frame(g.ciphered_payload(b'ok', k), g.header_word(7))"
+                       " + g.frame(g.ciphered_payload(b'not deflate', k), g.header_word(8, packet_compressed=True))"
+                       " + g.frame(g.ciphered_payload(b'never read', k), g.header_word(9))"));
+    const auto failing = marok::test::runProcess(QStringLiteral(MAROK_STREAMDECODER), {"--key", KEY_HEX}, hex);
     EXPECT_EQ(failing.exitCode, 1);
     const QStringList lines = QString::fromLatin1(failing.standardOutput).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);

@@ -55,8 +55,7 @@ QJsonArray TFakeGameServer::events(const QString& eventName, const QString& rout
     return eventsNamed(events(), eventName, route);
 }
 
-bool TFakeGameServer::waitForEvents(const QString& eventName, int count, const QString& route,
-                                    int timeoutMilliseconds)
+bool TFakeGameServer::waitForEvents(const QString& eventName, int count, const QString& route, int timeoutMilliseconds)
 {
     return QTest::qWaitFor([&] { return events(eventName, route).size() >= count; }, timeoutMilliseconds);
 }

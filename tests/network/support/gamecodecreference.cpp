@@ -13,12 +13,11 @@ QString gameserverFixturesDir()
 
 QList<QByteArray> referenceBytes(const QString& body)
 {
-    const QString script = QStringLiteral(
-                               "import sys, struct, zlib\n"
-                               "sys.path.insert(0, sys.argv[1])\n"
-                               "import gamecodec as g\n"
-                               "def out(b): print('=' + bytes(b).hex())\n")
-                           + body;
+    const QString script = QStringLiteral("import sys, struct, zlib\n"
+                                          "sys.path.insert(0, sys.argv[1])\n"
+                                          "import gamecodec as g\n"
+                                          "def out(b): print('=' + bytes(b).hex())\n")
+        + body;
     const auto result = runPython(script, {gameserverFixturesDir()});
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     QList<QByteArray> values;

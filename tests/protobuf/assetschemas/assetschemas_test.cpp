@@ -97,7 +97,8 @@ TEST(AssetSchemaTest, StaticDataReadsBack)
     staticdata::StaticData message;
     ASSERT_TRUE(message.ParseFromArray(bytes.constData(), bytes.size()));
     EXPECT_TRUE(message.unknown_fields().empty());
-    const QJsonObject records = kit::manifest().value(QStringLiteral("staticData")).toObject().value(QStringLiteral("records")).toObject();
+    const QJsonObject records =
+        kit::manifest().value(QStringLiteral("staticData")).toObject().value(QStringLiteral("records")).toObject();
     EXPECT_EQ(message.monsters_size(), records.value(QStringLiteral("monsters")).toInt());
     EXPECT_EQ(message.boss_monsters_size(), records.value(QStringLiteral("boss_monsters")).toInt());
     EXPECT_EQ(message.quests_size(), records.value(QStringLiteral("quests")).toInt());

@@ -22,14 +22,15 @@ std::vector<int> range(int first, int last)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 // The game server fixes these numbers; the value sets are closed, so a value outside
 // them is never stored (the parser keeps it among the unknown fields).
 TEST(ProtobufClientMessageEnums, ValueSetsAreExactlyTheServersNumbers)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         bool (*isValid)(int);
         std::vector<int> valid;
     };
@@ -65,7 +66,7 @@ TEST(ProtobufClientMessageEnums, ValueSetsAreExactlyTheServersNumbers)
         {"BUG_REPORT_CLASSIFICATION", &BUG_REPORT_CLASSIFICATION_IsValid, range(0, 3)},
         {"RULEVIOLATION", &RULEVIOLATION_IsValid, range(0, 4)},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::vector<int> valid;
         for (int number = -2; number <= 128; ++number) {
             if (c.isValid(number))
@@ -79,8 +80,9 @@ TEST(ProtobufClientMessageEnums, ValueSetsAreExactlyTheServersNumbers)
 // the name must carry the server's number.
 TEST(ProtobufClientMessageEnums, IrregularNamesCarryTheirNumbers)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         int value;
         int number;
     };
@@ -103,6 +105,6 @@ TEST(ProtobufClientMessageEnums, IrregularNamesCarryTheirNumbers)
         {"BUG_REPORT_CLASSIFICATION_TECHNICAL", BUG_REPORT_CLASSIFICATION_TECHNICAL, 2},
         {"TOURNAMENT_LEADERBOARD_WIDGET_TOP10", TOURNAMENT_LEADERBOARD_WIDGET_TOP10, 2},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(c.value, c.number) << c.name;
 }

@@ -16,12 +16,12 @@ namespace {
 
 // Parses the bytes as TMessage and reports whether the probed field is present, and
 // what the message writes back.
-using TParseProbe = std::function<std::pair<bool, std::string>(const std::string &)>;
+using TParseProbe = std::function<std::pair<bool, std::string>(const std::string&)>;
 
 template <typename TMessage, typename THas>
 TParseProbe probe(THas has)
 {
-    return [has](const std::string &bytes) {
+    return [has](const std::string& bytes) {
         TMessage message;
         const bool parsed = message.ParseFromString(bytes);
         EXPECT_TRUE(parsed);
@@ -31,72 +31,71 @@ TParseProbe probe(THas has)
 
 // Parses the bytes as TMessage and returns what it writes back.
 template <typename TMessage>
-std::string reserialize(const std::string &bytes)
+std::string reserialize(const std::string& bytes)
 {
     TMessage message;
     EXPECT_TRUE(message.ParseFromString(bytes));
     return message.SerializeAsString();
 }
 
-} // namespace
+}  // namespace
 
 // A value outside an enumeration's set is not stored: the field stays unset and the
 // value is written back as received, after the known fields.
 TEST(ProtobufClientMessageFields, EnumValuesOutsideTheirSetGoToUnknownFields)
 {
-    struct Case {
-        const char *name;
-        const char *bytes;
+    struct Case
+    {
+        const char* name;
+        const char* bytes;
         bool stored;
         TParseProbe parse;
     };
     const Case cases[] = {
         {"login client_type 7", "08 07", true,
-         probe<GameclientMessageLogin>([](const auto &m) { return m.has_client_type(); })},
+         probe<GameclientMessageLogin>([](const auto& m) { return m.has_client_type(); })},
         {"login client_type 8", "08 08", false,
-         probe<GameclientMessageLogin>([](const auto &m) { return m.has_client_type(); })},
+         probe<GameclientMessageLogin>([](const auto& m) { return m.has_client_type(); })},
         {"login connection_type 2", "30 02", false,
-         probe<GameclientMessageLogin>([](const auto &m) { return m.has_connection_type(); })},
+         probe<GameclientMessageLogin>([](const auto& m) { return m.has_connection_type(); })},
         {"secondary login connection_type 1", "08 01", true,
-         probe<GameclientMessageSecondaryLogin>([](const auto &m) { return m.has_connection_type(); })},
-        {"talk mode 54", "08 36", true,
-         probe<GameclientMessageTalk>([](const auto &m) { return m.has_mode(); })},
-        {"talk mode 55", "08 37", false,
-         probe<GameclientMessageTalk>([](const auto &m) { return m.has_mode(); })},
+         probe<GameclientMessageSecondaryLogin>([](const auto& m) { return m.has_connection_type(); })},
+        {"talk mode 54", "08 36", true, probe<GameclientMessageTalk>([](const auto& m) { return m.has_mode(); })},
+        {"talk mode 55", "08 37", false, probe<GameclientMessageTalk>([](const auto& m) { return m.has_mode(); })},
         {"loot container category 26", "10 1A", false,
-         probe<GameclientMessageLootContainer>([](const auto &m) { return m.has_category(); })},
+         probe<GameclientMessageLootContainer>([](const auto& m) { return m.has_category(); })},
         {"loot container category 0", "10 00", false,
-         probe<GameclientMessageLootContainer>([](const auto &m) { return m.has_category(); })},
+         probe<GameclientMessageLootContainer>([](const auto& m) { return m.has_category(); })},
         {"loot container category 31", "10 1F", true,
-         probe<GameclientMessageLootContainer>([](const auto &m) { return m.has_category(); })},
+         probe<GameclientMessageLootContainer>([](const auto& m) { return m.has_category(); })},
         {"depot retrieve source 0", "10 00", false,
-         probe<GameclientMessageDepotSearchRetrieve>([](const auto &m) { return m.has_source(); })},
+         probe<GameclientMessageDepotSearchRetrieve>([](const auto& m) { return m.has_source(); })},
         {"tactics combat_mode 0", "08 00", false,
-         probe<GameclientMessageSetTactics>([](const auto &m) { return m.has_combat_mode(); })},
+         probe<GameclientMessageSetTactics>([](const auto& m) { return m.has_combat_mode(); })},
         {"tactics pvp_mode 4", "20 04", false,
-         probe<GameclientMessageSetTactics>([](const auto &m) { return m.has_pvp_mode(); })},
+         probe<GameclientMessageSetTactics>([](const auto& m) { return m.has_pvp_mode(); })},
         {"friend action 17", "08 11", false,
-         probe<GameclientMessageFriendSystemAction>([](const auto &m) { return m.has_action(); })},
+         probe<GameclientMessageFriendSystemAction>([](const auto& m) { return m.has_action(); })},
         {"house action 8", "08 08", false,
-         probe<GameclientMessageCyclopediaHouseAction>([](const auto &m) { return m.has_action(); })},
+         probe<GameclientMessageCyclopediaHouseAction>([](const auto& m) { return m.has_action(); })},
         {"market browse_type 0", "08 00", false,
-         probe<GameclientMessageMarketBrowse>([](const auto &m) { return m.has_browse_type(); })},
+         probe<GameclientMessageMarketBrowse>([](const auto& m) { return m.has_browse_type(); })},
         {"resource_type 3", "08 03", false,
-         probe<GameclientMessageRequestResourceBalance>([](const auto &m) { return m.has_resource_type(); })},
+         probe<GameclientMessageRequestResourceBalance>([](const auto& m) { return m.has_resource_type(); })},
         {"resource_type 80", "08 50", true,
-         probe<GameclientMessageRequestResourceBalance>([](const auto &m) { return m.has_resource_type(); })},
+         probe<GameclientMessageRequestResourceBalance>([](const auto& m) { return m.has_resource_type(); })},
         {"highscores vocation_filter 5", "18 05", false,
-         probe<GameclientMessageHighscores>([](const auto &m) { return m.has_vocation_filter(); })},
+         probe<GameclientMessageHighscores>([](const auto& m) { return m.has_vocation_filter(); })},
         {"character info data_type 13", "10 0D", false,
-         probe<GameclientMessageOpenCyclopediaCharacterInfo>([](const auto &m) { return m.has_data_type(); })},
+         probe<GameclientMessageOpenCyclopediaCharacterInfo>([](const auto& m) { return m.has_data_type(); })},
         {"inspect player command 0", "10 00", false,
-         probe<GameclientMessageInspectPlayer>([](const auto &m) { return m.has_command(); })},
+         probe<GameclientMessageInspectPlayer>([](const auto& m) { return m.has_command(); })},
         {"tournament information 0", "08 00", false,
-         probe<GameclientMessageTournamentInformation>([](const auto &m) { return m.has_information_type(); })},
+         probe<GameclientMessageTournamentInformation>([](const auto& m) { return m.has_information_type(); })},
         {"buy store offer sex 0", "28 00", false,
-         probe<GameclientMessageBuyStoreOffer>([](const auto &m) { return m.has_hireling_sex(); })},
+         probe<GameclientMessageBuyStoreOffer>([](const auto& m) { return m.has_hireling_sex(); })},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const std::string bytes = wireBytes(c.bytes);
         const auto [present, written] = c.parse(bytes);
         EXPECT_EQ(present, c.stored) << c.name;
@@ -118,8 +117,9 @@ TEST(ProtobufClientMessageFields, UnknownEnumValueIsWrittenAfterKnownFields)
 // presence; once set, they are written like any other value.
 TEST(ProtobufClientMessageFields, NonZeroDefaultsReadWithoutPresence)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         int value;
         bool present;
         int expected;
@@ -144,7 +144,7 @@ TEST(ProtobufClientMessageFields, NonZeroDefaultsReadWithoutPresence)
         {"inspect player command", GameclientMessageInspectPlayer().command(),
          GameclientMessageInspectPlayer().has_command(), INSPECT_PLAYER_COMMAND_INVITE_TO_INSPECT},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(c.value, c.expected) << c.name;
         EXPECT_FALSE(c.present) << c.name;
     }
@@ -167,11 +167,12 @@ TEST(ProtobufClientMessageFields, NonZeroDefaultsReadWithoutPresence)
 // packed enumeration list each invalid element goes to the unknown fields on its own.
 TEST(ProtobufClientMessageFields, PackedListsAreWrittenBackUnpacked)
 {
-    struct Case {
-        const char *name;
-        std::string (*reserialize)(const std::string &);
-        const char *packed;
-        const char *unpacked;
+    struct Case
+    {
+        const char* name;
+        std::string (*reserialize)(const std::string&);
+        const char* packed;
+        const char* unpacked;
     };
     const Case cases[] = {
         {"go path directions", &reserialize<GameclientMessageGoPath>, "0A 02 01 08", "08 01 08 08"},
@@ -186,7 +187,7 @@ TEST(ProtobufClientMessageFields, PackedListsAreWrittenBackUnpacked)
          "28 00 28 04 28 05"},
         {"tracked quest ids", &reserialize<GameclientMessageTrackQuestflags>, "0A 03 80 01 01", "08 80 01 08 01"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(toHex(c.reserialize(wireBytes(c.packed))), toHex(wireBytes(c.unpacked))) << c.name;
 
     // Packed and unpacked runs of the same field append to one list.
@@ -201,24 +202,25 @@ TEST(ProtobufClientMessageFields, PackedListsAreWrittenBackUnpacked)
 // and the member that lost reads as its default.
 TEST(ProtobufClientMessageFields, OneofMembersReplaceEachOther)
 {
-    struct Case {
-        const char *name;
-        std::string (*reserialize)(const std::string &);
-        const char *input;
-        const char *written;
+    struct Case
+    {
+        const char* name;
+        std::string (*reserialize)(const std::string&);
+        const char* input;
+        const char* written;
     };
     const Case cases[] = {
-        {"store event: offer id, then filter", &reserialize<GameclientMessageStoreEvent>, "10 05 1A 01 61",
-         "1A 01 61"},
+        {"store event: offer id, then filter", &reserialize<GameclientMessageStoreEvent>, "10 05 1A 01 61", "1A 01 61"},
         {"store event: filter, then closed value", &reserialize<GameclientMessageStoreEvent>, "1A 01 61 30 02",
          "30 02"},
         {"set outfit: mount data, then hireling", &reserialize<GameclientMessageSetOutfit>, "1A 02 10 05 20 07",
          "20 07"},
-        {"buddy group: add, then remove", &reserialize<GameclientMessageBuddyGroup>, "0A 00 1A 02 08 02", "1A 02 08 02"},
+        {"buddy group: add, then remove", &reserialize<GameclientMessageBuddyGroup>, "0A 00 1A 02 08 02",
+         "1A 02 08 02"},
         {"bug report: typo, then position", &reserialize<GameclientMessageBugReport>, "22 02 0A 00 1A 02 08 01",
          "1A 02 08 01"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(toHex(c.reserialize(wireBytes(c.input))), toHex(wireBytes(c.written))) << c.name;
 
     GameclientMessageSetOutfit outfit;

@@ -21,7 +21,7 @@ GameclientMessageLogin fullLogin()
     login.set_client_version_text("13.32");
     login.set_assets_version(7);
     login.set_connection_type(CONNECTION_TYPE_UNPROTECTED);
-    LoginRSAEncryptedBlock *block = login.mutable_encrypted_block();
+    LoginRSAEncryptedBlock* block = login.mutable_encrypted_block();
     block->set_character_name("A");
     block->set_session_key("k");
     block->set_challenge_value_1(300);
@@ -40,7 +40,7 @@ GameclientMessageSetOutfit showOffSocketOutfit()
     outfit.mutable_outfit()->set_outfit_id(128);
     outfit.mutable_outfit()->mutable_colors()->set_head(1);
     outfit.mutable_outfit()->set_addons(3);
-    ShowOffSocketData *socket = outfit.mutable_show_off_socket_data();
+    ShowOffSocketData* socket = outfit.mutable_show_off_socket_data();
     socket->mutable_target()->mutable_coordinate()->set_x(1);
     socket->mutable_target()->mutable_coordinate()->set_y(2);
     socket->mutable_target()->mutable_coordinate()->set_z(7);
@@ -52,24 +52,25 @@ GameclientMessageSetOutfit showOffSocketOutfit()
     return outfit;
 }
 
-} // namespace
+}  // namespace
 
 // Bodies that embed other messages: the nested field numbers are a stored format too,
 // and a parse of the bytes restores an equal message.
 TEST(ProtobufClientMessageBodies, NestedBodiesGoldenBytes)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         std::string serialized;
-        const char *bytes;
-        std::string (*reserialize)(const std::string &);
+        const char* bytes;
+        std::string (*reserialize)(const std::string&);
     };
-    const auto reserializeLogin = [](const std::string &bytes) {
+    const auto reserializeLogin = [](const std::string& bytes) {
         GameclientMessageLogin login;
         EXPECT_TRUE(login.ParseFromString(bytes));
         return login.SerializeAsString();
     };
-    const auto reserializeOutfit = [](const std::string &bytes) {
+    const auto reserializeOutfit = [](const std::string& bytes) {
         GameclientMessageSetOutfit outfit;
         EXPECT_TRUE(outfit.ParseFromString(bytes));
         EXPECT_EQ(outfit.additional_data_case(), GameclientMessageSetOutfit::kShowOffSocketData);
@@ -86,7 +87,7 @@ TEST(ProtobufClientMessageBodies, NestedBodiesGoldenBytes)
          " 2A 14 0A 0C 0A 06 08 01 10 02 18 07 10 01 18 64 10 05 20 03 28 01",
          reserializeOutfit},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(toHex(c.serialized), toHex(wireBytes(c.bytes))) << c.name;
         EXPECT_EQ(toHex(c.reserialize(wireBytes(c.bytes))), toHex(wireBytes(c.bytes))) << c.name;
     }

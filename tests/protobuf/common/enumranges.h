@@ -18,17 +18,17 @@
 
 namespace marok::test {
 
-struct TEnumRangeRow {
-    const char *name;
-    const google::protobuf::MessageLite *prototype;
+struct TEnumRangeRow
+{
+    const char* name;
+    const google::protobuf::MessageLite* prototype;
     int field;
-    std::vector<int64_t> accepted; // edges of the set, and members next to a gap
-    std::vector<int64_t> rejected; // the first values outside the set, and gaps
+    std::vector<int64_t> accepted;  // edges of the set, and members next to a gap
+    std::vector<int64_t> rejected;  // the first values outside the set, and gaps
 };
 
 template <typename TMessage>
-TEnumRangeRow enumRangeRow(const char *name, int field, std::vector<int64_t> accepted,
-                           std::vector<int64_t> rejected)
+TEnumRangeRow enumRangeRow(const char* name, int field, std::vector<int64_t> accepted, std::vector<int64_t> rejected)
 {
     return {name, &TMessage::default_instance(), field, std::move(accepted), std::move(rejected)};
 }
@@ -50,14 +50,14 @@ inline std::string enumFieldBytes(int field, int64_t value)
     return varintBytes(static_cast<uint64_t>(field) << 3) + varintBytes(static_cast<uint64_t>(value));
 }
 
-inline std::string reserializedAs(const google::protobuf::MessageLite &prototype, const std::string &bytes)
+inline std::string reserializedAs(const google::protobuf::MessageLite& prototype, const std::string& bytes)
 {
     std::unique_ptr<google::protobuf::MessageLite> message(prototype.New());
     EXPECT_TRUE(message->ParseFromString(bytes));
     return message->SerializeAsString();
 }
 
-inline void expectEnumRange(const TEnumRangeRow &row)
+inline void expectEnumRange(const TEnumRangeRow& row)
 {
     SCOPED_TRACE(row.name);
     // No message of the protocol uses this number, so it always lands among the unknown fields.
@@ -74,4 +74,4 @@ inline void expectEnumRange(const TEnumRangeRow &row)
     }
 }
 
-} // namespace marok::test
+}  // namespace marok::test

@@ -14,10 +14,10 @@
 namespace marok::test {
 
 // "08 00 E2 12" -> the four bytes. Spaces separate bytes for readability only.
-inline std::string wireBytes(const char *hex)
+inline std::string wireBytes(const char* hex)
 {
     std::string compact;
-    for (const char *c = hex; *c != '\0'; ++c) {
+    for (const char* c = hex; *c != '\0'; ++c) {
         if (!std::isspace(static_cast<unsigned char>(*c)))
             compact.push_back(*c);
     }
@@ -30,7 +30,7 @@ inline std::string wireBytes(const char *hex)
 }
 
 // The bytes as upper-case hex pairs separated by spaces, for readable failures.
-inline std::string toHex(const std::string &bytes)
+inline std::string toHex(const std::string& bytes)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string hex;
@@ -45,7 +45,7 @@ inline std::string toHex(const std::string &bytes)
 
 // What `protoc --decode_raw` makes of the bytes: field numbers and raw values only, so
 // it checks the encoding independently of the generated classes.
-inline QString decodeRaw(const std::string &bytes)
+inline QString decodeRaw(const std::string& bytes)
 {
     const TProcessResult result = runProcess(QStringLiteral("protoc"), {QStringLiteral("--decode_raw")},
                                              QByteArray(bytes.data(), static_cast<int>(bytes.size())));
@@ -54,4 +54,4 @@ inline QString decodeRaw(const std::string &bytes)
     return QString::fromUtf8(result.standardOutput);
 }
 
-} // namespace marok::test
+}  // namespace marok::test

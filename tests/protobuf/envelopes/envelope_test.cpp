@@ -30,16 +30,17 @@ GameserverMessage unknownServerMessage(GAMESERVER_MESSAGE_TYPE type, uint32_t op
     return message;
 }
 
-} // namespace
+}  // namespace
 
 // Envelopes built in code must encode to these exact bytes (the stored form of session
 // dumps), and the bytes must parse back into the same encoding.
 TEST(ProtobufEnvelope, ServerEnvelopesEncodeToGoldenBytes)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         std::function<GameserverMessage()> build;
-        const char *hex;
+        const char* hex;
     };
     const Case cases[] = {
         {"opcode without body type", [] { return unknownServerMessage(GAMESERVER_MESSAGE_TYPE_UNKNOWN, 5); },
@@ -53,7 +54,7 @@ TEST(ProtobufEnvelope, ServerEnvelopesEncodeToGoldenBytes)
              GameserverMessage message;
              message.set_type(GAMESERVER_MESSAGE_TYPE_MAROKTIME);
              message.MutableExtension(GameserverMessageMarokTime::extension);
-             GameserverMessageMetaData *metaData = message.mutable_meta_data();
+             GameserverMessageMetaData* metaData = message.mutable_meta_data();
              metaData->set_timestamp(1234);
              metaData->set_sequence_number(7);
              metaData->set_connection_type(CONNECTION_TYPE_UNPROTECTED);
@@ -77,7 +78,7 @@ TEST(ProtobufEnvelope, ServerEnvelopesEncodeToGoldenBytes)
          },
          "08 1D C2 3E 0A 08 FF FF FF FF FF FF FF FF 7F"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string expected = wireBytes(c.hex);
         const GameserverMessage built = c.build();
@@ -112,13 +113,14 @@ TEST(ProtobufEnvelope, ClientEnvelopesEncodeToGoldenBytes)
 // Bytes the schema cannot place are kept and written back after all known fields.
 TEST(ProtobufEnvelope, ParsingKeepsWhatItCannotPlace)
 {
-    struct Case {
-        const char *name;
-        const char *input;
+    struct Case
+    {
+        const char* name;
+        const char* input;
         bool parses;
         bool hasType;
         bool hasMetaData;
-        const char *output;
+        const char* output;
     };
     const Case cases[] = {
         {"body number without registered body", "08 00 2A 02 08 07 C2 3E 02 10 09", true, true, true,
@@ -127,10 +129,9 @@ TEST(ProtobufEnvelope, ParsingKeepsWhatItCannotPlace)
         {"type outside the enumeration after a body", "FA 0E 00 08 05", false, false, false, "FA 0E 00 08 05"},
         {"body without type", "FA 0E 00", false, false, false, "FA 0E 00"},
         {"metadata with the wrong wire type", "08 00 C0 3E 05", true, true, false, "08 00 C0 3E 05"},
-        {"connection type outside the enumeration", "08 00 C2 3E 02 18 02", true, true, true,
-         "08 00 C2 3E 02 18 02"},
+        {"connection type outside the enumeration", "08 00 C2 3E 02 18 02", true, true, true, "08 00 C2 3E 02 18 02"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameserverMessage message;
         EXPECT_EQ(message.ParseFromString(wireBytes(c.input)), c.parses);
@@ -169,7 +170,7 @@ TEST(ProtobufEnvelope, MissingBodyReadsAsDefaultInstance)
     GameserverMessage message;
     message.set_type(GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
     EXPECT_FALSE(message.HasExtension(GameserverMessageLoginSuccess::extension));
-    const GameserverMessageLoginSuccess &body = message.GetExtension(GameserverMessageLoginSuccess::extension);
+    const GameserverMessageLoginSuccess& body = message.GetExtension(GameserverMessageLoginSuccess::extension);
     EXPECT_EQ(&body, &GameserverMessageLoginSuccess::default_instance());
     EXPECT_FALSE(body.has_player_creature_id());
     EXPECT_EQ(message.SerializeAsString(), wireBytes("08 17"));
@@ -196,10 +197,10 @@ TEST(ProtobufEnvelope, EncodingDecodesRawToTheNumberedFields)
 {
     GameserverMessage message;
     message.set_type(GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
-    GameserverMessageLoginSuccess *body = message.MutableExtension(GameserverMessageLoginSuccess::extension);
+    GameserverMessageLoginSuccess* body = message.MutableExtension(GameserverMessageLoginSuccess::extension);
     body->set_player_creature_id(42);
     body->set_store_image_base_url("https://images.example/");
-    GameserverMessageMetaData *metaData = message.mutable_meta_data();
+    GameserverMessageMetaData* metaData = message.mutable_meta_data();
     metaData->set_timestamp(5);
     metaData->set_sequence_number(3);
     metaData->set_connection_type(CONNECTION_TYPE_PROTECTED);

@@ -8,7 +8,8 @@ using namespace marok::protobuf::protocol;
 // sample of each range and every irregular name pins them.
 TEST(ProtobufNumbering, TypeValuesKeepTheirNumbers)
 {
-    struct ServerCase {
+    struct ServerCase
+    {
         GAMESERVER_MESSAGE_TYPE value;
         int number;
     };
@@ -29,10 +30,11 @@ TEST(ProtobufNumbering, TypeValuesKeepTheirNumbers)
         {GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG, 237},
         {GAMESERVER_MESSAGE_TYPE_STORESUCCESS, 254},
     };
-    for (const ServerCase &c : serverCases)
+    for (const ServerCase& c : serverCases)
         EXPECT_EQ(static_cast<int>(c.value), c.number) << GAMESERVER_MESSAGE_TYPE_Name(c.value);
 
-    struct ClientCase {
+    struct ClientCase
+    {
         GAMECLIENT_MESSAGE_TYPE value;
         int number;
     };
@@ -45,7 +47,7 @@ TEST(ProtobufNumbering, TypeValuesKeepTheirNumbers)
         {GAMECLIENT_MESSAGE_TYPE_CYLOPEDIAMAPACTION, 219},
         {GAMECLIENT_MESSAGE_TYPE_GATHER_ALL, 255},
     };
-    for (const ClientCase &c : clientCases)
+    for (const ClientCase& c : clientCases)
         EXPECT_EQ(static_cast<int>(c.value), c.number) << GAMECLIENT_MESSAGE_TYPE_Name(c.value);
 }
 
@@ -74,14 +76,15 @@ TEST(ProtobufNumbering, ValueSetsHaveTheirGaps)
 
 namespace {
 
-struct TNumberRange {
+struct TNumberRange
+{
     int first;
     int last;
 };
 
 bool inRanges(int number, std::initializer_list<TNumberRange> ranges)
 {
-    for (const TNumberRange &range : ranges) {
+    for (const TNumberRange& range : ranges) {
         if (number >= range.first && number <= range.last)
             return true;
     }
@@ -104,19 +107,32 @@ bool isRegisteredBody(int number)
     return envelope.ParseFromString(bytes) && envelope.unknown_fields().empty();
 }
 
-} // namespace
+}  // namespace
 
 // Every body number of the two tables has a registered body, and no other number does.
 TEST(ProtobufNumbering, EveryBodyIsRegisteredUnderItsNumber)
 {
     for (int number = 2; number < 1000; ++number) {
-        const bool serverBody = inRanges(number, {{3, 4}, {10, 11}, {15, 15}, {20, 25}, {29, 31}, {40, 45},
-                                                  {93, 98}, {100, 254}, {300, 300}});
+        const bool serverBody = inRanges(
+            number, {{3, 4}, {10, 11}, {15, 15}, {20, 25}, {29, 31}, {40, 45}, {93, 98}, {100, 254}, {300, 300}});
         EXPECT_EQ(isRegisteredBody<GameserverMessage>(number), serverBody) << "server " << number;
 
-        const bool clientBody = inRanges(number, {{10, 11}, {15, 15}, {20, 20}, {28, 30}, {40, 45}, {96, 98},
-                                                  {100, 109}, {111, 115}, {118, 177}, {186, 186}, {190, 192},
-                                                  {195, 196}, {198, 233}, {235, 255}, {300, 300}});
+        const bool clientBody = inRanges(number,
+                                         {{10, 11},
+                                          {15, 15},
+                                          {20, 20},
+                                          {28, 30},
+                                          {40, 45},
+                                          {96, 98},
+                                          {100, 109},
+                                          {111, 115},
+                                          {118, 177},
+                                          {186, 186},
+                                          {190, 192},
+                                          {195, 196},
+                                          {198, 233},
+                                          {235, 255},
+                                          {300, 300}});
         EXPECT_EQ(isRegisteredBody<GameclientMessage>(number), clientBody) << "client " << number;
     }
 }

@@ -13,14 +13,15 @@ std::string bytes(std::initializer_list<unsigned char> values)
     return std::string(values.begin(), values.end());
 }
 
-} // namespace
+}  // namespace
 
 // The body classes of these envelopes live in files this test never includes: only the
 // static registration in the linked objects can make the parser recognise them.
 TEST(ProtobufExtensionRegistration, BodiesOfUnreferencedFilesAreParsedAsExtensions)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         std::string wire;
     };
     const Case cases[] = {
@@ -29,7 +30,7 @@ TEST(ProtobufExtensionRegistration, BodiesOfUnreferencedFilesAreParsedAsExtensio
         // type 3, body 3, empty
         {"creature data", bytes({0x08, 0x03, 0x1A, 0x00})},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameserverMessage message;
         ASSERT_TRUE(message.ParseFromString(c.wire));

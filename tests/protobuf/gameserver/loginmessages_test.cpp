@@ -49,9 +49,10 @@ TEST(ProtobufLoginMessages, LoginSuccessWithAllFieldsRoundTrips)
 
 TEST(ProtobufLoginMessages, EnumFieldsKeepOutOfRangeValuesAsUnknown)
 {
-    struct Case {
-        const char *name;
-        const char *input;
+    struct Case
+    {
+        const char* name;
+        const char* input;
         bool stored;
     };
     const Case cases[] = {
@@ -59,7 +60,7 @@ TEST(ProtobufLoginMessages, EnumFieldsKeepOutOfRangeValuesAsUnknown)
         {"session end: other", "08 63", true},
         {"session end: 5", "08 05", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameserverMessageSessionEndInformation end;
         ASSERT_TRUE(end.ParseFromString(wireBytes(c.input)));
@@ -96,22 +97,23 @@ TEST(ProtobufLoginMessages, DeathWithoutFairFightFactor)
 // Bodies without fields encode to nothing, yet count as present in their envelope.
 TEST(ProtobufLoginMessages, EmptyBodiesArePresentExtensions)
 {
-    struct Case {
-        const char *name;
-        const char *hex;
-        bool (*present)(const GameserverMessage &);
+    struct Case
+    {
+        const char* name;
+        const char* hex;
+        bool (*present)(const GameserverMessage&);
     };
     const Case cases[] = {
         {"pending state entered", "08 0A 52 00",
-         [](const GameserverMessage &m) { return m.HasExtension(GameserverMessagePendingStateEntered::extension); }},
+         [](const GameserverMessage& m) { return m.HasExtension(GameserverMessagePendingStateEntered::extension); }},
         {"world entered", "08 0F 7A 00",
-         [](const GameserverMessage &m) { return m.HasExtension(GameserverMessageWorldEntered::extension); }},
+         [](const GameserverMessage& m) { return m.HasExtension(GameserverMessageWorldEntered::extension); }},
         {"ping", "08 1D EA 01 00",
-         [](const GameserverMessage &m) { return m.HasExtension(GameserverMessagePing::extension); }},
+         [](const GameserverMessage& m) { return m.HasExtension(GameserverMessagePing::extension); }},
         {"ping back", "08 1E F2 01 00",
-         [](const GameserverMessage &m) { return m.HasExtension(GameserverMessagePingBack::extension); }},
+         [](const GameserverMessage& m) { return m.HasExtension(GameserverMessagePingBack::extension); }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameserverMessage envelope;
         ASSERT_TRUE(envelope.ParseFromString(wireBytes(c.hex)));

@@ -14,19 +14,19 @@ using marok::test::wireBytes;
 
 namespace {
 
-void setCoordinate(Coordinate *coordinate, uint32_t x, uint32_t y, uint32_t z)
+void setCoordinate(Coordinate* coordinate, uint32_t x, uint32_t y, uint32_t z)
 {
     coordinate->set_x(x);
     coordinate->set_y(y);
     coordinate->set_z(z);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ProtobufWorldmapMessages, ChangeOnMapAddressingACreatureById)
 {
     GameserverMessageChangeOnMap change;
-    AppearanceInstance *object = change.mutable_object();
+    AppearanceInstance* object = change.mutable_object();
     object->set_type_id(99);
     object->MutableExtension(CreatureData::creature_data)->set_creature_id(7);
     const std::string bytes = change.SerializeAsString();
@@ -42,18 +42,18 @@ TEST(ProtobufWorldmapMessages, ChangeOnMapAddressingACreatureById)
 
 TEST(ProtobufWorldmapMessages, DeleteOnMapTargetIsTheMemberParsedLast)
 {
-    struct Case {
-        const char *name;
-        const char *input;
+    struct Case
+    {
+        const char* name;
+        const char* input;
         GameserverMessageDeleteOnMap::TargetCase target;
-        const char *output;
+        const char* output;
     };
     const Case cases[] = {
         {"position then creature", "0A 02 10 03 10 07", GameserverMessageDeleteOnMap::kCreatureId, "10 07"},
-        {"creature then position", "10 07 0A 02 10 03", GameserverMessageDeleteOnMap::kObjectPosition,
-         "0A 02 10 03"},
+        {"creature then position", "10 07 0A 02 10 03", GameserverMessageDeleteOnMap::kObjectPosition, "0A 02 10 03"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameserverMessageDeleteOnMap message;
         ASSERT_TRUE(message.ParseFromString(wireBytes(c.input)));
@@ -91,10 +91,10 @@ TEST(ProtobufWorldmapMessages, FullMapEnvelope)
 {
     GameserverMessage envelope;
     envelope.set_type(GAMESERVER_MESSAGE_TYPE_FULLMAP);
-    GameserverMessageFullMap *fullMap = envelope.MutableExtension(GameserverMessageFullMap::extension);
+    GameserverMessageFullMap* fullMap = envelope.MutableExtension(GameserverMessageFullMap::extension);
     setCoordinate(fullMap->mutable_position(), 1000, 1000, 7);
-    MapFields *fields = fullMap->mutable_area()->mutable_field_data()->mutable_fields();
-    MapField *field = fields->add_fields();
+    MapFields* fields = fullMap->mutable_area()->mutable_field_data()->mutable_fields();
+    MapField* field = fields->add_fields();
     field->add_appearance_instances()->set_type_id(100);
     field->set_skip_count(255);
     EXPECT_TRUE(envelope.IsInitialized());

@@ -15,26 +15,26 @@
 
 namespace marok::test {
 
-struct TParseRow {
-    const char *name;
-    const google::protobuf::MessageLite *prototype;
-    const char *input;
-    const char *output;
-    std::function<void(const google::protobuf::MessageLite &)> check;
+struct TParseRow
+{
+    const char* name;
+    const google::protobuf::MessageLite* prototype;
+    const char* input;
+    const char* output;
+    std::function<void(const google::protobuf::MessageLite&)> check;
 };
 
 template <typename TBody>
-TParseRow parseRow(const char *name, const char *input, const char *output,
-                   std::function<void(const TBody &)> check = {})
+TParseRow parseRow(const char* name, const char* input, const char* output,
+                   std::function<void(const TBody&)> check = {})
 {
-    return {name, &TBody::default_instance(), input, output,
-            [check](const google::protobuf::MessageLite &body) {
+    return {name, &TBody::default_instance(), input, output, [check](const google::protobuf::MessageLite& body) {
                 if (check)
-                    check(static_cast<const TBody &>(body));
+                    check(static_cast<const TBody&>(body));
             }};
 }
 
-inline void expectParseRow(const TParseRow &row)
+inline void expectParseRow(const TParseRow& row)
 {
     SCOPED_TRACE(row.name);
     std::unique_ptr<google::protobuf::MessageLite> body(row.prototype->New());
@@ -43,15 +43,16 @@ inline void expectParseRow(const TParseRow &row)
     EXPECT_EQ(toHex(body->SerializeAsString()), toHex(wireBytes(row.output)));
 }
 
-struct TBuildRow {
-    const char *name;
+struct TBuildRow
+{
+    const char* name;
     std::function<void()> verify;
 };
 
 // The bytes of the filled body must equal `expected`, and parsing them must give a body
 // that keeps every field as a known one (no unknown fields) and writes the same bytes.
 template <typename TBody>
-TBuildRow buildRow(const char *name, std::function<void(TBody &)> fill, const char *expected)
+TBuildRow buildRow(const char* name, std::function<void(TBody&)> fill, const char* expected)
 {
     return {name, [fill, expected]() {
                 TBody body;
@@ -66,10 +67,10 @@ TBuildRow buildRow(const char *name, std::function<void(TBody &)> fill, const ch
             }};
 }
 
-inline void expectBuildRow(const TBuildRow &row)
+inline void expectBuildRow(const TBuildRow& row)
 {
     SCOPED_TRACE(row.name);
     row.verify();
 }
 
-} // namespace marok::test
+}  // namespace marok::test

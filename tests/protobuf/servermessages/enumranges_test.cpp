@@ -40,11 +40,14 @@ TEST(ProtobufServerBodies, EveryEnumFieldAcceptsExactlyItsValueSet)
         enumRangeRow<GameserverMessageBlessings>("Blessings.blessings", 1, {0, 1, 128, 256}, {257, -1, 3, 5}),
         enumRangeRow<GameserverMessageBlessings>("Blessings.completion", 2, {1, 3}, {4, 0}),
         enumRangeRow<GameserverMessageChannelEvent>("ChannelEvent.event", 3, {0, 4}, {5, -1}),
-        enumRangeRow<GameserverMessageCharacterTradeConfiguration>("CharacterTradeConfiguration.data_type", 1, {0, 4}, {5, -1}),
+        enumRangeRow<GameserverMessageCharacterTradeConfiguration>("CharacterTradeConfiguration.data_type", 1, {0, 4},
+                                                                   {5, -1}),
         enumRangeRow<GameserverMessageCreatureType>("CreatureType.creature_type", 2, {0, 3}, {4, -1}),
-        enumRangeRow<GameserverMessageCyclopediaCharacterInfo>("CyclopediaCharacterInfo.data_type", 1, {0, 12}, {13, -1}),
+        enumRangeRow<GameserverMessageCyclopediaCharacterInfo>("CyclopediaCharacterInfo.data_type", 1, {0, 12},
+                                                               {13, -1}),
         enumRangeRow<GameserverMessageCyclopediaCharacterInfo>("CyclopediaCharacterInfo.error", 2, {0, 3}, {4, -1}),
-        enumRangeRow<GameserverMessageCyclopediaHouseActionResult>("CyclopediaHouseActionResult.action", 1, {0, 7}, {8, -1}),
+        enumRangeRow<GameserverMessageCyclopediaHouseActionResult>("CyclopediaHouseActionResult.action", 1, {0, 7},
+                                                                   {8, -1}),
         enumRangeRow<GameserverMessageDeleteInventory>("DeleteInventory.inventory_position", 1, {0, 13}, {14, -1}),
         enumRangeRow<GameserverMessageEditList>("EditList.list_type", 1, {0, 3}, {4, -1}),
         enumRangeRow<GameserverMessageExaltationResult>("ExaltationResult.action", 1, {0, 4}, {5, -1}),
@@ -81,7 +84,8 @@ TEST(ProtobufServerBodies, EveryEnumFieldAcceptsExactlyItsValueSet)
         enumRangeRow<GameserverMessagePreyData>("PreyData.auto_extend_type", 10, {0, 2}, {3, -1}),
         enumRangeRow<GameserverMessagePreyHuntingTaskData>("PreyHuntingTaskData.state", 2, {0, 5}, {6, -1}),
         enumRangeRow<GameserverMessagePreyHuntingTaskData>("PreyHuntingTaskData.unlock_option", 3, {0, 1}, {2, -1}),
-        enumRangeRow<GameserverMessageRequestPurchaseData>("RequestPurchaseData.purchase_data_type", 2, {0, 6}, {7, -1}),
+        enumRangeRow<GameserverMessageRequestPurchaseData>("RequestPurchaseData.purchase_data_type", 2, {0, 6},
+                                                           {7, -1}),
         enumRangeRow<GameserverMessageResourceBalance>("ResourceBalance.resource_type", 1, {0, 80}, {81, -1, 3}),
         enumRangeRow<GameserverMessageScreenshotEvent>("ScreenshotEvent.event", 1, {1, 13}, {14, 0}),
         enumRangeRow<GameserverMessageSetInventory>("SetInventory.inventory_position", 1, {0, 13}, {14, -1}),
@@ -100,10 +104,11 @@ TEST(ProtobufServerBodies, EveryEnumFieldAcceptsExactlyItsValueSet)
         enumRangeRow<GameserverMessageTalk>("Talk.mode", 4, {0, 54}, {55, -1}),
         enumRangeRow<GameserverMessageTeamFinderTeamLeader>("TeamFinderTeamLeader.info_type", 1, {0, 1}, {2, -1}),
         enumRangeRow<GameserverMessageTeamFinderTeamMember>("TeamFinderTeamMember.info_type", 1, {0, 1}, {2, -1}),
-        enumRangeRow<GameserverMessageTournamentLeaderboard>("TournamentLeaderboard.leaderboard_type", 1, {0, 1}, {2, -1}),
+        enumRangeRow<GameserverMessageTournamentLeaderboard>("TournamentLeaderboard.leaderboard_type", 1, {0, 1},
+                                                             {2, -1}),
         enumRangeRow<GameserverMessageTournamentLeaderboard>("TournamentLeaderboard.error", 2, {0, 2}, {3, -1}),
         enumRangeRow<GameserverMessageTransactionDetails>("TransactionDetails.type", 2, {0, 1}, {2, -1}),
     };
-    for (const TEnumRangeRow &row : rows)
+    for (const TEnumRangeRow& row : rows)
         expectEnumRange(row);
 }

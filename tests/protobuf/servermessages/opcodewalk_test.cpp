@@ -47,26 +47,27 @@ namespace {
 
 // One row of the opcode table: the type value, the body class that carries it and the
 // envelope extension the translator creates for it.
-struct TBodyRow {
+struct TBodyRow
+{
     GAMESERVER_MESSAGE_TYPE type;
-    const char *className;
+    const char* className;
     int extensionNumber;
-    const MessageLite *prototype;
-    bool (*isSetIn)(const GameserverMessage &);
-    const MessageLite &(*bodyIn)(const GameserverMessage &);
+    const MessageLite* prototype;
+    bool (*isSetIn)(const GameserverMessage&);
+    const MessageLite& (*bodyIn)(const GameserverMessage&);
 };
 
-#define BODY(value, Class)                                                                                    \
-    TBodyRow                                                                                                  \
-    {                                                                                                         \
-        GAMESERVER_MESSAGE_TYPE_##value, #Class, Class::extension.number(), &Class::extension.default_value(), \
-            [](const GameserverMessage &envelope) { return envelope.HasExtension(Class::extension); },        \
-            [](const GameserverMessage &envelope) -> const MessageLite & {                                    \
-                return envelope.GetExtension(Class::extension);                                               \
-            }                                                                                                 \
+#define BODY(value, Class)                                                                                             \
+    TBodyRow                                                                                                           \
+    {                                                                                                                  \
+        GAMESERVER_MESSAGE_TYPE_##value, #Class, Class::extension.number(), &Class::extension.default_value(),         \
+            [](const GameserverMessage& envelope) { return envelope.HasExtension(Class::extension); },                 \
+            [](const GameserverMessage& envelope) -> const MessageLite& {                                              \
+                return envelope.GetExtension(Class::extension);                                                        \
+            }                                                                                                          \
     }
 
-const std::vector<TBodyRow> &bodyTable()
+const std::vector<TBodyRow>& bodyTable()
 {
     static const std::vector<TBodyRow> rows = {
         BODY(CREATUREDATA, GameserverMessageCreatureData),
@@ -256,12 +257,12 @@ const std::vector<TBodyRow> &bodyTable()
 
 #undef BODY
 
-std::string qualified(const char *className)
+std::string qualified(const char* className)
 {
     return std::string("marok.protobuf.protocol.") + className;
 }
 
-void appendVarint(std::string &bytes, uint64_t value)
+void appendVarint(std::string& bytes, uint64_t value)
 {
     while (value >= 0x80) {
         bytes.push_back(static_cast<char>(value | 0x80));
@@ -281,14 +282,14 @@ std::string envelopeWithEmptyBody(int number)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 // Keyframe markers (1, 2) and the unknown-opcode value (0) have no body class; every other
 // type value has exactly one row.
 TEST(ProtobufServerOpcodeWalk, EveryTypeValueHasOneBodyRow)
 {
     std::map<int, int> rowsPerType;
-    for (const TBodyRow &row : bodyTable())
+    for (const TBodyRow& row : bodyTable())
         ++rowsPerType[row.type];
 
     for (int number = 0; number < 1000; ++number) {
@@ -302,7 +303,7 @@ TEST(ProtobufServerOpcodeWalk, EveryTypeValueHasOneBodyRow)
 
 TEST(ProtobufServerOpcodeWalk, ExtensionOfEachTypeCarriesTheBodyOfThatName)
 {
-    for (const TBodyRow &row : bodyTable()) {
+    for (const TBodyRow& row : bodyTable()) {
         SCOPED_TRACE(GAMESERVER_MESSAGE_TYPE_Name(row.type));
         EXPECT_EQ(row.extensionNumber, static_cast<int>(row.type));
         EXPECT_EQ(row.prototype->GetTypeName(), qualified(row.className));

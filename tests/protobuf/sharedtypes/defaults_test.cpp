@@ -2,10 +2,10 @@
 
 #include "protobuf/protocol/shared_bestiary.pb.h"
 #include "protobuf/protocol/shared_character_info.pb.h"
+#include "protobuf/protocol/shared_highscores.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_rewards.pb.h"
 #include "protobuf/protocol/shared_store.pb.h"
-#include "protobuf/protocol/shared_highscores.pb.h"
 #include "protobuf/protocol/shared_store_services.pb.h"
 #include "protobuf/protocol/shared_store_transactions.pb.h"
 
@@ -68,36 +68,48 @@ struct TSignedCase
 TEST(SharedDefaults, NegativeValuesKeepTheirSign)
 {
     const std::vector<TSignedCase> cases = {
-        {"CreatureResistance.percent -20", [] {
+        {"CreatureResistance.percent -20",
+         [] {
              mpp::CreatureResistance r;
              r.set_percent(-20);
              return r.SerializeAsString();
-         }, "10 ec ff ff ff ff ff ff ff ff 01"},
-        {"SingleTransactionDetails.coin_balance_change -250", [] {
+         },
+         "10 ec ff ff ff ff ff ff ff ff 01"},
+        {"SingleTransactionDetails.coin_balance_change -250",
+         [] {
              mpp::SingleTransactionDetails d;
              d.set_coin_balance_change(-250);
              return d.SerializeAsString();
-         }, "20 86 fe ff ff ff ff ff ff ff 01"},
-        {"SingleTransactionDetails.gold_balance_change -2^40", [] {
+         },
+         "20 86 fe ff ff ff ff ff ff ff 01"},
+        {"SingleTransactionDetails.gold_balance_change -2^40",
+         [] {
              mpp::SingleTransactionDetails d;
              d.set_gold_balance_change(-(int64_t(1) << 40));
              return d.SerializeAsString();
-         }, "30 80 80 80 80 80 e0 ff ff ff 01"},
-        {"StoreTransactionHistory.amount -250", [] {
+         },
+         "30 80 80 80 80 80 e0 ff ff ff 01"},
+        {"StoreTransactionHistory.amount -250",
+         [] {
              mpp::StoreTransactionHistory h;
              h.set_amount(-250);
              return h.SerializeAsString();
-         }, "20 86 fe ff ff ff ff ff ff ff 01"},
-        {"CharacterInfoGeneralStatistics.tournament_xp_factor -10", [] {
+         },
+         "20 86 fe ff ff ff ff ff ff ff 01"},
+        {"CharacterInfoGeneralStatistics.tournament_xp_factor -10",
+         [] {
              mpp::CharacterInfoGeneralStatistics s;
              s.set_tournament_xp_factor(-10);
              return s.SerializeAsString();
-         }, "28 f6 ff ff ff ff ff ff ff ff 01"},
-        {"CharacterInfoSkill.skill_type NONE", [] {
+         },
+         "28 f6 ff ff ff ff ff ff ff ff 01"},
+        {"CharacterInfoSkill.skill_type NONE",
+         [] {
              mpp::CharacterInfoSkill s;
              s.set_skill_type(mpp::CHARACTERINFO_SKILLTYPE_NONE);
              return s.SerializeAsString();
-         }, "08 ff ff ff ff ff ff ff ff ff 01"},
+         },
+         "08 ff ff ff ff ff ff ff ff ff 01"},
     };
     for (const TSignedCase& c : cases) {
         SCOPED_TRACE(c.name);

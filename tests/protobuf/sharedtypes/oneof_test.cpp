@@ -23,24 +23,29 @@ TEST(SharedOneofs, ObjectPositionMembersHaveTheirNumbers)
         const char* golden;
     };
     const std::vector<Case> cases = {
-        {"worldmap", [](mpp::ObjectPosition& p) {
+        {"worldmap",
+         [](mpp::ObjectPosition& p) {
              auto* w = p.mutable_worldmap();
              w->mutable_coordinate()->set_x(32000);
              w->set_stack_position(2);
-         }, mpp::ObjectPosition::kWorldmap, "0a 08 0a 04 08 80 fa 01 10 02"},
-        {"inventory", [](mpp::ObjectPosition& p) {
+         },
+         mpp::ObjectPosition::kWorldmap, "0a 08 0a 04 08 80 fa 01 10 02"},
+        {"inventory",
+         [](mpp::ObjectPosition& p) {
              p.mutable_inventory()->set_inventory_position(mpp::INVENTORY_POSITION_BLESSINGS);
-         }, mpp::ObjectPosition::kInventory, "12 02 08 0d"},
-        {"container any slot", [](mpp::ObjectPosition& p) {
+         },
+         mpp::ObjectPosition::kInventory, "12 02 08 0d"},
+        {"container any slot",
+         [](mpp::ObjectPosition& p) {
              p.mutable_container()->set_container_id(3);
              p.mutable_container()->set_any_slot(true);
-         }, mpp::ObjectPosition::kContainer, "1a 04 08 03 20 01"},
+         },
+         mpp::ObjectPosition::kContainer, "1a 04 08 03 20 01"},
         {"depot search depot", [](mpp::ObjectPosition& p) { p.mutable_depot_search_depot()->set_index(7); },
          mpp::ObjectPosition::kDepotSearchDepot, "22 02 08 07"},
         {"depot search inbox", [](mpp::ObjectPosition& p) { p.mutable_depot_search_inbox()->set_index(0); },
          mpp::ObjectPosition::kDepotSearchInbox, "2a 02 08 00"},
-        {"unknown", [](mpp::ObjectPosition& p) { p.set_unknown(true); },
-         mpp::ObjectPosition::kUnknown, "30 01"},
+        {"unknown", [](mpp::ObjectPosition& p) { p.set_unknown(true); }, mpp::ObjectPosition::kUnknown, "30 01"},
         {"none", [](mpp::ObjectPosition&) {}, mpp::ObjectPosition::POSITION_NOT_SET, ""},
     };
     for (const Case& c : cases) {

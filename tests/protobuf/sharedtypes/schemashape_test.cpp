@@ -11,7 +11,7 @@ namespace {
 using namespace marok::test;
 
 // A field number no shared type uses; it marks where the parser put the unknown bytes.
-constexpr int kSentinelField = 1000;
+constexpr int SENTINEL_FIELD = 1000;
 
 struct TFieldSample
 {
@@ -26,16 +26,26 @@ struct TFieldSample
 std::string sampleFor(int number, char kind)
 {
     switch (kind) {
-    case 'u': return varintField(number, 2);
-    case 'b': return varintField(number, 1);
-    case 'e': return varintField(number, 1);
-    case 'i': return signedField(number, -1);
-    case 'I': return signedField(number, -(int64_t(1) << 40));
-    case 'U': return varintField(number, uint64_t(1) << 40);
-    case 's': return lengthField(number, "ab");
-    case 'm': return lengthField(number, std::string());
-    case 'f': return tag(number, 5) + std::string("\x00\x00\x80\x3f", 4);
-    case 'd': return tag(number, 1) + std::string("\x00\x00\x00\x00\x00\x00\xf0\x3f", 8);
+    case 'u':
+        return varintField(number, 2);
+    case 'b':
+        return varintField(number, 1);
+    case 'e':
+        return varintField(number, 1);
+    case 'i':
+        return signedField(number, -1);
+    case 'I':
+        return signedField(number, -(int64_t(1) << 40));
+    case 'U':
+        return varintField(number, uint64_t(1) << 40);
+    case 's':
+        return lengthField(number, "ab");
+    case 'm':
+        return lengthField(number, std::string());
+    case 'f':
+        return tag(number, 5) + std::string("\x00\x00\x80\x3f", 4);
+    case 'd':
+        return tag(number, 1) + std::string("\x00\x00\x00\x00\x00\x00\xf0\x3f", 8);
     }
     throw std::invalid_argument("unknown field kind in schema table");
 }
@@ -69,10 +79,9 @@ TEST(SharedSchemaShape, EveryTypeHasItsFieldNumbersLabelsAndKinds)
     ASSERT_FALSE(sharedSchemaRows().empty());
     for (const TSchemaRow& row : sharedSchemaRows()) {
         SCOPED_TRACE(row.typeName);
-        EXPECT_EQ(row.prototype->GetTypeName(),
-                  std::string("marok.protobuf.protocol.") + row.typeName);
+        EXPECT_EQ(row.prototype->GetTypeName(), std::string("marok.protobuf.protocol.") + row.typeName);
         const std::vector<TFieldSample> fields = parseFields(row.fields);
-        const std::string sentinel = varintField(kSentinelField, 7);
+        const std::string sentinel = varintField(SENTINEL_FIELD, 7);
         std::string input = sentinel;
         // Unsampled oneof members have no bytes: `encoded` stays empty.
         for (auto it = fields.rbegin(); it != fields.rend(); ++it)
@@ -99,7 +108,7 @@ TEST(SharedSchemaShape, NumbersOutsideTheTableStayUnknown)
             highest = std::max(highest, field.number);
         const std::string beyond = varintField(highest + 1, 1);
         // Parsed after an unknown sentinel, a known field would move in front of it.
-        const std::string input = varintField(kSentinelField, 7) + beyond;
+        const std::string input = varintField(SENTINEL_FIELD, 7) + beyond;
         EXPECT_EQ(toHex(reserialize(*row.prototype, input)), toHex(input));
     }
 }

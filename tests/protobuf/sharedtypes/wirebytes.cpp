@@ -50,7 +50,8 @@ std::string hexBytes(const char* hex)
         if (!std::isxdigit(static_cast<unsigned char>(*p)))
             throw std::invalid_argument("not a hex digit in test bytes");
         const int nibble = std::isdigit(static_cast<unsigned char>(*p))
-            ? *p - '0' : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
+            ? *p - '0'
+            : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
         if (pending < 0) {
             pending = nibble;
         } else {
@@ -76,8 +77,7 @@ std::string toHex(const std::string& bytes)
     return out;
 }
 
-std::string reserialize(const google::protobuf::MessageLite& prototype, const std::string& bytes,
-                        bool* parsed)
+std::string reserialize(const google::protobuf::MessageLite& prototype, const std::string& bytes, bool* parsed)
 {
     std::unique_ptr<google::protobuf::MessageLite> message(prototype.New());
     const bool ok = message->ParseFromString(bytes);

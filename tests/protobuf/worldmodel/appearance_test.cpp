@@ -16,7 +16,7 @@ using marok::test::wireBytes;
 namespace {
 
 template <typename TMessage>
-void expectRoundTrip(const TMessage &message, const char *hex)
+void expectRoundTrip(const TMessage& message, const char* hex)
 {
     const std::string expected = wireBytes(hex);
     EXPECT_EQ(toHex(message.SerializeAsString()), toHex(expected));
@@ -26,14 +26,15 @@ void expectRoundTrip(const TMessage &message, const char *hex)
     EXPECT_EQ(toHex(parsed.SerializeAsString()), toHex(expected));
 }
 
-} // namespace
+}  // namespace
 
 TEST(ProtobufAppearanceInstance, ExtensionsEncodeUnderTheirNumbers)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         std::function<AppearanceInstance()> build;
-        const char *hex;
+        const char* hex;
     };
     const Case cases[] = {
         {"cumulative",
@@ -62,7 +63,7 @@ TEST(ProtobufAppearanceInstance, ExtensionsEncodeUnderTheirNumbers)
         {"container with count only",
          [] {
              AppearanceInstance instance;
-             ContainerObject *container = instance.MutableExtension(ContainerObject::container_object);
+             ContainerObject* container = instance.MutableExtension(ContainerObject::container_object);
              container->set_has_object_count_flag(true);
              container->set_object_count(65000);
              return instance;
@@ -78,7 +79,8 @@ TEST(ProtobufAppearanceInstance, ExtensionsEncodeUnderTheirNumbers)
         {"sound effect without type id",
          [] {
              AppearanceInstance instance;
-             SoundEffectAppearanceInstance *sound = instance.MutableExtension(SoundEffectAppearanceInstance::sound_effect);
+             SoundEffectAppearanceInstance* sound = instance.MutableExtension(
+                 SoundEffectAppearanceInstance::sound_effect);
              sound->set_sound_effect_id(300);
              sound->set_kind(ADDITIONAL_MISSILE_EFFECT);
              sound->set_source(OTHER_CREATURE);
@@ -86,7 +88,7 @@ TEST(ProtobufAppearanceInstance, ExtensionsEncodeUnderTheirNumbers)
          },
          "FA 06 07 10 AC 02 18 02 20 03"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectRoundTrip(c.build(), c.hex);
     }
@@ -94,35 +96,36 @@ TEST(ProtobufAppearanceInstance, ExtensionsEncodeUnderTheirNumbers)
 
 TEST(ProtobufAppearanceInstance, UnplaceableInputIsKeptAndWrittenBack)
 {
-    struct Case {
-        const char *name;
-        const char *input;
-        const char *output;
-        std::function<void(const AppearanceInstance &)> check;
+    struct Case
+    {
+        const char* name;
+        const char* input;
+        const char* output;
+        std::function<void(const AppearanceInstance&)> check;
     };
     const Case cases[] = {
         {"unused extension number 103", "08 01 BA 06 02 08 01", "08 01 BA 06 02 08 01",
-         [](const AppearanceInstance &instance) { EXPECT_EQ(toHex(instance.unknown_fields()), "BA 06 02 08 01"); }},
+         [](const AppearanceInstance& instance) { EXPECT_EQ(toHex(instance.unknown_fields()), "BA 06 02 08 01"); }},
         {"count in field 1", "AA 06 02 08 05", "AA 06 02 08 05",
-         [](const AppearanceInstance &instance) {
-             const CumulativeObject &object = instance.GetExtension(CumulativeObject::cumulative_object);
+         [](const AppearanceInstance& instance) {
+             const CumulativeObject& object = instance.GetExtension(CumulativeObject::cumulative_object);
              EXPECT_FALSE(object.has_count());
              EXPECT_EQ(toHex(object.unknown_fields()), "08 05");
          }},
         {"sound kind outside the enumeration", "FA 06 04 18 03 20 01", "FA 06 04 20 01 18 03",
-         [](const AppearanceInstance &instance) {
-             const SoundEffectAppearanceInstance &sound =
-                 instance.GetExtension(SoundEffectAppearanceInstance::sound_effect);
+         [](const AppearanceInstance& instance) {
+             const SoundEffectAppearanceInstance& sound = instance.GetExtension(
+                 SoundEffectAppearanceInstance::sound_effect);
              EXPECT_FALSE(sound.has_kind());
              EXPECT_EQ(sound.kind(), NONE);
              EXPECT_EQ(sound.source(), OWN);
          }},
         {"direction outside the enumeration", "DA 06 02 18 04", "DA 06 02 18 04",
-         [](const AppearanceInstance &instance) {
+         [](const AppearanceInstance& instance) {
              EXPECT_FALSE(instance.GetExtension(ShowOffSocketObject::show_off_socket_object).has_direction());
          }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppearanceInstance instance;
         ASSERT_TRUE(instance.ParseFromString(wireBytes(c.input)));
@@ -157,30 +160,32 @@ TEST(ProtobufCreatureData, AllFieldsInNumberOrderWithTwoByteTagsFromSixteen)
     creature.set_mana_percent(50);
     creature.set_in_shared_experience_distance(true);
     creature.set_other_icons_included(true);
-    CreatureOtherIcons *icon = creature.add_other_icons();
+    CreatureOtherIcons* icon = creature.add_other_icons();
     icon->set_creature_icon(CREATUREICON_FIENDISH_MONSTER);
     icon->set_count(3);
 
-    expectRoundTrip(creature, "08 01 10 02 18 03 20 04 28 04 32 01 41 38 64 40 03 4A 03 08 80 01 52 00"
-                              " 58 07 60 D7 01 68 DC 01 70 06 78 0B 80 01 05 88 01 07 90 01 FF 01"
-                              " 98 01 01 A0 01 02 A8 01 32 B0 01 01 B8 01 01 C2 01 04 10 05 18 03");
+    expectRoundTrip(creature,
+                    "08 01 10 02 18 03 20 04 28 04 32 01 41 38 64 40 03 4A 03 08 80 01 52 00"
+                    " 58 07 60 D7 01 68 DC 01 70 06 78 0B 80 01 05 88 01 07 90 01 FF 01"
+                    " 98 01 01 A0 01 02 A8 01 32 B0 01 01 B8 01 01 C2 01 04 10 05 18 03");
 }
 
 TEST(ProtobufCreatureData, EnumValuesOutsideTheirSetsStayUnknown)
 {
-    struct Case {
-        const char *name;
-        const char *input;
-        std::function<bool(const CreatureData &)> has;
+    struct Case
+    {
+        const char* name;
+        const char* input;
+        std::function<bool(const CreatureData&)> has;
     };
     const Case cases[] = {
-        {"party flag 12", "78 0C", [](const CreatureData &c) { return c.has_party_flag(); }},
-        {"skull 7", "70 07", [](const CreatureData &c) { return c.has_player_killer_flag(); }},
-        {"guild flag 6", "80 01 06", [](const CreatureData &c) { return c.has_guild_flag(); }},
-        {"vocation 10", "28 0A", [](const CreatureData &c) { return c.has_vocation(); }},
-        {"creature type 4", "18 04", [](const CreatureData &c) { return c.has_creature_type(); }},
+        {"party flag 12", "78 0C", [](const CreatureData& c) { return c.has_party_flag(); }},
+        {"skull 7", "70 07", [](const CreatureData& c) { return c.has_player_killer_flag(); }},
+        {"guild flag 6", "80 01 06", [](const CreatureData& c) { return c.has_guild_flag(); }},
+        {"vocation 10", "28 0A", [](const CreatureData& c) { return c.has_vocation(); }},
+        {"creature type 4", "18 04", [](const CreatureData& c) { return c.has_creature_type(); }},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CreatureData creature;
         ASSERT_TRUE(creature.ParseFromString(wireBytes(c.input)));

@@ -25,7 +25,7 @@ TEST(ProtobufMapField, SkipCountAndExtraDataEncoding)
     MapField field;
     field.add_appearance_instances()->set_type_id(100);
     field.set_skip_count(1);
-    Coordinate *coordinate = field.MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
+    Coordinate* coordinate = field.MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
     coordinate->set_x(32000);
     coordinate->set_y(31000);
     coordinate->set_z(7);
@@ -62,17 +62,18 @@ TEST(ProtobufMapFields, EntriesUseFieldThree)
 // The member parsed last wins the oneof, and only it is written.
 TEST(ProtobufMapFieldData, LastParsedMemberWins)
 {
-    struct Case {
-        const char *name;
-        const char *input;
+    struct Case
+    {
+        const char* name;
+        const char* input;
         MapFieldData::DataCase expectedCase;
-        const char *output;
+        const char* output;
     };
     const Case cases[] = {
         {"fields then bytes", "0A 02 1A 00 12 02 1A 00", MapFieldData::kSerializedFields, "12 02 1A 00"},
         {"bytes then fields", "12 02 1A 00 0A 02 1A 00", MapFieldData::kFields, "0A 02 1A 00"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapFieldData data;
         ASSERT_TRUE(data.ParseFromString(wireBytes(c.input)));

@@ -3,12 +3,12 @@
 // the bodies that must not be sent at all.
 #include "clientbodychecks.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "protobuf/protocol/gameclient_prey_rewards_forge.pb.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameclient_tournament_highscores.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -513,8 +513,7 @@ TEST(ProgressionBodiesWithUnknownKinds, AreNotSent)
     const std::vector<marok::protobuf::TGameclientMessagePointer> messages = {
         envelope<GameclientMessagePreyAction>([](auto& m) { m.set_action(static_cast<PreyActionType>(6)); }),
         envelope<GameclientMessageSetOutfit>([](auto& m) { m.set_outfit_target(static_cast<SETOUTFIT>(3)); }),
-        envelope<GameclientMessageHighscores>(
-            [](auto& m) { m.set_vocation_filter(static_cast<VOCATION_FILTER>(5)); }),
+        envelope<GameclientMessageHighscores>([](auto& m) { m.set_vocation_filter(static_cast<VOCATION_FILTER>(5)); }),
         envelope<GameclientMessageInspectPlayer>(
             [](auto& m) { m.set_command(static_cast<INSPECT_PLAYER_COMMAND>(0)); }),
         envelope<GameclientMessageBugReport>(

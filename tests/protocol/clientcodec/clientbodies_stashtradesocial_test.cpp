@@ -2,12 +2,12 @@
 // friends, analysers, team finder, skill wheel, house and report messages, byte for byte.
 #include "clientbodychecks.h"
 
+#include "main/casenames.h"
+#include "main/testsupport.h"
 #include "protobuf/protocol/gameclient_features.pb.h"
 #include "protobuf/protocol/gameclient_stash_loot.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "main/testsupport.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -84,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_retrieve_source(STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
                   }),
                   "28 03 d70b 70110100 01"},
-        TBodyCase{"DepotRetrievalWithoutTierDefaultsToTheDepot",
-                  envelope<GameclientMessageDepotSearchRetrieve>(
-                      [](auto& m) { m.mutable_object_type()->set_type_id(3031); }),
-                  "29 d70b 01"},
+        TBodyCase{
+            "DepotRetrievalWithoutTierDefaultsToTheDepot",
+            envelope<GameclientMessageDepotSearchRetrieve>([](auto& m) { m.mutable_object_type()->set_type_id(3031); }),
+            "29 d70b 01"},
         TBodyCase{"DepotRetrievalWithTierFromTheInbox", envelope<GameclientMessageDepotSearchRetrieve>([](auto& m) {
                       m.mutable_object_type()->set_type_id(3031);
                       m.mutable_object_type()->set_tier(2);
@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_object_type()->set_tier(0);
                   }),
                   "94 d70b 00"},
-        TBodyCase{"DepotSearchTypeWithoutTier",
-                  envelope<GameclientMessageDepotSearchType>(
-                      [](auto& m) { m.mutable_object_type()->set_type_id(3031); }),
+        TBodyCase{"DepotSearchTypeWithoutTier", envelope<GameclientMessageDepotSearchType>([](auto& m) {
+                      m.mutable_object_type()->set_type_id(3031);
+                  }),
                   "94 d70b"},
         TBodyCase{"QuickLootEveryCorpseOnAField", envelope<GameclientMessageQuickLoot>([](auto& m) {
                       mapField(*m.mutable_position(), {100, 200, 7}, 1);
@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m.mutable_object()->set_type_id(0x0B00);
                   }),
                   "90 01 01"},
-        TBodyCase{"EmptyWhitelist",
-                  envelope<GameclientMessageQuickLootBlackWhitelist>(
-                      [](auto& m) { m.set_loot_list_type(LOOT_LIST_TYPE_WHITELIST); }),
+        TBodyCase{"EmptyWhitelist", envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
+                      m.set_loot_list_type(LOOT_LIST_TYPE_WHITELIST);
+                  }),
                   "91 01 0000"},
         TBodyCase{"BlacklistInOrder", envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
                       m.set_loot_list_type(LOOT_LIST_TYPE_BLACKLIST);
@@ -141,46 +141,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NpcAndPlayerTrade, ClientBodies,
-    ::testing::Values(
-        TBodyCase{"LookAtALiquidGood", envelope<GameclientMessageLookNPCTrade>([](auto& m) {
-                      m.mutable_object()->set_type_id(0x0B2A);
-                      m.mutable_object()->set_data(7);
-                  }),
-                  "79 2a0b 07"},
-        TBodyCase{"BuyTenThousand", envelope<GameclientMessageBuyObject>([](auto& m) {
-                      m.mutable_object()->set_type_id(3031);
-                      m.set_amount(10000);
-                      m.set_ignore_capacity(true);
-                  }),
-                  "7a d70b 00 1027 01 00"},
-        TBodyCase{"BuyPackedInBackpacks", envelope<GameclientMessageBuyObject>([](auto& m) {
-                      m.mutable_object()->set_type_id(0x0100);
-                      m.mutable_object()->set_data(1);
-                      m.set_amount(1);
-                      m.set_buy_with_backpacks(true);
-                  }),
-                  "7a 0001 01 0100 00 01"},
-        TBodyCase{"SellLeavingEquippedObjects", envelope<GameclientMessageSellObject>([](auto& m) {
-                      m.mutable_object()->set_type_id(3031);
-                      m.mutable_object()->set_data(0);
-                      m.set_amount(3);
-                      m.set_ignore_equipped(true);
-                  }),
-                  "7b d70b 00 0300 01"},
-        TBodyCase{"OfferAnObject", envelope<GameclientMessageTradeObject>([](auto& m) {
-                      containerSlot(*m.mutable_position(), 0, 1);
-                      m.mutable_object()->set_type_id(0x0C00);
-                      m.set_partner_id(0x10000005);
-                  }),
-                  "7d ffff 4000 01 000c 01 05000010"},
-        TBodyCase{"LookAtTheThirdCounterOfferObject", envelope<GameclientMessageLookTrade>([](auto& m) {
-                      m.set_side(TRADE_SIDE_COUNTER_OFFER);
-                      m.set_index(2);
-                  }),
-                  "7e 01 02"},
-        TBodyCase{"CloseNpcTrade", envelope<GameclientMessageCloseNPCTrade>(), "7c"},
-        TBodyCase{"AcceptTrade", envelope<GameclientMessageAcceptTrade>(), "7f"},
-        TBodyCase{"RejectTrade", envelope<GameclientMessageRejectTrade>(), "80"}),
+    ::testing::Values(TBodyCase{"LookAtALiquidGood", envelope<GameclientMessageLookNPCTrade>([](auto& m) {
+                                    m.mutable_object()->set_type_id(0x0B2A);
+                                    m.mutable_object()->set_data(7);
+                                }),
+                                "79 2a0b 07"},
+                      TBodyCase{"BuyTenThousand", envelope<GameclientMessageBuyObject>([](auto& m) {
+                                    m.mutable_object()->set_type_id(3031);
+                                    m.set_amount(10000);
+                                    m.set_ignore_capacity(true);
+                                }),
+                                "7a d70b 00 1027 01 00"},
+                      TBodyCase{"BuyPackedInBackpacks", envelope<GameclientMessageBuyObject>([](auto& m) {
+                                    m.mutable_object()->set_type_id(0x0100);
+                                    m.mutable_object()->set_data(1);
+                                    m.set_amount(1);
+                                    m.set_buy_with_backpacks(true);
+                                }),
+                                "7a 0001 01 0100 00 01"},
+                      TBodyCase{"SellLeavingEquippedObjects", envelope<GameclientMessageSellObject>([](auto& m) {
+                                    m.mutable_object()->set_type_id(3031);
+                                    m.mutable_object()->set_data(0);
+                                    m.set_amount(3);
+                                    m.set_ignore_equipped(true);
+                                }),
+                                "7b d70b 00 0300 01"},
+                      TBodyCase{"OfferAnObject", envelope<GameclientMessageTradeObject>([](auto& m) {
+                                    containerSlot(*m.mutable_position(), 0, 1);
+                                    m.mutable_object()->set_type_id(0x0C00);
+                                    m.set_partner_id(0x10000005);
+                                }),
+                                "7d ffff 4000 01 000c 01 05000010"},
+                      TBodyCase{"LookAtTheThirdCounterOfferObject", envelope<GameclientMessageLookTrade>([](auto& m) {
+                                    m.set_side(TRADE_SIDE_COUNTER_OFFER);
+                                    m.set_index(2);
+                                }),
+                                "7e 01 02"},
+                      TBodyCase{"CloseNpcTrade", envelope<GameclientMessageCloseNPCTrade>(), "7c"},
+                      TBodyCase{"AcceptTrade", envelope<GameclientMessageAcceptTrade>(), "7f"},
+                      TBodyCase{"RejectTrade", envelope<GameclientMessageRejectTrade>(), "80"}),
     marok::test::TCaseNameMember());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_price_mode(PARTY_LOOT_PRICE_PARTY_LEADER_PRICES);
                   }),
                   "2b 01 01"},
-        TBodyCase{"PartyHuntUpdateWithoutPrices",
-                  envelope<GameclientMessagePartyHuntAnalyser>(
-                      [](auto& m) { m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES); }),
+        TBodyCase{"PartyHuntUpdateWithoutPrices", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+                      m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES);
+                  }),
                   "2b 02 0000"},
         TBodyCase{"PartyHuntUpdateWithA64BitPrice", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                       m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES);
@@ -318,9 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBodyCase{"RequestASkillGrid",
                   envelope<GameclientMessageRequestSkillGrid>([](auto& m) { m.set_creature_id(0x10000001); }),
                   "61 01000010"},
-        TBodyCase{"AskForTheAuctionBaseData",
-                  envelope<GameclientMessageCharacterTradeConfigurationAction>(
-                      [](auto& m) { m.set_action(REQUEST_BASE_DATA); }),
+        TBodyCase{"AskForTheAuctionBaseData", envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+                      m.set_action(REQUEST_BASE_DATA);
+                  }),
                   "76 00"},
         TBodyCase{"AskForTheAuctionHighlightsIgnoresTheRequest",
                   envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
@@ -334,9 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                       m.set_gold_amount(1000000);
                   }),
                   "ad 01 64000000 40420f0000000000"},
-        TBodyCase{"RequestTheOwnHouses",
-                  envelope<GameclientMessageCyclopediaHouseAction>(
-                      [](auto& m) { m.set_action(HOUSE_ACTION_REQUESTHOUSEDATA); }),
+        TBodyCase{"RequestTheOwnHouses", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+                      m.set_action(HOUSE_ACTION_REQUESTHOUSEDATA);
+                  }),
                   "ad 00 0000"},
         TBodyCase{"RequestTheHousesOfATownHasNoHouseId", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                       m.set_action(HOUSE_ACTION_REQUESTHOUSEDATA);
@@ -393,32 +392,33 @@ TEST(ClientBodiesCharacterTrade, GiveATierOnlyToUpgradeableTypes)
     marok::appearances::TAppearanceTypeSets sets;
     sets.upgradeable = {3031};
     sets.cumulative = {0x0102};
-    const auto payload =
-        encodeClientMessage(envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
-                   m.set_action(CHECK_CONFIGURATION);
-                   CharacterTradeConfigurationRequest* pRequest = m.mutable_request();
-                   pRequest->set_minimum_bid(0x01020304);
-                   pRequest->set_auction_end(0x0A0B0C0D);
-                   highlightsItem(*pRequest->mutable_selected_items(), 3031, 2);
-                   highlightsItem(*pRequest->mutable_selected_items(), 0x0102, 5);
-                   highlightsItem(*pRequest->mutable_selected_store_items(), 3031, std::nullopt);
-                   pRequest->add_selected_highlight_ids(3);
-                   pRequest->add_selected_highlight_ids(0x0100);
-               }),
-               sets);
+    const auto payload = encodeClientMessage(envelope<GameclientMessageCharacterTradeConfigurationAction>([](auto& m) {
+                                                 m.set_action(CHECK_CONFIGURATION);
+                                                 CharacterTradeConfigurationRequest* pRequest = m.mutable_request();
+                                                 pRequest->set_minimum_bid(0x01020304);
+                                                 pRequest->set_auction_end(0x0A0B0C0D);
+                                                 highlightsItem(*pRequest->mutable_selected_items(), 3031, 2);
+                                                 highlightsItem(*pRequest->mutable_selected_items(), 0x0102, 5);
+                                                 highlightsItem(*pRequest->mutable_selected_store_items(), 3031,
+                                                                std::nullopt);
+                                                 pRequest->add_selected_highlight_ids(3);
+                                                 pRequest->add_selected_highlight_ids(0x0100);
+                                             }),
+                                             sets);
     ASSERT_TRUE(payload.has_value());
-    EXPECT_EQ(payload->toHex().toStdString(), "76"
-                                              "02"
-                                              "04030201"
-                                              "0d0c0b0a"
-                                              "02"
-                                              "d70b02"
-                                              "0201"
-                                              "01"
-                                              "d70b00"
-                                              "02"
-                                              "0300"
-                                              "0001");
+    EXPECT_EQ(payload->toHex().toStdString(),
+              "76"
+              "02"
+              "04030201"
+              "0d0c0b0a"
+              "02"
+              "d70b02"
+              "0201"
+              "01"
+              "d70b00"
+              "02"
+              "0300"
+              "0001");
 }
 
 TEST(ClientBodiesCharacterTrade, ConfirmAnEmptyConfiguration)
@@ -427,7 +427,13 @@ TEST(ClientBodiesCharacterTrade, ConfirmAnEmptyConfiguration)
         [](auto& m) { m.set_action(CONFIRM_CONFIGURATION); }));
     ASSERT_TRUE(payload.has_value());
     // Both u32 values, then three empty lists.
-    EXPECT_EQ(payload->toHex().toStdString(), "7603" "00000000" "00000000" "00" "00" "00");
+    EXPECT_EQ(payload->toHex().toStdString(),
+              "7603"
+              "00000000"
+              "00000000"
+              "00"
+              "00"
+              "00");
 }
 
 struct TRefusedCase
@@ -449,14 +455,12 @@ TEST_P(ClientBodiesRefused, SendNothing)
 INSTANTIATE_TEST_SUITE_P(
     ListsAndTextsBeyondTheirCounts, ClientBodiesRefused,
     ::testing::Values(
-        TRefusedCase{"WhitelistBeyond16Bits",
-                     envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
+        TRefusedCase{"WhitelistBeyond16Bits", envelope<GameclientMessageQuickLootBlackWhitelist>([](auto& m) {
                          m.set_loot_list_type(LOOT_LIST_TYPE_WHITELIST);
                          for (int i = 0; i < 0x10000; ++i)
                              m.add_type_ids(1);
                      })},
-        TRefusedCase{"PartyHuntPricesBeyond16Bits",
-                     envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
+        TRefusedCase{"PartyHuntPricesBeyond16Bits", envelope<GameclientMessagePartyHuntAnalyser>([](auto& m) {
                          m.set_action(PARTY_HUNT_ACTION_UPDATE_PRICES);
                          for (int i = 0; i < 0x10000; ++i)
                              m.add_prices();
@@ -473,13 +477,11 @@ INSTANTIATE_TEST_SUITE_P(
                          for (int i = 0; i < 256; ++i)
                              m.mutable_request()->add_selected_highlight_ids(1);
                      })},
-        TRefusedCase{"AccountSearchTextBeyond16Bits",
-                     envelope<GameclientMessageFriendSystemAction>([](auto& m) {
+        TRefusedCase{"AccountSearchTextBeyond16Bits", envelope<GameclientMessageFriendSystemAction>([](auto& m) {
                          m.set_action(FRIENDSYSTEM_ACTION_SEARCHACCOUNT);
                          m.set_search_text(std::string(0x10000, 'a'));
                      })},
-        TRefusedCase{"HouseNewOwnerBeyond16Bits",
-                     envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
+        TRefusedCase{"HouseNewOwnerBeyond16Bits", envelope<GameclientMessageCyclopediaHouseAction>([](auto& m) {
                          m.set_action(HOUSE_ACTION_TRANSFER);
                          m.set_new_owner_name(std::string(0x10000, 'a'));
                      })},
@@ -508,44 +510,44 @@ TEST_P(ClientBodiesWithInvalidEnums, SendNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, ClientBodiesWithInvalidEnums,
-    ::testing::Values(
-        TInvalidEnumCase{"StashAction",
-                         [] {
-                             return envelope<GameclientMessageStashAction>(
-                                 [](auto& m) { m.set_action(static_cast<STASH_ACTION>(9)); });
-                         }},
-        TInvalidEnumCase{"LootCategoryWithoutValue",
-                         [] {
-                             return envelope<GameclientMessageLootContainer>([](auto& m) {
-                                 m.set_action(LOOT_CONTAINER_CLEAR);
-                                 m.set_category(static_cast<OBJECT_CATEGORY>(26));
-                             });
-                         }},
-        TInvalidEnumCase{"TradeSide",
-                         [] {
-                             return envelope<GameclientMessageLookTrade>(
-                                 [](auto& m) { m.set_side(static_cast<TRADE_SIDE>(2)); });
-                         }},
-        TInvalidEnumCase{"FriendGroup",
-                         [] {
-                             return envelope<GameclientMessageFriendSystemAction>([](auto& m) {
-                                 m.set_action(FRIENDSYSTEM_ACTION_ACCEPTINVITE);
-                                 m.set_friend_group(static_cast<FRIENDSYSTEM_GROUP>(4));
-                             });
-                         }},
-        TInvalidEnumCase{"DepotSearchSource",
-                         [] {
-                             return envelope<GameclientMessageDepotSearchRetrieve>(
-                                 [](auto& m) { m.set_source(static_cast<DEPOT_SEARCH_RETRIEVE_SOURCE>(0)); });
-                         }},
-        TInvalidEnumCase{"TeamActivity",
-                         [] {
-                             return envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
-                                 m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
-                                 m.mutable_settings()->mutable_activity()->set_type(
-                                     static_cast<TEAM_FINDER_ACTIVTY>(300));
-                             });
-                         }}),
+    ::testing::Values(TInvalidEnumCase{"StashAction",
+                                       [] {
+                                           return envelope<GameclientMessageStashAction>(
+                                               [](auto& m) { m.set_action(static_cast<STASH_ACTION>(9)); });
+                                       }},
+                      TInvalidEnumCase{"LootCategoryWithoutValue",
+                                       [] {
+                                           return envelope<GameclientMessageLootContainer>([](auto& m) {
+                                               m.set_action(LOOT_CONTAINER_CLEAR);
+                                               m.set_category(static_cast<OBJECT_CATEGORY>(26));
+                                           });
+                                       }},
+                      TInvalidEnumCase{"TradeSide",
+                                       [] {
+                                           return envelope<GameclientMessageLookTrade>(
+                                               [](auto& m) { m.set_side(static_cast<TRADE_SIDE>(2)); });
+                                       }},
+                      TInvalidEnumCase{"FriendGroup",
+                                       [] {
+                                           return envelope<GameclientMessageFriendSystemAction>([](auto& m) {
+                                               m.set_action(FRIENDSYSTEM_ACTION_ACCEPTINVITE);
+                                               m.set_friend_group(static_cast<FRIENDSYSTEM_GROUP>(4));
+                                           });
+                                       }},
+                      TInvalidEnumCase{"DepotSearchSource",
+                                       [] {
+                                           return envelope<GameclientMessageDepotSearchRetrieve>([](auto& m) {
+                                               m.set_source(static_cast<DEPOT_SEARCH_RETRIEVE_SOURCE>(0));
+                                           });
+                                       }},
+                      TInvalidEnumCase{"TeamActivity",
+                                       [] {
+                                           return envelope<GameclientMessageTeamFinderAssembleTeam>([](auto& m) {
+                                               m.set_action(ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+                                               m.mutable_settings()->mutable_activity()->set_type(
+                                                   static_cast<TEAM_FINDER_ACTIVTY>(300));
+                                           });
+                                       }}),
     marok::test::TCaseNameMember());
 
 TEST(ClientBodiesStashTradeAndSocial, EveryTypeIsWrittenOrOpcodeOnly)
@@ -557,9 +559,8 @@ TEST(ClientBodiesStashTradeAndSocial, EveryTypeIsWrittenOrOpcodeOnly)
         GameclientMessageBuyObject, GameclientMessageSellObject, GameclientMessageCloseNPCTrade,
         GameclientMessageTradeObject, GameclientMessageLookTrade, GameclientMessageAcceptTrade,
         GameclientMessageRejectTrade, GameclientMessageFriendSystemAction, GameclientMessageTrackBestiaryRace,
-        GameclientMessageTrackImbuements, GameclientMessagePartyHuntAnalyser,
-        GameclientMessageTeamFinderAssembleTeam, GameclientMessageTeamFinderJoinTeam,
-        GameclientMessageRequestSkillGrid, GameclientMessageApplySkillGrid,
+        GameclientMessageTrackImbuements, GameclientMessagePartyHuntAnalyser, GameclientMessageTeamFinderAssembleTeam,
+        GameclientMessageTeamFinderJoinTeam, GameclientMessageRequestSkillGrid, GameclientMessageApplySkillGrid,
         GameclientMessageCharacterTradeConfigurationAction, GameclientMessageCyclopediaHouseAction,
         GameclientMessageGetTextForReport>();
     marok::test::expectWrittenOrOpcodeOnly(groupTypes);

@@ -11,12 +11,10 @@ void PrintTo(const TClientBodyCase& bodyCase, std::ostream* pStream)
     *pStream << bodyCase.name;
 }
 
-
 void PrintTo(const TRefusedClientMessageCase& refusedCase, std::ostream* pStream)
 {
     *pStream << refusedCase.name;
 }
-
 
 std::optional<QByteArray> encodeClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage,
                                               const marok::appearances::TAppearanceTypeSets& sets)
@@ -35,8 +33,7 @@ void expectPayload(const std::optional<QByteArray>& payload, const char* hex)
 }
 
 void expectRefusedLeavingTheBufferClean(const marok::protobuf::TGameclientMessagePointer& pMessage,
-                                        const marok::protobuf::TGameclientMessagePointer& pNext,
-                                        const char* nextHex)
+                                        const marok::protobuf::TGameclientMessagePointer& pNext, const char* nextHex)
 {
     TClientPipeline pipeline;
     EXPECT_FALSE(pipeline.pProcessor->createPacket(pMessage).has_value());

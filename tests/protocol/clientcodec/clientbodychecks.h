@@ -67,8 +67,7 @@ void expectPayload(const std::optional<QByteArray>& payload, const char* hex);
 // A refused message leaves nothing in the buffer, and the next message, one without a body
 // whose opcode is `nextHex`, goes out clean.
 void expectRefusedLeavingTheBufferClean(const marok::protobuf::TGameclientMessagePointer& pMessage,
-                                        const marok::protobuf::TGameclientMessagePointer& pNext,
-                                        const char* nextHex);
+                                        const marok::protobuf::TGameclientMessagePointer& pNext, const char* nextHex);
 
 // Every type has either a body writer or no body at all, never both.
 void expectWrittenOrOpcodeOnly(const std::vector<int>& types);

@@ -18,9 +18,10 @@ TTestRsaKey::TTestRsaKey()
 
 QByteArray TTestRsaKey::decrypt(const QByteArray& cipher) const
 {
-    return runProcess("openssl", {"pkeyutl", "-decrypt", "-inkey", m_directory.filePath("key.pem"), "-pkeyopt",
-                                  "rsa_padding_mode:none"},
-                      cipher)
+    return runProcess(
+               "openssl",
+               {"pkeyutl", "-decrypt", "-inkey", m_directory.filePath("key.pem"), "-pkeyopt", "rsa_padding_mode:none"},
+               cipher)
         .standardOutput;
 }
 

@@ -5,8 +5,8 @@
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolclientmessageprocessor.h"
 #include "protocol/protocolwriter.h"
-#include "shared/io/iodevicewriter.h"
 #include "shared/crypto/rsahelper.h"
+#include "shared/io/iodevicewriter.h"
 
 #include <QTemporaryDir>
 
@@ -38,8 +38,7 @@ struct TClientPipeline
         if (!rsaModulus.isEmpty())
             pRsa->setPublicKey(rsaModulus);
         pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
-            std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(),
-            sets,
+            std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), sets,
             std::make_shared<marok::protocol::TProtocolWriter>(
                 std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)),
             pRsa);

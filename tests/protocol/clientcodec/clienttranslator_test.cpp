@@ -2,6 +2,7 @@
 // anything that cannot be sent whole.
 #include "clientpipeline.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -11,7 +12,6 @@
 #include "protobuf/protocolmetatypes.h"
 #include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolmessagequeue.h"
-#include "main/casenames.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -86,21 +86,33 @@ INSTANTIATE_TEST_SUITE_P(
                                                       }),
                     QByteArray::fromHex("6403010308"), ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
         TPacketCase{"MoveObjectFromAContainerToTheMap",
-                    envelope<GameclientMessageMoveObject>(120,
-                                                          [](auto& m) {
-                                                              m.mutable_from_position()->mutable_container()->set_container_id(3);
-                                                              m.mutable_from_position()->mutable_container()->set_slot_index(7);
-                                                              m.mutable_object()->set_type_id(0x0BB8);
-                                                              marok::protocol::setWorldmapPositionCoordinate(
-                                                                  *m.mutable_to_position(), {1000, 2000, 7});
-                                                              m.set_amount(20);
-                                                          }),
-                    QByteArray::fromHex("78" "ffff4300" "07" "b80b" "07" "e803d007" "07" "14"), ECipherMode::Ciphered,
-                    ETargetConnections::AllLoggedIn},
+                    envelope<GameclientMessageMoveObject>(
+                        120,
+                        [](auto& m) {
+                            m.mutable_from_position()->mutable_container()->set_container_id(3);
+                            m.mutable_from_position()->mutable_container()->set_slot_index(7);
+                            m.mutable_object()->set_type_id(0x0BB8);
+                            marok::protocol::setWorldmapPositionCoordinate(*m.mutable_to_position(), {1000, 2000, 7});
+                            m.set_amount(20);
+                        }),
+                    QByteArray::fromHex("78"
+                                        "ffff4300"
+                                        "07"
+                                        "b80b"
+                                        "07"
+                                        "e803d007"
+                                        "07"
+                                        "14"),
+                    ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
         TPacketCase{"UseObjectWithoutAPlace",
                     envelope<GameclientMessageUseObject>(130, [](auto& m) { m.mutable_object()->set_type_id(1); }),
-                    QByteArray::fromHex("82" "00000000" "00" "0100" "00" "00"), ECipherMode::Ciphered,
-                    ETargetConnections::AllLoggedIn},
+                    QByteArray::fromHex("82"
+                                        "00000000"
+                                        "00"
+                                        "0100"
+                                        "00"
+                                        "00"),
+                    ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
         TPacketCase{"TalkInAChannel",
                     envelope<GameclientMessageTalk>(150,
                                                     [](auto& m) {
@@ -109,8 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                                                         m.set_receiver("unused");
                                                         m.set_text("h\u00e9");
                                                     }),
-                    QByteArray::fromHex("96" "07" "0500" "0200" "68e9"), ECipherMode::Ciphered,
-                    ETargetConnections::AllLoggedIn},
+                    QByteArray::fromHex("96"
+                                        "07"
+                                        "0500"
+                                        "0200"
+                                        "68e9"),
+                    ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
         TPacketCase{"TalkPrivately",
                     envelope<GameclientMessageTalk>(150,
                                                     [](auto& m) {
@@ -118,16 +134,23 @@ INSTANTIATE_TEST_SUITE_P(
                                                         m.set_receiver("Bo");
                                                         m.set_text("\u4e16");
                                                     }),
-                    QByteArray::fromHex("96" "05" "0200" "426f" "0100" "3f"), ECipherMode::Ciphered,
-                    ETargetConnections::AllLoggedIn},
+                    QByteArray::fromHex("96"
+                                        "05"
+                                        "0200"
+                                        "426f"
+                                        "0100"
+                                        "3f"),
+                    ECipherMode::Ciphered, ETargetConnections::AllLoggedIn},
         TPacketCase{"Attack",
                     envelope<GameclientMessageAttack>(161,
                                                       [](auto& m) {
                                                           m.set_creature_id(0x10000001);
                                                           m.set_second_creature_id(0x10000001);
                                                       }),
-                    QByteArray::fromHex("a1" "01000010" "01000010"), ECipherMode::Ciphered,
-                    ETargetConnections::AllLoggedIn}),
+                    QByteArray::fromHex("a1"
+                                        "01000010"
+                                        "01000010"),
+                    ECipherMode::Ciphered, ETargetConnections::AllLoggedIn}),
     marok::test::TCaseNameMember());
 
 struct TRefusedCase
@@ -154,17 +177,16 @@ TEST_P(ClientMessagesRefused, LeaveNothingToSend)
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ClientMessagesRefused,
-    ::testing::Values(
-        TRefusedCase{"BodyOfAnotherType", envelope<GameclientMessageGoPath>(101)},
-        TRefusedCase{"NoBodyAtAll", envelope<GameclientMessageUnknown>(0)},
-        TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageDisbandParty>(169)},
-        TRefusedCase{"PathLongerThanItsCount",
-                     envelope<GameclientMessageGoPath>(100,
-                                                       [](auto& m) {
-                                                           for (int i = 0; i < 256; ++i)
-                                                               m.add_directions(STEP_DIRECTION_WEST);
-                                                       })},
-        TRefusedCase{"LoginWithoutACipherKey", envelope<GameclientMessageLogin>(10)}),
+    ::testing::Values(TRefusedCase{"BodyOfAnotherType", envelope<GameclientMessageGoPath>(101)},
+                      TRefusedCase{"NoBodyAtAll", envelope<GameclientMessageUnknown>(0)},
+                      TRefusedCase{"BodyWithoutWriter", envelope<GameclientMessageDisbandParty>(169)},
+                      TRefusedCase{"PathLongerThanItsCount",
+                                   envelope<GameclientMessageGoPath>(100,
+                                                                     [](auto& m) {
+                                                                         for (int i = 0; i < 256; ++i)
+                                                                             m.add_directions(STEP_DIRECTION_WEST);
+                                                                     })},
+                      TRefusedCase{"LoginWithoutACipherKey", envelope<GameclientMessageLogin>(10)}),
     marok::test::TCaseNameMember());
 
 TEST(ClientLogin, LeavesPlainWithItsSecretBlockEncrypted)
@@ -191,13 +213,21 @@ TEST(ClientLogin, LeavesPlainWithItsSecretBlockEncrypted)
     EXPECT_EQ(packet->cipherMode, ECipherMode::Plain);
     EXPECT_EQ(packet->targetConnections, ETargetConnections::Undecided);
 
-    const QByteArray plainPart = QByteArray::fromHex("0a" "0700" "2805" "90330000" "0500") + "13.20" +
-                                 QByteArray::fromHex("401f" "01");
+    const QByteArray plainPart = QByteArray::fromHex("0a"
+                                                     "0700"
+                                                     "2805"
+                                                     "90330000"
+                                                     "0500")
+        + "13.20"
+        + QByteArray::fromHex("401f"
+                              "01");
     ASSERT_EQ(packet->payload.size(), plainPart.size() + 128);
     EXPECT_EQ(packet->payload.left(plainPart.size()).toHex(), plainPart.toHex());
     const QByteArray block = key.decrypt(packet->payload.mid(plainPart.size()));
-    const QByteArray expectedBlock = QByteArray(1, '\0') + xteaKey + QByteArray::fromHex("00" "0200") + "sk" +
-                                     QByteArray::fromHex("0700") + "Mirelda" + QByteArray::fromHex("0403020109");
+    const QByteArray expectedBlock = QByteArray(1, '\0') + xteaKey
+        + QByteArray::fromHex("00"
+                              "0200")
+        + "sk" + QByteArray::fromHex("0700") + "Mirelda" + QByteArray::fromHex("0403020109");
     EXPECT_EQ(block.left(expectedBlock.size()).toHex(), expectedBlock.toHex());
 }
 

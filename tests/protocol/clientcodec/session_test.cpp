@@ -30,7 +30,7 @@ using marok::test::TFakeGameServer;
 
 namespace {
 
-const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 
 TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessagesReachTheQueue)
 {
@@ -39,12 +39,13 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
 
     // After the login the server sends packet 1 with a ping and a login advice.
     const QByteArray serverBody = QByteArray::fromHex("1d15") + QByteArray::fromHex("0200") + "hi";
-    const QJsonObject route{{"after_login", QJsonArray{QJsonObject{{"seq", 1}, {"body", QString(serverBody.toHex())}}}}};
-    TFakeGameServer server({{"key", QString::fromLatin1(Key.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
+    const QJsonObject route{
+        {"after_login", QJsonArray{QJsonObject{{"seq", 1}, {"body", QString(serverBody.toHex())}}}}};
+    TFakeGameServer server({{"key", QString::fromLatin1(KEY.toHex())}, {"routes", QJsonObject{{"protected", route}}}});
     ASSERT_TRUE(server.waitUntilListening());
 
     auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
-    pXtea->setKey(Key);
+    pXtea->setKey(KEY);
     TGameserverNetworkPacketRawDataProcessor rawData(pXtea, nullptr);  // outgoing only
     TDualConnectionInfo::TConnections links;
     for (int i = 0; i < 2; ++i)
@@ -79,14 +80,14 @@ TEST(LiveSessionRoads, ClientMessagesAreNumberedAfterThePlainLoginAndServerMessa
                      });
 
     QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
-    pDual->requestConnection(std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")),
-                                                                      QUrl(server.url("unprotected"))),
-                             QStringLiteral("Mirelda"));
+    pDual->requestConnection(
+        std::make_shared<TDualConnectionUrlInfo>(QUrl(server.url("protected")), QUrl(server.url("unprotected"))),
+        QStringLiteral("Mirelda"));
     ASSERT_TRUE(connected.wait(marok::test::waitLimitMilliseconds()));
 
     GameclientMessageLogin login;
     login.set_client_type(CLIENT_TYPE_LINUX);
-    login.mutable_encrypted_block()->set_xtea_key(Key.toStdString());
+    login.mutable_encrypted_block()->set_xtea_key(KEY.toStdString());
     pQueue->sendLogin(login);
 
     ASSERT_TRUE(server.waitForEvents("frame", 3, "protected"));

@@ -1,7 +1,7 @@
 // Crossings between protocol enumerations and the client's own: accepted values, remapped
 // values and the texts of refused ones.
-#include "protocol/protocolenumconversions.h"
 #include "main/casenames.h"
+#include "protocol/protocolenumconversions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"StoreCurrency", [] { return convertStoreCurrency(3); }, 0,
                         "Protobuf EStoreCurrency 3 couldn't be converted"},
         TConversionCase{"OutfitDialogModeForShowOffSockets", [] { return convertOutfitDialogMode(5); }, 6, nullptr},
-        TConversionCase{"OutfitDialogModeWithoutProtocolValue",
-                        [] { return outfitDialogModeConversion.toProtocol(5); }, 0, "unhandled enum value"},
+        TConversionCase{"OutfitDialogModeWithoutProtocolValue", [] { return outfitDialogModeConversion.toProtocol(5); },
+                        0, "unhandled enum value"},
         TConversionCase{"AttackRangeNone", [] { return monsterAttackRangeConversion.toClient(2); }, 0, nullptr},
         TConversionCase{"AttackRangeBack", [] { return monsterAttackRangeConversion.toProtocol(0); }, 2, nullptr},
         TConversionCase{"AnyVocationFilter", [] { return convertVocationFilter(-1); }, -1, nullptr},

@@ -1,8 +1,8 @@
 // Store open parameters and visualisations between the protocol model and the store records.
+#include "main/casenames.h"
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/protocolstructureconversions.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +41,9 @@ TEST_P(StoreOpenParametersFromServer, BecomeTheStoreRecordAndTravelBackUnchanged
         << "type " << converted.openType << " category " << converted.categoryDeeplink << " offer "
         << converted.offerDeeplink << " id " << converted.offerId << " sort " << converted.sortOrder << " source "
         << converted.deeplinkSource << " text " << converted.categoryNameOrSearchText.toStdString();
-    EXPECT_TRUE(marok::protocol::convertStoreOpenParameters(
-                    marok::protocol::convertStoreOpenParametersToProtocol(converted))
-                == converted);
+    EXPECT_TRUE(
+        marok::protocol::convertStoreOpenParameters(marok::protocol::convertStoreOpenParametersToProtocol(converted))
+        == converted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,8 +107,18 @@ TEST(StoreOpenParametersToServer, RefuseValuesTheProtocolDoesNotKnow)
         TStoreOpenParameters parameters;
     };
     const TRefusal refusals[] = {
-        {"open type", [] { TStoreOpenParameters p; p.openType = 6; return p; }()},
-        {"sort order on the main page", [] { TStoreOpenParameters p; p.sortOrder = 4; return p; }()},
+        {"open type",
+         [] {
+             TStoreOpenParameters p;
+             p.openType = 6;
+             return p;
+         }()},
+        {"sort order on the main page",
+         [] {
+             TStoreOpenParameters p;
+             p.sortOrder = 4;
+             return p;
+         }()},
         {"deep-link source", TStoreOpenParameters::openBySearchText(4, "x")},
         {"unset category deep link", TStoreOpenParameters::openByCategoryType(0, -1)},
         {"offer deep link", TStoreOpenParameters::openByOfferType(0, 16)},

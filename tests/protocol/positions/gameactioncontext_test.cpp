@@ -1,9 +1,9 @@
 // Places and objects of game-action contexts as they reach the wire.
 #include "input/gameactioncontext.h"
+#include "main/casenames.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protobufobjectpositionhelper.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,29 +43,46 @@ TEST_P(GameActionContextPlaces, BecomeWireCoordinatesAndStackPositions)
 INSTANTIATE_TEST_SUITE_P(
     Contexts, GameActionContextPlaces,
     ::testing::Values(
-        TContextCase{"ContainerSlot", [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 7); },
-                     {0xFFFF, 0x43, 7}, 7},
-        TContextCase{"ContainerMoveUp", [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 254); },
-                     {0xFFFF, 0x43, 254}, 0},
-        TContextCase{"ContainerAnySlot", [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 255); },
-                     {0xFFFF, 0x43, 255}, 0},
-        TContextCase{"Inventory", [] { return std::make_shared<TLocationInventoryGameActionContext>(5); }, {0xFFFF, 5, 0}, 5},
+        TContextCase{"ContainerSlot",
+                     [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 7); },
+                     {0xFFFF, 0x43, 7},
+                     7},
+        TContextCase{"ContainerMoveUp",
+                     [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 254); },
+                     {0xFFFF, 0x43, 254},
+                     0},
+        TContextCase{"ContainerAnySlot",
+                     [] { return std::make_shared<TLocationContainerWithSlotGameActionContext>(3, 255); },
+                     {0xFFFF, 0x43, 255},
+                     0},
+        TContextCase{
+            "Inventory", [] { return std::make_shared<TLocationInventoryGameActionContext>(5); }, {0xFFFF, 5, 0}, 5},
         TContextCase{"InventorySlotOutsideTheProtocol",
-                     [] { return std::make_shared<TLocationInventoryGameActionContext>(40); }, {0, 0, 0}, 0},
+                     [] { return std::make_shared<TLocationInventoryGameActionContext>(40); },
+                     {0, 0, 0},
+                     0},
         TContextCase{"MapFieldWithoutStackPosition",
-                     [] { return std::make_shared<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate{100, 200, 7}); },
-                     {100, 200, 7}, 0},
+                     [] {
+                         return std::make_shared<TLocationWorldMapCoordinateContext>(TWorldMapCoordinate{100, 200, 7});
+                     },
+                     {100, 200, 7},
+                     0},
         TContextCase{"MapFieldWithStackPosition",
                      [] {
                          return std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
                              TWorldMapCoordinate{100, 200, 7}, 2);
                      },
-                     {100, 200, 7}, 2},
-        TContextCase{"DepotSearchDepot", [] { return std::make_shared<TLocationDepotSearchDepotItemGameActionContext>(9); },
-                     {0xFFFF, 0x20, 9}, 0},
+                     {100, 200, 7},
+                     2},
+        TContextCase{"DepotSearchDepot",
+                     [] { return std::make_shared<TLocationDepotSearchDepotItemGameActionContext>(9); },
+                     {0xFFFF, 0x20, 9},
+                     0},
         TContextCase{"UnknownPlace", [] { return std::make_shared<TLocationUnknownContext>(); }, {0xFFFF, 0, 0}, 0},
-        TContextCase{"ObjectTypeOnly", [] { return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 3); },
-                     {0, 0, 0}, 0}),
+        TContextCase{"ObjectTypeOnly",
+                     [] { return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(2874, 3); },
+                     {0, 0, 0},
+                     0}),
     marok::test::TCaseNameMember());
 
 TEST(GameActionContextObjects, CarryTheirLiquidOrTierAsData)

@@ -53,12 +53,11 @@ TEST(ProtocolMessageQueue, AMessageEnqueuedByASlotFollowsAllSlotsOfTheCurrentMes
                      [&events](const marok::protobuf::TGameserverMessagePointer& pMessage) {
                          events << QStringLiteral("received %1").arg(pMessage->type());
                      });
-    QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage,
-                     [&](const GameserverMessageFieldData&) {
-                         events << "field data, first slot";
-                         queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
-                         events << "first slot returns";
-                     });
+    QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage, [&](const GameserverMessageFieldData&) {
+        events << "field data, first slot";
+        queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29));
+        events << "first slot returns";
+    });
     QObject::connect(&queue, &TProtocolMessageQueue::receivedFieldDataMessage,
                      [&events](const GameserverMessageFieldData&) { events << "field data, second slot"; });
     QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage,
@@ -66,8 +65,9 @@ TEST(ProtocolMessageQueue, AMessageEnqueuedByASlotFollowsAllSlotsOfTheCurrentMes
 
     queue.enqueueGameserverMessage(serverMessage<GameserverMessageFieldData>(105));
 
-    EXPECT_EQ(events, QStringList({"received 105", "field data, first slot", "first slot returns",
-                                   "field data, second slot", "received 29", "ping"}));
+    EXPECT_EQ(events,
+              QStringList({"received 105", "field data, first slot", "first slot returns", "field data, second slot",
+                           "received 29", "ping"}));
 }
 
 TEST(ProtocolMessageQueue, ADelayedDirectionDispatchesEverythingQueuedInOnePass)
@@ -141,15 +141,15 @@ TEST_P(ProtocolMessageQueueThrowingSlot, LosesOnlyItsOwnServerMessage)
     EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
     EXPECT_NO_THROW(queue.enqueueGameserverMessage(serverMessage<GameserverMessagePing>(29)));
     if (GetParam() != 0) {
-        EXPECT_TRUE(QTest::qWaitFor([&received] { return received.count() == 3; }, marok::test::waitLimitMilliseconds()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&received] { return received.count() == 3; }, marok::test::waitLimitMilliseconds()));
     }
 
     EXPECT_EQ(received.count(), 3);
     // Without delay the first ping is dispatched before the second is enqueued; with one, both
     // wait for the timer and the field data queued by the failing slot comes last.
-    const QStringList expected = GetParam() == 0
-                                     ? QStringList({"ping", "field data", "ping", "second ping slot"})
-                                     : QStringList({"ping", "ping", "second ping slot", "field data"});
+    const QStringList expected = GetParam() == 0 ? QStringList({"ping", "field data", "ping", "second ping slot"})
+                                                 : QStringList({"ping", "ping", "second ping slot", "field data"});
     EXPECT_EQ(events, expected);
 }
 
@@ -187,7 +187,8 @@ TEST(ProtocolMessageQueue, DelaysComeFromTheDebugSectionAndAreCappedToTheTimerRa
     auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
     pSettings->setValue("DEBUG/simulatedGameserverLag", 250);
     const marok::config::TMarokConfig config(std::move(pSettings));
-    const TProtocolMessageQueueConfiguration configuration = marok::protocol::readProtocolMessageQueueConfiguration(config);
+    const TProtocolMessageQueueConfiguration configuration = marok::protocol::readProtocolMessageQueueConfiguration(
+        config);
     EXPECT_EQ(configuration.simulatedGameserverLag, 250u);
     EXPECT_EQ(configuration.simulatedGameclientLag, 0u);
 

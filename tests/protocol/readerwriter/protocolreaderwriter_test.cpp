@@ -70,9 +70,8 @@ TEST(ProtocolReaderWriter, WritesTheLowBitsOfEachCoordinateValue)
 TEST(ProtocolReaderWriter, ColourCodesFormASixLevelCube)
 {
     const std::pair<quint8, QColor> cases[] = {
-        {0, QColor(0, 0, 0)},     {5, QColor(0, 0, 255)},      {30, QColor(0, 255, 0)},
-        {180, QColor(255, 0, 0)}, {215, QColor(255, 255, 255)}, {51, QColor(51, 102, 153)},
-        {216, QColor(0, 0, 0)},   {255, QColor(0, 0, 0)},
+        {0, QColor(0, 0, 0)},         {5, QColor(0, 0, 255)},     {30, QColor(0, 255, 0)}, {180, QColor(255, 0, 0)},
+        {215, QColor(255, 255, 255)}, {51, QColor(51, 102, 153)}, {216, QColor(0, 0, 0)},  {255, QColor(0, 0, 0)},
     };
     QByteArray codes;
     for (const auto& c : cases)

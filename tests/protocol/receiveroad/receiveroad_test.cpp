@@ -24,9 +24,9 @@ using marok::protocol::TGameserverReceiveRoad;
 
 namespace {
 
-const QByteArray Key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
-constexpr char Ping = 0x1d;
-constexpr char PingBack = 0x1e;
+const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+constexpr char PING = 0x1d;
+constexpr char PING_BACK = 0x1e;
 constexpr quint32 Gap = TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap;
 
 // A road attached to a dual connection whose one link never connects.
@@ -34,7 +34,7 @@ struct TAttachedRoad
 {
     TAttachedRoad()
     {
-        pXtea->setKey(Key);
+        pXtea->setKey(KEY);
         TDualConnectionInfo::TConnections links;
         links.push_back(std::make_unique<TGameserverNetworkPacketConnection>(
             std::make_unique<TGameserverTCPConnection>(std::make_unique<QTcpSocket>())));
@@ -57,7 +57,7 @@ struct TAttachedRoad
         packet.cipherMode = ECipherMode::Ciphered;
         packet.payload = body;
         auto pServerXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
-        pServerXtea->setKey(Key);
+        pServerXtea->setKey(KEY);
         TGameserverNetworkPacketRawDataProcessor(pServerXtea, nullptr).prepareOutgoingPacket(packet);
         packet.origin = EPacketOrigin::Server;
         packet.sequenceNumber = sequenceNumber;
@@ -90,20 +90,27 @@ TEST(ReceiveRoad, TheFirstUntrustworthyPacketEndsTheRoadOnceAndClosesTheConnecti
         std::vector<quint32> received;  // messages of packets 1 and 2
     };
     const TCase cases[] = {
-        {"a payload that does not decipher", undecipherable,
-         QStringLiteral("Packet 2 (12 bytes): Wrong size of data to decrypt"), {1}},
+        {"a payload that does not decipher",
+         undecipherable,
+         QStringLiteral("Packet 2 (12 bytes): Wrong size of data to decrypt"),
+         {1}},
         {"a body that does not inflate",
          TAttachedRoad::ciphered(2, QByteArray::fromHex("fffe0000fdfc"), ECompression::Packet),
-         QStringLiteral("Packet 2 (8 bytes): Error during inflating"), {1}},
-        {"a message that cannot be read", TAttachedRoad::ciphered(2, QByteArray(1, PingBack) + char(0)),
-         QStringLiteral("Unknown Gameserver Message: 0 (opcode 0 at offset 1 of 2 bytes, packet 2)"), {1, 2}},
-        {"a sequence number far ahead", TAttachedRoad::ciphered(3 + Gap, QByteArray(1, PingBack)),
-         QStringLiteral("Packet %1 (8 bytes) is too far ahead of the expected packet 2").arg(3 + Gap), {1}},
+         QStringLiteral("Packet 2 (8 bytes): Error during inflating"),
+         {1}},
+        {"a message that cannot be read",
+         TAttachedRoad::ciphered(2, QByteArray(1, PING_BACK) + char(0)),
+         QStringLiteral("Unknown Gameserver Message: 0 (opcode 0 at offset 1 of 2 bytes, packet 2)"),
+         {1, 2}},
+        {"a sequence number far ahead",
+         TAttachedRoad::ciphered(3 + Gap, QByteArray(1, PING_BACK)),
+         QStringLiteral("Packet %1 (8 bytes) is too far ahead of the expected packet 2").arg(3 + Gap),
+         {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TAttachedRoad session;
-        session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, Ping)));
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, PING)));
         ASSERT_TRUE(session.errors.isEmpty());
 
         session.road.handleNetworkPacket(c.broken);
@@ -113,7 +120,7 @@ TEST(ReceiveRoad, TheFirstUntrustworthyPacketEndsTheRoadOnceAndClosesTheConnecti
         EXPECT_TRUE(session.pDual->isStopped()) << "the connection is closed";
 
         // Neither good nor broken packets behind it are read, and the error is not repeated.
-        session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, PingBack)));
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, PING_BACK)));
         session.road.handleNetworkPacket(TAttachedRoad::ciphered(3, QByteArray(1, char(0))));
         EXPECT_EQ(session.received, c.received);
         EXPECT_EQ(session.errors.size(), 1);
@@ -130,8 +137,8 @@ TEST(ReceiveRoad, AFailingHandlerLosesOnlyItsOwnMessage)
                          if (++pings == 1)
                              throw std::runtime_error("handler failed");
                      });
-    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, Ping) + Ping + PingBack));
-    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, Ping)));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, PING) + PING + PING_BACK));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, PING)));
     EXPECT_EQ(pings, 3);
     EXPECT_EQ(session.received, (std::vector<quint32>{1, 1, 1, 2}));
     EXPECT_TRUE(session.errors.isEmpty());

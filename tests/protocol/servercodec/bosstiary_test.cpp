@@ -2,11 +2,11 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_partyhunt_bosstiary.pb.h"
 #include "protobuf/protocol/gameserver_teamfinder_skillgrid.pb.h"
 #include "protobuf/protocol/shared_bosstiary.pb.h"
 #include "protobuf/protocol/shared_spell_imbuement_updates.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 

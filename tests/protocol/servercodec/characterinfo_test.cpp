@@ -3,6 +3,7 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/shared_character_info.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
@@ -10,7 +11,6 @@
 #include "protobuf/protocol/shared_inspection.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,14 @@ namespace {
 
 using TCharacterInfoCase = marok::test::TServerMessageCase;
 
-constexpr unsigned TieredType = 3100;
-constexpr unsigned StackedType = 3031;
+constexpr unsigned TIERED_TYPE = 3100;
+constexpr unsigned STACKED_TYPE = 3031;
 
 marok::appearances::TAppearanceTypeSets characterInfoSets()
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TieredType};
-    sets.cumulative = {StackedType};
+    sets.upgradeable = {TIERED_TYPE};
+    sets.cumulative = {STACKED_TYPE};
     return sets;
 }
 
@@ -83,8 +83,8 @@ TWireBytes combatStatistics()
 TWireBytes items()
 {
     TWireBytes bytes = block(6);
-    bytes.u16(2).u16(TieredType).u8(2).u32(1).u16(StackedType).u32(100);
-    bytes.u16(0).u16(0).u16(1).u16(StackedType).u32(5).u16(0);
+    bytes.u16(2).u16(TIERED_TYPE).u8(2).u32(1).u16(STACKED_TYPE).u32(100);
+    bytes.u16(0).u16(0).u16(1).u16(STACKED_TYPE).u32(5).u16(0);
     return bytes;
 }
 
@@ -99,7 +99,7 @@ TWireBytes storePurchases()
 TWireBytes inspection()
 {
     TWireBytes bytes = block(9);
-    bytes.u8(1).u8(1).text("Helmet").u16(StackedType).u8(1).u8(1).u16(0x0A0A).u8(1).text("Armor").text("5");
+    bytes.u8(1).u8(1).text("Helmet").u16(STACKED_TYPE).u8(1).u8(1).u16(0x0A0A).u8(1).text("Armor").text("5");
     bytes.text("Ann").u16(128).u32(0).u8(0).u8(1).text("Level").text("80");
     return bytes;
 }
@@ -115,19 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
                            }},
         TCharacterInfoCase{"TheSkillWheelTypeHasNoBlock", block(12),
                            [](const GameserverMessage& m) { EXPECT_EQ(characterInfo(m).data_type(), 12); }},
-        TCharacterInfoCase{"BaseInformation",
-                           block(0).text("Ann").text("Knight").u16(80).u16(128).u32(0x04030201).u8(1).u8(1).u8(0)
-                               .text("Hero"),
-                           [](const GameserverMessage& m) {
-                               const auto& base = characterInfo(m).base_information();
-                               EXPECT_EQ(base.name(), "Ann");
-                               EXPECT_EQ(base.vocation(), "Knight");
-                               EXPECT_EQ(base.level(), 80u);
-                               EXPECT_EQ(base.outfit().colors().torso(), 2u);
-                               EXPECT_TRUE(base.is_tournament_character());
-                               EXPECT_FALSE(base.is_own_character());
-                               EXPECT_EQ(base.title(), "Hero");
-                           }},
+        TCharacterInfoCase{
+            "BaseInformation",
+            block(0).text("Ann").text("Knight").u16(80).u16(128).u32(0x04030201).u8(1).u8(1).u8(0).text("Hero"),
+            [](const GameserverMessage& m) {
+                const auto& base = characterInfo(m).base_information();
+                EXPECT_EQ(base.name(), "Ann");
+                EXPECT_EQ(base.vocation(), "Knight");
+                EXPECT_EQ(base.level(), 80u);
+                EXPECT_EQ(base.outfit().colors().torso(), 2u);
+                EXPECT_TRUE(base.is_tournament_character());
+                EXPECT_FALSE(base.is_own_character());
+                EXPECT_EQ(base.title(), "Hero");
+            }},
         TCharacterInfoCase{"GeneralStatistics", generalStatistics(),
                            [](const GameserverMessage& m) {
                                const auto& general = characterInfo(m).general_statistics();
@@ -180,8 +180,19 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_EQ(characterInfo(m).kills(0).status(), 3);
                            }},
         TCharacterInfoCase{"AchievementsSecretAndPlain",
-                           block(5).u16(120).u16(9).u16(2).u16(1).u32(5).u8(0).u16(2).u32(6).u8(1).text("Hidden")
-                               .text("Found it").u8(3),
+                           block(5)
+                               .u16(120)
+                               .u16(9)
+                               .u16(2)
+                               .u16(1)
+                               .u32(5)
+                               .u8(0)
+                               .u16(2)
+                               .u32(6)
+                               .u8(1)
+                               .text("Hidden")
+                               .text("Found it")
+                               .u8(3),
                            [](const GameserverMessage& m) {
                                const auto& achievements = characterInfo(m).achievements();
                                EXPECT_EQ(achievements.achievement_points(), 120u);
@@ -201,9 +212,31 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_EQ(list.inbox_items_size(), 0);
                            }},
         TCharacterInfoCase{"OutfitsAndMountsWithTheirColours",
-                           block(7).u16(1).u16(130).text("Mage").u8(3).u8(1).u32(9).u8(1).u8(2).u8(3).u8(4).u16(1)
-                               .u16(368).text("Horse").u8(2).u32(8).u8(5).u8(6).u8(7).u8(8).u16(1).u16(500)
-                               .text("Ghost").u8(0).u32(0),
+                           block(7)
+                               .u16(1)
+                               .u16(130)
+                               .text("Mage")
+                               .u8(3)
+                               .u8(1)
+                               .u32(9)
+                               .u8(1)
+                               .u8(2)
+                               .u8(3)
+                               .u8(4)
+                               .u16(1)
+                               .u16(368)
+                               .text("Horse")
+                               .u8(2)
+                               .u32(8)
+                               .u8(5)
+                               .u8(6)
+                               .u8(7)
+                               .u8(8)
+                               .u16(1)
+                               .u16(500)
+                               .text("Ghost")
+                               .u8(0)
+                               .u32(0),
                            [](const GameserverMessage& m) {
                                const auto& looks = characterInfo(m).outfits_mounts_summon_skins();
                                EXPECT_EQ(looks.outfits(0).addons(), 3u);

@@ -2,6 +2,7 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
@@ -9,7 +10,6 @@
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/shared_store_services.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,12 @@ namespace {
 
 using TTradeCase = marok::test::TServerMessageCase;
 
-constexpr unsigned TieredType = 3100;
+constexpr unsigned TIERED_TYPE = 3100;
 
 marok::appearances::TAppearanceTypeSets tradeSets()
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TieredType};
+    sets.upgradeable = {TIERED_TYPE};
     return sets;
 }
 
@@ -51,7 +51,7 @@ const GameserverMessageCharacterTradeConfiguration& trade(const GameserverMessag
 // Highlighted items of the given kind: a tiered and a plain one.
 TWireBytes highlightedItems(unsigned kind)
 {
-    return TWireBytes().u8(128).u8(kind).u16(2).u16(TieredType).u8(3).u32(1).u16(3079).u32(250);
+    return TWireBytes().u8(128).u8(kind).u16(2).u16(TIERED_TYPE).u8(3).u32(1).u16(3079).u32(250);
 }
 
 void expectHighlightedItems(const GameserverMessage& m)
@@ -74,8 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, ServerCharacterTradeMessages,
     ::testing::Values(
         TTradeCase{"BaseData",
-                   TWireBytes().u8(128).u8(0).text("Ann").u16(300).u8(13).u16(128).u32(0x04030201).u8(1).u8(2)
-                       .u32(0x6C000000).u32(0x6D000000).u16(50).u8(1).text("No house").u8(1),
+                   TWireBytes()
+                       .u8(128)
+                       .u8(0)
+                       .text("Ann")
+                       .u16(300)
+                       .u8(13)
+                       .u16(128)
+                       .u32(0x04030201)
+                       .u8(1)
+                       .u8(2)
+                       .u32(0x6C000000)
+                       .u32(0x6D000000)
+                       .u16(50)
+                       .u8(1)
+                       .text("No house")
+                       .u8(1),
                    [](const GameserverMessage& m) {
                        const auto& base = trade(m).base_data();
                        EXPECT_EQ(trade(m).data_type(), 0);
@@ -129,16 +143,29 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(memorial.full_token_outfit_gold_tokens(), 12u);
                        EXPECT_EQ(memorial.full_token_outfit_owners(0), "F");
                    }},
-        TTradeCase{"EmptyOutfitMemorialIsThirtySixBytes",
-                   TWireBytes().u8(176).raw(QByteArray(36, '\0')),
+        TTradeCase{"EmptyOutfitMemorialIsThirtySixBytes", TWireBytes().u8(176).raw(QByteArray(36, '\0')),
                    [](const GameserverMessage& m) {
                        const auto& memorial = m.GetExtension(GameserverMessageOutfitMemorial::extension);
                        EXPECT_EQ(memorial.base_golden_outfit_owners_size(), 0);
                        EXPECT_TRUE(memorial.has_full_token_outfit_gold_tokens());
                    }},
         TTradeCase{"ExivaOptions",
-                   TWireBytes().u8(202).u8(1).u8(0).u8(1).u8(0).u8(1).u8(0).u16(1).text("Ann").u16(0).u16(2).text("G1")
-                       .text("G2").u16(1).text("G3"),
+                   TWireBytes()
+                       .u8(202)
+                       .u8(1)
+                       .u8(0)
+                       .u8(1)
+                       .u8(0)
+                       .u8(1)
+                       .u8(0)
+                       .u16(1)
+                       .text("Ann")
+                       .u16(0)
+                       .u16(2)
+                       .text("G1")
+                       .text("G2")
+                       .u16(1)
+                       .text("G3"),
                    [](const GameserverMessage& m) {
                        const auto& options = m.GetExtension(GameserverMessageUpdateExivaOptions::extension).options();
                        EXPECT_TRUE(options.allow_everyone());
@@ -151,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         TTradeCase{"StoreButtonDeeplink", TWireBytes().u8(168).u8(4).u32(0x0E0E0E0E).u8(2).u8(3),
                    [](const GameserverMessage& m) {
-                       const auto& deeplink = m.GetExtension(GameserverMessageSetStoreButtonDeeplink::extension).deeplink();
+                       const auto& deeplink =
+                           m.GetExtension(GameserverMessageSetStoreButtonDeeplink::extension).deeplink();
                        EXPECT_EQ(deeplink.offer_id(), 0x0E0E0E0Eu);
                        EXPECT_EQ(deeplink.deeplink_source(), STORE_DEEPLINK_SOURCE_STORE_BUTTON);
                    }}),

@@ -3,11 +3,11 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text_news.pb.h"
 #include "protobuf/protocol/shared_chat.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(open.has_participants());
                       EXPECT_EQ(open.participants().participants_size(), 0);
                   }},
-        TChatCase{"OwnChannelWithParticipants", TWireBytes().u8(178).u16(10).text("Mine").u16(1).text("Bo").u16(2).text("Cy").text("Di"),
+        TChatCase{"OwnChannelWithParticipants",
+                  TWireBytes().u8(178).u16(10).text("Mine").u16(1).text("Bo").u16(2).text("Cy").text("Di"),
                   [](const GameserverMessage& m) {
                       const auto& open = m.GetExtension(GameserverMessageOpenOwnChannel::extension);
                       EXPECT_EQ(open.participants().participants(0), "Bo");

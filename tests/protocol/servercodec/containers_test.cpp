@@ -2,11 +2,11 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_containers.pb.h"
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using marok::test::TWireBytes;
 
 namespace {
 
-constexpr unsigned Coins = 300;
+constexpr unsigned COINS = 300;
 
 using TContainerCase = marok::test::TServerMessageCase;
 
@@ -26,7 +26,7 @@ class ServerContainerMessages : public marok::test::TServerMessageTest
 TEST_P(ServerContainerMessages, AreReadUpToTheNextOpcode)
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {Coins};
+    sets.cumulative = {COINS};
     expectReadUpToTheNextOpcode(GetParam(), sets);
 }
 
@@ -47,36 +47,54 @@ QByteArray inspectedObject(bool withSlot)
 INSTANTIATE_TEST_SUITE_P(
     Messages, ServerContainerMessages,
     ::testing::Values(
-        TContainerCase{"EmptyContainer",
-                       TWireBytes().u8(110).u8(2).u16(1988).text("Backpack").u8(20).u8(1).u8(0).u8(1).u8(0).u16(0).u16(0).u8(0),
-                       [](const GameserverMessage& m) {
-                           const auto& c = m.GetExtension(GameserverMessageContainer::extension);
-                           EXPECT_EQ(c.container_object().type_id(), 1988u);
-                           EXPECT_EQ(c.name(), "Backpack");
-                           EXPECT_EQ(c.objects_size(), 0);
-                       }},
+        TContainerCase{
+            "EmptyContainer",
+            TWireBytes().u8(110).u8(2).u16(1988).text("Backpack").u8(20).u8(1).u8(0).u8(1).u8(0).u16(0).u16(0).u8(0),
+            [](const GameserverMessage& m) {
+                const auto& c = m.GetExtension(GameserverMessageContainer::extension);
+                EXPECT_EQ(c.container_object().type_id(), 1988u);
+                EXPECT_EQ(c.name(), "Backpack");
+                EXPECT_EQ(c.objects_size(), 0);
+            }},
         TContainerCase{"CreateInContainerWithoutObject", TWireBytes().u8(112).u8(1).u16(3).u16(0),
                        [](const GameserverMessage& m) {
                            EXPECT_FALSE(m.GetExtension(GameserverMessageCreateInContainer::extension).has_object());
                        }},
-        TContainerCase{"CreateInContainerReadsTheIdOnce", TWireBytes().u8(112).u8(1).u16(3).u16(Coins).u8(25),
+        TContainerCase{"CreateInContainerReadsTheIdOnce", TWireBytes().u8(112).u8(1).u16(3).u16(COINS).u8(25),
                        [](const GameserverMessage& m) {
                            const auto& object = m.GetExtension(GameserverMessageCreateInContainer::extension).object();
                            EXPECT_EQ(object.GetExtension(CumulativeObject::cumulative_object).count(), 25u);
                        }},
         TContainerCase{"ChangeInContainerToNothing", TWireBytes().u8(113).u8(1).u16(3).u16(0),
                        [](const GameserverMessage& m) {
-                           EXPECT_EQ(m.GetExtension(GameserverMessageChangeInContainer::extension).object().type_id(), 0u);
+                           EXPECT_EQ(m.GetExtension(GameserverMessageChangeInContainer::extension).object().type_id(),
+                                     0u);
                        }},
-        TContainerCase{"InspectedObjects", TWireBytes().u8(118).u8(0).u8(0).u32(0).u8(2).raw(inspectedObject(false)).raw(inspectedObject(false)),
-                       [](const GameserverMessage& m) {
-                           ASSERT_EQ(inspection(m).objects_size(), 2);
-                           EXPECT_FALSE(inspection(m).objects(0).has_inventory_position());
-                           EXPECT_EQ(inspection(m).objects(1).key_value_pairs(0).key(), "Attack");
-                       }},
+        TContainerCase{
+            "InspectedObjects",
+            TWireBytes().u8(118).u8(0).u8(0).u32(0).u8(2).raw(inspectedObject(false)).raw(inspectedObject(false)),
+            [](const GameserverMessage& m) {
+                ASSERT_EQ(inspection(m).objects_size(), 2);
+                EXPECT_FALSE(inspection(m).objects(0).has_inventory_position());
+                EXPECT_EQ(inspection(m).objects(1).key_value_pairs(0).key(), "Attack");
+            }},
         TContainerCase{"InspectedPlayer",
-                       TWireBytes().u8(118).u8(1).u8(0).u32(77).u8(2).raw(inspectedObject(true)).raw(inspectedObject(true))
-                           .text("Ann").u16(128).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0),
+                       TWireBytes()
+                           .u8(118)
+                           .u8(1)
+                           .u8(0)
+                           .u32(77)
+                           .u8(2)
+                           .raw(inspectedObject(true))
+                           .raw(inspectedObject(true))
+                           .text("Ann")
+                           .u16(128)
+                           .u8(0)
+                           .u8(0)
+                           .u8(0)
+                           .u8(0)
+                           .u8(0)
+                           .u8(0),
                        [](const GameserverMessage& m) {
                            ASSERT_EQ(inspection(m).objects_size(), 3);
                            EXPECT_EQ(inspection(m).objects(0).inventory_position(), 1);

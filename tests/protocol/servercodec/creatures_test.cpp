@@ -2,9 +2,9 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_creature_updates.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/shared_bestiary.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCyclopediaCase{"MonstersOfAClassificationSkipTheRarityOfLockedOnes",
                         TWireBytes().u8(214).text("Birds").u16(2).u16(0x0102).u8(0).u16(0x0304).u8(3).u8(2),
                         [](const GameserverMessage& m) {
-                            const auto& monsters = m.GetExtension(GameserverMessageMonsterCyclopediaMonsters::extension);
+                            const auto& monsters = m.GetExtension(
+                                GameserverMessageMonsterCyclopediaMonsters::extension);
                             ASSERT_EQ(monsters.monsters_size(), 2);
                             EXPECT_EQ(monsters.monsters(0).unlock_state(), 0);
                             EXPECT_FALSE(monsters.monsters(0).has_rarity());
@@ -160,9 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_TRUE(race(m).bonus_effect_selection_enabled());
                         }},
         TCyclopediaCase{"BonusEffectsWithoutARemainingCount",
-                        TWireBytes().u8(216).u32(0xFFFFFFFE).u8(2).u8(1).text("Strike").text("More damage").u8(0)
-                            .u16(100).u8(1).u8(1).u16(0x0202).u32(500).u8(2).text("Guard").text("").u8(1).u16(50)
-                            .u8(0).u8(0).u8(255).u16(1).u16(0x0303),
+                        TWireBytes()
+                            .u8(216)
+                            .u32(0xFFFFFFFE)
+                            .u8(2)
+                            .u8(1)
+                            .text("Strike")
+                            .text("More damage")
+                            .u8(0)
+                            .u16(100)
+                            .u8(1)
+                            .u8(1)
+                            .u16(0x0202)
+                            .u32(500)
+                            .u8(2)
+                            .text("Guard")
+                            .text("")
+                            .u8(1)
+                            .u16(50)
+                            .u8(0)
+                            .u8(0)
+                            .u8(255)
+                            .u16(1)
+                            .u16(0x0303),
                         [](const GameserverMessage& m) {
                             EXPECT_EQ(bonus(m).bonus_points(), -2);
                             ASSERT_EQ(bonus(m).bonus_effects_size(), 2);
@@ -177,10 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                             EXPECT_FALSE(bonus(m).has_remaining_assignable_bonus_effects());
                             EXPECT_EQ(bonus(m).fully_unlocked_race_ids(0), 0x0303u);
                         }},
-        TCyclopediaCase{"BonusEffectsWithARemainingCount", TWireBytes().u8(216).u32(3).u8(0).u8(254).u16(0),
-                        [](const GameserverMessage& m) {
-                            EXPECT_EQ(bonus(m).remaining_assignable_bonus_effects(), 254u);
-                        }},
+        TCyclopediaCase{
+            "BonusEffectsWithARemainingCount", TWireBytes().u8(216).u32(3).u8(0).u8(254).u16(0),
+            [](const GameserverMessage& m) { EXPECT_EQ(bonus(m).remaining_assignable_bonus_effects(), 254u); }},
         TCyclopediaCase{"NewDetails", TWireBytes().u8(217).u16(0x0404),
                         [](const GameserverMessage& m) {
                             EXPECT_EQ(m.GetExtension(GameserverMessageMonsterCyclopediaNewDetails::extension).race_id(),

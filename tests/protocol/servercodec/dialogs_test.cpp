@@ -2,12 +2,12 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_chat.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(m.GetExtension(GameserverMessageBuddyGroupData::extension).remaining_groups(), 5u);
                     }},
-        TDialogCase{"ModalDialogWithoutButtons", TWireBytes().u8(250).u32(7).text("Title").text("Text").u8(0).u8(0).u8(1).u8(2).u8(1),
+        TDialogCase{"ModalDialogWithoutButtons",
+                    TWireBytes().u8(250).u32(7).text("Title").text("Text").u8(0).u8(0).u8(1).u8(2).u8(1),
                     [](const GameserverMessage& m) {
                         const auto& dialog = m.GetExtension(GameserverMessageShowModalDialog::extension);
                         EXPECT_EQ(dialog.buttons_size(), 0);
@@ -55,7 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(dialog.keep_open_on_session_end());
                     }},
         TDialogCase{"ModalDialogWithButtonsAndChoices",
-                    TWireBytes().u8(250).u32(7).text("T").text("M").u8(1).text("Ok").u8(1).u8(2).text("a").u8(10).text("b").u8(11).u8(1).u8(1).u8(0),
+                    TWireBytes()
+                        .u8(250)
+                        .u32(7)
+                        .text("T")
+                        .text("M")
+                        .u8(1)
+                        .text("Ok")
+                        .u8(1)
+                        .u8(2)
+                        .text("a")
+                        .u8(10)
+                        .text("b")
+                        .u8(11)
+                        .u8(1)
+                        .u8(1)
+                        .u8(0),
                     [](const GameserverMessage& m) {
                         const auto& dialog = m.GetExtension(GameserverMessageShowModalDialog::extension);
                         EXPECT_EQ(dialog.buttons(0).label(), "Ok");

@@ -117,8 +117,9 @@ TEST(ServerFrame, StorePreyAndMarketMessagesReachTheirTypedSignalsInOrder)
 {
     TServerPipeline pipeline;
     std::vector<std::string> order;
-    QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedStoreOffersMessage,
-                     [&order](const GameserverMessageStoreOffers& m) { order.push_back("store " + m.category_name()); });
+    QObject::connect(
+        pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedStoreOffersMessage,
+        [&order](const GameserverMessageStoreOffers& m) { order.push_back("store " + m.category_name()); });
     QObject::connect(pipeline.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedPreyDataMessage,
                      [&order](const GameserverMessagePreyData& m) {
                          order.push_back("prey " + std::to_string(m.time_until_free_list_reroll()));
@@ -219,8 +220,7 @@ TEST(ServerFrame, StoppingDuringAMessageLeavesTheRestUnread)
 // either read or refused with a stream error; none may crash, hang or leave the processor
 // half-running.
 void expectTruncatedAndMutatedPacketsNeverCrash(const QByteArray& valid,
-                                                const marok::appearances::TAppearanceTypeSets& sets,
-                                                unsigned seed)
+                                                const marok::appearances::TAppearanceTypeSets& sets, unsigned seed)
 {
     std::mt19937 random(seed);
     std::vector<QByteArray> corpus;

@@ -2,13 +2,13 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
 #include "protobuf/protocol/gameserver_partyhunt_bosstiary.pb.h"
 #include "protobuf/protocol/gameserver_teamfinder_skillgrid.pb.h"
 #include "protobuf/protocol/shared_friends.pb.h"
 #include "protobuf/protocol/shared_houses_teams.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(friends(m).has_error());
                     }},
         TFriendCase{"FriendList",
-                    outfit(TWireBytes().u8(116).u8(2).u16(1).u32(0x0A0A0A0A).u32(0x0B0B0B0B).text("Ann").u8(1)
-                               .text("Hero").text("Brava").text("Knight").u16(300))
+                    outfit(TWireBytes()
+                               .u8(116)
+                               .u8(2)
+                               .u16(1)
+                               .u32(0x0A0A0A0A)
+                               .u32(0x0B0B0B0B)
+                               .text("Ann")
+                               .u8(1)
+                               .text("Hero")
+                               .text("Brava")
+                               .text("Knight")
+                               .u16(300))
                         .u8(3)
                         .u32(0x0C0C0C0C),
                     [](const GameserverMessage& m) {
@@ -109,53 +119,55 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(entry.friend_group(), FRIENDSYSTEM_GROUP_CLOSEFRIEND);
                         EXPECT_EQ(entry.extra_value(), 0x0C0C0C0Cu);
                     }},
-        TFriendCase{"InviteList",
-                    TWireBytes().u8(116).u8(3).u16(1).u8(1).u32(7).text("Bo").u8(0).text("Newbie").text("Cy")
-                        .u32(0x68000000),
-                    [](const GameserverMessage& m) {
-                        const auto& invitation = friends(m).invitations(0);
-                        EXPECT_TRUE(invitation.sent());
-                        EXPECT_TRUE(invitation.character().is_main_character());
-                        EXPECT_EQ(invitation.character().account_id(), 7u);
-                        EXPECT_EQ(invitation.character().character_title(), "Newbie");
-                        EXPECT_EQ(invitation.inviter_name(), "Cy");
-                        EXPECT_EQ(invitation.invite_date(), 0x68000000u);
-                    }},
+        TFriendCase{
+            "InviteList",
+            TWireBytes().u8(116).u8(3).u16(1).u8(1).u32(7).text("Bo").u8(0).text("Newbie").text("Cy").u32(0x68000000),
+            [](const GameserverMessage& m) {
+                const auto& invitation = friends(m).invitations(0);
+                EXPECT_TRUE(invitation.sent());
+                EXPECT_TRUE(invitation.character().is_main_character());
+                EXPECT_EQ(invitation.character().account_id(), 7u);
+                EXPECT_EQ(invitation.character().character_title(), "Newbie");
+                EXPECT_EQ(invitation.inviter_name(), "Cy");
+                EXPECT_EQ(invitation.invite_date(), 0x68000000u);
+            }},
         TFriendCase{"Blacklist", TWireBytes().u8(116).u8(4).u16(1).u32(8).text("Di").u32(0x69000000),
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(friends(m).blacklist(0).character().character_name(), "Di");
                         EXPECT_EQ(friends(m).blacklist(0).blacklist_date(), 0x69000000u);
                     }},
-        TFriendCase{"AccountSearchWithItsMainCharacter",
-                    outfit(accountSearch(true).u8(1).u8(1).u32(9).text("Ed").u8(1).text("").text("Zuna").text("Druid")
-                               .u16(50).u8(1)),
-                    [](const GameserverMessage& m) {
-                        const auto& search = friends(m).account_search_results();
-                        EXPECT_EQ(search.account_id(), 0x01020304u);
-                        EXPECT_TRUE(search.is_friend_or_invited());
-                        EXPECT_FALSE(search.is_on_blacklist());
-                        EXPECT_TRUE(search.has_main_character());
-                        EXPECT_TRUE(search.is_online());
-                        EXPECT_EQ(search.last_game_login(), 0x67000000u);
-                        EXPECT_TRUE(search.is_premium());
-                        EXPECT_EQ(search.badges(0).badge_name(), "Founder");
-                        const auto& character = search.friend_character_data(0);
-                        EXPECT_EQ(character.character_id(), 9u);
-                        EXPECT_TRUE(character.is_tournament_winner());
-                        EXPECT_EQ(character.vocation(), "Druid");
-                        EXPECT_TRUE(character.is_online());
-                        EXPECT_EQ(character.outfit().outfit_id(), 128u);
-                    }},
-        TFriendCase{"AccountSearchWithoutMainCharacterStillReadsTheCharacters",
-                    outfit(accountSearch(false).u8(0).u8(1).u32(9).text("Ed").u8(0).text("").text("").text("")
-                               .u16(1).u8(0)),
-                    [](const GameserverMessage& m) {
-                        const auto& search = friends(m).account_search_results();
-                        EXPECT_FALSE(search.has_main_character());
-                        EXPECT_FALSE(search.has_last_game_login());
-                        ASSERT_EQ(search.friend_character_data_size(), 1);
-                        EXPECT_FALSE(search.friend_character_data(0).is_tournament_winner());
-                    }},
+        TFriendCase{
+            "AccountSearchWithItsMainCharacter",
+            outfit(
+                accountSearch(true).u8(1).u8(1).u32(9).text("Ed").u8(1).text("").text("Zuna").text("Druid").u16(50).u8(
+                    1)),
+            [](const GameserverMessage& m) {
+                const auto& search = friends(m).account_search_results();
+                EXPECT_EQ(search.account_id(), 0x01020304u);
+                EXPECT_TRUE(search.is_friend_or_invited());
+                EXPECT_FALSE(search.is_on_blacklist());
+                EXPECT_TRUE(search.has_main_character());
+                EXPECT_TRUE(search.is_online());
+                EXPECT_EQ(search.last_game_login(), 0x67000000u);
+                EXPECT_TRUE(search.is_premium());
+                EXPECT_EQ(search.badges(0).badge_name(), "Founder");
+                const auto& character = search.friend_character_data(0);
+                EXPECT_EQ(character.character_id(), 9u);
+                EXPECT_TRUE(character.is_tournament_winner());
+                EXPECT_EQ(character.vocation(), "Druid");
+                EXPECT_TRUE(character.is_online());
+                EXPECT_EQ(character.outfit().outfit_id(), 128u);
+            }},
+        TFriendCase{
+            "AccountSearchWithoutMainCharacterStillReadsTheCharacters",
+            outfit(accountSearch(false).u8(0).u8(1).u32(9).text("Ed").u8(0).text("").text("").text("").u16(1).u8(0)),
+            [](const GameserverMessage& m) {
+                const auto& search = friends(m).account_search_results();
+                EXPECT_FALSE(search.has_main_character());
+                EXPECT_FALSE(search.has_last_game_login());
+                ASSERT_EQ(search.friend_character_data_size(), 1);
+                EXPECT_FALSE(search.friend_character_data(0).is_tournament_winner());
+            }},
         TFriendCase{"Badges", TWireBytes().u8(116).u8(6).u8(1).u32(3).text("Loyal").text("Years").u8(1).u8(0),
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(friends(m).badges(0).badge_description(), "Years");
@@ -194,33 +206,46 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(leader.members(0).vocation(), 1);
                         EXPECT_EQ(leader.members(0).status(), TEAM_FINDER_STATUS_ACCEPTED);
                     }},
-        TFriendCase{"TeamMemberSeesTeamsForAHuntAQuestAndOther",
-                    settings(settings(settings(TWireBytes().u8(45).u8(0).u16(3).u32(1).text("A"), 2).u8(1).u32(2)
-                                          .text("B"),
-                                      3)
-                                 .u8(2)
-                                 .u32(3)
-                                 .text("C"),
-                             4)
-                        .u8(0),
-                    [](const GameserverMessage& m) {
-                        const auto& member = m.GetExtension(GameserverMessageTeamFinderTeamMember::extension);
-                        ASSERT_EQ(member.teams_size(), 3);
-                        expectSettings(member.teams(0).settings());
-                        EXPECT_EQ(member.teams(0).settings().activity().hunt_area_id(), 0x0D0Du);
-                        EXPECT_EQ(member.teams(0).settings().activity().hunt_sub_area_id(), 0x0E0Eu);
-                        EXPECT_EQ(member.teams(1).settings().activity().quest_id(), 0x0F0Fu);
-                        EXPECT_EQ(member.teams(2).leader_name(), "C");
-                        EXPECT_EQ(member.teams(2).settings().activity().type(), TEAM_FINDER_ACTIVTY_OTHER);
-                        EXPECT_EQ(member.teams(2).status(), TEAM_FINDER_STATUS_NOTINTEAM);
-                    }},
+        TFriendCase{
+            "TeamMemberSeesTeamsForAHuntAQuestAndOther",
+            settings(settings(settings(TWireBytes().u8(45).u8(0).u16(3).u32(1).text("A"), 2).u8(1).u32(2).text("B"), 3)
+                         .u8(2)
+                         .u32(3)
+                         .text("C"),
+                     4)
+                .u8(0),
+            [](const GameserverMessage& m) {
+                const auto& member = m.GetExtension(GameserverMessageTeamFinderTeamMember::extension);
+                ASSERT_EQ(member.teams_size(), 3);
+                expectSettings(member.teams(0).settings());
+                EXPECT_EQ(member.teams(0).settings().activity().hunt_area_id(), 0x0D0Du);
+                EXPECT_EQ(member.teams(0).settings().activity().hunt_sub_area_id(), 0x0E0Eu);
+                EXPECT_EQ(member.teams(1).settings().activity().quest_id(), 0x0F0Fu);
+                EXPECT_EQ(member.teams(2).leader_name(), "C");
+                EXPECT_EQ(member.teams(2).settings().activity().type(), TEAM_FINDER_ACTIVTY_OTHER);
+                EXPECT_EQ(member.teams(2).status(), TEAM_FINDER_STATUS_NOTINTEAM);
+            }},
         TFriendCase{"TeamMemberWithAnUpdateStatusIsOneByte", TWireBytes().u8(45).u8(1),
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(m.GetExtension(GameserverMessageTeamFinderTeamMember::extension).teams_size(), 0);
                     }},
         TFriendCase{"PartyHuntWithNames",
-                    TWireBytes().u8(43).u32(3600).u32(0x10000001).u8(1).u8(1).u32(0x10000001).u8(1).u64(1).u64(2)
-                        .u64(3).u64(0x500000000ULL).u8(1).u8(1).u32(0x10000001).text("Ann"),
+                    TWireBytes()
+                        .u8(43)
+                        .u32(3600)
+                        .u32(0x10000001)
+                        .u8(1)
+                        .u8(1)
+                        .u32(0x10000001)
+                        .u8(1)
+                        .u64(1)
+                        .u64(2)
+                        .u64(3)
+                        .u64(0x500000000ULL)
+                        .u8(1)
+                        .u8(1)
+                        .u32(0x10000001)
+                        .text("Ann"),
                     [](const GameserverMessage& m) {
                         const auto& party = m.GetExtension(GameserverMessagePartyHuntAnalyser::extension);
                         EXPECT_EQ(party.session_duration(), 3600u);

@@ -2,12 +2,12 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "protobuf/protocol/shared_highscores.pb.h"
 #include "protobuf/protocol/shared_tournament.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         THighscoreCase{"PlayerDataOfAnUnknownKindIsOneByte", TWireBytes().u8(193).u8(3),
                        [](const GameserverMessage& m) {
-                           EXPECT_FALSE(m.GetExtension(GameserverMessagePlayerDataTournament::extension)
-                                            .has_playtime_type());
+                           EXPECT_FALSE(
+                               m.GetExtension(GameserverMessagePlayerDataTournament::extension).has_playtime_type());
                        }}),
     marok::test::TCaseNameMember());
 
@@ -169,8 +169,24 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(phase.remaining_phase_seconds(), 6u);
                        }},
         THighscoreCase{"ServerConfigurationWithBothPlaytimes",
-                       TWireBytes().u8(196).u8(2).u8(1).u8(1).u8(2).u32(60).u32(600).u16(6).u16(7).u16(8).u16(9)
-                           .u16(10).u8(11).u8(12).text("Rules").text("Rewards").text("Spring"),
+                       TWireBytes()
+                           .u8(196)
+                           .u8(2)
+                           .u8(1)
+                           .u8(1)
+                           .u8(2)
+                           .u32(60)
+                           .u32(600)
+                           .u16(6)
+                           .u16(7)
+                           .u16(8)
+                           .u16(9)
+                           .u16(10)
+                           .u8(11)
+                           .u8(12)
+                           .text("Rules")
+                           .text("Rewards")
+                           .text("Spring"),
                        [](const GameserverMessage& m) {
                            const auto& configuration = tournament(m).server_configuration();
                            EXPECT_TRUE(configuration.playtime_reduction_on_active_battle_sign());
@@ -181,8 +197,22 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(configuration.cycle_name(), "Spring");
                        }},
         THighscoreCase{"ServerConfigurationOfAnUnknownModeHasNoPlaytime",
-                       TWireBytes().u8(196).u8(2).u8(0).u8(0).u8(3).u16(6).u16(7).u16(8).u16(9).u16(10).u8(11).u8(12)
-                           .text("").text("").text(""),
+                       TWireBytes()
+                           .u8(196)
+                           .u8(2)
+                           .u8(0)
+                           .u8(0)
+                           .u8(3)
+                           .u16(6)
+                           .u16(7)
+                           .u16(8)
+                           .u16(9)
+                           .u16(10)
+                           .u8(11)
+                           .u8(12)
+                           .text("")
+                           .text("")
+                           .text(""),
                        [](const GameserverMessage& m) {
                            const auto& configuration = tournament(m).server_configuration();
                            EXPECT_FALSE(configuration.has_daily_playtime_minutes());
@@ -190,8 +220,22 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(configuration.death_penalty_modifier(), 6u);
                        }},
         THighscoreCase{"TicketConfiguration",
-                       TWireBytes().u8(196).u8(3).u8(1).text("North").u8(1).text("South").u8(2).u8(2).u8(7).u8(1)
-                           .text("Harbour").u8(1).text("North").u8(4).text("Harbour"),
+                       TWireBytes()
+                           .u8(196)
+                           .u8(3)
+                           .u8(1)
+                           .text("North")
+                           .u8(1)
+                           .text("South")
+                           .u8(2)
+                           .u8(2)
+                           .u8(7)
+                           .u8(1)
+                           .text("Harbour")
+                           .u8(1)
+                           .text("North")
+                           .u8(4)
+                           .text("Harbour"),
                        [](const GameserverMessage& m) {
                            const auto& ticket = tournament(m).ticket_configuration();
                            EXPECT_EQ(ticket.regular_region_names(0), "North");
@@ -225,8 +269,27 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_FALSE(tournament(m).has_playtime());
                        }},
         THighscoreCase{"LeaderboardOfAWorld",
-                       TWireBytes().u8(197).u8(0).u8(0).u8(1).text("Brava").text("Open").text("Brava").u16(60).u16(1)
-                           .u16(4).u8(1).u32(1).u32(3).text("Ann").u8(14).u64(999).u8(1).u8(2).u8(0).u8(0)
+                       TWireBytes()
+                           .u8(197)
+                           .u8(0)
+                           .u8(0)
+                           .u8(1)
+                           .text("Brava")
+                           .text("Open")
+                           .text("Brava")
+                           .u16(60)
+                           .u16(1)
+                           .u16(4)
+                           .u8(1)
+                           .u32(1)
+                           .u32(3)
+                           .text("Ann")
+                           .u8(14)
+                           .u64(999)
+                           .u8(1)
+                           .u8(2)
+                           .u8(0)
+                           .u8(0)
                            .text("{}"),
                        [](const GameserverMessage& m) {
                            const auto& board = m.GetExtension(GameserverMessageTournamentLeaderboard::extension);
@@ -244,8 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(board.selected_index(), 0);
                            EXPECT_EQ(board.rewards_json(), "{}");
                        }},
-        THighscoreCase{"LeaderboardOfASearch",
-                       TWireBytes().u8(197).u8(1).u8(0).u8(0).u8(3).text(""),
+        THighscoreCase{"LeaderboardOfASearch", TWireBytes().u8(197).u8(1).u8(0).u8(0).u8(3).text(""),
                        [](const GameserverMessage& m) {
                            const auto& board = m.GetExtension(GameserverMessageTournamentLeaderboard::extension);
                            EXPECT_EQ(board.worlds_size(), 0);

@@ -2,13 +2,13 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_light_effects.pb.h"
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +96,8 @@ TEST(ServerEffects, AStreamWithoutItsEndIsAnError)
 TEST(ServerMapChanges, ChangeOnMapByCreatureIdNamesTheCreatureAndNoPlace)
 {
     TServerPipeline pipeline;
-    const auto pMessage =
-        translateWhole(pipeline, TWireBytes().u8(107).u16(0xFFFF).u32(4242).u16(99).u32(4242).u8(3).u8(0));
+    const auto pMessage = translateWhole(pipeline,
+                                         TWireBytes().u8(107).u16(0xFFFF).u32(4242).u16(99).u32(4242).u8(3).u8(0));
     const auto& change = pMessage->GetExtension(GameserverMessageChangeOnMap::extension);
     EXPECT_FALSE(change.has_position());
     EXPECT_FALSE(change.has_stack_position());
@@ -170,16 +170,15 @@ TEST_P(ServerFloorChanges, MoveThePositionBeforeReadingTheNewFloors)
              floor.firstField);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ServerFloorChanges,
-    ::testing::Values(
-        // Up from 8 to the ground floor: floors 0 to 5 appear, the deepest first and shifted by
-        // its distance below floor 0.
-        TFloorCase{"UpToGroundLevel", {100, 100, 8}, 190, {101, 101, 7}, 18 * 14 * 6, {95, 97, 5}},
-        TFloorCase{"UpUnderground", {100, 100, 10}, 190, {101, 101, 9}, 18 * 14, {95, 97, 7}},
-        TFloorCase{"UpAboveGround", {100, 100, 6}, 190, {101, 101, 5}, 0, {0, 0, 0}},
-        TFloorCase{"DownBelowGround", {100, 100, 7}, 191, {99, 99, 8}, 18 * 14 * 3, {91, 93, 8}},
-        TFloorCase{"DownDeeper", {100, 100, 9}, 191, {99, 99, 10}, 18 * 14, {89, 91, 12}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Cases, ServerFloorChanges,
+                         ::testing::Values(
+                             // Up from 8 to the ground floor: floors 0 to 5 appear, the deepest first and shifted by
+                             // its distance below floor 0.
+                             TFloorCase{"UpToGroundLevel", {100, 100, 8}, 190, {101, 101, 7}, 18 * 14 * 6, {95, 97, 5}},
+                             TFloorCase{"UpUnderground", {100, 100, 10}, 190, {101, 101, 9}, 18 * 14, {95, 97, 7}},
+                             TFloorCase{"UpAboveGround", {100, 100, 6}, 190, {101, 101, 5}, 0, {0, 0, 0}},
+                             TFloorCase{"DownBelowGround", {100, 100, 7}, 191, {99, 99, 8}, 18 * 14 * 3, {91, 93, 8}},
+                             TFloorCase{"DownDeeper", {100, 100, 9}, 191, {99, 99, 10}, 18 * 14, {89, 91, 12}}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +18,25 @@ using marok::test::TWireBytes;
 
 namespace {
 
-constexpr unsigned PlainObject = 400;
-constexpr unsigned CumulativeType = 300;
-constexpr unsigned LiquidType = 301;
-constexpr unsigned ContainerType = 302;
-constexpr unsigned UpgradeableType = 303;
-constexpr unsigned WearoutType = 304;
-constexpr unsigned ExpireType = 305;
-constexpr unsigned ExpireStopType = 306;
+constexpr unsigned PLAIN_OBJECT = 400;
+constexpr unsigned CUMULATIVE_TYPE = 300;
+constexpr unsigned LIQUID_TYPE = 301;
+constexpr unsigned CONTAINER_TYPE = 302;
+constexpr unsigned UPGRADEABLE_TYPE = 303;
+constexpr unsigned WEAROUT_TYPE = 304;
+constexpr unsigned EXPIRE_TYPE = 305;
+constexpr unsigned EXPIRE_STOP_TYPE = 306;
 
 marok::appearances::TAppearanceTypeSets testSets()
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {CumulativeType};
-    sets.liquid = {LiquidType};
-    sets.container = {ContainerType};
-    sets.upgradeable = {UpgradeableType};
-    sets.wearout = {WearoutType};
-    sets.expire = {ExpireType};
-    sets.expireStop = {ExpireStopType};
+    sets.cumulative = {CUMULATIVE_TYPE};
+    sets.liquid = {LIQUID_TYPE};
+    sets.container = {CONTAINER_TYPE};
+    sets.upgradeable = {UPGRADEABLE_TYPE};
+    sets.wearout = {WEAROUT_TYPE};
+    sets.expire = {EXPIRE_TYPE};
+    sets.expireStop = {EXPIRE_STOP_TYPE};
     return sets;
 }
 
@@ -133,7 +133,9 @@ struct TSliceCase
 };
 MAROK_PRINT_CASE_AS(TSliceCase, testCase.opcode)
 
-class ServerMapSlices : public ServerMapData, public ::testing::WithParamInterface<TSliceCase>
+class ServerMapSlices
+    : public ServerMapData
+    , public ::testing::WithParamInterface<TSliceCase>
 {
 };
 
@@ -166,18 +168,19 @@ TEST_P(ServerMapSlices, MoveThePositionAndCoverTheirSliceOfTheWindow)
     EXPECT_THROW(translate(tooLong), std::runtime_error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AfterFullMapAt100x100x7, ServerMapSlices,
-    ::testing::Values(TSliceCase{104, {99, 100, 7}, {91, 94, 7}, 14 * 8},
-                      TSliceCase{102, {101, 100, 7}, {110, 94, 7}, 14 * 8},
-                      TSliceCase{101, {100, 99, 7}, {92, 93, 7}, 18 * 8},
-                      TSliceCase{103, {100, 101, 7}, {92, 108, 7}, 18 * 8}),
-    [](const ::testing::TestParamInfo<TSliceCase>& info) { return "opcode" + std::to_string(info.param.opcode); });
+INSTANTIATE_TEST_SUITE_P(AfterFullMapAt100x100x7, ServerMapSlices,
+                         ::testing::Values(TSliceCase{104, {99, 100, 7}, {91, 94, 7}, 14 * 8},
+                                           TSliceCase{102, {101, 100, 7}, {110, 94, 7}, 14 * 8},
+                                           TSliceCase{101, {100, 99, 7}, {92, 93, 7}, 18 * 8},
+                                           TSliceCase{103, {100, 101, 7}, {92, 108, 7}, 18 * 8}),
+                         [](const ::testing::TestParamInfo<TSliceCase>& info) {
+                             return "opcode" + std::to_string(info.param.opcode);
+                         });
 
 TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePosition)
 {
     TWireBytes bytes;
-    bytes.u8(105).coordinate(50, 60, 8).u16(CumulativeType).u8(5).u16(PlainObject).emptyField(1);
+    bytes.u8(105).coordinate(50, 60, 8).u16(CUMULATIVE_TYPE).u8(5).u16(PLAIN_OBJECT).emptyField(1);
     const auto pMessage = translate(bytes);
     const auto& message = pMessage->GetExtension(GameserverMessageFieldData::extension);
     ASSERT_EQ(message.area().field_data().fields().fields_size(), 1);
@@ -185,7 +188,7 @@ TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePositio
     expectCoordinate(field, {50, 60, 8});
     ASSERT_EQ(field.appearance_instances_size(), 2);
     EXPECT_EQ(field.appearance_instances(0).GetExtension(CumulativeObject::cumulative_object).count(), 5u);
-    EXPECT_EQ(field.appearance_instances(1).type_id(), PlainObject);
+    EXPECT_EQ(field.appearance_instances(1).type_id(), PLAIN_OBJECT);
     EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(10, 8, 7));
 
     TWireBytes skippingTwo;
@@ -203,7 +206,9 @@ struct TObjectCase
 };
 MAROK_PRINT_CASE_AS(TObjectCase, testCase.name)
 
-class ServerObjectData : public ServerMapData, public ::testing::WithParamInterface<TObjectCase>
+class ServerObjectData
+    : public ServerMapData
+    , public ::testing::WithParamInterface<TObjectCase>
 {
 };
 
@@ -224,63 +229,70 @@ TEST_P(ServerObjectData, ReadsExactlyTheDataOfTheKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ServerObjectData,
-    ::testing::Values(
-        TObjectCase{"Plain", PlainObject, {},
-                    [](const AppearanceInstance& i) { EXPECT_EQ(i.type_id(), PlainObject); }},
-        TObjectCase{"Liquid", LiquidType, TWireBytes().u8(7),
-                    [](const AppearanceInstance& i) {
-                        EXPECT_EQ(i.GetExtension(LiquidObject::liquid_object).liquid_type(), 7u);
-                    }},
-        TObjectCase{"ContainerWithoutFlags", ContainerType, TWireBytes().u8(0).u8(0),
-                    [](const AppearanceInstance& i) { EXPECT_FALSE(i.HasExtension(ContainerObject::container_object)); }},
-        TObjectCase{"ContainerWithCount", ContainerType, TWireBytes().u8(0).u8(1).u32(12),
-                    [](const AppearanceInstance& i) {
-                        const auto& c = i.GetExtension(ContainerObject::container_object);
-                        EXPECT_FALSE(c.has_quick_loot_categories());
-                        EXPECT_EQ(c.object_count(), 12u);
-                    }},
-        TObjectCase{"ContainerWithLootCategories", ContainerType, TWireBytes().u8(1).u32(0x6).u8(0),
-                    [](const AppearanceInstance& i) {
-                        const auto& c = i.GetExtension(ContainerObject::container_object);
-                        EXPECT_EQ(c.quick_loot_categories(), 6u);
-                        EXPECT_FALSE(c.has_object_count());
-                    }},
-        TObjectCase{"Upgradeable", UpgradeableType, TWireBytes().u8(3),
-                    [](const AppearanceInstance& i) {
-                        EXPECT_EQ(i.GetExtension(UpgradeableObject::upgradeable_object).tier(), 3u);
-                    }},
-        TObjectCase{"Wearout", WearoutType, TWireBytes().u32(900).u8(1),
-                    [](const AppearanceInstance& i) {
-                        EXPECT_EQ(i.GetExtension(WearoutObject::wearout_object).wearout_count(), 900u);
-                        EXPECT_TRUE(i.GetExtension(WearoutObject::wearout_object).count_hidden());
-                    }},
-        TObjectCase{"Expire", ExpireType, TWireBytes().u32(60).u8(0),
-                    [](const AppearanceInstance& i) {
-                        EXPECT_EQ(i.GetExtension(ExpireObject::expire_object).remaining_seconds(), 60u);
-                        EXPECT_FALSE(i.GetExtension(ExpireObject::expire_object).expire_stop());
-                    }},
-        TObjectCase{"ExpireStop", ExpireStopType, TWireBytes().u32(60).u8(0),
-                    [](const AppearanceInstance& i) {
-                        EXPECT_TRUE(i.GetExtension(ExpireObject::expire_object).expire_stop());
-                    }}),
+    ::testing::Values(TObjectCase{"Plain",
+                                  PLAIN_OBJECT,
+                                  {},
+                                  [](const AppearanceInstance& i) { EXPECT_EQ(i.type_id(), PLAIN_OBJECT); }},
+                      TObjectCase{"Liquid", LIQUID_TYPE, TWireBytes().u8(7),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_EQ(i.GetExtension(LiquidObject::liquid_object).liquid_type(), 7u);
+                                  }},
+                      TObjectCase{"ContainerWithoutFlags", CONTAINER_TYPE, TWireBytes().u8(0).u8(0),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_FALSE(i.HasExtension(ContainerObject::container_object));
+                                  }},
+                      TObjectCase{"ContainerWithCount", CONTAINER_TYPE, TWireBytes().u8(0).u8(1).u32(12),
+                                  [](const AppearanceInstance& i) {
+                                      const auto& c = i.GetExtension(ContainerObject::container_object);
+                                      EXPECT_FALSE(c.has_quick_loot_categories());
+                                      EXPECT_EQ(c.object_count(), 12u);
+                                  }},
+                      TObjectCase{"ContainerWithLootCategories", CONTAINER_TYPE, TWireBytes().u8(1).u32(0x6).u8(0),
+                                  [](const AppearanceInstance& i) {
+                                      const auto& c = i.GetExtension(ContainerObject::container_object);
+                                      EXPECT_EQ(c.quick_loot_categories(), 6u);
+                                      EXPECT_FALSE(c.has_object_count());
+                                  }},
+                      TObjectCase{"Upgradeable", UPGRADEABLE_TYPE, TWireBytes().u8(3),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_EQ(i.GetExtension(UpgradeableObject::upgradeable_object).tier(), 3u);
+                                  }},
+                      TObjectCase{"Wearout", WEAROUT_TYPE, TWireBytes().u32(900).u8(1),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_EQ(i.GetExtension(WearoutObject::wearout_object).wearout_count(), 900u);
+                                      EXPECT_TRUE(i.GetExtension(WearoutObject::wearout_object).count_hidden());
+                                  }},
+                      TObjectCase{"Expire", EXPIRE_TYPE, TWireBytes().u32(60).u8(0),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_EQ(i.GetExtension(ExpireObject::expire_object).remaining_seconds(), 60u);
+                                      EXPECT_FALSE(i.GetExtension(ExpireObject::expire_object).expire_stop());
+                                  }},
+                      TObjectCase{"ExpireStop", EXPIRE_STOP_TYPE, TWireBytes().u32(60).u8(0),
+                                  [](const AppearanceInstance& i) {
+                                      EXPECT_TRUE(i.GetExtension(ExpireObject::expire_object).expire_stop());
+                                  }}),
     marok::test::TCaseNameMember());
 
 TEST_F(ServerMapData, NewSummonReadsItsSummonerTwiceAndKeepsOnlyValidEnumValues)
 {
     TWireBytes creature;
     creature.u16(97).u32(0).u32(5000).u8(3).u32(4000).text("Wolf").u8(80).u8(9);  // direction 9: invalid
-    creature.u16(130).u8(0).u8(0).u8(0).u8(0).u8(0);  // outfit, colours all 0, no addons
-    creature.u16(0);                                 // no mount
-    creature.u8(2).u8(215).u16(220);                 // light, speed
-    creature.u8(1).u8(4).u8(0).u16(3);               // one icon: player icon 4
-    creature.u8(0).u8(0).u8(0);                      // skull, party, guild
-    creature.u8(3).u32(4001);                        // type again: summon of 4001
-    creature.u8(0).u8(0).u8(0).u8(1);                // speech, mark, inspection, unpassable
+    creature.u16(130).u8(0).u8(0).u8(0).u8(0).u8(0);                              // outfit, colours all 0, no addons
+    creature.u16(0);                                                              // no mount
+    creature.u8(2).u8(215).u16(220);                                              // light, speed
+    creature.u8(1).u8(4).u8(0).u16(3);                                            // one icon: player icon 4
+    creature.u8(0).u8(0).u8(0);                                                   // skull, party, guild
+    creature.u8(3).u32(4001);                                                     // type again: summon of 4001
+    creature.u8(0).u8(0).u8(0).u8(1);  // speech, mark, inspection, unpassable
     TWireBytes bytes;
     bytes.u8(105).coordinate(1, 2, 3).raw(creature).emptyField();
     const auto pMessage = translate(bytes);
     const auto& data = pMessage->GetExtension(GameserverMessageFieldData::extension)
-                           .area().field_data().fields().fields(0).appearance_instances(0)
+                           .area()
+                           .field_data()
+                           .fields()
+                           .fields(0)
+                           .appearance_instances(0)
                            .GetExtension(CreatureData::creature_data);
     EXPECT_FALSE(data.has_replaced_creature_id());
     EXPECT_EQ(data.creature_id(), 5000u);
@@ -305,7 +317,9 @@ struct TBrokenBody
 };
 MAROK_PRINT_CASE_AS(TBrokenBody, testCase.name)
 
-class ServerBrokenBodies : public ServerMapData, public ::testing::WithParamInterface<TBrokenBody>
+class ServerBrokenBodies
+    : public ServerMapData
+    , public ::testing::WithParamInterface<TBrokenBody>
 {
 };
 
@@ -322,15 +336,15 @@ TEST_P(ServerBrokenBodies, ThrowWithTheirReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServerBrokenBodies,
-    ::testing::Values(
-        TBrokenBody{"CutInTheCoordinate", TWireBytes().u8(105).u16(1), "not enough bytes"},
-        TBrokenBody{"FieldWithoutTerminator", TWireBytes().u8(105).coordinate(1, 2, 3).u16(PlainObject),
-                    "not enough bytes"},
-        TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"), "not enough bytes"},
-        TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
-                    "Skip fields exceeds the number of fields to read"},
-        TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
-                    "field has more than one zero id appearance"}),
+    ::testing::Values(TBrokenBody{"CutInTheCoordinate", TWireBytes().u8(105).u16(1), "not enough bytes"},
+                      TBrokenBody{"FieldWithoutTerminator", TWireBytes().u8(105).coordinate(1, 2, 3).u16(PLAIN_OBJECT),
+                                  "not enough bytes"},
+                      TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"),
+                                  "not enough bytes"},
+                      TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
+                                  "Skip fields exceeds the number of fields to read"},
+                      TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
+                                  "field has more than one zero id appearance"}),
     marok::test::TCaseNameMember());
 
 // The map messages of one packet reach their own typed signals in order, each slice read
@@ -378,18 +392,18 @@ TEST_F(ServerMapData, MapMessagesOfOnePacketReachTheirTypedSignals)
     ASSERT_TRUE(pipeline.feed(packet));
 
     const std::vector<TDelivery> expected = {
-        {"full map", 92, 94, 7},      // the window of (100, 100, 7)
-        {"top row", 92, 93, 7},       // now at (100, 99, 7)
-        {"left column", 91, 93, 7},   // now at (99, 99, 7)
-        {"right column", 109, 93, 7}, // now at (100, 99, 7)
-        {"bottom row", 92, 107, 7},   // now at (100, 100, 7)
-        {"field data", 95, 96, 6},    // its own coordinate
+        {"full map", 92, 94, 7},       // the window of (100, 100, 7)
+        {"top row", 92, 93, 7},        // now at (100, 99, 7)
+        {"left column", 91, 93, 7},    // now at (99, 99, 7)
+        {"right column", 109, 93, 7},  // now at (100, 99, 7)
+        {"bottom row", 92, 107, 7},    // now at (100, 100, 7)
+        {"field data", 95, 96, 6},     // its own coordinate
     };
     ASSERT_EQ(deliveries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_TRUE(deliveries[i] == expected[i])
-            << i << ": " << deliveries[i].signal.toStdString() << " at " << deliveries[i].x << ", "
-            << deliveries[i].y << ", " << deliveries[i].z;
+            << i << ": " << deliveries[i].signal.toStdString() << " at " << deliveries[i].x << ", " << deliveries[i].y
+            << ", " << deliveries[i].z;
     EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
 }
 

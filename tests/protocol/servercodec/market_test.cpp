@@ -5,11 +5,11 @@
 #include "wirebytes.h"
 
 #include "../clientcodec/clientpipeline.h"
+#include "main/casenames.h"
 #include "protobuf/protocol/gameclient_market.pb.h"
 #include "protobuf/protocol/gameserver_market_store.pb.h"
 #include "protobuf/protocol/shared_forge.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,13 @@ namespace {
 
 using TMarketCase = marok::test::TServerMessageCase;
 
-constexpr unsigned TieredType = 3100;
-constexpr unsigned PlainType = 3079;
+constexpr unsigned TIERED_TYPE = 3100;
+constexpr unsigned PLAIN_TYPE = 3079;
 
 marok::appearances::TAppearanceTypeSets marketSets()
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TieredType};
+    sets.upgradeable = {TIERED_TYPE};
     return sets;
 }
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, ServerMarketMessages,
     ::testing::Values(
         TMarketCase{"EnterWithATieredAndAPlainObject",
-                    TWireBytes().u8(246).u8(12).u16(2).u16(TieredType).u8(3).u16(40).u16(PlainType).u16(7),
+                    TWireBytes().u8(246).u8(12).u16(2).u16(TIERED_TYPE).u8(3).u16(40).u16(PLAIN_TYPE).u16(7),
                     [](const GameserverMessage& m) {
                         const auto& enter = m.GetExtension(GameserverMessageMarketEnter::extension);
                         EXPECT_EQ(enter.active_offer_count(), 12u);
@@ -75,9 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(enter.object_counts(1).count(), 7u);
                     }},
         TMarketCase{"DetailWithEveryTextAndBothStatistics",
-                    TWireBytes(TWireBytes().u8(248).u16(TieredType).u8(1)).raw(details()).u8(1).u32(4)
-                        .u64(0x100000000ULL).u64(3).u64(2).u8(2).u32(5).u64(6).u64(7).u64(8).u32(9).u64(10)
-                        .u64(11).u64(12),
+                    TWireBytes(TWireBytes().u8(248).u16(TIERED_TYPE).u8(1))
+                        .raw(details())
+                        .u8(1)
+                        .u32(4)
+                        .u64(0x100000000ULL)
+                        .u64(3)
+                        .u64(2)
+                        .u8(2)
+                        .u32(5)
+                        .u64(6)
+                        .u64(7)
+                        .u64(8)
+                        .u32(9)
+                        .u64(10)
+                        .u64(11)
+                        .u64(12),
                     [](const GameserverMessage& m) {
                         const auto& detail = m.GetExtension(GameserverMessageMarketDetail::extension);
                         EXPECT_EQ(detail.object_type().tier(), 1u);
@@ -94,8 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(detail.sell_statistics(1).highest_price(), 11u);
                     }},
         TMarketCase{"BrowseOfExpiredOffersReadsTypeAndState",
-                    TWireBytes().u8(249).u8(1).u32(1).u32(0x5F000001).u16(2).u16(TieredType).u8(4).u16(3)
-                        .u64(1500).u8(2).u32(0),
+                    TWireBytes()
+                        .u8(249)
+                        .u8(1)
+                        .u32(1)
+                        .u32(0x5F000001)
+                        .u16(2)
+                        .u16(TIERED_TYPE)
+                        .u8(4)
+                        .u16(3)
+                        .u64(1500)
+                        .u8(2)
+                        .u32(0),
                     [](const GameserverMessage& m) {
                         EXPECT_EQ(browse(m).browse_type(), EXPIRED_OFFER);
                         EXPECT_FALSE(browse(m).has_object_type());
@@ -111,21 +134,36 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(browse(m).sell_offers_size(), 0);
                     }},
         TMarketCase{"BrowseOfActiveOffersHasNoStateAndNoName",
-                    TWireBytes().u8(249).u8(2).u32(0).u32(1).u32(7).u16(1).u16(PlainType).u16(1).u64(99),
+                    TWireBytes().u8(249).u8(2).u32(0).u32(1).u32(7).u16(1).u16(PLAIN_TYPE).u16(1).u64(99),
                     [](const GameserverMessage& m) {
                         ASSERT_EQ(browse(m).sell_offers_size(), 1);
                         const MarketOffer& offer = browse(m).sell_offers(0);
-                        EXPECT_EQ(offer.object_type().type_id(), PlainType);
+                        EXPECT_EQ(offer.object_type().type_id(), PLAIN_TYPE);
                         EXPECT_FALSE(offer.object_type().has_tier());
                         EXPECT_FALSE(offer.has_state());
                         EXPECT_FALSE(offer.has_character_name());
                     }},
         TMarketCase{"BrowseOfATieredObjectCopiesTypeAndTier",
-                    TWireBytes().u8(249).u8(3).u16(TieredType).u8(2).u32(1).u32(7).u16(1).u16(5).u64(20).text("Ann")
-                        .u32(1).u32(8).u16(1).u16(6).u64(30).text("Bo"),
+                    TWireBytes()
+                        .u8(249)
+                        .u8(3)
+                        .u16(TIERED_TYPE)
+                        .u8(2)
+                        .u32(1)
+                        .u32(7)
+                        .u16(1)
+                        .u16(5)
+                        .u64(20)
+                        .text("Ann")
+                        .u32(1)
+                        .u32(8)
+                        .u16(1)
+                        .u16(6)
+                        .u64(30)
+                        .text("Bo"),
                     [](const GameserverMessage& m) {
                         for (const MarketOffer& offer : {browse(m).buy_offers(0), browse(m).sell_offers(0)}) {
-                            EXPECT_EQ(offer.object_type().type_id(), TieredType);
+                            EXPECT_EQ(offer.object_type().type_id(), TIERED_TYPE);
                             EXPECT_EQ(offer.object_type().tier(), 2u);
                         }
                         EXPECT_EQ(browse(m).buy_offers(0).character_name(), "Ann");
@@ -133,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(browse(m).sell_offers(0).character_name(), "Bo");
                     }},
         TMarketCase{"BrowseOfAPlainObjectCopiesNoTier",
-                    TWireBytes().u8(249).u8(3).u16(PlainType).u32(1).u32(7).u16(1).u16(5).u64(20).text("Ann").u32(0),
+                    TWireBytes().u8(249).u8(3).u16(PLAIN_TYPE).u32(1).u32(7).u16(1).u16(5).u64(20).text("Ann").u32(0),
                     [](const GameserverMessage& m) {
-                        EXPECT_EQ(browse(m).buy_offers(0).object_type().type_id(), PlainType);
+                        EXPECT_EQ(browse(m).buy_offers(0).object_type().type_id(), PLAIN_TYPE);
                         EXPECT_FALSE(browse(m).buy_offers(0).object_type().has_tier());
                     }},
         TMarketCase{"BrowseOfAnUnknownTypeLeavesTheObjectTypesUnset",
@@ -151,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServerMarketBrowse, ACountBeyondTheBytesLeftFailsBeforeReadingAnyOffer)
 {
     marok::test::TServerPipeline pipeline;
-    pipeline.append(TWireBytes().u8(249).u8(2).u32(0xFFFFFFFF).u32(1).u16(1).u16(PlainType).u16(1).u64(99));
+    pipeline.append(TWireBytes().u8(249).u8(2).u32(0xFFFFFFFF).u32(1).u16(1).u16(PLAIN_TYPE).u16(1).u64(99));
     EXPECT_THROW(pipeline.pTranslator->translate(), std::runtime_error);
     EXPECT_EQ(pipeline.unreadBytes(), 18) << "nothing after the count is read";
 }
@@ -195,20 +233,21 @@ std::function<void(GameclientMessage&)> request(const std::function<void(Body&)>
 INSTANTIATE_TEST_SUITE_P(
     Requests, RecordedClientMarketRequests,
     ::testing::Values(
-        TRecordedMarketRequest{"BrowseOwnOffers",
-                               request<GameclientMessageMarketBrowse>([](auto& m) { m.set_browse_type(ACTIVE_OFFER); })},
+        TRecordedMarketRequest{"BrowseOwnOffers", request<GameclientMessageMarketBrowse>([](auto& m) {
+                                   m.set_browse_type(ACTIVE_OFFER);
+                               })},
         TRecordedMarketRequest{"BrowseATieredObject", request<GameclientMessageMarketBrowse>([](auto& m) {
                                    m.set_browse_type(SINGLE_OBJECT);
-                                   m.mutable_object_type()->set_type_id(TieredType);
+                                   m.mutable_object_type()->set_type_id(TIERED_TYPE);
                                    m.mutable_object_type()->set_tier(3);
                                })},
         TRecordedMarketRequest{"BrowseAPlainObject", request<GameclientMessageMarketBrowse>([](auto& m) {
                                    m.set_browse_type(SINGLE_OBJECT);
-                                   m.mutable_object_type()->set_type_id(PlainType);
+                                   m.mutable_object_type()->set_type_id(PLAIN_TYPE);
                                })},
         TRecordedMarketRequest{"CreateForATieredObject", request<GameclientMessageMarketCreate>([](auto& m) {
                                    m.set_offer_kind(OFFER_TYPE_SELL);
-                                   m.mutable_object_type()->set_type_id(TieredType);
+                                   m.mutable_object_type()->set_type_id(TIERED_TYPE);
                                    m.mutable_object_type()->set_tier(1);
                                    m.set_amount(64);
                                    m.set_piece_price(0x123456789ULL);
@@ -216,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                                })},
         TRecordedMarketRequest{"CreateForAPlainObject", request<GameclientMessageMarketCreate>([](auto& m) {
                                    m.set_offer_kind(OFFER_TYPE_BUY);
-                                   m.mutable_object_type()->set_type_id(PlainType);
+                                   m.mutable_object_type()->set_type_id(PLAIN_TYPE);
                                    m.set_amount(2);
                                    m.set_piece_price(10);
                                    m.set_anonymous(false);

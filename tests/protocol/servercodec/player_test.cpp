@@ -3,9 +3,9 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, ServerPlayerMessages,
     ::testing::Values(
         TPlayerCase{"BlessingsInListOrder", TWireBytes().u8(156).u16(0x0003).u8(1),
-                    [](const GameserverMessage& m) { EXPECT_EQ(values(blessings(m).blessings()), std::vector<int>({1, 2})); }},
+                    [](const GameserverMessage& m) {
+                        EXPECT_EQ(values(blessings(m).blessings()), std::vector<int>({1, 2}));
+                    }},
         TPlayerCase{"BlessingsNotInBitOrder", TWireBytes().u8(156).u16(0x0041).u8(1),
-                    [](const GameserverMessage& m) { EXPECT_EQ(values(blessings(m).blessings()), std::vector<int>({1, 64})); }},
+                    [](const GameserverMessage& m) {
+                        EXPECT_EQ(values(blessings(m).blessings()), std::vector<int>({1, 64}));
+                    }},
         TPlayerCase{"BlessingsWithoutKnownBits", TWireBytes().u8(156).u16(0xFE00).u8(2),
                     [](const GameserverMessage& m) {
                         EXPECT_TRUE(blessings(m).blessings().empty());
@@ -133,64 +137,63 @@ const GameserverMessageBlessingsDialog& dialog(const GameserverMessage& m)
 
 INSTANTIATE_TEST_SUITE_P(
     SkillsAndBlessings, ServerPlayerMessages,
-    ::testing::Values(
-        TPlayerCase{"PlayerSkills", playerSkills(),
-                    [](const GameserverMessage& m) {
-                        const auto& skills = m.GetExtension(GameserverMessagePlayerSkills::extension);
-                        EXPECT_EQ(skills.magic_level().level(), 1u);
-                        EXPECT_EQ(skills.magic_level().base_level(), 11u);
-                        EXPECT_EQ(skills.magic_level().extra_level(), 21u);
-                        EXPECT_FLOAT_EQ(skills.magic_level().progress_percent(), 10.34f);
-                        EXPECT_EQ(skills.fishing().level(), 8u);
-                        EXPECT_FLOAT_EQ(skills.fishing().progress_percent(), 80.34f);
-                        EXPECT_EQ(skills.critical_hit_chance().base_level(), 19u);
-                        EXPECT_EQ(skills.critical_hit_chance().extra_level(), 19u);
-                        EXPECT_TRUE(skills.critical_hit_chance().has_progress_percent());
-                        EXPECT_EQ(skills.life_leech_chance().level(), 11u);
-                        EXPECT_FLOAT_EQ(skills.life_leech_amount().value(), 0.01f);
-                        EXPECT_FLOAT_EQ(skills.life_leech_amount().base_value(), 100.0f);
-                        EXPECT_EQ(skills.mana_leech_chance().extra_level(), 23u);
-                        EXPECT_FLOAT_EQ(skills.mana_leech_amount().value(), 2.5f);
-                        ASSERT_EQ(skills.magic_boosts_size(), 2);
-                        EXPECT_EQ(skills.magic_boosts(0).damage_type(), 1);
-                        EXPECT_EQ(skills.magic_boosts(0).boost(), -1);
-                        EXPECT_FALSE(skills.magic_boosts(1).has_damage_type());
-                        EXPECT_EQ(skills.magic_boosts(1).boost(), 12);
-                        EXPECT_FLOAT_EQ(skills.onslaught().value(), 1.0f);
-                        EXPECT_FLOAT_EQ(skills.momentum().base_value(), 6.0f);
-                        EXPECT_EQ(skills.capacity().level(), 0x00012345u);
-                        EXPECT_EQ(skills.capacity().base_level(), 0x00054321u);
-                        EXPECT_FALSE(skills.capacity().has_extra_level());
-                        EXPECT_FALSE(skills.capacity().has_progress_percent());
-                    }},
-        TPlayerCase{"BlessingsDialogWithFullLosses", blessingsDialog(255, 255),
-                    [](const GameserverMessage& m) {
-                        ASSERT_EQ(dialog(m).blessing_counts_size(), 2);
-                        EXPECT_EQ(dialog(m).blessing_counts(0).blessing(), 4);
-                        EXPECT_EQ(dialog(m).blessing_counts(0).charges(), 1u);
-                        EXPECT_EQ(dialog(m).blessing_counts(0).charges_from_store(), 2u);
-                        EXPECT_FALSE(dialog(m).blessing_counts(1).has_blessing());
-                        EXPECT_TRUE(dialog(m).is_promoted());
-                        EXPECT_EQ(dialog(m).promotion_loss_reduction_percent(), 30u);
-                        EXPECT_EQ(dialog(m).pve_death_penalty_percent(), 40u);
-                        EXPECT_EQ(dialog(m).pvp_backpack_loss_percent(), 100u);
-                        EXPECT_EQ(dialog(m).pvp_item_loss_percent(), 100u);
-                        EXPECT_EQ(dialog(m).pve_backpack_loss_percent(), 100u);
-                        EXPECT_EQ(dialog(m).pve_item_loss_percent(), 100u);
-                        EXPECT_TRUE(dialog(m).has_skull());
-                        EXPECT_FALSE(dialog(m).has_amulet_of_loss());
-                        ASSERT_EQ(dialog(m).history_size(), 1);
-                        EXPECT_EQ(dialog(m).history(0).timestamp(), 0x60000000u);
-                        EXPECT_EQ(dialog(m).history(0).usage(), 2);
-                        EXPECT_EQ(dialog(m).history(0).description(), "Lost");
-                    }},
-        TPlayerCase{"BlessingsDialogWithPartLosses", blessingsDialog(57, 9),
-                    [](const GameserverMessage& m) {
-                        EXPECT_EQ(dialog(m).pvp_backpack_loss_percent(), 57u);
-                        EXPECT_EQ(dialog(m).pvp_item_loss_percent(), 5u);
-                        EXPECT_EQ(dialog(m).pve_backpack_loss_percent(), 9u);
-                        EXPECT_EQ(dialog(m).pve_item_loss_percent(), 0u);
-                    }}),
+    ::testing::Values(TPlayerCase{"PlayerSkills", playerSkills(),
+                                  [](const GameserverMessage& m) {
+                                      const auto& skills = m.GetExtension(GameserverMessagePlayerSkills::extension);
+                                      EXPECT_EQ(skills.magic_level().level(), 1u);
+                                      EXPECT_EQ(skills.magic_level().base_level(), 11u);
+                                      EXPECT_EQ(skills.magic_level().extra_level(), 21u);
+                                      EXPECT_FLOAT_EQ(skills.magic_level().progress_percent(), 10.34f);
+                                      EXPECT_EQ(skills.fishing().level(), 8u);
+                                      EXPECT_FLOAT_EQ(skills.fishing().progress_percent(), 80.34f);
+                                      EXPECT_EQ(skills.critical_hit_chance().base_level(), 19u);
+                                      EXPECT_EQ(skills.critical_hit_chance().extra_level(), 19u);
+                                      EXPECT_TRUE(skills.critical_hit_chance().has_progress_percent());
+                                      EXPECT_EQ(skills.life_leech_chance().level(), 11u);
+                                      EXPECT_FLOAT_EQ(skills.life_leech_amount().value(), 0.01f);
+                                      EXPECT_FLOAT_EQ(skills.life_leech_amount().base_value(), 100.0f);
+                                      EXPECT_EQ(skills.mana_leech_chance().extra_level(), 23u);
+                                      EXPECT_FLOAT_EQ(skills.mana_leech_amount().value(), 2.5f);
+                                      ASSERT_EQ(skills.magic_boosts_size(), 2);
+                                      EXPECT_EQ(skills.magic_boosts(0).damage_type(), 1);
+                                      EXPECT_EQ(skills.magic_boosts(0).boost(), -1);
+                                      EXPECT_FALSE(skills.magic_boosts(1).has_damage_type());
+                                      EXPECT_EQ(skills.magic_boosts(1).boost(), 12);
+                                      EXPECT_FLOAT_EQ(skills.onslaught().value(), 1.0f);
+                                      EXPECT_FLOAT_EQ(skills.momentum().base_value(), 6.0f);
+                                      EXPECT_EQ(skills.capacity().level(), 0x00012345u);
+                                      EXPECT_EQ(skills.capacity().base_level(), 0x00054321u);
+                                      EXPECT_FALSE(skills.capacity().has_extra_level());
+                                      EXPECT_FALSE(skills.capacity().has_progress_percent());
+                                  }},
+                      TPlayerCase{"BlessingsDialogWithFullLosses", blessingsDialog(255, 255),
+                                  [](const GameserverMessage& m) {
+                                      ASSERT_EQ(dialog(m).blessing_counts_size(), 2);
+                                      EXPECT_EQ(dialog(m).blessing_counts(0).blessing(), 4);
+                                      EXPECT_EQ(dialog(m).blessing_counts(0).charges(), 1u);
+                                      EXPECT_EQ(dialog(m).blessing_counts(0).charges_from_store(), 2u);
+                                      EXPECT_FALSE(dialog(m).blessing_counts(1).has_blessing());
+                                      EXPECT_TRUE(dialog(m).is_promoted());
+                                      EXPECT_EQ(dialog(m).promotion_loss_reduction_percent(), 30u);
+                                      EXPECT_EQ(dialog(m).pve_death_penalty_percent(), 40u);
+                                      EXPECT_EQ(dialog(m).pvp_backpack_loss_percent(), 100u);
+                                      EXPECT_EQ(dialog(m).pvp_item_loss_percent(), 100u);
+                                      EXPECT_EQ(dialog(m).pve_backpack_loss_percent(), 100u);
+                                      EXPECT_EQ(dialog(m).pve_item_loss_percent(), 100u);
+                                      EXPECT_TRUE(dialog(m).has_skull());
+                                      EXPECT_FALSE(dialog(m).has_amulet_of_loss());
+                                      ASSERT_EQ(dialog(m).history_size(), 1);
+                                      EXPECT_EQ(dialog(m).history(0).timestamp(), 0x60000000u);
+                                      EXPECT_EQ(dialog(m).history(0).usage(), 2);
+                                      EXPECT_EQ(dialog(m).history(0).description(), "Lost");
+                                  }},
+                      TPlayerCase{"BlessingsDialogWithPartLosses", blessingsDialog(57, 9),
+                                  [](const GameserverMessage& m) {
+                                      EXPECT_EQ(dialog(m).pvp_backpack_loss_percent(), 57u);
+                                      EXPECT_EQ(dialog(m).pvp_item_loss_percent(), 5u);
+                                      EXPECT_EQ(dialog(m).pve_backpack_loss_percent(), 9u);
+                                      EXPECT_EQ(dialog(m).pve_item_loss_percent(), 0u);
+                                  }}),
     marok::test::TCaseNameMember());
 
 TEST(ServerPlayerData, CurrentDataIsFiftyNineBytes)

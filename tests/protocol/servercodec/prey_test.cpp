@@ -3,11 +3,11 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
-#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_prey.pb.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,9 @@ TEST(ServerQuests, AFullTrackedListNamesTheLines)
 {
     TServerPipeline pipeline;
     const auto pMessage = translateWhole(
-        pipeline, TWireBytes().u8(208).u8(1).u8(3).u8(2).u16(1).text("A").text("a").text("x").u16(2).text("B").text("b").text("y"));
+        pipeline,
+        TWireBytes().u8(208).u8(1).u8(3).u8(2).u16(1).text("A").text("a").text("x").u16(2).text("B").text("b").text(
+            "y"));
     const auto& track = pMessage->GetExtension(GameserverMessageTrackQuestflags::extension);
     EXPECT_TRUE(track.is_full_list());
     EXPECT_EQ(track.additional_trackable_questflags(), 3u);

@@ -2,6 +2,7 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_daily_reward.pb.h"
 #include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protobuf/protocol/gameserver_forge.pb.h"
@@ -12,7 +13,6 @@
 #include "protobuf/protocol/shared_rewards.pb.h"
 #include "protobuf/protocol/shared_spell_imbuement_updates.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +23,15 @@ namespace {
 
 using TRewardCase = marok::test::TServerMessageCase;
 
-constexpr unsigned TieredType = 3100;
-constexpr unsigned StackedType = 3031;
-constexpr unsigned PlainType = 3079;
+constexpr unsigned TIERED_TYPE = 3100;
+constexpr unsigned STACKED_TYPE = 3031;
+constexpr unsigned PLAIN_TYPE = 3079;
 
 marok::appearances::TAppearanceTypeSets rewardSets()
 {
     marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TieredType};
-    sets.cumulative = {StackedType};
+    sets.upgradeable = {TIERED_TYPE};
+    sets.cumulative = {STACKED_TYPE};
     return sets;
 }
 
@@ -67,7 +67,7 @@ const GameserverMessageImbuingDialogRefresh& imbuing(const GameserverMessage& m)
 // An exaltation result up to its fusion bonus: fuse, success, a tiered input and a plain result.
 TWireBytes exaltationResult(unsigned fusionBonus)
 {
-    return TWireBytes().u8(138).u8(0).u8(1).u16(TieredType).u8(2).u16(PlainType).u8(fusionBonus);
+    return TWireBytes().u8(138).u8(0).u8(1).u16(TIERED_TYPE).u8(2).u16(PLAIN_TYPE).u8(fusionBonus);
 }
 
 // One imbuement with one astral source.
@@ -156,11 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
                         .u8(228)
                         .u8(1)
                         // Free reward: pick two of one object, its data not on the wire.
-                        .u8(1).u8(2).u8(1).u16(StackedType).text("Coins").u32(0x00010001)
+                        .u8(1)
+                        .u8(2)
+                        .u8(1)
+                        .u16(STACKED_TYPE)
+                        .text("Coins")
+                        .u32(0x00010001)
                         // Premium reward: an object, wildcards 1 and 2, a boost, an unknown kind.
-                        .u8(2).u8(5).u8(1).u16(TieredType).text("Ring").u8(3).u8(2).u8(1).u8(2).u8(2).u8(3).u16(30)
+                        .u8(2)
+                        .u8(5)
+                        .u8(1)
+                        .u16(TIERED_TYPE)
+                        .text("Ring")
+                        .u8(3)
+                        .u8(2)
+                        .u8(1)
+                        .u8(2)
+                        .u8(2)
+                        .u8(3)
+                        .u16(30)
                         .u8(9)
-                        .u8(1).text("Regeneration").u8(2)
+                        .u8(1)
+                        .text("Regeneration")
+                        .u8(2)
                         .u8(7),
                     [](const GameserverMessage& m) {
                         const auto& basic = m.GetExtension(GameserverMessageDailyRewardBasic::extension);
@@ -169,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(free.type(), DAILY_REWARD_PICK_ITEMS);
                         EXPECT_EQ(free.pick_count(), 2u);
                         ASSERT_EQ(free.objects_size(), 1);
-                        EXPECT_EQ(free.objects(0).object().type_id(), StackedType);
+                        EXPECT_EQ(free.objects(0).object().type_id(), STACKED_TYPE);
                         EXPECT_FALSE(free.objects(0).object().HasExtension(CumulativeObject::cumulative_object));
                         EXPECT_EQ(free.objects(0).name(), "Coins");
                         EXPECT_EQ(free.objects(0).weight(), 0x00010001u);
@@ -177,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const DailyReward& premium = basic.daily_reward_sets(0).premium_reward();
                         EXPECT_EQ(premium.type(), DAILY_REWARD_FIXED_ITEMS);
                         ASSERT_EQ(premium.objects_size(), 1);
-                        EXPECT_EQ(premium.objects(0).object().type_id(), TieredType);
+                        EXPECT_EQ(premium.objects(0).object().type_id(), TIERED_TYPE);
                         EXPECT_EQ(premium.objects(0).count(), 3u);
                         EXPECT_EQ(premium.prey_wildcards(), 3u);
                         EXPECT_EQ(premium.xp_boost(), 30u);
@@ -186,15 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(basic.resting_area_bonus_entries(0).needed_reward_streak_length(), 2u);
                         EXPECT_EQ(basic.resting_area_bonus_day_limit(), 7u);
                     }},
-        TRewardCase{"BasicFixedRewardWithoutSumsHasThemAtZero",
-                    TWireBytes().u8(228).u8(1).u8(2).u8(0).u8(7).u8(0).u8(0),
-                    [](const GameserverMessage& m) {
-                        const auto& set = m.GetExtension(GameserverMessageDailyRewardBasic::extension).daily_reward_sets(0);
-                        EXPECT_TRUE(set.free_reward().has_prey_wildcards());
-                        EXPECT_EQ(set.free_reward().prey_wildcards(), 0u);
-                        EXPECT_TRUE(set.free_reward().has_xp_boost());
-                        EXPECT_FALSE(set.premium_reward().has_type()) << "type 7 is no reward type and reads nothing";
-                    }},
+        TRewardCase{
+            "BasicFixedRewardWithoutSumsHasThemAtZero", TWireBytes().u8(228).u8(1).u8(2).u8(0).u8(7).u8(0).u8(0),
+            [](const GameserverMessage& m) {
+                const auto& set = m.GetExtension(GameserverMessageDailyRewardBasic::extension).daily_reward_sets(0);
+                EXPECT_TRUE(set.free_reward().has_prey_wildcards());
+                EXPECT_EQ(set.free_reward().prey_wildcards(), 0u);
+                EXPECT_TRUE(set.free_reward().has_xp_boost());
+                EXPECT_FALSE(set.premium_reward().has_type()) << "type 7 is no reward type and reads nothing";
+            }},
         TRewardCase{"History", TWireBytes().u8(229).u8(1).u32(0x60000000).u8(2).text("Joker").u16(14),
                     [](const GameserverMessage& m) {
                         const auto& history = m.GetExtension(GameserverMessageDailyRewardHistory::extension);
@@ -211,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     Imbuing, ServerRewardMessages,
     ::testing::Values(
         TRewardCase{"DialogOfATieredItemWithAFreeAndAnImbuedSlot",
-                    TWireBytes(TWireBytes().u8(235).u16(TieredType).u8(3).u8(2).u8(0).u8(1))
+                    TWireBytes(TWireBytes().u8(235).u16(TIERED_TYPE).u8(3).u8(2).u8(0).u8(1))
                         .raw(imbuementData())
                         .u32(3600)
                         .u32(500)
@@ -223,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                         .u16(0x0F0F)
                         .u16(0),
                     [](const GameserverMessage& m) {
-                        EXPECT_EQ(imbuing(m).object_type_id(), TieredType);
+                        EXPECT_EQ(imbuing(m).object_type_id(), TIERED_TYPE);
                         EXPECT_EQ(imbuing(m).tier(), 3u);
                         ASSERT_EQ(imbuing(m).imbuement_slots_size(), 2);
                         EXPECT_TRUE(imbuing(m).imbuement_slots(0).has_imbued());
@@ -239,14 +257,28 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(imbuing(m).astral_sources(0).count(), 40u);
                         EXPECT_EQ(imbuing(m).astral_sources(1).type_id(), 0x0F0Fu);
                     }},
-        TRewardCase{"DialogOfAPlainItemHasNoTier", TWireBytes().u8(235).u16(PlainType).u8(0).u16(0).u32(0),
+        TRewardCase{"DialogOfAPlainItemHasNoTier", TWireBytes().u8(235).u16(PLAIN_TYPE).u8(0).u16(0).u32(0),
                     [](const GameserverMessage& m) {
-                        EXPECT_EQ(imbuing(m).object_type_id(), PlainType);
+                        EXPECT_EQ(imbuing(m).object_type_id(), PLAIN_TYPE);
                         EXPECT_FALSE(imbuing(m).has_tier());
                     }},
         TRewardCase{"Durations",
-                    TWireBytes().u8(93).u8(2).u8(1).u16(StackedType).u8(4).u8(2).u8(0).u8(1).text("Void").u16(8)
-                        .u32(1800).u8(1).u8(55).u16(PlainType).u8(0),
+                    TWireBytes()
+                        .u8(93)
+                        .u8(2)
+                        .u8(1)
+                        .u16(STACKED_TYPE)
+                        .u8(4)
+                        .u8(2)
+                        .u8(0)
+                        .u8(1)
+                        .text("Void")
+                        .u16(8)
+                        .u32(1800)
+                        .u8(1)
+                        .u8(55)
+                        .u16(PLAIN_TYPE)
+                        .u8(0),
                     [](const GameserverMessage& m) {
                         const auto& durations = m.GetExtension(GameserverMessageImbuementDurations::extension);
                         ASSERT_EQ(durations.imbueable_items_size(), 2);
@@ -261,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(head.imbuements(1).remaining_seconds(), 1800u);
                         EXPECT_TRUE(head.imbuements(1).is_running());
                         EXPECT_FALSE(durations.imbueable_items(1).has_inventory_position());
-                        EXPECT_EQ(durations.imbueable_items(1).object().type_id(), PlainType);
+                        EXPECT_EQ(durations.imbueable_items(1).object().type_id(), PLAIN_TYPE);
                     }}),
     marok::test::TCaseNameMember());
 
@@ -269,8 +301,30 @@ INSTANTIATE_TEST_SUITE_P(
     Forge, ServerRewardMessages,
     ::testing::Values(
         TRewardCase{"BaseDataGivesEachCostItsGroupsClassification",
-                    TWireBytes().u8(134).u8(2).u8(1).u8(1).u8(0).u64(0x200000000ULL).u8(4).u8(2).u8(1).u64(10).u8(2)
-                        .u64(20).u8(2).u8(3).u8(4).u8(5).u8(6).u8(7).u8(8).u8(9).u8(10).u8(11).u8(12),
+                    TWireBytes()
+                        .u8(134)
+                        .u8(2)
+                        .u8(1)
+                        .u8(1)
+                        .u8(0)
+                        .u64(0x200000000ULL)
+                        .u8(4)
+                        .u8(2)
+                        .u8(1)
+                        .u64(10)
+                        .u8(2)
+                        .u64(20)
+                        .u8(2)
+                        .u8(3)
+                        .u8(4)
+                        .u8(5)
+                        .u8(6)
+                        .u8(7)
+                        .u8(8)
+                        .u8(9)
+                        .u8(10)
+                        .u8(11)
+                        .u8(12),
                     [](const GameserverMessage& m) {
                         const auto& base = m.GetExtension(GameserverMessageExaltationBaseData::extension);
                         ASSERT_EQ(base.gold_costs_size(), 3);
@@ -284,8 +338,24 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(base.improved_tier_loss_percent(), 12u);
                     }},
         TRewardCase{"DialogRefresh",
-                    TWireBytes().u8(135).u16(1).u8(2).u16(TieredType).u8(1).u16(2).u16(PlainType).u16(3).u8(1).u16(1)
-                        .u16(TieredType).u8(4).u16(1).u16(1).u16(0x0777).u16(9).u8(100),
+                    TWireBytes()
+                        .u8(135)
+                        .u16(1)
+                        .u8(2)
+                        .u16(TIERED_TYPE)
+                        .u8(1)
+                        .u16(2)
+                        .u16(PLAIN_TYPE)
+                        .u16(3)
+                        .u8(1)
+                        .u16(1)
+                        .u16(TIERED_TYPE)
+                        .u8(4)
+                        .u16(1)
+                        .u16(1)
+                        .u16(0x0777)
+                        .u16(9)
+                        .u8(100),
                     [](const GameserverMessage& m) {
                         const auto& refresh = m.GetExtension(GameserverMessageExaltationDialogRefresh::extension);
                         ASSERT_EQ(refresh.fusion_groups_size(), 1);
@@ -324,9 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(result(m).has_core_count());
                         EXPECT_FALSE(result(m).has_bonus_object());
                     }},
-        TRewardCase{"ResultWithAnObjectBonusReadsItsType", exaltationResult(5).u16(TieredType).u8(7),
+        TRewardCase{"ResultWithAnObjectBonusReadsItsType", exaltationResult(5).u16(TIERED_TYPE).u8(7),
                     [](const GameserverMessage& m) {
-                        EXPECT_EQ(result(m).bonus_object().type_id(), TieredType);
+                        EXPECT_EQ(result(m).bonus_object().type_id(), TIERED_TYPE);
                         EXPECT_EQ(result(m).bonus_object().tier(), 7u);
                     }},
         TRewardCase{"ResultWithAnUnknownBonusEndsAfterIt", exaltationResult(9),

@@ -36,5 +36,4 @@ protected:
                                                   const marok::appearances::TAppearanceTypeSets& sets = {});
 };
 
-
 }  // namespace marok::test

@@ -20,12 +20,10 @@ struct TServerPipeline
                              bool rejectUnknownMessages = true)
         : road(*pQueue, nullptr, sets, rejectUnknownMessages)
     {
-        QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
-                         [this](const marok::protobuf::TGameserverMessagePointer& pMessage) {
-                             received.push_back(pMessage);
-                         });
-        QObject::connect(&road, &marok::protocol::TGameserverReceiveRoad::protocolError,
-                         [this] { ++errors; });
+        QObject::connect(
+            pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+            [this](const marok::protobuf::TGameserverMessagePointer& pMessage) { received.push_back(pMessage); });
+        QObject::connect(&road, &marok::protocol::TGameserverReceiveRoad::protocolError, [this] { ++errors; });
     }
 
     // False when this packet broke the stream.
@@ -33,7 +31,8 @@ struct TServerPipeline
               marok::network::EConnectionType route = marok::network::EConnectionType::Unprotected)
     {
         marok::network::TGameserverNetworkPacket packet;
-        packet.payload = marok::network::TGameserverNetworkPacketRawDataProcessor(nullptr, nullptr).addInnerLength(body);
+        packet.payload =
+            marok::network::TGameserverNetworkPacketRawDataProcessor(nullptr, nullptr).addInnerLength(body);
         packet.sequenceNumber = sequenceNumber;
         packet.connectionType = route;
         const int errorsBefore = errors;

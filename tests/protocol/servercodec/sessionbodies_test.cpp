@@ -2,10 +2,10 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const GameserverMessage& m) {
                       EXPECT_FALSE(m.GetExtension(GameserverMessageSessionEndInformation::extension).has_reason());
                   }},
-        TBodyCase{"TalkSaidOnTheMap", TWireBytes().u8(170).u32(0).text("Ann").u16(20).u8(1).coordinate(5, 6, 7).text("hi"),
+        TBodyCase{"TalkSaidOnTheMap",
+                  TWireBytes().u8(170).u32(0).text("Ann").u16(20).u8(1).coordinate(5, 6, 7).text("hi"),
                   [](const GameserverMessage& m) {
                       EXPECT_EQ(talk(m).position().x(), 5u);
                       EXPECT_FALSE(talk(m).has_channel_id());

@@ -3,12 +3,12 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_market_store.pb.h"
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/gameserver_store_purchase.pb.h"
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/shared_store_services.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TWireBytes offerWithConfigurations()
     offer.u32(101).u16(1).u32(250).u8(1).u8(1).u8(2).u16(0).u16(7).u8(0);
     offer.u32(102).u16(5).u32(1000).u8(0).u8(0).u8(2).u32(0x60000001).u32(1200);
     offer.u32(103).u16(10).u32(1900).u8(2).u8(0).u8(1);
-    offer.u8(3).u16(3079);                  // visualisation: an object
+    offer.u8(3).u16(3079);  // visualisation: an object
     offer.u8(1).text("Fast boots").u16(77).u32(0x5F000000).u8(1);
     offer.u16(1).text("Boots").u8(1).u16(368);  // one product, shown as a mount
     return offer;
@@ -126,8 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(resource(m).balance(), 5u);
                    }},
         TStoreCase{"StoreCategories",
-                   TWireBytes().u8(251).u16(2).text("Mounts").u8(2).u8(2).text("a.png").text("b.png").text("")
-                       .text("Rare").u8(9).u8(0).text("Mounts"),
+                   TWireBytes()
+                       .u8(251)
+                       .u16(2)
+                       .text("Mounts")
+                       .u8(2)
+                       .u8(2)
+                       .text("a.png")
+                       .text("b.png")
+                       .text("")
+                       .text("Rare")
+                       .u8(9)
+                       .u8(0)
+                       .text("Mounts"),
                    [](const GameserverMessage& m) {
                        const auto& categories = m.GetExtension(GameserverMessageStoreCategories::extension);
                        ASSERT_EQ(categories.categories_size(), 2);
@@ -203,8 +214,25 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FALSE(purchase(m).has_confirmation_text());
                    }},
         TStoreCase{"PurchaseDataOfAWorldTransfer",
-                   TWireBytes().u8(225).u32(9).u8(2).u8(1).u8(2).text("Brava").u8(1).u8(0).u8(2).text("Zuna").u8(0)
-                       .u8(1).u8(7).u8(1).u8(0).u8(0).u8(1).u8(0),
+                   TWireBytes()
+                       .u8(225)
+                       .u32(9)
+                       .u8(2)
+                       .u8(1)
+                       .u8(2)
+                       .text("Brava")
+                       .u8(1)
+                       .u8(0)
+                       .u8(2)
+                       .text("Zuna")
+                       .u8(0)
+                       .u8(1)
+                       .u8(7)
+                       .u8(1)
+                       .u8(0)
+                       .u8(0)
+                       .u8(1)
+                       .u8(0),
                    [](const GameserverMessage& m) {
                        const auto& transfer = purchase(m).store_service_type_character_world_transfer();
                        EXPECT_TRUE(transfer.express_transfer());
@@ -230,8 +258,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(character.level(), 300u);
                    }},
         TStoreCase{"PurchaseDataOfATournamentTicket",
-                   TWireBytes().u8(225).u32(9).u8(5).text("Ann").u8(1).text("North").u8(3).u8(1).u8(9).u8(4).u8(1)
-                       .text("Harbour").u8(1),
+                   TWireBytes()
+                       .u8(225)
+                       .u32(9)
+                       .u8(5)
+                       .text("Ann")
+                       .u8(1)
+                       .text("North")
+                       .u8(3)
+                       .u8(1)
+                       .u8(9)
+                       .u8(4)
+                       .u8(1)
+                       .text("Harbour")
+                       .u8(1),
                    [](const GameserverMessage& m) {
                        const auto& ticket = purchase(m).store_service_type_restricted_tournament_ticket();
                        EXPECT_EQ(ticket.character_name(), "Ann");
@@ -244,8 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
         TStoreCase{"PurchaseDataNeedingConfirmation", TWireBytes().u8(225).u32(9).u8(6).text("Sure?"),
                    [](const GameserverMessage& m) { EXPECT_EQ(purchase(m).confirmation_text(), "Sure?"); }},
         TStoreCase{"TransactionHistoryReadsTheCurrencyBeforeTheDescription",
-                   TWireBytes().u8(253).u32(1).u32(4).u8(1).u32(11).u32(0x5F000000).u8(2).u32(0xFFFFFF9C).u8(1)
-                       .text("Refund").u8(1),
+                   TWireBytes()
+                       .u8(253)
+                       .u32(1)
+                       .u32(4)
+                       .u8(1)
+                       .u32(11)
+                       .u32(0x5F000000)
+                       .u8(2)
+                       .u32(0xFFFFFF9C)
+                       .u8(1)
+                       .text("Refund")
+                       .u8(1),
                    [](const GameserverMessage& m) {
                        const auto& history = m.GetExtension(GameserverMessageTransactionHistory::extension);
                        EXPECT_EQ(history.current_page(), 1u);

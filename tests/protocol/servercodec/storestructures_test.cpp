@@ -4,11 +4,11 @@
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/shared_bosstiary.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -61,37 +61,36 @@ TEST_P(StoreOpenParametersOnTheWire, ReadTheMemberTheirTypeNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreOpenParametersOnTheWire,
-    ::testing::Values(
-        TOpenCase{"MainPage", TWireBytes().u8(0).u8(2).u8(3),
-                  [](const StoreOpenParameters& p) {
-                      EXPECT_EQ(p.open_type(), STORE_MAIN_PAGE);
-                      EXPECT_EQ(p.parameter_case(), StoreOpenParameters::PARAMETER_NOT_SET);
-                      EXPECT_EQ(p.sort_order(), STORE_SORT_ORDER_NAME);
-                      EXPECT_EQ(p.deeplink_source(), STORE_DEEPLINK_SOURCE_STORE_BUTTON);
-                  }},
-        TOpenCase{"CategoryDeeplink", TWireBytes().u8(1).u8(6).u8(0).u8(0),
-                  [](const StoreOpenParameters& p) { EXPECT_EQ(int(p.category_deeplink()), 6); }},
-        TOpenCase{"CategoryDeeplinkOutsideItsEnumeration", TWireBytes().u8(1).u8(200).u8(0).u8(0),
-                  [](const StoreOpenParameters& p) {
-                      EXPECT_EQ(p.parameter_case(), StoreOpenParameters::PARAMETER_NOT_SET);
-                  }},
-        TOpenCase{"CategoryAndFilter", TWireBytes().u8(2).text("Mounts").text("Rare").u8(1).u8(1),
-                  [](const StoreOpenParameters& p) {
-                      EXPECT_EQ(p.store_category_and_filter().category_name(), "Mounts");
-                      EXPECT_EQ(p.store_category_and_filter().filter_name(), "Rare");
-                  }},
-        TOpenCase{"OfferDeeplink", TWireBytes().u8(3).u8(15).u8(0).u8(0),
-                  [](const StoreOpenParameters& p) { EXPECT_EQ(int(p.offer_deeplink()), 15); }},
-        TOpenCase{"OfferId", TWireBytes().u8(4).u32(0xA1B2C3D4).u8(0).u8(2),
-                  [](const StoreOpenParameters& p) { EXPECT_EQ(p.offer_id(), 0xA1B2C3D4u); }},
-        TOpenCase{"SearchText", TWireBytes().u8(5).text("Sch\xe4rpe").u8(0).u8(0),
-                  [](const StoreOpenParameters& p) { EXPECT_EQ(p.search_text(), "Sch\xc3\xa4rpe"); }},
-        TOpenCase{"UnknownTypeAndSortOrderStayUnset", TWireBytes().u8(9).u8(4).u8(4),
-                  [](const StoreOpenParameters& p) {
-                      EXPECT_FALSE(p.has_open_type());
-                      EXPECT_FALSE(p.has_sort_order());
-                      EXPECT_FALSE(p.has_deeplink_source());
-                  }}),
+    ::testing::Values(TOpenCase{"MainPage", TWireBytes().u8(0).u8(2).u8(3),
+                                [](const StoreOpenParameters& p) {
+                                    EXPECT_EQ(p.open_type(), STORE_MAIN_PAGE);
+                                    EXPECT_EQ(p.parameter_case(), StoreOpenParameters::PARAMETER_NOT_SET);
+                                    EXPECT_EQ(p.sort_order(), STORE_SORT_ORDER_NAME);
+                                    EXPECT_EQ(p.deeplink_source(), STORE_DEEPLINK_SOURCE_STORE_BUTTON);
+                                }},
+                      TOpenCase{"CategoryDeeplink", TWireBytes().u8(1).u8(6).u8(0).u8(0),
+                                [](const StoreOpenParameters& p) { EXPECT_EQ(int(p.category_deeplink()), 6); }},
+                      TOpenCase{"CategoryDeeplinkOutsideItsEnumeration", TWireBytes().u8(1).u8(200).u8(0).u8(0),
+                                [](const StoreOpenParameters& p) {
+                                    EXPECT_EQ(p.parameter_case(), StoreOpenParameters::PARAMETER_NOT_SET);
+                                }},
+                      TOpenCase{"CategoryAndFilter", TWireBytes().u8(2).text("Mounts").text("Rare").u8(1).u8(1),
+                                [](const StoreOpenParameters& p) {
+                                    EXPECT_EQ(p.store_category_and_filter().category_name(), "Mounts");
+                                    EXPECT_EQ(p.store_category_and_filter().filter_name(), "Rare");
+                                }},
+                      TOpenCase{"OfferDeeplink", TWireBytes().u8(3).u8(15).u8(0).u8(0),
+                                [](const StoreOpenParameters& p) { EXPECT_EQ(int(p.offer_deeplink()), 15); }},
+                      TOpenCase{"OfferId", TWireBytes().u8(4).u32(0xA1B2C3D4).u8(0).u8(2),
+                                [](const StoreOpenParameters& p) { EXPECT_EQ(p.offer_id(), 0xA1B2C3D4u); }},
+                      TOpenCase{"SearchText", TWireBytes().u8(5).text("Sch\xe4rpe").u8(0).u8(0),
+                                [](const StoreOpenParameters& p) { EXPECT_EQ(p.search_text(), "Sch\xc3\xa4rpe"); }},
+                      TOpenCase{"UnknownTypeAndSortOrderStayUnset", TWireBytes().u8(9).u8(4).u8(4),
+                                [](const StoreOpenParameters& p) {
+                                    EXPECT_FALSE(p.has_open_type());
+                                    EXPECT_FALSE(p.has_sort_order());
+                                    EXPECT_FALSE(p.has_deeplink_source());
+                                }}),
     marok::test::TCaseNameMember());
 
 using TVisualisationCase = TStructureCase<StoreVisualisation>;
@@ -147,38 +146,37 @@ TEST_P(BossSlotOnTheWire, ReadWhatItsStateAnnounces)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BossSlotOnTheWire,
-    ::testing::Values(
-        TBossSlotCase{"Locked", TWireBytes().u8(0).u32(1500),
-                      [](const BossSlotData& slot) {
-                          EXPECT_FALSE(slot.unlocked());
-                          EXPECT_EQ(slot.unlock_boss_points(), 1500u);
-                          EXPECT_FALSE(slot.has_boss());
-                      }},
-        TBossSlotCase{"UnlockedAndEmpty", TWireBytes().u8(1).u32(0),
-                      [](const BossSlotData& slot) {
-                          EXPECT_TRUE(slot.unlocked());
-                          EXPECT_EQ(slot.boss().race_id(), 0u);
-                          EXPECT_FALSE(slot.has_kills());
-                      }},
-        TBossSlotCase{"UnlockedWithBoss",
-                      TWireBytes().u8(1).u32(1234).u8(2).u32(77).u16(25).u8(5).u8(3).u32(90000).u8(1),
-                      [](const BossSlotData& slot) {
-                          EXPECT_EQ(slot.boss().race_id(), 1234u);
-                          EXPECT_EQ(int(slot.boss().rarity()), 2);
-                          EXPECT_EQ(slot.kills(), 77u);
-                          EXPECT_EQ(slot.loot_bonus(), 25u);
-                          EXPECT_EQ(slot.kill_bonus(), 5u);
-                          EXPECT_EQ(int(slot.unlock_grade()), 3);
-                          EXPECT_EQ(slot.reset_price(), 90000u);
-                          EXPECT_TRUE(slot.is_boosted());
-                      }},
-        TBossSlotCase{"RarityAndGradeOutsideTheirEnumerations",
-                      TWireBytes().u8(1).u32(1234).u8(99).u32(0).u16(0).u8(0).u8(99).u32(0).u8(0),
-                      [](const BossSlotData& slot) {
-                          EXPECT_FALSE(slot.boss().has_rarity());
-                          EXPECT_FALSE(slot.has_unlock_grade());
-                          EXPECT_TRUE(slot.has_reset_price());
-                      }}),
+    ::testing::Values(TBossSlotCase{"Locked", TWireBytes().u8(0).u32(1500),
+                                    [](const BossSlotData& slot) {
+                                        EXPECT_FALSE(slot.unlocked());
+                                        EXPECT_EQ(slot.unlock_boss_points(), 1500u);
+                                        EXPECT_FALSE(slot.has_boss());
+                                    }},
+                      TBossSlotCase{"UnlockedAndEmpty", TWireBytes().u8(1).u32(0),
+                                    [](const BossSlotData& slot) {
+                                        EXPECT_TRUE(slot.unlocked());
+                                        EXPECT_EQ(slot.boss().race_id(), 0u);
+                                        EXPECT_FALSE(slot.has_kills());
+                                    }},
+                      TBossSlotCase{"UnlockedWithBoss",
+                                    TWireBytes().u8(1).u32(1234).u8(2).u32(77).u16(25).u8(5).u8(3).u32(90000).u8(1),
+                                    [](const BossSlotData& slot) {
+                                        EXPECT_EQ(slot.boss().race_id(), 1234u);
+                                        EXPECT_EQ(int(slot.boss().rarity()), 2);
+                                        EXPECT_EQ(slot.kills(), 77u);
+                                        EXPECT_EQ(slot.loot_bonus(), 25u);
+                                        EXPECT_EQ(slot.kill_bonus(), 5u);
+                                        EXPECT_EQ(int(slot.unlock_grade()), 3);
+                                        EXPECT_EQ(slot.reset_price(), 90000u);
+                                        EXPECT_TRUE(slot.is_boosted());
+                                    }},
+                      TBossSlotCase{"RarityAndGradeOutsideTheirEnumerations",
+                                    TWireBytes().u8(1).u32(1234).u8(99).u32(0).u16(0).u8(0).u8(99).u32(0).u8(0),
+                                    [](const BossSlotData& slot) {
+                                        EXPECT_FALSE(slot.boss().has_rarity());
+                                        EXPECT_FALSE(slot.has_unlock_grade());
+                                        EXPECT_TRUE(slot.has_reset_price());
+                                    }}),
     marok::test::TCaseNameMember());
 
 TEST(MarketOfferIdOnTheWire, IsATimestampAndACounter)

@@ -2,11 +2,11 @@
 #include "servercodecfixture.h"
 #include "wirebytes.h"
 
+#include "main/casenames.h"
 #include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_bosstiary.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 

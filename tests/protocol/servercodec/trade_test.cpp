@@ -4,10 +4,10 @@
 
 #include "protobuf/protocol/gameserver_npctrade.pb.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
-#include "protobuf/protocol/shared_bestiary.pb.h"
-#include "protobuf/protocol/shared_store_transactions.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
+#include "protobuf/protocol/shared_bestiary.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
+#include "protobuf/protocol/shared_store_transactions.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 
 #include <gtest/gtest.h>

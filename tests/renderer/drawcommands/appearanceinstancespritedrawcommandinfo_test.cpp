@@ -45,8 +45,8 @@ const TDrawKindCase DRAW_KIND_CASES[] = {
          type.m_top = type.m_bank = true;
      },
      true, DRAW_KIND_EFFECT},
-    {"TopObjectBeforeCreature",
-     [](auto& type) { type.m_top = type.m_bottom = type.m_bank = true; }, true, DRAW_KIND_TOP_OBJECT},
+    {"TopObjectBeforeCreature", [](auto& type) { type.m_top = type.m_bottom = type.m_bank = true; }, true,
+     DRAW_KIND_TOP_OBJECT},
     {"CreatureBeforeBottomObject", [](auto& type) { type.m_bottom = type.m_clip = true; }, true, DRAW_KIND_CREATURE},
     {"OutfitCreature", [](auto& type) { type.m_category = appearances::APPEARANCE_CATEGORY_OUTFITS; }, true,
      DRAW_KIND_CREATURE},
@@ -82,9 +82,9 @@ TEST(TDrawKindTest, LayerClassAndOrderByteOfEveryKind)
         quint8 orderByte;
     };
     const TRow rows[] = {
-        {DRAW_KIND_MISSILE, 5, 8},       {DRAW_KIND_TOP_EFFECT, 4, 0},   {DRAW_KIND_EFFECT, 3, 7},
-        {DRAW_KIND_TOP_OBJECT, 2, 6},    {DRAW_KIND_CREATURE, 2, 5},     {DRAW_KIND_LYING_OBJECT, 2, 3},
-        {DRAW_KIND_OTHER_OBJECT, 2, 3},  {DRAW_KIND_BOTTOM_OBJECT, 2, 2}, {DRAW_KIND_CLIP_OBJECT, 1, 1},
+        {DRAW_KIND_MISSILE, 5, 8},      {DRAW_KIND_TOP_EFFECT, 4, 0},    {DRAW_KIND_EFFECT, 3, 7},
+        {DRAW_KIND_TOP_OBJECT, 2, 6},   {DRAW_KIND_CREATURE, 2, 5},      {DRAW_KIND_LYING_OBJECT, 2, 3},
+        {DRAW_KIND_OTHER_OBJECT, 2, 3}, {DRAW_KIND_BOTTOM_OBJECT, 2, 2}, {DRAW_KIND_CLIP_OBJECT, 1, 1},
         {DRAW_KIND_GROUND, 1, 0},
     };
     for (const TRow& row : rows) {
@@ -122,8 +122,9 @@ TEST(TSpriteDrawCommandInfoTest, PixelPositionEndsTheFrameAtTheFieldsBottomRight
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const TAppearanceInstanceSpriteDrawCommandInfo info(makeSpriteInfo(1, QRect(QPoint(), row.frameSize), row.frameSize),
-                                                            row.coordinate, row.offset, 0, DRAW_KIND_OTHER_OBJECT, 0);
+        const TAppearanceInstanceSpriteDrawCommandInfo info(
+            makeSpriteInfo(1, QRect(QPoint(), row.frameSize), row.frameSize), row.coordinate, row.offset, 0,
+            DRAW_KIND_OTHER_OBJECT, 0);
         EXPECT_EQ(QPoint(info.m_pixelX, info.m_pixelY), row.pixel);
         const TAppearanceInstanceSpriteDrawCommandInfoCompact compact(info);
         EXPECT_EQ(QPoint(compact.m_pixelX, compact.m_pixelY), row.pixel);
@@ -136,7 +137,8 @@ TEST(TSpriteDrawCommandInfoTest, PixelPositionEndsTheFrameAtTheFieldsBottomRight
 }
 
 TAppearanceInstanceSpriteDrawCommandInfo makeRecord(EDrawKind drawKind, const TWorldMapCoordinate& coordinate,
-                                                    qint32 stackIndex = 0, qint32 ownStackIndex = 0, quint8 subOrder = 0,
+                                                    qint32 stackIndex = 0, qint32 ownStackIndex = 0,
+                                                    quint8 subOrder = 0,
                                                     const QRect& boundingRect = QRect(0, 0, 32, 32),
                                                     const QSize& frameSize = QSize(32, 32))
 {
@@ -168,19 +170,29 @@ const TSortKeyCase SORT_KEY_CASES[] = {
     {"FieldsAreCutToTheirWidths", makeRecord(DRAW_KIND_OTHER_OBJECT, {100, 100, 15}, 300, 17, 6), {}, 0x12D20F90CB06},
     // class 1 -> 2: 64 - 0 > 32
     {"GroundReachingFurtherThanAFieldCountsAsObject",
-     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)), {}, 0x212A00E000000},
+     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)),
+     {},
+     0x212A00E000000},
     // class 1 -> 2: 64 - 16 > 32 in y alone
     {"GroundReachingFurtherDownCountsAsObject",
-     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(0, 16, 32, 48), QSize(32, 64)), {}, 0x212A00E000000},
+     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(0, 16, 32, 48), QSize(32, 64)),
+     {},
+     0x212A00E000000},
     // 64 - 32 is not more than one field: class 1
     {"GroundReachingExactlyOneFieldStaysGround",
-     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(32, 32, 32, 32), QSize(64, 64)), {}, 0x20AA00E000000},
+     makeRecord(DRAW_KIND_GROUND, {0, 0, 7}, 0, 0, 0, QRect(32, 32, 32, 32), QSize(64, 64)),
+     {},
+     0x20AA00E000000},
     // class 1 -> 2, order 1
     {"WideClipObjectCountsAsObject",
-     makeRecord(DRAW_KIND_CLIP_OBJECT, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)), {}, 0x212A00E004000},
+     makeRecord(DRAW_KIND_CLIP_OBJECT, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)),
+     {},
+     0x212A00E004000},
     // only class 1 moves: 3 stays, order 7
-    {"WideEffectKeepsItsClass", makeRecord(DRAW_KIND_EFFECT, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)),
-     {}, 0x21AA00E01C000},
+    {"WideEffectKeepsItsClass",
+     makeRecord(DRAW_KIND_EFFECT, {0, 0, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64)),
+     {},
+     0x21AA00E01C000},
     // 8 | 1 | 908 + 1798 | 908: relative to the frame's origin
     {"RelativeToTheFramesOrigin", makeRecord(DRAW_KIND_GROUND, {31872, 30976, 7}), {31860, 30970, 7}, 0x20AA48E300000},
 };
@@ -210,12 +222,12 @@ const TPaintOrderCase PAINT_ORDER_CASES[] = {
     {"Floor7BeforeFloor6", makeRecord(DRAW_KIND_MISSILE, {900, 900, 7}, 9), makeRecord(DRAW_KIND_GROUND, {0, 0, 6})},
     {"GroundBeforeObjectsOfNearerFields", makeRecord(DRAW_KIND_GROUND, {50, 50, 7}),
      makeRecord(DRAW_KIND_BOTTOM_OBJECT, {10, 10, 7})},
-    {"WideGroundWithTheObjectsOfItsDiagonal",
-     makeRecord(DRAW_KIND_OTHER_OBJECT, {10, 10, 7}, 3),
+    {"WideGroundWithTheObjectsOfItsDiagonal", makeRecord(DRAW_KIND_OTHER_OBJECT, {10, 10, 7}, 3),
      makeRecord(DRAW_KIND_GROUND, {10, 11, 7}, 0, 0, 0, QRect(0, 0, 64, 64), QSize(64, 64))},
     {"DiagonalBeforeColumn", makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 0, 7}),
      makeRecord(DRAW_KIND_OTHER_OBJECT, {0, 6, 7})},
-    {"WestBeforeEastOnADiagonal", makeRecord(DRAW_KIND_CREATURE, {4, 6, 7}), makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 5, 7})},
+    {"WestBeforeEastOnADiagonal", makeRecord(DRAW_KIND_CREATURE, {4, 6, 7}),
+     makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 5, 7})},
     {"LowerStackFirstForObjects", makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 5, 7}, 1),
      makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 5, 7}, 2)},
     {"HigherStackFirstForTopEffects", makeRecord(DRAW_KIND_TOP_EFFECT, {5, 5, 7}, 2),
@@ -223,7 +235,8 @@ const TPaintOrderCase PAINT_ORDER_CASES[] = {
     {"ObjectsOfFarFieldsBeforeEffectsOfNearOnes", makeRecord(DRAW_KIND_TOP_OBJECT, {90, 90, 7}),
      makeRecord(DRAW_KIND_EFFECT, {0, 0, 7})},
     {"EffectsBeforeTopEffects", makeRecord(DRAW_KIND_EFFECT, {90, 90, 7}), makeRecord(DRAW_KIND_TOP_EFFECT, {0, 0, 7})},
-    {"TopEffectsBeforeMissiles", makeRecord(DRAW_KIND_TOP_EFFECT, {90, 90, 7}), makeRecord(DRAW_KIND_MISSILE, {0, 0, 7})},
+    {"TopEffectsBeforeMissiles", makeRecord(DRAW_KIND_TOP_EFFECT, {90, 90, 7}),
+     makeRecord(DRAW_KIND_MISSILE, {0, 0, 7})},
     {"CreatureBeforeTopObjectOnItsField", makeRecord(DRAW_KIND_CREATURE, {5, 5, 7}, 9),
      makeRecord(DRAW_KIND_TOP_OBJECT, {5, 5, 7}, 1)},
     {"OwnStackIndexThenSubOrder", makeRecord(DRAW_KIND_OTHER_OBJECT, {5, 5, 7}, 2, 1, 3),
@@ -264,9 +277,9 @@ std::vector<int> tagsOf(const std::vector<TAppearanceInstanceSpriteDrawCommandIn
 TEST(TSortSpriteDrawCommandInfosTest, AscendingKeysWithoutHiddenRecordsAndEqualKeysInInputOrder)
 {
     const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> input = {
-        makeCompact(30, 0), makeCompact(10, 1),    makeCompact(20, 2), makeCompact(10, 3, 1),
-        makeCompact(10, 4), makeCompact(0x3FFFFFFFFFFFF, 5), makeCompact(20, 6, -1), makeCompact(0, 7),
-        makeCompact(10, 8),
+        makeCompact(30, 0),     makeCompact(10, 1), makeCompact(20, 2),
+        makeCompact(10, 3, 1),  makeCompact(10, 4), makeCompact(0x3FFFFFFFFFFFF, 5),
+        makeCompact(20, 6, -1), makeCompact(0, 7),  makeCompact(10, 8),
     };
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output = {makeCompact(1, 99)};
 
@@ -351,9 +364,11 @@ TEST(TSortSpriteDrawCommandInfosTest, ViewAcrossTheColumnAndRowWrapPaintsWestBef
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
-        TAppearanceInstanceSpriteDrawCommandInfoCompact east(makeRecord(DRAW_KIND_OTHER_OBJECT, row.eastOrSouth), origin);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact east(makeRecord(DRAW_KIND_OTHER_OBJECT, row.eastOrSouth),
+                                                             origin);
         east.m_pixelX = 1;
-        TAppearanceInstanceSpriteDrawCommandInfoCompact west(makeRecord(DRAW_KIND_OTHER_OBJECT, row.westOrNorth), origin);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact west(makeRecord(DRAW_KIND_OTHER_OBJECT, row.westOrNorth),
+                                                             origin);
         west.m_pixelX = 0;
         std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output;
         sortSpriteDrawCommandInfos({east, west}, output);

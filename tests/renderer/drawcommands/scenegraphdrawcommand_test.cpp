@@ -22,7 +22,10 @@ using TCommandPointer = std::unique_ptr<IScenegraphDrawCommand>;
 class TDrawCommandIdCounterGuard
 {
 public:
-    TDrawCommandIdCounterGuard() : m_saved(nextDrawCommandId) {}
+    TDrawCommandIdCounterGuard()
+        : m_saved(nextDrawCommandId)
+    {
+    }
     ~TDrawCommandIdCounterGuard() { nextDrawCommandId = m_saved; }
 
 private:
@@ -113,7 +116,10 @@ const TEqualityCase EQUALITY_CASES[] = {
      },
      false},
     {"ContainersWithoutChildrenAreEqualWhateverTheirIds",
-     [] { return std::make_pair<TCommandPointer, TCommandPointer>(makeDrawCommandWithChilds(), makeDrawCommandWithChilds()); },
+     [] {
+         return std::make_pair<TCommandPointer, TCommandPointer>(makeDrawCommandWithChilds(),
+                                                                 makeDrawCommandWithChilds());
+     },
      true},
     {"CamerasWithOtherMatricesAndEqualChildrenAreEqual",
      [] {

@@ -17,23 +17,23 @@ using marok::test::TFakeClock;
 class TimeLapseClock : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TFakeClock> m_base = TFakeClock::atNanoseconds(BASE_START);
-    shared::TTimeLapseClockService m_clock{m_base};
+    std::shared_ptr<TFakeClock> m_pBase = TFakeClock::atNanoseconds(BASE_START);
+    shared::TTimeLapseClockService m_pClock{m_pBase};
 
     // Lapse time gained while the base clock moves by `baseNanoseconds`.
     qint64 lapseDuring(qint64 baseNanoseconds)
     {
-        const qint64 before = m_clock.currentTimestampNanoseconds();
-        m_base->advanceNanoseconds(baseNanoseconds);
-        return m_clock.currentTimestampNanoseconds() - before;
+        const qint64 before = m_pClock.currentTimestampNanoseconds();
+        m_pBase->advanceNanoseconds(baseNanoseconds);
+        return m_pClock.currentTimestampNanoseconds() - before;
     }
 };
 
 TEST_F(TimeLapseClock, StartsAtTheBaseTime)
 {
-    EXPECT_EQ(m_clock.currentTimestampNanoseconds(), BASE_START);
-    EXPECT_EQ(m_clock.startTimestampNanoseconds(), BASE_START);
-    EXPECT_EQ(m_clock.currentDateTime(), QDateTime::fromMSecsSinceEpoch(BASE_START / MS));
+    EXPECT_EQ(m_pClock.currentTimestampNanoseconds(), BASE_START);
+    EXPECT_EQ(m_pClock.startTimestampNanoseconds(), BASE_START);
+    EXPECT_EQ(m_pClock.currentDateTime(), QDateTime::fromMSecsSinceEpoch(BASE_START / MS));
 }
 
 TEST_F(TimeLapseClock, RunsAtTheSetSpeed)
@@ -42,40 +42,39 @@ TEST_F(TimeLapseClock, RunsAtTheSetSpeed)
     {
         double speed;
         qint64 expectedPer100Ms;
-    } cases[] = {{1.0, 100 * MS}, {2.0, 200 * MS}, {0.5, 50 * MS}, {0.0, 0}, {-1.0, -100 * MS},
-                 {1.0 / 3.0, 33333333}};
+    } cases[] = {{1.0, 100 * MS}, {2.0, 200 * MS}, {0.5, 50 * MS}, {0.0, 0}, {-1.0, -100 * MS}, {1.0 / 3.0, 33333333}};
     for (const auto& c : cases) {
-        m_clock.setSpeed(c.speed);
+        m_pClock.setSpeed(c.speed);
         EXPECT_EQ(lapseDuring(100 * MS), c.expectedPer100Ms) << "speed " << c.speed;
     }
 }
 
 TEST_F(TimeLapseClock, SpeedChangeKeepsTheTimeGainedAtTheOldSpeed)
 {
-    m_clock.setSpeed(2.0);
-    m_base->advanceNanoseconds(100 * MS);
-    m_clock.setSpeed(0.5);
-    m_base->advanceNanoseconds(100 * MS);
-    EXPECT_EQ(m_clock.currentTimestampNanoseconds(), BASE_START + 250 * MS);
+    m_pClock.setSpeed(2.0);
+    m_pBase->advanceNanoseconds(100 * MS);
+    m_pClock.setSpeed(0.5);
+    m_pBase->advanceNanoseconds(100 * MS);
+    EXPECT_EQ(m_pClock.currentTimestampNanoseconds(), BASE_START + 250 * MS);
 }
 
 TEST_F(TimeLapseClock, PauseStopsAndResumeContinuesAtTheOldSpeed)
 {
-    m_clock.setSpeed(2.0);
+    m_pClock.setSpeed(2.0);
     EXPECT_EQ(lapseDuring(100 * MS), 200 * MS);
-    m_clock.pause();
-    EXPECT_EQ(m_clock.speed(), 0.0);
+    m_pClock.pause();
+    EXPECT_EQ(m_pClock.speed(), 0.0);
     EXPECT_EQ(lapseDuring(1000 * MS), 0);
-    m_clock.resume();
-    EXPECT_EQ(m_clock.speed(), 2.0);
+    m_pClock.resume();
+    EXPECT_EQ(m_pClock.speed(), 2.0);
     EXPECT_EQ(lapseDuring(100 * MS), 200 * MS);
-    EXPECT_EQ(m_clock.currentTimestampNanoseconds(), BASE_START + 400 * MS);
+    EXPECT_EQ(m_pClock.currentTimestampNanoseconds(), BASE_START + 400 * MS);
 }
 
 TEST_F(TimeLapseClock, PauseOfAStoppedOrBackwardClockChangesNothing)
 {
     for (double speed : {0.0, -1.5}) {
-        shared::TTimeLapseClockService clock(m_base);
+        shared::TTimeLapseClockService clock(m_pBase);
         clock.setSpeed(speed);
         clock.pause();
         EXPECT_EQ(clock.speed(), speed);
@@ -87,24 +86,24 @@ TEST_F(TimeLapseClock, PauseOfAStoppedOrBackwardClockChangesNothing)
 
 TEST_F(TimeLapseClock, SettingTheSameSpeedDoesNotAdvance)
 {
-    m_base->advanceNanoseconds(100 * MS);
-    m_clock.setSpeed(1.0);
+    m_pBase->advanceNanoseconds(100 * MS);
+    m_pClock.setSpeed(1.0);
     // Had setSpeed advanced, the 100 ms would already be in the elapsed time reset here.
-    m_clock.setElapsedNanoseconds(0);
-    EXPECT_EQ(m_clock.currentTimestampNanoseconds(), BASE_START + 100 * MS);
+    m_pClock.setElapsedNanoseconds(0);
+    EXPECT_EQ(m_pClock.currentTimestampNanoseconds(), BASE_START + 100 * MS);
 }
 
 TEST_F(TimeLapseClock, RepositioningMovesStartAndElapsedSeparately)
 {
-    m_base->advanceNanoseconds(100 * MS);
+    m_pBase->advanceNanoseconds(100 * MS);
     const QDateTime replayStart = QDateTime::fromMSecsSinceEpoch(1600000000000, Qt::UTC);
-    m_clock.setCurrentDateTime(replayStart);
-    EXPECT_EQ(m_clock.startTimestampNanoseconds(), 1600000000000 * MS);
-    EXPECT_EQ(m_clock.currentTimestampNanoseconds(), 1600000000000 * MS + 100 * MS);
+    m_pClock.setCurrentDateTime(replayStart);
+    EXPECT_EQ(m_pClock.startTimestampNanoseconds(), 1600000000000 * MS);
+    EXPECT_EQ(m_pClock.currentTimestampNanoseconds(), 1600000000000 * MS + 100 * MS);
 
-    m_clock.setElapsedNanoseconds(5 * MS);
-    m_base->advanceNanoseconds(10 * MS);
-    EXPECT_EQ(m_clock.currentTimestampMilliseconds(), 1600000000000 + 15);
+    m_pClock.setElapsedNanoseconds(5 * MS);
+    m_pBase->advanceNanoseconds(10 * MS);
+    EXPECT_EQ(m_pClock.currentTimestampMilliseconds(), 1600000000000 + 15);
 }
 
 TEST(ClockUnits, CoarserTimestampsTruncateTowardZero)
@@ -149,13 +148,13 @@ TEST(RealClock, UnitsAgreeAndTimeStartsAtTheWallClock)
 class RingBufferStopWatch : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TFakeClock> m_clock = TFakeClock::atNanoseconds(BASE_START);
-    shared::TRingBufferStopWatch m_watch{10, m_clock};
+    std::shared_ptr<TFakeClock> m_pClock = TFakeClock::atNanoseconds(BASE_START);
+    shared::TRingBufferStopWatch m_watch{10, m_pClock};
 
     void measure(qint64 nanoseconds)
     {
         m_watch.start();
-        m_clock->advanceNanoseconds(nanoseconds);
+        m_pClock->advanceNanoseconds(nanoseconds);
         m_watch.stop();
     }
 };
@@ -178,16 +177,16 @@ TEST_F(RingBufferStopWatch, AverageUsesIntegerDivision)
 
 TEST_F(RingBufferStopWatch, RecordsOnlyStartedMeasurements)
 {
-    m_clock->advanceNanoseconds(50 * MS);
+    m_pClock->advanceNanoseconds(50 * MS);
     m_watch.stop();
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 0);
 
     m_watch.start();
-    m_clock->advanceNanoseconds(50 * MS);
+    m_pClock->advanceNanoseconds(50 * MS);
     m_watch.start();  // restarts: the first 50 ms do not count
-    m_clock->advanceNanoseconds(4 * MS);
+    m_pClock->advanceNanoseconds(4 * MS);
     m_watch.stop();
-    m_clock->advanceNanoseconds(100 * MS);
+    m_pClock->advanceNanoseconds(100 * MS);
     m_watch.stop();  // already stopped: nothing more is recorded
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 4 * MS);
 }

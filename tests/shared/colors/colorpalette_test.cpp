@@ -47,16 +47,14 @@ TEST_P(EightBitColorCode, IsACubeColourOrBlack)
     EXPECT_EQ(color, QColor(GetParam().red, GetParam().green, GetParam().blue, 255)) << color.name().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, EightBitColorCode,
-                         ::testing::Values(TColorCase{"code 0 black", 0, 0, 0, 0},
-                                           TColorCase{"code 5 blue", 5, 0, 0, 255},
-                                           TColorCase{"code 30 green", 30, 0, 255, 0},
-                                           TColorCase{"code 51", 51, 51, 102, 153},
-                                           TColorCase{"code 180 red", 180, 255, 0, 0},
-                                           TColorCase{"code 215 white", 215, 255, 255, 255},
-                                           TColorCase{"code 216 past the cube", 216, 0, 0, 0},
-                                           TColorCase{"code 255 past the cube", 255, 0, 0, 0}),
-                         colorCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EightBitColorCode,
+    ::testing::Values(TColorCase{"code 0 black", 0, 0, 0, 0}, TColorCase{"code 5 blue", 5, 0, 0, 255},
+                      TColorCase{"code 30 green", 30, 0, 255, 0}, TColorCase{"code 51", 51, 51, 102, 153},
+                      TColorCase{"code 180 red", 180, 255, 0, 0}, TColorCase{"code 215 white", 215, 255, 255, 255},
+                      TColorCase{"code 216 past the cube", 216, 0, 0, 0},
+                      TColorCase{"code 255 past the cube", 255, 0, 0, 0}),
+    colorCaseName);
 
 class OutfitPaletteColor : public ::testing::TestWithParam<TColorCase>
 {
@@ -67,19 +65,18 @@ TEST_P(OutfitPaletteColor, FollowsTheRowAndColumnRule)
     expectChannelsNear(outfitColorFromIndex(GetParam().code), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Indexes, OutfitPaletteColor,
-    ::testing::Values(TColorCase{"index 0 white", 0, 255, 255, 255},
-                      TColorCase{"index 19 first grey step", 19, 219, 219, 219},
-                      TColorCase{"index 133 black", 133, 0, 0, 0},
-                      TColorCase{"index 134 white", 134, 255, 255, 255},
-                      TColorCase{"index 255 white", 255, 255, 255, 255},
-                      TColorCase{"index 1 pale orange", 1, 255, 212, 191},
-                      TColorCase{"index 18 hue one is red", 18, 255, 191, 191},
-                      TColorCase{"index 77 full orange", 77, 255, 85, 0},
-                      TColorCase{"index 90 violet", 90, 170, 0, 255},
-                      TColorCase{"index 132 dark red", 132, 128, 0, 0}),
-    colorCaseName);
+INSTANTIATE_TEST_SUITE_P(Indexes, OutfitPaletteColor,
+                         ::testing::Values(TColorCase{"index 0 white", 0, 255, 255, 255},
+                                           TColorCase{"index 19 first grey step", 19, 219, 219, 219},
+                                           TColorCase{"index 133 black", 133, 0, 0, 0},
+                                           TColorCase{"index 134 white", 134, 255, 255, 255},
+                                           TColorCase{"index 255 white", 255, 255, 255, 255},
+                                           TColorCase{"index 1 pale orange", 1, 255, 212, 191},
+                                           TColorCase{"index 18 hue one is red", 18, 255, 191, 191},
+                                           TColorCase{"index 77 full orange", 77, 255, 85, 0},
+                                           TColorCase{"index 90 violet", 90, 170, 0, 255},
+                                           TColorCase{"index 132 dark red", 132, 128, 0, 0}),
+                         colorCaseName);
 
 TEST(OutfitPaletteIndex, EveryPaletteColourMapsBackToItsOwnIndex)
 {

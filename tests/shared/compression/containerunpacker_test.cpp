@@ -1,5 +1,5 @@
-#include "shared/compression/containerunpacker.h"
 #include "main/casenames.h"
+#include "shared/compression/containerunpacker.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +94,13 @@ TEST_P(VarintTable, EncodesAndDecodes)
     EXPECT_EQ(position, GetParam().encoded.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, VarintTable,
-                         ::testing::Values(VarintCase{0, bytesOf({0x00})}, VarintCase{1, bytesOf({0x01})},
-                                           VarintCase{127, bytesOf({0x7F})}, VarintCase{128, bytesOf({0x80, 0x01})},
-                                           VarintCase{300, bytesOf({0xAC, 0x02})},
-                                           VarintCase{16383, bytesOf({0xFF, 0x7F})},
-                                           VarintCase{16384, bytesOf({0x80, 0x80, 0x01})},
-                                           VarintCase{0xFFFFFFFFu, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
-                         [](const ::testing::TestParamInfo<VarintCase>& info) {
-                             return "value" + std::to_string(info.param.value);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Values, VarintTable,
+    ::testing::Values(VarintCase{0, bytesOf({0x00})}, VarintCase{1, bytesOf({0x01})}, VarintCase{127, bytesOf({0x7F})},
+                      VarintCase{128, bytesOf({0x80, 0x01})}, VarintCase{300, bytesOf({0xAC, 0x02})},
+                      VarintCase{16383, bytesOf({0xFF, 0x7F})}, VarintCase{16384, bytesOf({0x80, 0x80, 0x01})},
+                      VarintCase{0xFFFFFFFFu, bytesOf({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})}),
+    [](const ::testing::TestParamInfo<VarintCase>& info) { return "value" + std::to_string(info.param.value); });
 
 struct BadVarintCase
 {
@@ -188,11 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerCase{"storedTrailingBytesIgnored", withPayload({0x70, 0x00, 0x05, 0x03}, HELLO), true, "hel"},
         ContainerCase{"storedMultiByteSizes", withPayload({0x70, 0x00, 0xAC, 0x02, 0x05}, HELLO), true, HELLO},
         ContainerCase{"storedPLargerThanU", withPayload({0x70, 0x00, 0x04, 0x05}, HELLO), false, {}},
-        ContainerCase{"lzmaMethod5", withPayload({0x70, 0x05, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO),
-                      true, HELLO},
-        ContainerCase{"lzmaMethod10",
-                      withPayload({0x00, 0x70, 0x0A, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO), true,
+        ContainerCase{"lzmaMethod5",
+                      withPayload({0x70, 0x05, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO), true,
                       HELLO},
+        ContainerCase{"lzmaMethod10",
+                      withPayload({0x00, 0x70, 0x0A, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO),
+                      true, HELLO},
         ContainerCase{"lzmaPOf17", withPayload({0x70, 0x05, 0x05, 0x11}, LZMA_HELLO.left(17)), false, {}},
         ContainerCase{"method7", withPayload({0x70, 0x07, 0x05, 0x05}, HELLO), false, {}},
         ContainerCase{"method4LzipNotAccepted", withPayload({0x70, 0x04, 0x05, 0x05}, HELLO), false, {}},
@@ -200,20 +198,23 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerCase{"methodAbove23", withPayload({0x70, 0x18, 0x05, 0x05}, HELLO), false, {}},
         ContainerCase{"noTag", QByteArray("plain text"), false, {}},
         ContainerCase{"tagAfterOtherByte", withPayload({0x01, 0x70, 0x00, 0x05, 0x05}, HELLO), false, {}},
-        ContainerCase{"empty", QByteArray(), false, {}},
-        ContainerCase{"onlyZeros", QByteArray(16, '\0'), false, {}},
+        ContainerCase{"empty", QByteArray(), false, {}}, ContainerCase{"onlyZeros", QByteArray(16, '\0'), false, {}},
         ContainerCase{"onlyTag", bytesOf({0x00, 0x70}), false, {}},
         ContainerCase{"noSizes", bytesOf({0x70, 0x00}), false, {}},
         ContainerCase{"truncatedSize", bytesOf({0x70, 0x00, 0x85}), false, {}},
         ContainerCase{"unpackedSizeZero", withPayload({0x70, 0x00, 0x00, 0x05}, HELLO), false, {}},
         ContainerCase{"packedSizeZero", withPayload({0x70, 0x00, 0x05, 0x00}, HELLO), false, {}},
         ContainerCase{"packedSizeBeyondInput", withPayload({0x70, 0x00, 0x09, 0x09}, HELLO), false, {}},
-        ContainerCase{"sizeAbove32Bits", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0x05}, HELLO), false, {}},
+        ContainerCase{
+            "sizeAbove32Bits", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0x05}, HELLO), false, {}},
         // A damaged header that declares 4 GiB: refused before anything is allocated.
-        ContainerCase{"unpackedSizeOf4GiB", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x05}, HELLO), false, {}},
+        ContainerCase{
+            "unpackedSizeOf4GiB", withPayload({0x70, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x05}, HELLO), false, {}},
         ContainerCase{"unpackedSizeAboveBound",
-                      withPayload({0x70, 0x00}, encodeContainerVarint(CONTAINER_MAXIMUM_UNPACKED_SIZE + 1) + bytesOf({0x05}) + HELLO),
-                      false, {}}),
+                      withPayload({0x70, 0x00},
+                                  encodeContainerVarint(CONTAINER_MAXIMUM_UNPACKED_SIZE + 1) + bytesOf({0x05}) + HELLO),
+                      false,
+                      {}}),
     marok::test::TCaseNameMember());
 
 TEST(Container, HeaderIsParsedAfterThePadding)

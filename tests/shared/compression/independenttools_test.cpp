@@ -3,10 +3,10 @@
 // written by Python too, so that neither side of the round trip is our own code.
 #include "main/testsupport.h"
 
+#include "main/casenames.h"
 #include "shared/compression/containerunpacker.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
-#include "main/casenames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,9 +75,10 @@ sys.stdout.buffer.write(b"\0" * padding + bytes([0x70, method]) + varint(size) +
 
 QByteArray pythonLzmaAlone(const QByteArray& data)
 {
-    return python(QStringLiteral("import sys, lzma\n"
-                                 "sys.stdout.buffer.write(lzma.compress(sys.stdin.buffer.read(), format=lzma.FORMAT_ALONE))\n"),
-                  data);
+    return python(
+        QStringLiteral("import sys, lzma\n"
+                       "sys.stdout.buffer.write(lzma.compress(sys.stdin.buffer.read(), format=lzma.FORMAT_ALONE))\n"),
+        data);
 }
 
 QByteArray pythonRawDeflate(const QByteArray& data)
@@ -90,8 +91,8 @@ QByteArray pythonRawDeflate(const QByteArray& data)
 
 QByteArray xzFormatLzma(const QByteArray& data)
 {
-    const marok::test::TProcessResult result =
-        marok::test::runProcess(QStringLiteral("xz"), {QStringLiteral("--format=lzma"), QStringLiteral("-c")}, data);
+    const marok::test::TProcessResult result = marok::test::runProcess(
+        QStringLiteral("xz"), {QStringLiteral("--format=lzma"), QStringLiteral("-c")}, data);
     EXPECT_TRUE(result.started) << "xz did not start";
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     return result.standardOutput;

@@ -1,7 +1,7 @@
 #include "shared/compression/zlibinflatewrapper.h"
 
-#include "main/testsupport.h"
 #include "main/casenames.h"
+#include "main/testsupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,8 +123,8 @@ class ZlibInflateOutputLimit : public ::testing::TestWithParam<TLimitCase>
 TEST_P(ZlibInflateOutputLimit, OutputBeyondTheLimitIsAnErrorNotATruncation)
 {
     const TLimitCase& c = GetParam();
-    const TDeflateSample sample =
-        makeSample(c.singleBlockMode ? QStringLiteral("blocks") : QStringLiteral("stream"), {c.plainSize});
+    const TDeflateSample sample = makeSample(c.singleBlockMode ? QStringLiteral("blocks") : QStringLiteral("stream"),
+                                             {c.plainSize});
     shared::TZlibInflateWrapper inflater;
     ASSERT_EQ(inflater.init(c.singleBlockMode), Z_OK);
 
@@ -138,15 +138,14 @@ TEST_P(ZlibInflateOutputLimit, OutputBeyondTheLimitIsAnErrorNotATruncation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothModes, ZlibInflateOutputLimit,
-    ::testing::Values(TLimitCase{"streamExactlyAtLimit", false, 65535, Z_OK},
-                      TLimitCase{"streamOneByteOver", false, 65536, Z_BUF_ERROR},
-                      TLimitCase{"streamFarOver", false, 200000, Z_BUF_ERROR},
-                      TLimitCase{"singleExactlyAtLimit", true, 65535, Z_OK},
-                      TLimitCase{"singleOneByteOver", true, 65536, Z_BUF_ERROR},
-                      TLimitCase{"singleFarOver", true, 200000, Z_BUF_ERROR}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(BothModes, ZlibInflateOutputLimit,
+                         ::testing::Values(TLimitCase{"streamExactlyAtLimit", false, 65535, Z_OK},
+                                           TLimitCase{"streamOneByteOver", false, 65536, Z_BUF_ERROR},
+                                           TLimitCase{"streamFarOver", false, 200000, Z_BUF_ERROR},
+                                           TLimitCase{"singleExactlyAtLimit", true, 65535, Z_OK},
+                                           TLimitCase{"singleOneByteOver", true, 65536, Z_BUF_ERROR},
+                                           TLimitCase{"singleFarOver", true, 200000, Z_BUF_ERROR}),
+                         marok::test::TCaseNameMember());
 
 TEST(ZlibInflateWrapper, CorruptInputReportsTheDataError)
 {

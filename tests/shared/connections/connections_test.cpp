@@ -79,13 +79,13 @@ TEST(QtConnectionManager, SkipsConnectionsThatAlreadyEnded)
 class QtConnectionWrapper : public ::testing::Test
 {
 protected:
-    std::unique_ptr<shared::TQtConnectionWrapper> m_wrapper = std::make_unique<shared::TQtConnectionWrapper>();
-    QSignalSpy m_spy{m_wrapper.get(), &shared::TQtConnectionWrapper::signal};
+    std::unique_ptr<shared::TQtConnectionWrapper> m_pWrapper = std::make_unique<shared::TQtConnectionWrapper>();
+    QSignalSpy m_spy{m_pWrapper.get(), &shared::TQtConnectionWrapper::signal};
 
     void notify(int times)
     {
         for (int i = 0; i < times; ++i)
-            m_wrapper->onSignalEmitted();
+            m_pWrapper->onSignalEmitted();
     }
 };
 
@@ -93,7 +93,7 @@ TEST_F(QtConnectionWrapper, BurstBecomesOneSignalInTheNextPass)
 {
     notify(3);
     EXPECT_EQ(m_spy.count(), 0);
-    EXPECT_EQ(m_wrapper->signalCount(), 3);
+    EXPECT_EQ(m_pWrapper->signalCount(), 3);
     ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 1);
@@ -103,7 +103,7 @@ TEST_F(QtConnectionWrapper, BurstBecomesOneSignalInTheNextPass)
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 1);
 
-    m_wrapper->resetSignalCount();
+    m_pWrapper->resetSignalCount();
     notify(1);
     ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(m_spy.count(), 2);
@@ -111,7 +111,7 @@ TEST_F(QtConnectionWrapper, BurstBecomesOneSignalInTheNextPass)
 
 TEST_F(QtConnectionWrapper, WithoutCompressionABurstStillEndsInOneSignal)
 {
-    m_wrapper->setCompressSignals(false);
+    m_pWrapper->setCompressSignals(false);
     notify(3);
     EXPECT_EQ(m_spy.count(), 0);
     ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
@@ -148,26 +148,26 @@ TEST_F(QtConnectionWrapper, SynchronousWrapperSignalsAtOnce)
 TEST_F(QtConnectionWrapper, SourcesFeedTheWrapperUntilDisconnected)
 {
     QObject source;
-    m_wrapper->connectSource(&source, &QObject::objectNameChanged);
+    m_pWrapper->connectSource(&source, &QObject::objectNameChanged);
     emitSource(source);
     emitSource(source);
     ASSERT_TRUE(m_spy.wait(marok::test::waitLimitMilliseconds()));
-    EXPECT_EQ(m_wrapper->signalCount(), 2);
+    EXPECT_EQ(m_pWrapper->signalCount(), 2);
 
-    m_wrapper->disconnectSources();
-    m_wrapper->resetSignalCount();
+    m_pWrapper->disconnectSources();
+    m_pWrapper->resetSignalCount();
     emitSource(source);
     spinEventLoop();
-    EXPECT_EQ(m_wrapper->signalCount(), 0);
+    EXPECT_EQ(m_pWrapper->signalCount(), 0);
     EXPECT_EQ(m_spy.count(), 1);
 }
 
 TEST_F(QtConnectionWrapper, PendingSignalDiesWithTheWrapper)
 {
     QObject source;
-    m_wrapper->connectSource(&source, &QObject::objectNameChanged);
+    m_pWrapper->connectSource(&source, &QObject::objectNameChanged);
     emitSource(source);
-    m_wrapper.reset();
+    m_pWrapper.reset();
     spinEventLoop();
     EXPECT_EQ(m_spy.count(), 0);
     emitSource(source);  // must not reach the destroyed wrapper

@@ -1,5 +1,5 @@
-#include "shared/crash/crashhandler.h"
 #include "main/casenames.h"
+#include "shared/crash/crashhandler.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,8 +63,7 @@ TEST_P(CrashHandlerRecentMessages, KeepsTheLastSixtySeconds)
 
 INSTANTIATE_TEST_SUITE_P(Ages, CrashHandlerRecentMessages,
                          ::testing::Values(TWindowCase{"sameSecond", 0, 2}, TWindowCase{"sixtySeconds", 60, 2},
-                                           TWindowCase{"sixtyOneSeconds", 61, 1},
-                                           TWindowCase{"anHourLater", 3600, 1}),
+                                           TWindowCase{"sixtyOneSeconds", 61, 1}, TWindowCase{"anHourLater", 3600, 1}),
                          marok::test::TCaseNameMember());
 
 TEST(CrashHandler, LogMessagesFieldIsCompactWithMembersInNameOrder)

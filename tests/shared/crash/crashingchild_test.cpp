@@ -50,9 +50,10 @@ TEST_P(CrashingChild, LeavesDumpReportAndRecentLines)
     const QStringList dumps = QDir(m_directory.path()).entryList({QStringLiteral("*.dmp")}, QDir::Files);
     ASSERT_EQ(dumps.size(), 1) << child.readAllStandardError().constData();
     const QString dumpName = dumps.first();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.dmp$"))
-                    .match(dumpName)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.dmp$"))
+            .match(dumpName)
+            .hasMatch())
         << dumpName.toStdString();
     const QByteArray dump = readFile(dumpName);
     EXPECT_TRUE(dump.contains(crashCase.signalText)) << dump.left(300).constData();

@@ -1,5 +1,5 @@
-#include "shared/crash/crashreportdata.h"
 #include "main/casenames.h"
+#include "shared/crash/crashreportdata.h"
 
 #include <QJsonObject>
 
@@ -24,19 +24,22 @@ TEST_P(CrashReportDataParsing, EveryMemberOfAnObjectBecomesATextField)
     EXPECT_EQ(shared::TCrashReportData(GetParam().json).fields(), GetParam().expectedFields);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, CrashReportDataParsing,
-    ::testing::Values(
-        TParseCase{"strings", R"({"Version": "13.10.12892", "Comment": "crashed \u00e9"})",
-                   {{QStringLiteral("Comment"), QStringLiteral("crashed \u00e9")},
-                    {QStringLiteral("Version"), QStringLiteral("13.10.12892")}}},
-        TParseCase{"nonStringsGiveEmptyTexts", R"({"a": 5, "b": true, "c": null, "d": [1], "e": {}})",
-                   {{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}, {QStringLiteral("c"), {}},
-                    {QStringLiteral("d"), {}}, {QStringLiteral("e"), {}}}},
-        TParseCase{"array", R"(["Version"])", {}},
-        TParseCase{"damaged", R"({"Version": "13.)", {}},
-        TParseCase{"empty", "", {}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Documents, CrashReportDataParsing,
+                         ::testing::Values(TParseCase{"strings",
+                                                      R"({"Version": "13.10.12892", "Comment": "crashed \u00e9"})",
+                                                      {{QStringLiteral("Comment"), QStringLiteral("crashed \u00e9")},
+                                                       {QStringLiteral("Version"), QStringLiteral("13.10.12892")}}},
+                                           TParseCase{"nonStringsGiveEmptyTexts",
+                                                      R"({"a": 5, "b": true, "c": null, "d": [1], "e": {}})",
+                                                      {{QStringLiteral("a"), {}},
+                                                       {QStringLiteral("b"), {}},
+                                                       {QStringLiteral("c"), {}},
+                                                       {QStringLiteral("d"), {}},
+                                                       {QStringLiteral("e"), {}}}},
+                                           TParseCase{"array", R"(["Version"])", {}},
+                                           TParseCase{"damaged", R"({"Version": "13.)", {}},
+                                           TParseCase{"empty", "", {}}),
+                         marok::test::TCaseNameMember());
 
 TEST(CrashReportData, RoundTripsThroughJsonInNameOrder)
 {

@@ -1,7 +1,7 @@
 #include "shared/crash/crashreportsender.h"
+#include "shared/crash/pendingcrashreport.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
-#include "shared/crash/pendingcrashreport.h"
 
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
@@ -62,7 +62,7 @@ protected:
     {
         ASSERT_TRUE(m_server.listen());
         m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
-            QDir(m_base.path()), std::make_shared<shared::TFileSystemHelper>());
+            QDir(m_pBase.path()), std::make_shared<shared::TFileSystemHelper>());
         m_pFileSystemHelper->setUserDataDirectory(QDir(m_userData.path()));
         m_crashDirectory = m_pFileSystemHelper->getCrashDumpDirectory();
         m_crashDirectory.mkpath(QStringLiteral("."));
@@ -103,7 +103,7 @@ protected:
         return true;
     }
 
-    QTemporaryDir m_base;
+    QTemporaryDir m_pBase;
     QTemporaryDir m_userData;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     QDir m_crashDirectory;
@@ -135,8 +135,8 @@ TEST_F(CrashReportUpload, FullReportCarriesDumpSessionAndEveryFieldThenTheFilesG
     for (std::size_t i = 0; i < parts.size(); ++i) {
         EXPECT_EQ(parts[i].disposition, expected[i].first) << i;
         EXPECT_EQ(parts[i].body, expected[i].second) << i;
-        EXPECT_EQ(parts[i].contentType, i < 2 ? QByteArray("application/octet-stream")
-                                              : QByteArray("text/plain; charset=utf-8"))
+        EXPECT_EQ(parts[i].contentType,
+                  i < 2 ? QByteArray("application/octet-stream") : QByteArray("text/plain; charset=utf-8"))
             << i;
     }
 }
@@ -152,8 +152,9 @@ TEST_F(CrashReportUpload, MinimalReportHasNoFilesAndNoLogMessages)
     QList<QByteArray> dispositions;
     for (const TPart& part : parseMultipart(request.headers.value("content-type"), request.body))
         dispositions << part.disposition;
-    EXPECT_EQ(dispositions, (QList<QByteArray>{"form-data; name=\"Comment\"", "form-data; name=\"Odd%20%22name%22\"",
-                                               "form-data; name=\"ReportType\"", "form-data; name=\"Version\""}));
+    EXPECT_EQ(dispositions,
+              (QList<QByteArray>{"form-data; name=\"Comment\"", "form-data; name=\"Odd%20%22name%22\"",
+                                 "form-data; name=\"ReportType\"", "form-data; name=\"Version\""}));
 }
 
 TEST_F(CrashReportUpload, FullReportWithoutSessionFileHasNoSessionPart)
@@ -172,8 +173,8 @@ TEST_F(CrashReportUpload, FullReportWithoutSessionFileHasNoSessionPart)
 TEST_F(CrashReportUpload, FullReportAfterAFailedMinimalOneStillCarriesTheLogLines)
 {
     writeCrash(false);
-    const std::unique_ptr<marok::shared::TPendingCrashReport> pReport =
-        marok::shared::TPendingCrashReport::findOldest(m_pFileSystemHelper);
+    const std::unique_ptr<marok::shared::TPendingCrashReport> pReport = marok::shared::TPendingCrashReport::findOldest(
+        m_pFileSystemHelper);
     ASSERT_NE(pReport, nullptr);
     QSignalSpy finished(pReport.get(), &marok::shared::TPendingCrashReport::finished);
 
@@ -204,7 +205,9 @@ struct TFailureCase
 };
 MAROK_PRINT_CASE_AS(TFailureCase, testCase.name)
 
-class CrashReportUploadFailure : public CrashReportUpload, public ::testing::WithParamInterface<TFailureCase>
+class CrashReportUploadFailure
+    : public CrashReportUpload
+    , public ::testing::WithParamInterface<TFailureCase>
 {
 };
 
@@ -226,8 +229,7 @@ TEST_P(CrashReportUploadFailure, KeepsTheFilesForTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, CrashReportUploadFailure,
-                         ::testing::Values(TFailureCase{"serverError", 500, true},
-                                           TFailureCase{"notFound", 404, true},
+                         ::testing::Values(TFailureCase{"serverError", 500, true}, TFailureCase{"notFound", 404, true},
                                            TFailureCase{"noServer", 200, false}),
                          marok::test::TCaseNameMember());
 
@@ -259,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Urls, CrashReportAddresses,
                                            TAddressCase{"http://127.0.0.1:8080/report", true},
                                            TAddressCase{"http://[::1]:8080/report", true},
                                            TAddressCase{"http://localhost/report", true},
-                                           TAddressCase{"ftp://127.0.0.1/report", false},
-                                           TAddressCase{"", false}),
+                                           TAddressCase{"ftp://127.0.0.1/report", false}, TAddressCase{"", false}),
                          [](const ::testing::TestParamInfo<TAddressCase>& info) {
                              return marok::test::caseName(info.param.url);
                          });

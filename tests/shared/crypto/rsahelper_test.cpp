@@ -22,13 +22,13 @@ protected:
         ASSERT_TRUE(s_directory->isValid());
         s_keyPath = s_directory->filePath(QStringLiteral("throwaway.pem"));
         const auto generated = marok::test::runProcess(
-            QStringLiteral("openssl"), {QStringLiteral("genrsa"), QStringLiteral("-out"), s_keyPath,
-                                        QStringLiteral("1024")});
+            QStringLiteral("openssl"),
+            {QStringLiteral("genrsa"), QStringLiteral("-out"), s_keyPath, QStringLiteral("1024")});
         ASSERT_EQ(generated.exitCode, 0) << generated.standardError.toStdString();
 
-        const auto modulus = marok::test::runProcess(
-            QStringLiteral("openssl"), {QStringLiteral("rsa"), QStringLiteral("-in"), s_keyPath,
-                                        QStringLiteral("-noout"), QStringLiteral("-modulus")});
+        const auto modulus = marok::test::runProcess(QStringLiteral("openssl"),
+                                                     {QStringLiteral("rsa"), QStringLiteral("-in"), s_keyPath,
+                                                      QStringLiteral("-noout"), QStringLiteral("-modulus")});
         ASSERT_EQ(modulus.exitCode, 0) << modulus.standardError.toStdString();
         const QByteArray prefix = "Modulus=";
         ASSERT_TRUE(modulus.standardOutput.startsWith(prefix));
@@ -42,11 +42,11 @@ protected:
     // chosen cipher it gives the block that encrypts to that cipher.
     static QByteArray opensslRawDecrypt(const QByteArray& block)
     {
-        const auto result = marok::test::runProcess(
-            QStringLiteral("openssl"),
-            {QStringLiteral("pkeyutl"), QStringLiteral("-decrypt"), QStringLiteral("-inkey"),
-             s_keyPath, QStringLiteral("-pkeyopt"), QStringLiteral("rsa_padding_mode:none")},
-            block);
+        const auto result = marok::test::runProcess(QStringLiteral("openssl"),
+                                                    {QStringLiteral("pkeyutl"), QStringLiteral("-decrypt"),
+                                                     QStringLiteral("-inkey"), s_keyPath, QStringLiteral("-pkeyopt"),
+                                                     QStringLiteral("rsa_padding_mode:none")},
+                                                    block);
         EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
         return result.standardOutput;
     }
@@ -114,8 +114,8 @@ TEST_F(RsaHelperWithOpensslKey, InvalidKeyThrowsAndIsNotKept)
 
     QByteArray evenModulus = s_modulus;
     evenModulus[127] = static_cast<char>(evenModulus.at(127) & 0xFE);
-    const QByteArray invalidKeys[] = {evenModulus, QByteArray::fromHex("010001"),
-                                      QByteArray::fromHex("0b"), QByteArray()};
+    const QByteArray invalidKeys[] = {evenModulus, QByteArray::fromHex("010001"), QByteArray::fromHex("0b"),
+                                      QByteArray()};
     for (const QByteArray& invalid : invalidKeys) {
         try {
             helper.setPublicKey(invalid);

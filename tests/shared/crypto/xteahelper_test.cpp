@@ -1,6 +1,6 @@
+#include "main/casenames.h"
 #include "shared/crypto/uint32byteorder.h"
 #include "shared/crypto/xteahelper.h"
-#include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +95,7 @@ TEST_P(XteaMatchesReference, EnciphersAndDeciphersLikeTheReference)
     const TReferenceCase& c = GetParam();
     shared::TXteaHelper helper(c.order);
     helper.setKey(c.key);
-    const QByteArray expected =
-        TReferenceXtea(c.key, c.order == QDataStream::LittleEndian).encipher(c.plain);
+    const QByteArray expected = TReferenceXtea(c.key, c.order == QDataStream::LittleEndian).encipher(c.plain);
 
     EXPECT_EQ(helper.encrypt(c.plain).toHex(), expected.toHex());
     EXPECT_EQ(helper.decrypt(expected).toHex(), c.plain.toHex());
@@ -104,17 +103,16 @@ TEST_P(XteaMatchesReference, EnciphersAndDeciphersLikeTheReference)
 
 INSTANTIATE_TEST_SUITE_P(
     BothWordOrders, XteaMatchesReference,
-    ::testing::Values(
-        TReferenceCase{"littleSequentialKey", QDataStream::LittleEndian, KEY_00_TO_0F, "ABCDEFGH"},
-        TReferenceCase{"littleHighBytes", QDataStream::LittleEndian, sequentialBytes(16, 0xF0, 7),
-                       sequentialBytes(8, 0x80, 13)},
-        TReferenceCase{"littleThreeBlocks", QDataStream::LittleEndian, sequentialBytes(16, 3, 31),
-                       sequentialBytes(24, 0, 1)},
-        TReferenceCase{"bigSequentialKey", QDataStream::BigEndian, KEY_00_TO_0F, "ABCDEFGH"},
-        TReferenceCase{"bigHighBytes", QDataStream::BigEndian, sequentialBytes(16, 0xF0, 7),
-                       sequentialBytes(8, 0x80, 13)},
-        TReferenceCase{"bigThreeBlocks", QDataStream::BigEndian, sequentialBytes(16, 3, 31),
-                       sequentialBytes(24, 0, 1)}),
+    ::testing::Values(TReferenceCase{"littleSequentialKey", QDataStream::LittleEndian, KEY_00_TO_0F, "ABCDEFGH"},
+                      TReferenceCase{"littleHighBytes", QDataStream::LittleEndian, sequentialBytes(16, 0xF0, 7),
+                                     sequentialBytes(8, 0x80, 13)},
+                      TReferenceCase{"littleThreeBlocks", QDataStream::LittleEndian, sequentialBytes(16, 3, 31),
+                                     sequentialBytes(24, 0, 1)},
+                      TReferenceCase{"bigSequentialKey", QDataStream::BigEndian, KEY_00_TO_0F, "ABCDEFGH"},
+                      TReferenceCase{"bigHighBytes", QDataStream::BigEndian, sequentialBytes(16, 0xF0, 7),
+                                     sequentialBytes(8, 0x80, 13)},
+                      TReferenceCase{"bigThreeBlocks", QDataStream::BigEndian, sequentialBytes(16, 3, 31),
+                                     sequentialBytes(24, 0, 1)}),
     marok::test::TCaseNameMember());
 
 // Published big-endian XTEA vectors, so that the reference above is itself checked.
@@ -238,8 +236,7 @@ TEST(ConvertUInt32ByteOrder, ReversesEachWordOnlyBetweenDifferentOrders)
         EXPECT_EQ(shared::convertUInt32ByteOrder(c.from, c.to, data).toHex(), c.expectedHex);
 
     // A trailing partial word is kept rather than lost.
-    EXPECT_EQ(shared::convertUInt32ByteOrder(big, little, QByteArray::fromHex("010203040506")).toHex(),
-              "040302010506");
+    EXPECT_EQ(shared::convertUInt32ByteOrder(big, little, QByteArray::fromHex("010203040506")).toHex(), "040302010506");
 }
 
 }  // namespace

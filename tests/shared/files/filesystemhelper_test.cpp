@@ -19,12 +19,12 @@
 
 #include <algorithm>
 
-using shared::TFileSystemHelper;
-using shared::TIOError;
-using shared::TLocalFileInfo;
 using marok::test::readBytes;
 using marok::test::thrownText;
 using marok::test::writeBytes;
+using shared::TFileSystemHelper;
+using shared::TIOError;
+using shared::TLocalFileInfo;
 
 namespace {
 
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinPathCase{{QString()}, QString()}),
     // Two tables of paths can give the same letters, so the index keeps each name apart.
     [](const ::testing::TestParamInfo<JoinPathCase>& info) {
-        return "case" + std::to_string(info.index) + "_" +
-               marok::test::caseName(info.param.parts.join(QLatin1Char('|')).toStdString());
+        return "case" + std::to_string(info.index) + "_"
+            + marok::test::caseName(info.param.parts.join(QLatin1Char('|')).toStdString());
     });
 
 // ---------------------------------------------------------------------------------------------
@@ -111,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Names that climb out keep their last component.
         ContainmentCase{"/data", "../other/f.json", "/data/f.json"},
-        ContainmentCase{"/data", "sub/../g.json", "/data/g.json"},
-        ContainmentCase{"/data", "../other/", "/data/other"},
+        ContainmentCase{"/data", "sub/../g.json", "/data/g.json"}, ContainmentCase{"/data", "../other/", "/data/other"},
         // Plain names and subdirectories stay as they are.
         ContainmentCase{"/data", "f.json", "/data/f.json"}, ContainmentCase{"/data", "a/b/c.txt", "/data/a/b/c.txt"},
         ContainmentCase{"/data/", "f.json", "/data/f.json"}, ContainmentCase{"/data", "./f.json", "/data/f.json"},
@@ -120,15 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         ContainmentCase{"/data", "/etc/passwd", "/data/etc/passwd"},
         // A sibling whose name starts with the base's name is outside: the prefix must end at
         // a separator (a plain prefix test would accept /database/x).
-        ContainmentCase{"/data", "../database/x", "/data/x"},
-        ContainmentCase{"/data", "a/../../../x", "/data/x"},
+        ContainmentCase{"/data", "../database/x", "/data/x"}, ContainmentCase{"/data", "a/../../../x", "/data/x"},
         // Names that would still climb out with their last component give the base itself.
         ContainmentCase{"/data", "..", "/data"}, ContainmentCase{"/data", "../", "/data"},
         ContainmentCase{"/data", "../..", "/data"}, ContainmentCase{"/data", "", "/data"},
         ContainmentCase{"/data/x/..", "f", "/data/f"}, ContainmentCase{"/", "../x", "/x"}),
     [](const ::testing::TestParamInfo<ContainmentCase>& info) {
-        return "case" + std::to_string(info.index) + "_" +
-               marok::test::caseName((info.param.base + QLatin1Char('|') + info.param.name).toStdString());
+        return "case" + std::to_string(info.index) + "_"
+            + marok::test::caseName((info.param.base + QLatin1Char('|') + info.param.name).toStdString());
     });
 
 TEST(AbsoluteFilePath, CallsJoinPathThroughTheVirtualSlot)
@@ -249,7 +247,8 @@ TEST_P(ReadJsonTable, GivesNullOrParsedDocument)
     const QStringList warnings = capture.warnings();
     ASSERT_EQ(warnings.size(), c.expectWarnings);
     if (c.expectWarnings == 1) {
-        EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Json parse error in file"))) << warnings.first().toStdString();
+        EXPECT_TRUE(warnings.first().startsWith(QStringLiteral("Json parse error in file")))
+            << warnings.first().toStdString();
         EXPECT_TRUE(warnings.first().contains(file));
         EXPECT_TRUE(warnings.first().contains(QStringLiteral("at offset")));
     }

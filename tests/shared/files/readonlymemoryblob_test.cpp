@@ -96,7 +96,8 @@ TEST(CompressedBlob, ReadFromSeveralThreadsAtOnce)
     QByteArray original(100000, '\0');
     for (int i = 0; i < original.size(); ++i)
         original[i] = static_cast<char>(i % 251);
-    const auto blob = std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(packContainer(0, original.size(), original, 1));
+    const auto blob = std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(
+        packContainer(0, original.size(), original, 1));
     std::vector<std::thread> threads;
     std::vector<int> matches(8, 0);
     for (int t = 0; t < 8; ++t) {

@@ -35,9 +35,9 @@ TEST(WorldMapCuboid, MapWindowAroundCentresAboveAndBelowGround)
         int floors;
         TWorldMapCoordinate end;
     } cases[] = {
-        {0, {92, 94, 0}, 8, {110, 108, 8}},     {6, {98, 100, 0}, 8, {116, 114, 8}},
-        {7, {99, 101, 0}, 8, {117, 115, 8}},    {8, {94, 96, 6}, 5, {112, 110, 11}},
-        {13, {94, 96, 11}, 5, {112, 110, 16}},  {14, {94, 96, 12}, 4, {112, 110, 16}},
+        {0, {92, 94, 0}, 8, {110, 108, 8}},    {6, {98, 100, 0}, 8, {116, 114, 8}},
+        {7, {99, 101, 0}, 8, {117, 115, 8}},   {8, {94, 96, 6}, 5, {112, 110, 11}},
+        {13, {94, 96, 11}, 5, {112, 110, 16}}, {14, {94, 96, 12}, 4, {112, 110, 16}},
         {15, {94, 96, 13}, 3, {112, 110, 16}},
     };
     for (const auto& c : cases) {
@@ -148,10 +148,17 @@ TEST(WorldMapCuboid, ContainmentIsProjectedAlongThePerspective)
         TWorldMapCoordinate coordinate;
         bool inside;
     } cases[] = {
-        {{10, 10, 7}, true},  {{12, 12, 7}, true},  {{13, 12, 7}, false}, {{9, 10, 7}, false},
+        {{10, 10, 7}, true},
+        {{12, 12, 7}, true},
+        {{13, 12, 7}, false},
+        {{9, 10, 7}, false},
         // One floor below: one field up and left of a contained field on the first floor.
-        {{9, 9, 8}, true},    {{11, 11, 8}, true},  {{12, 12, 8}, false}, {{8, 9, 8}, false},
-        {{10, 10, 6}, false}, {{10, 10, 9}, false},
+        {{9, 9, 8}, true},
+        {{11, 11, 8}, true},
+        {{12, 12, 8}, false},
+        {{8, 9, 8}, false},
+        {{10, 10, 6}, false},
+        {{10, 10, 9}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(box.contains(c.coordinate), c.inside) << c.coordinate;

@@ -15,10 +15,7 @@ namespace {
 class QmlImages : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES))); }
     static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
 
     void SetUp() override { marok::shared::registerImageProviders(&m_engine); }
@@ -27,8 +24,8 @@ protected:
     std::unique_ptr<QObject> loadImage(const QString& properties)
     {
         QQmlComponent component(&m_engine);
-        component.setData(QStringLiteral("import QtQuick 2.15\nImage { asynchronous: false; %1 }").arg(properties).toUtf8(),
-                          QUrl());
+        component.setData(
+            QStringLiteral("import QtQuick 2.15\nImage { asynchronous: false; %1 }").arg(properties).toUtf8(), QUrl());
         std::unique_ptr<QObject> item(component.create());
         EXPECT_TRUE(item) << component.errorString().toStdString();
         return item;

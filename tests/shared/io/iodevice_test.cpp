@@ -30,8 +30,8 @@ std::unique_ptr<QBuffer> bufferWith(const QByteArray& bytes)
 // struct.pack(fmt, value) for each case, one hex line per case.
 QList<QByteArray> pythonPacked(const QStringList& packExpressions)
 {
-    const QString script = QStringLiteral("import struct\nfor e in [%1]: print(e.hex())")
-                               .arg(packExpressions.join(QLatin1Char(',')));
+    const QString script =
+        QStringLiteral("import struct\nfor e in [%1]: print(e.hex())").arg(packExpressions.join(QLatin1Char(',')));
     const auto result = marok::test::runPython(script);
     EXPECT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     QList<QByteArray> lines;
@@ -60,7 +60,7 @@ struct TIntegerCase
     qint64 value;  // u64 cases use values below 2^63
 };
 
-const TIntegerCase IntegerCases[] = {
+const TIntegerCase INTEGER_CASES[] = {
     {EIntegerKind::U8, "B", 0},
     {EIntegerKind::U8, "B", 255},
     {EIntegerKind::U16, "H", 0x0201},
@@ -76,14 +76,22 @@ const TIntegerCase IntegerCases[] = {
 qint64 readInteger(TIODeviceReader& reader, EIntegerKind kind)
 {
     switch (kind) {
-    case EIntegerKind::U8: return reader.readUInt8();
-    case EIntegerKind::U16: return reader.readUInt16();
-    case EIntegerKind::U32: return reader.readUInt32();
-    case EIntegerKind::U64: return static_cast<qint64>(reader.readUInt64());
-    case EIntegerKind::I8: return reader.readInt8();
-    case EIntegerKind::I16: return reader.readInt16();
-    case EIntegerKind::I32: return reader.readInt32();
-    case EIntegerKind::I64: return reader.readInt64();
+    case EIntegerKind::U8:
+        return reader.readUInt8();
+    case EIntegerKind::U16:
+        return reader.readUInt16();
+    case EIntegerKind::U32:
+        return reader.readUInt32();
+    case EIntegerKind::U64:
+        return static_cast<qint64>(reader.readUInt64());
+    case EIntegerKind::I8:
+        return reader.readInt8();
+    case EIntegerKind::I16:
+        return reader.readInt16();
+    case EIntegerKind::I32:
+        return reader.readInt32();
+    case EIntegerKind::I64:
+        return reader.readInt64();
     }
     return 0;
 }
@@ -92,13 +100,21 @@ void writeInteger(TIODeviceWriter& writer, EIntegerKind kind, qint64 value)
 {
     switch (kind) {
     case EIntegerKind::U8:
-    case EIntegerKind::I8: writer.writeUInt8(static_cast<quint8>(value)); break;
+    case EIntegerKind::I8:
+        writer.writeUInt8(static_cast<quint8>(value));
+        break;
     case EIntegerKind::U16:
-    case EIntegerKind::I16: writer.writeUInt16(static_cast<quint16>(value)); break;
+    case EIntegerKind::I16:
+        writer.writeUInt16(static_cast<quint16>(value));
+        break;
     case EIntegerKind::U32:
-    case EIntegerKind::I32: writer.writeUInt32(static_cast<quint32>(value)); break;
+    case EIntegerKind::I32:
+        writer.writeUInt32(static_cast<quint32>(value));
+        break;
     case EIntegerKind::U64:
-    case EIntegerKind::I64: writer.writeUInt64(static_cast<quint64>(value)); break;
+    case EIntegerKind::I64:
+        writer.writeUInt64(static_cast<quint64>(value));
+        break;
     }
 }
 
@@ -106,16 +122,16 @@ void writeInteger(TIODeviceWriter& writer, EIntegerKind kind, qint64 value)
 
 TEST(IODeviceReaderWriter, IntegersMatchPythonStructInBothByteOrders)
 {
-    for (const auto& [byteOrder, prefix] : {std::pair{QDataStream::LittleEndian, "<"},
-                                            std::pair{QDataStream::BigEndian, ">"}}) {
+    for (const auto& [byteOrder, prefix] :
+         {std::pair{QDataStream::LittleEndian, "<"}, std::pair{QDataStream::BigEndian, ">"}}) {
         QStringList expressions;
-        for (const auto& c : IntegerCases)
+        for (const auto& c : INTEGER_CASES)
             expressions << QStringLiteral("struct.pack('%1%2', %3)").arg(prefix, c.structFormat).arg(c.value);
         const auto expected = pythonPacked(expressions);
-        ASSERT_EQ(expected.size(), int(std::size(IntegerCases)));
+        ASSERT_EQ(expected.size(), int(std::size(INTEGER_CASES)));
 
         for (int i = 0; i < expected.size(); ++i) {
-            const auto& c = IntegerCases[i];
+            const auto& c = INTEGER_CASES[i];
             SCOPED_TRACE(std::string(prefix) + c.structFormat + " " + std::to_string(c.value));
             const auto input = bufferWith(expected[i]);
             TIODeviceReader reader(byteOrder, *input);
@@ -161,7 +177,7 @@ TEST(IODeviceReaderWriter, StringsAreLatin1BehindTheirCount)
     const TWriteCase writeCases[] = {
         {QStringLiteral("abc"), false, expected[0]},
         {QString::fromUtf8("Grüß"), true, expected[1]},
-        {QString::fromUtf8("a\u20acb"), true, expected[3]},      // outside Latin-1
+        {QString::fromUtf8("a\u20acb"), true, expected[3]},    // outside Latin-1
         {QString(300, QLatin1Char('x')), false, expected[4]},  // cut to what the count can say
     };
     for (const auto& c : writeCases) {
@@ -189,13 +205,20 @@ TEST(IODeviceReaderWriter, ShortReadsThrowAndConsumeNothing)
          "not enough bytes (2) available at position 0", 0},
         {"u64 of seven bytes", QByteArray(7, '\0'), [](auto& r) { r.readUInt64(); },
          "not enough bytes (8) available at position 0", 0},
-        {"string body after its length", QByteArray("\x05" "ab", 3), [](auto& r) { r.readString8(); },
-         "not enough bytes (5) available at position 1", 1},
+        {"string body after its length",
+         QByteArray("\x05"
+                    "ab",
+                    3),
+         [](auto& r) { r.readString8(); }, "not enough bytes (5) available at position 1", 1},
         {"double without raw value", QByteArray("\x02\x00", 2), [](auto& r) { r.readDouble(); },
          "not enough bytes (4) available at position 1", 1},
-        {"peek on empty", QByteArray(), [](auto& r) { r.peekUInt8(); },
-         "not enough bytes (1) available at position 0", 0},
-        {"skip behind position", QByteArray("\x01\x02", 2), [](auto& r) { r.readUInt8(); r.skipTo(0); },
+        {"peek on empty", QByteArray(), [](auto& r) { r.peekUInt8(); }, "not enough bytes (1) available at position 0",
+         0},
+        {"skip behind position", QByteArray("\x01\x02", 2),
+         [](auto& r) {
+             r.readUInt8();
+             r.skipTo(0);
+         },
          "can't skip. pos is already bigger than skip position.", 1},
         {"skip past the end", QByteArray("\x01\x02", 2), [](auto& r) { r.skipTo(3); },
          "not enough bytes (3) available at position 0", 0},
@@ -251,12 +274,9 @@ TEST(IODeviceReaderWriter, FixedPointDecodersDifferOnlyAtTheTopRawValue)
         double protocolValue;
     };
     const TCase cases[] = {
-        {2, 2147483647u + 12345u, 123.45, 123.45},
-        {0, 0, -2147483647.0, -2147483647.0},
-        {3, 2147483647u - 1500u, -1.5, -1.5},
-        {0, 2147483647u, 0.0, 0.0},
-        {0, 4294967295u, 2147483648.0, -2147483648.0},
-        {1, 4294967295u, 214748364.8, -214748364.8},
+        {2, 2147483647u + 12345u, 123.45, 123.45},     {0, 0, -2147483647.0, -2147483647.0},
+        {3, 2147483647u - 1500u, -1.5, -1.5},          {0, 2147483647u, 0.0, 0.0},
+        {0, 4294967295u, 2147483648.0, -2147483648.0}, {1, 4294967295u, 214748364.8, -214748364.8},
     };
     QStringList expressions;
     for (const auto& c : cases)

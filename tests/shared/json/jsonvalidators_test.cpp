@@ -36,11 +36,8 @@ TEST(JsonObjectValidatorTest, ArrayNarrowsTheObject)
         int size;
     };
     const Case cases[] = {
-        {R"({"list": [1, 2, 3]})", true, 3},
-        {R"({"list": []})", true, 0},
-        {R"({"list": {"a": 1}})", false, 0},
-        {R"({"list": "1,2"})", false, 0},
-        {R"({"other": [1]})", false, 0},
+        {R"({"list": [1, 2, 3]})", true, 3}, {R"({"list": []})", true, 0},    {R"({"list": {"a": 1}})", false, 0},
+        {R"({"list": "1,2"})", false, 0},    {R"({"other": [1]})", false, 0},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.json);
@@ -148,16 +145,16 @@ TEST(JsonReadersTest, ReadJsonIntFallsBackAndClamps)
         {R"({"n": true})", 1, 10, 5, 5, true},
         {R"({"n": "7"})", 1, 10, 5, 5, true},
         {R"({"n": null})", 1, 10, 5, 5, true},
-        {R"({"n": 2.5})", 1, 10, 5, 1, false},        // a fraction reads as 0, then clamped
-        {R"({"n": 1e12})", -100, 100, 5, 0, false},   // beyond int reads as 0
-        {R"({})", 1, 10, 50, 10, false},              // the default is clamped too
-        {R"({"n": 5})", 10, 1, 5, 1, false},          // minimum above maximum: maximum wins
+        {R"({"n": 2.5})", 1, 10, 5, 1, false},       // a fraction reads as 0, then clamped
+        {R"({"n": 1e12})", -100, 100, 5, 0, false},  // beyond int reads as 0
+        {R"({})", 1, 10, 50, 10, false},             // the default is clamped too
+        {R"({"n": 5})", 10, 1, 5, 1, false},         // minimum above maximum: maximum wins
     };
     marok::test::TMessageCapture log;
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.json);
-        EXPECT_EQ(shared::readJsonInt(parseObject(testCase.json), QStringLiteral("n"), testCase.minimum, testCase.maximum,
-                                      testCase.defaultValue),
+        EXPECT_EQ(shared::readJsonInt(parseObject(testCase.json), QStringLiteral("n"), testCase.minimum,
+                                      testCase.maximum, testCase.defaultValue),
                   testCase.expected);
         EXPECT_EQ(takeJsonReaderWarnings(log).size(), testCase.logged ? 1 : 0);
     }
@@ -171,11 +168,8 @@ TEST(JsonReadersTest, ReadJsonDoubleFallsBackAndClamps)
         double expected;
     };
     const Case cases[] = {
-        {R"({"d": 0.1})", 0.5},
-        {R"({"d": 1.25})", 1.25},
-        {R"({"d": 7})", 2.0},
-        {R"({"d": "1.5"})", 1.0},
-        {R"({})", 1.0},
+        {R"({"d": 0.1})", 0.5},   {R"({"d": 1.25})", 1.25}, {R"({"d": 7})", 2.0},
+        {R"({"d": "1.5"})", 1.0}, {R"({})", 1.0},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.json);

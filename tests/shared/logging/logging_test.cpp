@@ -1,6 +1,6 @@
+#include "main/casenames.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/logging/logging.h"
-#include "main/casenames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,8 +62,7 @@ QByteArray captureStandardOutput(const std::function<void()>& emitMessages)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QRegularExpression LOG_LINE(QStringLiteral(
-    R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) \] (.*)$)"));
+const QRegularExpression LOG_LINE(QStringLiteral(R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) \] (.*)$)"));
 
 struct TMessageCase
 {
@@ -100,13 +99,12 @@ TEST_P(LoggingMessageTypes, EveryTypeGivesTheSameLineInTheFileAndOnStandardOutpu
     EXPECT_LE(written, after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, LoggingMessageTypes,
-    ::testing::Values(TMessageCase{"debug", [](const char* text) { qDebug("%s", text); }},
-                      TMessageCase{"info", [](const char* text) { qInfo("%s", text); }},
-                      TMessageCase{"warning", [](const char* text) { qWarning("%s", text); }},
-                      TMessageCase{"critical", [](const char* text) { qCritical("%s", text); }}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Types, LoggingMessageTypes,
+                         ::testing::Values(TMessageCase{"debug", [](const char* text) { qDebug("%s", text); }},
+                                           TMessageCase{"info", [](const char* text) { qInfo("%s", text); }},
+                                           TMessageCase{"warning", [](const char* text) { qWarning("%s", text); }},
+                                           TMessageCase{"critical", [](const char* text) { qCritical("%s", text); }}),
+                         marok::test::TCaseNameMember());
 
 TEST(Logging, EveryMessageIsKeptUnconvertedForCrashReports)
 {
@@ -116,7 +114,8 @@ TEST(Logging, EveryMessageIsKeptUnconvertedForCrashReports)
     captureStandardOutput([&] { qWarning().noquote() << text; });
 
     EXPECT_TRUE(readLogFile().mid(int(fileSizeBefore)).contains(text.toLocal8Bit()));
-    const QString logMessages = shared::TCrashHandler::instance().crashReportData().value(QStringLiteral("LogMessages"));
+    const QString logMessages = shared::TCrashHandler::instance().crashReportData().value(
+        QStringLiteral("LogMessages"));
     const QJsonArray messages = QJsonDocument::fromJson(logMessages.toUtf8()).array();
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last().toObject().value(QStringLiteral("Message")).toString(), text);

@@ -22,105 +22,105 @@ class DownloadPoolTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Server.listen());
+        ASSERT_TRUE(m_server.listen());
         TFakeHttpResponse heldResponse;
         heldResponse.hold = true;
-        m_Server.setDefaultResponse(heldResponse);
-        QObject::connect(&m_Pool, &shared::TDownloadPool::success, [this](const QUrl& url, const QByteArray& data) {
-            m_Outcomes.append(path(url) + " ok " + data);
+        m_server.setDefaultResponse(heldResponse);
+        QObject::connect(&m_pool, &shared::TDownloadPool::success, [this](const QUrl& url, const QByteArray& data) {
+            m_outcomes.append(path(url) + " ok " + data);
         });
-        QObject::connect(&m_Pool, &shared::TDownloadPool::failed,
+        QObject::connect(&m_pool, &shared::TDownloadPool::failed,
                          [this](const QUrl& url, QNetworkReply::NetworkError code, const QString&) {
-                             m_Outcomes.append(path(url) + " failed " + QByteArray::number(code));
+                             m_outcomes.append(path(url) + " failed " + QByteArray::number(code));
                          });
     }
 
-    QUrl url(const char* path) const { return m_Server.url(QString::fromLatin1(path)); }
+    QUrl url(const char* path) const { return m_server.url(QString::fromLatin1(path)); }
     static QByteArray path(const QUrl& url) { return url.path().toLatin1(); }
 
     bool waitForRequests(int count)
     {
-        return QTest::qWaitFor([&] { return m_Server.requests().size() >= count; }, waitLimitMilliseconds());
+        return QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, waitLimitMilliseconds());
     }
     bool waitForOutcomes(int count)
     {
-        return QTest::qWaitFor([&] { return m_Outcomes.size() >= count; }, waitLimitMilliseconds());
+        return QTest::qWaitFor([&] { return m_outcomes.size() >= count; }, waitLimitMilliseconds());
     }
     // Answers the held request of `path` with its path as body.
     void release(const char* path)
     {
         TFakeHttpResponse response;
         response.body = path;
-        m_Server.setResponse(path, response);
-        m_Server.releaseHeldRequests(path);
+        m_server.setResponse(path, response);
+        m_server.releaseHeldRequests(path);
     }
 
-    TFakeHttpServer m_Server;
-    shared::TDownloadPool m_Pool{2, std::make_unique<shared::QNetworkAccessManagerWrapper>()};
-    QList<QByteArray> m_Outcomes;
+    TFakeHttpServer m_server;
+    shared::TDownloadPool m_pool{2, std::make_unique<shared::QNetworkAccessManagerWrapper>()};
+    QList<QByteArray> m_outcomes;
 };
 
 TEST_F(DownloadPoolTest, RunsAtMostTheLimitAndStartsWaitingUrlsInOrder)
 {
     for (const char* path : {"/1", "/2", "/3", "/4", "/5"})
-        m_Pool.download(url(path));
-    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 2);
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 5);
+        m_pool.download(url(path));
+    EXPECT_EQ(m_pool.numberOfRunningDownloads(), 2);
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 5);
     ASSERT_TRUE(waitForRequests(2));
     QTest::qWait(50);
-    ASSERT_EQ(m_Server.requests().size(), 2) << "a third request went out while two were running";
-    const QList<QByteArray> firstTwo = m_Server.requestedPaths();
+    ASSERT_EQ(m_server.requests().size(), 2) << "a third request went out while two were running";
+    const QList<QByteArray> firstTwo = m_server.requestedPaths();
     EXPECT_EQ(QSet<QByteArray>({"/1", "/2"}), QSet<QByteArray>(firstTwo.begin(), firstTwo.end()));
 
     release("/2");
     ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(m_Server.requestedPaths().at(2), "/3");
-    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 2);
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+    EXPECT_EQ(m_server.requestedPaths().at(2), "/3");
+    EXPECT_EQ(m_pool.numberOfRunningDownloads(), 2);
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 4);
 
     for (const char* path : {"/1", "/3", "/4"}) {
         release(path);
-        ASSERT_TRUE(waitForOutcomes(m_Outcomes.size() + 1));
+        ASSERT_TRUE(waitForOutcomes(m_outcomes.size() + 1));
     }
     release("/5");
     ASSERT_TRUE(waitForOutcomes(5));
-    EXPECT_EQ(m_Server.requestedPaths().mid(2), (QList<QByteArray>{"/3", "/4", "/5"}));
-    EXPECT_EQ(m_Outcomes, (QList<QByteArray>{"/2 ok /2", "/1 ok /1", "/3 ok /3", "/4 ok /4", "/5 ok /5"}));
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 0);
+    EXPECT_EQ(m_server.requestedPaths().mid(2), (QList<QByteArray>{"/3", "/4", "/5"}));
+    EXPECT_EQ(m_outcomes, (QList<QByteArray>{"/2 ok /2", "/1 ok /1", "/3 ok /3", "/4 ok /4", "/5 ok /5"}));
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 0);
 }
 
 TEST_F(DownloadPoolTest, PriorityMovesAWaitingUrlToTheFront)
 {
-    m_Pool.setMaximumParallelDownloads(1);
+    m_pool.setMaximumParallelDownloads(1);
     for (const char* path : {"/a", "/b", "/c"})
-        m_Pool.download(url(path));
-    m_Pool.downloadWithPriority(url("/c"));
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 3);  // moved, not added twice
+        m_pool.download(url(path));
+    m_pool.downloadWithPriority(url("/c"));
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 3);  // moved, not added twice
     ASSERT_TRUE(waitForRequests(1));
     release("/a");
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(m_Server.requestedPaths().at(1), "/c");
+    EXPECT_EQ(m_server.requestedPaths().at(1), "/c");
 
     // `download` of a waiting URL sends it to the back again.
-    m_Pool.download(url("/d"));
-    m_Pool.download(url("/b"));
+    m_pool.download(url("/d"));
+    m_pool.download(url("/b"));
     release("/c");
     ASSERT_TRUE(waitForRequests(3));
-    EXPECT_EQ(m_Server.requestedPaths().at(2), "/d");
+    EXPECT_EQ(m_server.requestedPaths().at(2), "/d");
 }
 
 TEST_F(DownloadPoolTest, RunningUrlIsNeitherQueuedNorRestarted)
 {
-    m_Pool.download(url("/same"));
-    m_Pool.download(url("/same"));
-    m_Pool.downloadWithPriority(url("/same"));
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 1);
+    m_pool.download(url("/same"));
+    m_pool.download(url("/same"));
+    m_pool.downloadWithPriority(url("/same"));
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 1);
     ASSERT_TRUE(waitForRequests(1));
     release("/same");
     ASSERT_TRUE(waitForOutcomes(1));
     QTest::qWait(50);  // room for a second request or outcome that must not come
-    EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/same ok /same"});
-    EXPECT_EQ(m_Server.requests().size(), 1);
+    EXPECT_EQ(m_outcomes, QList<QByteArray>{"/same ok /same"});
+    EXPECT_EQ(m_server.requests().size(), 1);
 }
 
 TEST_F(DownloadPoolTest, UnusableUrlsFailAtOnceWithoutTouchingTheQueue)
@@ -138,75 +138,75 @@ TEST_F(DownloadPoolTest, UnusableUrlsFailAtOnceWithoutTouchingTheQueue)
         {"file:///etc/hostname", QNetworkReply::ProtocolUnknownError},
         {"ftp://127.0.0.1/a.png", QNetworkReply::ProtocolUnknownError},
     };
-    m_Pool.setMaximumParallelDownloads(0);
-    m_Pool.download(url("/waiting"));
+    m_pool.setMaximumParallelDownloads(0);
+    m_pool.download(url("/waiting"));
     for (const Case& testCase : cases) {
         for (bool withPriority : {false, true}) {
             SCOPED_TRACE(std::string(testCase.url) + (withPriority ? " with priority" : ""));
-            QSignalSpy failedSpy(&m_Pool, &shared::TDownloadPool::failed);
+            QSignalSpy failedSpy(&m_pool, &shared::TDownloadPool::failed);
             const QUrl badUrl(QString::fromLatin1(testCase.url));
-            withPriority ? m_Pool.downloadWithPriority(badUrl) : m_Pool.download(badUrl);
+            withPriority ? m_pool.downloadWithPriority(badUrl) : m_pool.download(badUrl);
             ASSERT_EQ(failedSpy.size(), 1);
             EXPECT_EQ(failedSpy.first().at(1).value<QNetworkReply::NetworkError>(), testCase.code);
             if (testCase.code == QNetworkReply::ProtocolInvalidOperationError) {
                 EXPECT_EQ(failedSpy.first().at(2).toString(), QStringLiteral("Invalid URL"));
             }
-            EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 1);
+            EXPECT_EQ(m_pool.numberOfPendingDownloads(), 1);
         }
     }
-    EXPECT_TRUE(m_Server.requests().isEmpty());
+    EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
 TEST_F(DownloadPoolTest, LimitZeroKeepsUrlsWaitingUntilRaised)
 {
-    m_Pool.setMaximumParallelDownloads(0);
+    m_pool.setMaximumParallelDownloads(0);
     for (const char* path : {"/1", "/2", "/3", "/4"})
-        m_Pool.download(url(path));
-    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 0);
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+        m_pool.download(url(path));
+    EXPECT_EQ(m_pool.numberOfRunningDownloads(), 0);
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 4);
 
-    m_Pool.setMaximumParallelDownloads(3);
-    EXPECT_EQ(m_Pool.getMaximumParallelDownloads(), 3);
-    EXPECT_EQ(m_Pool.numberOfRunningDownloads(), 3);
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 4);
+    m_pool.setMaximumParallelDownloads(3);
+    EXPECT_EQ(m_pool.getMaximumParallelDownloads(), 3);
+    EXPECT_EQ(m_pool.numberOfRunningDownloads(), 3);
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 4);
     ASSERT_TRUE(waitForRequests(3));
 }
 
 TEST_F(DownloadPoolTest, CancelReportsOnceAndFreesTheSlot)
 {
-    m_Pool.setMaximumParallelDownloads(1);
-    m_Pool.download(url("/running"));
-    m_Pool.download(url("/waiting"));
-    m_Pool.download(url("/next"));
+    m_pool.setMaximumParallelDownloads(1);
+    m_pool.download(url("/running"));
+    m_pool.download(url("/waiting"));
+    m_pool.download(url("/next"));
     ASSERT_TRUE(waitForRequests(1));
 
-    m_Pool.cancel(url("/waiting"));
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 2);
-    m_Pool.cancel(url("/running"));
-    m_Pool.cancel(url("/never-requested"));
+    m_pool.cancel(url("/waiting"));
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 2);
+    m_pool.cancel(url("/running"));
+    m_pool.cancel(url("/never-requested"));
     const QByteArray cancelled = QByteArray::number(QNetworkReply::OperationCanceledError);
-    EXPECT_EQ(m_Outcomes, (QList<QByteArray>{"/waiting failed " + cancelled, "/running failed " + cancelled}));
+    EXPECT_EQ(m_outcomes, (QList<QByteArray>{"/waiting failed " + cancelled, "/running failed " + cancelled}));
 
     ASSERT_TRUE(waitForRequests(2));
-    EXPECT_EQ(m_Server.requestedPaths().at(1), "/next");
+    EXPECT_EQ(m_server.requestedPaths().at(1), "/next");
     release("/next");
     ASSERT_TRUE(waitForOutcomes(3));
-    EXPECT_EQ(m_Outcomes.last(), "/next ok /next");
-    EXPECT_EQ(m_Outcomes.size(), 3) << "the aborted reply must not report a second outcome";
+    EXPECT_EQ(m_outcomes.last(), "/next ok /next");
+    EXPECT_EQ(m_outcomes.size(), 3) << "the aborted reply must not report a second outcome";
 }
 
 TEST_F(DownloadPoolTest, SilentServerTimesOutAndThePoolGoesOn)
 {
-    m_Pool.setMaximumParallelDownloads(1);
-    m_Pool.setTransferTimeout(300);
+    m_pool.setMaximumParallelDownloads(1);
+    m_pool.setTransferTimeout(300);
     TFakeHttpResponse answered;
     answered.body = "data";
-    m_Server.setResponse("/answered", answered);
-    m_Pool.download(url("/silent"));
-    m_Pool.download(url("/answered"));
+    m_server.setResponse("/answered", answered);
+    m_pool.download(url("/silent"));
+    m_pool.download(url("/answered"));
 
     ASSERT_TRUE(waitForOutcomes(2));
-    EXPECT_EQ(m_Outcomes,
+    EXPECT_EQ(m_outcomes,
               (QList<QByteArray>{"/silent failed " + QByteArray::number(QNetworkReply::OperationCanceledError),
                                  "/answered ok data"}));
 }
@@ -216,22 +216,23 @@ TEST_F(DownloadPoolTest, HttpErrorIsReportedOnceWithItsCode)
     TFakeHttpResponse notFound;
     notFound.status = 404;
     notFound.body = "missing";
-    m_Server.setDefaultResponse(notFound);
-    m_Pool.download(url("/gone.png"));
+    m_server.setDefaultResponse(notFound);
+    m_pool.download(url("/gone.png"));
     ASSERT_TRUE(waitForOutcomes(1));
     QTest::qWait(50);  // room for a second outcome that must not come
-    EXPECT_EQ(m_Outcomes, QList<QByteArray>{"/gone.png failed " + QByteArray::number(QNetworkReply::ContentNotFoundError)});
-    EXPECT_EQ(m_Pool.numberOfPendingDownloads(), 0);
+    EXPECT_EQ(m_outcomes,
+              QList<QByteArray>{"/gone.png failed " + QByteArray::number(QNetworkReply::ContentNotFoundError)});
+    EXPECT_EQ(m_pool.numberOfPendingDownloads(), 0);
 }
 
 TEST_F(DownloadPoolTest, SuccessCarriesTheBodyAndProgress)
 {
     TFakeHttpResponse image;
     image.body = QByteArray(64 * 1024, 'x');
-    m_Server.setDefaultResponse(image);
-    QSignalSpy progressSpy(&m_Pool, &shared::TDownloadPool::progress);
-    QSignalSpy successSpy(&m_Pool, &shared::TDownloadPool::success);
-    m_Pool.download(url("/image.png"));
+    m_server.setDefaultResponse(image);
+    QSignalSpy progressSpy(&m_pool, &shared::TDownloadPool::progress);
+    QSignalSpy successSpy(&m_pool, &shared::TDownloadPool::success);
+    m_pool.download(url("/image.png"));
     ASSERT_TRUE(successSpy.wait(waitLimitMilliseconds()));
     EXPECT_EQ(successSpy.first().at(0).toUrl(), url("/image.png"));
     EXPECT_EQ(successSpy.first().at(1).toByteArray(), image.body);

@@ -20,21 +20,21 @@ using marok::test::waitLimitMilliseconds;
 class JsonDocumentUploaderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_Server.listen()); }
+    void SetUp() override { ASSERT_TRUE(m_server.listen()); }
 
     // Uploads `document` and returns the arguments of the one `finished` signal.
     QList<QVariant> uploadAndWait(const QUrl& url, const QJsonDocument& document = QJsonDocument(QJsonObject{{"a", 1}}))
     {
-        QSignalSpy finishedSpy(&m_Uploader, &shared::TJsonDocumentUploaderBase::finished);
-        m_Uploader.upload(url, document);
+        QSignalSpy finishedSpy(&m_uploader, &shared::TJsonDocumentUploaderBase::finished);
+        m_uploader.upload(url, document);
         if (!finishedSpy.wait(waitLimitMilliseconds()) || finishedSpy.size() != 1)
             return {};
         return finishedSpy.takeFirst();
     }
 
-    TFakeHttpServer m_Server;
-    shared::TJsonDocumentUploaderBase m_Uploader{nullptr, std::make_unique<shared::TJsonDocumentHttpPostSender>()};
-    shared::TJsonDocumentHttpPostSender* m_pSender = m_Uploader.getSender();
+    TFakeHttpServer m_server;
+    shared::TJsonDocumentUploaderBase m_uploader{nullptr, std::make_unique<shared::TJsonDocumentHttpPostSender>()};
+    shared::TJsonDocumentHttpPostSender* m_pSender = m_uploader.getSender();
 };
 
 TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
@@ -50,12 +50,14 @@ TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
         bool hasDocument;
     };
     const Case cases[] = {
-        {"error code with message", 200, R"({"errorCode": 3, "errorMessage": "Account locked"})", false, 3, "Account locked", true},
+        {"error code with message", 200, R"({"errorCode": 3, "errorMessage": "Account locked"})", false, 3,
+         "Account locked", true},
         {"no error code", 200, R"({"session": {"key": "x"}})", true, 0, "", true},
         {"error code 0", 200, R"({"errorCode": 0, "errorMessage": "ignored"})", true, 0, "", true},
         {"array root", 200, R"([1, 2])", true, 0, "", true},
         {"empty body", 200, "", false, shared::TJsonDocumentUploaderBase::JSON_PARSE_ERROR_CODE, "", false},
-        {"broken JSON", 200, R"({"errorCode": )", false, shared::TJsonDocumentUploaderBase::JSON_PARSE_ERROR_CODE, "", false},
+        {"broken JSON", 200, R"({"errorCode": )", false, shared::TJsonDocumentUploaderBase::JSON_PARSE_ERROR_CODE, "",
+         false},
         {"error code as digit string", 200, R"({"errorCode": "12", "errorMessage": "m"})", false,
          shared::TJsonDocumentUploaderBase::MALFORMED_ERROR_CODE, "m", true},
         {"error code as zero string", 200, R"({"errorCode": "0"})", false,
@@ -69,9 +71,9 @@ TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
         TFakeHttpResponse response;
         response.status = testCase.status;
         response.body = testCase.body;
-        m_Server.setDefaultResponse(response);
+        m_server.setDefaultResponse(response);
 
-        const QList<QVariant> arguments = uploadAndWait(m_Server.url(QStringLiteral("/service")));
+        const QList<QVariant> arguments = uploadAndWait(m_server.url(QStringLiteral("/service")));
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_EQ(arguments[0].toBool(), testCase.success);
         const QJsonDocument reply = arguments[1].value<QJsonDocument>();
@@ -79,24 +81,24 @@ TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
         if (testCase.hasDocument) {
             EXPECT_EQ(reply, QJsonDocument::fromJson(testCase.body));
         }
-        EXPECT_EQ(m_Uploader.getLastErrorCode(), testCase.errorCode);
-        EXPECT_EQ(m_Uploader.getLastErrorText().isEmpty(), testCase.success);
+        EXPECT_EQ(m_uploader.getLastErrorCode(), testCase.errorCode);
+        EXPECT_EQ(m_uploader.getLastErrorText().isEmpty(), testCase.success);
         if (!testCase.errorText.isEmpty()) {
-            EXPECT_EQ(m_Uploader.getLastErrorText(), testCase.errorText);
+            EXPECT_EQ(m_uploader.getLastErrorText(), testCase.errorText);
         }
     }
 }
 
 TEST_F(JsonDocumentUploaderTest, PostsCompactJsonWithBothHeaders)
 {
-    m_Server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, false});
+    m_server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, false});
     QJsonObject root{{"dataType", 4}, {"clientID", "abc"}};
     root.insert(QStringLiteral("list"), QJsonArray{1, 2});
     const QJsonDocument document(root);
-    ASSERT_EQ(uploadAndWait(m_Server.url(QStringLiteral("/upload?x=1")), document).value(0).toBool(), true);
+    ASSERT_EQ(uploadAndWait(m_server.url(QStringLiteral("/upload?x=1")), document).value(0).toBool(), true);
 
-    ASSERT_EQ(m_Server.requests().size(), 1);
-    const marok::test::TFakeHttpRequest& request = m_Server.requests().first();
+    ASSERT_EQ(m_server.requests().size(), 1);
+    const marok::test::TFakeHttpRequest& request = m_server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, "/upload?x=1");
     EXPECT_EQ(request.headers.value("content-type"), "application/json");
@@ -116,20 +118,20 @@ TEST_F(JsonDocumentUploaderTest, UnreachableServerFailsWithTheNetworkError)
     ASSERT_EQ(arguments.size(), 2);
     EXPECT_FALSE(arguments[0].toBool());
     EXPECT_TRUE(arguments[1].value<QJsonDocument>().isNull());
-    EXPECT_EQ(m_Uploader.getLastErrorCode(), 0);
-    EXPECT_FALSE(m_Uploader.getLastErrorText().isEmpty());
+    EXPECT_EQ(m_uploader.getLastErrorCode(), 0);
+    EXPECT_FALSE(m_uploader.getLastErrorText().isEmpty());
 }
 
 TEST_F(JsonDocumentUploaderTest, SilentServerEndsInAnErrorAfterTheTimeout)
 {
-    m_Server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, true});
+    m_server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, true});
     m_pSender->setTransferTimeout(300);
-    const QList<QVariant> arguments = uploadAndWait(m_Server.url(QStringLiteral("/silent")));
+    const QList<QVariant> arguments = uploadAndWait(m_server.url(QStringLiteral("/silent")));
     ASSERT_EQ(arguments.size(), 2);
     EXPECT_FALSE(arguments[0].toBool());
-    EXPECT_EQ(m_Uploader.getLastErrorCode(), 0);
-    EXPECT_FALSE(m_Uploader.getLastErrorText().isEmpty());
-    EXPECT_EQ(m_Server.heldRequestCount(), 1);
+    EXPECT_EQ(m_uploader.getLastErrorCode(), 0);
+    EXPECT_FALSE(m_uploader.getLastErrorText().isEmpty());
+    EXPECT_EQ(m_server.heldRequestCount(), 1);
 }
 
 TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
@@ -142,11 +144,11 @@ TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
         const QList<QVariant> arguments = uploadAndWait(QUrl(QString::fromLatin1(address)));
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_FALSE(arguments[0].toBool());
-        EXPECT_TRUE(m_Uploader.getLastErrorText().contains(QStringLiteral("https")));
+        EXPECT_TRUE(m_uploader.getLastErrorText().contains(QStringLiteral("https")));
         ASSERT_EQ(senderSpy.size(), 1);
         EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
     }
-    EXPECT_TRUE(m_Server.requests().isEmpty());
+    EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
 TEST(JsonDocumentUploaderWithoutSenderTest, UploadDoesNothing)

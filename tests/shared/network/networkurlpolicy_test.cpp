@@ -56,23 +56,23 @@ class SelfSignedTlsServer : public QTcpServer
 public:
     bool start()
     {
-        if (!m_Directory.isValid())
+        if (!m_directory.isValid())
             return false;
-        const QString keyPath = m_Directory.filePath(QStringLiteral("key.pem"));
-        const QString certificatePath = m_Directory.filePath(QStringLiteral("certificate.pem"));
-        const auto openssl = marok::test::runProcess(
-            QStringLiteral("openssl"),
-            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout",
-             keyPath, "-out", certificatePath});
+        const QString keyPath = m_directory.filePath(QStringLiteral("key.pem"));
+        const QString certificatePath = m_directory.filePath(QStringLiteral("certificate.pem"));
+        const auto openssl = marok::test::runProcess(QStringLiteral("openssl"),
+                                                     {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                                      "-subj", "/CN=127.0.0.1", "-keyout", keyPath, "-out",
+                                                      certificatePath});
         if (openssl.exitCode != 0)
             return false;
         QFile keyFile(keyPath);
         QFile certificateFile(certificatePath);
         if (!keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
             return false;
-        m_Key = QSslKey(keyFile.readAll(), QSsl::Rsa);
-        m_Certificate = QSslCertificate(certificateFile.readAll());
-        return !m_Key.isNull() && !m_Certificate.isNull() && listen(QHostAddress::LocalHost, 0);
+        m_key = QSslKey(keyFile.readAll(), QSsl::Rsa);
+        m_certificate = QSslCertificate(certificateFile.readAll());
+        return !m_key.isNull() && !m_certificate.isNull() && listen(QHostAddress::LocalHost, 0);
     }
 
     QUrl url() const { return QUrl(QStringLiteral("https://127.0.0.1:%1/service").arg(serverPort())); }
@@ -85,8 +85,8 @@ protected:
             delete pSocket;
             return;
         }
-        pSocket->setPrivateKey(m_Key);
-        pSocket->setLocalCertificate(m_Certificate);
+        pSocket->setPrivateKey(m_key);
+        pSocket->setLocalCertificate(m_certificate);
         connect(pSocket, &QSslSocket::encrypted, pSocket, [pSocket] {
             pSocket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
             pSocket->disconnectFromHost();
@@ -95,9 +95,9 @@ protected:
     }
 
 private:
-    QTemporaryDir m_Directory;
-    QSslKey m_Key;
-    QSslCertificate m_Certificate;
+    QTemporaryDir m_directory;
+    QSslKey m_key;
+    QSslCertificate m_certificate;
 };
 
 class UntrustedCertificateTest : public ::testing::Test
@@ -107,10 +107,10 @@ protected:
     {
         if (!QSslSocket::supportsSsl())
             GTEST_SKIP() << "Qt has no TLS backend here";
-        ASSERT_TRUE(m_Server.start());
+        ASSERT_TRUE(m_server.start());
     }
 
-    SelfSignedTlsServer m_Server;
+    SelfSignedTlsServer m_server;
 };
 
 TEST_F(UntrustedCertificateTest, UploadFails)
@@ -118,7 +118,7 @@ TEST_F(UntrustedCertificateTest, UploadFails)
     shared::TJsonDocumentUploaderBase uploader(nullptr, std::make_unique<shared::TJsonDocumentHttpPostSender>());
     QSignalSpy senderSpy(uploader.getSender(), &shared::TJsonDocumentHttpPostSender::finished);
     QSignalSpy uploaderSpy(&uploader, &shared::TJsonDocumentUploaderBase::finished);
-    uploader.upload(m_Server.url(), QJsonDocument(QJsonObject{{"a", 1}}));
+    uploader.upload(m_server.url(), QJsonDocument(QJsonObject{{"a", 1}}));
     ASSERT_TRUE(uploaderSpy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(uploaderSpy.first().at(0).toBool());
     EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
@@ -129,7 +129,7 @@ TEST_F(UntrustedCertificateTest, DownloadFails)
     shared::TDownloadPool pool(1, std::make_unique<shared::QNetworkAccessManagerWrapper>());
     QSignalSpy failedSpy(&pool, &shared::TDownloadPool::failed);
     QSignalSpy successSpy(&pool, &shared::TDownloadPool::success);
-    pool.download(m_Server.url());
+    pool.download(m_server.url());
     ASSERT_TRUE(failedSpy.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(failedSpy.first().at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(successSpy.isEmpty());

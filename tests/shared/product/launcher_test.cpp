@@ -72,7 +72,8 @@ class LauncherArgumentsTable : public ::testing::TestWithParam<ArgumentsCase>
 
 TEST_P(LauncherArgumentsTable, ModeChoosesTheArguments)
 {
-    EXPECT_EQ(launcherArguments(static_cast<ELauncherMode>(GetParam().mode), QStringLiteral("C:\\x")), GetParam().expected);
+    EXPECT_EQ(launcherArguments(static_cast<ELauncherMode>(GetParam().mode), QStringLiteral("C:\\x")),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LauncherArgumentsTable,

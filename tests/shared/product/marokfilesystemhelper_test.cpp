@@ -64,7 +64,9 @@ void PrintTo(const DirectoryCase& c, std::ostream* out)
     *out << c.type;
 }
 
-class DirectoryTypeTable : public ProductPathsTest, public ::testing::WithParamInterface<DirectoryCase>
+class DirectoryTypeTable
+    : public ProductPathsTest
+    , public ::testing::WithParamInterface<DirectoryCase>
 {
 };
 
@@ -103,19 +105,18 @@ TEST_P(DirectoryTypeTable, NameRootAndPath)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, DirectoryTypeTable,
-    ::testing::Values(DirectoryCase{0, "assets", DirectoryCase::BASE}, DirectoryCase{1, "minimap", DirectoryCase::BASE},
-                      DirectoryCase{2, "tempminimap", DirectoryCase::BASE}, DirectoryCase{3, "cache", DirectoryCase::BASE},
-                      DirectoryCase{4, "conf", DirectoryCase::USER_DATA}, DirectoryCase{5, "log", DirectoryCase::BASE},
-                      DirectoryCase{6, "crashdump", DirectoryCase::BASE},
-                      DirectoryCase{7, "storeimages", DirectoryCase::BASE},
-                      DirectoryCase{8, "3rdpartylicences", DirectoryCase::BASE},
-                      DirectoryCase{9, "", DirectoryCase::NONE},
-                      DirectoryCase{10, "angle_v1", DirectoryCase::APPLICATION},
-                      DirectoryCase{11, "angle_current", DirectoryCase::APPLICATION},
-                      DirectoryCase{12, "characterdata", DirectoryCase::USER_DATA},
-                      DirectoryCase{13, "screenshots", DirectoryCase::BASE},
-                      DirectoryCase{14, "", DirectoryCase::TUTORIAL}, DirectoryCase{15, "sounds", DirectoryCase::BASE},
-                      DirectoryCase{16, "", DirectoryCase::NONE}, DirectoryCase{200, "", DirectoryCase::NONE}),
+    ::testing::Values(
+        DirectoryCase{0, "assets", DirectoryCase::BASE}, DirectoryCase{1, "minimap", DirectoryCase::BASE},
+        DirectoryCase{2, "tempminimap", DirectoryCase::BASE}, DirectoryCase{3, "cache", DirectoryCase::BASE},
+        DirectoryCase{4, "conf", DirectoryCase::USER_DATA}, DirectoryCase{5, "log", DirectoryCase::BASE},
+        DirectoryCase{6, "crashdump", DirectoryCase::BASE}, DirectoryCase{7, "storeimages", DirectoryCase::BASE},
+        DirectoryCase{8, "3rdpartylicences", DirectoryCase::BASE}, DirectoryCase{9, "", DirectoryCase::NONE},
+        DirectoryCase{10, "angle_v1", DirectoryCase::APPLICATION},
+        DirectoryCase{11, "angle_current", DirectoryCase::APPLICATION},
+        DirectoryCase{12, "characterdata", DirectoryCase::USER_DATA},
+        DirectoryCase{13, "screenshots", DirectoryCase::BASE}, DirectoryCase{14, "", DirectoryCase::TUTORIAL},
+        DirectoryCase{15, "sounds", DirectoryCase::BASE}, DirectoryCase{16, "", DirectoryCase::NONE},
+        DirectoryCase{200, "", DirectoryCase::NONE}),
     [](const auto& info) { return "type" + std::to_string(info.param.type); });
 
 TEST_F(ProductPathsTest, DirectoryNamesAreTheSharedConstants)
@@ -144,10 +145,10 @@ TEST_F(ProductPathsTest, GetDirectoryCreatesAndFilePathsJoin)
     const QDir log = helper->getLogDirectory();
     EXPECT_TRUE(log.exists());
     EXPECT_EQ(log.path(), native(base + "/log"));
-    for (const QDir& directory : {helper->getAssetsDirectory(), helper->getSoundsDirectory(), helper->getMinimapDirectory(),
-                                  helper->getCacheDirectory(), helper->getScreenshotsDirectory(),
-                                  helper->getCrashDumpDirectory(), helper->getLicenseDirectory(),
-                                  helper->getStoreImagesDirectory()})
+    for (const QDir& directory :
+         {helper->getAssetsDirectory(), helper->getSoundsDirectory(), helper->getMinimapDirectory(),
+          helper->getCacheDirectory(), helper->getScreenshotsDirectory(), helper->getCrashDumpDirectory(),
+          helper->getLicenseDirectory(), helper->getStoreImagesDirectory()})
         EXPECT_TRUE(directory.exists()) << directory.path().toStdString();
 }
 
@@ -174,7 +175,8 @@ TEST(ProductPaths, MissingBaseDirectoryThrowsInvalidArgument)
         TMarokFileSystemHelper helper(QDir(missing), std::make_shared<shared::TFileSystemHelper>());
         FAIL() << "no exception";
     } catch (const std::invalid_argument& error) {
-        EXPECT_EQ(QString::fromLocal8Bit(error.what()), QStringLiteral("base directory '%1' does not exist").arg(missing));
+        EXPECT_EQ(QString::fromLocal8Bit(error.what()),
+                  QStringLiteral("base directory '%1' does not exist").arg(missing));
     }
     // Without a helper nothing is checked.
     EXPECT_NO_THROW(TMarokFileSystemHelper(QDir(missing), nullptr));

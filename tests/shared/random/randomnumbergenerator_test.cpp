@@ -61,7 +61,8 @@ TEST(RandomNumberGeneratorTest, FullRangesStayValid)
     EXPECT_GT(unsignedDraws.size(), static_cast<std::size_t>(DRAWS - 5));
     EXPECT_LT(*unsignedDraws.begin(), 0x40000000u);
     EXPECT_GT(*unsignedDraws.rbegin(), 0xC0000000u);
-    const std::set<int> signedDraws = drawMany(generator, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const std::set<int> signedDraws = drawMany(generator, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max());
     EXPECT_LT(*signedDraws.begin(), 0);
     EXPECT_GT(*signedDraws.rbegin(), 0);
 }

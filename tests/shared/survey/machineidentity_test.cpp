@@ -64,15 +64,12 @@ TEST_P(OperatingSystemCodes, FollowProductThenKernel)
               GetParam().expectedCode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, OperatingSystemCodes,
-                         ::testing::Values(TOperatingSystemCase{"windows", "winnt", 1},
-                                           TOperatingSystemCase{"osx", "darwin", 2},
-                                           TOperatingSystemCase{"darwin", "darwin", 2},
-                                           TOperatingSystemCase{"debian", "linux", 3},
-                                           TOperatingSystemCase{"freebsd", "freebsd", 0}),
-                         [](const ::testing::TestParamInfo<TOperatingSystemCase>& info) {
-                             return std::string(info.param.productType);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Systems, OperatingSystemCodes,
+    ::testing::Values(TOperatingSystemCase{"windows", "winnt", 1}, TOperatingSystemCase{"osx", "darwin", 2},
+                      TOperatingSystemCase{"darwin", "darwin", 2}, TOperatingSystemCase{"debian", "linux", 3},
+                      TOperatingSystemCase{"freebsd", "freebsd", 0}),
+    [](const ::testing::TestParamInfo<TOperatingSystemCase>& info) { return std::string(info.param.productType); });
 
 TEST(OperatingSystem, ThisMachineIsLinux)
 {

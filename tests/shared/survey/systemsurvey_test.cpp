@@ -61,19 +61,14 @@ TEST_P(CpuVendorNames, ComeFromTheTable)
     EXPECT_EQ(systemsurvey::cpuVendorName(GetParam().vendorText), QString::fromLatin1(GetParam().expectedName));
 }
 
-INSTANTIATE_TEST_SUITE_P(Vendors, CpuVendorNames,
-                         ::testing::Values(TVendorCase{"GenuineIntel", "Intel"},
-                                           TVendorCase{"AuthenticAMD", "AMD"},
-                                           TVendorCase{"  Shanghai  ", " Zhaoxin"},
-                                           TVendorCase{"E2K MACHINE", "MCST Elbrus"},
-                                           TVendorCase{"QNXQVMBSQG", "QNX Hypervisor"},
-                                           TVendorCase{"XenVMMXenVMM", " Xen HVM"},
-                                           TVendorCase{"GenuineIntal", "Unknown Manufacturer"},
-                                           TVendorCase{"genuineintel", "Unknown Manufacturer"},
-                                           TVendorCase{"", "Unknown Manufacturer"}),
-                         [](const ::testing::TestParamInfo<TVendorCase>& info) {
-                             return marok::test::caseName(info.param.vendorText);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Vendors, CpuVendorNames,
+    ::testing::Values(TVendorCase{"GenuineIntel", "Intel"}, TVendorCase{"AuthenticAMD", "AMD"},
+                      TVendorCase{"  Shanghai  ", " Zhaoxin"}, TVendorCase{"E2K MACHINE", "MCST Elbrus"},
+                      TVendorCase{"QNXQVMBSQG", "QNX Hypervisor"}, TVendorCase{"XenVMMXenVMM", " Xen HVM"},
+                      TVendorCase{"GenuineIntal", "Unknown Manufacturer"},
+                      TVendorCase{"genuineintel", "Unknown Manufacturer"}, TVendorCase{"", "Unknown Manufacturer"}),
+    [](const ::testing::TestParamInfo<TVendorCase>& info) { return marok::test::caseName(info.param.vendorText); });
 
 struct TVersionCase
 {

@@ -47,8 +47,9 @@ TEST(SpritesheetsMetadataManagerTest, SheetsAreKeptInFirstIdOrderAndEqualFirstId
     manager.addSpritesheet(sheet("a", 1, 99));
     manager.addSpritesheet(sheet("b1", 100, 199));
     manager.addSpritesheet(sheet("b2", 100, 150));
-    EXPECT_EQ(manager.getSpritesheetIds(),
-              (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("c")}));
+    EXPECT_EQ(
+        manager.getSpritesheetIds(),
+        (std::vector<QString>{QStringLiteral("a"), QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("c")}));
 }
 
 TEST(SpritesheetsMetadataManagerTest, SecondSheetWithTheSameIdIsRefused)
@@ -76,18 +77,18 @@ TEST(SpritesheetsMetadataManagerTest, LookupFindsTheFirstSheetEndingAtOrAfterThe
         {144, sheet("A", 1, 144, 0)},
         {145, sheet("B", 145, 216, 1)},
         {216, sheet("B", 145, 216, 1)},
-        {0, sheet("A", 1, 144, 0)},        // below every sheet: the first one
-        {250, sheet("C", 301, 400, 3)},    // in the gap: the next sheet, its first id is not compared
+        {0, sheet("A", 1, 144, 0)},      // below every sheet: the first one
+        {250, sheet("C", 301, 400, 3)},  // in the gap: the next sheet, its first id is not compared
         {400, sheet("C", 301, 400, 3)},
         {401, TSpritesheetMetadata::invalid()},
         {NO_SPRITE - 1, TSpritesheetMetadata::invalid()},
-        {2, sheet("A", 1, 144, 0)},        // back to the first sheet after misses
+        {2, sheet("A", 1, 144, 0)},  // back to the first sheet after misses
     };
     // In this order the last answer is reused (1 then 144, 145 then 216) and replaced (0, 250, 401).
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sprite);
         EXPECT_EQ(manager.getSpritesheetMetadataForSprite(c.sprite), c.expected);
-        EXPECT_EQ(manager.getSpritesheetIdForSprite(c.sprite), c.expected.m_SpritesheetID);
+        EXPECT_EQ(manager.getSpritesheetIdForSprite(c.sprite), c.expected.m_spritesheetID);
     }
 }
 

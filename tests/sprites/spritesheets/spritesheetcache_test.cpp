@@ -57,14 +57,16 @@ TEST_P(SpritesheetCacheTest, KeepsTheMostRecentlyUsedSheets)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, SpritesheetCacheTest,
-    ::testing::Values(
-        CacheCase{"a lookup protects the older sheet", 2, {"+A", "+B", "?A", "+C"}, {"A", "C"}, {"B"}},
-        CacheCase{"without lookups the oldest goes", 2, {"+A", "+B", "+C"}, {"B", "C"}, {"A"}},
-        CacheCase{"a cached id inserted again evicts all the same and keeps its first image", 2,
-                  {"+A", "+B", "+B"}, {"B"}, {"A"}},
-        CacheCase{"a miss changes no order", 2, {"+A", "+B", "?X", "+C"}, {"B", "C"}, {"A", "X"}},
-        CacheCase{"capacity zero keeps the newest sheet", 0, {"+A", "+B"}, {"B"}, {"A"}},
-        CacheCase{"below capacity nothing goes", 3, {"+A", "+B", "?A", "+C"}, {"A", "B", "C"}, {}}),
+    ::testing::Values(CacheCase{"a lookup protects the older sheet", 2, {"+A", "+B", "?A", "+C"}, {"A", "C"}, {"B"}},
+                      CacheCase{"without lookups the oldest goes", 2, {"+A", "+B", "+C"}, {"B", "C"}, {"A"}},
+                      CacheCase{"a cached id inserted again evicts all the same and keeps its first image",
+                                2,
+                                {"+A", "+B", "+B"},
+                                {"B"},
+                                {"A"}},
+                      CacheCase{"a miss changes no order", 2, {"+A", "+B", "?X", "+C"}, {"B", "C"}, {"A", "X"}},
+                      CacheCase{"capacity zero keeps the newest sheet", 0, {"+A", "+B"}, {"B"}, {"A"}},
+                      CacheCase{"below capacity nothing goes", 3, {"+A", "+B", "?A", "+C"}, {"A", "B", "C"}, {}}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 }  // namespace

@@ -15,12 +15,12 @@ TEST(MessageColors, HoldTheirChannels)
 {
     using namespace marok::chat;
     const std::pair<const QColor&, QColor> colors[] = {
-        {MESSAGE_COLOR_GREY, QColor(170, 170, 170)},   {MESSAGE_COLOR_GREEN, QColor(0, 240, 0)},
-        {MESSAGE_COLOR_RED, QColor(248, 96, 96)},      {MESSAGE_COLOR_WHITE, QColor(240, 240, 240)},
-        {MESSAGE_COLOR_CYAN, QColor(96, 248, 248)},    {MESSAGE_COLOR_YELLOW, QColor(240, 240, 0)},
-        {MESSAGE_COLOR_ORANGE, QColor(255, 102, 0)},   {MESSAGE_COLOR_BLUE, QColor(32, 160, 255)},
-        {MESSAGE_COLOR_GOLD, QColor(240, 180, 0)},     {MESSAGE_COLOR_LAVENDER, QColor(160, 160, 255)},
-        {MESSAGE_COLOR_PINK, QColor(255, 104, 255)},   {MESSAGE_COLOR_DARK_BLUE, QColor(24, 114, 195)}};
+        {MESSAGE_COLOR_GREY, QColor(170, 170, 170)}, {MESSAGE_COLOR_GREEN, QColor(0, 240, 0)},
+        {MESSAGE_COLOR_RED, QColor(248, 96, 96)},    {MESSAGE_COLOR_WHITE, QColor(240, 240, 240)},
+        {MESSAGE_COLOR_CYAN, QColor(96, 248, 248)},  {MESSAGE_COLOR_YELLOW, QColor(240, 240, 0)},
+        {MESSAGE_COLOR_ORANGE, QColor(255, 102, 0)}, {MESSAGE_COLOR_BLUE, QColor(32, 160, 255)},
+        {MESSAGE_COLOR_GOLD, QColor(240, 180, 0)},   {MESSAGE_COLOR_LAVENDER, QColor(160, 160, 255)},
+        {MESSAGE_COLOR_PINK, QColor(255, 104, 255)}, {MESSAGE_COLOR_DARK_BLUE, QColor(24, 114, 195)}};
     for (const auto& [color, expected] : colors) {
         EXPECT_EQ(color, expected) << expected.name().toStdString();
         EXPECT_EQ(color.alpha(), 255);

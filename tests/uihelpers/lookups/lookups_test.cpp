@@ -34,7 +34,8 @@ protected:
     {
         marok::cyclopedia::TStaticContentInformation information;
         information.m_monsters = {monster(10, "cave rat"), monster(20, "grey  wolf"), monster(30, "bat")};
-        information.m_bossMonsters = {monster(5, "old king", true), monster(20, "not used"), monster(40, "swamp queen")};
+        information.m_bossMonsters = {monster(5, "old king", true), monster(20, "not used"),
+                                      monster(40, "swamp queen")};
         marok::assets::storeStaticContentInformation(std::move(information));
     }
     void TearDown() override { marok::assets::storeStaticContentInformation({}); }
@@ -78,9 +79,9 @@ TEST(HealthBarColor, FollowsTheThresholds)
         float fraction;
         QColor color;
     };
-    const TCase cases[] = {{0.0f, QColor(96, 0, 0)},      {0.0399f, QColor(96, 0, 0)},   {0.04f, QColor(192, 0, 0)},
-                           {0.1f, QColor(192, 48, 48)},   {0.3f, QColor(192, 192, 0)},   {0.59f, QColor(192, 192, 0)},
-                           {0.6f, QColor(96, 192, 96)},   {0.95f, QColor(0, 192, 0)},    {1.0f, QColor(0, 192, 0)}};
+    const TCase cases[] = {{0.0f, QColor(96, 0, 0)},    {0.0399f, QColor(96, 0, 0)}, {0.04f, QColor(192, 0, 0)},
+                           {0.1f, QColor(192, 48, 48)}, {0.3f, QColor(192, 192, 0)}, {0.59f, QColor(192, 192, 0)},
+                           {0.6f, QColor(96, 192, 96)}, {0.95f, QColor(0, 192, 0)},  {1.0f, QColor(0, 192, 0)}};
     for (const TCase& testCase : cases)
         EXPECT_EQ(healthBarColor(testCase.fraction), testCase.color) << testCase.fraction;
 }
@@ -94,8 +95,9 @@ TEST(SubtractRect, CutsEachRectangleIntoTheCoveringPieces)
 
     std::vector<QRectF> middle{rectangle};
     subtractRect(middle, QRectF(40, 20, 20, 10));
-    EXPECT_EQ(middle, (std::vector<QRectF>{QRectF(0, 0, 40, 50), QRectF(60, 0, 40, 50), QRectF(40, 0, 20, 20),
-                                           QRectF(40, 30, 20, 20)}));
+    EXPECT_EQ(middle,
+              (std::vector<QRectF>{QRectF(0, 0, 40, 50), QRectF(60, 0, 40, 50), QRectF(40, 0, 20, 20),
+                                   QRectF(40, 30, 20, 20)}));
 
     std::vector<QRectF> leftHalf{rectangle};
     subtractRect(leftHalf, QRectF(-10, -10, 60, 70));
@@ -106,8 +108,9 @@ TEST(SubtractRect, KeepsRectanglesOutsideAndTheirOrder)
 {
     std::vector<QRectF> rectangles{QRectF(0, 0, 10, 10), QRectF(100, 0, 10, 10), QRectF(20, 0, 10, 10)};
     subtractRect(rectangles, QRectF(95, 0, 10, 5));
-    EXPECT_EQ(rectangles, (std::vector<QRectF>{QRectF(0, 0, 10, 10), QRectF(105, 0, 5, 10), QRectF(100, 5, 5, 5),
-                                               QRectF(20, 0, 10, 10)}));
+    EXPECT_EQ(rectangles,
+              (std::vector<QRectF>{QRectF(0, 0, 10, 10), QRectF(105, 0, 5, 10), QRectF(100, 5, 5, 5),
+                                   QRectF(20, 0, 10, 10)}));
     // Touching edges do not overlap.
     std::vector<QRectF> touching{QRectF(0, 0, 10, 10)};
     subtractRect(touching, QRectF(10, 0, 10, 10));

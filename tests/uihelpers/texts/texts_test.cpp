@@ -8,10 +8,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
-#include <QStringList>
-#include <QTranslator>
 #include <QKeySequence>
+#include <QStringList>
 #include <QTimeZone>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <ctime>
@@ -31,11 +31,17 @@ public:
     QString translate(const char* /*context*/, const char* sourceText, const char* /*disambiguation*/,
                       int /*n*/) const override
     {
-        static const QHash<QString, int> PLACEHOLDERS{
-            {"time_hours_and_minutes", 2}, {"time_minutes_short", 1}, {"time_hours_and_minutes_short", 2},
-            {"time_hour_short", 1}, {"time_days_hours_and_minutes_short", 3}, {"time_second_short", 1},
-            {"time_minutes_and_seconds_short", 2}, {"time_second", 1}, {"time_seconds_plural", 1},
-            {"time_minutes", 1}, {"%1 %2", -1}};
+        static const QHash<QString, int> PLACEHOLDERS{{"time_hours_and_minutes", 2},
+                                                      {"time_minutes_short", 1},
+                                                      {"time_hours_and_minutes_short", 2},
+                                                      {"time_hour_short", 1},
+                                                      {"time_days_hours_and_minutes_short", 3},
+                                                      {"time_second_short", 1},
+                                                      {"time_minutes_and_seconds_short", 2},
+                                                      {"time_second", 1},
+                                                      {"time_seconds_plural", 1},
+                                                      {"time_minutes", 1},
+                                                      {"%1 %2", -1}};
         const QString id = QString::fromUtf8(sourceText);
         const int count = PLACEHOLDERS.value(id, 0);
         if (count < 0)
@@ -59,7 +65,8 @@ private:
     TPlaceholderTranslator m_translator;
 };
 
-[[maybe_unused]] const auto* const TRANSLATOR_ENVIRONMENT = ::testing::AddGlobalTestEnvironment(new TranslatorEnvironment);
+[[maybe_unused]] const auto* const TRANSLATOR_ENVIRONMENT = ::testing::AddGlobalTestEnvironment(
+    new TranslatorEnvironment);
 
 // Every helper whose result is a text: the call and the text it must give. Ids come back
 // unchanged because no translation is loaded, so the expected texts hold the ids themselves.
@@ -89,16 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
     CountsAndNumbers, TextHelper,
     ::testing::Values(
         TTextCase{"separator_is_u009c", [] { return multiLengthSeparator; }, SEP},
-        TTextCase{"multi_length_join", [] { return multiLengthText({s("long"), s("short")}); }, s("long") + SEP + s("short")},
+        TTextCase{"multi_length_join",
+                  [] {
+                      return multiLengthText({s("long"), s("short")});
+                  },
+                  s("long") + SEP + s("short")},
         TTextCase{"count_500_has_four_variants", [] { return marok::shared::formatCountAsMultiString(500); },
                   s("500") + SEP + s("500") + SEP + s("0k") + SEP + s("0kk")},
         TTextCase{"count_1234567_grouped_and_shortened",
                   [] { return marok::shared::formatCountAsMultiString(1234567); },
                   s("1,234,567") + SEP + s("1234567") + SEP + s("1234k") + SEP + s("1kk")},
-        TTextCase{"grouping_unsigned_max", [] { return marok::shared::formatNumberWithThousandSeparators(4294967295u); },
-                  s("4,294,967,295")},
-        TTextCase{"grouping_negative", [] { return marok::shared::formatNumberWithThousandSeparators(qint64(-1234567)); },
-                  s("-1,234,567")},
+        TTextCase{"grouping_unsigned_max",
+                  [] { return marok::shared::formatNumberWithThousandSeparators(4294967295u); }, s("4,294,967,295")},
+        TTextCase{"grouping_negative",
+                  [] { return marok::shared::formatNumberWithThousandSeparators(qint64(-1234567)); }, s("-1,234,567")},
         TTextCase{"short_count_9999", [] { return shortObjectCountText(9999); }, s("9999")},
         TTextCase{"short_count_10000", [] { return shortObjectCountText(10000); }, s("10k")},
         TTextCase{"short_count_64999", [] { return shortObjectCountText(64999); }, s("64k")},
@@ -147,11 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TTextCase{"hours_and_minutes", [] { return hoursAndMinutesText(125); }, s("time_hours_and_minutes(2,5)")},
         TTextCase{"short_59_minutes", [] { return hoursAndMinutesShortText(59); }, s("time_minutes_short(59)")},
-        TTextCase{"short_60_minutes", [] { return hoursAndMinutesShortText(60); }, s("time_hours_and_minutes_short(1,0)")},
+        TTextCase{"short_60_minutes", [] { return hoursAndMinutesShortText(60); },
+                  s("time_hours_and_minutes_short(1,0)")},
         TTextCase{"hours_or_minutes_whole_hours", [] { return hoursOrMinutesShortText(120); }, s("time_hour_short(2)")},
         TTextCase{"hours_or_minutes_mixed", [] { return hoursOrMinutesShortText(121); },
                   s("time_hours_and_minutes_short(2,1)")},
-        TTextCase{"hours_or_minutes_below_hour", [] { return hoursOrMinutesShortText(59); }, s("time_minutes_short(59)")},
+        TTextCase{"hours_or_minutes_below_hour", [] { return hoursOrMinutesShortText(59); },
+                  s("time_minutes_short(59)")},
         TTextCase{"days_1440_uses_hours", [] { return daysHoursAndMinutesShortText(1440); },
                   s("time_hours_and_minutes_short(24,0)")},
         TTextCase{"days_1441_uses_days", [] { return daysHoursAndMinutesShortText(1441); },

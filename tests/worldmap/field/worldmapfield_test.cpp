@@ -28,26 +28,26 @@ using TInstance = TWorldMapField::TInstance;
 namespace {
 
 // Kit object types by what the field reads of them.
-constexpr TAppearanceType::ID GROUND = 101;        // bank, waypoints 150, minimap colour
-constexpr TAppearanceType::ID MARSH = 125;         // bank, waypoints 300, no_movement_animation
-constexpr TAppearanceType::ID BORDER = 152;        // clip, no_movement_animation, ignore_look
-constexpr TAppearanceType::ID WALL = 119;          // bottom, unpass, unmove, unsight, south hook, colour
-constexpr TAppearanceType::ID TIMBER_WALL = 120;   // the same with an east hook, no colour
-constexpr TAppearanceType::ID ARCH = 153;          // top, unmove
-constexpr TAppearanceType::ID PEBBLE = 100;        // no flags
-constexpr TAppearanceType::ID BLADE = 114;         // movable
-constexpr TAppearanceType::ID STAND = 113;         // unmove
-constexpr TAppearanceType::ID LEVER = 154;         // forceuse, unmove
-constexpr TAppearanceType::ID PUDDLE = 111;        // liquidpool
-constexpr TAppearanceType::ID REMAINS = 163;       // corpse, container
-constexpr TAppearanceType::ID SATCHEL = 112;       // container
-constexpr TAppearanceType::ID FALLEN = 164;        // player_corpse, container
-constexpr TAppearanceType::ID LOG = 160;           // unpass
-constexpr TAppearanceType::ID PANE = 159;          // translucent, unpass, unmove
-constexpr TAppearanceType::ID LANTERN = 158;       // dont_hide
-constexpr TAppearanceType::ID TABLE = 138;         // height 16, unmove
-constexpr TAppearanceType::ID BANNER = 118;        // hang
-constexpr TAppearanceType::ID CAMPFIRE = 157;      // avoid
+constexpr TAppearanceType::ID GROUND = 101;       // bank, waypoints 150, minimap colour
+constexpr TAppearanceType::ID MARSH = 125;        // bank, waypoints 300, no_movement_animation
+constexpr TAppearanceType::ID BORDER = 152;       // clip, no_movement_animation, ignore_look
+constexpr TAppearanceType::ID WALL = 119;         // bottom, unpass, unmove, unsight, south hook, colour
+constexpr TAppearanceType::ID TIMBER_WALL = 120;  // the same with an east hook, no colour
+constexpr TAppearanceType::ID ARCH = 153;         // top, unmove
+constexpr TAppearanceType::ID PEBBLE = 100;       // no flags
+constexpr TAppearanceType::ID BLADE = 114;        // movable
+constexpr TAppearanceType::ID STAND = 113;        // unmove
+constexpr TAppearanceType::ID LEVER = 154;        // forceuse, unmove
+constexpr TAppearanceType::ID PUDDLE = 111;       // liquidpool
+constexpr TAppearanceType::ID REMAINS = 163;      // corpse, container
+constexpr TAppearanceType::ID SATCHEL = 112;      // container
+constexpr TAppearanceType::ID FALLEN = 164;       // player_corpse, container
+constexpr TAppearanceType::ID LOG = 160;          // unpass
+constexpr TAppearanceType::ID PANE = 159;         // translucent, unpass, unmove
+constexpr TAppearanceType::ID LANTERN = 158;      // dont_hide
+constexpr TAppearanceType::ID TABLE = 138;        // height 16, unmove
+constexpr TAppearanceType::ID BANNER = 118;       // hang
+constexpr TAppearanceType::ID CAMPFIRE = 157;     // avoid
 
 const marok::appearances::TAppearancesManager& kit()
 {
@@ -92,10 +92,10 @@ TStandingCreature unpassableCreature(quint8 creatureType)
 TInstance make(const std::string& name)
 {
     static const std::map<std::string, TAppearanceType::ID> ids = {
-        {"ground", GROUND}, {"marsh", MARSH},   {"border", BORDER}, {"wall", WALL},       {"arch", ARCH},
-        {"pebble", PEBBLE}, {"blade", BLADE},   {"stand", STAND},   {"lever", LEVER},     {"puddle", PUDDLE},
-        {"remains", REMAINS}, {"satchel", SATCHEL}, {"fallen", FALLEN}, {"log", LOG},     {"pane", PANE},
-        {"lantern", LANTERN}, {"table", TABLE}, {"campfire", CAMPFIRE}};
+        {"ground", GROUND},   {"marsh", MARSH},     {"border", BORDER},    {"wall", WALL},   {"arch", ARCH},
+        {"pebble", PEBBLE},   {"blade", BLADE},     {"stand", STAND},      {"lever", LEVER}, {"puddle", PUDDLE},
+        {"remains", REMAINS}, {"satchel", SATCHEL}, {"fallen", FALLEN},    {"log", LOG},     {"pane", PANE},
+        {"lantern", LANTERN}, {"table", TABLE},     {"campfire", CAMPFIRE}};
     if (name == "creature") {
         // The creature is gone at once; only the instance matters here.
         return TStandingCreature().pPlaceholder;
@@ -165,8 +165,8 @@ TEST_F(WorldMapField, AddPlacesByInsertPriority)
 
 TEST_F(WorldMapField, AnEleventhObjectPushesTheLastOneOut)
 {
-    m_field.setAppearanceInstances(stack({"ground", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble",
-                                          "pebble", "pebble", "table"}));
+    m_field.setAppearanceInstances(
+        stack({"ground", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble", "table"}));
     const TInstance pLast = m_field.getAppearanceInstances().back();
     QSignalSpy changes(&m_field, &TWorldMapField::appearanceInstancesChanged);
     const TInstance pBlade = object(BLADE);
@@ -194,8 +194,8 @@ TEST_F(WorldMapField, AFullStackRefusesACreatureThatStillCountsAsOnTheMap)
     // Pushed out by an explicit position, a creature stays marked as well.
     TWorldMapField full({2, 2, 7});
     const TStandingCreature last;
-    std::vector<TInstance> instances = stack({"ground", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble",
-                                              "pebble", "pebble"});
+    std::vector<TInstance> instances = stack(
+        {"ground", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble", "pebble"});
     instances.push_back(last.pPlaceholder);
     full.setAppearanceInstances(instances);
     EXPECT_EQ(full.insertAppearanceInstance(object(BLADE), 1), last.pPlaceholder);

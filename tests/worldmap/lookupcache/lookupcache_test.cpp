@@ -210,9 +210,9 @@ TEST(StorageLookupCache, CellsLeanWithTheFloors)
 TEST(StorageLookupCache, OutsideTheVolumeAnswersFalseWithoutAsking)
 {
     TCachedStorage cached;
-    for (const TWorldMapCoordinate& outside : {TWorldMapCoordinate(14, 20, 5), TWorldMapCoordinate(13, 20, 6),
-                                               TWorldMapCoordinate(10, 20, 4), TWorldMapCoordinate(10, 23, 5),
-                                               TWorldMapCoordinate(9, 19, 7)})
+    for (const TWorldMapCoordinate& outside :
+         {TWorldMapCoordinate(14, 20, 5), TWorldMapCoordinate(13, 20, 6), TWorldMapCoordinate(10, 20, 4),
+          TWorldMapCoordinate(10, 23, 5), TWorldMapCoordinate(9, 19, 7)})
         EXPECT_FALSE(cached.pCache->lookup(outside)) << outside;
     EXPECT_EQ(cached.askedInTotal(), 0);
 

@@ -47,7 +47,7 @@ struct TMapWithCreature : TMapWithWindow
     {
         const auto pField = pStorage->getField(coordinate);
         return pField
-               && pField->getStackPosition(standing.pPlaceholder) != marok::worldmap::TWorldMapField::NO_STACK_POSITION;
+            && pField->getStackPosition(standing.pPlaceholder) != marok::worldmap::TWorldMapField::NO_STACK_POSITION;
     }
 
     TStandingCreature standing;
@@ -75,10 +75,10 @@ TEST(WorldMapStorageCreatures, FacingAndAnimationForEveryDirectionCode)
         quint8 facingAfter;
         bool steps;
     } cases[] = {
-        {0, {100, 99, 7}, 2, 0, true},   {1, {101, 99, 7}, 3, 1, true},   {2, {101, 100, 7}, 3, 1, true},
-        {3, {101, 101, 7}, 0, 1, true},  {4, {100, 101, 7}, 0, 2, true},  {5, {99, 101, 7}, 1, 3, true},
-        {6, {99, 100, 7}, 1, 3, true},   {7, {99, 99, 7}, 1, 3, true},    {8, {100, 100, 7}, 1, 1, false},
-        {8, {100, 100, 6}, 3, 3, false}, {9, {100, 98, 7}, 2, 0, false},  {10, {102, 100, 7}, 3, 1, false},
+        {0, {100, 99, 7}, 2, 0, true},   {1, {101, 99, 7}, 3, 1, true},    {2, {101, 100, 7}, 3, 1, true},
+        {3, {101, 101, 7}, 0, 1, true},  {4, {100, 101, 7}, 0, 2, true},   {5, {99, 101, 7}, 1, 3, true},
+        {6, {99, 100, 7}, 1, 3, true},   {7, {99, 99, 7}, 1, 3, true},     {8, {100, 100, 7}, 1, 1, false},
+        {8, {100, 100, 6}, 3, 3, false}, {9, {100, 98, 7}, 2, 0, false},   {10, {102, 100, 7}, 3, 1, false},
         {10, {101, 99, 6}, 3, 1, false}, {11, {100, 102, 7}, 0, 2, false}, {12, {98, 103, 7}, 1, 3, false},
     };
     for (const auto& c : cases) {
@@ -133,9 +133,15 @@ TEST(WorldMapStorageCreatures, FailedMovesLeaveTheCreatureOnItsField)
         bool creatureGone;
         std::string error;
     } cases[] = {
-        {"an empty position", 3, {101, 100, 7}, false,
+        {"an empty position",
+         3,
+         {101, 100, 7},
+         false,
          "No creature found at coordinate(100,100,7)/position(3). Found appearance was null"},
-        {"an object", 0, {101, 100, 7}, false,
+        {"an object",
+         0,
+         {101, 100, 7},
+         false,
          "No creature found at coordinate(100,100,7)/position(0). Found appearance was "
          "FoundAppearanceInstance::AppearanceType( 200 ), FoundAppearanceInstanceTypeId( "
              + typeName + " )"},
@@ -164,17 +170,25 @@ TEST(WorldMapStorageCreatures, PlaceholderLookupAndPlacement)
     TMapWithCreature map;
     map.place({102, 100, 7}, {object(GROUND), object(PEBBLE)});
     EXPECT_EQ(map.pStorage->getCreaturePlaceholder({START, 1}), map.standing.pPlaceholder);
-    EXPECT_EQ(thrownText([&] { map.pStorage->getCreaturePlaceholder({{102, 100, 7}, 1}); }),
+    EXPECT_EQ(thrownText([&] {
+                  map.pStorage->getCreaturePlaceholder({{102, 100, 7}, 1});
+              }),
               "No creature found at coordinate(102,100,7)/position(1). Found appearance was "
               "FoundAppearanceInstance::AppearanceType( 100 ), FoundAppearanceInstanceTypeId( "
                   + std::string(typeid(marok::appearances::TWorldMapAppearanceInstance).name()) + " )");
-    EXPECT_EQ(thrownText([&] { map.pStorage->getCreaturePlaceholder({{120, 100, 7}, 0}); }),
+    EXPECT_EQ(thrownText([&] {
+                  map.pStorage->getCreaturePlaceholder({{120, 100, 7}, 0});
+              }),
               "No creature found at coordinate(120,100,7)/position(0). Found appearance was null");
 
     TStandingCreature arriving;
-    EXPECT_EQ(thrownText([&] { map.pStorage->addCreaturePlaceholder(arriving.pPlaceholder, {110, 100, 7}); }),
+    EXPECT_EQ(thrownText([&] {
+                  map.pStorage->addCreaturePlaceholder(arriving.pPlaceholder, {110, 100, 7});
+              }),
               "target field not existing");
-    EXPECT_EQ(thrownText([&] { map.pStorage->addCreaturePlaceholder(nullptr, {102, 100, 7}); }),
+    EXPECT_EQ(thrownText([&] {
+                  map.pStorage->addCreaturePlaceholder(nullptr, {102, 100, 7});
+              }),
               "pCreatureInstance is not linked to a creature");
 
     map.pStorage->addCreaturePlaceholder(arriving.pPlaceholder, {102, 100, 7});

@@ -19,15 +19,15 @@ using marok::worldmap::TWorldMapCoordinate;
 
 // Appearance types by what the storage reads of them.
 enum EKind {
-    GROUND,      // bank with speed 150 and a minimap colour; covers lower floors
-    FAST_GROUND, // bank with speed 300
-    STILL_WATER, // bank with speed 0
-    WALL,        // bottom, unsight, unpass, unmove: blocks the view, covers, unpassable
-    BOULDER,     // unpass
-    CAMPFIRE,    // avoid
-    TABLE,       // raises what stands on it by 8
-    PEBBLE,      // no flags, id 100
-    GLASS,       // translucent
+    GROUND,       // bank with speed 150 and a minimap colour; covers lower floors
+    FAST_GROUND,  // bank with speed 300
+    STILL_WATER,  // bank with speed 0
+    WALL,         // bottom, unsight, unpass, unmove: blocks the view, covers, unpassable
+    BOULDER,      // unpass
+    CAMPFIRE,     // avoid
+    TABLE,        // raises what stands on it by 8
+    PEBBLE,       // no flags, id 100
+    GLASS,        // translucent
 };
 
 constexpr marok::appearances::TAppearanceType::ID PEBBLE_ID = 100;
