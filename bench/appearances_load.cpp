@@ -2,6 +2,8 @@
 // postprocessAppearances against a bare Appearances::ParseFromArray of the same bytes; and
 // readStaticContentInformation against a bare StaticData parse. The kit's directory is
 // MAROK_BENCH_ASSETKIT_DIR when set, else the large kit when it was built, else the small one.
+#include "assetkitdirectory.h"
+
 #include "appearances/appearances.pb.h"
 #include "appearances/appearancesmanager.h"
 #include "assets/catalogdocument.h"
@@ -21,20 +23,9 @@
 
 namespace {
 
-QString kitDirectory()
-{
-    const QByteArray chosen = qgetenv("MAROK_BENCH_ASSETKIT_DIR");
-    if (!chosen.isEmpty())
-        return QString::fromLocal8Bit(chosen);
-    const QString large = QStringLiteral(MAROK_ASSETKIT_LARGE_DIR);
-    if (QFile::exists(QDir(large).filePath(QStringLiteral("assetkit-manifest.json"))))
-        return large;
-    return QStringLiteral(MAROK_ASSETKIT_SMALL_DIR);
-}
-
 QByteArray readFile(const QString& name)
 {
-    QFile file(QDir(kitDirectory()).filePath(QStringLiteral("assets/") + name));
+    QFile file(QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assets/") + name));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
         std::abort();
@@ -145,7 +136,7 @@ BENCHMARK(BM_ReadStaticContentInformation)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    std::printf("asset kit: %s\n", qPrintable(kitDirectory()));
+    std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,8 @@
 // registrations, the sprite layout of every frame group, and one spritesheet from its
 // container file to a QImage. The kit's directory is MAROK_BENCH_ASSETKIT_DIR when set, else
 // the large kit when it was built, else the small one.
+#include "assetkitdirectory.h"
+
 #include "appearances/appearances.pb.h"
 #include "appearances/spriteinfoconversion.h"
 #include "assets/catalogdocument.h"
@@ -19,17 +21,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString kitDirectory()
-{
-    const QByteArray chosen = qgetenv("MAROK_BENCH_ASSETKIT_DIR");
-    if (!chosen.isEmpty())
-        return QString::fromLocal8Bit(chosen);
-    const QString large = QStringLiteral(MAROK_ASSETKIT_LARGE_DIR);
-    if (QFile::exists(QDir(large).filePath(QStringLiteral("assetkit-manifest.json"))))
-        return large;
-    return QStringLiteral(MAROK_ASSETKIT_SMALL_DIR);
-}
 
 QByteArray readFile(const QString& path)
 {
@@ -53,7 +44,7 @@ QByteArray unpacked(const QByteArray& packed)
 
 QString assetPath(const QString& name)
 {
-    return QDir(kitDirectory()).filePath(QStringLiteral("assets/") + name);
+    return QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assets/") + name);
 }
 
 void BM_ReadContentCatalog(benchmark::State& state)
@@ -116,7 +107,7 @@ BENCHMARK(BM_DecodeSpritesheet)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    std::printf("asset kit: %s\n", qPrintable(kitDirectory()));
+    std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,8 @@
 // Spritesheet decoding and the whole asset load over the synthetic asset kit. The kit's
 // directory is MAROK_BENCH_ASSETKIT_DIR when set, else the large kit when it was built, else
 // the small one.
+#include "assetkitdirectory.h"
+
 #include "appearances/appearances.pb.h"
 #include "appearances/spriteinfoconversion.h"
 #include "assets/assetloadingroad.h"
@@ -29,17 +31,6 @@
 
 namespace {
 
-QString kitDirectory()
-{
-    const QByteArray chosen = qgetenv("MAROK_BENCH_ASSETKIT_DIR");
-    if (!chosen.isEmpty())
-        return QString::fromLocal8Bit(chosen);
-    const QString large = QStringLiteral(MAROK_ASSETKIT_LARGE_DIR);
-    if (QFile::exists(QDir(large).filePath(QStringLiteral("assetkit-manifest.json"))))
-        return large;
-    return QStringLiteral(MAROK_ASSETKIT_SMALL_DIR);
-}
-
 [[noreturn]] void fail(const char* what)
 {
     std::fprintf(stderr, "%s\n", what);
@@ -48,7 +39,7 @@ QString kitDirectory()
 
 QString assetPath(const QString& name)
 {
-    return QDir(kitDirectory()).filePath(QStringLiteral("assets/") + name);
+    return QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assets/") + name);
 }
 
 // The catalogue's first sheet packed with liblzma (method 5 or 10), and its sprite range.
@@ -162,7 +153,7 @@ void BM_BareImageFromDataOfTheUnpackedSheet(benchmark::State& state)
 void BM_LoadTheKitUntilComplete(benchmark::State& state)
 {
     for (auto _ : state) {
-        marok::assets::TAssetLoadingRoad road(kitDirectory());
+        marok::assets::TAssetLoadingRoad road(benchmarkAssetKitDirectory());
         bool ended = false;
         QEventLoop loop;
         QObject::connect(road.m_pManager.get(), &marok::assets::TAssetManager::assetsComplete, &loop, [&] {
@@ -192,7 +183,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    std::printf("asset kit: %s\n", qPrintable(kitDirectory()));
+    std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

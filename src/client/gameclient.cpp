@@ -180,14 +180,7 @@ void TGameClient::start(int startMode)
 
 void TGameClient::initialize()
 {
-    initializeCoreServices();
-    initializeSound();
-    initializeUiHelperControllers();
-    initializeAssets();
-    initializeSpriteResolver();
-    initializeAppearanceInstances();
-    initializeMinimap();
-    Q_EMIT initialized();
+    TGameClientBase::initialize();
 
     m_pMinimapMarkerGameActionHandler = std::make_shared<minimap::TMinimapMarkerGameActionHandler>(
         getMinimapMarkerStorage());
