@@ -2,6 +2,9 @@
 
 #include "input/keyboardinput.h"
 #include "input/keyboardshortcuthandler.h"
+#include "input/keyboardshortcuthandlereventfilter.h"
+
+#include <QCoreApplication>
 
 namespace marok::input {
 
@@ -14,8 +17,16 @@ TEventFilterManager::TEventFilterManager(std::shared_ptr<TKeyboardShortcutHandle
     , m_pKeyEventHandler(std::move(pKeyEventHandler))
     , m_pRecordKeyboardShortcutHandler(std::move(pRecordKeyboardShortcutHandler))
 {
+    // Hotkeys work wherever the focus is, so the shortcut filter sees the whole application's
+    // key events while this manager lives.
+    if (m_pKeyboardShortcutHandler && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(m_pKeyboardShortcutHandler->getEventFilter());
 }
 
-TEventFilterManager::~TEventFilterManager() = default;
+TEventFilterManager::~TEventFilterManager()
+{
+    if (m_pKeyboardShortcutHandler && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeEventFilter(m_pKeyboardShortcutHandler->getEventFilter());
+}
 
 }  // namespace marok::input

@@ -22,6 +22,7 @@ public:
                         std::shared_ptr<TKeyEventHandler> pKeyEventHandler,
                         std::shared_ptr<TRecordKeyboardShortcutHandler> pRecordKeyboardShortcutHandler,
                         QObject* pParent = nullptr);
+    // Removes the shortcut filter it installed.
     ~TEventFilterManager() override;
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 #include "chat/hotkeychatchannelactions.h"
 #include "config/clientoptions.h"
 #include "game/spellinfostorage.h"
+#include "input/eventfiltermanager.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "input/keyboardshortcuthandler.h"
@@ -112,6 +113,24 @@ protected:
     std::vector<std::shared_ptr<IGameAction>> m_published;
     TKeyWindow m_window;
 };
+
+TEST_F(KeyboardShortcutHandler, TheEventFilterManagerRoutesTheApplicationsKeysToTheHandlerWhileItLives)
+{
+    qApp->removeEventFilter(m_pHandler->getEventFilter());
+    bind(CHAT_MODE_OFF, key("F1"), action("TriggerActionButton_1.1"));
+    const auto pHandler = std::make_shared<TKeyboardShortcutHandler>(m_pOptions, m_pChatMode, m_pClock,
+                                                                     m_pSpells.get());
+    int published = 0;
+    QObject::connect(pHandler.get(), &TKeyboardShortcutHandler::publishGameAction,
+                     [&published](const std::shared_ptr<IGameAction>&) { ++published; });
+
+    {
+        const marok::input::TEventFilterManager manager(pHandler, nullptr, nullptr);
+        EXPECT_FALSE(press(Qt::Key_F1)) << "the bound key is taken by the hotkey";
+    }
+    EXPECT_TRUE(press(Qt::Key_F1)) << "without the manager the key reaches the window";
+    EXPECT_EQ(published, 1);
+}
 
 TEST_F(KeyboardShortcutHandler, HeldActionButtonKeyRepeatsAtMostEveryFiveHundredMilliseconds)
 {
