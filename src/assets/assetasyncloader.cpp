@@ -191,19 +191,13 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
             result = std::move(m_pWorkQueue->m_results.front());
             m_pWorkQueue->m_results.pop_front();
         }
-        // A slot is an event-loop boundary: a receiver's exception ends here, per asset.
-        try {
-            if (result.m_errorText.empty())
-                Q_EMIT assetLoaded(result.m_asset, result.m_pBlob);
-            else if (result.m_asset.m_ReportLoadError)
-                Q_EMIT assetLoadError(result.m_asset, result.m_errorText);
-            else
-                Q_EMIT assetLoadErrorIgnored(result.m_asset);
-        } catch (const std::exception& error) {
-            qCritical().noquote() << "Delivering asset" << result.m_asset.m_Filename << "failed:" << error.what();
-        } catch (...) {
-            qCritical().noquote() << "Delivering asset" << result.m_asset.m_Filename << "failed";
-        }
+        // Receivers are the asset manager's slots, which turn their own failures into errors.
+        if (result.m_errorText.empty())
+            Q_EMIT assetLoaded(result.m_asset, result.m_pBlob);
+        else if (result.m_asset.m_ReportLoadError)
+            Q_EMIT assetLoadError(result.m_asset, result.m_errorText);
+        else
+            Q_EMIT assetLoadErrorIgnored(result.m_asset);
     }
 }
 

@@ -57,6 +57,20 @@ TAssetHandler::~TAssetHandler() = default;
 
 void TAssetHandler::handleAssetData(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
 {
+    QString failure;
+    try {
+        passToConsumer(Asset, pData);
+        return;
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown error");
+    }
+    Q_EMIT assetDataRejected(Asset, failure);
+}
+
+void TAssetHandler::passToConsumer(const TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData)
+{
     if (Asset.m_Type == AssetTypeInvalid || Asset.m_Type == AssetTypeContentCatalog
         || Asset.m_Type == AssetTypeSoundCatalog)
         return;

@@ -39,8 +39,8 @@ namespace marok::assets {
 
 // Passes every delivered asset to the component that owns its kind of data, by asset type, and
 // relays the further assets that the cyclopedia map storage and the sound metadata manager ask
-// for while they read theirs. A consumer's exception passes on to the caller (the asset
-// manager reports it); an absent collaborator of a delivered type throws std::runtime_error.
+// for while they read theirs. This slot is the error boundary of a delivery: a consumer's
+// exception, or an absent collaborator of a delivered type, becomes assetDataRejected.
 class TAssetHandler : public QObject
 {
     Q_OBJECT
@@ -69,6 +69,8 @@ public:
 
 Q_SIGNALS:
     void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
+    // The asset's consumer could not take its data; Reason is the consumer's error text.
+    void assetDataRejected(marok::assets::TAsset Asset, QString Reason);
 
 public Q_SLOTS:
     // Types 1 and 8 to the spritesheet manager, 2 to the appearances manager (which needs the
@@ -80,6 +82,8 @@ public Q_SLOTS:
     void handleSpritesheetMetadata(marok::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
 
 private:
+    void passToConsumer(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pData);
+
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;

@@ -27,6 +27,7 @@ void connectAssetLoading(TAssetManager& manager, TAssetHandler& handler, TAssetA
     QObject::connect(&manager, &TAssetManager::spritesheetMetadataComplete, &handler,
                      &TAssetHandler::handleSpritesheetMetadata);
     QObject::connect(&manager, &TAssetManager::assetDataAccessible, &handler, &TAssetHandler::handleAssetData);
+    QObject::connect(&handler, &TAssetHandler::assetDataRejected, &manager, &TAssetManager::onAssetDataRejected);
     QObject::connect(&handler, &TAssetHandler::newAssetDataToLoad, &manager,
                      &TAssetManager::onNewAdditionalAssetToLoad);
     QObject::connect(&spritesheetManager, &sprites::TSpritesheetManager::spritesheetMissing, &loader,

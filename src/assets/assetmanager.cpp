@@ -134,15 +134,11 @@ void TAssetManager::requestCatalogEntries()
 
 void TAssetManager::deliverAsset(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
 {
-    try {
-        Q_EMIT assetDataAccessible(asset, pBlob);
-    } catch (const std::exception& failure) {
-        reportError(loadFailureText(asset.m_Filename, QString::fromUtf8(failure.what())));
+    m_rejectedAssets.remove(asset.m_Filename);
+    Q_EMIT assetDataAccessible(asset, pBlob);
+    // The handler is connected directly: a refusal has arrived by now, and the asset stays unsettled.
+    if (m_rejectedAssets.contains(asset.m_Filename))
         return;
-    } catch (...) {
-        reportError(loadFailureText(asset.m_Filename, QStringLiteral("unknown error")));
-        return;
-    }
     m_loadedAssets.insert(asset.m_Filename);
     m_settledAssets.insert(asset.m_Filename);
     if (asset.m_Type == AssetTypeAppearances && m_State == LOADING_ASSETS)
@@ -179,6 +175,12 @@ void TAssetManager::assetLoaded(marok::assets::TAsset Asset,
 void TAssetManager::assetLoadError(marok::assets::TAsset Asset, std::string ErrorText)
 {
     reportError(loadFailureText(Asset.m_Filename, QString::fromStdString(ErrorText)));
+}
+
+void TAssetManager::onAssetDataRejected(marok::assets::TAsset Asset, QString Reason)
+{
+    m_rejectedAssets.insert(Asset.m_Filename);
+    reportError(loadFailureText(Asset.m_Filename, Reason));
 }
 
 void TAssetManager::assetLoadErrorIgnored(marok::assets::TAsset Asset)

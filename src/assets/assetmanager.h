@@ -72,6 +72,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
+    // A consumer refused a delivered asset: reported, and the asset never counts as loaded.
+    void onAssetDataRejected(marok::assets::TAsset Asset, QString Reason);
 
 private Q_SLOTS:
     void assetLoaded(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
@@ -94,6 +96,7 @@ private:
     QSet<QString> m_loadedAssets;
     // Delivered assets and silently dropped failures.
     QSet<QString> m_settledAssets;
+    QSet<QString> m_rejectedAssets;
     QSet<QString> m_expectedAssets;
 };
 

@@ -6,6 +6,8 @@
 
 #include "appearances/appearancesmanager.h"
 #include "assetkitfiles.h"
+#include "assets/assethandler.h"
+#include "assets/assetloadresult.h"
 #include "assets/catalogdocument.h"
 #include "assets/contentcatalog.h"
 #include "assets/staticdata.h"
@@ -17,11 +19,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -228,6 +232,21 @@ TEST(AssetLoading, AppearanceVariantsReallyFailInTheAppearancesManager)
     for (const char* variant :
          {"truncated-appearances", "container-cumulative-conflict", "missing-expiry-target", "missing-effect-13"})
         EXPECT_FALSE(appearancesFailure(kit::variantDirectory(variant)).empty()) << variant;
+}
+
+TEST(AssetLoading, HandlerTurnsAMissingConsumerIntoARefusalInsteadOfAnException)
+{
+    // The handler is the delivery's error boundary: nothing may travel back through the signal.
+    marok::assets::registerAssetMetaTypes();
+    marok::assets::TAssetHandler handler(nullptr, nullptr, nullptr, nullptr, nullptr, {}, {}, nullptr);
+    QSignalSpy refusals(&handler, &marok::assets::TAssetHandler::assetDataRejected);
+    const TAsset sprite(marok::assets::AssetTypeSprite, QStringLiteral("sprites-1.bin"));
+
+    EXPECT_NO_THROW(handler.handleAssetData(sprite, nullptr));
+
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.at(0).at(0).value<TAsset>().m_Filename, sprite.m_Filename);
+    EXPECT_EQ(refusals.at(0).at(1).toString(), QStringLiteral("pData == nullptr"));
 }
 
 }  // namespace
