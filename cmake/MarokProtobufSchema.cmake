@@ -6,6 +6,9 @@ include_guard(GLOBAL)
 # generated header is included as "<folder>/<name>.pb.h". IMPORTS are the schemas of other
 # targets that PROTOS import (their changes regenerate these); LINK the targets that compile
 # them. The generated code is compiled without our warning flags: it is not ours to fix.
+# Every target links the full protobuf runtime, which contains the lite one: lite-generated
+# classes work with it, and the two libraries in one process would start and shut down the
+# runtime twice.
 function(marok_protobuf_schema target)
   cmake_parse_arguments(ARG "" "" "PROTOS;IMPORTS;LINK" ${ARGN})
   set(import_dir ${PROJECT_SOURCE_DIR}/src/protobuf)
@@ -32,6 +35,6 @@ function(marok_protobuf_schema target)
   endforeach()
   add_library(${target} STATIC ${generated_sources})
   target_include_directories(${target} PUBLIC ${out_dir})
-  target_link_libraries(${target} PUBLIC protobuf::libprotobuf-lite ${ARG_LINK})
+  target_link_libraries(${target} PUBLIC protobuf::libprotobuf ${ARG_LINK})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
 endfunction()
