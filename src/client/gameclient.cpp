@@ -25,10 +25,14 @@
 #include "input/eventfiltermanager.h"
 #include "input/gameactionhandlers.h"
 #include "input/gameactions.h"
-#include "input/keyboardinput.h"
+#include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardshortcuthandler.h"
+#include "input/keyboardstatusstorage.h"
+#include "input/keyeventhandler.h"
 #include "input/mouseinputmapper.h"
+#include "input/playermovementinputinterpreter.h"
 #include "input/playermovementintent.h"
+#include "input/recordkeyboardshortcuthandler.h"
 #include "minimap/minimapdiskioasync.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "minimap/minimaptilestorage.h"
@@ -259,10 +263,14 @@ void TGameClient::initializeUiHelperControllers()
     m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(m_pKeyboardShortcutHandler, m_pKeyEventHandler,
                                                                          m_pRecordKeyboardShortcutHandler);
+    // Hotkeys act from the start; the game window takes over the manager's flags once it exists.
+    m_pEventFilterManager->setShortcutsEnabled(true);
     m_pPlayerMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
         m_pKeyboardStatusStorage, pOptions, m_pChatModeManager);
     m_pKeyboardInputToGameActionConverter = std::make_shared<input::TKeyboardInputToGameActionConverter>(
         m_pPlayerMovementInputInterpreter);
+    connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
+            &TGameClient::onKeyboardStatusStorageChanged);
     connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::checkForChangeAfterDelay, this,
             &TGameClient::checkKeyboardStatusStorageAfterDelay);
 
@@ -667,7 +675,15 @@ void TGameClient::onKeyboardStatusStorageChanged()
 {
     if (!m_pKeyboardInputToGameActionConverter)
         return;
-    if (auto pIntent = m_pKeyboardInputToGameActionConverter->currentPlayerMovementIntent())
+    std::shared_ptr<input::TPlayerMovementIntent> pIntent;
+    // Reached from inside the key filters and from a timer: nothing may unwind into the event loop.
+    try {
+        pIntent = m_pKeyboardInputToGameActionConverter->takeChangedIntent();
+    } catch (const std::exception& error) {
+        qCritical() << "Reading the movement keys failed:" << error.what();
+        return;
+    }
+    if (pIntent)
         Q_EMIT publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
 }
 

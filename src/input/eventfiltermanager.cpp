@@ -1,12 +1,36 @@
 #include "input/eventfiltermanager.h"
 
-#include "input/keyboardinput.h"
+#include "input/discardallkeyboardinputeventfilter.h"
+#include "input/discardunhandledmousebuttonseventfilter.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/keyboardshortcuthandlereventfilter.h"
+#include "input/keyboardstatusstorage.h"
+#include "input/keyeventhandler.h"
+#include "input/recordkeyboardshortcuthandler.h"
 
 #include <QCoreApplication>
 
 namespace marok::input {
+
+namespace {
+
+// Installs or removes `pFilter` on the application unless it is already in the wanted state.
+// Returns whether it was removed now.
+bool placeFilter(QObject* pFilter, bool wanted, bool& installed)
+{
+    QCoreApplication* pApplication = QCoreApplication::instance();
+    if (pFilter == nullptr || pApplication == nullptr || wanted == installed)
+        return false;
+    installed = wanted;
+    if (wanted) {
+        pApplication->installEventFilter(pFilter);
+        return false;
+    }
+    pApplication->removeEventFilter(pFilter);
+    return true;
+}
+
+}  // namespace
 
 TEventFilterManager::TEventFilterManager(std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler,
                                          std::shared_ptr<TKeyEventHandler> pKeyEventHandler,
@@ -16,17 +40,100 @@ TEventFilterManager::TEventFilterManager(std::shared_ptr<TKeyboardShortcutHandle
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
     , m_pKeyEventHandler(std::move(pKeyEventHandler))
     , m_pRecordKeyboardShortcutHandler(std::move(pRecordKeyboardShortcutHandler))
+    , m_pDiscardAllKeyboardInputFilter(new TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter(this))
+    , m_pDiscardUnhandledMouseButtonsFilter(new TDiscardUnhandledMouseButtonsEventFilter(this))
 {
-    // Hotkeys work wherever the focus is, so the shortcut filter sees the whole application's
-    // key events while this manager lives.
-    if (m_pKeyboardShortcutHandler && QCoreApplication::instance() != nullptr)
-        QCoreApplication::instance()->installEventFilter(m_pKeyboardShortcutHandler->getEventFilter());
+    if (m_pRecordKeyboardShortcutHandler)
+        m_recordedConnection = connect(m_pRecordKeyboardShortcutHandler.get(),
+                                       &TRecordKeyboardShortcutHandler::shortcutPressed, this,
+                                       &TEventFilterManager::keyboardShortcutRecorded);
 }
 
 TEventFilterManager::~TEventFilterManager()
 {
-    if (m_pKeyboardShortcutHandler && QCoreApplication::instance() != nullptr)
-        QCoreApplication::instance()->removeEventFilter(m_pKeyboardShortcutHandler->getEventFilter());
+    disconnect(m_recordedConnection);
+    QCoreApplication* pApplication = QCoreApplication::instance();
+    if (pApplication == nullptr)
+        return;
+    // The handlers are shared and may outlive the manager; none may stay installed without it.
+    if (m_keyboardShortcutFilterInstalled)
+        pApplication->removeEventFilter(m_pKeyboardShortcutHandler->getEventFilter());
+    if (m_keyEventHandlerInstalled)
+        pApplication->removeEventFilter(m_pKeyEventHandler.get());
+    if (m_recordKeyboardShortcutHandlerInstalled)
+        pApplication->removeEventFilter(m_pRecordKeyboardShortcutHandler.get());
+    if (m_discardAllKeyboardInputFilterInstalled)
+        pApplication->removeEventFilter(m_pDiscardAllKeyboardInputFilter);
+    if (m_discardUnhandledMouseButtonsFilterInstalled)
+        pApplication->removeEventFilter(m_pDiscardUnhandledMouseButtonsFilter);
+}
+
+void TEventFilterManager::setShortcutsEnabled(bool enabled)
+{
+    m_shortcutsEnabled = enabled;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setMovementKeysEnabled(bool enabled)
+{
+    m_movementKeysEnabled = enabled;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setRecordingShortcut(bool recording)
+{
+    m_recordingShortcut = recording;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setKeyboardFocusTaken(bool taken)
+{
+    m_keyboardFocusTaken = taken;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setContextMenuOpen(bool open)
+{
+    m_contextMenuOpen = open;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setTutorialOverlayActive(bool active)
+{
+    m_tutorialOverlayActive = active;
+    updateEventFilters();
+}
+
+void TEventFilterManager::setGameWindowActive(bool active)
+{
+    m_gameWindowActive = active;
+    updateEventFilters();
+}
+
+void TEventFilterManager::updateEventFilters()
+{
+    // Something in front of the game screen takes the keys: a menu, the overlay or the recorder.
+    const bool overlaid = m_contextMenuOpen || m_tutorialOverlayActive;
+
+    if (m_pKeyboardShortcutHandler) {
+        placeFilter(m_pKeyboardShortcutHandler->getEventFilter(),
+                    m_shortcutsEnabled && !overlaid && !m_recordingShortcut, m_keyboardShortcutFilterInstalled);
+        m_pKeyboardShortcutHandler->setRestricted(m_keyboardFocusTaken);
+    }
+
+    const bool keyEventHandlerRemoved = placeFilter(
+        m_pKeyEventHandler.get(), m_movementKeysEnabled && !m_keyboardFocusTaken && !overlaid && !m_recordingShortcut,
+        m_keyEventHandlerInstalled);
+    // Its releases no longer arrive, so no key may stay held.
+    if (keyEventHandlerRemoved && m_pKeyEventHandler->getStatusStorage())
+        m_pKeyEventHandler->getStatusStorage()->releaseKeys(false);
+
+    placeFilter(m_pRecordKeyboardShortcutHandler.get(), m_recordingShortcut && !overlaid,
+                m_recordKeyboardShortcutHandlerInstalled);
+    placeFilter(m_pDiscardAllKeyboardInputFilter, overlaid && !m_recordingShortcut,
+                m_discardAllKeyboardInputFilterInstalled);
+    placeFilter(m_pDiscardUnhandledMouseButtonsFilter, m_gameWindowActive,
+                m_discardUnhandledMouseButtonsFilterInstalled);
 }
 
 }  // namespace marok::input

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QMetaObject>
 #include <QObject>
 
 #include <memory>
 
 namespace marok::input {
 
+class TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter;
+class TDiscardUnhandledMouseButtonsEventFilter;
 class TKeyEventHandler;
 class TKeyboardShortcutHandler;
 class TRecordKeyboardShortcutHandler;
 
-// Decides which of the keyboard handlers sees a key event, and tells the user interface when
-// a dialog takes the keyboard and when it gives it back. The event filtering joins this class
-// with the input pipeline.
+// Decides, from the state of the user interface, which keyboard and mouse filters are
+// installed on the application, and tells the user interface when a dialog takes the keyboard
+// and when it gives it back. Every flag starts false, so nothing is installed until the user
+// interface says what it shows.
 class TEventFilterManager : public QObject
 {
     Q_OBJECT
@@ -22,17 +27,50 @@ public:
                         std::shared_ptr<TKeyEventHandler> pKeyEventHandler,
                         std::shared_ptr<TRecordKeyboardShortcutHandler> pRecordKeyboardShortcutHandler,
                         QObject* pParent = nullptr);
-    // Removes the shortcut filter it installed.
+    // Removes the filters it installed.
     ~TEventFilterManager() override;
+
+    // The game screen sets the first two while it is shown.
+    void setShortcutsEnabled(bool enabled);
+    void setMovementKeysEnabled(bool enabled);
+    void setRecordingShortcut(bool recording);
+    void setKeyboardFocusTaken(bool taken);
+    void setContextMenuOpen(bool open);
+    void setTutorialOverlayActive(bool active);
+    void setGameWindowActive(bool active);
+
+    // Its escapePressed closes the context menu.
+    TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* getDiscardAllKeyboardInputFilter() const
+    {
+        return m_pDiscardAllKeyboardInputFilter;
+    }
+
+    void updateEventFilters();
 
 Q_SIGNALS:
     void requestDialogFocus();
     void releaseDialogFocus();
+    void keyboardShortcutRecorded(QKeySequence KeySequence);
 
 private:
+    bool m_shortcutsEnabled = false;
+    bool m_movementKeysEnabled = false;
+    bool m_recordingShortcut = false;
+    bool m_keyboardFocusTaken = false;
+    bool m_contextMenuOpen = false;
+    bool m_tutorialOverlayActive = false;
+    bool m_gameWindowActive = false;
+    QMetaObject::Connection m_recordedConnection;
     std::shared_ptr<TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    bool m_keyboardShortcutFilterInstalled = false;
     std::shared_ptr<TKeyEventHandler> m_pKeyEventHandler;
+    bool m_keyEventHandlerInstalled = false;
     std::shared_ptr<TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    bool m_recordKeyboardShortcutHandlerInstalled = false;
+    TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* m_pDiscardAllKeyboardInputFilter;
+    bool m_discardAllKeyboardInputFilterInstalled = false;
+    TDiscardUnhandledMouseButtonsEventFilter* m_pDiscardUnhandledMouseButtonsFilter;
+    bool m_discardUnhandledMouseButtonsFilterInstalled = false;
 };
 
 }  // namespace marok::input

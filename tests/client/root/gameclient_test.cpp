@@ -16,8 +16,11 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "input/eventfiltermanager.h"
 #include "input/gameactions.h"
+#include "input/keyboardstatusstorage.h"
 #include "input/mouseinputmapper.h"
+#include "input/playermovementintent.h"
 #include "main/casenames.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
@@ -33,6 +36,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -649,6 +654,153 @@ TEST_F(GameClientTest, TheControlSchemeSelectsItsMouseMappingAndTheLootSchemeFol
         EXPECT_EQ(pMapper->getLootScheme(), int(loot));
         EXPECT_FALSE(pMapper->getSelectedTable().name.isEmpty());
     }
+}
+
+// --- movement keys ---------------------------------------------------------------------------
+
+// One step of the player at the keyboard: a key event, or the application losing or regaining
+// the keyboard. A modifier key's press carries the modifiers held before it, as the platforms
+// send it; the event adds the pressed modifier itself.
+struct TKeyboardStep
+{
+    QEvent::Type type;
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    bool autoRepeat = false;
+    Qt::ApplicationState applicationState = Qt::ApplicationActive;
+};
+
+TKeyboardStep keyPress(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+{
+    return {QEvent::KeyPress, key, modifiers, autoRepeat};
+}
+
+TKeyboardStep keyRelease(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return {QEvent::KeyRelease, key, modifiers};
+}
+
+TKeyboardStep applicationState(Qt::ApplicationState state)
+{
+    return {QEvent::ApplicationStateChange, 0, Qt::NoModifier, false, state};
+}
+
+std::string describeMovementIntent(const marok::input::IGameAction& action)
+{
+    const auto& movement = static_cast<const marok::input::TGameActionPlayerMovementIntent&>(action);
+    const auto pIntent = movement.getIntent();
+    switch (pIntent->getIntentType()) {
+    case marok::input::Direction:
+        return "Direction "
+            + std::to_string(static_cast<const marok::input::TMovementIntentDirection&>(*pIntent).getDirection());
+    case marok::input::Rotate:
+        return "Rotate "
+            + std::to_string(static_cast<const marok::input::TMovementIntentRotate&>(*pIntent).getDirection());
+    case marok::input::Stop:
+        return "Stop";
+    case marok::input::TargetCoordinate:
+        break;
+    }
+    return "TargetCoordinate";
+}
+
+struct TMovementKeysCase
+{
+    std::string name;
+    std::vector<TKeyboardStep> steps;
+    std::vector<std::string> published;
+};
+
+class GameClientMovementKeysTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TMovementKeysCase>
+{
+};
+
+TEST_P(GameClientMovementKeysTest, KeyEventsThroughTheFiltersPublishTheChangedIntents)
+{
+    TTestGameClient& client = makeClient();
+    client.initialize();
+    // What the game window sets while the game screen is shown.
+    client.getEventFilterManager()->setShortcutsEnabled(true);
+    client.getEventFilterManager()->setMovementKeysEnabled(true);
+    std::vector<std::string> published;
+    QObject::connect(&client, &TGameClient::publishGameAction,
+                     [&published](const std::shared_ptr<IGameAction>& pAction) {
+                         if (pAction->getType() == marok::input::TGameActionPlayerMovementIntent::TYPE_ID)
+                             published.push_back(describeMovementIntent(*pAction));
+                     });
+    QObject receiver;
+
+    for (const TKeyboardStep& step : GetParam().steps) {
+        if (step.type == QEvent::ApplicationStateChange) {
+            Q_EMIT qGuiApp->applicationStateChanged(step.applicationState);
+            continue;
+        }
+        QKeyEvent event(step.type, step.key, step.modifiers, QString(), step.autoRepeat);
+        QCoreApplication::sendEvent(&receiver, &event);
+    }
+
+    EXPECT_EQ(published, GetParam().published);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GameClientMovementKeysTest,
+    ::testing::Values(TMovementKeysCase{"HoldingUpWalksNorthOnce",
+                                        {keyPress(Qt::Key_Up), keyPress(Qt::Key_Up, Qt::NoModifier, true),
+                                         keyPress(Qt::Key_Up, Qt::NoModifier, true), keyRelease(Qt::Key_Up)},
+                                        {"Direction 0", "Stop"}},
+                      TMovementKeysCase{"TheKeyPressedLastDecides",
+                                        {keyPress(Qt::Key_Up), keyPress(Qt::Key_Left), keyRelease(Qt::Key_Up),
+                                         keyRelease(Qt::Key_Left)},
+                                        {"Direction 0", "Direction 6", "Stop"}},
+                      TMovementKeysCase{"CtrlUpTurnsNorth",
+                                        {keyPress(Qt::Key_Control), keyPress(Qt::Key_Up, Qt::ControlModifier),
+                                         keyRelease(Qt::Key_Up, Qt::ControlModifier)},
+                                        {"Rotate 0", "Stop"}},
+                      TMovementKeysCase{"CtrlShiftUpDoesNotTurnWhileRotationWithShiftIsOff",
+                                        {keyPress(Qt::Key_Control), keyPress(Qt::Key_Shift, Qt::ControlModifier),
+                                         keyPress(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier)},
+                                        {}},
+                      TMovementKeysCase{"NumLockForgetsTheNumberBlockKeys",
+                                        {keyPress(Qt::Key_Home, Qt::KeypadModifier), keyPress(Qt::Key_NumLock),
+                                         keyRelease(Qt::Key_Home, Qt::KeypadModifier)},
+                                        {"Direction 7", "Stop"}},
+                      TMovementKeysCase{"ANumberBlockArrowIsTheArrowKey",
+                                        {keyPress(Qt::Key_Up, Qt::KeypadModifier), keyPress(Qt::Key_Up),
+                                         keyRelease(Qt::Key_Up, Qt::KeypadModifier)},
+                                        {"Direction 0", "Stop"}},
+                      TMovementKeysCase{"OnlyTheNumberBlocksHomeWalks",
+                                        {keyPress(Qt::Key_Home), keyRelease(Qt::Key_Home),
+                                         keyPress(Qt::Key_Home, Qt::KeypadModifier),
+                                         keyRelease(Qt::Key_Home, Qt::KeypadModifier)},
+                                        {"Direction 7", "Stop"}},
+                      TMovementKeysCase{"AnotherApplicationTakesEveryHeldKey",
+                                        {applicationState(Qt::ApplicationActive), keyPress(Qt::Key_Right),
+                                         applicationState(Qt::ApplicationInactive), keyPress(Qt::Key_Down),
+                                         applicationState(Qt::ApplicationActive), keyRelease(Qt::Key_Right)},
+                                        {"Direction 2", "Stop"}}),
+    marok::test::TCaseNameMember());
+
+TEST_F(GameClientTest, ADelayedCheckPublishesWhatChangedMeanwhile)
+{
+    TTestGameClient& client = makeClient();
+    client.initialize();
+    std::vector<std::string> published;
+    QObject::connect(&client, &TGameClient::publishGameAction,
+                     [&published](const std::shared_ptr<IGameAction>& pAction) {
+                         if (pAction->getType() == marok::input::TGameActionPlayerMovementIntent::TYPE_ID)
+                             published.push_back(describeMovementIntent(*pAction));
+                     });
+    const auto pStorage = client.getKeyboardStatusStorage();
+    pStorage->blockSignals(true);
+    pStorage->onKeyPressed(Qt::Key_Left, false, Qt::NoModifier);
+    pStorage->blockSignals(false);
+
+    Q_EMIT pStorage->checkForChangeAfterDelay(0);
+    EXPECT_TRUE(published.empty()) << "the check waits for its timer";
+    EXPECT_TRUE(QTest::qWaitFor([&published] { return !published.empty(); }, marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(published, std::vector<std::string>{"Direction 6"});
 }
 
 // --- dialogs and the pending start-up message ------------------------------------------------

@@ -125,7 +125,8 @@ TEST_F(KeyboardShortcutHandler, TheEventFilterManagerRoutesTheApplicationsKeysTo
                      [&published](const std::shared_ptr<IGameAction>&) { ++published; });
 
     {
-        const marok::input::TEventFilterManager manager(pHandler, nullptr, nullptr);
+        marok::input::TEventFilterManager manager(pHandler, nullptr, nullptr);
+        manager.setShortcutsEnabled(true);
         EXPECT_FALSE(press(Qt::Key_F1)) << "the bound key is taken by the hotkey";
     }
     EXPECT_TRUE(press(Qt::Key_F1)) << "without the manager the key reaches the window";
