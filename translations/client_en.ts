@@ -91,6 +91,162 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="experience">
+        <source>experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_short">
+        <source>experience_short</source>
+        <translation>XP</translation>
+    </message>
+    <message id="level">
+        <source>level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="experience_gain">
+        <source>experience_gain</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="magic_level">
+        <source>magic_level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="hit_points">
+        <source>hit_points</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="mana">
+        <source>mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="speed">
+        <source>speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="capacity">
+        <source>capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="shielding">
+        <source>shielding</source>
+        <translation>Shielding</translation>
+    </message>
+    <message id="distance_fighting">
+        <source>distance_fighting</source>
+        <translation>Distance Fighting</translation>
+    </message>
+    <message id="club_fighting">
+        <source>club_fighting</source>
+        <translation>Club Fighting</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>sword_fighting</source>
+        <translation>Sword Fighting</translation>
+    </message>
+    <message id="axe_fighting">
+        <source>axe_fighting</source>
+        <translation>Axe Fighting</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>fist_fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="fishing">
+        <source>fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="food">
+        <source>food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="soul_points">
+        <source>soul_points</source>
+        <translation>Soul Points</translation>
+    </message>
+    <message id="stamina">
+        <source>stamina</source>
+        <translation>Stamina</translation>
+    </message>
+    <message id="daily_remaining_tournament_playtime_short">
+        <source>daily_remaining_tournament_playtime_short</source>
+        <translation>Daily Playtime</translation>
+    </message>
+    <message id="entire_remaining_tournament_playtime_short">
+        <source>entire_remaining_tournament_playtime_short</source>
+        <translation>Entire Playtime</translation>
+    </message>
+    <message id="offline_training">
+        <source>offline_training</source>
+        <translation>Offline Training</translation>
+    </message>
+    <message id="subentry_prefix">
+        <source>subentry_prefix</source>
+        <translation>  %1</translation>
+    </message>
+    <message id="skill_chance">
+        <source>skill_chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <source>critical_extra_damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="skill_amount">
+        <source>skill_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="onslaught_caption">
+        <source>onslaught_caption</source>
+        <translation>Onslaught</translation>
+    </message>
+    <message id="ruse_caption">
+        <source>ruse_caption</source>
+        <translation>Ruse</translation>
+    </message>
+    <message id="momentum_caption">
+        <source>momentum_caption</source>
+        <translation>Momentum</translation>
+    </message>
+    <message id="cleave_percent">
+        <source>cleave_percent</source>
+        <translation>Cleave</translation>
+    </message>
+    <message id="magic_shield_capacity_flat_bonus">
+        <source>magic_shield_capacity_flat_bonus</source>
+        <translation>Flat Bonus</translation>
+    </message>
+    <message id="magic_shield_capacity_percent_bonus">
+        <source>magic_shield_capacity_percent_bonus</source>
+        <translation>Percent Bonus</translation>
+    </message>
+    <message id="perfect_shot_range_extra_damage">
+        <source>perfect_shot_range_extra_damage</source>
+        <translation>Range %1</translation>
+    </message>
+    <message id="damage_reflection_amount">
+        <source>damage_reflection_amount</source>
+        <translation>Damage Reflection</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>critical_hit_caption</source>
+        <translation>Critical Hit:</translation>
+    </message>
+    <message id="life_leech">
+        <source>life_leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="mana_leech">
+        <source>mana_leech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="magic_shield_capacity_bonus_caption">
+        <source>magic_shield_capacity_bonus_caption</source>
+        <translation>Magic Shield Capacity:</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_caption">
+        <source>perfect_shot_extra_damage_caption</source>
+        <translation>Perfect Shot Extra Damage:</translation>
+    </message>
     <message id="market_filter_class_all">
         <source>market_filter_class_all</source>
         <translation>All Classes</translation>

@@ -17,6 +17,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/gameactionrouter.h"
 #include "game/passiveabilityinfostorage.h"
+#include "game/skillswidgetentrydata.h"
 #include "game/spellinfostorage.h"
 #include "game/traderstorage.h"
 #include "gamewindow/contextmenucontroller.h"
@@ -179,6 +180,7 @@ void TGameClientBase::initializeCoreServices()
     animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     marok::shared::registerImageProviders(m_pQmlEngine.data());
+    marok::game::registerSkillsWidgetEntryDataQmlType();
 }
 
 void TGameClientBase::initializeMinimap()

@@ -11,6 +11,16 @@ TCreature::TCreature() = default;
 
 TCreature::~TCreature() = default;
 
+quint32 TCreature::getId() const
+{
+    return m_id;
+}
+
+void TCreature::setId(quint32 id)
+{
+    m_id = id;
+}
+
 QString TCreature::getName() const
 {
     return m_name;
@@ -107,6 +117,16 @@ void TCreature::setDirection(quint8 direction)
 void TCreature::setMovementDirection(quint8 direction)
 {
     m_movementDirection = direction;
+}
+
+bool TCreature::isMounted() const
+{
+    return m_mounted;
+}
+
+void TCreature::setMounted(bool mounted)
+{
+    m_mounted = mounted;
 }
 
 quint16 TCreature::getSpeed() const

@@ -17,6 +17,9 @@ class TOutfitAppearanceInstance;
 
 namespace marok::creatures {
 
+// The server's id of a creature.
+using TCreatureID = quint32;
+
 // One creature the server has revealed: a player, a monster, an NPC or a summon. It always
 // lives in a std::shared_ptr; others hold it by shared or weak pointer.
 class TCreature
@@ -29,6 +32,9 @@ public:
     TCreature();
     ~TCreature() override;
 
+    // The server's creature id (TCreatureID).
+    virtual quint32 getId() const;
+    virtual void setId(quint32 id);
     virtual QString getName() const;
     virtual void setName(const QString& name);
     virtual std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
@@ -56,6 +62,9 @@ public:
     virtual quint8 getMovementDirection() const;
     virtual void setDirection(quint8 direction);
     virtual void setMovementDirection(quint8 direction);
+    // Whether the creature is shown on its mount.
+    virtual bool isMounted() const;
+    virtual void setMounted(bool mounted);
     // As the server sends it; the speed calculator turns it into step durations.
     virtual quint16 getSpeed() const;
     virtual void setSpeed(quint16 speed);
@@ -81,8 +90,10 @@ Q_SIGNALS:
     void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
 
 private:
+    quint32 m_id = 0;
     QString m_name;
     bool m_isPlayer = false;
+    bool m_mounted = false;
     quint8 m_creatureType = 0;
     bool m_unpassable = false;
     bool m_onMap = false;

@@ -9,7 +9,17 @@ class TCreatureStorage;
 }
 namespace marok::input {
 class IGameAction;
-}
+class TGameActionMountPlayer;
+class TGameActionRequestOutfitsFromServer;
+class TGameActionSetBossConfiguration;
+class TGameActionSetHirelingName;
+class TGameActionSetHirelingOutfit;
+class TGameActionSetPlayerOutfit;
+class TGameActionSetShowOffSocketConfiguration;
+class TGameActionSetTactics;
+class TGameActionToggleMounted;
+class TGameActionUnmountPlayer;
+}  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageGetOutfit;
 class GameclientMessageInspectPlayer;
@@ -25,7 +35,6 @@ namespace marok::game {
 class TPlayerData;
 
 // Carries out the player's own actions (mount, outfit, tactics, inspection) as client messages.
-// Carrying them out is not modelled yet: every action is ignored.
 class TPlayerGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -38,6 +47,24 @@ public:
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
 
+    virtual void mountPlayer(const marok::input::TGameActionMountPlayer* pAction);
+    virtual void unmountPlayer(const marok::input::TGameActionUnmountPlayer* pAction);
+    // Publishes the opposite of the player's creature's mounted state; without a player
+    // creature it does nothing.
+    virtual void toggleMounted(const marok::input::TGameActionToggleMounted* pAction);
+    // Throws std::runtime_error "unhandled enum value" for a purpose outside 0..3.
+    virtual void requestOutfits(const marok::input::TGameActionRequestOutfitsFromServer* pAction);
+    virtual void setPlayerOutfit(const marok::input::TGameActionSetPlayerOutfit* pAction);
+    virtual void setHirelingOutfit(const marok::input::TGameActionSetHirelingOutfit* pAction);
+    virtual void setBossConfiguration(const marok::input::TGameActionSetBossConfiguration* pAction);
+    virtual void setHirelingName(const marok::input::TGameActionSetHirelingName* pAction);
+    virtual void setShowOffSocketConfiguration(const marok::input::TGameActionSetShowOffSocketConfiguration* pAction);
+    // Converts the modes first: an attack mode outside 1..3 or a PvP mode outside 0..3 throws
+    // std::runtime_error "unhandled enum value" and changes nothing.
+    virtual void setTactics(const marok::input::TGameActionSetTactics* pAction);
+    virtual void allowInspectionByAll();
+    virtual void disallowInspectionByAll();
+
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -48,9 +75,9 @@ Q_SIGNALS:
     void sendGetOutfit(const marok::protobuf::protocol::GameclientMessageGetOutfit& Message);
     void sendSetOutfit(const marok::protobuf::protocol::GameclientMessageSetOutfit& Message);
     void sendSetBossConfiguration(const marok::protobuf::protocol::GameclientMessageSetBossConfiguration& Message);
-    void sendInspectPlayer(const marok::protobuf::protocol::GameclientMessageInspectPlayer& Message);
     void sendSetHirelingName(const marok::protobuf::protocol::GameclientMessageSetHirelingName& Message);
     void sendSetTactics(const marok::protobuf::protocol::GameclientMessageSetTactics& Message);
+    void sendInspectPlayer(const marok::protobuf::protocol::GameclientMessageInspectPlayer& Message);
 
 private:
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "appearances/appearanceinstanceuniqueid.h"
+#include "creatures/creature.h"
+#include "shared/geometry/creaturemovedirection.h"
+
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace marok::creatures {
 class TCreatureStorage;
@@ -14,13 +19,13 @@ class TPlayerData;
 }  // namespace marok::game
 namespace marok::input {
 class IGameAction;
-}
+class TPlayerMovementIntentHandler;
+}  // namespace marok::input
 namespace shared {
 class IClockService;
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageCancel;
-class GameclientMessageEnterWorld;
 class GameclientMessageGoEast;
 class GameclientMessageGoNorth;
 class GameclientMessageGoNorthEast;
@@ -34,7 +39,6 @@ class GameclientMessageRotateEast;
 class GameclientMessageRotateNorth;
 class GameclientMessageRotateSouth;
 class GameclientMessageRotateWest;
-class GameclientMessageSetTactics;
 class GameclientMessageStop;
 class GameserverMessageBlessings;
 class GameserverMessageConfigureBossPodium;
@@ -84,20 +88,22 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     bool getInspectPlayerAllowAllEnabled() const { return m_inspectPlayerAllowAllEnabled; }
 
-    // Server messages, as the session's queue passes them.
+    // Server messages, as the session's queue passes them. Each message is converted whole
+    // before anything is stored, so a value outside its table changes nothing.
     virtual void handlePlayerDataBasicMessage(
         const marok::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
     virtual void handlePlayerDataCurrentMessage(
         const marok::protobuf::protocol::GameserverMessagePlayerDataCurrent& Message);
-    virtual void handlePlayerSkillsMessage(const marok::protobuf::protocol::GameserverMessagePlayerSkills& Message);
     virtual void handlePlayerStateMessage(const marok::protobuf::protocol::GameserverMessagePlayerState& Message);
     virtual void handleCreatureSpeedMessage(const marok::protobuf::protocol::GameserverMessageCreatureSpeed& Message);
     virtual void handleSnapBackMessage(const marok::protobuf::protocol::GameserverMessageSnapBack& Message);
     virtual void handleStopMessage(const marok::protobuf::protocol::GameserverMessageStop& Message);
     virtual void handleSetTacticsMessage(const marok::protobuf::protocol::GameserverMessageSetTactics& Message);
+    virtual void handleWorldEnteredMessage(const marok::protobuf::protocol::GameserverMessageWorldEntered& Message);
     virtual void handleOutfitMessage(const marok::protobuf::protocol::GameserverMessageOutfit& Message);
     virtual void handleConfigureBossPodiumMessage(
         const marok::protobuf::protocol::GameserverMessageConfigureBossPodium& Message);
+    virtual void handlePlayerSkillsMessage(const marok::protobuf::protocol::GameserverMessagePlayerSkills& Message);
     virtual void handleSpellDelayMessage(const marok::protobuf::protocol::GameserverMessageSpellDelay& Message);
     virtual void handleSpellGroupDelayMessage(
         const marok::protobuf::protocol::GameserverMessageSpellGroupDelay& Message);
@@ -111,15 +117,34 @@ public:
         const marok::protobuf::protocol::GameserverMessageHirelingNameChange& Message);
     virtual void handlePlayerDataTournamentMessage(
         const marok::protobuf::protocol::GameserverMessagePlayerDataTournament& Message);
-    virtual void handleTournamentInformationMessage(
-        const marok::protobuf::protocol::GameserverMessageTournamentInformation& Message);
     virtual void handlePassiveAbilityDataMessage(
         const marok::protobuf::protocol::GameserverMessagePassiveAbilityData& Message);
-    virtual void handleWorldEnteredMessage(const marok::protobuf::protocol::GameserverMessageWorldEntered& Message);
+    // Only the live session has one; without it the server's snap-back and stop act on the
+    // player's creature directly.
+    virtual void setPlayerMovementIntentHandler(
+        std::shared_ptr<marok::input::TPlayerMovementIntentHandler> pMovementIntentHandler);
+    virtual void handleTournamentInformationMessage(
+        const marok::protobuf::protocol::GameserverMessageTournamentInformation& Message);
+
+    // The player's own movement, as the movement intent handler asks for it.
+    virtual void emitSendGoNorth();
+    virtual void emitSendGoEast();
+    virtual void emitSendGoSouth();
+    virtual void emitSendGoWest();
+    virtual void emitSendStop();
+    virtual void emitSendCancel();
+    virtual void emitSendGoNorthEast();
+    virtual void emitSendGoSouthEast();
+    virtual void emitSendGoSouthWest();
+    virtual void emitSendGoNorthWest();
+    // Throws std::invalid_argument "Invalid direction" for a value outside 0..7; nothing is sent.
+    virtual void emitSendGoPath(const std::vector<marok::creatures::ECreatureMoveDirection>& Path);
+    virtual void emitSendRotateNorth();
+    virtual void emitSendRotateEast();
+    virtual void emitSendRotateSouth();
+    virtual void emitSendRotateWest();
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    void worldEntered();
     void sendGoNorth(const marok::protobuf::protocol::GameclientMessageGoNorth& Message);
     void sendGoEast(const marok::protobuf::protocol::GameclientMessageGoEast& Message);
     void sendGoSouth(const marok::protobuf::protocol::GameclientMessageGoSouth& Message);
@@ -135,8 +160,13 @@ Q_SIGNALS:
     void sendRotateEast(const marok::protobuf::protocol::GameclientMessageRotateEast& Message);
     void sendRotateSouth(const marok::protobuf::protocol::GameclientMessageRotateSouth& Message);
     void sendRotateWest(const marok::protobuf::protocol::GameclientMessageRotateWest& Message);
-    void sendEnterWorld(const marok::protobuf::protocol::GameclientMessageEnterWorld& Message);
-    void sendSetTactics(const marok::protobuf::protocol::GameclientMessageSetTactics& Message);
+    void worldEntered();
+    // The dialog data is in the outfit dialog storage.
+    void showSelectOutfitDialog();
+    void showConfigureBossPodiumDialog();
+    void showHirelingNameChangeConfiguration(marok::creatures::TCreatureID HirelingCreatureId,
+                                             marok::appearances::TAppearanceInstanceUniqueID ObjectId);
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TPlayerData> m_pPlayerData;
@@ -145,6 +175,7 @@ private:
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     bool m_inspectPlayerAllowAllEnabled;
+    std::shared_ptr<marok::input::TPlayerMovementIntentHandler> m_pMovementIntentHandler;
 };
 
 }  // namespace marok::game

@@ -23,6 +23,7 @@ namespace marok::input {
 
 // Records that the actions below copy; the producing and handling components own their meaning.
 
+// Colours are packed in 32 bits: head in the low byte, then torso, legs and detail.
 struct TPlayerOutfit
 {
     quint16 lookType = 0;
@@ -30,7 +31,8 @@ struct TPlayerOutfit
     quint8 addons = 0;
     quint16 mountLookType = 0;
     quint32 mountColours = 0;
-    bool mounted = false;
+    quint16 familiarLookType = 0;
+    bool randomMount = false;
 };
 
 struct TLenshelp
@@ -40,10 +42,16 @@ struct TLenshelp
     qint32 y = 0;
 };
 
+// A boss shown on a podium: the podium's place on the map and how it is shown.
 struct TBossConfiguration
 {
-    quint32 slot = 0;
     quint32 bossId = 0;
+    marok::worldmap::TWorldMapCoordinate coordinate;
+    quint8 stackPosition = 0;
+    quint16 objectTypeId = 0;
+    quint8 lookDirection = 0;
+    bool showSocket = false;
+    bool showOutfit = false;
 };
 
 struct TMouseTrailHint
@@ -1556,42 +1564,50 @@ class TGameActionSetHirelingOutfit : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 104;
-    TGameActionSetHirelingOutfit(quint32 hirelingId, quint32 lookType, quint32 lookColours)
+    TGameActionSetHirelingOutfit(quint32 hirelingId, quint32 lookType, quint32 lookColours, bool firstAddon,
+                                 bool secondAddon)
         : TGameActionSimple(TYPE_ID)
         , m_hirelingId(hirelingId)
         , m_lookType(lookType)
         , m_lookColours(lookColours)
+        , m_firstAddon(firstAddon)
+        , m_secondAddon(secondAddon)
     {
     }
     quint32 getHirelingId() const { return m_hirelingId; }
     quint32 getLookType() const { return m_lookType; }
     quint32 getLookColours() const { return m_lookColours; }
+    bool hasFirstAddon() const { return m_firstAddon; }
+    bool hasSecondAddon() const { return m_secondAddon; }
 
 private:
     quint32 m_hirelingId;
     quint32 m_lookType;
     quint32 m_lookColours;
+    bool m_firstAddon;
+    bool m_secondAddon;
 };
 
 class TGameActionSetHirelingName : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 105;
-    TGameActionSetHirelingName(QString name, quint32 hirelingId, quint32 sex)
+    // The hireling's creature id and the object through which the rename was asked.
+    TGameActionSetHirelingName(QString name, quint32 hirelingId, quint32 objectId)
         : TGameActionSimple(TYPE_ID)
         , m_name(std::move(name))
         , m_hirelingId(hirelingId)
-        , m_sex(sex)
+        , m_objectId(objectId)
     {
     }
     QString getName() const { return m_name; }
     quint32 getHirelingId() const { return m_hirelingId; }
-    quint32 getSex() const { return m_sex; }
+    quint32 getObjectId() const { return m_objectId; }
 
 private:
     QString m_name;
     quint32 m_hirelingId;
-    quint32 m_sex;
+    quint32 m_objectId;
 };
 
 class TGameActionDisplayNextChatChannelTab : public TGameActionSimple
@@ -2091,21 +2107,25 @@ class TGameActionSetTactics : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 229;
-    TGameActionSetTactics(quint32 attackMode, quint32 chaseMode, quint32 secureMode)
+    // Attack mode 1 offensive .. 3 defensive; PvP mode 0 dove .. 3 red fist.
+    TGameActionSetTactics(quint32 attackMode, quint32 chaseMode, quint32 secureMode, quint32 pvpMode)
         : TGameActionSimple(TYPE_ID)
         , m_attackMode(attackMode)
         , m_chaseMode(chaseMode)
         , m_secureMode(secureMode)
+        , m_pvpMode(pvpMode)
     {
     }
     quint32 getAttackMode() const { return m_attackMode; }
     quint32 getChaseMode() const { return m_chaseMode; }
     quint32 getSecureMode() const { return m_secureMode; }
+    quint32 getPvpMode() const { return m_pvpMode; }
 
 private:
     quint32 m_attackMode;
     quint32 m_chaseMode;
     quint32 m_secureMode;
+    quint32 m_pvpMode;
 };
 
 class TGameActionSwitchChatMode : public TGameActionSimple

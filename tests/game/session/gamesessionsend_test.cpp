@@ -2,6 +2,8 @@
 // the session's handlers, emitted once, checked where the queue hands the message on.
 #include "wiredsession.h"
 
+#include "clientmessagebytes.h"
+
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -279,14 +281,7 @@ const QSet<QString> LIVE_ONLY_SLOTS = {"sendLogin", "sendSecondaryLogin", "sendE
 // What the queue hands on while one sender emits once.
 std::vector<marok::protobuf::TGameclientMessagePointer> emittedEnvelopes(TWiredSession& session, const TSender& sender)
 {
-    std::vector<marok::protobuf::TGameclientMessagePointer> envelopes;
-    const auto pQueue = session.getProtocolMessageQueue();
-    QObject context;
-    QObject::connect(
-        pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &context,
-        [&envelopes](const marok::protobuf::TGameclientMessagePointer& pEnvelope) { envelopes.push_back(pEnvelope); });
-    sender.emitOnce(session);
-    return envelopes;
+    return marok::test::clientMessagesSentDuring(*session.getProtocolMessageQueue(), [&] { sender.emitOnce(session); });
 }
 
 // What a writing step gives: its bytes, or its refusal of a body it cannot encode (a default
@@ -304,15 +299,7 @@ QByteArray bytesOrRefusal(Write&& write)
 // The bytes the client translator writes for an envelope.
 QByteArray translated(const marok::protobuf::TGameclientMessagePointer& pEnvelope)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    marok::protocol::TProtobufClientMessageTranslator translator(
-        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), {},
-        std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, buffer)),
-        nullptr);
-    translator.translate(pEnvelope);
-    return buffer.data();
+    return marok::test::translatedClientMessage(pEnvelope);
 }
 
 // The opcode and the bytes of the body writer of that type for the same body.

@@ -250,19 +250,21 @@ std::vector<TRow> rows()
             NO_PAYLOAD(101, TGameActionToggleCreatureHudsVisible, Simple),
             ROW(102, TGameActionRequestOutfitsFromServer, Simple, (V1, V2, V3), EXPECT_EQ(a.getPurpose(), V1);
                 EXPECT_EQ(a.getFirstValue(), V2); EXPECT_EQ(a.getSecondValue(), V3)),
-            ROW(103, TGameActionSetPlayerOutfit, Constant, (TPlayerOutfit{130, V1, 3, 370, V2, true}),
+            ROW(103, TGameActionSetPlayerOutfit, Constant, (TPlayerOutfit{130, V1, 3, 370, V2, 980, true}),
                 {
                     EXPECT_EQ(a.getOutfit().lookType, 130);
                     EXPECT_EQ(a.getOutfit().lookColours, V1);
                     EXPECT_EQ(a.getOutfit().addons, 3);
                     EXPECT_EQ(a.getOutfit().mountLookType, 370);
                     EXPECT_EQ(a.getOutfit().mountColours, V2);
-                    EXPECT_TRUE(a.getOutfit().mounted);
+                    EXPECT_EQ(a.getOutfit().familiarLookType, 980);
+                    EXPECT_TRUE(a.getOutfit().randomMount);
                 }),
-            ROW(104, TGameActionSetHirelingOutfit, Simple, (V1, V2, V3), EXPECT_EQ(a.getHirelingId(), V1);
-                EXPECT_EQ(a.getLookType(), V2); EXPECT_EQ(a.getLookColours(), V3)),
+            ROW(104, TGameActionSetHirelingOutfit, Simple, (V1, V2, V3, true, false), EXPECT_EQ(a.getHirelingId(), V1);
+                EXPECT_EQ(a.getLookType(), V2); EXPECT_EQ(a.getLookColours(), V3); EXPECT_TRUE(a.hasFirstAddon());
+                EXPECT_FALSE(a.hasSecondAddon())),
             ROW(105, TGameActionSetHirelingName, Simple, (TEXT, V1, V2), EXPECT_EQ(a.getName(), TEXT);
-                EXPECT_EQ(a.getHirelingId(), V1); EXPECT_EQ(a.getSex(), V2)),
+                EXPECT_EQ(a.getHirelingId(), V1); EXPECT_EQ(a.getObjectId(), V2)),
             ROW(106, TGameActionSetShowOffSocketConfiguration, Constant,
                 (FIELD, std::make_pair(quint16(0x8001), quint16(0x7002)), quint16(0x6003), V1, quint8(0xF4),
                  quint16(0x5005), V2, std::make_pair(quint8(0xE6), quint8(0x07))),
@@ -429,8 +431,8 @@ std::vector<TRow> rows()
             ONE_VALUE(226, TGameActionOpenNewsDialog, getCategory, V1),
             ONE_VALUE(227, TGameActionOpenNewsDialogWithCategory, getCategory, V1),
             NO_PAYLOAD(228, TGameActionRefreshCompendiumNews, Simple),
-            ROW(229, TGameActionSetTactics, Simple, (V1, V2, V3), EXPECT_EQ(a.getAttackMode(), V1);
-                EXPECT_EQ(a.getChaseMode(), V2); EXPECT_EQ(a.getSecureMode(), V3)),
+            ROW(229, TGameActionSetTactics, Simple, (V1, V2, V3, 3), EXPECT_EQ(a.getAttackMode(), V1);
+                EXPECT_EQ(a.getChaseMode(), V2); EXPECT_EQ(a.getSecureMode(), V3); EXPECT_EQ(a.getPvpMode(), 3)),
             ONE_VALUE(230, TGameActionSwitchChatMode, getMode, 2),
             ONE_VALUE(231, TGameActionRequestResourceBalance, getResourceType, V1),
             ONE_VALUE(232, TGameActionToggleActionBar, getActionBarId, V1),
@@ -535,9 +537,16 @@ std::vector<TRow> rows()
                     EXPECT_TRUE(a.getResult().success);
                 }),
             ROW(299, TGameActionShowMessageDialog, Family, (299, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-            ROW(300, TGameActionSetBossConfiguration, Constant, (TBossConfiguration{V1, V2}),
-                EXPECT_EQ(a.getConfiguration().slot, V1);
-                EXPECT_EQ(a.getConfiguration().bossId, V2)),
+            ROW(300, TGameActionSetBossConfiguration, Constant, (TBossConfiguration{V1, FIELD, 2, 0x7002, 3, true, false}),
+                {
+                    EXPECT_EQ(a.getConfiguration().bossId, V1);
+                    EXPECT_EQ(a.getConfiguration().coordinate, FIELD);
+                    EXPECT_EQ(a.getConfiguration().stackPosition, 2);
+                    EXPECT_EQ(a.getConfiguration().objectTypeId, 0x7002);
+                    EXPECT_EQ(a.getConfiguration().lookDirection, 3);
+                    EXPECT_TRUE(a.getConfiguration().showSocket);
+                    EXPECT_FALSE(a.getConfiguration().showOutfit);
+                }),
             ROW(302, TGameActionSoundTrigger, Simple, (TSoundTrigger{V1, FIELD, 3}),
                 EXPECT_EQ(a.getSound().soundId, V1);
                 EXPECT_EQ(a.getSound().coordinate, FIELD); EXPECT_EQ(a.getSound().source, 3)),

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+namespace marok::config {
+
+// One per-character settings section: it knows its key (also its file name stem), turns
+// itself into a JSON object and back, and reports the changes the user makes.
+class ICharacterConfigurationBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ICharacterConfigurationBase(QObject* pParent = nullptr)
+        : QObject(pParent)
+    {
+    }
+    ~ICharacterConfigurationBase() override = default;
+
+    virtual QString getKey() const = 0;
+    virtual QJsonObject toJson() const = 0;
+    // Members that are missing or malformed are handled by each section's own rule.
+    virtual void fromJson(const QJsonObject& section) = 0;
+
+Q_SIGNALS:
+    void configurationChangedFromUserInput();
+};
+
+}  // namespace marok::config
