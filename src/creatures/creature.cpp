@@ -1,5 +1,6 @@
 #include "creatures/creature.h"
 
+#include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "shared/geometry/worldmapdirection.h"
 
@@ -10,6 +11,24 @@ namespace marok::creatures {
 TCreature::TCreature() = default;
 
 TCreature::~TCreature() = default;
+
+quint32 TCreature::getId() const
+{
+    return m_id;
+}
+
+void TCreature::setId(quint32 id)
+{
+    m_id = id;
+}
+
+std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> TCreature::getPlaceholderInstance()
+{
+    if (!m_pPlaceholderInstance)
+        m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
+            weak_from_this());
+    return m_pPlaceholderInstance;
+}
 
 QString TCreature::getName() const
 {

@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace marok::appearances {
+class TCreaturePlaceholderAppearanceInstance;
 class TOutfitAppearanceInstance;
-}
+}  // namespace marok::appearances
 
 namespace marok::creatures {
 
@@ -28,6 +29,12 @@ class TCreature
 public:
     TCreature();
     ~TCreature() override;
+
+    // The server's id; 0 until the creature storage creates it under one.
+    virtual quint32 getId() const;
+    virtual void setId(quint32 id);
+    // What stands for the creature in a map field's stack: one per creature, made on first use.
+    virtual std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> getPlaceholderInstance();
 
     virtual QString getName() const;
     virtual void setName(const QString& name);
@@ -81,6 +88,8 @@ Q_SIGNALS:
     void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
 
 private:
+    quint32 m_id = 0;
+    std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> m_pPlaceholderInstance;
     QString m_name;
     bool m_isPlayer = false;
     quint8 m_creatureType = 0;
