@@ -18,6 +18,8 @@
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -120,19 +122,21 @@ struct TMapRig
     std::shared_ptr<::shared::IClockService> pClock = std::make_shared<::shared::TClockService>();
     std::shared_ptr<marok::worldmap::TWorldMapStorage> pStorage = std::make_shared<marok::worldmap::TWorldMapStorage>(
         std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), pClock);
-    std::shared_ptr<marok::creatures::TCreatureStorage> pCreatures = std::make_shared<marok::creatures::TCreatureStorage>();
+    std::shared_ptr<marok::creatures::TCreatureStorage> pCreatures =
+        std::make_shared<marok::creatures::TCreatureStorage>();
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pFactory =
         std::make_shared<marok::appearances::TAppearanceInstanceFactory>(std::make_shared<TBenchmarkAppearances>());
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureHandler =
         std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(pStorage, pCreatures, pFactory, pClock);
-    marok::worldmap::TWorldmapProtocolMessageHandler handler{pStorage,
-                                                             std::make_shared<marok::worldmap::TAmbientLightStorage>(10200),
-                                                             pCreatures,
-                                                             std::make_shared<marok::effects::TEffectStorage>(100),
-                                                             pFactory,
-                                                             pClock,
-                                                             std::make_shared<marok::worldmap::TWorldMapViewport>(),
-                                                             pCreatureHandler};
+    marok::worldmap::TWorldmapProtocolMessageHandler handler{
+        pStorage,
+        std::make_shared<marok::worldmap::TAmbientLightStorage>(10200),
+        pCreatures,
+        std::make_shared<marok::effects::TEffectStorage>(100),
+        pFactory,
+        pClock,
+        std::make_shared<marok::worldmap::TWorldMapViewport>(),
+        pCreatureHandler};
 };
 
 // Every cell a field of ground, border and one object; every cellCount / 30th also a creature.
@@ -170,7 +174,8 @@ protocol::GameserverMessageFullMap fullMapMessage()
 }
 
 // The bare copy: each cell's type ids under its coordinate, in the server's cell order.
-std::map<TWorldMapCoordinate, std::vector<quint32>> bareCopy(const protocol::MapArea& area, const TWorldMapCuboid& cuboid)
+std::map<TWorldMapCoordinate, std::vector<quint32>> bareCopy(const protocol::MapArea& area,
+                                                             const TWorldMapCuboid& cuboid)
 {
     std::map<TWorldMapCoordinate, std::vector<quint32>> copy;
     const qint64 width = cuboid.extent.x;
@@ -192,10 +197,11 @@ std::map<TWorldMapCoordinate, std::vector<quint32>> bareCopy(const protocol::Map
 void report(benchmark::State& state, std::int64_t allocationsBefore, double messagesPerIteration)
 {
     const double messages = double(state.iterations()) * messagesPerIteration;
-    state.counters["ns_per_message"] =
-        benchmark::Counter(messages / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_message"] =
-        messages > 0 ? double(g_allocations.load() - allocationsBefore) / messages : 0.0;
+    state.counters["ns_per_message"] = benchmark::Counter(messages / 1e9,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_message"] = messages > 0
+        ? double(g_allocations.load() - allocationsBefore) / messages
+        : 0.0;
 }
 
 void BM_FullMapThroughTheHandler(benchmark::State& state)
@@ -255,4 +261,14 @@ BENCHMARK(BM_ColumnsBareCopy);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The light storage's clock timer needs an application object.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

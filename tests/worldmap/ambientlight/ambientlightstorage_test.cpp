@@ -38,8 +38,8 @@ TEST(AmbientLightStorage, LaterLightsFadeOneUnitPerStep)
     for (int level = 90; level >= 50; level -= 10) {
         storage.update(1000 + 4 * (100 - level) * 10);
         EXPECT_EQ(storage.getAmbientLight().level, level);
-        EXPECT_EQ(storage.getAmbientLight().color, QColor::fromRgb(255 - (100 - level), 255 - (100 - level),
-                                                                   255 - (100 - level)));
+        EXPECT_EQ(storage.getAmbientLight().color,
+                  QColor::fromRgb(255 - (100 - level), 255 - (100 - level), 255 - (100 - level)));
     }
 }
 

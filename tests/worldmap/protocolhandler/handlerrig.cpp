@@ -22,7 +22,7 @@ std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 
 THandlerRig::THandlerRig()
     : pStorage(std::make_shared<marok::worldmap::TWorldMapStorage>(
-          std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), pClock))
+        std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), pClock))
     , pLight(std::make_shared<marok::worldmap::TAmbientLightStorage>(10200))
     , pCreatures(std::make_shared<marok::creatures::TCreatureStorage>())
     , pEffects(std::make_shared<marok::effects::TEffectStorage>(100))

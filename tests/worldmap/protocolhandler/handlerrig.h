@@ -24,11 +24,11 @@
 namespace marok::test::worldmap {
 
 // Object types of the synthetic asset kit, by what the field stack makes of them.
-constexpr quint32 PEBBLE = 100;       // no flags: an ordinary object
-constexpr quint32 FLAGSTONE = 101;    // ground
-constexpr quint32 STONE_WALL = 119;   // bottom
-constexpr quint32 WAVING_GRASS = 124; // clip
-constexpr quint32 IRON_HELM = 130;    // an ordinary object
+constexpr quint32 PEBBLE = 100;        // no flags: an ordinary object
+constexpr quint32 FLAGSTONE = 101;     // ground
+constexpr quint32 STONE_WALL = 119;    // bottom
+constexpr quint32 WAVING_GRASS = 124;  // clip
+constexpr quint32 IRON_HELM = 130;     // an ordinary object
 constexpr quint32 CREATURE_TYPE_ID = 99;
 
 // The kit's appearances, loaded once for the whole test program.
@@ -58,8 +58,7 @@ struct THandlerRig
 
 marok::protobuf::protocol::AppearanceInstance objectInstance(quint32 typeId);
 // A creature the server introduces (replacing none) or, with `known`, updates.
-marok::protobuf::protocol::AppearanceInstance creatureInstance(quint32 id, const std::string& name,
-                                                               bool known = false);
+marok::protobuf::protocol::AppearanceInstance creatureInstance(quint32 id, const std::string& name, bool known = false);
 marok::protobuf::protocol::Coordinate coordinate(quint32 x, quint32 y, quint32 z);
 
 // An area's field list from the cells that hold something, covering `cellCount` cells: every

@@ -38,11 +38,11 @@ constexpr unsigned NEW_CREATURE = 97;
 TWireBytes& newCreature(TWireBytes& bytes, unsigned id, const QByteArray& name)
 {
     bytes.u16(NEW_CREATURE).u32(0).u32(id).u8(1).text(name);
-    bytes.u8(100).u8(2);           // health, direction
-    bytes.u16(0).u16(0).u16(0);    // no outfit, no object instead, no mount
-    bytes.u8(0).u8(0).u16(220);    // light, speed
-    bytes.u8(0);                   // no icons
-    bytes.u8(0).u8(0).u8(0).u8(1); // skull, party, guild, type
+    bytes.u8(100).u8(2);            // health, direction
+    bytes.u16(0).u16(0).u16(0);     // no outfit, no object instead, no mount
+    bytes.u8(0).u8(0).u16(220);     // light, speed
+    bytes.u8(0);                    // no icons
+    bytes.u8(0).u8(0).u8(0).u8(1);  // skull, party, guild, type
     bytes.u8(0).u8(255).u8(0).u8(0);
     return bytes;
 }

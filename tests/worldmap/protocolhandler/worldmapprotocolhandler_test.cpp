@@ -42,8 +42,8 @@ protected:
     // A full map at (100, 100, 7) with a pebble on its first cell.
     void enterAt100()
     {
-        m_rig.pHandler->handleFullMapMessage(fullMap(coordinate(100, 100, 7), areaOf({{0, {objectInstance(PEBBLE)}}},
-                                                                                   WINDOW_CELLS)));
+        m_rig.pHandler->handleFullMapMessage(
+            fullMap(coordinate(100, 100, 7), areaOf({{0, {objectInstance(PEBBLE)}}}, WINDOW_CELLS)));
     }
 
     THandlerRig m_rig;
@@ -92,9 +92,9 @@ TEST_F(WorldmapProtocolHandler, FieldCountThatMissesTheAreaIsAnErrorAfterWriting
 TEST_F(WorldmapProtocolHandler, FieldListRunningPastTheAreaNeverWrapsOntoItsFirstCells)
 {
     // The last entry lies one cell past the end; modulo arithmetic would put it on cell 0.
-    const auto message = fullMap(coordinate(100, 100, 7),
-                                 areaOfEntries({{{objectInstance(PEBBLE)}, quint32(WINDOW_CELLS - 1)},
-                                                {{objectInstance(STONE_WALL)}, 0}}));
+    const auto message = fullMap(
+        coordinate(100, 100, 7),
+        areaOfEntries({{{objectInstance(PEBBLE)}, quint32(WINDOW_CELLS - 1)}, {{objectInstance(STONE_WALL)}, 0}}));
     EXPECT_EQ(errorOf([&] { m_rig.pHandler->handleFullMapMessage(message); }),
               "Number of processed fields (2017) doesn't fit the number of fields in the area to read (2016)");
     EXPECT_EQ(m_rig.stackAt({92, 94, 7}), TIds{PEBBLE});
@@ -169,14 +169,14 @@ TEST_F(WorldmapProtocolHandler, BottomFloorUndergroundReadsTheNewDeepestFloor)
 
 TEST_F(WorldmapProtocolHandler, EmptyFieldRemovesWhatWasStoredWhileSkippedCellsKeepIt)
 {
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7),
-        areaOf({{0, {objectInstance(PEBBLE)}}, {1, {objectInstance(PEBBLE)}}, {2, {objectInstance(PEBBLE)}}},
-               WINDOW_CELLS)));
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7),
+                areaOf({{0, {objectInstance(PEBBLE)}}, {1, {objectInstance(PEBBLE)}}, {2, {objectInstance(PEBBLE)}}},
+                       WINDOW_CELLS)));
 
     // Cell 0 empty, cell 1 skipped, cell 2 new.
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7), areaOf({{0, {}}, {2, {objectInstance(IRON_HELM)}}}, WINDOW_CELLS)));
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7), areaOf({{0, {}}, {2, {objectInstance(IRON_HELM)}}}, WINDOW_CELLS)));
 
     EXPECT_FALSE(m_rig.pStorage->hasField({92, 94, 7}));
     EXPECT_EQ(m_rig.stackAt({92, 95, 7}), TIds{PEBBLE});
@@ -219,9 +219,9 @@ TEST_F(WorldmapProtocolHandler, CreaturesOfTheMapAreCreatedPlacedAndMarkedOnTheM
     EXPECT_EQ(m_rig.stackAt({93, 95, 7}), (TIds{FLAGSTONE, CREATURE_TYPE_ID}));
 
     // A new full map takes every creature off the map before it places the ones it lists.
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7), areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(7, "Ayla", true)}}},
-                                        WINDOW_CELLS)));
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7),
+                areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(7, "Ayla", true)}}}, WINDOW_CELLS)));
     EXPECT_TRUE(pPlayer->isOnMap());
     EXPECT_FALSE(pRat->isOnMap());
     EXPECT_EQ(playerAdded, 1);
@@ -229,9 +229,9 @@ TEST_F(WorldmapProtocolHandler, CreaturesOfTheMapAreCreatedPlacedAndMarkedOnTheM
 
 TEST_F(WorldmapProtocolHandler, UpdateOfAnUnknownCreatureMakesNoInstance)
 {
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7),
-        areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(55, "Ghost", true)}}}, WINDOW_CELLS)));
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7),
+                areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(55, "Ghost", true)}}}, WINDOW_CELLS)));
     EXPECT_EQ(m_rig.stackAt({92, 94, 7}), TIds{FLAGSTONE});
     EXPECT_FALSE(m_rig.pCreatures->getCreature(55));
 }
@@ -277,10 +277,11 @@ TEST_F(WorldmapProtocolHandler, CreateOnMapAtAStackPositionInsertsThere)
 
 TEST_F(WorldmapProtocolHandler, ChangeOnMapWithoutPositionOnlyUpdatesTheCreature)
 {
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7), areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(900, "Rat")}}},
-                                        WINDOW_CELLS)));
-    QSignalSpy changes(m_rig.pStorage.get(), &marok::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7),
+                areaOf({{0, {objectInstance(FLAGSTONE), creatureInstance(900, "Rat")}}}, WINDOW_CELLS)));
+    QSignalSpy changes(m_rig.pStorage.get(),
+                       &marok::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
     protocol::GameserverMessageChangeOnMap change;
     *change.mutable_object() = creatureInstance(900, "Big Rat", true);
 
@@ -307,11 +308,11 @@ TEST_F(WorldmapProtocolHandler, ChangeOnMapWithPositionReplacesTheInstance)
 
 TEST_F(WorldmapProtocolHandler, DeleteOnMapRemovesByPositionAndTakesACreatureOffTheMapById)
 {
-    m_rig.pHandler->handleFullMapMessage(fullMap(
-        coordinate(100, 100, 7),
-        areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(PEBBLE)}},
-                {1, {objectInstance(FLAGSTONE), creatureInstance(900, "Rat")}}},
-               WINDOW_CELLS)));
+    m_rig.pHandler->handleFullMapMessage(
+        fullMap(coordinate(100, 100, 7),
+                areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(PEBBLE)}},
+                        {1, {objectInstance(FLAGSTONE), creatureInstance(900, "Rat")}}},
+                       WINDOW_CELLS)));
     protocol::GameserverMessageDeleteOnMap byPosition;
     *byPosition.mutable_object_position()->mutable_coordinate() = coordinate(92, 94, 7);
     byPosition.mutable_object_position()->set_stack_position(1);
