@@ -2,6 +2,8 @@
 
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/worldmapappearanceinstance.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 
 namespace marok::appearances {
 
@@ -18,6 +20,20 @@ TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 std::shared_ptr<TAppearanceInstanceTracker> TAppearanceInstanceFactory::getAppearanceInstanceTracker() const
 {
     return m_pAppearanceInstanceTracker;
+}
+
+std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProtocol(
+    const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
+    const marok::worldmap::TWorldMapCoordinate& coordinate, qint64 animationStartTime) const
+{
+    Q_UNUSED(coordinate);
+    Q_UNUSED(animationStartTime);
+    const quint32 typeId = protocolInstance.type_id();
+    if (!m_pAppearancesManager || typeId > 0xFFFF
+        || !m_pAppearancesManager->hasAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)))
+        return nullptr;
+    return std::make_shared<TWorldMapAppearanceInstance>(
+        m_pAppearancesManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)));
 }
 
 }  // namespace marok::appearances

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "shared/geometry/worldmapcoordinate.h"
+
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
 
+namespace marok::protobuf::protocol {
+class AppearanceInstance;
+}
+
 namespace marok::appearances {
 
+class TAppearanceInstance;
 class TAppearanceInstanceTracker;
 class TAppearancesManager;
 
@@ -22,6 +30,12 @@ public:
 
     // Never null: made with the factory.
     std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
+
+    // The object instance the server describes, to stand on the field at the coordinate, its
+    // animation starting at the given time. Empty for a type the appearances do not know.
+    virtual std::shared_ptr<TAppearanceInstance> createFromProtocol(
+        const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
+        const marok::worldmap::TWorldMapCoordinate& coordinate, qint64 animationStartTime) const;
 
 private:
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;

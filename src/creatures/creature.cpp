@@ -1,5 +1,6 @@
 #include "creatures/creature.h"
 
+#include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "shared/geometry/worldmapdirection.h"
 
@@ -19,6 +20,14 @@ quint32 TCreature::getId() const
 void TCreature::setId(quint32 id)
 {
     m_id = id;
+}
+
+std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> TCreature::getPlaceholderInstance()
+{
+    if (!m_pPlaceholderInstance)
+        m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
+            weak_from_this());
+    return m_pPlaceholderInstance;
 }
 
 QString TCreature::getName() const

@@ -12,8 +12,9 @@
 #include <memory>
 
 namespace marok::appearances {
+class TCreaturePlaceholderAppearanceInstance;
 class TOutfitAppearanceInstance;
-}
+}  // namespace marok::appearances
 
 namespace marok::creatures {
 
@@ -32,9 +33,12 @@ public:
     TCreature();
     ~TCreature() override;
 
-    // The server's creature id (TCreatureID).
+    // The server's id; 0 until the creature storage creates it under one.
     virtual quint32 getId() const;
     virtual void setId(quint32 id);
+    // What stands for the creature in a map field's stack: one per creature, made on first use.
+    virtual std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> getPlaceholderInstance();
+
     virtual QString getName() const;
     virtual void setName(const QString& name);
     virtual std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
@@ -91,6 +95,7 @@ Q_SIGNALS:
 
 private:
     quint32 m_id = 0;
+    std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> m_pPlaceholderInstance;
     QString m_name;
     bool m_isPlayer = false;
     bool m_mounted = false;

@@ -1,6 +1,34 @@
 #include "creatures/creatureprotocolmessagehandler.h"
 
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protobuf/protocol/world_creatures.pb.h"
+
+#include <QLoggingCategory>
+#include <QString>
+
 namespace marok::creatures {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCreatureHandler, "marok.creatures.protocol")
+
+void updateCreatureFromProtobuf(TCreature& creature, const marok::protobuf::protocol::CreatureData& data)
+{
+    if (data.has_name())
+        creature.setName(QString::fromStdString(data.name()));
+    if (data.has_direction())
+        creature.setDirection(quint8(data.direction()));
+    if (data.has_speed())
+        creature.setSpeed(quint16(qMin<quint32>(data.speed(), 0xFFFF)));
+    if (data.has_creature_type())
+        creature.setCreatureType(quint8(data.creature_type()));
+    if (data.has_unpassable())
+        creature.setUnpassable(data.unpassable());
+}
+
+}  // namespace
 
 TCreatureProtocolMessageHandler::TCreatureProtocolMessageHandler(
     std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
@@ -23,14 +51,38 @@ void TCreatureProtocolMessageHandler::setMinimapTileStorage(
     m_pMinimapTileStorage = std::move(pMinimapTileStorage);
 }
 
+void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(
+    const marok::protobuf::protocol::CreatureData& Data)
+{
+    const quint32 id = Data.creature_id();
+    const quint32 known = Data.replaced_creature_id();
+    std::shared_ptr<TCreature> pCreature;
+    const bool isNew = id != known;
+    if (!isNew) {
+        pCreature = m_pCreatureStorage->getCreature(id);
+        if (!pCreature) {
+            qCWarning(lcCreatureHandler).noquote()
+                << QStringLiteral("updateOrCreateCreatureFromProtobuf: no creature with id %1 found").arg(id);
+            return;
+        }
+    } else {
+        m_pCreatureStorage->removeCreature(known);
+        pCreature = m_pCreatureStorage->createCreature(id);
+    }
+    updateCreatureFromProtobuf(*pCreature, Data);
+    if (isNew && pCreature->isPlayer())
+        m_pCreatureStorage->announcePlayer(pCreature);
+}
+
 void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(
     const marok::protobuf::protocol::GameserverMessageMoveCreature&)
 {
 }
 
 void TCreatureProtocolMessageHandler::handleLoginSuccessMessage(
-    const marok::protobuf::protocol::GameserverMessageLoginSuccess&)
+    const marok::protobuf::protocol::GameserverMessageLoginSuccess& Message)
 {
+    m_pCreatureStorage->setPlayerId(Message.player_creature_id());
 }
 
 void TCreatureProtocolMessageHandler::handleSessionDumpStartMessage(

@@ -20,6 +20,7 @@ namespace shared {
 class IClockService;
 }
 namespace marok::protobuf::protocol {
+class CreatureData;
 class GameserverMessageClearTarget;
 class GameserverMessageCreatureData;
 class GameserverMessageCreatureHealth;
@@ -61,6 +62,11 @@ public:
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     virtual void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pMinimapTileStorage);
+
+    // A new id (or one that replaces another) makes a new creature; the id it replaces is
+    // forgotten. Data for the same id updates a known creature, and one that is not known is
+    // logged and left alone. Only the fields the data carries change.
+    virtual void updateOrCreateCreatureFromProtobuf(const marok::protobuf::protocol::CreatureData& Data);
 
     // Server messages, as the session's queue passes them.
     virtual void handleMoveCreatureMessage(const marok::protobuf::protocol::GameserverMessageMoveCreature& Message);

@@ -15,4 +15,9 @@ void TEffectStorage::update(const ::shared::TMilliseconds& NextFramePredictedTim
     Q_UNUSED(NextFramePredictedTimestamp);
 }
 
+void TEffectStorage::setVolume(const marok::worldmap::TWorldMapCuboid& volume)
+{
+    m_volume = volume;
+}
+
 }  // namespace marok::effects

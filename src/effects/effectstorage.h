@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/clock/nextframeupdatable.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 #include <QObject>
 #include <QtGlobal>
@@ -28,12 +29,17 @@ public:
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     quint32 getMaximumNumberOfEffects() const { return m_maximumNumberOfEffects; }
+    // The map window the effects must lie in; effects outside it are dropped. It holds no
+    // effects yet, so only the volume is kept.
+    virtual void setVolume(const marok::worldmap::TWorldMapCuboid& volume);
+    marok::worldmap::TWorldMapCuboid getVolume() const { return m_volume; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
     quint32 m_maximumNumberOfEffects;
+    marok::worldmap::TWorldMapCuboid m_volume;
 };
 
 }  // namespace marok::effects

@@ -23,4 +23,19 @@ void TMinimapTileStorage::writePendingTiles()
     qDebug() << "Minimap tile storage wrote its pending tiles";
 }
 
+void TMinimapTileStorage::setCurrentFloor(qint32 floor)
+{
+    m_currentFloor = floor;
+}
+
+void TMinimapTileStorage::refreshFieldsMissingFromWorldMap()
+{
+    ++m_refreshCount;
+}
+
+void TMinimapTileStorage::onWorldMapFieldChanged(const marok::worldmap::TWorldMapCoordinate&)
+{
+    ++m_changedFieldCount;
+}
+
 }  // namespace marok::minimap

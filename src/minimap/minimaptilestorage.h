@@ -1,6 +1,9 @@
 #pragma once
 
+#include "shared/geometry/worldmapcoordinate.h"
+
 #include <QObject>
+#include <QtGlobal>
 
 namespace marok::minimap {
 
@@ -18,6 +21,14 @@ public:
     int getTilesLoadedFromDiskCount() const { return m_tilesLoadedFromDiskCount; }
     // Hands every changed tile to the disk I/O (startSavingMinimapTileToDisk).
     void writePendingTiles();
+    // The floor the player stands on; the tiles of that floor are the ones kept loaded.
+    virtual void setCurrentFloor(qint32 floor);
+    qint32 getCurrentFloor() const { return m_currentFloor; }
+    // The world map's fields reach the tiles through these two; without tiles they only count.
+    virtual void refreshFieldsMissingFromWorldMap();
+    virtual void onWorldMapFieldChanged(const marok::worldmap::TWorldMapCoordinate& coordinate);
+    int getRefreshCount() const { return m_refreshCount; }
+    int getChangedFieldCount() const { return m_changedFieldCount; }
 
 Q_SIGNALS:
     void startLoadingMinimapTileFromDisk();
@@ -29,6 +40,9 @@ public Q_SLOTS:
 
 private:
     int m_tilesLoadedFromDiskCount = 0;
+    qint32 m_currentFloor = 7;
+    int m_refreshCount = 0;
+    int m_changedFieldCount = 0;
 };
 
 }  // namespace marok::minimap

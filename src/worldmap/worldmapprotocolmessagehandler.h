@@ -1,6 +1,10 @@
 #pragma once
 
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
+
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -28,7 +32,13 @@ class TWorldMapViewport;
 namespace shared {
 class IClockService;
 }
+namespace marok::appearances {
+class TAppearanceInstance;
+}
 namespace marok::protobuf::protocol {
+class AppearanceInstance;
+class Coordinate;
+class MapArea;
 class GameserverMessageAmbientLight;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
@@ -46,12 +56,20 @@ class GameserverMessageTopRow;
 
 namespace marok::worldmap {
 
-// Turns the server's map messages into map fields, light and effects.
+// Turns the server's map messages into map fields, light and effects. It keeps its own map
+// centre, from which every area it reads follows, and keeps the stored volumes, the minimap
+// and the crash report's position in step with it. A map area whose fields do not cover its
+// box exactly throws std::runtime_error after writing the fields that lie inside it; the
+// queue's dispatch logs it.
 class TWorldmapProtocolMessageHandler : public QObject
 {
     Q_OBJECT
 
 public:
+    // The crash-report field that names the map centre.
+    static const QString POSITION_REPORT_FIELD;
+    static const TWorldMapCoordinate INITIAL_CENTRE;
+
     TWorldmapProtocolMessageHandler(
         std::shared_ptr<TWorldMapStorage> pWorldMapStorage, std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
         std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
@@ -78,6 +96,7 @@ public:
     }
     std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     virtual void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pMinimapTileStorage);
+    TWorldMapCoordinate getCentre() const { return m_centre; }
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
@@ -99,6 +118,15 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
+    // Moves the centre and the volumes that follow it; false, changing nothing, when the new
+    // centre lies off the map.
+    bool moveCentre(const TWorldMapCoordinate& centre, const char* messageName);
+    void updateVolumes();
+    void readMapArea(const marok::protobuf::protocol::MapArea& area, const TWorldMapCuboid& cuboid);
+    std::shared_ptr<marok::appearances::TAppearanceInstance> makeInstance(
+        const marok::protobuf::protocol::AppearanceInstance& protocolInstance, const TWorldMapCoordinate& coordinate);
+    void notifyMinimap(const TWorldMapCoordinate& coordinate);
+
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
@@ -108,6 +136,7 @@ private:
     std::shared_ptr<TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    TWorldMapCoordinate m_centre = INITIAL_CENTRE;
 };
 
 }  // namespace marok::worldmap
