@@ -7,8 +7,7 @@ namespace marok::client {
 // What one call of the frame driver may do under the frame-rate limit.
 struct TFrameLimiterDecision
 {
-    enum EKind
-    {
+    enum EKind {
         // Run the frame now.
         RUN,
         // Sleep in place for `microseconds`, then run the frame.

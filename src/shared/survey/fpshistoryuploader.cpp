@@ -27,11 +27,11 @@ QJsonDocument TFPSHistoryToJsonConverter::convert(const TFPSHistory& history, in
 {
     QJsonArray samples;
     for (const TFPSSample& sample : history.samples())
-        samples.append(QJsonObject{{QStringLiteral("maxFPS"), roundedFPS(sample.maximumFPS)},
-                                   {QStringLiteral("minFPS"), roundedFPS(sample.minimumFPS)},
-                                   {QStringLiteral("averageFPS"), roundedFPS(sample.averageFPS)},
-                                   {QStringLiteral("timeStamp"), sample.timestamp.toLocalTime().toString(
-                                                                     TIMESTAMP_FORMAT)}});
+        samples.append(
+            QJsonObject{{QStringLiteral("maxFPS"), roundedFPS(sample.maximumFPS)},
+                        {QStringLiteral("minFPS"), roundedFPS(sample.minimumFPS)},
+                        {QStringLiteral("averageFPS"), roundedFPS(sample.averageFPS)},
+                        {QStringLiteral("timeStamp"), sample.timestamp.toLocalTime().toString(TIMESTAMP_FORMAT)}});
     return QJsonDocument(QJsonObject{{QStringLiteral("dataType"), FPS_HISTORY_DATA_TYPE},
                                      {QStringLiteral("clientID"), ::shared::machineIdentifier()},
                                      {QStringLiteral("FPSHistory"), samples},

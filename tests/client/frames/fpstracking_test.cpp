@@ -73,8 +73,8 @@ protected:
     // Tracking on, with timers that fire only when the test waits that long.
     void startTracking(const QByteArray& sampleRateMsec = "600000", const QByteArray& uploadRateSec = "3600")
     {
-        createClient("[URLS]\nfpsHistoryRecipient=" + m_server.url(QStringLiteral("/fps")).toEncoded() +
-                     "\n[FPSHISTORY]\nsampleRateMsec=" + sampleRateMsec + "\nuploadRateSec=" + uploadRateSec + "\n");
+        createClient("[URLS]\nfpsHistoryRecipient=" + m_server.url(QStringLiteral("/fps")).toEncoded()
+                     + "\n[FPSHISTORY]\nsampleRateMsec=" + sampleRateMsec + "\nuploadRateSec=" + uploadRateSec + "\n");
         m_pClient->onFpsTrackingActiveChanged(true);
     }
 

@@ -192,8 +192,8 @@ TEST_F(FrameDrivingTest, TheRenderThreadsSwapsAndTheGuiThreadsFramesShareTheStop
 
     // Every wake-up the render thread asked for arrives on the GUI thread.
     const std::size_t expectedEvents = std::size_t(FRAMES) * 4;  // update, prepare, 2 wake-ups
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_log.size() >= expectedEvents + FRAMES; },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_log.size() >= expectedEvents + FRAMES; }, marok::test::waitLimitMilliseconds()));
     const std::vector<TFrameEvent> events = m_log.take();
     EXPECT_EQ(events.size(), expectedEvents + FRAMES);
     for (const TFrameEvent& event : events)

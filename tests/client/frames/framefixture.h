@@ -35,8 +35,7 @@ constexpr qint64 CLOCK_START_MILLISECONDS = 1700000000000;
 // What reached the client's frame update and the session, in order, and on which thread.
 struct TFrameEvent
 {
-    enum EKind
-    {
+    enum EKind {
         UPDATE,
         PREPARE,
         WAKE_UP,
@@ -88,7 +87,7 @@ public:
                      std::shared_ptr<marok::config::TClientOptions> pOptions,
                      std::shared_ptr<marok::config::TMarokConfig> pConfiguration)
         : marok::client::TGameClient(pEngine, pPlaceholder, std::move(pFileSystemHelper), std::move(pOptions),
-                      std::move(pConfiguration), nullptr)
+                                     std::move(pConfiguration), nullptr)
         , m_log(log)
     {
     }
