@@ -9,6 +9,7 @@
 #include "chat/hotkeychatchannelactions.h"
 #include "chat/whiteblacklist.h"
 #include "client/assetloadingstate.h"
+#include "client/fpstracking.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
@@ -62,6 +63,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThread>
 #include <QUrl>
 #include <QtDebug>
 
@@ -77,6 +79,10 @@ constexpr int NORMAL_START_MODE = 0;
 constexpr int NETWORK_TICK_INTERVAL_MSEC = 50;
 constexpr std::size_t RENDER_DURATION_SAMPLES = 10;
 constexpr qint64 FPS_WINDOW_MSEC = 1000;
+// Per-frame work goes on this often when nothing renders.
+constexpr int FRAME_WATCHDOG_WITH_SESSION_MSEC = 500;
+constexpr int FRAME_WATCHDOG_WITHOUT_SESSION_MSEC = 100;
+constexpr qint64 NANOSECONDS_PER_MICROSECOND = 1000;
 // The sound of the game window's start screen.
 constexpr quint32 START_SCREEN_SOUND = 1;
 const QColor CORRUPT_ASSET_STATUS_COLOUR(248, 96, 96, 255);
@@ -104,6 +110,7 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     : TGameClientBase(engine, std::move(fileSystemHelper), std::move(options), std::move(config), parent)
     , m_pPlaceholderItem(placeholderItem)
     , m_pDownloadPool(pDownloadPool)
+    , m_frameSleeper([](qint64 microseconds) { QThread::usleep(static_cast<unsigned long>(microseconds)); })
     , m_startLauncher(&marok::shared::startLauncher)
 {
     m_uiStartTimer.setSingleShot(true);
@@ -145,6 +152,16 @@ void TGameClient::setAuthenticationUserInterface(TAuthenticationUserInterface us
 void TGameClient::setLauncherStarter(TLauncherStarter starter)
 {
     m_startLauncher = std::move(starter);
+}
+
+void TGameClient::setClock(std::shared_ptr<::shared::IClockService> pClock)
+{
+    m_pClock = std::move(pClock);
+}
+
+void TGameClient::setFrameSleeper(TFrameSleeper sleeper)
+{
+    m_frameSleeper = std::move(sleeper);
 }
 
 void TGameClient::setTriggerCheckBoundsEnabled(bool enabled)
@@ -245,7 +262,13 @@ void TGameClient::initializeUiHelperControllers()
     connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
             &chat::TChatModeManager::onCurrentGamesessionDisconnected);
 
-    m_pClock = std::make_shared<::shared::TClockService>();
+    if (!m_pClock)
+        m_pClock = std::make_shared<::shared::TClockService>();
+
+    m_pFpsTracking = std::make_unique<TFpsTracking>(m_pClock);
+    // A session's end and the close send what was collected.
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pFpsTracking.get(), &TFpsTracking::uploadHistory);
+    connect(this, &TGameClient::clientReadyToClose, m_pFpsTracking.get(), &TFpsTracking::uploadHistory);
 
     m_pRenderDurationStopWatch = std::make_unique<::shared::TRingBufferStopWatch>(RENDER_DURATION_SAMPLES, m_pClock);
     m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClock);
@@ -392,6 +415,8 @@ void TGameClient::createControllersInOrder()
     QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
     setMainWindow(pWindow);
 
+    connectFrameSignals(pWindow);
+
     QQuickItem* pContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
     gamewindow::contextMenuControllerInstance = std::shared_ptr<gamewindow::TContextMenuController>(
         new gamewindow::TContextMenuController(getQmlEngine(), pContentItem, m_pEventFilterManager));
@@ -443,6 +468,21 @@ void TGameClient::createAuthenticationProcessController()
     connect(m_pAuthenticationProcessController.get(),
             &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
             &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(m_pAuthenticationProcessController.get(),
+            &authentication::TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+            &TGameClient::onFpsTrackingActiveChanged);
+}
+
+void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
+{
+    if (pWindow != nullptr) {
+        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    // A window that renders nothing never animates: the watchdog starts the frames regardless.
+    restartFrameWatchdog();
 }
 
 void TGameClient::createMessageDialogs()
@@ -689,10 +729,138 @@ void TGameClient::onKeyboardStatusStorageChanged()
 
 void TGameClient::onBeforeRenderFrameMainThread()
 {
-    // The frame driving joins with the frame limiter; so far a frame is the composition root's
-    // update at the predicted time.
-    if (m_pNextFrameTimestampPredictor)
-        onUpdateWithTimestamp(m_pNextFrameTimestampPredictor->predictNextFrameTimestampMilliseconds());
+    // Reached from timers and the window: nothing a frame's work throws may leave it.
+    try {
+        runFrame();
+    } catch (const std::exception& error) {
+        qCritical() << "A frame's work failed:" << error.what();
+    }
+}
+
+void TGameClient::runFrame()
+{
+    if (!m_initialized)
+        return;
+    restartFrameWatchdog();
+    if (!applyFrameLimit())
+        return;
+
+    const qint64 expectedRenderDuration = averageRenderDurationMicroseconds();
+    {
+        QMutexLocker locker(&m_renderMutex);
+        m_pRenderDurationStopWatch->start();
+        m_pSlidingFPSCounter->countFrame();
+        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->latestFrameDurationMilliseconds());
+    }
+
+    m_pNextFrameTimestampPredictor->setExpectedRenderDurationMicroseconds(expectedRenderDuration);
+    const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestampMilliseconds();
+    onUpdateWithTimestamp(timestamp);
+
+    // Held for the frame: what the session's frame does may end it as the primary one.
+    const auto pSession = m_pPrimaryGameSession;
+    if (!pSession)
+        return;
+    pSession->onPrepareNextFrameToRender(timestamp);
+    pSession->wakeUpPlayerMovementIntentHandler();
+    pSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::restartFrameWatchdog()
+{
+    m_frameWatchdogTimer.start(m_pPrimaryGameSession ? FRAME_WATCHDOG_WITH_SESSION_MSEC
+                                                     : FRAME_WATCHDOG_WITHOUT_SESSION_MSEC);
+}
+
+int TGameClient::currentFrameRateLimit() const
+{
+    const auto pOptions = getClientOptions();
+    if (!pOptions)
+        return 0;
+    // Options that do not hold the values mean no limit.
+    try {
+        if (!pOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled))
+            return 0;
+        return pOptions->getIntOption(config::EClientOption::FrameRateLimit);
+    } catch (const std::out_of_range&) {
+        return 0;
+    }
+}
+
+bool TGameClient::applyFrameLimit()
+{
+    const int limit = currentFrameRateLimit();
+    if (limit < 1)
+        return true;
+    const TFrameLimiterDecision decision = m_frameLimiter.decide(m_pClock->currentTimestampMicroseconds(), limit);
+    switch (decision.kind) {
+    case TFrameLimiterDecision::WAIT:
+        m_frameLimiterTimer.start(decision.milliseconds);
+        return false;
+    case TFrameLimiterDecision::SLEEP_THEN_RUN:
+        m_frameSleeper(decision.microseconds);
+        break;
+    case TFrameLimiterDecision::RUN:
+        break;
+    }
+    m_frameLimiter.admit(m_pClock->currentTimestampMicroseconds());
+    return true;
+}
+
+qint64 TGameClient::averageRenderDurationMicroseconds()
+{
+    if (!m_pRenderDurationStopWatch)
+        return 0;
+    QMutexLocker locker(&m_renderMutex);
+    return m_pRenderDurationStopWatch->averageDurationNanoseconds() / NANOSECONDS_PER_MICROSECOND;
+}
+
+std::size_t TGameClient::renderDurationSampleCount()
+{
+    if (!m_pRenderDurationStopWatch)
+        return 0;
+    QMutexLocker locker(&m_renderMutex);
+    return m_pRenderDurationStopWatch->sampleCount();
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    if (!m_pRenderDurationStopWatch)
+        return;
+    {
+        QMutexLocker locker(&m_renderMutex);
+        m_pRenderDurationStopWatch->stop();
+    }
+    // The session and its movement handler belong to the GUI thread; the render thread only
+    // asks for the wake-up there.
+    if (QThread::currentThread() == thread())
+        wakeUpPlayerMovementIntentHandler();
+    else
+        QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pPrimaryGameSession)
+        m_pPrimaryGameSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::onFpsTrackingActiveChanged(bool Active)
+{
+    if (!m_pFpsTracking)
+        return;
+    if (!Active) {
+        m_pFpsTracking->deactivate();
+        return;
+    }
+    TFpsTracking::TSettings settings;
+    if (const auto pConfiguration = getConfiguration()) {
+        settings.sampleRateMilliseconds = pConfiguration->getFpsHistorySampleRateMsec();
+        settings.uploadRateSeconds = pConfiguration->getFpsHistoryUploadRateSec();
+        settings.recipient = pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl());
+    }
+    settings.renderer = static_cast<int>(config::activeRenderer());
+    m_pFpsTracking->activate(settings);
 }
 
 void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)

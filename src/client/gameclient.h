@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/framelimiter.h"
 #include "client/gameclientbase.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/gameaction.h"
@@ -26,8 +27,8 @@
 class QQmlEngine;
 
 namespace shared {
+class IClockService;
 class TClipboardHelper;
-class TClockService;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
@@ -104,6 +105,7 @@ class TNextFrameTimestampPredictor;
 namespace marok::client {
 
 class TAssetLoadingState;
+class TFpsTracking;
 
 // The parts of the login's user interface: the character list and the login dialogs. The user
 // interface supplies them; until it does, the client starts no login.
@@ -131,6 +133,8 @@ class TGameClient : public TGameClientBase
 public:
     // Starts the launcher with a mode and its argument; true when it started.
     using TLauncherStarter = std::function<bool(marok::shared::ELauncherMode, const QString&)>;
+    // Blocks the GUI thread for a number of microseconds.
+    using TFrameSleeper = std::function<void(qint64)>;
 
     // The options are shared with the composition root, which hands them on to its services.
     // The download pool (none: no downloads) is the application's, which outlives the game
@@ -148,6 +152,11 @@ public:
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
     void setLauncherStarter(TLauncherStarter starter);
+    // Before initialize: the clock of the client and of everything it builds; a real clock
+    // otherwise.
+    void setClock(std::shared_ptr<::shared::IClockService> pClock);
+    // How the frame limiter waits in place; QThread::usleep unless replaced.
+    void setFrameSleeper(TFrameSleeper sleeper);
 
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
@@ -170,7 +179,7 @@ public:
     std::vector<TGameActionWiringRow> gameActionHandlerRows();
 
     // What the init phases and the user-interface start made; empty before.
-    std::shared_ptr<::shared::TClockService> getClock() const { return m_pClock; }
+    std::shared_ptr<::shared::IClockService> getClock() const { return m_pClock; }
     std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const { return m_pEventFilterManager; }
     std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const
     {
@@ -204,6 +213,15 @@ public:
     }
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
+    const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
+    const QTimer& getFrameWatchdogTimer() const { return m_frameWatchdogTimer; }
+    const TFrameLimiter& getFrameLimiter() const { return m_frameLimiter; }
+    TFpsTracking* getFpsTracking() const { return m_pFpsTracking.get(); }
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> getSlidingFPSCounter() const { return m_pSlidingFPSCounter; }
+    // The mean of the last render durations, in microseconds; 0 before the first. Any thread.
+    qint64 averageRenderDurationMicroseconds();
+    // How many render durations the mean is over. Any thread.
+    std::size_t renderDurationSampleCount();
     bool hasUserInterface() const { return m_userInterfaceCreated; }
 
 public Q_SLOTS:
@@ -222,7 +240,13 @@ public Q_SLOTS:
     void onOpenLauncherRequested();
     void checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay);
     void onKeyboardStatusStorageChanged();
+    // One frame's work at the predicted time the frame will be shown, under the frame-rate
+    // limit; from the window before it renders, the limiter's wake-up and the watchdog.
     void onBeforeRenderFrameMainThread();
+    // After the window swapped a frame; on the render thread when the render loop has one.
+    void onRenderThreadFrameSwapped();
+    void wakeUpPlayerMovementIntentHandler();
+    void onFpsTrackingActiveChanged(bool Active);
     // The client both publishes and receives game actions; the actions it acts on join with
     // the game sessions.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -271,6 +295,13 @@ private:
     bool startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const;
     QDir baseDirectory() const;
     void publishSoundTrigger();
+    void connectFrameSignals(QQuickWindow* pWindow);
+    void runFrame();
+    void restartFrameWatchdog();
+    // Whether the frame may run now; a frame that waits has its wake-up timer started.
+    bool applyFrameLimit();
+    // 0 while no limit applies.
+    int currentFrameRateLimit() const;
 
     QPointer<QQuickItem> m_pPlaceholderItem;
     ::shared::TDownloadPool* m_pDownloadPool;
@@ -294,7 +325,7 @@ private:
     std::unique_ptr<TAssetLoadingState> m_pAssetLoadingState;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pGameSessionDisconnectReactionController;
-    std::shared_ptr<::shared::TClockService> m_pClock;
+    std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<game::IGameSession> m_pPrimaryGameSession;
@@ -308,6 +339,9 @@ private:
     QTimer m_networkTickTimer;
     QTimer m_frameLimiterTimer;
     QTimer m_frameWatchdogTimer;
+    TFrameLimiter m_frameLimiter;
+    TFrameSleeper m_frameSleeper;
+    std::unique_ptr<TFpsTracking> m_pFpsTracking;
     ::shared::TQtConnectionWrapper m_disconnectedWrapper;
     ::shared::TQtConnectionWrapper m_connectedWrapper;
     ::shared::TQtConnectionWrapper m_loginSuccessfulWrapper;

@@ -2,6 +2,7 @@
 
 #include "shared/clock/clockservice.h"
 
+#include <atomic>
 #include <memory>
 
 namespace marok::test {
@@ -24,7 +25,8 @@ public:
     QDateTime currentDateTime() override;
 
 private:
-    qint64 m_nanoseconds = 0;
+    // A second thread (a render thread, say) may read the time while the test moves it.
+    std::atomic<qint64> m_nanoseconds{0};
 };
 
 }  // namespace marok::test

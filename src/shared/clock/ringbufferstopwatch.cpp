@@ -53,4 +53,14 @@ qint64 TRingBufferStopWatch::averageDurationNanoseconds() const
     return sum / static_cast<qint64>(durations.size());
 }
 
+std::size_t TRingBufferStopWatch::sampleCount() const
+{
+    return m_pData->durations.size();
+}
+
+bool TRingBufferStopWatch::isRunning() const
+{
+    return m_pData->running;
+}
+
 }  // namespace shared

@@ -31,6 +31,9 @@ public:
     void stop();
     // Integer average of the stored durations; 0 while none is stored.
     qint64 averageDurationNanoseconds() const;
+    // How many durations are stored: at most the capacity.
+    std::size_t sampleCount() const;
+    bool isRunning() const;
 
 private:
     struct TData;

@@ -2,6 +2,7 @@
 // the first appearances data is there, the asset and launcher paths, the option hooks, the
 // dialogs of the user-interface start and the client's game-action wiring.
 
+#include "client/fpstracking.h"
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
 
@@ -981,6 +982,36 @@ TEST_F(GameClientTest, TheClientGoesWithItsProcessWideControllers)
     EXPECT_EQ(::shared::clockServiceInstance, nullptr);
     EXPECT_EQ(m_engine.rootContext()->contextProperty(QStringLiteral("marokContextMenuController")).value<QObject*>(),
               nullptr);
+}
+
+// --- frames and FPS tracking ------------------------------------------------------------------
+
+TEST_F(GameClientTest, TheUserInterfaceStartDrivesFramesFromTheWindowAndTheWatchdog)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    EXPECT_TRUE(client.getFrameWatchdogTimer().isActive());
+    ASSERT_EQ(client.renderDurationSampleCount(), 0u);
+
+    // A frame before the window renders, then its swap: one render duration.
+    Q_EMIT m_window.afterAnimating();
+    Q_EMIT m_window.frameSwapped();
+
+    EXPECT_EQ(client.renderDurationSampleCount(), 1u);
+    EXPECT_TRUE(client.getFrameWatchdogTimer().isActive());
+}
+
+TEST_F(GameClientTest, TheLoginSwitchesFpsTracking)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    const auto pController = client.getAuthenticationProcessController();
+    ASSERT_NE(pController, nullptr);
+    ASSERT_FALSE(client.getFpsTracking()->isActive());
+
+    Q_EMIT pController->fpsTrackingActiveChanged(true);
+    EXPECT_TRUE(client.getFpsTracking()->isActive());
+
+    Q_EMIT pController->fpsTrackingActiveChanged(false);
+    EXPECT_FALSE(client.getFpsTracking()->isActive());
 }
 
 }  // namespace

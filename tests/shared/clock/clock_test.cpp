@@ -166,6 +166,7 @@ TEST_F(RingBufferStopWatch, AveragesOnlyTheLastDurations)
         measure(i * MS);
     // 3..12 ms remain.
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 7500000);
+    EXPECT_EQ(m_watch.sampleCount(), 10u);
 }
 
 TEST_F(RingBufferStopWatch, AverageUsesIntegerDivision)
@@ -180,8 +181,11 @@ TEST_F(RingBufferStopWatch, RecordsOnlyStartedMeasurements)
     m_pClock->advanceNanoseconds(50 * MS);
     m_watch.stop();
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 0);
+    EXPECT_EQ(m_watch.sampleCount(), 0u);
+    EXPECT_FALSE(m_watch.isRunning());
 
     m_watch.start();
+    EXPECT_TRUE(m_watch.isRunning());
     m_pClock->advanceNanoseconds(50 * MS);
     m_watch.start();  // restarts: the first 50 ms do not count
     m_pClock->advanceNanoseconds(4 * MS);
@@ -189,6 +193,7 @@ TEST_F(RingBufferStopWatch, RecordsOnlyStartedMeasurements)
     m_pClock->advanceNanoseconds(100 * MS);
     m_watch.stop();  // already stopped: nothing more is recorded
     EXPECT_EQ(m_watch.averageDurationNanoseconds(), 4 * MS);
+    EXPECT_EQ(m_watch.sampleCount(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+marok_benchmark(client_frame DEPENDS marok_client marok_game marok_config marok_protocol marok_protobuf)
