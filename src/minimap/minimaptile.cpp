@@ -232,6 +232,8 @@ void registerMinimapTileMetaTypes()
         qRegisterMetaType<marok::worldmap::TWorldMapCoordinate>("marok::worldmap::TWorldMapCoordinate");
     qRegisterMetaType<TMinimapTile>("TMinimapTile");
     qRegisterMetaType<TMinimapTileID>("TMinimapTileID");
+    // The name that signals declared with the namespace carry.
+    qRegisterMetaType<TMinimapTileID>("marok::minimap::TMinimapTileID");
     qRegisterMetaType<std::shared_ptr<TMinimapTile>>("std::shared_ptr<TMinimapTile>");
 }
 

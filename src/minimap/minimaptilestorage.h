@@ -1,6 +1,10 @@
 #pragma once
 
+#include "minimap/minimaptile.h"
+
 #include <QObject>
+
+#include <memory>
 
 namespace marok::minimap {
 
@@ -20,12 +24,12 @@ public:
     void writePendingTiles();
 
 Q_SIGNALS:
-    void startLoadingMinimapTileFromDisk();
-    void startSavingMinimapTileToDisk();
+    void startLoadingMinimapTileFromDisk(marok::minimap::TMinimapTileID MinimapTileID);
+    void startSavingMinimapTileToDisk(std::shared_ptr<marok::minimap::TMinimapTile> pMinimapTile);
 
 public Q_SLOTS:
-    void loadingMinimapTileSucceeded();
-    void loadingMinimapTileFailed();
+    void loadingMinimapTileSucceeded(marok::minimap::TMinimapTile MinimapTileFromDisk);
+    void loadingMinimapTileFailed(marok::minimap::TMinimapTileID MinimapTileID);
 
 private:
     int m_tilesLoadedFromDiskCount = 0;
