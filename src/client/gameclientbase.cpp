@@ -206,11 +206,11 @@ void TGameClientBase::initializeMinimap()
         }
     });
     connect(markerStorage.get(), &minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
-            diskIO.get(), &minimap::TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDisk);
+            diskIO.get(), &minimap::TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible);
     connect(tileStorage.get(), &minimap::TMinimapTileStorage::startLoadingMinimapTileFromDisk, diskIO.get(),
-            &minimap::TMinimapDiskIOAsync::loadMinimapTileFromDisk);
+            &minimap::TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists);
     connect(tileStorage.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk, diskIO.get(),
-            &minimap::TMinimapDiskIOAsync::saveMinimapTileToDisk);
+            &minimap::TMinimapDiskIOAsync::saveTileToFileSystemIfPossible);
     connect(diskIO.get(), &minimap::TMinimapDiskIOAsync::loadingMinimapTileSucceeded, tileStorage.get(),
             &minimap::TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
     connect(diskIO.get(), &minimap::TMinimapDiskIOAsync::loadingMinimapTileFailed, tileStorage.get(),

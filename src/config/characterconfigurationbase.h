@@ -7,17 +7,15 @@
 namespace marok::config {
 
 // One per-character settings section: it knows its key (also its file name stem), turns
-// itself into a JSON object and back, and reports the changes the user makes.
+// itself into a JSON object and back, and reports the changes the user makes, so that the
+// character's settings file is written again.
 class ICharacterConfigurationBase : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ICharacterConfigurationBase(QObject* pParent = nullptr)
-        : QObject(pParent)
-    {
-    }
-    ~ICharacterConfigurationBase() override = default;
+    explicit ICharacterConfigurationBase(QObject* pParent = nullptr);
+    ~ICharacterConfigurationBase() override;
 
     virtual QString getKey() const = 0;
     virtual QJsonObject toJson() const = 0;

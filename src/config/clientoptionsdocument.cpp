@@ -5,6 +5,7 @@
 #include "config/clientoptionsectionsjson.h"
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
+#include "shared/files/fileaside.h"
 #include "shared/json/jsonvalidators.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -67,17 +68,6 @@ int withSchemeRowInList(EClientOption option, int value)
 int saturatedJsonInt(const QJsonObject& json, const QString& key, int minimum, int maximum, int defaultValue)
 {
     return static_cast<int>(::shared::readJsonDouble(json, key, minimum, maximum, defaultValue));
-}
-
-// A name beside the document, "<path>.<kind>-<UTC time>", that no earlier copy already uses.
-QString keptDocumentPath(const QString& path, const QString& kind)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString candidate = QStringLiteral("%1.%2-%3").arg(path, kind, stamp);
-    for (int suffix = 1; QFileInfo::exists(candidate); ++suffix) {
-        candidate = QStringLiteral("%1.%2-%3-%4").arg(path, kind, stamp, QString::number(suffix));
-    }
-    return candidate;
 }
 
 }  // namespace
@@ -291,8 +281,8 @@ void TClientOptions::keepBrokenDocument()
     if (!QFileInfo::exists(path)) {
         return;
     }
-    const QString keptPath = keptDocumentPath(path, QStringLiteral("broken"));
-    if (QFile::rename(path, keptPath)) {
+    const QString keptPath = ::shared::moveFileAside(path, QStringLiteral("broken"));
+    if (!keptPath.isEmpty()) {
         m_loadErrorText += QStringLiteral("\nThe damaged file was kept as '%1'.").arg(keptPath);
         qWarning().noquote() << "Moved the unreadable client options to" << keptPath;
     } else {
@@ -312,7 +302,7 @@ bool TClientOptions::keepNewerDocument()
         m_newerDocumentVersion = 0;
         return true;
     }
-    const QString keptPath = keptDocumentPath(path, QStringLiteral("version-%1").arg(version));
+    const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(version));
     if (!QFile::copy(path, keptPath)) {
         qWarning().noquote() << "Client options not saved: could not copy the options of version" << version << "to"
                              << keptPath;

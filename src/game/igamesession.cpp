@@ -1,6 +1,7 @@
 #include "game/igamesession.h"
 
 #include "appearances/outfitappearanceinstance.h"
+#include "config/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "game/playerdata.h"
@@ -62,6 +63,13 @@ std::optional<marok::authentication::TPlayedCharacter> IGameSession::getPlayedCh
     if (const std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pDailyRewardStorage = getDailyRewardStorage())
         character.dailyRewardReadyToPickUp = pDailyRewardStorage->isDailyRewardReadyToPickUp();
     return character;
+}
+
+std::shared_ptr<marok::config::TSidebarOptions> IGameSession::getSidebarOptions() const
+{
+    const std::shared_ptr<marok::config::TCharacterConfigurationManager> pConfiguration =
+        getCharacterConfigurationManager();
+    return pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
 }
 
 }  // namespace marok::game

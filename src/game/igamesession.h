@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authentication/iplayedcharactersource.h"
+#include "config/sidebaroptionssource.h"
 #include "game/gamesessiontypes.h"
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
@@ -210,6 +211,7 @@ class IGameSession
     : public QObject
     , public std::enable_shared_from_this<IGameSession>
     , public marok::authentication::IPlayedCharacterSource
+    , public marok::config::ISidebarOptionsSource
 {
     Q_OBJECT
 
@@ -238,6 +240,8 @@ public:
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool canChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<marok::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
+    // Those of the character configuration.
+    std::shared_ptr<marok::config::TSidebarOptions> getSidebarOptions() const override;
     virtual TPingInformation getPingInformation() const = 0;
     virtual marok::network::EConnectionsUsed getConnectionsUsed() const = 0;
     virtual std::shared_ptr<marok::worldmap::TWorldMapViewport> getWorldMapViewport() const = 0;

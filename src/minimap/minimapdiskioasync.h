@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include "minimap/minimapdiskio.h"
+
+#include <QThreadPool>
 
 #include <memory>
 
-namespace marok::shared {
-class TMarokFileSystemHelper;
-}
-
 namespace marok::minimap {
 
-// Reads and writes the minimap's tile images and markers file on a worker thread. The files
-// join this class when the minimap is built; until then it reads and writes nothing and
-// reports nothing.
-class TMinimapDiskIOAsync : public QObject
+// Runs the minimap's disk work on a private pool of one thread, so tasks run one at a time in
+// the order asked for: a save of a tile finishes before a later load of it starts. Results
+// come back by the signals on the thread that owns this object. Destroying it finishes the
+// queued work first and drops the results still to be reported.
+class TMinimapDiskIOAsync : public TMinimapDiskIO
 {
     Q_OBJECT
 
@@ -22,23 +21,21 @@ public:
                                  QObject* pParent = nullptr);
     ~TMinimapDiskIOAsync() override;
 
+    void loadTileFromFileSystemIfItExists(const marok::worldmap::TWorldMapCoordinate& origin) override;
+    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile> pTile) override;
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override;
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent> pFileContent) override;
+    bool waitForPendingDiskOperations() override;
+
+    // The client's start-up and closing steps.
     void start();
     bool isStarted() const { return m_started; }
-    // Returns once every load and save asked for so far is done.
+    // waitForPendingDiskOperations, logged.
     void finishPendingWork();
 
-Q_SIGNALS:
-    void loadingMinimapTileSucceeded();
-    void loadingMinimapTileFailed();
-    void loadingMinimapMarkersSucceeded();
-
-public Q_SLOTS:
-    void loadMinimapTileFromDisk();
-    void saveMinimapTileToDisk();
-    void saveMinimapMarkerFileContentToDisk();
-
 private:
-    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<QThreadPool> m_pThreadPool;
     bool m_started = false;
 };
 

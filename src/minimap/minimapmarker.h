@@ -4,16 +4,18 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 namespace marok::minimap {
 
-// One marker the player put on the minimap.
+// One marker the player put on the minimap; its field is its key.
 struct TMinimapMarker
 {
     marok::worldmap::TWorldMapCoordinate coordinate;
-    int icon = 0;
+    // The number of the marker symbol.
+    quint8 icon = 0;
     QString description;
-    QDateTime time;
+    QDateTime lastModified;
 };
 
 }  // namespace marok::minimap

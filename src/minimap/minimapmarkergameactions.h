@@ -57,7 +57,7 @@ public:
         , m_coordinate(marker.coordinate)
         , m_icon(marker.icon)
         , m_description(marker.description)
-        , m_time(marker.time)
+        , m_time(marker.lastModified)
     {
     }
     int getType() const override { return m_typeId; }
@@ -81,7 +81,7 @@ public:
     explicit TGameActionShowDialogEditMinimapMarker(const marok::minimap::TMinimapMarker& marker)
         : TGameActionForMinimapMarkerUsingFullMarkerData(marker)
     {
-        m_editedMarker.time = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+        m_editedMarker.lastModified = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     }
     marok::minimap::TMinimapMarker getEditedMarker() const { return m_editedMarker; }
 

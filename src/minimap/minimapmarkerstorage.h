@@ -1,12 +1,23 @@
 #pragma once
 
+#include "minimap/minimapmarker.h"
+#include "minimap/minimapmarkerfilecontent.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
+#include <QMetaType>
 #include <QObject>
+
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace marok::minimap {
 
-// The player's minimap markers. The markers join this class when the minimap is built; so far
-// it keeps only whether they changed since the last save, so that every change made in one
-// pass of the event loop leads to one save request.
+class TMinimapVisibleArea;
+
+// The player's minimap markers for the whole client run, at most one per field. Every change
+// asks for a save soon (requestDelayedCallback); the client answers with onDelayedCallback
+// once control returns to the event loop, so the changes of one pass lead to one save.
 class TMinimapMarkerStorage : public QObject
 {
     Q_OBJECT
@@ -15,21 +26,37 @@ public:
     explicit TMinimapMarkerStorage(QObject* pParent = nullptr);
     ~TMinimapMarkerStorage() override;
 
-    // What a change of the markers does: remember it and ask for a save soon.
-    void markMarkersChanged();
+    // Empty when no marker is at the field.
+    virtual std::shared_ptr<TMinimapMarker> getMarker(const marok::worldmap::TWorldMapCoordinate& coordinate) const;
+    // Replaces the marker at the same field.
+    virtual void setMarker(const TMinimapMarker& marker);
+    // A change even when no marker was there.
+    virtual void removeMarker(const marok::worldmap::TWorldMapCoordinate& coordinate);
+    // In the order of x, then y, then z.
+    virtual std::vector<std::shared_ptr<TMinimapMarker>> getMarkersInArea(const TMinimapVisibleArea& area) const;
+    virtual std::vector<std::shared_ptr<TMinimapMarker>> getAllMarkers() const;
+    // Hands a new file content with every marker to the disk I/O.
+    virtual void saveMarkers();
+    virtual bool hasUnsavedChanges() const;
 
 Q_SIGNALS:
-    // A change wants a save soon.
     void requestDelayedCallback();
-    void startSavingMinimapMarkerFileContentToDisk();
+    void markersChanged();
+    void startSavingMinimapMarkerFileContentToDisk(
+        std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent> pFileContent);
 
 public Q_SLOTS:
-    // Asks for a save of the markers file when the markers changed since the last one.
-    void onDelayedCallback();
-    void setMarkersFromMinimapMarkerFile();
+    // Saves when something changed since the last save.
+    virtual void onDelayedCallback();
+    // Replaces every marker by those of the file; a later marker at the same field wins. Leaves
+    // the unsaved-changes flag as it was.
+    virtual void setMarkersFromMinimapMarkerFile(const marok::protobuf::minimap::MinimapMarkerFileContent& FileContent);
 
 private:
-    bool m_modified = false;
+    void markChanged();
+
+    std::map<marok::worldmap::TWorldMapCoordinate, std::shared_ptr<TMinimapMarker>> m_markers;
+    bool m_dirty = false;
 };
 
 }  // namespace marok::minimap

@@ -7,16 +7,21 @@ namespace marok::minimap {
 TMinimapTileStorage::TMinimapTileStorage(QObject* pParent)
     : QObject(pParent)
 {
+    registerMinimapTileMetaTypes();
 }
 
 TMinimapTileStorage::~TMinimapTileStorage() = default;
 
-void TMinimapTileStorage::loadingMinimapTileSucceeded()
+void TMinimapTileStorage::loadingMinimapTileSucceeded(TMinimapTile MinimapTileFromDisk)
 {
+    Q_UNUSED(MinimapTileFromDisk)
     ++m_tilesLoadedFromDiskCount;
 }
 
-void TMinimapTileStorage::loadingMinimapTileFailed() { }
+void TMinimapTileStorage::loadingMinimapTileFailed(TMinimapTileID MinimapTileID)
+{
+    Q_UNUSED(MinimapTileID)
+}
 
 void TMinimapTileStorage::writePendingTiles()
 {

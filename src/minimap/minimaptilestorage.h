@@ -1,9 +1,12 @@
 #pragma once
 
+#include "minimap/minimaptile.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QObject>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace marok::minimap {
 
@@ -31,12 +34,12 @@ public:
     int getChangedFieldCount() const { return m_changedFieldCount; }
 
 Q_SIGNALS:
-    void startLoadingMinimapTileFromDisk();
-    void startSavingMinimapTileToDisk();
+    void startLoadingMinimapTileFromDisk(marok::minimap::TMinimapTileID MinimapTileID);
+    void startSavingMinimapTileToDisk(std::shared_ptr<marok::minimap::TMinimapTile> pMinimapTile);
 
 public Q_SLOTS:
-    void loadingMinimapTileSucceeded();
-    void loadingMinimapTileFailed();
+    void loadingMinimapTileSucceeded(marok::minimap::TMinimapTile MinimapTileFromDisk);
+    void loadingMinimapTileFailed(marok::minimap::TMinimapTileID MinimapTileID);
 
 private:
     int m_tilesLoadedFromDiskCount = 0;

@@ -297,7 +297,9 @@ void TFileSystemHelper::saveImage(const QImage& image, const QString& path, cons
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    // An empty file written over a good one would lose it: a failed encoding writes nothing.
+    if (!image.save(&buffer, format))
+        throwIOError(path, QStringLiteral("Could not encode the image."));
     buffer.close();
     writeFile(path, bytes);
 }

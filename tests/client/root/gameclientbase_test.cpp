@@ -519,13 +519,13 @@ TEST_F(GameClientBaseTest, MarkerSaveRequestsOfOneEventLoopPassLeadToOneSave)
                      &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
 
     for (int change = 0; change < 5; ++change)
-        markerStorage->markMarkersChanged();
+        markerStorage->setMarker(marok::minimap::TMinimapMarker{{100 + change, 100, 7}, 1, QString(), QDateTime()});
     EXPECT_EQ(saves.count(), 0);
     ASSERT_TRUE(saves.wait(marok::test::waitLimitMilliseconds()));
     QCoreApplication::processEvents();
     EXPECT_EQ(saves.count(), 1);
 
-    markerStorage->markMarkersChanged();
+    markerStorage->removeMarker({100, 100, 7});
     ASSERT_TRUE(saves.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(saves.count(), 2);
 }
@@ -536,7 +536,7 @@ TEST_F(GameClientBaseTest, ATileReadFromDiskReachesTheTileStorageOneEventLoopPas
     client->initialize();
     const auto tileStorage = client->getMinimapTileStorage();
 
-    Q_EMIT client->getMinimapTileDiskIO()->loadingMinimapTileSucceeded();
+    Q_EMIT client->getMinimapTileDiskIO()->loadingMinimapTileSucceeded(marok::minimap::TMinimapTile());
 
     EXPECT_EQ(tileStorage->getTilesLoadedFromDiskCount(), 0);
     QCoreApplication::processEvents();

@@ -137,6 +137,7 @@ TEST_F(GameSessionBase, BuildsTheSevenConstructorComponentsAndNothingElse)
     EXPECT_EQ(m_pSession->getWorldMapStorage(), nullptr);
     EXPECT_EQ(m_pSession->getCreatureStorage(), nullptr);
     EXPECT_EQ(m_pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(m_pSession->getSidebarOptions(), nullptr);
     EXPECT_EQ(m_pSession->getGameSessionSoundProvider(), nullptr);
     EXPECT_EQ(m_pSession->getObjectSoundController(), nullptr);
     EXPECT_TRUE(m_pSession->getPlayerCreature().expired());

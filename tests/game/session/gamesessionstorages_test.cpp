@@ -236,6 +236,8 @@ void expectTheArgumentsOfEveryRow(const TSessionUnderTest& s, const TGameSession
                                   const marok::game::TGameSessionMetaInfo& meta)
 {
     const auto pManager = s.getCharacterConfigurationManager();
+    // What the sidebar minimap reads its zoom level from.
+    EXPECT_EQ(s.getSidebarOptions(), pManager->getSidebarOptions());
 
     // Storages.
     EXPECT_EQ(s.getWorldMapStorage()->getCreatureMovementSpeedCalculator(), s.getCreatureMovementSpeedCalculator());

@@ -235,10 +235,10 @@ std::vector<TRow> rows()
                     EXPECT_EQ(a.getCoordinate(), FIELD);
                     EXPECT_EQ(a.getIcon(), 12);
                     EXPECT_EQ(a.getDescription(), TEXT);
-                    EXPECT_EQ(a.getTime(), marker().time);
+                    EXPECT_EQ(a.getTime(), marker().lastModified);
                     EXPECT_EQ(a.getEditedMarker().coordinate, TWorldMapCoordinate());
                     EXPECT_TRUE(a.getEditedMarker().description.isEmpty());
-                    EXPECT_EQ(a.getEditedMarker().time.toSecsSinceEpoch(), 0);
+                    EXPECT_EQ(a.getEditedMarker().lastModified.toSecsSinceEpoch(), 0);
                 }),
             ROW(89, TGameActionDeleteMinimapMarker, Family, (FIELD), EXPECT_EQ(a.getCoordinate(), FIELD)),
             plain(90, "MinimapFloorUp"), plain(91, "MinimapFloorDown"), plain(92, "MinimapZoomIn"),

@@ -508,3 +508,15 @@ TEST(SaveImage, WritesThroughTheVirtualWriteFile)
     EXPECT_EQ(helper.writtenPath, QStringLiteral("/virtual/x.png"));
     EXPECT_TRUE(helper.writtenBytes.startsWith("\x89PNG"));
 }
+
+TEST(SaveImage, AnImageThatCannotBeEncodedThrowsAndWritesNothing)
+{
+    struct TCountingHelper : TFileSystemHelper
+    {
+        mutable int writes = 0;
+        void writeFile(const QString&, const QByteArray&) const override { ++writes; }
+    } helper;
+    EXPECT_EQ(thrownText<TIOError>([&helper] { helper.saveImage(QImage(), QStringLiteral("/virtual/x.png"), "PNG"); }),
+              "I/O error on file '/virtual/x.png': Could not encode the image.");
+    EXPECT_EQ(helper.writes, 0);
+}
