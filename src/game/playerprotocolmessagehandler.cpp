@@ -118,6 +118,7 @@ void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(
     const marok::protobuf::protocol::GameserverMessageWorldEntered&)
 {
+    Q_EMIT worldEntered();
 }
 
 }  // namespace marok::game
