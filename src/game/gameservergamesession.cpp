@@ -88,7 +88,8 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
     createStorages(pMetaInfo);
     connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
-            m_pCharacterConfigurationManager.get(), &marok::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+            m_pCharacterConfigurationManager.get(),
+            &marok::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
     createProtocolMessageHandlers();
     createRenderProviders();
     createSoundProviders();
@@ -96,8 +97,8 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     createNetworkPipeline(*pLiveMetaInfo);
     m_LoginData = pLiveMetaInfo->loginRequestData;
     createLoginAndMovement(*pLiveMetaInfo);
-    m_pPlayerMovementGameActionHandler =
-        std::make_shared<marok::input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
+    m_pPlayerMovementGameActionHandler = std::make_shared<marok::input::TPlayerMovementGameActionHandler>(
+        m_pPlayerMovementIntentHandler);
     m_pActionButtonGameActionHandler = std::make_shared<marok::input::TActionButtonGameActionHandler>(
         m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
     m_pClientSessiondumpRecorder = createClientSessiondumpRecorder();
@@ -128,10 +129,9 @@ void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionM
         std::make_unique<marok::network::TDualConnectionInfo>(std::move(links)), m_pClockService);
     followConnectionStabilityOption();
 
-    const marok::appearances::TAppearanceTypeSets appearanceTypeSets =
-        m_pAppearancesManager
-            ? marok::appearances::makeAppearanceTypeSets(m_pAppearancesManager->getSpecialAppearancesForProtocolParsing())
-            : marok::appearances::TAppearanceTypeSets{};
+    const marok::appearances::TAppearanceTypeSets appearanceTypeSets = m_pAppearancesManager
+        ? marok::appearances::makeAppearanceTypeSets(m_pAppearancesManager->getSpecialAppearancesForProtocolParsing())
+        : marok::appearances::TAppearanceTypeSets{};
     const std::shared_ptr<::shared::TXteaHelper> pXteaHelper = m_pAuthenticationAndEncryptionInfo->getXteaHelper();
     m_pReceiveRoad = std::make_shared<marok::protocol::TGameserverReceiveRoad>(*m_pProtocolMessageQueue, pXteaHelper,
                                                                                appearanceTypeSets);
@@ -158,12 +158,12 @@ void TGameserverGameSession::followConnectionStabilityOption()
     if (!m_pClientOptions)
         return;
     m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pClientOptions->getBoolOption(OPTION));
-    m_ConnectionManager.addConnection(connect(
-        m_pClientOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
-        [pConnection = m_pDualConnection.get(), pOptions = m_pClientOptions.get()](EClientOption option) {
-            if (option == OPTION)
-                pConnection->setConnectionStabilityOptimizationEnabled(pOptions->getBoolOption(OPTION));
-        }));
+    m_ConnectionManager.addConnection(
+        connect(m_pClientOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+                [pConnection = m_pDualConnection.get(), pOptions = m_pClientOptions.get()](EClientOption option) {
+                    if (option == OPTION)
+                        pConnection->setConnectionStabilityOptimizationEnabled(pOptions->getBoolOption(OPTION));
+                }));
 }
 
 void TGameserverGameSession::sendClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage)
@@ -203,12 +203,11 @@ void TGameserverGameSession::createProtocolMessageHandlers()
     TGameSessionBase::createProtocolMessageHandlers();
     using marok::authentication::TLoginProtocolMessageHandler;
     m_pLoginProtocolMessageHandler = std::make_shared<TLoginProtocolMessageHandler>(m_pAuthenticationAndEncryptionInfo);
-    m_pNetworkQualityProtocolMessageHandler =
-        std::make_shared<marok::network::TNetworkQualityProtocolMessageHandler>(m_pClockService);
+    m_pNetworkQualityProtocolMessageHandler = std::make_shared<marok::network::TNetworkQualityProtocolMessageHandler>(
+        m_pClockService);
     TLoginProtocolMessageHandler* pLogin = m_pLoginProtocolMessageHandler.get();
     connect(pLogin, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
-    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this,
-            &IGameSession::gameLoginAdviceMessage);
+    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
     connect(pLogin, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this,
             [this](const QString& WaitMessage, quint32 Seconds) {
                 Q_EMIT gameLoginWaitMessage(WaitMessage, ::shared::TSeconds(Seconds));
@@ -287,7 +286,8 @@ void TGameserverGameSession::connectPlayerMovementSignals()
     // Each intent becomes the player handler's send signal with a default message, which the
     // base wiring has joined to the queue.
     const auto relay = [pIntent, pPlayer](void (I::*pIntentSignal)(), auto pPlayerSignal, auto message) {
-        connect(pIntent, pIntentSignal, pPlayer, [pPlayer, pPlayerSignal, message] { (pPlayer->*pPlayerSignal)(message); });
+        connect(pIntent, pIntentSignal, pPlayer,
+                [pPlayer, pPlayerSignal, message] { (pPlayer->*pPlayerSignal)(message); });
     };
     relay(&I::sendGoNorth, &P::sendGoNorth, GameclientMessageGoNorth());
     relay(&I::sendGoEast, &P::sendGoEast, GameclientMessageGoEast());
@@ -299,12 +299,13 @@ void TGameserverGameSession::connectPlayerMovementSignals()
     relay(&I::sendGoNorthWest, &P::sendGoNorthWest, GameclientMessageGoNorthWest());
     relay(&I::sendStop, &P::sendStop, GameclientMessageStop());
     relay(&I::sendCancel, &P::sendCancel, GameclientMessageCancel());
-    connect(pIntent, &I::sendGoPath, pPlayer, [pPlayer](const std::vector<marok::creatures::ECreatureMoveDirection>& Steps) {
-        GameclientMessageGoPath message;
-        for (const marok::creatures::ECreatureMoveDirection step : Steps)
-            message.add_directions(stepDirection(step));
-        Q_EMIT pPlayer->sendGoPath(message);
-    });
+    connect(pIntent, &I::sendGoPath, pPlayer,
+            [pPlayer](const std::vector<marok::creatures::ECreatureMoveDirection>& Steps) {
+                GameclientMessageGoPath message;
+                for (const marok::creatures::ECreatureMoveDirection step : Steps)
+                    message.add_directions(stepDirection(step));
+                Q_EMIT pPlayer->sendGoPath(message);
+            });
     relay(&I::sendRotateNorth, &P::sendRotateNorth, GameclientMessageRotateNorth());
     relay(&I::sendRotateEast, &P::sendRotateEast, GameclientMessageRotateEast());
     relay(&I::sendRotateSouth, &P::sendRotateSouth, GameclientMessageRotateSouth());

@@ -4,7 +4,8 @@ namespace marok::input {
 
 TPlayerMovementIntentHandler::TPlayerMovementIntentHandler(
     std::shared_ptr<marok::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration,
-    std::shared_ptr<marok::config::TClientOptions> pClientOptions, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
     std::shared_ptr<marok::chat::TTextStorage> pTextStorage,
     std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,

@@ -6,8 +6,8 @@
 #include "input/gameactioncontext.h"
 #include "main/fakeclock.h"
 #include "network/unencryptedrawmessagestream.h"
-#include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "protobuf/protocol/gameserver_friends_inspection.pb.h"
 #include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
@@ -94,8 +94,9 @@ TEST_F(GameProtocolMessageHandler, LoginSuccessSetsTheSpeedFormulaThenSignalsInO
 {
     recordSignals();
     m_handler.handleLoginSuccessMessage(loginSuccess(RETRO_OPEN_PVP, TOURNAMENT_RESTRICTED_STORE));
-    EXPECT_EQ(m_log, (QStringList{"speedFormula 857.36 261.29 -4795.01", "beat 50", "settingHints 0",
-                                  "canReportBugs 1", "worldType 3", "tournamentType 2", "loginSuccess"}));
+    EXPECT_EQ(m_log,
+              (QStringList{"speedFormula 857.36 261.29 -4795.01", "beat 50", "settingHints 0", "canReportBugs 1",
+                           "worldType 3", "tournamentType 2", "loginSuccess"}));
 }
 
 TEST_F(GameProtocolMessageHandler, EveryProtocolWorldTypeHasItsClientValue)
@@ -104,9 +105,9 @@ TEST_F(GameProtocolMessageHandler, EveryProtocolWorldTypeHasItsClientValue)
     for (const PVP_TYPE type : {OPEN_PVP, OPTIONAL_PVP, HARDCORE_PVP, RETRO_OPEN_PVP, RETRO_HARDCORE_PVP})
         m_handler.handleLoginSuccessMessage(loginSuccess(type, NO_TOURNAMENT_WORLD));
     ASSERT_EQ(worldType.count(), 5);
-    const marok::game::EWorldType expected[] = {
-        marok::game::WorldTypeOpenPvP, marok::game::WorldTypeOptionalPvp, marok::game::WorldTypeHardcorePvP,
-        marok::game::WorldTypeRetroOpenPvP, marok::game::WorldTypeRetroHardcorePvP};
+    const marok::game::EWorldType expected[] = {marok::game::WorldTypeOpenPvP, marok::game::WorldTypeOptionalPvp,
+                                                marok::game::WorldTypeHardcorePvP, marok::game::WorldTypeRetroOpenPvP,
+                                                marok::game::WorldTypeRetroHardcorePvP};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(worldType.at(i).at(0).value<marok::game::EWorldType>(), expected[i]);
 }
@@ -168,9 +169,9 @@ TEST_F(GameProtocolMessageHandler, SessionEndValuesAreTakenOver)
 {
     QSignalSpy ended(&m_handler, &TGameProtocolMessageHandler::sessionEndInformation);
     const SessionEndInformation reasons[] = {
-        SESSION_END_INFORMATION_CONFIRM_QUIT_GAME,     SESSION_END_INFORMATION_OFFLINE_TRAINING,
-        SESSION_END_INFORMATION_TAKEOVER,              SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT,
-        SESSION_END_INFORMATION_CHARACTER_TRADE,       SESSION_END_INFORMATION_OTHER,
+        SESSION_END_INFORMATION_CONFIRM_QUIT_GAME, SESSION_END_INFORMATION_OFFLINE_TRAINING,
+        SESSION_END_INFORMATION_TAKEOVER,          SESSION_END_INFORMATION_CHARACTER_DEAD_TIMEOUT,
+        SESSION_END_INFORMATION_CHARACTER_TRADE,   SESSION_END_INFORMATION_OTHER,
         SESSION_END_INFORMATION_REJECTQUITGAME};
     for (const SessionEndInformation reason : reasons) {
         GameserverMessageSessionEndInformation message;
@@ -335,11 +336,11 @@ TEST_F(GameProtocolMessageHandler, SpellDataModificationsReachTheStorageInOneCal
     using marok::game::ESpellModification;
     const marok::game::TSpellDataModifications& stored = m_spells.getSpellDataModifications();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(stored.at(23), (std::vector<std::pair<ESpellModification, qint32>>{
-                                 {ESpellModification::ManaCost, -5},
-                                 {ESpellModification::SecondaryGroupCooldownMilliseconds, 300}}));
-    EXPECT_EQ(stored.at(42), (std::vector<std::pair<ESpellModification, qint32>>{
-                                 {ESpellModification::CooldownMilliseconds, 1500}}));
+    EXPECT_EQ(stored.at(23),
+              (std::vector<std::pair<ESpellModification, qint32>>{
+                  {ESpellModification::ManaCost, -5}, {ESpellModification::SecondaryGroupCooldownMilliseconds, 300}}));
+    EXPECT_EQ(stored.at(42),
+              (std::vector<std::pair<ESpellModification, qint32>>{{ESpellModification::CooldownMilliseconds, 1500}}));
 }
 
 TEST_F(GameProtocolMessageHandler, AnInspectObjectRequestBecomesItsClientBytes)

@@ -2,9 +2,9 @@
 // tick with pings, the second link, and the ways a session ends.
 #include "livesession.h"
 
-#include "fakeloginserver.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "fakeloginserver.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
@@ -245,10 +245,10 @@ TEST_F(GameserverGameSessionRoad, ARefusedLoginReachesTheSessionAsText)
     const QString modulus = m_server.makeKeyPair();
     ASSERT_FALSE(modulus.isEmpty());
     const QString text = QString::fromUtf8("Votre personnage est banni \xc3\xa0 vie.");
-    ASSERT_TRUE(m_server.start(QJsonObject{{"outcome", "error"},
-                                           {"text", text},
-                                           {"expect", QJsonObject{{"session_key", SESSION_KEY},
-                                                                  {"character_name", CHARACTER_NAME}}}}));
+    ASSERT_TRUE(m_server.start(
+        QJsonObject{{"outcome", "error"},
+                    {"text", text},
+                    {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
     auto pMetaInfo = marok::test::liveMetaInfo();
     marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
     login.accountLoginData.sessionKey = SESSION_KEY;

@@ -8,9 +8,9 @@
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
-#include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/crash/crashhandler.h"
 
@@ -209,15 +209,17 @@ TEST(GameserverGameSessionWiring, TheLiveReceiversRunInTheirOrder)
 
     log.clear();
     pQueue->enqueueGameserverMessage(loginSuccess());
-    EXPECT_EQ(log, (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage",
-                                "networkQuality.handleAnyMessage", "game.handleLoginSuccessMessage",
-                                "login.handleLoginSuccessMessage", "networkQuality.handleLoginSuccessMessage"}));
+    EXPECT_EQ(log,
+              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
+                           "game.handleLoginSuccessMessage", "login.handleLoginSuccessMessage",
+                           "networkQuality.handleLoginSuccessMessage"}));
 
     // The last receiver of Dead is the game handler: nothing of the session's runs after it.
     log.clear();
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedDeadMessage, pSession.get(),
                      [&log](const GameserverMessageDead&) { log << "after"; });
     pQueue->enqueueGameserverMessage(serverMessage<GameserverMessageDead>(GAMESERVER_MESSAGE_TYPE_DEAD));
-    EXPECT_EQ(log, (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage",
-                                "networkQuality.handleAnyMessage", "game.handleDeadMessage", "after"}));
+    EXPECT_EQ(log,
+              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
+                           "game.handleDeadMessage", "after"}));
 }
