@@ -33,7 +33,7 @@ public:
     // A fresh random key, set on the XTEA helper at once.
     virtual void generateXteaKey();
     virtual QByteArray getXteaKey() const;
-    virtual std::shared_ptr<shared::TXteaHelper> getXteaHelper() const;
+    virtual std::shared_ptr<::shared::TXteaHelper> getXteaHelper() const;
 
     virtual void setCharacterName(QString characterName);
     virtual QString getCharacterName() const;
@@ -58,7 +58,7 @@ private:
     // SecByteBlock zeroes its memory before freeing it.
     CryptoPP::SecByteBlock m_xteaKey;
     CryptoPP::AutoSeededRandomPool m_randomPool;
-    std::shared_ptr<shared::TXteaHelper> m_pXteaHelper;
+    std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
     QString m_characterName;
     QString m_sessionKey;
     QString m_email;

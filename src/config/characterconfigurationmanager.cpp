@@ -39,6 +39,8 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
 
 TCharacterConfigurationManager::~TCharacterConfigurationManager() = default;
 
+void TCharacterConfigurationManager::save() { }
+
 void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature>) { }
 
 }  // namespace marok::config

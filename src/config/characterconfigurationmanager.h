@@ -94,6 +94,9 @@ public:
         return m_pCyclopediaMapCharacterConfigurationStorage;
     }
 
+    // Writes the current character's settings; nothing while no character is loaded.
+    virtual void save();
+
 public Q_SLOTS:
     // The live session's player creature has arrived: its character's settings apply from now on.
     virtual void onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature> pPlayer);

@@ -4,6 +4,7 @@
 #include "game/playermovementintenthandlerconfiguration.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -48,6 +49,8 @@ public:
 
     // The account's login record, the selected character and the content catalogue's version.
     marok::authentication::TGameserverLoginRequestData loginRequestData;
+    // The modulus of the game server's login key (NETWORK section), most significant byte first.
+    QByteArray gameserverLoginPublicKeyModulus;
 };
 
 // The playback of a recorded session.

@@ -1,6 +1,5 @@
 #include "loginroadsession.h"
 
-#include "appearances/appearancetypesets.h"
 #include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverloginpublickey.h"
@@ -10,21 +9,14 @@
 #include "network/dualconnectioninfo.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
-#include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/gameservertcpconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
-#include "network/unencryptedrawmessagestream.h"
 #include "protocol/gameserverreceiveroad.h"
-#include "protocol/protobufclientmessagetranslator.h"
-#include "protocol/protobufobjectpositionhelper.h"
-#include "protocol/protocolclientmessageprocessor.h"
+#include "protocol/gameserversendroad.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolwriter.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crypto/hashhelper.h"
-#include "shared/crypto/rsahelper.h"
-#include "shared/io/iodevicewriter.h"
 
 #include <QTcpSocket>
 #include <QtDebug>
@@ -46,8 +38,6 @@ TLoginRoadSession::TLoginRoadSession(const marok::config::TMarokConfig& config, 
     m_pDualConnection = std::make_unique<TGameserverDualConnection>(
         std::make_unique<TDualConnectionInfo>(std::move(links)), pClock);
     followStabilityOption();
-    // Outgoing packets are only ciphered, never compressed.
-    m_pRawData = std::make_shared<TGameserverNetworkPacketRawDataProcessor>(m_pInfo->getXteaHelper(), nullptr);
     m_pQueue = std::make_unique<TProtocolMessageQueue>();
     m_pLoginHandler = std::make_unique<marok::authentication::TLoginProtocolMessageHandler>(m_pInfo);
     m_pLoginController = std::make_unique<marok::authentication::TGameserverLoginProcessController>(
@@ -87,27 +77,10 @@ void TLoginRoadSession::wireServerRoad()
 
 void TLoginRoadSession::wireClientRoad(const QByteArray& rsaModulus)
 {
-    auto pRsa = std::make_shared<::shared::TRsaHelper>();
-    if (!rsaModulus.isEmpty())
-        pRsa->setPublicKey(rsaModulus);
-    m_pOutStream = std::make_unique<TUnencryptedRawMessageStream>();
-    auto pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
-        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), marok::appearances::TAppearanceTypeSets{},
-        std::make_shared<marok::protocol::TProtocolWriter>(
-            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *m_pOutStream)),
-        pRsa);
-    m_pClientMessages = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, *m_pOutStream);
+    m_pSendRoad = std::make_unique<marok::protocol::TGameserverSendRoad>(m_pInfo->getXteaHelper(), rsaModulus);
+    m_pSendRoad->attach(*m_pDualConnection);
     connect(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
-            [this](const marok::protobuf::TGameclientMessagePointer& pMessage) {
-                if (m_pDualConnection->connectionsUsed() == EConnectionsUsed::None)
-                    return;
-                std::optional<TGameserverNetworkPacket> packet = m_pClientMessages->createPacket(pMessage);
-                if (!packet)
-                    return;
-                m_pRawData->prepareOutgoingPacket(*packet);
-                m_pDualConnection->preparePacket(*packet);
-                m_pDualConnection->sendPacket(*packet);
-            });
+            [this](const marok::protobuf::TGameclientMessagePointer& pMessage) { m_pSendRoad->send(pMessage); });
 }
 
 void TLoginRoadSession::wireHandlers()

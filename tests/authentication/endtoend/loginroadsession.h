@@ -13,13 +13,11 @@ class TMarokConfig;
 }  // namespace marok::config
 namespace marok::network {
 class TGameserverDualConnection;
-class TGameserverNetworkPacketRawDataProcessor;
 class TNetworkQualityProtocolMessageHandler;
-class TUnencryptedRawMessageStream;
 }  // namespace marok::network
 namespace marok::protocol {
 class TGameserverReceiveRoad;
-class TProtocolClientMessageProcessor;
+class TGameserverSendRoad;
 class TProtocolMessageQueue;
 }  // namespace marok::protocol
 namespace marok::authentication {
@@ -63,11 +61,9 @@ private:
     marok::config::TClientOptions* m_pOptions;
     std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo> m_pInfo;
     std::unique_ptr<marok::network::TGameserverDualConnection> m_pDualConnection;
-    std::shared_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pRawData;
     std::unique_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
-    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> m_pOutStream;
-    std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> m_pClientMessages;
+    std::unique_ptr<marok::protocol::TGameserverSendRoad> m_pSendRoad;
     std::unique_ptr<marok::authentication::TLoginProtocolMessageHandler> m_pLoginHandler;
     std::unique_ptr<marok::authentication::TGameserverLoginProcessController> m_pLoginController;
     std::unique_ptr<marok::network::TNetworkQualityProtocolMessageHandler> m_pNetworkQuality;

@@ -1,0 +1,417 @@
+#include "game/gameservergamesession.h"
+
+#include "appearances/appearancesmanager.h"
+#include "appearances/specialappearances.h"
+#include "authentication/authenticationandencryptioninfo.h"
+#include "authentication/gameserverloginprocesscontroller.h"
+#include "authentication/loginprotocolmessagehandler.h"
+#include "config/characterconfigurationmanager.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "creatures/creaturestorage.h"
+#include "game/gameactionrouter.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "input/actionbuttongameactionhandler.h"
+#include "input/playermovementgameactionhandler.h"
+#include "input/playermovementintenthandler.h"
+#include "network/dualconnectioninfo.h"
+#include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketconnection.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
+#include "network/gameservertcpconnection.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protocol/gameserverreceiveroad.h"
+#include "protocol/gameserversendroad.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolserverpacketprocessor.h"
+#include "sessiondump/clientsessiondumprecorder.h"
+#include "shared/clock/clockservice.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/crypto/hashhelper.h"
+
+#include <QTcpSocket>
+
+#include <array>
+#include <stdexcept>
+
+namespace marok::game {
+
+using marok::network::TGameserverDualConnection;
+using marok::protocol::TProtocolMessageQueue;
+using namespace marok::protobuf::protocol;
+
+namespace {
+
+STEP_DIRECTION stepDirection(marok::creatures::ECreatureMoveDirection direction)
+{
+    // Indexed by ECreatureMoveDirection, clockwise from north.
+    static constexpr std::array<STEP_DIRECTION, 8> STEPS = {
+        STEP_DIRECTION_NORTH, STEP_DIRECTION_NORTHEAST, STEP_DIRECTION_EAST, STEP_DIRECTION_SOUTHEAST,
+        STEP_DIRECTION_SOUTH, STEP_DIRECTION_SOUTHWEST, STEP_DIRECTION_WEST, STEP_DIRECTION_NORTHWEST,
+    };
+    const auto index = static_cast<std::size_t>(direction);
+    if (index >= STEPS.size())
+        throw std::runtime_error("Invalid direction");
+    return STEPS[index];
+}
+
+std::unique_ptr<marok::network::TGameserverNetworkPacketConnection> makeLink()
+{
+    return std::make_unique<marok::network::TGameserverNetworkPacketConnection>(
+        std::make_unique<marok::network::TGameserverTCPConnection>(std::make_unique<QTcpSocket>()));
+}
+
+}  // namespace
+
+TGameserverGameSession::~TGameserverGameSession()
+{
+    m_ConnectionManager.disconnectAll();
+    if (m_pDualConnection)
+        m_pDualConnection->disconnectAll();
+}
+
+std::shared_ptr<marok::authentication::TAuthenticationAndEncryptionInfo>
+TGameserverGameSession::makeAuthenticationAndEncryptionInfo()
+{
+    return std::make_shared<marok::authentication::TAuthenticationAndEncryptionInfo>();
+}
+
+void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    const auto pLiveMetaInfo = std::dynamic_pointer_cast<TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo)
+        throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+    createStorages(pMetaInfo);
+    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+            m_pCharacterConfigurationManager.get(),
+            &marok::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
+    createProtocolMessageHandlers();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    createNetworkPipeline(*pLiveMetaInfo);
+    m_LoginData = pLiveMetaInfo->loginRequestData;
+    createLoginAndMovement(*pLiveMetaInfo);
+    m_pPlayerMovementGameActionHandler = std::make_shared<marok::input::TPlayerMovementGameActionHandler>(
+        m_pPlayerMovementIntentHandler);
+    m_pActionButtonGameActionHandler = std::make_shared<marok::input::TActionButtonGameActionHandler>(
+        m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
+    m_pClientSessiondumpRecorder = createClientSessiondumpRecorder();
+    m_pClientSessiondumpRecorder->start(pMetaInfo);
+    // The crash handler may outlive the session: it asks through a weak reference.
+    std::weak_ptr<marok::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pClientSessiondumpRecorder;
+    ::shared::TCrashHandler::instance().setSessionDataProvider([pRecorder] {
+        const auto pLocked = pRecorder.lock();
+        return pLocked ? pLocked->getRecordedBytes() : QByteArray();
+    });
+    connectProtocolMessageQueue();
+    connectGameActionRouter();
+}
+
+std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder>
+TGameserverGameSession::createClientSessiondumpRecorder()
+{
+    return std::make_shared<marok::sessiondump::TClientSessiondumpRecorder>(
+        std::weak_ptr<IGameSession>(shared_from_this()));
+}
+
+void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionMetaInfo& metaInfo)
+{
+    marok::network::TDualConnectionInfo::TConnections links;
+    links.push_back(makeLink());
+    links.push_back(makeLink());
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(
+        std::make_unique<marok::network::TDualConnectionInfo>(std::move(links)), m_pClockService);
+    followConnectionStabilityOption();
+
+    const marok::appearances::TAppearanceTypeSets appearanceTypeSets = m_pAppearancesManager
+        ? marok::appearances::makeAppearanceTypeSets(m_pAppearancesManager->getSpecialAppearancesForProtocolParsing())
+        : marok::appearances::TAppearanceTypeSets{};
+    const std::shared_ptr<::shared::TXteaHelper> pXteaHelper = m_pAuthenticationAndEncryptionInfo->getXteaHelper();
+    m_pReceiveRoad = std::make_shared<marok::protocol::TGameserverReceiveRoad>(*m_pProtocolMessageQueue, pXteaHelper,
+                                                                               appearanceTypeSets);
+    m_pReceiveRoad->attach(*m_pDualConnection);
+    m_pSendRoad = std::make_shared<marok::protocol::TGameserverSendRoad>(
+        pXteaHelper, metaInfo.gameserverLoginPublicKeyModulus, appearanceTypeSets);
+    m_pSendRoad->attach(*m_pDualConnection);
+
+    connect(&m_pReceiveRoad->sequenceFlow(),
+            &marok::network::TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+            m_pNetworkQualityProtocolMessageHandler.get(),
+            &marok::network::TNetworkQualityProtocolMessageHandler::sendConnectionPing);
+    connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess, this,
+            &TGameserverGameSession::sendClientMessage);
+    connect(m_pDualConnection.get(), &TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    connect(m_pDualConnection.get(), &TGameserverDualConnection::connected, this, [this] { Q_EMIT connected(); });
+    connect(m_pDualConnection.get(), &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+}
+
+void TGameserverGameSession::followConnectionStabilityOption()
+{
+    using marok::config::EClientOption;
+    constexpr EClientOption OPTION = EClientOption::ConnectionStabilityOptimizationEnabled;
+    if (!m_pClientOptions)
+        return;
+    m_pDualConnection->setConnectionStabilityOptimizationEnabled(m_pClientOptions->getBoolOption(OPTION));
+    m_ConnectionManager.addConnection(
+        connect(m_pClientOptions.get(), &marok::config::TClientOptions::optionChanged, m_pDualConnection.get(),
+                [pConnection = m_pDualConnection.get(), pOptions = m_pClientOptions.get()](EClientOption option) {
+                    if (option == OPTION)
+                        pConnection->setConnectionStabilityOptimizationEnabled(pOptions->getBoolOption(OPTION));
+                }));
+}
+
+void TGameserverGameSession::sendClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage)
+{
+    m_pSendRoad->send(pMessage);
+}
+
+void TGameserverGameSession::createLoginAndMovement(const TGameserverGameSessionMetaInfo& metaInfo)
+{
+    m_pGameserverLoginProcessController = std::make_shared<marok::authentication::TGameserverLoginProcessController>(
+        *m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
+    // The per-character settings have no movement section yet.
+    m_pPlayerMovementIntentHandler = std::make_shared<marok::input::TPlayerMovementIntentHandler>(
+        metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, m_pTextStorage,
+        m_pCreatureStorage, m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
+    if (!m_pPlayerCreature.expired())
+        m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
+    else
+        connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pPlayerMovementIntentHandler.get(),
+                &marok::input::TPlayerMovementIntentHandler::setPlayerCreature);
+    m_MovementTimer.setSingleShot(true);
+    m_MovementTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_MovementTimer, &QTimer::timeout, m_pPlayerMovementIntentHandler.get(),
+            &marok::input::TPlayerMovementIntentHandler::onTimedCallback);
+    connect(m_pPlayerMovementIntentHandler.get(), &marok::input::TPlayerMovementIntentHandler::requestTimedCallback,
+            this, &TGameserverGameSession::startMovementTimer);
+}
+
+void TGameserverGameSession::startMovementTimer(::shared::TMilliseconds When)
+{
+    const qint64 delay = When - m_pClockService->currentTimestampMilliseconds();
+    m_MovementTimer.start(delay < 1 ? 0 : int(std::min<qint64>(delay, std::numeric_limits<int>::max())));
+}
+
+void TGameserverGameSession::createProtocolMessageHandlers()
+{
+    TGameSessionBase::createProtocolMessageHandlers();
+    using marok::authentication::TLoginProtocolMessageHandler;
+    m_pLoginProtocolMessageHandler = std::make_shared<TLoginProtocolMessageHandler>(m_pAuthenticationAndEncryptionInfo);
+    m_pNetworkQualityProtocolMessageHandler = std::make_shared<marok::network::TNetworkQualityProtocolMessageHandler>(
+        m_pClockService);
+    TLoginProtocolMessageHandler* pLogin = m_pLoginProtocolMessageHandler.get();
+    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginErrorMessage, this, &IGameSession::gameLoginErrorMessage);
+    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginAdviceMessage, this, &IGameSession::gameLoginAdviceMessage);
+    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginWaitMessage, this,
+            [this](const QString& WaitMessage, quint32 Seconds) {
+                Q_EMIT gameLoginWaitMessage(WaitMessage, ::shared::TSeconds(Seconds));
+            });
+    connect(pLogin, &TLoginProtocolMessageHandler::gameLoginChallengeMessage, this,
+            &IGameSession::gameLoginChallengeMessage);
+    connect(pLogin, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, this,
+            &TGameserverGameSession::onGameReadyForSecondaryConnection);
+}
+
+void TGameserverGameSession::connectProtocolMessageQueue()
+{
+    if (!m_pProtocolMessageQueue || !m_pLoginProtocolMessageHandler || !m_pClientSessiondumpRecorder)
+        throw std::logic_error("TGameserverGameSession::connectProtocolMessageQueue before initialize");
+    TProtocolMessageQueue* pQueue = m_pProtocolMessageQueue.get();
+    using Q = TProtocolMessageQueue;
+    connect(pQueue, &Q::receivedMessage, m_pClientSessiondumpRecorder.get(),
+            &marok::sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
+    TGameSessionBase::connectProtocolMessageQueue();
+    {
+        using L = marok::authentication::TLoginProtocolMessageHandler;
+        L* pLogin = m_pLoginProtocolMessageHandler.get();
+        connect(pQueue, &Q::receivedMessage, pLogin, &L::handleMessage);
+        connect(pQueue, &Q::receivedLoginErrorMessage, pLogin, &L::handleLoginErrorMessage);
+        connect(pQueue, &Q::receivedLoginWaitMessage, pLogin, &L::handleLoginWaitMessage);
+        connect(pQueue, &Q::receivedLoginAdviceMessage, pLogin, &L::handleLoginAdviceMessage);
+        connect(pQueue, &Q::receivedLoginSuccessMessage, pLogin, &L::handleLoginSuccessMessage);
+        connect(pQueue, &Q::receivedReadyForSecondaryConnectionMessage, pLogin,
+                &L::handleReadyForSecondaryConnectionMessage);
+        connect(pLogin, &L::sendLoginMessage, pQueue, &Q::sendLogin);
+        connect(pLogin, &L::sendSecondaryLoginMessage, pQueue, &Q::sendSecondaryLogin);
+    }
+    {
+        using G = TGameProtocolMessageHandler;
+        G* pGame = m_pGameProtocolMessageHandler.get();
+        connect(pQueue, &Q::receivedPendingStateEnteredMessage, pGame, &G::handlePendingStateEnteredMessage);
+        connect(pQueue, &Q::receivedDeadMessage, pGame, &G::handleDeadMessage);
+        connect(pGame, &G::sendEnterWorldMessage, pQueue, &Q::sendEnterWorld);
+    }
+    {
+        using N = marok::network::TNetworkQualityProtocolMessageHandler;
+        N* pQuality = m_pNetworkQualityProtocolMessageHandler.get();
+        connect(pQueue, &Q::receivedMessage, pQuality, &N::handleAnyMessage);
+        connect(pQueue, &Q::receivedPingMessage, pQuality, &N::handlePingMessage);
+        connect(pQueue, &Q::receivedPingBackMessage, pQuality, &N::handlePingBackMessage);
+        connect(pQueue, &Q::receivedLoginSuccessMessage, pQuality, &N::handleLoginSuccessMessage);
+        connect(pQuality, &N::sendConnectionPingBackMessage, pQueue, &Q::sendConnectionPingBack);
+        connect(pQuality, &N::sendPingBackMessage, pQueue, &Q::sendPingBack);
+        connect(pQuality, &N::sendPingMessage, pQueue, &Q::sendPing);
+        connect(pQuality, &N::pingTimeoutOccurred, this, &IGameSession::pingTimeout);
+        connect(pQuality, &N::pingTimeoutRecovered, this, &IGameSession::pingTimeoutRecovered);
+    }
+    connectClientMessageSenders();
+}
+
+void TGameserverGameSession::connectWorldEnteredReceiver()
+{
+    connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedWorldEnteredMessage,
+            m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::handleWorldEnteredMessage);
+}
+
+void TGameserverGameSession::connectPlayerMovementSenders()
+{
+    connectPlayerMovementSignals();
+    TPlayerProtocolMessageHandler* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    connect(m_pPlayerMovementGameActionHandler.get(), &marok::input::TPlayerMovementGameActionHandler::sendCancel,
+            pPlayer, [pPlayer] { Q_EMIT pPlayer->sendCancel(GameclientMessageCancel()); });
+}
+
+void TGameserverGameSession::connectPlayerMovementSignals()
+{
+    using I = marok::input::TPlayerMovementIntentHandler;
+    using P = TPlayerProtocolMessageHandler;
+    I* pIntent = m_pPlayerMovementIntentHandler.get();
+    P* pPlayer = m_pPlayerProtocolMessageHandler.get();
+    // Each intent becomes the player handler's send signal with a default message, which the
+    // base wiring has joined to the queue.
+    const auto relay = [pIntent, pPlayer](void (I::*pIntentSignal)(), auto pPlayerSignal, auto message) {
+        connect(pIntent, pIntentSignal, pPlayer,
+                [pPlayer, pPlayerSignal, message] { (pPlayer->*pPlayerSignal)(message); });
+    };
+    relay(&I::sendGoNorth, &P::sendGoNorth, GameclientMessageGoNorth());
+    relay(&I::sendGoEast, &P::sendGoEast, GameclientMessageGoEast());
+    relay(&I::sendGoSouth, &P::sendGoSouth, GameclientMessageGoSouth());
+    relay(&I::sendGoWest, &P::sendGoWest, GameclientMessageGoWest());
+    relay(&I::sendGoNorthEast, &P::sendGoNorthEast, GameclientMessageGoNorthEast());
+    relay(&I::sendGoSouthEast, &P::sendGoSouthEast, GameclientMessageGoSouthEast());
+    relay(&I::sendGoSouthWest, &P::sendGoSouthWest, GameclientMessageGoSouthWest());
+    relay(&I::sendGoNorthWest, &P::sendGoNorthWest, GameclientMessageGoNorthWest());
+    relay(&I::sendStop, &P::sendStop, GameclientMessageStop());
+    relay(&I::sendCancel, &P::sendCancel, GameclientMessageCancel());
+    connect(pIntent, &I::sendGoPath, pPlayer,
+            [pPlayer](const std::vector<marok::creatures::ECreatureMoveDirection>& Steps) {
+                GameclientMessageGoPath message;
+                for (const marok::creatures::ECreatureMoveDirection step : Steps)
+                    message.add_directions(stepDirection(step));
+                Q_EMIT pPlayer->sendGoPath(message);
+            });
+    relay(&I::sendRotateNorth, &P::sendRotateNorth, GameclientMessageRotateNorth());
+    relay(&I::sendRotateEast, &P::sendRotateEast, GameclientMessageRotateEast());
+    relay(&I::sendRotateSouth, &P::sendRotateSouth, GameclientMessageRotateSouth());
+    relay(&I::sendRotateWest, &P::sendRotateWest, GameclientMessageRotateWest());
+}
+
+void TGameserverGameSession::connectGameActionRouter()
+{
+    TGameSessionBase::connectGameActionRouter();
+    TGameActionRouter& router = *m_pGameActionRouter;
+    router.connectGameActionHandler(m_pPlayerMovementGameActionHandler);
+    router.connectGameActionHandler(m_pPlayerMovementIntentHandler);
+    router.connectGameActionHandler(m_pActionButtonGameActionHandler);
+    router.connectGameActionPublisher(m_pPlayerMovementGameActionHandler);
+    router.connectGameActionPublisher(m_pPlayerMovementIntentHandler);
+    router.connectGameActionPublisher(m_pActionButtonGameActionHandler);
+}
+
+void TGameserverGameSession::setMinimapStorages(
+    std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,
+    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
+{
+    TGameSessionBase::setMinimapStorages(pTileStorage, std::move(pMarkerStorage), std::move(pStaticDataStorage));
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->setMinimapTileStorage(std::move(pTileStorage));
+}
+
+void TGameserverGameSession::start() { }
+
+void TGameserverGameSession::stop()
+{
+    if (m_pCharacterConfigurationManager)
+        m_pCharacterConfigurationManager->save();
+    if (m_pDualConnection)
+        m_pDualConnection->disconnectAll();
+    if (m_pReceiveRoad)
+        m_pReceiveRoad->packetProcessor().setStopped(true);
+    m_ConnectionManager.disconnectAll();
+}
+
+TPingInformation TGameserverGameSession::getPingInformation() const
+{
+    if (!m_pNetworkQualityProtocolMessageHandler)
+        return {};
+    const auto latency = m_pNetworkQualityProtocolMessageHandler->latency();
+    return {latency.latency, latency.measured};
+}
+
+marok::network::EConnectionsUsed TGameserverGameSession::getConnectionsUsed() const
+{
+    return m_pDualConnection ? m_pDualConnection->connectionsUsed() : marok::network::EConnectionsUsed::None;
+}
+
+void TGameserverGameSession::processNetwork()
+{
+    if (!m_pDualConnection)
+        return;
+    m_pDualConnection->processPendingData();
+    m_pDualConnection->processDisconnectEvents();
+    if (!m_pDualConnection->isStopped())
+        m_pDualConnection->requestConnectionIfNeeded();
+    if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful())
+        m_pNetworkQualityProtocolMessageHandler->updatePingSchedule();
+}
+
+void TGameserverGameSession::prepareNextFrameHook()
+{
+    wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameserverGameSession::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pPlayerMovementIntentHandler)
+        m_pPlayerMovementIntentHandler->update();
+}
+
+void TGameserverGameSession::disconnectFromGameserver()
+{
+    if (m_pDualConnection)
+        m_pDualConnection->disconnectAll();
+}
+
+std::shared_ptr<marok::authentication::TGameserverLoginProcessController>
+TGameserverGameSession::getGameserverLoginProcessController() const
+{
+    return m_pGameserverLoginProcessController;
+}
+
+std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler>
+TGameserverGameSession::getLoginProtocolMessageHandler() const
+{
+    return m_pLoginProtocolMessageHandler;
+}
+
+void TGameserverGameSession::connectToGameserver()
+{
+    if (!m_pGameserverLoginProcessController)
+        throw std::logic_error("TGameserverGameSession::connectToGameserver before initialize");
+    m_pGameserverLoginProcessController->requestGameserverConnection(m_LoginData);
+}
+
+void TGameserverGameSession::onGameReadyForSecondaryConnection()
+{
+    if (m_pDualConnection)
+        m_pDualConnection->requestSecondaryConnection();
+}
+
+}  // namespace marok::game

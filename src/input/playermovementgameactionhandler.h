@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::input {
+
+class IGameAction;
+class TPlayerMovementIntentHandler;
+
+// Turns the player's movement actions into intents for the intent handler. Carrying them out
+// is not modelled yet: every action is ignored.
+class TPlayerMovementGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TPlayerMovementGameActionHandler(std::shared_ptr<TPlayerMovementIntentHandler> pIntentHandler,
+                                              QObject* pParent = nullptr);
+    ~TPlayerMovementGameActionHandler() override;
+
+    std::shared_ptr<TPlayerMovementIntentHandler> getIntentHandler() const { return m_pIntentHandler; }
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void sendCancel();
+
+public Q_SLOTS:
+    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    std::shared_ptr<TPlayerMovementIntentHandler> m_pIntentHandler;
+};
+
+}  // namespace marok::input

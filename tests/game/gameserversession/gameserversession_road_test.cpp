@@ -1,0 +1,294 @@
+// The live session against the fake game server on loopback: login, world entry, the network
+// tick with pings, the second link, and the ways a session ends.
+#include "livesession.h"
+
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "fakeloginserver.h"
+#include "main/testsupport.h"
+#include "main/testwaits.h"
+#include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_mapfields.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/clock/clockservice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using marok::game::IGameSession;
+using marok::test::waitLimitMilliseconds;
+
+namespace {
+
+const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+const QString CHARACTER_NAME = QStringLiteral("Aldric Vane");
+const QString SECONDARY_TOKEN = QStringLiteral("second-link-7");
+constexpr int MAP_FIELDS_ON_THE_FLOOR = 18 * 14;
+
+QString sha1UpperHex(const QString& text)
+{
+    return QString::fromLatin1(
+        marok::test::runPython(QStringLiteral("import hashlib,sys; "
+                                              "print(hashlib.sha1(sys.stdin.buffer.read()).hexdigest().upper())"),
+                               {}, text.toLatin1())
+            .standardOutput.trimmed());
+}
+
+// What the session's queue decoded of the FullMap.
+struct TFullMapSeen
+{
+    int messages = 0;
+    int fields = 0;
+    int fieldsWithGround = 0;
+    int objects = 0;
+};
+
+class GameserverGameSessionRoad : public ::testing::Test
+{
+protected:
+    // Starts the server with `worldEntry` as its world-entry options and makes, initializes,
+    // connects and starts the session, with the client's 50 ms network tick.
+    bool startSession(const QJsonObject& worldEntry, bool offerSecondLink = false)
+    {
+        const QString modulus = m_server.makeKeyPair();
+        if (modulus.isEmpty())
+            return false;
+        QJsonObject config{{"outcome", "success"},
+                           {"world_type", 2},
+                           {"world_entry", worldEntry},
+                           {"expect",
+                            QJsonObject{{"session_key", SESSION_KEY},
+                                        {"character_name", CHARACTER_NAME},
+                                        {"session_key_digest", sha1UpperHex(SESSION_KEY)}}}};
+        if (offerSecondLink)
+            config.insert("secondary_token", SECONDARY_TOKEN);
+        if (!m_server.start(config))
+            return false;
+
+        auto pMetaInfo = marok::test::liveMetaInfo();
+        marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
+        login.accountLoginData.sessionKey = SESSION_KEY;
+        login.characterLoginData.characterName = CHARACTER_NAME;
+        login.characterLoginData.worldName = QStringLiteral("Loopworld");
+        login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
+        login.characterLoginData.protectedPort = m_server.port("protected");
+        login.characterLoginData.unprotectedPort = m_server.port("unprotected");
+        login.assetsVersion = 4711;
+        pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+
+        m_services.pClientOptions->setBoolOption(marok::config::EClientOption::ConnectionStabilityOptimizationEnabled,
+                                                 offerSecondLink);
+        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services,
+                                                                 std::make_shared<::shared::TClockService>());
+        m_pSession->initialize(pMetaInfo);
+        watchFullMap();
+        m_pSession->connectToGameserver();
+        m_pSession->start();
+        QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
+        m_tick.start(50);
+        return true;
+    }
+
+    void watchFullMap()
+    {
+        using namespace marok::protobuf::protocol;
+        QObject::connect(m_pSession->getProtocolMessageQueue().get(),
+                         &marok::protocol::TProtocolMessageQueue::receivedFullMapMessage, m_pSession.get(),
+                         [this](const GameserverMessageFullMap& message) {
+                             ++m_fullMap.messages;
+                             for (const MapField& field : message.area().field_data().fields().fields()) {
+                                 ++m_fullMap.fields;
+                                 m_fullMap.objects += field.appearance_instances_size();
+                                 if (field.appearance_instances_size() > 0
+                                     && field.appearance_instances(0).type_id() == 4526)
+                                     ++m_fullMap.fieldsWithGround;
+                             }
+                         });
+    }
+
+    QStringList frameBodies()
+    {
+        QStringList bodies;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            bodies << frame.toObject().value("body").toString();
+        return bodies;
+    }
+
+    bool waitForFrame(const QString& body)
+    {
+        return QTest::qWaitFor([&] { return frameBodies().contains(body); }, waitLimitMilliseconds());
+    }
+
+    marok::test::TGameSessionServices m_services;
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pSession;
+    QTimer m_tick;
+    TFullMapSeen m_fullMap;
+};
+
+}  // namespace
+
+TEST_F(GameserverGameSessionRoad, LogsInEntersTheWorldTicksAndOpensTheSecondLink)
+{
+    ASSERT_TRUE(startSession(QJsonObject{}, true));
+    QSignalSpy challenged(m_pSession.get(), &IGameSession::gameLoginChallengeMessage);
+    QSignalSpy loginSuccessful(m_pSession.get(), &IGameSession::gameLoginSuccessful);
+    QSignalSpy worldTypeSet(m_pSession.get(), &IGameSession::worldTypeSet);
+    QSignalSpy worldEntered(m_pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy rampUpFinished(m_pSession.get(), &IGameSession::loginRampUpFinished);
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+
+    ASSERT_TRUE(m_server.waitForEvents("login", 1));
+    const QJsonObject login = m_server.events("login").first().toObject();
+    EXPECT_TRUE(login.value("ok").toBool()) << QJsonDocument(login).toJson().constData();
+    EXPECT_EQ(login.value("assets_version").toInt(), 4711);
+
+    ASSERT_TRUE(worldEntered.count() > 0 || worldEntered.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(challenged.count(), 1);
+    EXPECT_EQ(loginSuccessful.count(), 1);
+    EXPECT_EQ(worldTypeSet.count(), 1);
+    EXPECT_EQ(m_pSession->getWorldType(), marok::game::WorldTypeHardcorePvP);
+    EXPECT_EQ(worldEntered.count(), 1);
+
+    ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(m_fullMap.messages, 1);
+    EXPECT_EQ(m_fullMap.fields, MAP_FIELDS_ON_THE_FLOOR + 7) << "the empty floors are skipped 256 fields at a time";
+    EXPECT_EQ(m_fullMap.fieldsWithGround, MAP_FIELDS_ON_THE_FLOOR);
+    EXPECT_GT(m_fullMap.objects, MAP_FIELDS_ON_THE_FLOOR);
+
+    // The server's Ping after the world data gets its PingBack.
+    ASSERT_TRUE(waitForFrame("1e"));
+    EXPECT_EQ(frameBodies().count("0f"), 1) << "one EnterWorld";
+
+    ASSERT_TRUE(m_server.waitForEvents("secondary_login", 1));
+    const QJsonObject secondary = m_server.events("secondary_login").first().toObject();
+    EXPECT_TRUE(secondary.value("ok").toBool()) << QJsonDocument(secondary).toJson().constData();
+    EXPECT_NE(secondary.value("route").toString(), login.value("route").toString());
+    EXPECT_EQ(m_server.events("login").size(), 1);
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_TRUE(m_pSession->getGameserverLoginProcessController() != nullptr);
+}
+
+TEST_F(GameserverGameSessionRoad, AnUndecodableMessageEndsTheSessionAndNothingAfterItIsRead)
+{
+    ASSERT_TRUE(startSession(QJsonObject{{"undecodable", true}}));
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    QSignalSpy rampUpFinished(m_pSession.get(), &IGameSession::loginRampUpFinished);
+    QStringList order;
+    QObject::connect(m_pSession.get(), &IGameSession::connectionError, m_pSession.get(),
+                     [&order] { order << "connectionError"; });
+    QObject::connect(m_pSession.get(), &IGameSession::disconnected, m_pSession.get(),
+                     [&order] { order << "disconnected"; });
+
+    ASSERT_TRUE(disconnected.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(order, (QStringList{"connectionError", "disconnected"}));
+    EXPECT_TRUE(connectionError.first().at(0).toString().contains("Unknown Gameserver Message"))
+        << connectionError.first().at(0).toString().toStdString();
+    EXPECT_EQ(m_fullMap.messages, 1);
+    EXPECT_EQ(rampUpFinished.count(), 0) << "the player data came after the bad packet";
+    ASSERT_TRUE(m_server.waitForEvents("closed", 1));
+    QTest::qWait(200);
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+TEST_F(GameserverGameSessionRoad, AServerThatClosesTheLinkEndsTheSessionWithoutReconnecting)
+{
+    ASSERT_TRUE(startSession(QJsonObject{{"close", true}}));
+    QSignalSpy worldEntered(m_pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    ASSERT_TRUE(disconnected.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(worldEntered.count(), 1);
+    QTest::qWait(200);
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+TEST_F(GameserverGameSessionRoad, DisconnectingEndsTheSessionWithoutAnError)
+{
+    ASSERT_TRUE(startSession(QJsonObject{}));
+    QSignalSpy worldEntered(m_pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    ASSERT_TRUE(worldEntered.wait(waitLimitMilliseconds()));
+
+    m_pSession->disconnectFromGameserver();
+    ASSERT_TRUE(disconnected.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(connectionError.count(), 0);
+    ASSERT_TRUE(m_server.waitForEvents("closed", 1));
+    QTest::qWait(200);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+TEST_F(GameserverGameSessionRoad, StopDropsTheLinksAndLaterTicksOpenNothing)
+{
+    ASSERT_TRUE(startSession(QJsonObject{}));
+    QSignalSpy worldEntered(m_pSession.get(), &IGameSession::worldEntered);
+    ASSERT_TRUE(worldEntered.wait(waitLimitMilliseconds()));
+
+    m_pSession->stop();
+    ASSERT_TRUE(m_server.waitForEvents("closed", 1));
+    QTest::qWait(300);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+}
+
+TEST_F(GameserverGameSessionRoad, ARefusedLoginReachesTheSessionAsText)
+{
+    const QString modulus = m_server.makeKeyPair();
+    ASSERT_FALSE(modulus.isEmpty());
+    const QString text = QString::fromUtf8("Votre personnage est banni \xc3\xa0 vie.");
+    ASSERT_TRUE(m_server.start(
+        QJsonObject{{"outcome", "error"},
+                    {"text", text},
+                    {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
+    auto pMetaInfo = marok::test::liveMetaInfo();
+    marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
+    login.accountLoginData.sessionKey = SESSION_KEY;
+    login.characterLoginData.characterName = CHARACTER_NAME;
+    login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
+    login.characterLoginData.protectedPort = m_server.port("protected");
+    login.characterLoginData.unprotectedPort = m_server.port("unprotected");
+    pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+    m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+    m_pSession->initialize(pMetaInfo);
+    QSignalSpy refused(m_pSession.get(), &IGameSession::gameLoginErrorMessage);
+    QSignalSpy loginSuccessful(m_pSession.get(), &IGameSession::gameLoginSuccessful);
+    m_pSession->connectToGameserver();
+    QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
+    m_tick.start(50);
+    ASSERT_TRUE(refused.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(refused.first().at(0).toString(), text);
+    EXPECT_EQ(loginSuccessful.count(), 0);
+}
+
+TEST_F(GameserverGameSessionRoad, ADeadServerIsAConnectionError)
+{
+    QTcpServer reserved;
+    ASSERT_TRUE(reserved.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = reserved.serverPort();
+    reserved.close();
+    auto pMetaInfo = marok::test::liveMetaInfo();
+    marok::authentication::TCharacterLoginData& character = pMetaInfo->loginRequestData.characterLoginData;
+    character.protectedAddress = character.unprotectedAddress = "127.0.0.1";
+    character.protectedPort = character.unprotectedPort = closedPort;
+    m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+    m_pSession->initialize(pMetaInfo);
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+    QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
+    QSignalSpy connected(m_pSession.get(), &IGameSession::connected);
+    m_pSession->connectToGameserver();
+    QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
+    m_tick.start(50);
+    ASSERT_TRUE(disconnected.wait(waitLimitMilliseconds()));
+    ASSERT_EQ(connectionError.count(), 1);
+    EXPECT_FALSE(connectionError.first().at(0).toString().isEmpty());
+    EXPECT_EQ(connected.count(), 0);
+}

@@ -1,0 +1,225 @@
+// The live session without a server: building, the ping schedule on a manual clock, the
+// movement timer, the crash report's session data and what stop leaves behind.
+#include "livesession.h"
+
+#include "authentication/loginprotocolmessagehandler.h"
+#include "game/gameprotocolmessagehandler.h"
+#include "input/playermovementintenthandler.h"
+#include "main/testwaits.h"
+#include "network/gameserverdualconnection.h"
+#include "network/networkqualityprotocolmessagehandler.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "shared/crash/crashhandler.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace marok::protobuf::protocol;
+using marok::game::IGameSession;
+using marok::network::TNetworkQualityProtocolMessageHandler;
+using marok::test::TLiveSession;
+
+namespace {
+
+template <typename Body>
+marok::protobuf::TGameserverMessagePointer serverMessage(GAMESERVER_MESSAGE_TYPE type)
+{
+    auto pMessage = std::make_shared<GameserverMessage>();
+    pMessage->set_type(type);
+    pMessage->MutableExtension(Body::extension);
+    return pMessage;
+}
+
+marok::protobuf::TGameserverMessagePointer loginSuccess()
+{
+    return serverMessage<GameserverMessageLoginSuccess>(GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS);
+}
+
+class GameserverGameSession : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pSession = std::make_shared<TLiveSession>(m_services);
+        m_pSession->initialize(marok::test::liveMetaInfo());
+        m_pQueue = m_pSession->getProtocolMessageQueue();
+    }
+
+    // Ticks every second up to `until` (inclusive) and returns the clock times of the ticks at
+    // which `spy` grew.
+    std::vector<qint64> tickUntil(qint64 until, QSignalSpy& spy)
+    {
+        std::vector<qint64> times;
+        for (qint64 now = m_services.pClock->currentTimestampMilliseconds(); now <= until; now += 1000) {
+            m_services.pClock->setMilliseconds(now);
+            const int before = spy.count();
+            m_pSession->processNetwork();
+            if (spy.count() > before)
+                times.push_back(now);
+        }
+        return times;
+    }
+
+    marok::test::TGameSessionServices m_services;
+    std::shared_ptr<TLiveSession> m_pSession;
+    std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pQueue;
+};
+
+}  // namespace
+
+TEST_F(GameserverGameSession, BeforeLoginSuccessNoPingLeavesAndNoTimeoutComes)
+{
+    QSignalSpy pings(m_pSession->m_pNetworkQualityProtocolMessageHandler.get(),
+                     &TNetworkQualityProtocolMessageHandler::sendPingMessage);
+    QSignalSpy timeouts(m_pSession.get(), &IGameSession::pingTimeout);
+    m_pQueue->enqueueGameserverMessage(serverMessage<GameserverMessagePing>(GAMESERVER_MESSAGE_TYPE_PING));
+    tickUntil(120000, pings);
+    EXPECT_EQ(pings.count(), 0);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
+TEST_F(GameserverGameSession, AfterLoginSuccessASilentServerGetsThreePingsAndOneTimeout)
+{
+    QSignalSpy pings(m_pSession->m_pNetworkQualityProtocolMessageHandler.get(),
+                     &TNetworkQualityProtocolMessageHandler::sendPingMessage);
+    QSignalSpy timeouts(m_pSession.get(), &IGameSession::pingTimeout);
+    QSignalSpy recovered(m_pSession.get(), &IGameSession::pingTimeoutRecovered);
+    constexpr qint64 LOGIN = 40000;
+    m_services.pClock->setMilliseconds(LOGIN);
+    m_pQueue->enqueueGameserverMessage(loginSuccess());
+
+    EXPECT_EQ(tickUntil(LOGIN + 30000, pings), (std::vector<qint64>{LOGIN, LOGIN + 5000, LOGIN + 10000}));
+    ASSERT_EQ(timeouts.count(), 1);
+    m_services.pClock->setMilliseconds(LOGIN);
+    EXPECT_EQ(tickUntil(LOGIN + 15000, timeouts), std::vector<qint64>{})
+        << "the timeout stays flagged and is not raised again";
+    EXPECT_EQ(recovered.count(), 0);
+
+    m_pQueue->enqueueGameserverMessage(serverMessage<GameserverMessagePing>(GAMESERVER_MESSAGE_TYPE_PING));
+    m_pQueue->enqueueGameserverMessage(serverMessage<GameserverMessagePing>(GAMESERVER_MESSAGE_TYPE_PING));
+    EXPECT_EQ(recovered.count(), 1);
+}
+
+TEST_F(GameserverGameSession, TheTimeoutComesFifteenSecondsAfterLoginSuccess)
+{
+    QSignalSpy timeouts(m_pSession.get(), &IGameSession::pingTimeout);
+    constexpr qint64 LOGIN = 7000;
+    m_services.pClock->setMilliseconds(LOGIN);
+    m_pQueue->enqueueGameserverMessage(loginSuccess());
+    EXPECT_EQ(tickUntil(LOGIN + 30000, timeouts), std::vector<qint64>{LOGIN + 15000});
+}
+
+TEST_F(GameserverGameSession, AnUnansweredPingIsALowerBoundAndAnAnsweredOneIsMeasured)
+{
+    m_services.pClock->setMilliseconds(1000);
+    m_pQueue->enqueueGameserverMessage(loginSuccess());
+    m_pSession->processNetwork();  // the first ping leaves now
+
+    m_services.pClock->advanceMilliseconds(1700);
+    m_pSession->processNetwork();
+    marok::game::TPingInformation information = m_pSession->getPingInformation();
+    EXPECT_EQ(information.RoundTripTime, 1500);
+    EXPECT_FALSE(information.Measured);
+
+    m_services.pClock->advanceMilliseconds(37);
+    m_pQueue->enqueueGameserverMessage(serverMessage<GameserverMessagePingBack>(GAMESERVER_MESSAGE_TYPE_PINGBACK));
+    information = m_pSession->getPingInformation();
+    EXPECT_EQ(information.RoundTripTime, 1737);
+    EXPECT_TRUE(information.Measured);
+}
+
+TEST_F(GameserverGameSession, BeforeConnectingNoLinkIsUsedAndClientMessagesAreDropped)
+{
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+    QSignalSpy ready(m_pQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess);
+    m_pSession->m_pGameProtocolMessageHandler->emitSendEnterWorldMessage();
+    ASSERT_TRUE(ready.count() == 1 || ready.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_pSession->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+}
+
+TEST_F(GameserverGameSession, APastCallbackTimeStartsTheMovementTimerAtOnce)
+{
+    struct TCase
+    {
+        qint64 when;
+        int interval;
+    };
+    m_services.pClock->setMilliseconds(10000);
+    for (const TCase& testCase : {TCase{9000, 0}, TCase{10000, 0}, TCase{10250, 250}}) {
+        SCOPED_TRACE(testCase.when);
+        Q_EMIT m_pSession->m_pPlayerMovementIntentHandler->requestTimedCallback(testCase.when);
+        EXPECT_TRUE(m_pSession->m_MovementTimer.isActive());
+        EXPECT_EQ(m_pSession->m_MovementTimer.interval(), testCase.interval);
+        EXPECT_TRUE(m_pSession->m_MovementTimer.isSingleShot());
+    }
+}
+
+TEST(GameserverGameSessionBuilding, OtherMetaInformationThrowsAndBuildsNothingAfterTheQueue)
+{
+    marok::test::TGameSessionServices services;
+    const auto pSession = std::make_shared<TLiveSession>(services);
+    try {
+        pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(pSession->getLoginProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getGameserverLoginProcessController(), nullptr);
+}
+
+TEST(GameserverGameSessionBuilding, ASessionNotOwnedByASharedPointerThrows)
+{
+    marok::test::TGameSessionServices services;
+    TLiveSession session(services);
+    EXPECT_THROW(session.initialize(marok::test::liveMetaInfo()), std::bad_weak_ptr);
+}
+
+TEST(GameserverGameSessionBuilding, TheCrashReportCarriesExactlyTheRecordedBytes)
+{
+    marok::test::TGameSessionServices services;
+    const auto pSession = std::make_shared<TLiveSession>(services);
+    pSession->useFixedBytesRecorder = true;
+    pSession->initialize(marok::test::liveMetaInfo());
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    ::shared::TCrashHandler::instance().onMinidumpWritten(directory.path().toLocal8Bit().constData(), "live");
+    QFile sessionFile(directory.filePath(QStringLiteral("live.dmp.session")));
+    ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sessionFile.readAll(), pSession->m_pClientSessiondumpRecorder->getRecordedBytes());
+    ::shared::TCrashHandler::instance().setSessionDataProvider({});
+}
+
+TEST(GameserverGameSessionWiring, TheLiveReceiversRunInTheirOrder)
+{
+    marok::test::TGameSessionServices services;
+    const auto pSession = std::make_shared<TLiveSession>(services);
+    pSession->recordReceivers = true;
+    pSession->initialize(marok::test::liveMetaInfo());
+    const auto pQueue = pSession->getProtocolMessageQueue();
+    QStringList& log = marok::test::liveReceiverLog();
+
+    log.clear();
+    pQueue->enqueueGameserverMessage(loginSuccess());
+    EXPECT_EQ(log,
+              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
+                           "game.handleLoginSuccessMessage", "login.handleLoginSuccessMessage",
+                           "networkQuality.handleLoginSuccessMessage"}));
+
+    // The last receiver of Dead is the game handler: nothing of the session's runs after it.
+    log.clear();
+    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedDeadMessage, pSession.get(),
+                     [&log](const GameserverMessageDead&) { log << "after"; });
+    pQueue->enqueueGameserverMessage(serverMessage<GameserverMessageDead>(GAMESERVER_MESSAGE_TYPE_DEAD));
+    EXPECT_EQ(log,
+              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
+                           "game.handleDeadMessage", "after"}));
+}
