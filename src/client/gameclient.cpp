@@ -641,6 +641,7 @@ void TGameClient::onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID S
     pRouter->handleGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
     pRouter->handleGameAction(std::make_shared<input::TGameActionAddTextMessage>(text));
     marok::shared::createForcePatchMarkerIn(baseDirectory());
+    Q_EMIT showErrorAsPopupAndCriticalLog(text);
 }
 
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)

@@ -1,6 +1,7 @@
 #include "minimap/minimaptilemanager.h"
 
 #include "minimap/minimapdiskioasync.h"
+#include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
 
 namespace marok::minimap {
@@ -14,6 +15,11 @@ TMinimapTileManager::TMinimapTileManager(std::shared_ptr<TMinimapDiskIOAsync> pD
 }
 
 TMinimapTileManager::~TMinimapTileManager() = default;
+
+std::shared_ptr<TMinimapTile> TMinimapTileManager::getMinimapTile(const worldmap::TWorldMapCoordinate&)
+{
+    return nullptr;
+}
 
 void TMinimapTileManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "appearances/appearanceinstancespriteinfo.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "sprites/appearanceinstancespriteinfo.h"
 
 #include <QPoint>
 #include <QRect>

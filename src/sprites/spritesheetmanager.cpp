@@ -41,12 +41,15 @@ void TSpritesheetManager::addCompressedSpritesheet(const marok::sprites::TSprite
 void TSpritesheetManager::storeDecompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID,
                                                        marok::sprites::TSpritesheetPointer pDecompressedSpritesheet)
 {
-    QMutexLocker locker(&m_mutex);
-    m_pCache->insert(SpritesheetID, std::move(pDecompressedSpritesheet));
-    const TCompressedSpritesheetPointer pDecoded = m_spritesheetsInDecoding.take(SpritesheetID);
-    // A sheet delivered again while the old one was decoding is the newer one: it stays.
-    if (pDecoded && !m_compressedSpritesheets.contains(SpritesheetID))
-        m_compressedSpritesheets.insert(SpritesheetID, pDecoded);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_pCache->insert(SpritesheetID, std::move(pDecompressedSpritesheet));
+        const TCompressedSpritesheetPointer pDecoded = m_spritesheetsInDecoding.take(SpritesheetID);
+        // A sheet delivered again while the old one was decoding is the newer one: it stays.
+        if (pDecoded && !m_compressedSpritesheets.contains(SpritesheetID))
+            m_compressedSpritesheets.insert(SpritesheetID, pDecoded);
+    }
+    Q_EMIT spritesheetStored(SpritesheetID);
 }
 
 marok::sprites::TSpritesheetPointer TSpritesheetManager::getSpritesheet(

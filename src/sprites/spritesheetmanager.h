@@ -29,7 +29,8 @@ public:
     // Replaces a compressed sheet delivered earlier under the id.
     virtual void addCompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID,
                                           marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet);
-    // Caches the decoded sheet and makes its compressed sheet available for a later decode.
+    // Caches the decoded sheet, makes its compressed sheet available for a later decode and
+    // announces spritesheetStored.
     virtual void storeDecompressedSpritesheet(const marok::sprites::TSpritesheetID& SpritesheetID,
                                               marok::sprites::TSpritesheetPointer pDecompressedSpritesheet);
     // The decoded sheet, or null while it is not available yet: a delivered sheet then starts
@@ -48,6 +49,8 @@ Q_SIGNALS:
     void spritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID);
     // The sheet was asked for before the asset loader delivered it.
     void spritesheetMissing(marok::sprites::TSpritesheetID SpritesheetID);
+    // A decoded sheet (or the placeholder of a broken one) is cached now.
+    void spritesheetStored(marok::sprites::TSpritesheetID SpritesheetID);
 
 public Q_SLOTS:
     // A good sheet is cached; a missing or null one is replaced by the magenta placeholder.

@@ -1,7 +1,8 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
 // title image, the mouse cursors, the image strips of numbered frames and the resist icons,
-// plus the resource collection file that lists them.
-// Usage: marok-placeholderassets <output directory>
+// plus the resource collection file that lists them. With --compiled it draws instead the art
+// that is compiled into the client: the strip of world-map highlight baseplates.
+// Usage: marok-placeholderassets [--compiled] <output directory>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -193,6 +194,28 @@ QImage drawResistIcon(const QString& name)
     return image;
 }
 
+constexpr int BASEPLATE_TILE_SIDE = 32;
+constexpr int BASEPLATE_TILE_COUNT = 8;
+
+// Tiles side by side: a translucent plate with a bright rim, each in its own hue.
+QImage drawHighlightBaseplateStrip()
+{
+    QImage image(BASEPLATE_TILE_SIDE * BASEPLATE_TILE_COUNT, BASEPLATE_TILE_SIDE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int tile = 0; tile < BASEPLATE_TILE_COUNT; ++tile) {
+        const QColor hue = QColor::fromHsv((tile * 45 + 40) % 360, 150, 255);
+        QColor fill = hue;
+        fill.setAlpha(70);
+        const QRectF plate(tile * BASEPLATE_TILE_SIDE + 2.5, 2.5, BASEPLATE_TILE_SIDE - 5, BASEPLATE_TILE_SIDE - 5);
+        painter.setBrush(fill);
+        painter.setPen(QPen(hue, 2));
+        painter.drawRoundedRect(plate, 4, 4);
+    }
+    return image;
+}
+
 bool saveImage(const QDir& directory, const QString& name, const QImage& image)
 {
     const QString path = directory.filePath(name);
@@ -202,9 +225,10 @@ bool saveImage(const QDir& directory, const QString& name, const QImage& image)
     return false;
 }
 
-bool writeResourceCollection(const QDir& directory, const QStringList& names)
+bool writeResourceCollection(const QDir& directory, const QStringList& names,
+                             const QString& fileName = QStringLiteral("graphics.qrc"))
 {
-    QFile file(directory.filePath(QStringLiteral("graphics.qrc")));
+    QFile file(directory.filePath(fileName));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream stream(&file);
@@ -220,11 +244,21 @@ bool writeResourceCollection(const QDir& directory, const QStringList& names)
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::cerr << "usage: marok-placeholderassets <output directory>" << std::endl;
+    const bool compiled = argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--compiled");
+    if (argc != 2 && !compiled) {
+        std::cerr << "usage: marok-placeholderassets [--compiled] <output directory>" << std::endl;
         return 2;
     }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
+    const QDir directory(QString::fromLocal8Bit(argv[argc - 1]));
+    if (compiled) {
+        const QString name = QStringLiteral("cursors/highlight-baseplate.png");
+        if (!saveImage(directory, name, drawHighlightBaseplateStrip())
+            || !writeResourceCollection(directory, {name}, QStringLiteral("compiled.qrc"))) {
+            std::cerr << "cannot write the compiled placeholder art" << std::endl;
+            return 1;
+        }
+        return 0;
+    }
     std::vector<std::pair<QString, QImage>> images{{QStringLiteral("images/title.jpg"), drawTitleImage()}};
     for (auto& cursor : drawCursors())
         images.push_back(std::move(cursor));

@@ -494,6 +494,7 @@ TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatch
     TRecordingConsumer consumer;
     client.getGameActionRouter()->connectGameActionHandler(&consumer);
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
 
     client.onSpritesheetUncompressFailed(QStringLiteral("sprites-17.bmp.lzma"));
 
@@ -509,6 +510,8 @@ TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatch
     EXPECT_EQ(pMessage->getText(), text);
     EXPECT_TRUE(QFileInfo::exists(markerPath()));
     EXPECT_EQ(readyToClose.count(), 0);
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), text);
 }
 
 // --- launcher requests and closing -----------------------------------------------------------

@@ -406,6 +406,10 @@ INSTANTIATE_TEST_SUITE_P(PlayerHandler, PlayerHandlerWorldEntered, ::testing::Bo
 class TRecordingIntentHandler : public marok::input::TPlayerMovementIntentHandler
 {
 public:
+    TRecordingIntentHandler()
+        : TPlayerMovementIntentHandler(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
     void onSnapBack(quint8 direction) override { calls << QStringLiteral("snapBack %1").arg(direction); }
     void clearPathAndTarget() override { calls << QStringLiteral("clearPathAndTarget"); }
     QStringList calls;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/appearanceinstancespriteinfo.h"
+#include "sprites/appearanceinstancespriteinfo.h"
 
 #include <memory>
 
