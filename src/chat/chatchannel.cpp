@@ -6,8 +6,7 @@
 
 namespace marok::chat {
 
-TChatChannel::TChatChannel(int maxEntries, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier,
-                           QObject* pParent)
+TChatChannel::TChatChannel(int maxEntries, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier, QObject* pParent)
     : QObject(pParent)
     , m_maxEntries(std::max(1, maxEntries))
     , m_pIdentifier(std::move(pIdentifier))

@@ -22,8 +22,7 @@ public:
     using ESound = marok::qmlcomponents::TSoundHelperService::ESound;
 
     // A maximum below 1 is taken as 1.
-    TChatChannel(int maxEntries, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier,
-                 QObject* pParent = nullptr);
+    TChatChannel(int maxEntries, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier, QObject* pParent = nullptr);
     ~TChatChannel() override;
 
     virtual std::shared_ptr<TChatChannelIdentifierBase> getIdentifier() const;

@@ -4,8 +4,7 @@
 
 namespace marok::chat {
 
-const QString HTML_HANGING_INDENT_PARAGRAPH_OPEN = QStringLiteral(
-    "<p style=\"margin-left:%1px; text-indent:-%1px\">");
+const QString HTML_HANGING_INDENT_PARAGRAPH_OPEN = QStringLiteral("<p style=\"margin-left:%1px; text-indent:-%1px\">");
 const QString HTML_PARAGRAPH_CLOSE = QStringLiteral("</p>");
 const QString HTML_FONT_OPEN = QStringLiteral("<font color=\"%1\">");
 const QString HTML_FONT_CLOSE = QStringLiteral("</font>");

@@ -237,16 +237,16 @@ TEST_F(ChatChannels, PlayTheRightSoundForPrivateLines)
     const TSoundRecorder sounds;
     m_storage->addPrivateLine(TIME, COLOR, QStringLiteral("Tom"), QStringLiteral("hi"), QStringLiteral("Tom"), 20,
                               false, 1);
-    m_storage->addPrivateLine(TIME, COLOR, QStringLiteral("Tom"), QStringLiteral("hello"), QStringLiteral("hERO"),
-                              30, false, 2);
+    m_storage->addPrivateLine(TIME, COLOR, QStringLiteral("Tom"), QStringLiteral("hello"), QStringLiteral("hERO"), 30,
+                              false, 2);
     const auto pConversation = m_storage->openPrivateMessageChannel(QStringLiteral("Tom"), true);
     m_storage->addPrivateLine(TIME, COLOR, QStringLiteral("Tom"), QStringLiteral("again"), QStringLiteral("Tom"), 20,
                               true, 3);
     m_storage->addPrivateLine(TIME, COLOR, QStringLiteral("Tom"), QStringLiteral("mine"), QStringLiteral("Hero"), 30,
                               false, 4);
 
-    EXPECT_EQ(sounds.soundIds(), std::vector<quint32>({ESound::PRIVATE_MESSAGE_IN_LOCAL_CHAT,
-                                                       ESound::CHAT_MESSAGE_ARRIVED}));
+    EXPECT_EQ(sounds.soundIds(),
+              std::vector<quint32>({ESound::PRIVATE_MESSAGE_IN_LOCAL_CHAT, ESound::CHAT_MESSAGE_ARRIVED}));
     EXPECT_EQ(texts(*m_storage->getLocalChatChannel()), std::vector<QString>({"hi", "hello"}));
     EXPECT_EQ(texts(*pConversation), std::vector<QString>({"again", "mine"}));
     const TChatEntry talk = pConversation->getEntry(0);
@@ -351,21 +351,21 @@ TEST_P(ChatChannelIdentifierEquality, NameTheSameChannelOrNot)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChatChannelIdentifierEquality,
-    ::testing::Values(
-        TEqualityCase{"SameNumberAndName", numbered(5, "A"), numbered(5, "A"), true},
-        TEqualityCase{"SameNumberOtherName", numbered(5, "A"), numbered(5, "B"), false},
-        TEqualityCase{"OtherNumberSameName", numbered(5, "A"), numbered(6, "A"), false},
-        TEqualityCase{"HelpAndChannelSevenUnderItsName", std::make_shared<THelpChannelIdentifier>(),
-                      std::make_shared<TChannelIDChatChannelIdentifier>(7, qtTrId("chat_channel_name_help")), true},
-        TEqualityCase{"ConversationsAreCaseSensitive", privateWith("Tom"), privateWith("tom"), false},
-        TEqualityCase{"SameConversation", privateWith("Tom"), privateWith("Tom"), true},
-        TEqualityCase{"ConversationIsNoOwnChannel", privateWith("Tom"),
-                      std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Tom")), false},
-        TEqualityCase{"LocalChatByType", std::make_shared<TLocalChatChannelIdentifier>(),
-                      std::make_shared<TLocalChatChannelIdentifier>(), true},
-        TEqualityCase{"LootIsNoTracking", std::make_shared<TLootChannelIdentifier>(),
-                      std::make_shared<TCharacterTrackingChannelIdentifier>(), false},
-        TEqualityCase{"NumberedIsNoConversation", numbered(5, "Tom"), privateWith("Tom"), false}),
+    ::testing::Values(TEqualityCase{"SameNumberAndName", numbered(5, "A"), numbered(5, "A"), true},
+                      TEqualityCase{"SameNumberOtherName", numbered(5, "A"), numbered(5, "B"), false},
+                      TEqualityCase{"OtherNumberSameName", numbered(5, "A"), numbered(6, "A"), false},
+                      TEqualityCase{
+                          "HelpAndChannelSevenUnderItsName", std::make_shared<THelpChannelIdentifier>(),
+                          std::make_shared<TChannelIDChatChannelIdentifier>(7, qtTrId("chat_channel_name_help")), true},
+                      TEqualityCase{"ConversationsAreCaseSensitive", privateWith("Tom"), privateWith("tom"), false},
+                      TEqualityCase{"SameConversation", privateWith("Tom"), privateWith("Tom"), true},
+                      TEqualityCase{"ConversationIsNoOwnChannel", privateWith("Tom"),
+                                    std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Tom")), false},
+                      TEqualityCase{"LocalChatByType", std::make_shared<TLocalChatChannelIdentifier>(),
+                                    std::make_shared<TLocalChatChannelIdentifier>(), true},
+                      TEqualityCase{"LootIsNoTracking", std::make_shared<TLootChannelIdentifier>(),
+                                    std::make_shared<TCharacterTrackingChannelIdentifier>(), false},
+                      TEqualityCase{"NumberedIsNoConversation", numbered(5, "Tom"), privateWith("Tom"), false}),
     marok::test::TCaseNameMember());
 
 TEST_F(ChatChannels, OpenOneChannelPerNumberAndName)
@@ -384,7 +384,9 @@ struct TIntroductionCase
     std::optional<const char*> textId;
 };
 
-class ChatChannelIntroductions : public ChatChannels, public ::testing::WithParamInterface<TIntroductionCase>
+class ChatChannelIntroductions
+    : public ChatChannels
+    , public ::testing::WithParamInterface<TIntroductionCase>
 {
 };
 
@@ -423,7 +425,9 @@ struct TClosingCase
     const char* textId;
 };
 
-class ChatChannelClosing : public ChatChannels, public ::testing::WithParamInterface<TClosingCase>
+class ChatChannelClosing
+    : public ChatChannels
+    , public ::testing::WithParamInterface<TClosingCase>
 {
 };
 
@@ -440,14 +444,15 @@ TEST_P(ChatChannelClosing, AddTheClosedLineOfTheChannelKind)
     EXPECT_EQ(pChannel->getEntryCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ChatChannelClosing,
-                         ::testing::Values(TClosingCase{"TeamFinder25000", 25000, "chat_team_finder_channel_closed_message"},
-                                           TClosingCase{"TeamFinder20000", 20000, "chat_team_finder_channel_closed_message"},
-                                           TClosingCase{"TeamFinder29999", 29999, "chat_team_finder_channel_closed_message"},
-                                           TClosingCase{"Plain19999", 19999, "chat_channel_closed_message"},
-                                           TClosingCase{"Plain30000", 30000, "chat_channel_closed_message"},
-                                           TClosingCase{"Plain8", 8, "chat_channel_closed_message"}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChatChannelClosing,
+    ::testing::Values(TClosingCase{"TeamFinder25000", 25000, "chat_team_finder_channel_closed_message"},
+                      TClosingCase{"TeamFinder20000", 20000, "chat_team_finder_channel_closed_message"},
+                      TClosingCase{"TeamFinder29999", 29999, "chat_team_finder_channel_closed_message"},
+                      TClosingCase{"Plain19999", 19999, "chat_channel_closed_message"},
+                      TClosingCase{"Plain30000", 30000, "chat_channel_closed_message"},
+                      TClosingCase{"Plain8", 8, "chat_channel_closed_message"}),
+    marok::test::TCaseNameMember());
 
 TEST_F(ChatChannels, CloseOnlyAnOpenChannel)
 {

@@ -59,7 +59,8 @@ TEST_F(WhiteBlacklist, KeepOneSortedEntryPerNameInItsLatestSpelling)
     EXPECT_EQ(names(m_filter.getBlacklist()), std::vector<QString>({"aLiCe", "SPAMMER", "zed"}));
     EXPECT_TRUE(m_filter.isBlacklisted(QStringLiteral("spammer")));
     EXPECT_TRUE(m_filter.isBlocked(QStringLiteral("Alice")));
-    EXPECT_EQ(m_pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>({"aLiCe", "SPAMMER", "zed"}));
+    EXPECT_EQ(m_pOptions->getWhiteBlacklistOptions().blacklistedNames,
+              std::vector<QString>({"aLiCe", "SPAMMER", "zed"}));
 }
 
 TEST_F(WhiteBlacklist, LetTheWhiteListWinOnlyWhileItIsEnabled)
@@ -181,8 +182,14 @@ TEST_F(WhiteBlacklist, ReplaceBothListsWithOneSave)
 TEST_F(WhiteBlacklist, ExemptNpcGamemasterAndBarkModes)
 {
     using M = EChatmessageMode;
-    const std::vector<M> exempt{M::NPC_FROM_START_BLOCK, M::NPC_FROM,  M::GAMEMASTER_BROADCAST, M::GAMEMASTER_CHANNEL,
-                                M::GAMEMASTER_PRIVATE_FROM, M::BARK_LOW, M::BARK_LOUD, M::BARK_LOGGED};
+    const std::vector<M> exempt{M::NPC_FROM_START_BLOCK,
+                                M::NPC_FROM,
+                                M::GAMEMASTER_BROADCAST,
+                                M::GAMEMASTER_CHANNEL,
+                                M::GAMEMASTER_PRIVATE_FROM,
+                                M::BARK_LOW,
+                                M::BARK_LOUD,
+                                M::BARK_LOGGED};
     for (int mode = 0; mode < CHATMESSAGE_MODE_COUNT; ++mode) {
         const auto m = static_cast<M>(mode);
         const bool expected = std::find(exempt.begin(), exempt.end(), m) != exempt.end();

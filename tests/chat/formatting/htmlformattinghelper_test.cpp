@@ -34,7 +34,8 @@ QString link(const QString& phrase)
 
 TEST(HtmlFormatting, TurnsColourCodingsIntoFontTags)
 {
-    EXPECT_EQ(colorCoded(QStringLiteral("a {#ff0000|Sword} b")), QStringLiteral("a <font color=\"#ff0000\">Sword</font> b"));
+    EXPECT_EQ(colorCoded(QStringLiteral("a {#ff0000|Sword} b")),
+              QStringLiteral("a <font color=\"#ff0000\">Sword</font> b"));
     EXPECT_EQ(colorCoded(QStringLiteral("{#00FF00|x}{#0000ff|}")),
               QStringLiteral("<font color=\"#00ff00\">x</font><font color=\"#0000ff\"></font>"));
     // Not a colour coding: five digits, no bar, or no closing brace.
@@ -74,8 +75,8 @@ TEST(HtmlFormatting, CallsBackWithTheSixteenBitObjectType)
     EXPECT_EQ(text, QStringLiteral("You see [gold coins], [a sword] and [junk]."));
     // 123456789012345678901 mod 65536.
     const quint16 truncated = 27701;
-    EXPECT_EQ(calls, (std::vector<std::pair<quint16, QString>>{
-                         {3031, "gold coins"}, {1, "a sword"}, {truncated, "junk"}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<quint16, QString>>{{3031, "gold coins"}, {1, "a sword"}, {truncated, "junk"}}));
 }
 
 TEST(HtmlFormatting, JoinsAdjacentKeywordsIntoOneLink)
@@ -98,12 +99,13 @@ TEST(HtmlFormatting, AddsLineBreaksFontsAndBullets)
     EXPECT_EQ(line, QStringLiteral("<font color=\"#f0b400\"><b>mine</b></font>"));
 
     EXPECT_EQ(H::formatBulletListItem(QStringLiteral("item")), QStringLiteral("&bull; item<br>"));
-    EXPECT_EQ(HTML_HANGING_INDENT_PARAGRAPH_OPEN.arg(10), QStringLiteral("<p style=\"margin-left:10px; text-indent:-10px\">"));
+    EXPECT_EQ(HTML_HANGING_INDENT_PARAGRAPH_OPEN.arg(10),
+              QStringLiteral("<p style=\"margin-left:10px; text-indent:-10px\">"));
 }
 
 // The tags the helpers themselves write, with their attributes as the client writes them.
-const QRegularExpression CLIENT_TAG(QStringLiteral(
-    "^(<font color=\"#[0-9a-f]{6}\">|</font>|<a href=\"[^\"<>]*\" style=\"color:#[0-9a-f]{6}; text-decoration:none\">|</a>)$"));
+const QRegularExpression CLIENT_TAG(QStringLiteral("^(<font color=\"#[0-9a-f]{6}\">|</font>|<a href=\"[^\"<>]*\" "
+                                                   "style=\"color:#[0-9a-f]{6}; text-decoration:none\">|</a>)$"));
 
 // Every tag in the text, in order.
 QStringList tagsOf(const QString& html)
@@ -151,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                      link(QStringLiteral("fish &amp;amp; chips"))},
         THostileCase{"QuoteInAKeyword", QStringLiteral("{job\" onclick=\"steal}"),
                      link(QStringLiteral("job&quot; onclick=&quot;steal"))},
-        THostileCase{"FontCloseInAColourCoding", QStringLiteral("{#ff0000|</font><font color=\"#000000\">}"),
-                     QStringLiteral("<font color=\"#ff0000\">&lt;/font&gt;&lt;font color=&quot;#000000&quot;&gt;</font>")},
+        THostileCase{
+            "FontCloseInAColourCoding", QStringLiteral("{#ff0000|</font><font color=\"#000000\">}"),
+            QStringLiteral("<font color=\"#ff0000\">&lt;/font&gt;&lt;font color=&quot;#000000&quot;&gt;</font>")},
         THostileCase{"LinkCloseInAKeyword", QStringLiteral("{a</a><a href=\"x\">b}"),
                      link(QStringLiteral("a&lt;/a&gt;&lt;a href=&quot;x&quot;&gt;b"))}),
     [](const ::testing::TestParamInfo<THostileCase>& info) { return std::string(info.param.name); });

@@ -143,8 +143,7 @@ TEST(ChatMessageModeTable, ListsEveryModeInOrder)
 TEST(ChatMessageModeTable, RefusesAModeBeyondTheTable)
 {
     const auto beyond = static_cast<M>(55);
-    expectRefusal([&] { getChatChannelColor(beyond); },
-                  "No chat channel color selected for EChatmessageMode 55!");
+    expectRefusal([&] { getChatChannelColor(beyond); }, "No chat channel color selected for EChatmessageMode 55!");
     expectRefusal([&] { getSpeechVolume(beyond); }, "EChatmessageMode 55 has no speech volume!");
 }
 

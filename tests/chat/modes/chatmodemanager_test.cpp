@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                             m.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(230));
                         },
                         {0, 1, 2}},
-        TTransitionCase{"SessionDisconnected", [](TChatModeManager& m) { m.onCurrentGamesessionDisconnected(); },
-                        {0, 1, 0}}),
+        TTransitionCase{
+            "SessionDisconnected", [](TChatModeManager& m) { m.onCurrentGamesessionDisconnected(); }, {0, 1, 0}}),
     [](const ::testing::TestParamInfo<TTransitionCase>& info) { return std::string(info.param.name); });
 
 TEST(ChatModeManager, StartsOffAndSignalsOnlyRealChanges)
