@@ -247,6 +247,50 @@
         <source>perfect_shot_extra_damage_caption</source>
         <translation>Perfect Shot Extra Damage:</translation>
     </message>
+    <message id="chat_channel_name_local_chat">
+        <source>chat_channel_name_local_chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>chat_channel_name_server_log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>chat_channel_name_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>chat_channel_name_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>chat_channel_name_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_character_tracking">
+        <source>chat_channel_name_character_tracking</source>
+        <translation>Character Tracking</translation>
+    </message>
+    <message id="chat_channel_closed_message">
+        <source>chat_channel_closed_message</source>
+        <translation>This channel has been closed. Its messages stay readable here.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <source>chat_team_finder_channel_closed_message</source>
+        <translation>This team channel has been closed. Its messages stay readable here.</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <source>chat_help_channel_introduction</source>
+        <translation>Ask your questions about playing here. Other players and helpers answer when they can.</translation>
+    </message>
+    <message id="chat_advertising_channel_introduction">
+        <source>chat_advertising_channel_introduction</source>
+        <translation>Offer or look for goods here. Please keep every message to one offer.</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <source>chat_channel_participants</source>
+        <translation>In this channel: %1</translation>
+    </message>
     <message id="market_filter_class_all">
         <source>market_filter_class_all</source>
         <translation>All Classes</translation>

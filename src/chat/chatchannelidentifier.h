@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace marok::chat {
 
-// Names one chat channel, whether or not it is open.
+// Names one chat channel, whether or not it is open. Identifiers are immutable and shared.
 class TChatChannelIdentifierBase
 {
 public:
-    enum EKind : int {
+    enum EType : int {
         LocalChat = 0,
         ServerLog = 1,
         Npc = 2,
@@ -20,76 +23,98 @@ public:
         CharacterTracking = 7,
     };
 
-    virtual ~TChatChannelIdentifierBase() = default;
-    virtual int getKind() const = 0;
-    virtual QString getDisplayName() const = 0;
+    explicit TChatChannelIdentifierBase(QString name = QString());
+    virtual ~TChatChannelIdentifierBase();
+    // Translated at the moment of the call where the channel has a fixed name.
+    virtual QString getDisplayName() const;
+    virtual int getType() const = 0;
+
+    QString getName() const { return m_name; }
+
+private:
+    QString m_name;
 };
+
+// Equal types, and then: a channel-number identifier needs the same number and display name, a
+// private conversation and an own channel to open the same display name (case-sensitive); the
+// other types are equal by type alone.
+bool operator==(const TChatChannelIdentifierBase& left, const TChatChannelIdentifierBase& right);
+bool operator!=(const TChatChannelIdentifierBase& left, const TChatChannelIdentifierBase& right);
 
 class TLocalChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    int getKind() const override { return LocalChat; }
-    QString getDisplayName() const override { return QStringLiteral("Local Chat"); }
+    QString getDisplayName() const override;
+    int getType() const override { return LocalChat; }
 };
 
 class TServerLogChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    int getKind() const override { return ServerLog; }
-    QString getDisplayName() const override { return QStringLiteral("Server Log"); }
+    QString getDisplayName() const override;
+    int getType() const override { return ServerLog; }
 };
 
 class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    int getKind() const override { return Npc; }
-    QString getDisplayName() const override { return QStringLiteral("NPCs"); }
+    QString getDisplayName() const override;
+    int getType() const override { return Npc; }
 };
 
+// A channel the server opens by number, under the server's name for it.
 class TChannelIDChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    explicit TChannelIDChatChannelIdentifier(quint16 channelId)
-        : m_channelId(channelId)
-    {
-    }
-    int getKind() const override { return ChannelId; }
-    QString getDisplayName() const override { return QString::number(m_channelId); }
+    TChannelIDChatChannelIdentifier(quint16 channelId, QString channelName);
+    int getType() const override { return ChannelId; }
     quint16 getChannelId() const { return m_channelId; }
 
 private:
     quint16 m_channelId;
 };
 
-// The help channel is a numbered channel whose number the server gives; the identifier names it
-// before that.
-class THelpChannelIdentifier : public TChatChannelIdentifierBase
+// The help channel, number 7, under its translated name.
+class THelpChannelIdentifier : public TChannelIDChatChannelIdentifier
 {
 public:
-    int getKind() const override { return ChannelId; }
-    QString getDisplayName() const override { return QStringLiteral("Help"); }
+    static constexpr quint16 HELP_CHANNEL_ID = 7;
+
+    THelpChannelIdentifier();
+    QString getDisplayName() const override;
 };
 
+// A private conversation with another player, named after that player.
 class TMessageToChatChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    explicit TMessageToChatChannelIdentifier(QString partnerName)
-        : m_partnerName(std::move(partnerName))
-    {
-    }
-    int getKind() const override { return MessageTo; }
-    QString getDisplayName() const override { return m_partnerName; }
-    QString getPartnerName() const { return m_partnerName; }
+    explicit TMessageToChatChannelIdentifier(QString partnerName);
+    int getType() const override { return MessageTo; }
+    QString getPartnerName() const { return getName(); }
+};
 
-private:
-    QString m_partnerName;
+// The player's own private channel, under the name the server offered for it.
+class TOwnPrivateChannelToOpenIdentifier : public TChatChannelIdentifierBase
+{
+public:
+    explicit TOwnPrivateChannelToOpenIdentifier(QString channelName);
+    int getType() const override { return OwnPrivateChannelToOpen; }
 };
 
 class TLootChannelIdentifier : public TChatChannelIdentifierBase
 {
 public:
-    int getKind() const override { return Loot; }
-    QString getDisplayName() const override { return QStringLiteral("Loot"); }
+    QString getDisplayName() const override;
+    int getType() const override { return Loot; }
+};
+
+class TCharacterTrackingChannelIdentifier : public TChatChannelIdentifierBase
+{
+public:
+    QString getDisplayName() const override;
+    int getType() const override { return CharacterTracking; }
 };
 
 }  // namespace marok::chat
+
+Q_DECLARE_METATYPE(std::shared_ptr<marok::chat::TChatChannelIdentifierBase>)

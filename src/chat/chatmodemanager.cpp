@@ -1,5 +1,7 @@
 #include "chat/chatmodemanager.h"
 
+#include "input/gameactions.h"
+
 namespace marok::chat {
 
 TChatModeManager::TChatModeManager(QObject* pParent)
@@ -18,11 +20,51 @@ void TChatModeManager::setChatMode(const int& chatMode)
     Q_EMIT chatModeChanged();
 }
 
-void TChatModeManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TChatModeManager::toggleChatMode()
 {
-    Q_UNUSED(pGameAction)
+    setChatMode(m_chatMode == CHAT_MODE_OFF ? CHAT_MODE_ON : CHAT_MODE_OFF);
 }
 
-void TChatModeManager::onCurrentGamesessionDisconnected() { }
+void TChatModeManager::endTemporaryChatMode()
+{
+    if (m_chatMode == CHAT_MODE_TEMPORARILY_ON)
+        setChatMode(CHAT_MODE_OFF);
+}
+
+void TChatModeManager::turnChatModeOnIfOff()
+{
+    if (m_chatMode == CHAT_MODE_OFF)
+        setChatMode(CHAT_MODE_ON);
+}
+
+void TChatModeManager::switchChatMode(std::shared_ptr<marok::input::TGameActionSwitchChatMode> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getMode()) {
+    case CHAT_MODE_OFF:
+    case CHAT_MODE_ON:
+        setChatMode(pGameAction->getMode());
+        break;
+    case CHAT_MODE_TEMPORARILY_ON:
+        if (m_chatMode == CHAT_MODE_OFF)
+            setChatMode(CHAT_MODE_TEMPORARILY_ON);
+        break;
+    default:
+        break;
+    }
+}
+
+void TChatModeManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionSwitchChatMode::TYPE_ID)
+        return;
+    switchChatMode(std::dynamic_pointer_cast<marok::input::TGameActionSwitchChatMode>(pGameAction));
+}
+
+void TChatModeManager::onCurrentGamesessionDisconnected()
+{
+    endTemporaryChatMode();
+}
 
 }  // namespace marok::chat

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "chat/chatentry.h"
 
 #include <memory>
 
@@ -10,20 +10,24 @@ class IClockService;
 
 namespace marok::chat {
 
-// Makes the chat lines the client writes itself (closed channels, channel introductions),
-// stamped with the session clock.
-class TClientChatEntryFactory : public QObject
+// Makes the chat lines the client writes itself (closed channels, channel introductions): kind
+// 0, the translated text, stamped with the session clock.
+class TClientChatEntryFactory
 {
-    Q_OBJECT
-
 public:
-    explicit TClientChatEntryFactory(std::shared_ptr<::shared::IClockService> pClockService,
-                                     QObject* pParent = nullptr);
-    ~TClientChatEntryFactory() override;
+    explicit TClientChatEntryFactory(std::shared_ptr<::shared::IClockService> pClockService);
+    virtual ~TClientChatEntryFactory();
+
+    virtual TChatEntry createChannelClosedEntry() const;
+    virtual TChatEntry createTeamFinderChannelClosedEntry() const;
+    virtual TChatEntry createHelpChannelIntroductionEntry() const;
+    virtual TChatEntry createAdvertisingChannelIntroductionEntry() const;
 
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
 
 private:
+    TChatEntry createEntry(const char* textId, const QColor& color) const;
+
     std::shared_ptr<::shared::IClockService> m_pClockService;
 };
 

@@ -247,7 +247,7 @@ void TGameClient::initializeUiHelperControllers()
                                                                                      m_pMarokUrlTools);
 
     m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(pOptions);
-    m_pWhiteBlacklist->loadFromOptions();
+    m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pMouseInputToGameActionMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
     input::registerBuiltInControlSchemes(*m_pMouseInputToGameActionMapper);
@@ -704,6 +704,8 @@ void TGameClient::flushBeforeClose()
 void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pPrimaryGameSession = std::move(pGameSession);
+    if (m_pWhiteBlacklist)
+        m_pWhiteBlacklist->setGameSession(m_pPrimaryGameSession);
 }
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)

@@ -2,6 +2,7 @@
 
 #include "authentication/iplayedcharactersource.h"
 #include "config/sidebaroptionssource.h"
+#include "creatures/vipstoragesource.h"
 #include "game/gamesessiontypes.h"
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
@@ -205,13 +206,15 @@ namespace marok::game {
 // A session must be owned by a std::shared_ptr made with std::make_shared: a live session
 // takes a weak pointer to itself while it initializes.
 //
-// The login request uploader, a layer below, reads the played character through the one
-// interface it declares; the session answers it from its own accessors.
+// The login request uploader and the chat filter, layers below, read the played character and
+// the VIP list through interfaces declared below the session; the session answers them from its
+// own accessors.
 class IGameSession
     : public QObject
     , public std::enable_shared_from_this<IGameSession>
     , public marok::authentication::IPlayedCharacterSource
     , public marok::config::ISidebarOptionsSource
+    , public marok::creatures::IVipStorageSource
 {
     Q_OBJECT
 
@@ -291,7 +294,7 @@ public:
         const = 0;
     virtual std::shared_ptr<marok::chat::TChatGameActionProvider> getChatGameActionProvider() const = 0;
     virtual std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const = 0;
-    virtual std::shared_ptr<marok::creatures::TVipStorage> getVipStorage() const = 0;
+    std::shared_ptr<marok::creatures::TVipStorage> getVipStorage() const override = 0;
     virtual std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> getVipWidgetGameActionProvider() const = 0;
     virtual ::shared::TMilliseconds getCurrentTimestamp() const = 0;
     virtual std::shared_ptr<marok::game::TCooldownStorage> getCooldownStorage() const = 0;

@@ -1,5 +1,7 @@
 #include "qmlcomponents/soundhelperservice.h"
 
+#include "input/gameactions.h"
+
 namespace marok::qmlcomponents {
 
 TSoundHelperService::TSoundHelperService() = default;
@@ -15,6 +17,17 @@ std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 void TSoundHelperService::playSound(int soundId)
 {
     Q_UNUSED(soundId);
+}
+
+void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound)
+{
+    const auto* pNumericSound = std::get_if<marok::sound::TNumericSound>(&sound);
+    if (pNumericSound == nullptr)
+        return;
+    marok::input::TSoundTrigger trigger;
+    trigger.soundId = pNumericSound->numericSoundEffectId;
+    trigger.source = static_cast<quint8>(pNumericSound->source);
+    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionSoundTrigger>(trigger));
 }
 
 }  // namespace marok::qmlcomponents

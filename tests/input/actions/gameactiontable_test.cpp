@@ -582,7 +582,7 @@ std::vector<TRow> rows()
                 return std::make_shared<TGameActionChatChannel>(
                     id, std::make_shared<marok::chat::TLootChannelIdentifier>());
             },
-            [](const TGameActionChatChannel& a) { EXPECT_EQ(a.getChannel()->getKind(), 6); }));
+            [](const TGameActionChatChannel& a) { EXPECT_EQ(a.getChannel()->getType(), 6); }));
     for (int id : {56, 57, 83, 84})
         result.push_back(makeRow<TGameActionVisibleChatChannel>(
             id, "TGameActionVisibleChatChannel", ECarrier::Family,

@@ -30,12 +30,12 @@ TPayloadCheck ofClass()
     return [](const IGameAction& action) { return dynamic_cast<const TAction*>(&action) != nullptr; };
 }
 
-TPayloadCheck channel(int kind, const char* displayName)
+TPayloadCheck channel(int kind, const char* displayNameId)
 {
-    return [kind, displayName](const IGameAction& action) {
+    return [kind, displayNameId](const IGameAction& action) {
         const auto* pChannel = dynamic_cast<const TGameActionChatChannel*>(&action);
-        return pChannel != nullptr && pChannel->getChannel() && pChannel->getChannel()->getKind() == kind
-            && pChannel->getChannel()->getDisplayName() == QLatin1String(displayName);
+        return pChannel != nullptr && pChannel->getChannel() && pChannel->getChannel()->getType() == kind
+            && pChannel->getChannel()->getDisplayName() == qtTrId(displayNameId);
     };
 }
 
@@ -96,11 +96,11 @@ std::vector<TEntryCase> namedEntryCases()
         {"Copy", 140, ofClass<TGameActionRequestCopySelectedTextToClipboard>()},
         {"ClearOldestMessage", 100, ofClass<TGameActionClearOldestMessageFromMapwindow>()},
         {"ToggleCreatureHudsVisible", 101, ofClass<TGameActionToggleCreatureHudsVisible>()},
-        {"OpenHelpChannel", 43, channel(TChatChannelIdentifierBase::ChannelId, "Help")},
-        {"ShowDefaultChannel", 43, channel(TChatChannelIdentifierBase::LocalChat, "Local Chat")},
-        {"OpenServerChannel", 43, channel(TChatChannelIdentifierBase::ServerLog, "Server Log")},
-        {"OpenNPCChannel", 43, channel(TChatChannelIdentifierBase::Npc, "NPCs")},
-        {"OpenLootChannel", 43, channel(TChatChannelIdentifierBase::Loot, "Loot")},
+        {"OpenHelpChannel", 43, channel(TChatChannelIdentifierBase::ChannelId, "chat_channel_name_help")},
+        {"ShowDefaultChannel", 43, channel(TChatChannelIdentifierBase::LocalChat, "chat_channel_name_local_chat")},
+        {"OpenServerChannel", 43, channel(TChatChannelIdentifierBase::ServerLog, "chat_channel_name_server_log")},
+        {"OpenNPCChannel", 43, channel(TChatChannelIdentifierBase::Npc, "chat_channel_name_npcs")},
+        {"OpenLootChannel", 43, channel(TChatChannelIdentifierBase::Loot, "chat_channel_name_loot")},
         {"OpenChannelList", 42, ofClass<TGameActionGetChatChannelList>()},
         {"CloseCurrentChannel", 46, ofClass<TGameActionCloseCurrentChatChannel>()},
         {"ToggleShowServermessagesInCurrentChannel", 55,

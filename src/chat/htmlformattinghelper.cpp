@@ -1,0 +1,103 @@
+#include "chat/htmlformattinghelper.h"
+
+#include <QRegularExpression>
+
+namespace marok::chat {
+
+const QString HTML_HANGING_INDENT_PARAGRAPH_OPEN = QStringLiteral("<p style=\"margin-left:%1px; text-indent:-%1px\">");
+const QString HTML_PARAGRAPH_CLOSE = QStringLiteral("</p>");
+const QString HTML_FONT_OPEN = QStringLiteral("<font color=\"%1\">");
+const QString HTML_FONT_CLOSE = QStringLiteral("</font>");
+const QString HTML_KEYWORD_LINK_OPEN = QStringLiteral("<a href=\"\\1\" style=\"color:%1; text-decoration:none\">");
+const QString HTML_KEYWORD_LINK_CLOSE = QStringLiteral("</a>");
+const QString BRACE_OPEN = QStringLiteral("{");
+const QString BRACE_CLOSE = QStringLiteral("}");
+
+namespace {
+
+using TMatchReplacement = std::function<QString(const QRegularExpressionMatch& match)>;
+
+// Replaces every match from left to right; the search goes on behind each match in the original
+// text, so a replacement is never scanned again.
+void replaceEachMatch(QString& text, const QRegularExpression& expression, const TMatchReplacement& replacement)
+{
+    QString result;
+    int copiedUpTo = 0;
+    QRegularExpressionMatchIterator matches = expression.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        result += text.midRef(copiedUpTo, match.capturedStart() - copiedUpTo);
+        result += replacement(match);
+        copiedUpTo = match.capturedEnd();
+    }
+    result += text.midRef(copiedUpTo);
+    text = result;
+}
+
+// The decimal number truncated to its lowest 16 bits, however long it is.
+quint16 truncatedObjectTypeId(QStringView digits)
+{
+    quint32 value = 0;
+    for (const QChar digit : digits)
+        value = (value * 10 + static_cast<quint32>(digit.unicode() - u'0')) & 0xFFFFu;
+    return static_cast<quint16>(value);
+}
+
+QString fontOpen(const QColor& color)
+{
+    return HTML_FONT_OPEN.arg(color.name());
+}
+
+}  // namespace
+
+void THtmlFormattingHelper::replaceColorCodings(QString& text, const TColorCodingCallback& callback)
+{
+    static const QRegularExpression COLOR_CODING(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
+    replaceEachMatch(text, COLOR_CODING, [&callback](const QRegularExpressionMatch& match) {
+        return callback(QColor(match.captured(1)), match.captured(2));
+    });
+}
+
+void THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(QString& text)
+{
+    replaceColorCodings(text, [](const QColor& color, const QString& codedText) {
+        return fontOpen(color) + codedText.toHtmlEscaped() + HTML_FONT_CLOSE;
+    });
+}
+
+void THtmlFormattingHelper::replaceObjectTypeCodings(QString& text, const TObjectTypeCodingCallback& callback)
+{
+    static const QRegularExpression OBJECT_TYPE_CODING(QStringLiteral("\\{([0-9]+)\\|([^\\}]*)\\}"));
+    replaceEachMatch(text, OBJECT_TYPE_CODING, [&callback](const QRegularExpressionMatch& match) {
+        return callback(truncatedObjectTypeId(match.capturedView(1)), match.captured(2));
+    });
+}
+
+void THtmlFormattingHelper::replaceBraceCodingsWithHtmlTags(QString& text, const QColor& color)
+{
+    static const QRegularExpression ADJACENT_BRACES(QStringLiteral("\\}(\\s*)\\{"));
+    static const QRegularExpression BRACED_PHRASE(QStringLiteral("\\{([^\\}]*)\\}"));
+    text.replace(ADJACENT_BRACES, QStringLiteral("\\1"));
+    const QString linkOpen = HTML_KEYWORD_LINK_OPEN.arg(color.name());
+    replaceEachMatch(text, BRACED_PHRASE, [&linkOpen](const QRegularExpressionMatch& match) {
+        const QString phrase = match.captured(1).toHtmlEscaped();
+        return QString(linkOpen).replace(QStringLiteral("\\1"), phrase) + phrase + HTML_KEYWORD_LINK_CLOSE;
+    });
+}
+
+void THtmlFormattingHelper::wrapWithFontColor(QString& text, const QColor& color)
+{
+    text = fontOpen(color) + text + HTML_FONT_CLOSE;
+}
+
+void THtmlFormattingHelper::replaceNewlinesWithHtmlBreaks(QString& text)
+{
+    text.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+}
+
+QString THtmlFormattingHelper::formatBulletListItem(const QString& text)
+{
+    return QStringLiteral("&bull; %1<br>").arg(text);
+}
+
+}  // namespace marok::chat

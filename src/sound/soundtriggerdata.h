@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+#include <variant>
+
+namespace marok::chat {
+class TChatChannelIdentifierBase;
+}
+
+namespace marok::sound {
+
+// The 16-bit id of a sound of the sound catalogue; 0 means none.
+using TSoundEffectID = quint16;
+
+// True while the start screen shows, false while the game window shows the game.
+using TGameWindowState = bool;
+
+// The chat channel an incoming message's sound belongs to; empty for every other sound.
+using TSoundContext = std::shared_ptr<marok::chat::TChatChannelIdentifierBase>;
+
+// A request to play one numeric sound effect.
+struct TNumericSound
+{
+    TSoundEffectID numericSoundEffectId = 0;
+    TSoundContext context;
+    // Who caused the sound: 0 unspecified, 1 the player, 2 other players, 3 creatures.
+    qint32 source = 0;
+};
+
+// What user-interface code asks the sound output to play.
+using TSoundTriggerData = std::variant<TGameWindowState, TNumericSound>;
+
+}  // namespace marok::sound
