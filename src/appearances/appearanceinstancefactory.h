@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearances/appearancetype.h"
+
 #include <QObject>
 
 #include <memory>
@@ -22,6 +24,10 @@ public:
 
     // Never null: made with the factory.
     std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
+
+    // Server data names types the catalogue may not have: those read as an empty type of the
+    // category instead of failing.
+    virtual const TAppearanceType& getAppearanceType(int category, TAppearanceType::ID id) const;
 
 private:
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;
