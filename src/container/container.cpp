@@ -14,8 +14,7 @@ const QString BROWSE_FIELD_NAME = QStringLiteral("Browse Field");
 }  // namespace
 
 TContainer::TContainer(TContainerID containerId, TObjectPtr pContainerObject, const QString& name, qint32 capacity,
-                       const TFlags& flags, qint32 numberOfObjects, qint32 firstIndex,
-                       std::vector<TObjectPtr> objects)
+                       const TFlags& flags, qint32 numberOfObjects, qint32 firstIndex, std::vector<TObjectPtr> objects)
     : m_containerId(containerId)
     , m_pContainerObject(std::move(pContainerObject))
     , m_name(name)

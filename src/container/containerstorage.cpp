@@ -9,6 +9,8 @@ TContainerStorage::TContainerStorage(QObject* pParent)
     : QObject(pParent)
     , m_pInventoryContainer(std::make_shared<TInventoryContainer>())
 {
+    // The signals name the alias; queued connections, spies and QML need it known by that name.
+    qRegisterMetaType<TContainerID>("marok::container::TContainerID");
 }
 
 TContainerStorage::~TContainerStorage() = default;

@@ -10,9 +10,9 @@ namespace {
 using marok::appearances::TObjectAppearanceInstanceTypeID;
 using marok::container::TObjectAppearanceInstanceInfoStorage;
 
-TObjectAppearanceInstanceTypeID identity(quint16 typeId, TObjectAppearanceInstanceTypeID::EKind kind =
-                                                             TObjectAppearanceInstanceTypeID::Plain,
-                                         qint32 count = 0, quint8 tier = 0)
+TObjectAppearanceInstanceTypeID identity(
+    quint16 typeId, TObjectAppearanceInstanceTypeID::EKind kind = TObjectAppearanceInstanceTypeID::Plain,
+    qint32 count = 0, quint8 tier = 0)
 {
     TObjectAppearanceInstanceTypeID id;
     id.typeId = typeId;
