@@ -50,6 +50,15 @@ TObjectCountStorage::TObjectCounts countsOfTypes(
 
 }  // namespace
 
+const marok::appearances::TAppearanceType& TContainerProtocolMessageHandler::objectType(quint16 TypeID) const
+{
+    if (m_pAppearanceInstanceFactory)
+        return m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, TypeID);
+    // A session built without assets still keeps its containers; the objects read as empty types.
+    static const marok::appearances::TAppearanceType EMPTY_TYPE;
+    return EMPTY_TYPE;
+}
+
 TContainerProtocolMessageHandler::TContainerProtocolMessageHandler(
     std::shared_ptr<TContainerStorage> pContainerStorage, std::shared_ptr<TStashStorage> pStashStorage,
     std::shared_ptr<TObjectCountStorage> pObjectCountStorage,
@@ -73,9 +82,8 @@ TContainerProtocolMessageHandler::~TContainerProtocolMessageHandler() = default;
 std::shared_ptr<marok::appearances::TObjectAppearanceInstance> TContainerProtocolMessageHandler::createObject(
     const protocol::AppearanceInstance& Instance) const
 {
-    const auto typeId = static_cast<marok::appearances::TAppearanceType::ID>(Instance.type_id());
     return std::make_shared<marok::appearances::TObjectAppearanceInstance>(
-        m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId));
+        objectType(static_cast<quint16>(Instance.type_id())));
 }
 
 TObjectAppearanceInstanceTypeID TContainerProtocolMessageHandler::makeTypeID(

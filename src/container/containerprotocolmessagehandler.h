@@ -11,6 +11,7 @@
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
+class TAppearanceType;
 class TObjectAppearanceInstance;
 }  // namespace marok::appearances
 namespace marok::container {
@@ -136,6 +137,7 @@ Q_SIGNALS:
     void requestCloseDepotSearchWidget();
 
 private:
+    const marok::appearances::TAppearanceType& objectType(quint16 TypeID) const;
     std::shared_ptr<marok::appearances::TObjectAppearanceInstance> createObject(
         const marok::protobuf::protocol::AppearanceInstance& Instance) const;
     marok::appearances::TObjectAppearanceInstanceTypeID makeTypeID(

@@ -84,8 +84,8 @@ protected:
     std::shared_ptr<TDepotSearchDetailListStorage> m_pDetails = std::make_shared<TDepotSearchDetailListStorage>();
     std::shared_ptr<TObjectAppearanceInstanceInfoStorage> m_pInfos =
         std::make_shared<TObjectAppearanceInstanceInfoStorage>();
-    TContainerProtocolMessageHandler m_handler{m_pContainers, m_pStash, m_pSearchCounts, m_pDetails,
-                                               m_pInfos,      std::make_shared<TTestFactory>(), nullptr};
+    TContainerProtocolMessageHandler m_handler{
+        m_pContainers, m_pStash, m_pSearchCounts, m_pDetails, m_pInfos, std::make_shared<TTestFactory>(), nullptr};
 };
 
 TEST_F(ContainerMessages, ContainerMessageOpensAWindow)
@@ -332,10 +332,9 @@ TEST_F(ContainerMessages, WindowRequests)
                      [&closes](const protocol::GameclientMessageCloseContainer& message) {
                          closes.push_back(message.container_id());
                      });
-    QObject::connect(&m_handler, &TContainerProtocolMessageHandler::sendUpContainerMessage,
-                     [&ups](const protocol::GameclientMessageUpContainer& message) {
-                         ups.push_back(message.container_id());
-                     });
+    QObject::connect(
+        &m_handler, &TContainerProtocolMessageHandler::sendUpContainerMessage,
+        [&ups](const protocol::GameclientMessageUpContainer& message) { ups.push_back(message.container_id()); });
     m_handler.requestCloseContainer(1);
     m_handler.requestUpContainer(3);
     EXPECT_EQ(closes, std::vector<quint32>{1});
