@@ -5,6 +5,8 @@
 #include "appearances/worldmapappearanceinstance.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 
+#include <stdexcept>
+
 namespace marok::appearances {
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
@@ -34,6 +36,18 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
         return nullptr;
     return std::make_shared<TWorldMapAppearanceInstance>(
         m_pAppearancesManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)));
+}
+
+const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(int category, TAppearanceType::ID id) const
+{
+    try {
+        if (m_pAppearancesManager && m_pAppearancesManager->hasAppearanceType(category, id))
+            return m_pAppearancesManager->getAppearanceType(category, id);
+    } catch (const std::out_of_range&) {
+        // No catalogue loaded yet, or a category it does not have.
+    }
+    static const TAppearanceType FALLBACK_TYPE;
+    return FALLBACK_TYPE;
 }
 
 }  // namespace marok::appearances

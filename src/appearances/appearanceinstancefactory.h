@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/appearancetype.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QObject>
@@ -36,6 +37,10 @@ public:
     virtual std::shared_ptr<TAppearanceInstance> createFromProtocol(
         const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
         const marok::worldmap::TWorldMapCoordinate& coordinate, qint64 animationStartTime) const;
+
+    // Server data names types the catalogue may not have: those read as an empty type of the
+    // category instead of failing.
+    virtual const TAppearanceType& getAppearanceType(int category, TAppearanceType::ID id) const;
 
 private:
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;

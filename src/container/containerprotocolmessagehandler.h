@@ -1,15 +1,19 @@
 #pragma once
 
 #include "appearances/objectappearanceinstancetypeid.h"
+#include "container/containerid.h"
 
 #include <QObject>
-#include <set>
+#include <QString>
 
 #include <memory>
+#include <set>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
-}
+class TAppearanceType;
+class TObjectAppearanceInstance;
+}  // namespace marok::appearances
 namespace marok::container {
 class TContainerStorage;
 class TDepotSearchDetailListStorage;
@@ -21,6 +25,8 @@ namespace shared {
 class IClockService;
 }
 namespace marok::protobuf::protocol {
+class AppearanceInstance;
+class ObjectIdentifier;
 class GameclientMessageCloseContainer;
 class GameclientMessageGetObjectInfo;
 class GameclientMessageSeekInContainer;
@@ -109,6 +115,11 @@ public Q_SLOTS:
     virtual void handleCloseDepotSearchMessage(
         const marok::protobuf::protocol::GameserverMessageCloseDepotSearch& Message);
 
+    virtual void requestCloseContainer(marok::container::TContainerID ContainerID);
+    virtual void requestUpContainer(marok::container::TContainerID ContainerID);
+    virtual void requestNextPageForContainer(marok::container::TContainerID ContainerID);
+    virtual void requestPreviousPageForContainer(marok::container::TContainerID ContainerID);
+
     // One GetObjectInfo message asks for the names of all given identities, in the set's
     // order; an empty set still sends one.
     virtual void requestGetObjectsInfo(const TObjectAppearanceInstanceTypeIDs& ObjectInstanceTypes);
@@ -119,8 +130,20 @@ Q_SIGNALS:
     void sendUpContainerMessage(const marok::protobuf::protocol::GameclientMessageUpContainer& Message);
     void sendSeekInContainerMessage(const marok::protobuf::protocol::GameclientMessageSeekInContainer& Message);
     void sendGetObjectInfoMessage(const marok::protobuf::protocol::GameclientMessageGetObjectInfo& Message);
+    void requestShowStashMessageDialog(const QString& Message);
+    void requestShowOrRefreshStashDialog();
+    void requestCloseStashDialog();
+    void requestOpenDepotSearchWidget();
+    void requestCloseDepotSearchWidget();
 
 private:
+    const marok::appearances::TAppearanceType& objectType(quint16 TypeID) const;
+    std::shared_ptr<marok::appearances::TObjectAppearanceInstance> createObject(
+        const marok::protobuf::protocol::AppearanceInstance& Instance) const;
+    marok::appearances::TObjectAppearanceInstanceTypeID makeTypeID(
+        const marok::protobuf::protocol::ObjectIdentifier& Identifier) const;
+    void sendSeekInContainer(TContainerID ContainerID, qint32 FirstIndex);
+
     std::shared_ptr<TContainerStorage> m_pContainerStorage;
     std::shared_ptr<TStashStorage> m_pStashStorage;
     std::shared_ptr<TObjectCountStorage> m_pObjectCountStorage;

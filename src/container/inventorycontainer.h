@@ -1,8 +1,34 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace marok::appearances {
+class TObjectAppearanceInstance;
+}
 
 namespace marok::container {
+
+// The protocol's inventory positions, head (1) to store inbox (11), that hold carried objects.
+const std::set<int>& inventoryPositionsWithStoreInbox();
+// The positions worn on the body, head (1) to hip (10).
+const std::set<int>& inventoryBodyPositions();
+
+// One sine wave of the light map's flicker sum.
+struct TLightFlickerWave
+{
+    qint64 periodMs;
+    float firstPositionWeight;
+    float secondPositionWeight;
+    float amplitude;
+};
+
+const std::array<TLightFlickerWave, 3>& lightFlickerWaves();
 
 // The objects the player wears and carries in the inventory slots.
 class TInventoryContainer : public QObject
@@ -13,8 +39,17 @@ public:
     explicit TInventoryContainer(QObject* pParent = nullptr);
     ~TInventoryContainer() override;
 
+    using TObjectPtr = std::shared_ptr<marok::appearances::TObjectAppearanceInstance>;
+
+    // Positions outside the carried ones are ignored.
+    virtual void setObjectAt(int position, const TObjectPtr& pObject);
+    virtual TObjectPtr getObjectAt(int position) const;
+
 Q_SIGNALS:
     void inventoryChanged();
+
+private:
+    std::map<int, TObjectPtr> m_objects;
 };
 
 }  // namespace marok::container

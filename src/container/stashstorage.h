@@ -1,19 +1,28 @@
 #pragma once
 
-#include <QObject>
+#include "container/objectcountstorage.h"
 
 #include <memory>
 
 namespace marok::container {
 
 // The object counts of the player's stash and its free slots.
-class TStashStorage : public QObject
+class TStashStorage : public TObjectCountStorage
 {
     Q_OBJECT
 
 public:
     explicit TStashStorage(QObject* pParent = nullptr);
     ~TStashStorage() override;
+
+    virtual void setRemainingDepotStashSlots(qint16 remainingSlots);
+    virtual qint16 getRemainingDepotStashSlots() const { return m_remainingDepotStashSlots; }
+
+Q_SIGNALS:
+    void remainingDepotStashSlotsChanged();
+
+private:
+    qint16 m_remainingDepotStashSlots = 0;
 };
 
 }  // namespace marok::container

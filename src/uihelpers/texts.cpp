@@ -313,18 +313,6 @@ QString preyRerollTimeText(qint64 seconds)
     return multiLengthText({tr("time_less_than_one_minute"), tr("time_less_than_one_minute_short")});
 }
 
-QString capitalizeWords(const QString& text)
-{
-    if (text.isEmpty())
-        return QString();
-    QStringList parts = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    for (QString& part : parts) {
-        if (!part.isEmpty())
-            part[0] = part[0].toUpper();
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
 QString monsterName(quint16 raceId)
 {
     if (const auto* pMonster = findStaticMonster(raceId, staticMonsterTable()))

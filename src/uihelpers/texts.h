@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/text/wordtext.h"
+
 #include <QDateTime>
 #include <QKeySequence>
 #include <QString>
@@ -55,7 +57,6 @@ QString compactDurationText(qint64 seconds);
 QString preyRerollTimeText(qint64 seconds);
 
 // Other texts.
-QString capitalizeWords(const QString& text);
 QString monsterName(quint16 raceId);
 QString shortHotkeyText(const QKeySequence& sequence);
 
