@@ -81,10 +81,10 @@ QStringList TQmlBlessingDialogData::deathPenaltyText() const
                         m_data.m_backpackLossFirst, m_data.m_backpackLossSecond);
     lines << figureLine("blessings_dialog_items_loss", "blessings_dialog_items_loss_pvp_pve", m_data.m_itemsLossFirst,
                         m_data.m_itemsLossSecond);
-    const bool hasAdventurersBlessing
-        = std::any_of(m_data.m_blessings.begin(), m_data.m_blessings.end(), [](const TBlessingWithCharges& blessing) {
-              return blessing.m_blessing == EBlessing::ADVENTURER && blessing.m_charges > 0;
-          });
+    const bool hasAdventurersBlessing = std::any_of(
+        m_data.m_blessings.begin(), m_data.m_blessings.end(), [](const TBlessingWithCharges& blessing) {
+            return blessing.m_blessing == EBlessing::ADVENTURER && blessing.m_charges > 0;
+        });
     if (hasAdventurersBlessing)
         lines << qtTrId("blessings_dialog_adventurers_blessing");
     if (m_data.m_hasAmuletOfLoss)

@@ -101,8 +101,7 @@ TEST(Blessings, TheAdventurersBlessingIsNeverListedAndCountsOnlyWithCharges)
         const auto dialogs = handle(message);
         ASSERT_EQ(dialogs.size(), 1u) << testCase.name;
         const TQmlBlessingDialogData data(dialogs[0], true);
-        EXPECT_EQ(propertyValues(data.blessingsWithCharges(), "blessingId"), (QStringList{"2", "64"}))
-            << testCase.name;
+        EXPECT_EQ(propertyValues(data.blessingsWithCharges(), "blessingId"), (QStringList{"2", "64"})) << testCase.name;
         EXPECT_EQ(propertyValues(data.blessingsWithCharges(), "blessingImage"),
                   (QStringList{"image://blessings-icons/8", "image://blessings-icons/1"}))
             << testCase.name;

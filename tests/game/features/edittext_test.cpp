@@ -22,10 +22,9 @@ TEST(EditTextHandler, AListRequestOpensItsDialogAndTheAnswerCarriesItsIdentifier
                      [&requests](TEditIdentifier id, const QString& text, EEditListType type) {
                          requests.emplace_back(id, text, type);
                      });
-    QObject::connect(&handler, &TEditTextProtocolMessageHandler::sendEditList,
-                     [&answers](const marok::protobuf::protocol::GameclientMessageEditList& answer) {
-                         answers.push_back(answer);
-                     });
+    QObject::connect(
+        &handler, &TEditTextProtocolMessageHandler::sendEditList,
+        [&answers](const marok::protobuf::protocol::GameclientMessageEditList& answer) { answers.push_back(answer); });
     marok::protobuf::protocol::GameserverMessageEditList message;
     message.set_list_type(marok::protobuf::protocol::LIST_TYPE_NAME_DOOR);
     message.set_edit_id(4000000001u);

@@ -85,7 +85,8 @@ TEST(PremiumProtocolMessageHandler, ATriggerPassesItsFeaturesInOrder)
     handler.handlePremiumTriggerMessage(message);
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_TRUE(lists[0].empty());
-    EXPECT_EQ(lists[1], (std::vector<EPremiumFeature>{EPremiumFeature::SKILL_WHEEL, EPremiumFeature::TRIGGER_ALL_AREAS}));
+    EXPECT_EQ(lists[1],
+              (std::vector<EPremiumFeature>{EPremiumFeature::SKILL_WHEEL, EPremiumFeature::TRIGGER_ALL_AREAS}));
 }
 
 TEST(PremiumFeature, ValuesOutsideTheTableDoNotConvert)
@@ -131,7 +132,7 @@ TEST(PremiumMessages, TheRenewalCountsItsDays)
 TEST(DamageTypeNames, KnownTypesHaveNamesAndTheRestArePhysical)
 {
     const std::pair<int, const char*> cases[] = {
-        {1, "damagetype_fire"},    {4, "damagetype_ice"},         {11, "damagetype_agony"},
+        {1, "damagetype_fire"},     {4, "damagetype_ice"},       {11, "damagetype_agony"},
         {0, "damagetype_physical"}, {12, "damagetype_physical"}, {-3, "damagetype_physical"},
     };
     for (const auto& [type, id] : cases)

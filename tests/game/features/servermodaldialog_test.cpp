@@ -66,8 +66,9 @@ TEST(ServerModalDialog, TheMessageBecomesOneDialogWithItsEntriesInOrder)
     EXPECT_EQ(dialog.m_dialogId, 4000000000u);
     EXPECT_EQ(dialog.m_title, QStringLiteral("<b>Ferry</b>"));  // kept as received, shown as plain text
     EXPECT_EQ(dialog.m_text, QStringLiteral("Where to?"));
-    EXPECT_EQ(dialog.m_answerButtons,
-              (std::vector<marok::game::TServerModalDialogEntry>{{7, QStringLiteral("Yes")}, {9, QStringLiteral("No")}}));
+    EXPECT_EQ(
+        dialog.m_answerButtons,
+        (std::vector<marok::game::TServerModalDialogEntry>{{7, QStringLiteral("Yes")}, {9, QStringLiteral("No")}}));
     ASSERT_EQ(dialog.m_selectionEntries.size(), 3u);
     EXPECT_EQ(dialog.m_selectionEntries[2].m_text, QStringLiteral("East"));
     EXPECT_EQ(dialog.m_defaultEnterButtonIndex, 7);
@@ -86,11 +87,8 @@ TEST(ServerModalDialog, RowsOutsideTheListsAnswer255)
         quint32 expectedChoice;
     };
     const TCase cases[] = {
-        {"first rows", 0, 0, 7, 1},
-        {"last rows", 1, 2, 9, 3},
-        {"nothing selected", 0, -1, 7, 255},
-        {"past the ends", 2, 3, 255, 255},
-        {"negative button", -1, 1, 255, 2},
+        {"first rows", 0, 0, 7, 1},        {"last rows", 1, 2, 9, 3},          {"nothing selected", 0, -1, 7, 255},
+        {"past the ends", 2, 3, 255, 255}, {"negative button", -1, 1, 255, 2},
     };
     for (const TCase& testCase : cases) {
         TServerModalDialogProtocolMessageHandler handler;
