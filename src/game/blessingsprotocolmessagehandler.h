@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/blessingdialogdata.h"
+
 #include <QObject>
 
 #include <memory>
@@ -20,6 +22,9 @@ public:
     explicit TBlessingsProtocolMessageHandler(QObject* pParent = nullptr);
     ~TBlessingsProtocolMessageHandler() override;
 
+    // Asks the server for the blessings dialog's data.
+    void sendBlessingsDialogRequest();
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleBlessingsDialogMessage(
@@ -27,6 +32,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void sendBlessingsDialog(const marok::protobuf::protocol::GameclientMessageBlessingsDialog& Message);
+    void requestBlessingsDialog(const marok::game::TBlessingDialogData& BlessingDialogData);
 };
 
 }  // namespace marok::game

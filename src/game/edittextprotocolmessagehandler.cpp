@@ -1,6 +1,20 @@
 #include "game/edittextprotocolmessagehandler.h"
 
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_text_news.pb.h"
+
+#include <stdexcept>
+
 namespace marok::game {
+
+EEditListType toEditListType(int value)
+{
+    if (value < static_cast<int>(EEditListType::UNKNOWN) || value > static_cast<int>(EEditListType::NAME_DOOR))
+        throw std::invalid_argument("Invalid enum value");
+    return static_cast<EEditListType>(value);
+}
 
 TEditTextProtocolMessageHandler::TEditTextProtocolMessageHandler(
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
@@ -17,13 +31,28 @@ void TEditTextProtocolMessageHandler::handleEditTextMessage(const marok::protobu
 {
 }
 
-void TEditTextProtocolMessageHandler::handleEditListMessage(const marok::protobuf::protocol::GameserverMessageEditList&)
+void TEditTextProtocolMessageHandler::handleEditListMessage(
+    const marok::protobuf::protocol::GameserverMessageEditList& Message)
 {
+    const EEditListType listType = toEditListType(Message.list_type());
+    Q_EMIT requestEditListDialog(Message.edit_id(), QString::fromStdString(Message.text()), listType);
 }
 
 void TEditTextProtocolMessageHandler::handleEditGuildMessageMessage(
-    const marok::protobuf::protocol::GameserverMessageEditGuildMessage&)
+    const marok::protobuf::protocol::GameserverMessageEditGuildMessage& Message)
 {
+    Q_EMIT requestEditGuildMessageDialog(QString::fromStdString(Message.text()));
+}
+
+void TEditTextProtocolMessageHandler::sendEditListAnswer(TEditIdentifier EditIdentifier, const QString& Text,
+                                                         EEditListType EditListType)
+{
+    const int listType = static_cast<int>(toEditListType(static_cast<int>(EditListType)));
+    marok::protobuf::protocol::GameclientMessageEditList answer;
+    answer.set_list_type(static_cast<marok::protobuf::protocol::ListType>(listType));
+    answer.set_list_id(EditIdentifier);
+    answer.set_text(Text.toStdString());
+    Q_EMIT sendEditList(answer);
 }
 
 }  // namespace marok::game

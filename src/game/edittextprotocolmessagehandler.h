@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -21,6 +23,15 @@ class GameserverMessageEditText;
 
 namespace marok::game {
 
+// The server's identifier of one edit request; the answer carries it back unchanged.
+using TEditIdentifier = quint32;
+
+// Which name list the server asks to edit, numbered as on the wire.
+enum class EEditListType : quint8 { UNKNOWN = 0, HOUSE_GUESTS = 1, HOUSE_SUBOWNERS = 2, NAME_DOOR = 3 };
+
+// Throws std::invalid_argument "Invalid enum value" outside 0-3.
+EEditListType toEditListType(int value);
+
 // Opens the server's text and list editors and sends what the player wrote.
 class TEditTextProtocolMessageHandler : public QObject
 {
@@ -38,6 +49,10 @@ public:
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
 
+    // Sends the edited list; a list type outside 0-3 throws std::invalid_argument "Invalid enum
+    // value" and sends nothing.
+    void sendEditListAnswer(TEditIdentifier EditIdentifier, const QString& Text, EEditListType EditListType);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleEditTextMessage(const marok::protobuf::protocol::GameserverMessageEditText& Message);
@@ -49,6 +64,9 @@ Q_SIGNALS:
     void sendEditText(const marok::protobuf::protocol::GameclientMessageEditText& Message);
     void sendEditList(const marok::protobuf::protocol::GameclientMessageEditList& Message);
     void sendEditGuildMessage(const marok::protobuf::protocol::GameclientMessageEditGuildMessage& Message);
+    void requestEditListDialog(marok::game::TEditIdentifier EditIdentifier, const QString& Text,
+                               marok::game::EEditListType EditListType);
+    void requestEditGuildMessageDialog(const QString& Text);
 
 private:
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

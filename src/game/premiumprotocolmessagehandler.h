@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/premiumfeature.h"
+
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace marok::protobuf::protocol {
 class GameserverMessagePlayerDataBasic;
@@ -31,6 +34,9 @@ public Q_SLOTS:
     virtual void handlePlayerDataBasicMessage(
         const marok::protobuf::protocol::GameserverMessagePlayerDataBasic& Message);
     virtual void handlePremiumTriggerMessage(const marok::protobuf::protocol::GameserverMessagePremiumTrigger& Message);
+
+Q_SIGNALS:
+    void newPremiumFeatureList(const std::vector<marok::game::EPremiumFeature>& PremiumFeatureList);
 
 private:
     std::shared_ptr<TPremiumTimeStorage> m_pPremiumTimeStorage;

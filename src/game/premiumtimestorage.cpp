@@ -26,6 +26,16 @@ int TPremiumTimeStorage::premiumStatus() const
 
 void TPremiumTimeStorage::setPremium(bool premiumFlag, qint32 premiumUntil)
 {
+    storePremium(premiumFlag, premiumUntil);
+}
+
+void TPremiumTimeStorage::setPremiumData(bool premiumFlag, quint32 premiumUntil)
+{
+    storePremium(premiumFlag, premiumUntil);
+}
+
+void TPremiumTimeStorage::storePremium(bool premiumFlag, qint64 premiumUntil)
+{
     m_premiumFlag = premiumFlag;
     m_premiumUntil = premiumUntil;
     m_updatedAt = m_pClock ? m_pClock->currentTimestampMilliseconds() / 1000 : 0;

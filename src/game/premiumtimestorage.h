@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authentication/ipremiumtimestorage.h"
+#include "game/ipremiumstatusprovider.h"
 
 #include <QObject>
 #include <QtGlobal>
@@ -18,6 +19,7 @@ namespace marok::game {
 // flow writes it through the interface it declares.
 class TPremiumTimeStorage
     : public QObject
+    , public IPremiumStatusProvider
     , public marok::authentication::IPremiumTimeStorage
 {
     Q_OBJECT
@@ -28,7 +30,7 @@ public:
     explicit TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TPremiumTimeStorage() override;
 
-    virtual bool isPremium() const { return m_premiumFlag; }
+    bool isPremium() const override { return m_premiumFlag; }
     virtual bool isPremiumWithoutEndTime() const { return m_premiumFlag && m_premiumUntil == 0; }
     virtual bool hasPremiumTime() const { return m_premiumFlag || m_premiumUntil != 0; }
     virtual bool isFreeAccount() const { return premiumStatus() == 0; }
@@ -39,12 +41,16 @@ public:
     // premiumUntil in seconds since the epoch; 0 means no end time, and a time before the
     // report (negative ones included) has ended.
     void setPremium(bool premiumFlag, qint32 premiumUntil) override;
+    // As the server reports it: premiumUntil in seconds since the epoch, 0 for no end time.
+    virtual void setPremiumData(bool premiumFlag, quint32 premiumUntil);
     void reset() override;
 
 Q_SIGNALS:
     void premiumTimeChanged();
 
 private:
+    void storePremium(bool premiumFlag, qint64 premiumUntil);
+
     std::shared_ptr<::shared::IClockService> m_pClock;
     qint64 m_premiumUntil = 0;
     bool m_premiumFlag = false;

@@ -53,13 +53,13 @@ TEST(SharedObjectCategories, CarryTheirNumbersAndNames)
 TEST(ServerModalDialogData, StartsEmpty)
 {
     const marok::game::TServerModalDialogData data;
-    EXPECT_EQ(data.m_dialogId, 0);
+    EXPECT_EQ(data.m_dialogId, 0u);
     EXPECT_TRUE(data.m_title.isEmpty());
     EXPECT_TRUE(data.m_text.isEmpty());
     EXPECT_TRUE(data.m_selectionEntries.empty());
     EXPECT_TRUE(data.m_answerButtons.empty());
     EXPECT_EQ(data.m_defaultEnterButtonIndex, 0);
-    EXPECT_EQ(data.m_defaultEscapeButtonIndex, 0);
+    EXPECT_EQ(data.m_defaultEscapeButtonIndex, 0u);
     EXPECT_FALSE(data.m_keepOpen);
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace marok::game {
+
+// The premium benefits the server can advertise, numbered as on the wire.
+enum class EPremiumFeature : quint8 {
+    TRIGGER_ALL_AREAS = 0,
+    TRIGGER_TRAIN_OFFLINE = 1,
+    TRIGGER_ALL_SPELLS = 2,
+    TRIGGER_TRAVEL_FASTER = 3,
+    TRIGGER_RIDE_MOUNTS = 4,
+    TRIGGER_ALL_OUTFITS = 5,
+    TRIGGER_XP_BOOST = 6,
+    TRIGGER_DEATH_PENALTY = 7,
+    TRIGGER_MARKET = 8,
+    TRIGGER_RENT_HOUSES = 9,
+    TRIGGER_VIP_LIST = 10,
+    TRIGGER_DEPOT_SPACE = 11,
+    TRIGGER_INVITE_PRIVCHAT = 12,
+    TRIGGER_CLASS_PROMOTION = 13,
+    TRIGGER_RENEW_PREMIUM = 14,
+    TRIGGER_ARENA = 15,
+    TRIGGER_PREY_SLOTS = 16,
+    TRIGGER_IMBUING = 17,
+    TRIGGER_DAILY_REWARD = 18,
+    TRIGGER_ANALYSERS = 19,
+    TRIGGER_ALL_QUESTS = 20,
+    TRIGGER_NO_LOGIN_QUEUE = 21,
+    TRIGGER_POWERFUL_SUMMONS = 22,
+    TRIGGER_GUILD_MANAGEMENT = 23,
+    TRIGGER_OUTFIT_ADDONS = 24,
+    TRIGGER_PREMIUM_ONLY_WORLDS = 25,
+    TRIGGER_REGENERATE_FASTER = 26,
+    TRIGGER_LOYALTY_SYSTEM = 27,
+    TRIGGER_TRACK_MORE_ITEMS = 28,
+    TRIGGER_MORE_SOUL_POINTS = 29,
+    TRIGGER_MORE_VIP_GROUPS = 30,
+    TRIGGER_TRACK_MORE_QUESTS = 31,
+    TRIGGER_REFINED_QUICK_LOOT = 32,
+    TRIGGER_MORE_CHARMS = 33,
+    TRIGGER_STASH = 34,
+    TRIGGER_TOURNAMENT = 35,
+    PARTY_LIST = 36,
+    SECONDARY_BATTLE_LISTS = 37,
+    PREY_HUNTING_TASK_SLOTS = 38,
+    USE_TEAM_FINDER = 39,
+    SKILL_WHEEL = 40,
+};
+
+constexpr int PREMIUM_FEATURE_MAXIMUM = 40;
+
+// Throws std::runtime_error "EPremiumFeature %1 couldn't be converted" outside 0-40.
+EPremiumFeature toPremiumFeature(int value);
+
+}  // namespace marok::game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QtGlobal>
+
+namespace marok::game {
+
+// The boosted creature and boss of the day.
+struct TBoostedCreatureInformation
+{
+    qint32 CreatureRaceId = 0;
+    qint32 BossRaceId = 0;
+};
+
+// The live numbers of the start screen.
+struct TLiveInformation
+{
+    qint32 PlayersOnline = 0;
+    qint32 TwitchStreams = 0;
+    qint32 TwitchViewers = 0;
+    qint32 YoutubeStreams = 0;
+    qint32 YoutubeViewers = 0;
+};
+
+// Whether a cached document was stamped before the most recent daily reset (10:00 in
+// "Europe/Berlin") at or before `time`; a document without a whole-number stamp always needs one.
+bool needsUpdateAfterDailyReset(const QJsonDocument& document, const QDateTime& time);
+// Stamps the document's object with `time` in seconds since the epoch, keeping its other keys.
+void setLastUpdateTimestamp(QJsonDocument& document, const QDateTime& time);
+// Whether the document holds a whole-number stamp at least `maximumAgeSeconds` before `time`.
+bool isStampedWithin(const QJsonDocument& document, const QDateTime& time, qint64 maximumAgeSeconds);
+
+// Fill the fields whose keys the document holds as whole numbers, clamped to 0 .. 2^31 - 1;
+// the other fields keep their values.
+void readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information);
+void readLiveInformation(const QJsonDocument& document, TLiveInformation& information);
+
+// Documents holding exactly the record's keys, as replies and cache files use them.
+QJsonDocument toJsonDocument(const TBoostedCreatureInformation& information);
+QJsonDocument toJsonDocument(const TLiveInformation& information);
+
+}  // namespace marok::game
