@@ -15,10 +15,10 @@ class TQMLItemSlotData : public QObject
     Q_PROPERTY(int cumulativeCount READ getCumulativeCount NOTIFY countChanged)
     Q_PROPERTY(QString countString READ getCountString NOTIFY countChanged)
     Q_PROPERTY(QString tooltipString READ getTooltipString NOTIFY countChanged)
-    Q_PROPERTY(QString lootvalueImageSourceUnderItem READ getLootValueImageSourceUnderItem NOTIFY
-                   lootvalueCategoryChanged)
-    Q_PROPERTY(QString lootvalueImageSourceOverItem READ getLootValueImageSourceOverItem NOTIFY
-                   lootvalueCategoryChanged)
+    Q_PROPERTY(
+        QString lootvalueImageSourceUnderItem READ getLootValueImageSourceUnderItem NOTIFY lootvalueCategoryChanged)
+    Q_PROPERTY(
+        QString lootvalueImageSourceOverItem READ getLootValueImageSourceOverItem NOTIFY lootvalueCategoryChanged)
 
 public:
     // A stack shows at most this many objects.

@@ -43,12 +43,12 @@ TStatusbarStorage::TStatusbarStorage(QObject* pParent)
 
 TStatusbarStorage::~TStatusbarStorage() = default;
 
-QString TStatusbarStorage::sectionKey() const
+QString TStatusbarStorage::getKey() const
 {
     return SECTION_KEY;
 }
 
-QJsonObject TStatusbarStorage::saveSection() const
+QJsonObject TStatusbarStorage::toJson() const
 {
     QJsonObject section;
     section.insert(QStringLiteral("position"), nameOf(POSITION_NAMES, m_position));
@@ -58,7 +58,7 @@ QJsonObject TStatusbarStorage::saveSection() const
     return section;
 }
 
-void TStatusbarStorage::loadSection(const QJsonObject& section)
+void TStatusbarStorage::fromJson(const QJsonObject& section)
 {
     const QJsonValue position = section.value(QStringLiteral("position"));
     if (position.isString())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/icharacterconfigurationbase.h"
+#include "config/characterconfigurationbase.h"
 
 #include <QtGlobal>
 
@@ -35,11 +35,11 @@ public:
     explicit TStatusbarStorage(QObject* pParent = nullptr);
     ~TStatusbarStorage() override;
 
-    QString sectionKey() const override;
+    QString getKey() const override;
     // Throws std::runtime_error "Unhandled enum value" for a position or style out of range.
-    QJsonObject saveSection() const override;
+    QJsonObject toJson() const override;
     // Takes every key that is present with the right JSON type; the others stay as they are.
-    void loadSection(const QJsonObject& section) override;
+    void fromJson(const QJsonObject& section) override;
 
     EPosition position() const { return m_position; }
     EStyle style() const { return m_style; }

@@ -33,17 +33,18 @@ std::optional<qint64> lastUpdateTimestamp(const QJsonDocument& document)
     return static_cast<qint64>(value.toDouble());
 }
 
-template<typename Record, std::size_t N>
+template <typename Record, std::size_t N>
 void readFields(const QJsonDocument& document, Record& record,
                 const std::pair<const char*, qint32 Record::*> (&fields)[N])
 {
     const QJsonObject object = document.object();
     for (const auto& [key, pField] : fields)
         if (isWholeNumber(object.value(QLatin1String(key))))
-            record.*pField = ::shared::readJsonInt(object, QLatin1String(key), 0, std::numeric_limits<qint32>::max(), 0);
+            record
+                .*pField = ::shared::readJsonInt(object, QLatin1String(key), 0, std::numeric_limits<qint32>::max(), 0);
 }
 
-template<typename Record, std::size_t N>
+template <typename Record, std::size_t N>
 QJsonDocument documentOf(const Record& record, const std::pair<const char*, qint32 Record::*> (&fields)[N])
 {
     QJsonObject object;

@@ -3,7 +3,6 @@
 #include <boost/geometry/algorithms/intersects.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
 
-
 namespace marok::worldmap {
 
 namespace bgi = boost::geometry::index;
@@ -33,7 +32,7 @@ void insertWorldMapAreaIntoRTree(TWorldMapAreaIndex& index, const TWorldMapArea&
 }
 
 std::vector<TWorldMapAreaEntry> queryWorldMapAreasInRTree(const TWorldMapAreaIndex& index,
-                                                         const TWorldMapCuboid& cuboid, int floorCount)
+                                                          const TWorldMapCuboid& cuboid, int floorCount)
 {
     const int firstFloor = cuboid.first.z;
     const auto onQueriedFloors = [firstFloor, floorCount](const TWorldMapAreaIndexValue& value) {

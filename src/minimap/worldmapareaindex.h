@@ -39,7 +39,7 @@ void insertWorldMapAreaIntoRTree(TWorldMapAreaIndex& index, const TWorldMapArea&
 // Every record whose projected box intersects (touching counts) the query's, and whose key lies
 // on a floor in [cuboid z, cuboid z + floorCount). In the index's traversal order.
 std::vector<TWorldMapAreaEntry> queryWorldMapAreasInRTree(const TWorldMapAreaIndex& index,
-                                                         const TWorldMapCuboid& cuboid, int floorCount);
+                                                          const TWorldMapCuboid& cuboid, int floorCount);
 std::vector<TWorldMapAreaEntry> getAllWorldMapAreasInRTree(const TWorldMapAreaIndex& index);
 
 void insertScreenAreaIntoRTree(TScreenAreaIndex& index, const QRect& screenRectangle,

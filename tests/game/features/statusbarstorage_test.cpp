@@ -16,16 +16,16 @@ TEST(StatusbarStorage, AnEmptySectionChangesNothingAndEmitsNothing)
 {
     TStatusbarStorage storage;
     QSignalSpy changed(&storage, &TStatusbarStorage::configurationChangedFromUserInput);
-    const QJsonObject before = storage.saveSection();
-    storage.loadSection(QJsonObject());
+    const QJsonObject before = storage.toJson();
+    storage.fromJson(QJsonObject());
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(storage.saveSection(), before);
+    EXPECT_EQ(storage.toJson(), before);
 }
 
 TEST(StatusbarStorage, ASavedDefaultStorageIsOffDefaultAndShowsOnlyExperience)
 {
-    const QJsonObject section = TStatusbarStorage().saveSection();
-    EXPECT_EQ(TStatusbarStorage().sectionKey(), QStringLiteral("statusBarData"));
+    const QJsonObject section = TStatusbarStorage().toJson();
+    EXPECT_EQ(TStatusbarStorage().getKey(), QStringLiteral("statusBarData"));
     EXPECT_EQ(section.size(), 11);
     EXPECT_EQ(section.value("position").toString(), QStringLiteral("off"));
     EXPECT_EQ(section.value("style").toString(), QStringLiteral("default"));
@@ -59,7 +59,7 @@ TEST(StatusbarStorage, NamesMapToTheirNumbersAndUnknownNamesToTheFirst)
         storage.setPosition(TStatusbarStorage::RIGHT);
         storage.setStyle(TStatusbarStorage::LARGE);
         QSignalSpy changed(&storage, &TStatusbarStorage::configurationChangedFromUserInput);
-        storage.loadSection({{"position", testCase.position}, {"style", testCase.style}});
+        storage.fromJson({{"position", testCase.position}, {"style", testCase.style}});
         EXPECT_EQ(storage.position(), testCase.expectedPosition) << testCase.position;
         EXPECT_EQ(storage.style(), testCase.expectedStyle) << testCase.style;
         EXPECT_EQ(changed.count(), 2);
@@ -72,7 +72,7 @@ TEST(StatusbarStorage, KeysOfTheWrongTypeLeaveTheirValues)
     storage.setShowFlag(TStatusbarStorage::SHOW_FISHING, true);
     storage.setPosition(TStatusbarStorage::LEFT);
     QSignalSpy changed(&storage, &TStatusbarStorage::configurationChangedFromUserInput);
-    storage.loadSection({{"showFishing", 0}, {"position", 1}, {"showExperience", "false"}, {"showShielding", true}});
+    storage.fromJson({{"showFishing", 0}, {"position", 1}, {"showExperience", "false"}, {"showShielding", true}});
     EXPECT_TRUE(storage.showFlag(TStatusbarStorage::SHOW_FISHING));
     EXPECT_TRUE(storage.showFlag(TStatusbarStorage::SHOW_EXPERIENCE));
     EXPECT_EQ(storage.position(), TStatusbarStorage::LEFT);
@@ -93,14 +93,14 @@ TEST(StatusbarStorage, ASectionSurvivesARoundTripThroughTheCharacterFile)
     const QString path = directory.filePath("Knight.json");
     QSaveFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{saved.sectionKey(), saved.saveSection()}}).toJson());
+    file.write(QJsonDocument(QJsonObject{{saved.getKey(), saved.toJson()}}).toJson());
     ASSERT_TRUE(file.commit());
 
     QFile readBack(path);
     ASSERT_TRUE(readBack.open(QIODevice::ReadOnly));
     TStatusbarStorage loaded;
-    loaded.loadSection(QJsonDocument::fromJson(readBack.readAll()).object().value(loaded.sectionKey()).toObject());
-    EXPECT_EQ(loaded.saveSection(), saved.saveSection());
+    loaded.fromJson(QJsonDocument::fromJson(readBack.readAll()).object().value(loaded.getKey()).toObject());
+    EXPECT_EQ(loaded.toJson(), saved.toJson());
     EXPECT_EQ(loaded.position(), TStatusbarStorage::BOTTOM);
     EXPECT_TRUE(loaded.showFlag(TStatusbarStorage::SHOW_DISTANCE_FIGHTING));
 }

@@ -107,7 +107,7 @@ protected:
         m_pClock->setMilliseconds(berlin(2026, 3, 10, 12, 0).toMSecsSinceEpoch());
     }
 
-    template<typename Uploader>
+    template <typename Uploader>
     std::unique_ptr<Uploader> makeUploader()
     {
         return std::make_unique<Uploader>(m_server.url("/clientwebservice"),

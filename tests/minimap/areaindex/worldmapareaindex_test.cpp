@@ -52,29 +52,47 @@ TEST(WorldMapAreaIndex, AnswersQueriesByProjectedBoxAndFloor)
         std::vector<QString> expected;
     };
     const std::vector<TCase> cases = {
-        {"fields side by side touch", {{"a", field(10, 10, 7)}, {"b", field(11, 10, 7)}},
-         TWorldMapCuboid(TWorldMapCoordinate(10, 10, 7)), 1, {"a", "b"}},
-        {"a gap of one field does not touch", {{"a", field(10, 10, 7)}, {"c", field(12, 10, 7)}},
-         TWorldMapCuboid(TWorldMapCoordinate(10, 10, 7)), 1, {"a"}},
-        {"one projected box, the floor filter picks", {{"upper", field(100, 100, 6)}, {"lower", field(99, 99, 7)}},
-         TWorldMapCuboid(TWorldMapCoordinate(99, 99, 7)), 1, {"lower"}},
-        {"two floors from the upper one", {{"upper", field(100, 100, 6)}, {"lower", field(99, 99, 7)}},
-         TWorldMapCuboid(TWorldMapCoordinate(100, 100, 6)), 2, {"lower", "upper"}},
+        {"fields side by side touch",
+         {{"a", field(10, 10, 7)}, {"b", field(11, 10, 7)}},
+         TWorldMapCuboid(TWorldMapCoordinate(10, 10, 7)),
+         1,
+         {"a", "b"}},
+        {"a gap of one field does not touch",
+         {{"a", field(10, 10, 7)}, {"c", field(12, 10, 7)}},
+         TWorldMapCuboid(TWorldMapCoordinate(10, 10, 7)),
+         1,
+         {"a"}},
+        {"one projected box, the floor filter picks",
+         {{"upper", field(100, 100, 6)}, {"lower", field(99, 99, 7)}},
+         TWorldMapCuboid(TWorldMapCoordinate(99, 99, 7)),
+         1,
+         {"lower"}},
+        {"two floors from the upper one",
+         {{"upper", field(100, 100, 6)}, {"lower", field(99, 99, 7)}},
+         TWorldMapCuboid(TWorldMapCoordinate(100, 100, 6)),
+         2,
+         {"lower", "upper"}},
         {"an empty query at the origin finds an area built empty",
          {{"empty", TWorldMapArea()}, {"far", field(50, 50, 0)}},
-         TWorldMapCuboid(TWorldMapCoordinate(0, 0, 0), TWorldMapExtent(0, 0, 0)), 1, {"empty"}},
-        {"a record inserted twice comes back twice", {{"twice", field(5, 5, 7)}, {"twice", field(5, 5, 7)}},
-         TWorldMapCuboid(TWorldMapCoordinate(5, 5, 7)), 1, {"twice", "twice"}},
+         TWorldMapCuboid(TWorldMapCoordinate(0, 0, 0), TWorldMapExtent(0, 0, 0)),
+         1,
+         {"empty"}},
+        {"a record inserted twice comes back twice",
+         {{"twice", field(5, 5, 7)}, {"twice", field(5, 5, 7)}},
+         TWorldMapCuboid(TWorldMapCoordinate(5, 5, 7)),
+         1,
+         {"twice", "twice"}},
         {"a large area holds a small query",
          {{"town", TWorldMapArea(TWorldMapCoordinate(0, 0, 7), TWorldMapExtent(100, 100, 1))}},
-         TWorldMapCuboid(TWorldMapCoordinate(50, 50, 7)), 1, {"town"}},
+         TWorldMapCuboid(TWorldMapCoordinate(50, 50, 7)),
+         1,
+         {"town"}},
     };
     for (const TCase& testCase : cases) {
         TWorldMapAreaIndex index;
         for (const auto& record : testCase.records)
             insertNpc(index, record.first, record.second);
-        EXPECT_EQ(sortedNames(queryWorldMapAreasInRTree(index, testCase.query, testCase.floorCount)),
-                  testCase.expected)
+        EXPECT_EQ(sortedNames(queryWorldMapAreasInRTree(index, testCase.query, testCase.floorCount)), testCase.expected)
             << testCase.what;
     }
 }

@@ -66,8 +66,7 @@ TEST(MapSchema, FixtureReadsWithTheGeneratedClasses)
     // Absent and (0, 0, 0) labels read the same; only the presence flag tells them apart.
     for (const char* name : {"Docks", "Market"}) {
         const map::Area& area = areas.at(name);
-        EXPECT_EQ(area.label_coordinate().x() + area.label_coordinate().y() + area.label_coordinate().z(), 0u)
-            << name;
+        EXPECT_EQ(area.label_coordinate().x() + area.label_coordinate().y() + area.label_coordinate().z(), 0u) << name;
     }
     EXPECT_FALSE(areas.at("Docks").has_label_coordinate());
     EXPECT_TRUE(areas.at("Market").has_label_coordinate());
@@ -116,28 +115,28 @@ TEST(MapSchema, FieldNumbersAndWireTypesMatchTheAsset)
 {
     // Written by hand from the field numbers: tag = number << 3 | wire type.
     const unsigned char bytes[] = {
-        0x0a, 0x1a,                                      // 1 areas, 26 bytes
-        0x08, 0x01,                                      //   1 area_id 1
-        0x12, 0x01, 'A',                                 //   2 name "A"
-        0x18, 0x02,                                      //   3 area_type SUBAREA
-        0x20, 0x07,                                      //   4 subarea_ids 7, unpacked
-        0x22, 0x02, 0x08, 0x09,                          //   4 subarea_ids 8 9, packed
-        0x2a, 0x06, 0x08, 0x01, 0x10, 0x02, 0x18, 0x03,  //   5 label (1, 2, 3)
-        0x30, 0x01,                                      //   6 reject_donations
-        0x3a, 0x01, 'B',                                 //   7 alias "B"
-        0x12, 0x09,                                      // 2 npcs, 9 bytes
-        0x0a, 0x01, 'N',                                 //   1 name "N"
-        0x12, 0x02, 0x08, 0x04,                          //   2 tile (4, 0, 0)
-        0x18, 0x0c,                                      //   3 subarea_id 12
-        0x1a, 0x16,                                      // 3 resource_files, 22 bytes
-        0x08, 0x01,                                      //   1 file_type SATELLITE
-        0x12, 0x02, 0x18, 0x07,                          //   2 top_left (0, 0, 7)
-        0x1a, 0x01, 'f',                                 //   3 file_name "f"
-        0x20, 0x64,                                      //   4 fields_width 100
-        0x28, 0x4b,                                      //   5 fields_height 75
-        0x39, 0, 0, 0, 0, 0, 0, 0xe0, 0x3f,              //   7 scale_factor 0.5, 64-bit
-        0x22, 0x02, 0x10, 0x05,                          // 4 top_left_tile (0, 5, 0)
-        0x2a, 0x02, 0x08, 0x06,                          // 5 bottom_right_tile (6, 0, 0)
+        0x0a, 0x1a,                                            // 1 areas, 26 bytes
+        0x08, 0x01,                                            //   1 area_id 1
+        0x12, 0x01, 'A',                                       //   2 name "A"
+        0x18, 0x02,                                            //   3 area_type SUBAREA
+        0x20, 0x07,                                            //   4 subarea_ids 7, unpacked
+        0x22, 0x02, 0x08, 0x09,                                //   4 subarea_ids 8 9, packed
+        0x2a, 0x06, 0x08, 0x01, 0x10, 0x02, 0x18, 0x03,        //   5 label (1, 2, 3)
+        0x30, 0x01,                                            //   6 reject_donations
+        0x3a, 0x01, 'B',                                       //   7 alias "B"
+        0x12, 0x09,                                            // 2 npcs, 9 bytes
+        0x0a, 0x01, 'N',                                       //   1 name "N"
+        0x12, 0x02, 0x08, 0x04,                                //   2 tile (4, 0, 0)
+        0x18, 0x0c,                                            //   3 subarea_id 12
+        0x1a, 0x16,                                            // 3 resource_files, 22 bytes
+        0x08, 0x01,                                            //   1 file_type SATELLITE
+        0x12, 0x02, 0x18, 0x07,                                //   2 top_left (0, 0, 7)
+        0x1a, 0x01, 'f',                                       //   3 file_name "f"
+        0x20, 0x64,                                            //   4 fields_width 100
+        0x28, 0x4b,                                            //   5 fields_height 75
+        0x39, 0,    0,    0,    0,    0,    0,    0xe0, 0x3f,  //   7 scale_factor 0.5, 64-bit
+        0x22, 0x02, 0x10, 0x05,                                // 4 top_left_tile (0, 5, 0)
+        0x2a, 0x02, 0x08, 0x06,                                // 5 bottom_right_tile (6, 0, 0)
     };
     map::Map message;
     ASSERT_TRUE(message.ParseFromArray(bytes, sizeof(bytes)));
