@@ -6,6 +6,8 @@
 #include "renderer/appearanceinstancespritedrawcommandinfo.h"
 #include "renderer/scenegraphdrawcommand.h"
 
+#include "countingallocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,30 +16,6 @@
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<std::size_t> allocationCount{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -131,18 +109,18 @@ const TFrame& frame()
     return instance;
 }
 
-void reportPerFrame(benchmark::State& state, std::size_t allocationsBefore, std::size_t records)
+void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore, std::size_t records)
 {
     state.counters["records"] = static_cast<double>(records);
     state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(allocationCount.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+        static_cast<double>(marok::bench::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * records));
 }
 
 void BM_MakeCompactRecords(benchmark::State& state)
 {
     const TFrame& f = frame();
-    const std::size_t allocationsBefore = allocationCount.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         auto compactRecords = f.makeCompactRecords();
         benchmark::DoNotOptimize(compactRecords.data());
@@ -155,7 +133,7 @@ void BM_SortSpriteDrawCommandInfos(benchmark::State& state)
 {
     const TFrame& f = frame();
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output;
-    const std::size_t allocationsBefore = allocationCount.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         marok::renderer::sortSpriteDrawCommandInfos(f.compactRecords, output);
         benchmark::DoNotOptimize(output.data());
@@ -175,7 +153,7 @@ void BM_SortBareKeys(benchmark::State& state)
     }
     std::vector<quint64> sorted;
     sorted.reserve(keys.size());
-    const std::size_t allocationsBefore = allocationCount.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         sorted.assign(keys.begin(), keys.end());
         std::sort(sorted.begin(), sorted.end());
@@ -189,7 +167,7 @@ void BM_BuildSpriteCommands(benchmark::State& state)
 {
     using namespace marok::renderer;
     const TFrame& f = frame();
-    const std::size_t allocationsBefore = allocationCount.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         auto pRoot = makeDrawCommandWithChilds();
         pRoot->getChildren().reserve(f.sortedRecords.size());

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include "countingallocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -20,45 +22,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<std::int64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size ? size : 1))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete[](void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete[](void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -72,8 +35,9 @@ void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
     const double frames = double(state.iterations());
     state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = frames > 0 ? double(g_allocations.load() - allocationsBefore) / frames
-                                                         : 0.0;
+    state.counters["allocations_per_frame"] = frames > 0
+        ? double(marok::bench::allocationCount() - allocationsBefore) / frames
+        : 0.0;
 }
 
 void BM_FrameThroughTheSession(benchmark::State& state)
@@ -82,7 +46,7 @@ void BM_FrameThroughTheSession(benchmark::State& state)
     // One step's frames first, so that whatever is made once is made before counting.
     for (int frame = 0; frame < 2 * STEP_MILLISECONDS / FRAME_MILLISECONDS; ++frame)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
     reportPerFrame(state, allocationsBefore);
@@ -113,7 +77,7 @@ void BM_FrameDirectCalls(benchmark::State& state)
     };
     for (int warm = 0; warm < 2 * STEP_MILLISECONDS / FRAME_MILLISECONDS; ++warm)
         frame(framed.nextFrame());
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         frame(framed.nextFrame());
     reportPerFrame(state, allocationsBefore);

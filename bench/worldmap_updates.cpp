@@ -20,6 +20,8 @@
 
 #include <QCoreApplication>
 
+#include "countingallocator.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,45 +31,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<std::int64_t> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pMemory = std::malloc(size ? size : 1))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-
-void operator delete(void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete[](void* pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete[](void* pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -200,7 +163,7 @@ void report(benchmark::State& state, std::int64_t allocationsBefore, double mess
     state.counters["ns_per_message"] = benchmark::Counter(messages / 1e9,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_message"] = messages > 0
-        ? double(g_allocations.load() - allocationsBefore) / messages
+        ? double(marok::bench::allocationCount() - allocationsBefore) / messages
         : 0.0;
 }
 
@@ -209,7 +172,7 @@ void BM_FullMapThroughTheHandler(benchmark::State& state)
     TMapRig rig;
     const auto message = fullMapMessage();
     rig.handler.handleFullMapMessage(message);
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         rig.handler.handleFullMapMessage(message);
     report(state, allocationsBefore, 1);
@@ -220,7 +183,7 @@ void BM_FullMapBareCopy(benchmark::State& state)
 {
     const auto message = fullMapMessage();
     const TWorldMapCuboid window = marok::worldmap::getMapWindowCuboid(CENTRE);
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(bareCopy(message.area(), window));
     report(state, allocationsBefore, 1);
@@ -236,7 +199,7 @@ void BM_ColumnsThroughTheHandler(benchmark::State& state)
     *right.mutable_area() = denseArea(14 * 8, 0, 0);
     protocol::GameserverMessageLeftColumn left;
     *left.mutable_area() = denseArea(14 * 8, 0, 0);
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         rig.handler.handleRightColumnMessage(right);
         rig.handler.handleLeftColumnMessage(left);
@@ -250,7 +213,7 @@ void BM_ColumnsBareCopy(benchmark::State& state)
     protocol::MapArea column = denseArea(14 * 8, 0, 0);
     const TWorldMapCuboid right = marok::worldmap::getRightColumnCuboid({CENTRE.x + 1, CENTRE.y, CENTRE.z});
     const TWorldMapCuboid left = marok::worldmap::getLeftColumnCuboid(CENTRE);
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(bareCopy(column, right));
         benchmark::DoNotOptimize(bareCopy(column, left));

@@ -1,0 +1,55 @@
+#pragma once
+
+// Replaces the global allocation functions with ones that count every allocation, so that a
+// benchmark can report allocations per operation. Include from exactly one source file of a
+// benchmark executable: replacement allocation functions may be defined only once.
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+namespace marok::bench {
+
+inline std::atomic<std::int64_t> g_allocationCount{0};
+
+// Allocations since the program started.
+inline std::int64_t allocationCount()
+{
+    return g_allocationCount.load(std::memory_order_relaxed);
+}
+
+}  // namespace marok::bench
+
+void* operator new(std::size_t size)
+{
+    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* pMemory = std::malloc(size ? size : 1))
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete(void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
