@@ -60,6 +60,16 @@ QString coordinateText(const protocol::Coordinate& coordinate)
     return QStringLiteral("(%1, %2, %3)").arg(coordinate.x()).arg(coordinate.y()).arg(coordinate.z());
 }
 
+// The field a map message is about; a coordinate that names none is logged with the message.
+std::optional<TWorldMapCoordinate> fieldOfMessage(const protocol::Coordinate& coordinate, const char* messageName)
+{
+    auto position = fieldCoordinate(coordinate);
+    if (!position)
+        qCWarning(lcWorldmapHandler).noquote()
+            << QStringLiteral("%1 names no field: %2").arg(QLatin1String(messageName), coordinateText(coordinate));
+    return position;
+}
+
 std::vector<const protocol::MapField*> mapFieldsOf(const protocol::MapArea& area)
 {
     std::vector<const protocol::MapField*> fields;
@@ -222,12 +232,9 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessag
 
 void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(const protocol::GameserverMessageCreateOnMap& Message)
 {
-    const auto position = fieldCoordinate(Message.position());
-    if (!position) {
-        qCWarning(lcWorldmapHandler).noquote()
-            << QStringLiteral("CreateOnMap names no field: %1").arg(coordinateText(Message.position()));
+    const auto position = fieldOfMessage(Message.position(), "CreateOnMap");
+    if (!position)
         return;
-    }
     const auto pField = m_pWorldMapStorage->getOrCreateField(*position);
     if (!pField)
         return;
@@ -252,12 +259,9 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(const protocol::G
             qCWarning(lcWorldmapHandler).noquote() << "ChangeOnMap without a position carries no creature data";
         return;
     }
-    const auto position = fieldCoordinate(Message.position());
-    if (!position) {
-        qCWarning(lcWorldmapHandler).noquote()
-            << QStringLiteral("ChangeOnMap names no field: %1").arg(coordinateText(Message.position()));
+    const auto position = fieldOfMessage(Message.position(), "ChangeOnMap");
+    if (!position)
         return;
-    }
     const auto pField = m_pWorldMapStorage->getOrCreateField(*position);
     if (!pField)
         return;
@@ -275,12 +279,9 @@ void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(const protocol::G
         return;
     }
     const protocol::WorldmapObjectPosition& objectPosition = Message.object_position();
-    const auto position = fieldCoordinate(objectPosition.coordinate());
-    if (!position) {
-        qCWarning(lcWorldmapHandler).noquote()
-            << QStringLiteral("DeleteOnMap names no field: %1").arg(coordinateText(objectPosition.coordinate()));
+    const auto position = fieldOfMessage(objectPosition.coordinate(), "DeleteOnMap");
+    if (!position)
         return;
-    }
     const auto pField = m_pWorldMapStorage->getOrCreateField(*position);
     if (!pField)
         return;
@@ -342,12 +343,9 @@ void TWorldmapProtocolMessageHandler::handleBottomFloorMessage(const protocol::G
 
 void TWorldmapProtocolMessageHandler::handleFieldDataMessage(const protocol::GameserverMessageFieldData& Message)
 {
-    const auto position = fieldCoordinate(Message.position());
-    if (!position) {
-        qCWarning(lcWorldmapHandler).noquote()
-            << QStringLiteral("FieldData names no field: %1").arg(coordinateText(Message.position()));
+    const auto position = fieldOfMessage(Message.position(), "FieldData");
+    if (!position)
         return;
-    }
     readMapArea(Message.area(), TWorldMapCuboid(*position));
 }
 
