@@ -2,6 +2,25 @@
 
 namespace marok::creatures {
 
+bool TVipData::isNull() const
+{
+    const TVipData& empty = emptyVipData();
+    return characterId == empty.characterId && name == empty.name && description == empty.description
+        && icon == empty.icon && notifyOnLogin == empty.notifyOnLogin && state == empty.state;
+}
+
+const TVipData& emptyVipData()
+{
+    static const TVipData EMPTY_VIP_DATA;
+    return EMPTY_VIP_DATA;
+}
+
+const TVipGroup& notFoundVipGroup()
+{
+    static const TVipGroup NOT_FOUND_VIP_GROUP;
+    return NOT_FOUND_VIP_GROUP;
+}
+
 TVipStorage::TVipStorage(QObject* pParent)
     : QObject(pParent)
 {

@@ -35,7 +35,22 @@ struct TVipData
     bool notifyOnLogin = false;
     EVipState state = VIP_STATE_OFFLINE;
     std::vector<quint8> groups;
+
+    // Lookups return the empty record for a missing entry; the groups are not compared.
+    bool isNull() const;
 };
+
+// A VIP group; the not-found group is (255, empty, false).
+struct TVipGroup
+{
+    quint8 id = 255;
+    QString name;
+    bool editable = false;
+};
+
+// What lookups return when there is no such entry or group.
+const TVipData& emptyVipData();
+const TVipGroup& notFoundVipGroup();
 
 // The player's VIP list with its groups and online states. So far it keeps the entries; the
 // groups and the server's updates join it with the VIP list handlers.
