@@ -35,7 +35,6 @@
 
 #include <QTcpSocket>
 
-#include <array>
 #include <stdexcept>
 
 namespace marok::game {
@@ -45,19 +44,6 @@ using marok::protocol::TProtocolMessageQueue;
 using namespace marok::protobuf::protocol;
 
 namespace {
-
-STEP_DIRECTION stepDirection(marok::creatures::ECreatureMoveDirection direction)
-{
-    // Indexed by ECreatureMoveDirection, clockwise from north.
-    static constexpr std::array<STEP_DIRECTION, 8> STEPS = {
-        STEP_DIRECTION_NORTH, STEP_DIRECTION_NORTHEAST, STEP_DIRECTION_EAST, STEP_DIRECTION_SOUTHEAST,
-        STEP_DIRECTION_SOUTH, STEP_DIRECTION_SOUTHWEST, STEP_DIRECTION_WEST, STEP_DIRECTION_NORTHWEST,
-    };
-    const auto index = static_cast<std::size_t>(direction);
-    if (index >= STEPS.size())
-        throw std::runtime_error("Invalid direction");
-    return STEPS[index];
-}
 
 std::unique_ptr<marok::network::TGameserverNetworkPacketConnection> makeLink()
 {
@@ -272,9 +258,8 @@ void TGameserverGameSession::connectWorldEnteredReceiver()
 void TGameserverGameSession::connectPlayerMovementSenders()
 {
     connectPlayerMovementSignals();
-    TPlayerProtocolMessageHandler* pPlayer = m_pPlayerProtocolMessageHandler.get();
     connect(m_pPlayerMovementGameActionHandler.get(), &marok::input::TPlayerMovementGameActionHandler::sendCancel,
-            pPlayer, [pPlayer] { Q_EMIT pPlayer->sendCancel(GameclientMessageCancel()); });
+            m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::emitSendCancel);
 }
 
 void TGameserverGameSession::connectPlayerMovementSignals()
@@ -283,33 +268,24 @@ void TGameserverGameSession::connectPlayerMovementSignals()
     using P = TPlayerProtocolMessageHandler;
     I* pIntent = m_pPlayerMovementIntentHandler.get();
     P* pPlayer = m_pPlayerProtocolMessageHandler.get();
-    // Each intent becomes the player handler's send signal with a default message, which the
-    // base wiring has joined to the queue.
-    const auto relay = [pIntent, pPlayer](void (I::*pIntentSignal)(), auto pPlayerSignal, auto message) {
-        connect(pIntent, pIntentSignal, pPlayer,
-                [pPlayer, pPlayerSignal, message] { (pPlayer->*pPlayerSignal)(message); });
-    };
-    relay(&I::sendGoNorth, &P::sendGoNorth, GameclientMessageGoNorth());
-    relay(&I::sendGoEast, &P::sendGoEast, GameclientMessageGoEast());
-    relay(&I::sendGoSouth, &P::sendGoSouth, GameclientMessageGoSouth());
-    relay(&I::sendGoWest, &P::sendGoWest, GameclientMessageGoWest());
-    relay(&I::sendGoNorthEast, &P::sendGoNorthEast, GameclientMessageGoNorthEast());
-    relay(&I::sendGoSouthEast, &P::sendGoSouthEast, GameclientMessageGoSouthEast());
-    relay(&I::sendGoSouthWest, &P::sendGoSouthWest, GameclientMessageGoSouthWest());
-    relay(&I::sendGoNorthWest, &P::sendGoNorthWest, GameclientMessageGoNorthWest());
-    relay(&I::sendStop, &P::sendStop, GameclientMessageStop());
-    relay(&I::sendCancel, &P::sendCancel, GameclientMessageCancel());
-    connect(pIntent, &I::sendGoPath, pPlayer,
-            [pPlayer](const std::vector<marok::creatures::ECreatureMoveDirection>& Steps) {
-                GameclientMessageGoPath message;
-                for (const marok::creatures::ECreatureMoveDirection step : Steps)
-                    message.add_directions(stepDirection(step));
-                Q_EMIT pPlayer->sendGoPath(message);
-            });
-    relay(&I::sendRotateNorth, &P::sendRotateNorth, GameclientMessageRotateNorth());
-    relay(&I::sendRotateEast, &P::sendRotateEast, GameclientMessageRotateEast());
-    relay(&I::sendRotateSouth, &P::sendRotateSouth, GameclientMessageRotateSouth());
-    relay(&I::sendRotateWest, &P::sendRotateWest, GameclientMessageRotateWest());
+    // The player handler builds each message; the base wiring has joined its send signals to
+    // the queue. The server's snap-back and stop reach the intent handler the other way.
+    pPlayer->setPlayerMovementIntentHandler(m_pPlayerMovementIntentHandler);
+    connect(pIntent, &I::sendGoNorth, pPlayer, &P::emitSendGoNorth);
+    connect(pIntent, &I::sendGoEast, pPlayer, &P::emitSendGoEast);
+    connect(pIntent, &I::sendGoSouth, pPlayer, &P::emitSendGoSouth);
+    connect(pIntent, &I::sendGoWest, pPlayer, &P::emitSendGoWest);
+    connect(pIntent, &I::sendGoNorthEast, pPlayer, &P::emitSendGoNorthEast);
+    connect(pIntent, &I::sendGoSouthEast, pPlayer, &P::emitSendGoSouthEast);
+    connect(pIntent, &I::sendGoSouthWest, pPlayer, &P::emitSendGoSouthWest);
+    connect(pIntent, &I::sendGoNorthWest, pPlayer, &P::emitSendGoNorthWest);
+    connect(pIntent, &I::sendStop, pPlayer, &P::emitSendStop);
+    connect(pIntent, &I::sendCancel, pPlayer, &P::emitSendCancel);
+    connect(pIntent, &I::sendGoPath, pPlayer, &P::emitSendGoPath);
+    connect(pIntent, &I::sendRotateNorth, pPlayer, &P::emitSendRotateNorth);
+    connect(pIntent, &I::sendRotateEast, pPlayer, &P::emitSendRotateEast);
+    connect(pIntent, &I::sendRotateSouth, pPlayer, &P::emitSendRotateSouth);
+    connect(pIntent, &I::sendRotateWest, pPlayer, &P::emitSendRotateWest);
 }
 
 void TGameserverGameSession::connectGameActionRouter()

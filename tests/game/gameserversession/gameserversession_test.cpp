@@ -4,12 +4,14 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/playerprotocolmessagehandler.h"
 #include "input/playermovementintenthandler.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/crash/crashhandler.h"
@@ -158,6 +160,31 @@ TEST_F(GameserverGameSession, APastCallbackTimeStartsTheMovementTimerAtOnce)
         EXPECT_EQ(m_pSession->m_MovementTimer.interval(), testCase.interval);
         EXPECT_TRUE(m_pSession->m_MovementTimer.isSingleShot());
     }
+}
+
+TEST_F(GameserverGameSession, MovementIntentsBecomeThePlayerHandlersClientMessages)
+{
+    using marok::creatures::ECreatureMoveDirection;
+    const auto pPlayer = m_pSession->getPlayerProtocolMessageHandler();
+    std::vector<int> pathSteps;
+    QStringList sent;
+    QObject::connect(pPlayer.get(), &marok::game::TPlayerProtocolMessageHandler::sendGoPath,
+                     [&](const GameclientMessageGoPath& message) {
+                         sent << QStringLiteral("path");
+                         pathSteps.assign(message.directions().begin(), message.directions().end());
+                     });
+    QObject::connect(pPlayer.get(), &marok::game::TPlayerProtocolMessageHandler::sendGoNorth,
+                     [&] { sent << QStringLiteral("north"); });
+    QObject::connect(pPlayer.get(), &marok::game::TPlayerProtocolMessageHandler::sendRotateWest,
+                     [&] { sent << QStringLiteral("rotate west"); });
+
+    const auto& pIntents = m_pSession->m_pPlayerMovementIntentHandler;
+    Q_EMIT pIntents->sendGoNorth();
+    Q_EMIT pIntents->sendGoPath({ECreatureMoveDirection::North, ECreatureMoveDirection::SouthWest});
+    Q_EMIT pIntents->sendRotateWest();
+
+    EXPECT_EQ(sent, QStringList({"north", "path", "rotate west"}));
+    EXPECT_EQ(pathSteps, (std::vector<int>{STEP_DIRECTION_NORTH, STEP_DIRECTION_SOUTHWEST}));
 }
 
 TEST(GameserverGameSessionBuilding, OtherMetaInformationThrowsAndBuildsNothingAfterTheQueue)
