@@ -41,11 +41,7 @@ THandlerRig::THandlerRig()
 
 std::vector<quint32> THandlerRig::stackAt(const marok::worldmap::TWorldMapCoordinate& at) const
 {
-    std::vector<quint32> ids;
-    if (const auto pField = pStorage->getField(at))
-        for (const auto& pInstance : pField->getAppearanceInstances())
-            ids.push_back(pInstance->isCreature() ? CREATURE_TYPE_ID : pInstance->getAppearanceType().m_id);
-    return ids;
+    return stackTypeIds(*pStorage, at);
 }
 
 std::size_t THandlerRig::fieldCount() const

@@ -6,6 +6,7 @@
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
 #include "main/fakeclock.h"
+#include "mapreference.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
@@ -29,7 +30,6 @@ constexpr quint32 FLAGSTONE = 101;     // ground
 constexpr quint32 STONE_WALL = 119;    // bottom
 constexpr quint32 WAVING_GRASS = 124;  // clip
 constexpr quint32 IRON_HELM = 130;     // an ordinary object
-constexpr quint32 CREATURE_TYPE_ID = 99;
 
 // The kit's appearances, loaded once for the whole test program.
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances();

@@ -3,15 +3,12 @@
 #include "handlerrig.h"
 
 #include "creatures/creature.h"
-#include "main/jsonlinesprocess.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/servercodec/serverpipeline.h"
 #include "protocol/servercodec/wirebytes.h"
 #include "shared/crash/crashhandler.h"
 #include "worldmap/worldmapfield.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -155,70 +152,49 @@ TEST_F(WorldmapReceiveRoad, MapBodiesChangeTheStoredWorldAndKeepTheCentreWithThe
     EXPECT_EQ(m_rig.pLight->getAmbientLight().level, 250);
 }
 
-// The reference's steps, each with its body and the state it leaves.
-QJsonArray referenceSteps()
-{
-    QJsonArray steps;
-    bool done = false;
-    TJsonLinesProcess process([&](const QJsonObject& line) {
-        if (line.value("event").toString() == "step")
-            steps.append(line);
-        else if (line.value("event").toString() == "done")
-            done = true;
-    });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/mapreference.py"), QJsonObject());
-    EXPECT_TRUE(process.waitForStarted(30000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            process.readAvailable();
-            return done;
-        },
-        60000));
-    return steps;
-}
-
 TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceState)
 {
-    marok::protobuf::protocol::GameserverMessageLoginSuccess login;
-    login.set_player_creature_id(0x10000001);
-    m_rig.pCreatureHandler->handleLoginSuccessMessage(login);
+    using Q = marok::protocol::TProtocolMessageQueue;
+    using H = marok::worldmap::TWorldmapProtocolMessageHandler;
+    QObject::connect(m_pipeline.pQueue.get(), &Q::receivedLoginSuccessMessage, m_rig.pCreatureHandler.get(),
+                     &marok::creatures::TCreatureProtocolMessageHandler::handleLoginSuccessMessage);
+    QObject::connect(m_pipeline.pQueue.get(), &Q::receivedMarokTimeMessage, m_rig.pHandler.get(),
+                     &H::handleMarokTimeMessage);
+    moveCreaturesOnStorage(*m_pipeline.pQueue, m_rig.pStorage);
 
-    const QJsonArray steps = referenceSteps();
-    ASSERT_EQ(steps.size(), 14);
-    for (const QJsonValue& value : steps) {
+    const TMapReference reference = loadMapReference();
+    ASSERT_EQ(reference.steps.size(), 19);
+    feed(reference.loginBody);
+    // The light storage fades only in update, which the frame clock drives.
+    auto frame = [this] { m_rig.pLight->update(m_rig.pClock->currentTimestampMilliseconds()); };
+    frame();
+    for (const QJsonValue& value : reference.steps) {
         const QJsonObject step = value.toObject();
         SCOPED_TRACE(step.value("name").toString().toStdString());
-        feed(QByteArray::fromHex(step.value("body").toString().toLatin1()));
+        feed(stepBody(step));
 
-        const QJsonArray centre = step.value("centre").toArray();
-        const TWorldMapCoordinate expectedCentre(centre[0].toInt(), centre[1].toInt(), centre[2].toInt());
+        const TWorldMapCoordinate expectedCentre = stepCentre(step);
         EXPECT_EQ(m_rig.pHandler->getCentre(), expectedCentre);
         EXPECT_EQ(m_rig.pStorage->getStoredVolume(), marok::worldmap::getMapWindowCuboid(expectedCentre));
         EXPECT_EQ(m_rig.pEffects->getVolume(), marok::worldmap::getMapWindowCuboid(expectedCentre));
         EXPECT_EQ(::shared::TCrashHandler::instance().crashReportData().value("Position"),
                   QStringLiteral("[%1,%2,%3]").arg(expectedCentre.x).arg(expectedCentre.y).arg(expectedCentre.z));
+        expectReferenceState(step, *m_rig.pStorage, *m_rig.pCreatures);
 
-        std::map<TWorldMapCoordinate, TIds> expectedFields;
-        for (const QJsonValue& field : step.value("fields").toArray()) {
-            const QJsonArray entry = field.toArray();
-            TIds& ids = expectedFields[TWorldMapCoordinate(entry[0].toInt(), entry[1].toInt(), entry[2].toInt())];
-            for (const QJsonValue& id : entry[3].toArray())
-                ids.push_back(quint32(id.toInt()));
+        quint8 level = 0;
+        QColor color;
+        if (stepLight(step, "light", level, color)) {
+            EXPECT_EQ(m_rig.pLight->getAmbientLight().level, level);
+            EXPECT_EQ(m_rig.pLight->getAmbientLight().color, color);
         }
-        std::map<TWorldMapCoordinate, TIds> storedFields;
-        // The whole map, not only the window: fields outside it must be gone.
-        const marok::worldmap::TWorldMapCuboid everything({0, 0, 0}, {0xFFFF, 0xFFFF, 16});
-        for (const auto& entry : m_rig.pStorage->getFieldsInVolume(everything))
-            storedFields[entry.first] = m_rig.stackAt(entry.first);
-        EXPECT_EQ(storedFields, expectedFields);
-
-        for (const QJsonValue& creature : step.value("creatures").toArray()) {
-            const QJsonArray entry = creature.toArray();
-            const auto pCreature = m_rig.pCreatures->getCreature(quint32(entry[0].toDouble()));
-            ASSERT_TRUE(pCreature);
-            EXPECT_EQ(pCreature->getPosition(),
-                      TWorldMapCoordinate(entry[1].toInt(), entry[2].toInt(), entry[3].toInt()));
-            EXPECT_EQ(pCreature->isOnMap(), entry[4].toBool());
+        if (step.contains("time_of_day")) {
+            EXPECT_NEAR(m_rig.pLight->getInterpolatedTimeOfDay(), step.value("time_of_day").toDouble(), 1e-6);
+        }
+        m_rig.pClock->advanceMilliseconds(m_rig.pLight->getAmbientLightChangeDuration());
+        frame();
+        if (stepLight(step, "faded_light", level, color)) {
+            EXPECT_EQ(m_rig.pLight->getAmbientLight().level, level);
+            EXPECT_EQ(m_rig.pLight->getAmbientLight().color, color);
         }
     }
     EXPECT_TRUE(m_rig.pCreatures->getCreature(0x10000001)->isPlayer());
