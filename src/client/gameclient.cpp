@@ -695,7 +695,7 @@ void TGameClient::flushBeforeClose()
 {
     if (!m_initialized)
         return;
-    getMinimapTileStorage()->writePendingTiles();
+    getMinimapTileStorage()->saveAllTilesToDisk();
     m_pNewsStorage->startSavingNewsData();
     getMinimapTileDiskIO()->finishPendingWork();
     m_pNewsDiskIO->finishPendingWork();

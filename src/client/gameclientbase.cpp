@@ -42,6 +42,7 @@
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
 #include "sound/soundplayermanager.h"
+#include "sprites/minimaptilespriteactions.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -176,7 +177,8 @@ void TGameClientBase::initializeCoreServices()
     m_pMinimapMarkerStorage = std::make_shared<minimap::TMinimapMarkerStorage>();
     // This disk I/O belongs to the tile manager; the minimap phase makes the client's own.
     m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
-        std::make_shared<minimap::TMinimapDiskIOAsync>(getMarokFileSystemHelper()), m_pMinimapTileStorage);
+        std::make_shared<minimap::TMinimapDiskIOAsync>(getMarokFileSystemHelper()), m_pMinimapTileStorage,
+        std::make_shared<sprites::TMinimapTileSpriteActions>());
     animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     marok::shared::registerImageProviders(m_pQmlEngine.data());

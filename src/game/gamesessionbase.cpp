@@ -102,6 +102,7 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
+#include "minimap/minimaptilestorage.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "prey/preygameactionhandler.h"
 #include "prey/preyhuntingtaskstorage.h"
@@ -296,6 +297,17 @@ void TGameSessionBase::setMinimapStorages(
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> pMarkerStorage,
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
 {
+    // The live minimap reads the primary session's world map; a storage this session lets go
+    // keeps no reference to it, unless another session has taken it over meanwhile.
+    const auto pPreviousTileStorage = m_pWorldmapProtocolMessageHandler
+        ? m_pWorldmapProtocolMessageHandler->getMinimapTileStorage()
+        : nullptr;
+    const marok::minimap::IMinimapFieldSource* pOwnWorldMap = m_pWorldMapStorage.get();
+    if (pPreviousTileStorage && pPreviousTileStorage != pTileStorage
+        && pPreviousTileStorage->getWorldMapStorage().get() == pOwnWorldMap)
+        pPreviousTileStorage->setWorldMapStorage(nullptr);
+    if (pTileStorage)
+        pTileStorage->setWorldMapStorage(m_pWorldMapStorage);
     if (m_pCreatureProtocolMessageHandler)
         m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
     if (m_pWorldmapProtocolMessageHandler)

@@ -93,9 +93,20 @@ void TMinimapDiskIO::saveTileToDisk(const std::shared_ptr<TMinimapTile>& pTile)
     const TWorldMapCoordinate origin = pTile->getCoordinate();
     if (isTileRefused(origin))
         return;
+    // A tile whose disk copy was never read (the client closed while the read ran) would
+    // otherwise replace the older exploration on disk; the live pixels win where both know.
+    std::shared_ptr<TMinimapTile> pToWrite = pTile;
+    if (!pTile->isLoaded()) {
+        if (const auto pOnDisk = loadTileFromDisk(origin)) {
+            pToWrite = std::make_shared<TMinimapTile>(*pTile);
+            pToWrite->fillUnknownFrom(*pOnDisk);
+        }
+        if (isTileRefused(origin))
+            return;
+    }
     try {
-        m_pFileSystemHelper->saveMinimapColorTile(origin, pTile->getColorImage());
-        m_pFileSystemHelper->saveMinimapWaypointCostTile(origin, pTile->getWaypointCostImage());
+        m_pFileSystemHelper->saveMinimapColorTile(origin, pToWrite->getColorImage());
+        m_pFileSystemHelper->saveMinimapWaypointCostTile(origin, pToWrite->getWaypointCostImage());
     } catch (const std::runtime_error& error) {
         qWarning().noquote() << "Failed to write minimap tile at coordinate" << coordinateText(origin)
                              << "to disk due to:" << QString::fromUtf8(error.what());

@@ -42,6 +42,7 @@ public:
 
     // Empty when the tile has no files, or files that cannot be used.
     std::shared_ptr<TMinimapTile> loadTileFromDisk(const marok::worldmap::TWorldMapCoordinate& origin);
+    // A tile that is not loaded yet is written over its files on disk, merged beneath it.
     void saveTileToDisk(const std::shared_ptr<TMinimapTile>& pTile);
     // Empty content for a missing or empty file; empty pointer when the file cannot be used.
     std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent> loadMarkerFileContentFromDisk();

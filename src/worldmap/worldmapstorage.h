@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minimap/minimapfieldsource.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -45,6 +46,7 @@ class TWorldMapField;
 class TWorldMapStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
+    , public marok::minimap::IMinimapFieldSource
 {
     Q_OBJECT
 
@@ -75,9 +77,9 @@ public:
 
     // The server's volume widened by the margins; fields outside the new volume are dropped.
     virtual void setStoredVolume(const TWorldMapCuboid& volume);
-    virtual TWorldMapCuboid getStoredVolume() const;
+    TWorldMapCuboid getStoredVolume() const override;
     virtual bool isInStoredVolume(const TWorldMapCoordinate& coordinate) const;
-    virtual bool hasField(const TWorldMapCoordinate& coordinate) const;
+    bool hasField(const TWorldMapCoordinate& coordinate) const override;
     virtual TField getField(const TWorldMapCoordinate& coordinate) const;
     // In coordinate order.
     virtual TFieldsInVolume getFieldsInVolume(const TWorldMapCuboid& volume) const;
@@ -119,10 +121,10 @@ public:
     // Take effect at the next setStoredVolume.
     virtual void setHorizontalMargins(qint32 left, qint32 right);
     virtual void setVerticalMargins(qint32 top, qint32 bottom);
-    virtual std::shared_ptr<marok::minimap::TMinimapDataOfOneField> getMinimapDataOfField(
-        const TWorldMapCoordinate& coordinate) const;
-    virtual std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> getMinimapDataOfFloor(
-        qint32 floor) const;
+    std::shared_ptr<marok::minimap::TMinimapDataOfOneField> getMinimapDataOfField(
+        const TWorldMapCoordinate& coordinate) const override;
+    std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> getMinimapDataOfFloor(
+        qint32 floor) const override;
     virtual void fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const;
 
 Q_SIGNALS:

@@ -25,6 +25,7 @@
 #include "main/casenames.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
+#include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
@@ -541,6 +542,12 @@ TEST_F(GameClientTest, ClosingFlushesTheStoresInOrder)
     client.start(0);
     QObject::connect(client.getNewsStorage().get(), &marok::news::TNewsStorage::startSavingNewsDataToDisk,
                      [] { qDebug() << "News storage started saving"; });
+    // One tile read from disk, so that the tile storage has something to hand over.
+    const auto pTiles = client.getMinimapTileStorage();
+    pTiles->ensureTile({0, 0, 7});
+    pTiles->loadingMinimapTileFailed({0, 0, 7});
+    QObject::connect(pTiles.get(), &marok::minimap::TMinimapTileStorage::startSavingMinimapTileToDisk,
+                     [] { qDebug() << "Minimap tile storage wrote its pending tiles"; });
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
     marok::test::TMessageCapture capture;
 

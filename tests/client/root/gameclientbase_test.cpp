@@ -535,12 +535,17 @@ TEST_F(GameClientBaseTest, ATileReadFromDiskReachesTheTileStorageOneEventLoopPas
     const auto client = makeClient();
     client->initialize();
     const auto tileStorage = client->getMinimapTileStorage();
+    tileStorage->ensureTile({0, 0, 7});
+    const auto pHeld = tileStorage->getTiles().at({0, 0, 7});
 
-    Q_EMIT client->getMinimapTileDiskIO()->loadingMinimapTileSucceeded(marok::minimap::TMinimapTile());
+    marok::minimap::TMinimapTile fromDisk({0, 0, 7});
+    fromDisk.setColor({3, 4, 7}, QColor(255, 0, 0));
 
-    EXPECT_EQ(tileStorage->getTilesLoadedFromDiskCount(), 0);
+    Q_EMIT client->getMinimapTileDiskIO()->loadingMinimapTileSucceeded(fromDisk);
+
+    EXPECT_EQ(pHeld->getColor({3, 4, 7}), QColor(0, 0, 0));
     QCoreApplication::processEvents();
-    EXPECT_EQ(tileStorage->getTilesLoadedFromDiskCount(), 1);
+    EXPECT_EQ(pHeld->getColor({3, 4, 7}), QColor(255, 0, 0));
 }
 
 TEST_F(GameClientBaseTest, TheAssetManagersSpritesheetMetadataReachesTheAssetHandler)

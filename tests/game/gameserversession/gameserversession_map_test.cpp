@@ -43,11 +43,11 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     const QString modulus = server.makeKeyPair();
     ASSERT_FALSE(modulus.isEmpty());
     // The server's own LoginSuccess names the reference's player.
-    ASSERT_TRUE(server.start(QJsonObject{
-        {"outcome", "success"},
-        {"world_type", 2},
-        {"scripted_bodies", bodies},
-        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
+    ASSERT_TRUE(server.start(
+        QJsonObject{{"outcome", "success"},
+                    {"world_type", 2},
+                    {"scripted_bodies", bodies},
+                    {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
 
     marok::test::TGameSessionServices services;
     auto pKit = std::make_shared<marok::appearances::TAppearancesManager>();

@@ -12,6 +12,7 @@
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sound/soundcontroller.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <gtest/gtest.h>
 
@@ -445,6 +446,26 @@ TEST_F(DispatchSession, MinimapStoragesReachTheMapHandlersAndTheCyclopedia)
     EXPECT_EQ(pSession->getCyclopediaMapStorage()->getCyclopediaMapStaticDataStorage(), nullptr);
     EXPECT_EQ(pSession->getCyclopediaProtocolMessageHandler()->getCyclopediaMapStaticDataStorage(), nullptr);
     EXPECT_EQ(pSession->getMinimapProtocolMessageHandler(), nullptr);
+}
+
+TEST_F(DispatchSession, TheTileStorageReadsThePrimarySessionsWorldMapUntilItIsLetGo)
+{
+    auto pFirst = std::make_shared<TSessionUnderTest>(m_services);
+    pFirst->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+    auto pSecond = std::make_shared<TSessionUnderTest>(m_services);
+    pSecond->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+    const auto pTiles = std::make_shared<marok::minimap::TMinimapTileStorage>();
+    const auto worldMapOf = [](const TSessionUnderTest& session) {
+        return static_cast<marok::minimap::IMinimapFieldSource*>(session.getWorldMapStorage().get());
+    };
+
+    pFirst->setMinimapStorages(pTiles, nullptr, nullptr);
+    EXPECT_EQ(pTiles->getWorldMapStorage().get(), worldMapOf(*pFirst));
+    pSecond->setMinimapStorages(pTiles, nullptr, nullptr);
+    pFirst->setMinimapStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(pTiles->getWorldMapStorage().get(), worldMapOf(*pSecond)) << "taken over before the first let go";
+    pSecond->setMinimapStorages(nullptr, nullptr, nullptr);
+    EXPECT_EQ(pTiles->getWorldMapStorage(), nullptr);
 }
 
 TEST_F(DispatchSession, MinimapStoragesBeforeAnythingIsBuiltAreKeptForTheMinimapOnly)

@@ -586,3 +586,36 @@ TEST_F(MinimapDiskIOTest, AKilledWriterLeavesOldOrNewFilesNeverCutOnes)
         firstGeneration = newest + 1;
     }
 }
+
+namespace {
+
+TEST_F(MinimapDiskIOTest, ATileWhoseDiskCopyWasNeverReadIsWrittenOverTheOlderFilesMergedBeneath)
+{
+    pDiskIO->saveTileToDisk(paintedTile(ORIGIN, 3));
+    ASSERT_TRUE(QFileInfo::exists(colorPath()));
+    const TWorldMapCoordinate explored(ORIGIN.x + 5, ORIGIN.y + 3, ORIGIN.z);
+    const TWorldMapCoordinate walkedNow(ORIGIN.x + 1, ORIGIN.y + 1, ORIGIN.z);
+    const TMinimapTile older(*pDiskIO->loadTileFromDisk(ORIGIN));
+    ASSERT_NE(older.getColor(explored), QColor(0, 0, 0));
+
+    // The live tile knows one field and none of the older exploration; its read never ended.
+    auto pLive = std::make_shared<TMinimapTile>(ORIGIN);
+    pLive->setColorAndWaypointCost(walkedNow, QColor(255, 0, 0), 90, false);
+    pLive->setColorAndWaypointCost(explored, QColor(0, 0, 255), 120, false);
+    ASSERT_FALSE(pLive->isLoaded());
+    pDiskIO->saveTileToFileSystemIfPossible(pLive);
+    ASSERT_TRUE(pDiskIO->waitForPendingDiskOperations());
+
+    const auto pWritten = pDiskIO->loadTileFromDisk(ORIGIN);
+    ASSERT_TRUE(pWritten);
+    EXPECT_EQ(pWritten->getColor(walkedNow), QColor(255, 0, 0));
+    EXPECT_EQ(pWritten->getWaypointCost(walkedNow), 90);
+    EXPECT_EQ(pWritten->getColor(explored), QColor(0, 0, 255)) << "live pixels win";
+    EXPECT_EQ(pWritten->getWaypointCost(explored), 120);
+    const TWorldMapCoordinate onlyOnDisk(ORIGIN.x + 10, ORIGIN.y + 6, ORIGIN.z);
+    EXPECT_EQ(pWritten->getColor(onlyOnDisk), older.getColor(onlyOnDisk));
+    EXPECT_EQ(pWritten->getWaypointCost(onlyOnDisk), older.getWaypointCost(onlyOnDisk));
+    EXPECT_FALSE(pLive->isLoaded()) << "the live tile itself stays as it was";
+}
+
+}  // namespace

@@ -30,12 +30,13 @@ THandlerRig::THandlerRig()
     , pViewport(std::make_shared<marok::worldmap::TWorldMapViewport>())
     , pCreatureHandler(
           std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(pStorage, pCreatures, pFactory, pClock))
-    , pTiles(std::make_shared<marok::minimap::TMinimapTileStorage>())
+    , pTiles(std::make_shared<TCountingTileStorage>())
     , pHandler(std::make_shared<marok::worldmap::TWorldmapProtocolMessageHandler>(
           pStorage, pLight, pCreatures, pEffects, pFactory, pClock, pViewport, pCreatureHandler))
 {
     pStorage->setHorizontalMargins(0, 0);
     pStorage->setVerticalMargins(0, 0);
+    pTiles->setWorldMapStorage(pStorage);
     pHandler->setMinimapTileStorage(pTiles);
 }
 

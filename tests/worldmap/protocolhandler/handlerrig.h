@@ -34,6 +34,28 @@ constexpr quint32 IRON_HELM = 130;     // an ordinary object
 // The kit's appearances, loaded once for the whole test program.
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances();
 
+// The live minimap, counting what the handler asks of it.
+class TCountingTileStorage : public marok::minimap::TMinimapTileStorage
+{
+public:
+    void refreshFieldsMissingFromWorldMap() override
+    {
+        ++m_refreshCount;
+        TMinimapTileStorage::refreshFieldsMissingFromWorldMap();
+    }
+    void onWorldMapFieldChanged(const marok::worldmap::TWorldMapCoordinate& field) override
+    {
+        ++m_changedFieldCount;
+        TMinimapTileStorage::onWorldMapFieldChanged(field);
+    }
+    int getRefreshCount() const { return m_refreshCount; }
+    int getChangedFieldCount() const { return m_changedFieldCount; }
+
+private:
+    int m_refreshCount = 0;
+    int m_changedFieldCount = 0;
+};
+
 // The handler with real storages around it, as the session builds them.
 struct THandlerRig
 {
@@ -47,7 +69,7 @@ struct THandlerRig
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pFactory;
     std::shared_ptr<marok::worldmap::TWorldMapViewport> pViewport;
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureHandler;
-    std::shared_ptr<marok::minimap::TMinimapTileStorage> pTiles;
+    std::shared_ptr<TCountingTileStorage> pTiles;
     std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> pHandler;
 
     // Type ids of the stack at the coordinate, CREATURE_TYPE_ID for a creature; empty without a

@@ -112,10 +112,9 @@ void moveCreaturesOnStorage(marok::protocol::TProtocolMessageQueue& queue,
                          const auto& from = message.from_position();
                          const auto& to = message.to_position();
                          try {
-                             pStorage->moveCreature(
-                                 {TWorldMapCoordinate(from.x(), from.y(), from.z()),
-                                  quint8(message.from_stack_position())},
-                                 TWorldMapCoordinate(to.x(), to.y(), to.z()));
+                             pStorage->moveCreature({TWorldMapCoordinate(from.x(), from.y(), from.z()),
+                                                     quint8(message.from_stack_position())},
+                                                    TWorldMapCoordinate(to.x(), to.y(), to.z()));
                          } catch (const std::exception& error) {
                              ADD_FAILURE() << "move failed: " << error.what();
                          }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "minimap/minimaptilespriteactions.h"
+
+namespace marok::sprites {
+
+// Cache removals of minimap-tile images, at the scale the large map draws tiles with.
+class TMinimapTileSpriteActions : public marok::minimap::IMinimapTileSpriteActions
+{
+public:
+    static constexpr float TILE_SCALE = 0.03125F;
+
+    std::shared_ptr<marok::input::IGameAction> createRemoveFromCacheAction(
+        const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const override;
+    std::optional<marok::worldmap::TWorldMapCoordinate> getRemovedTileOrigin(
+        const marok::input::IGameAction& action) const override;
+};
+
+}  // namespace marok::sprites
