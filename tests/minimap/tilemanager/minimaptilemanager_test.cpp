@@ -35,8 +35,8 @@ public:
     {
     }
     void loadTileFromFileSystemIfItExists(const TWorldMapCoordinate& origin) override { reads.push_back(origin); }
-    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override {}
-    void loadMinimapMarkerFileContentFromDiskIfPossible() override {}
+    void saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { }
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent>) override
     {
@@ -52,19 +52,19 @@ protected:
     MinimapTileManager()
     {
         // As the game-action routing does: synchronously, back to the manager too.
-        QObject::connect(&m_manager, &TMinimapTileManager::publishGameAction,
-                         [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
-                             const auto* pRemoval =
-                                 dynamic_cast<marok::input::TGameActionRemoveSpriteIdentifierFromCache*>(pAction.get());
-                             ASSERT_TRUE(pRemoval);
-                             const auto* pIdentifier =
-                                 dynamic_cast<const marok::sprites::TMinimapTileSpritesheetIdentifier*>(
-                                     pRemoval->getSpriteIdentifier());
-                             ASSERT_TRUE(pIdentifier);
-                             EXPECT_FLOAT_EQ(pIdentifier->getScale(), 0.03125F);
-                             m_invalidations.emplace_back(pIdentifier->getCoordinate(), pIdentifier->getLayer());
-                             m_manager.handleGameAction(pAction);
-                         });
+        QObject::connect(
+            &m_manager, &TMinimapTileManager::publishGameAction,
+            [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
+                const auto* pRemoval = dynamic_cast<marok::input::TGameActionRemoveSpriteIdentifierFromCache*>(
+                    pAction.get());
+                ASSERT_TRUE(pRemoval);
+                const auto* pIdentifier = dynamic_cast<const marok::sprites::TMinimapTileSpritesheetIdentifier*>(
+                    pRemoval->getSpriteIdentifier());
+                ASSERT_TRUE(pIdentifier);
+                EXPECT_FLOAT_EQ(pIdentifier->getScale(), 0.03125F);
+                m_invalidations.emplace_back(pIdentifier->getCoordinate(), pIdentifier->getLayer());
+                m_manager.handleGameAction(pAction);
+            });
     }
 
     std::shared_ptr<TRecordingDiskIO> m_pDiskIO = std::make_shared<TRecordingDiskIO>();

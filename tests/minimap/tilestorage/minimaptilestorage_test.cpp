@@ -216,8 +216,8 @@ TEST_F(MinimapTileStorage, TheVisibleAreaRequestsItsTilesAndSavesTheFarOnes)
 
     m_pStorage->setCurrentFloor(6);
     m_pStorage->updateVisibleArea({1000, 1000, 7}, TWorldMapExtent(100, 100, 1));
-    EXPECT_EQ(origins(loads), (std::vector<TWorldMapCoordinate>{
-                                  {768, 768, 7}, {1024, 768, 7}, {768, 1024, 7}, {1024, 1024, 7}}));
+    EXPECT_EQ(origins(loads),
+              (std::vector<TWorldMapCoordinate>{{768, 768, 7}, {1024, 768, 7}, {768, 1024, 7}, {1024, 1024, 7}}));
     ASSERT_EQ(saves.count(), 1);
     EXPECT_EQ(saves.at(0).at(0).value<std::shared_ptr<TMinimapTile>>()->getCoordinate(),
               TWorldMapCoordinate(2048, 768, 7));
@@ -237,7 +237,7 @@ TEST_F(MinimapTileStorage, ClosingSavesLoadedAndModifiedTilesAndKeepsUntouchedOn
     holdLoaded({0, 0, 7});
     m_pStorage->ensureTile({256, 0, 7});
     m_pStorage->setFieldData({300, 10, 7}, GRASS, 100, false, false);  // modified while loading
-    m_pStorage->ensureTile({512, 0, 7});                                // only loading
+    m_pStorage->ensureTile({512, 0, 7});                               // only loading
     m_pStorage->loadingMinimapTileSucceeded(TMinimapTile({0, 0, 7}));
     QSignalSpy saves(m_pStorage.get(), &TMinimapTileStorage::startSavingMinimapTileToDisk);
 

@@ -3,17 +3,25 @@
 #include "handlerrig.h"
 
 #include "creatures/creature.h"
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimaptile.h"
+#include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/servercodec/serverpipeline.h"
 #include "protocol/servercodec/wirebytes.h"
 #include "shared/crash/crashhandler.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 #include "worldmap/worldmapfield.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace marok::test::worldmap {
 namespace {
@@ -162,6 +170,24 @@ TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceSta
                      &H::handleMarokTimeMessage);
     moveCreaturesOnStorage(*m_pipeline.pQueue, m_rig.pStorage);
 
+    // The live minimap over a disk I/O in a temporary directory, joined as the client joins them.
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    auto pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+        QDir(userData.path()), std::make_shared<::shared::TFileSystemHelper>());
+    pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    marok::minimap::TMinimapDiskIOAsync diskIO(pFileSystemHelper);
+    using TTiles = marok::minimap::TMinimapTileStorage;
+    using TDisk = marok::minimap::TMinimapDiskIOAsync;
+    QObject::connect(m_rig.pTiles.get(), &TTiles::startLoadingMinimapTileFromDisk, &diskIO,
+                     &TDisk::loadTileFromFileSystemIfItExists);
+    QObject::connect(m_rig.pTiles.get(), &TTiles::startSavingMinimapTileToDisk, &diskIO,
+                     &TDisk::saveTileToFileSystemIfPossible);
+    QObject::connect(&diskIO, &TDisk::loadingMinimapTileSucceeded, m_rig.pTiles.get(),
+                     &TTiles::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    QObject::connect(&diskIO, &TDisk::loadingMinimapTileFailed, m_rig.pTiles.get(), &TTiles::loadingMinimapTileFailed);
+    std::set<qint32> floorsVisited;
+
     const TMapReference reference = loadMapReference();
     ASSERT_EQ(reference.steps.size(), 19);
     feed(reference.loginBody);
@@ -180,6 +206,10 @@ TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceSta
         EXPECT_EQ(::shared::TCrashHandler::instance().crashReportData().value("Position"),
                   QStringLiteral("[%1,%2,%3]").arg(expectedCentre.x).arg(expectedCentre.y).arg(expectedCentre.z));
         expectReferenceState(step, *m_rig.pStorage, *m_rig.pCreatures);
+        expectReferenceMinimap(step, *m_rig.pTiles);
+        floorsVisited.insert(expectedCentre.z);
+        for (const auto& entry : m_rig.pTiles->getTiles())
+            EXPECT_EQ(floorsVisited.count(entry.first.z), 1u) << "a tile on another floor: " << entry.first;
 
         quint8 level = 0;
         QColor color;
@@ -198,6 +228,20 @@ TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceSta
         }
     }
     EXPECT_TRUE(m_rig.pCreatures->getCreature(0x10000001)->isPlayer());
+
+    // Closing: every tile goes to disk and reads back with the same indices.
+    std::map<TWorldMapCoordinate, marok::minimap::TMinimapTile> live;
+    for (const auto& entry : m_rig.pTiles->getTiles())
+        live.emplace(entry.first, *entry.second);
+    m_rig.pTiles->saveAllTilesToDisk();
+    ASSERT_TRUE(diskIO.waitForPendingDiskOperations());
+    for (const auto& [origin, tile] : live) {
+        SCOPED_TRACE(::testing::Message() << origin);
+        const auto pRead = diskIO.loadTileFromDisk(origin);
+        ASSERT_TRUE(pRead);
+        EXPECT_EQ(pRead->getColorImage(), tile.getColorImage());
+        EXPECT_EQ(pRead->getWaypointCostImage(), tile.getWaypointCostImage());
+    }
 }
 
 }  // namespace

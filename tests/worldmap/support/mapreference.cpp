@@ -4,6 +4,8 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "main/jsonlinesprocess.h"
+#include "minimap/minimaptile.h"
+#include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "worldmap/worldmapfield.h"
@@ -100,6 +102,27 @@ void expectReferenceState(const QJsonObject& step, const marok::worldmap::TWorld
         EXPECT_EQ(pCreature->getPosition(), TWorldMapCoordinate(entry[1].toInt(), entry[2].toInt(), entry[3].toInt()));
         EXPECT_EQ(pCreature->isOnMap(), entry[4].toBool());
     }
+}
+
+void expectReferenceMinimap(const QJsonObject& step, const marok::minimap::TMinimapTileStorage& tiles)
+{
+    const qint32 floor = stepCentre(step).z;
+    int wrongPixels = 0;
+    for (const QJsonValue& value : step.value("minimap").toArray()) {
+        const QJsonArray cell = value.toArray();
+        const TWorldMapCoordinate field(cell[0].toInt(), cell[1].toInt(), floor);
+        const auto found = tiles.getTiles().find(marok::minimap::TMinimapTileStorage::tileOrigin(field));
+        ASSERT_NE(found, tiles.getTiles().end()) << field;
+        const int code = marok::minimap::TMinimapTile::colorCodeFromColor(found->second->getColor(field));
+        const int cost = found->second->getWaypointCost(field);
+        if (code != cell[2].toInt() || cost != cell[3].toInt()) {
+            // A few lines tell the fault; hundreds would bury it.
+            if (++wrongPixels <= 5)
+                ADD_FAILURE() << "minimap at " << field << ": code " << code << ", cost " << cost << "; expected "
+                              << cell[2].toInt() << ", " << cell[3].toInt();
+        }
+    }
+    EXPECT_EQ(wrongPixels, 0);
 }
 
 void moveCreaturesOnStorage(marok::protocol::TProtocolMessageQueue& queue,

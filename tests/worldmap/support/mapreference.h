@@ -14,6 +14,9 @@
 namespace marok::creatures {
 class TCreatureStorage;
 }  // namespace marok::creatures
+namespace marok::minimap {
+class TMinimapTileStorage;
+}  // namespace marok::minimap
 namespace marok::protocol {
 class TProtocolMessageQueue;
 }  // namespace marok::protocol
@@ -50,6 +53,9 @@ std::vector<quint32> stackTypeIds(const marok::worldmap::TWorldMapStorage& stora
 // and every creature the step lists, against the step.
 void expectReferenceState(const QJsonObject& step, const marok::worldmap::TWorldMapStorage& storage,
                           const marok::creatures::TCreatureStorage& creatures);
+
+// The tile pixels (colour code and walking cost) of every window field on the centre's floor.
+void expectReferenceMinimap(const QJsonObject& step, const marok::minimap::TMinimapTileStorage& tiles);
 
 // Moves creatures of MoveCreature messages given by position in the world-map storage, as long as
 // the creature handler leaves such moves alone; a failed move is a test failure.
