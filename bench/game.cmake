@@ -1,2 +1,3 @@
 marok_benchmark(session_dispatch DEPENDS marok_game marok_protocol marok_protobuf)
 marok_benchmark(session_frame DEPENDS marok_game marok_protocol marok_protobuf)
+marok_benchmark(cooldown_queries DEPENDS marok_game)

@@ -911,6 +911,8 @@ void TGameClient::onGameSessionLoginSuccessful() { }
 
 void TGameClient::onGameSessionDisconnected()
 {
+    // The next character starts from the static spell values.
+    getSpellInfoStorage()->clearSpellDataModifications();
     // The end of a session is handled with the sessions; without one there is nothing to end.
     if (!m_pPrimaryGameSession)
         return;

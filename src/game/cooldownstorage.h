@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game/cooldownprogress.h"
+#include "game/spelltable.h"
 #include "shared/clock/nextframeupdatable.h"
 
 #include <QObject>
-#include <QString>
+#include <QtGlobal>
 
-#include <memory>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace marok::game {
@@ -15,8 +18,10 @@ class TSpellInfoStorage;
 
 namespace marok::game {
 
-// Spell, spell-group, multi-use and passive-ability cooldowns of the session's character. The
-// two info storages are the client's and outlive the session.
+// Spell, spell-group, multi-use and passive-ability cooldowns of the session's character, as the
+// server announces them; it never decides on its own that a spell may be cast. Times are session
+// clock milliseconds, except the passive abilities' wall-clock receipt time. The two info
+// storages are the client's and outlive the session.
 class TCooldownStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
@@ -28,37 +33,59 @@ public:
                      QObject* pParent = nullptr);
     ~TCooldownStorage() override;
 
-    // The server's cooldown news. Until the cooldowns are modelled, each call is only kept in
-    // order, as "<operation>" with its arguments.
-    struct TCall
-    {
-        QString operation;
-        std::vector<qint64> arguments;
-        bool operator==(const TCall& other) const
-        {
-            return operation == other.operation && arguments == other.arguments;
-        }
-    };
-    virtual void setSpellCooldownEnd(quint16 spellId, ::shared::TMilliseconds endTime);
-    virtual void forceSpellCooldownEnd(quint16 spellId, ::shared::TMilliseconds time);
-    virtual void setSpellGroupCooldown(quint8 groupId, ::shared::TMilliseconds startTime,
-                                       ::shared::TMilliseconds endTime);
-    virtual void setMultiUseCooldown(::shared::TMilliseconds startTime, ::shared::TMilliseconds endTime);
-    virtual void setPassiveAbilityCooldown(quint8 ability, ::shared::TMilliseconds remaining,
-                                           ::shared::TMilliseconds total, bool running);
+    // Each setter emits its signal once, also when nothing changed.
+    // An entry of a spell without a row in the spell table keeps its first end time.
+    virtual void setSpellCooldownEnd(ESpell spell, qint64 endTime);
+    virtual void forceSpellCooldownEnd(ESpell spell, qint64 time);
+    virtual void setSpellGroupCooldown(quint8 group, qint64 startTime, qint64 endTime);
+    virtual void setMultiUseCooldown(qint64 startTime, qint64 endTime);
+    // Received now, on the wall clock.
+    virtual void setPassiveAbilityCooldown(quint8 ability, qint64 remaining, qint64 total, bool running);
     virtual void setPassiveAbilityCounter(quint8 ability, qint32 firstValue, qint32 secondValue);
-    const std::vector<TCall>& getRecordedCalls() const { return m_recordedCalls; }
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    // Drops what ended before the frame; what ends exactly then goes in a later frame.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+    virtual std::vector<TSpellCooldownEntry> getActiveSpellCooldowns(qint64 now) const;
+    // Groups 1 to 10 without the conjure group, which the cooldown bar does not show.
+    virtual std::vector<TSpellGroupCooldownEntry> getSpellGroupCooldowns(qint64 now) const;
+    virtual TCooldownProgress getSpellCooldown(ESpell spell, qint64 now) const;
+    virtual TCooldownProgress getSpellGroupCooldown(quint8 group, qint64 now) const;
+    // The spell's own cooldown merged with those of its two groups.
+    virtual TCooldownProgress getEffectiveSpellCooldown(ESpell spell, qint64 now) const;
+    virtual TCooldownProgress getMultiUseCooldown(qint64 now) const;
+    // The multi-use cooldown, and for a rune also its spell's and its group's.
+    virtual TCooldownProgress getEffectiveObjectCooldown(quint16 objectTypeId, qint64 now) const;
+    virtual TPassiveAbilityCooldown getPassiveAbilityCooldown(quint8 ability) const;
+    virtual TPassiveAbilityCounter getPassiveAbilityCounter(quint8 ability) const;
+
+    // Where the passive abilities' receipt time comes from; the system's wall clock by default.
+    void setWallClock(std::function<qint64()> wallClock);
 
     TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     TPassiveAbilityInfoStorage* getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
 
+Q_SIGNALS:
+    void spellOrSpellGroupCooldownChanged();
+    void multiUseCooldownChanged();
+    void passiveAbilityCooldownChanged();
+    void passiveAbilityCounterChanged();
+
 private:
+    // The rune's cooldown for a spell that conjures one, otherwise the spell's with the server's
+    // modifications.
+    qint64 totalSpellCooldown(const TSpellInfo& spellInfo) const;
+
     TSpellInfoStorage* m_pSpellInfoStorage;
     TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
-    std::vector<TCall> m_recordedCalls;
+    std::map<ESpell, qint64> m_spellCooldownEnds;
+    std::map<quint8, qint64> m_groupCooldownStarts;
+    std::map<quint8, qint64> m_groupCooldownEnds;
+    qint64 m_multiUseCooldownStart = 0;
+    qint64 m_multiUseCooldownEnd = 0;
+    std::map<quint8, TPassiveAbilityCooldown> m_passiveAbilityCooldowns;
+    std::map<quint8, TPassiveAbilityCounter> m_passiveAbilityCounters;
+    std::function<qint64()> m_wallClock;
 };
 
 }  // namespace marok::game

@@ -52,10 +52,7 @@ protected:
     }
 
     TPlayerProtocolMessageHandler* handler() const { return m_pSession->getPlayerProtocolMessageHandler().get(); }
-    std::vector<TCooldownStorage::TCall> cooldownCalls() const
-    {
-        return m_pSession->getCooldownStorage()->getRecordedCalls();
-    }
+    TCooldownStorage& cooldowns() const { return *m_pSession->getCooldownStorage(); }
 
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<TRecordingPlayerData> m_pPlayerData;
@@ -299,13 +296,20 @@ TEST_F(PlayerHandler, TournamentPlaytimeAndTheBattleSignSetting)
 
 TEST_F(PlayerHandler, CooldownMessagesReachTheStorageWithTheClocksTime)
 {
+    using marok::game::TCooldownProgress;
     m_services.pClock->setMilliseconds(1000000);
+    QSignalSpy spellOrGroupChanged(&cooldowns(), &TCooldownStorage::spellOrSpellGroupCooldownChanged);
     pb::GameserverMessageSpellDelay spell;
     spell.set_spell_id(0x10005);
     spell.set_delay(2000);
     m_pSession->receive(spell);
+    // Spell 5, from the low 16 bits, ends 2000 ms later; its rune's cooldown is the total.
+    EXPECT_EQ(cooldowns().getSpellCooldown(5, 1000000), (TCooldownProgress{2000, 1000, 1002000}));
     spell.set_delay(0);
     m_pSession->receive(spell);
+    // Forced to end now: still stored, but no longer blocking.
+    EXPECT_EQ(cooldowns().getSpellCooldown(5, 1000000), TCooldownProgress{});
+    EXPECT_EQ(cooldowns().getSpellCooldown(5, 999999), (TCooldownProgress{1, 1000, 1000000}));
     pb::GameserverMessageSpellGroupDelay group;
     group.set_group(pb::SPELL_GROUP_HEALING);
     group.set_delay(1000);
@@ -314,12 +318,10 @@ TEST_F(PlayerHandler, CooldownMessagesReachTheStorageWithTheClocksTime)
     multiUse.set_delay(0xFFFFFFFFu);
     m_pSession->receive(multiUse);
 
-    using TCall = TCooldownStorage::TCall;
-    EXPECT_EQ(cooldownCalls(),
-              (std::vector<TCall>{{"setSpellCooldownEnd", {5, 1002000}},
-                                  {"forceSpellCooldownEnd", {5, 1000000}},
-                                  {"setSpellGroupCooldown", {2, 1000000, 1001000}},
-                                  {"setMultiUseCooldown", {1000000, 1000000 + 0xFFFFFFFFll}}}));
+    EXPECT_EQ(spellOrGroupChanged.count(), 3);
+    EXPECT_EQ(cooldowns().getSpellGroupCooldown(2, 1000000), (TCooldownProgress{1000, 1000, 1001000}));
+    EXPECT_EQ(cooldowns().getMultiUseCooldown(1000000),
+              (TCooldownProgress{0xFFFFFFFFll, 0xFFFFFFFFll, 1000000 + 0xFFFFFFFFll}));
 }
 
 TEST_F(PlayerHandler, PassiveAbilityDataOfBothKinds)
@@ -338,10 +340,11 @@ TEST_F(PlayerHandler, PassiveAbilityDataOfBothKinds)
     counter.set_second_counter_value(0xFFFFFFFFu);
     m_pSession->receive(counter);
 
-    using TCall = TCooldownStorage::TCall;
-    EXPECT_EQ(cooldownCalls(),
-              (std::vector<TCall>{{"setPassiveAbilityCooldown", {1, 30000, 0xFFFFFFFFll * 1000, 1}},
-                                  {"setPassiveAbilityCounter", {1, 3, -1}}}));
+    const marok::game::TPassiveAbilityCooldown stored = cooldowns().getPassiveAbilityCooldown(1);
+    EXPECT_EQ(stored.remainingAtReceipt, 30000);
+    EXPECT_EQ(stored.total, 0xFFFFFFFFll * 1000);
+    EXPECT_TRUE(stored.running);
+    EXPECT_EQ(cooldowns().getPassiveAbilityCounter(1), (marok::game::TPassiveAbilityCounter{3, -1}));
 }
 
 TEST_F(PlayerHandler, SwitchPresetNamesTheVocationsHotkeySet)

@@ -70,7 +70,6 @@ protected:
     void SetUp() override
     {
         marok::chat::initHotkeyActionTable();
-        m_pSpells->setSpellWords({{QStringLiteral("alpha beta"), 7}});
         m_pHandler = std::make_unique<TKeyboardShortcutHandler>(m_pOptions, m_pChatMode, m_pClock, m_pSpells.get());
         QObject::connect(m_pHandler.get(), &TKeyboardShortcutHandler::publishGameAction,
                          [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
@@ -198,8 +197,8 @@ TEST_F(KeyboardShortcutHandler, ChatModeChoosesBetweenTheTwoBindingMaps)
 
 TEST_F(KeyboardShortcutHandler, ChatTextsKnowWhetherTheyAreSpellWords)
 {
-    bind(CHAT_MODE_OFF, key("F5"), chatText("alpha beta", true));
-    bind(CHAT_MODE_OFF, key("F6"), chatText(" alpha beta ", false));
+    bind(CHAT_MODE_OFF, key("F5"), chatText("exura gran", true));
+    bind(CHAT_MODE_OFF, key("F6"), chatText(" exura gran ", false));
     bind(CHAT_MODE_OFF, key("F7"), chatText("alpha", true));
 
     for (int keyCode : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
@@ -207,8 +206,8 @@ TEST_F(KeyboardShortcutHandler, ChatTextsKnowWhetherTheyAreSpellWords)
     }
     ASSERT_EQ(m_published.size(), 3u);
     const std::vector<std::tuple<QString, bool, bool>> expected = {
-        {QStringLiteral("alpha beta"), true, true},
-        {QStringLiteral(" alpha beta "), false, true},
+        {QStringLiteral("exura gran"), true, true},
+        {QStringLiteral(" exura gran "), false, true},
         {QStringLiteral("alpha"), true, false},
     };
     for (std::size_t index = 0; index < expected.size(); ++index) {
