@@ -272,7 +272,7 @@ void TGameClient::initializeUiHelperControllers()
 
     m_pRenderDurationStopWatch = std::make_unique<::shared::TRingBufferStopWatch>(RENDER_DURATION_SAMPLES, m_pClock);
     m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClock);
-    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(FPS_WINDOW_MSEC, 0, m_pClock);
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(FPS_WINDOW_MSEC, m_pClock);
 
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
@@ -752,8 +752,8 @@ void TGameClient::runFrame()
     {
         QMutexLocker locker(&m_renderMutex);
         m_pRenderDurationStopWatch->start();
-        m_pSlidingFPSCounter->countFrame();
-        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->latestFrameDurationMilliseconds());
+        m_pSlidingFPSCounter->update();
+        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->lastFrameDuration());
     }
 
     m_pNextFrameTimestampPredictor->setExpectedRenderDurationMicroseconds(expectedRenderDuration);
