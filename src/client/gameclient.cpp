@@ -863,6 +863,17 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
         settings.recipient = pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl());
     }
     settings.renderer = static_cast<int>(config::activeRenderer());
+    settings.readGraphicsSettings = [pOptions = getClientOptions()] {
+        logging::TFrameSpikeGraphicsSettings graphics;
+        graphics.renderer = config::rendererTypeText(config::activeRenderer());
+        if (pOptions) {
+            graphics.lightEffectsActive = pOptions->getBoolOption(config::EClientOption::LightEffectsEnabled);
+            graphics.frameRateLimitActive = pOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled);
+            graphics.frameRateLimit = pOptions->getIntOption(config::EClientOption::FrameRateLimit);
+            graphics.vsyncActive = pOptions->getBoolOption(config::EClientOption::VSyncEnabled);
+        }
+        return graphics;
+    };
     m_pFpsTracking->activate(settings);
 }
 
