@@ -1,5 +1,6 @@
 #include "client/fpstracking.h"
 
+#include "gamewindow/dialogstackcontroller.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/network/jsondocumenthttppostsender.h"
@@ -50,7 +51,11 @@ void TFpsTracking::activate(const TSettings& settings)
         std::make_unique<::shared::TJsonDocumentHttpPostSender>());
     m_pHistoryController = std::make_unique<systemsurvey::TFPSHistoryController>(std::move(pUploader), m_pHistory,
                                                                                  settings.renderer);
-    m_pFrameDropsLogger = std::make_unique<marok::logging::FPSDropsLogger>(settings.recipient);
+    m_pFrameDropsLogger = std::make_unique<marok::logging::FPSDropsLogger>(settings.recipient,
+                                                                           settings.readGraphicsSettings, m_pClock);
+    if (const auto pDialogStack = marok::gamewindow::dialogStackControllerInstance)
+        connect(pDialogStack.get(), &marok::gamewindow::TDialogStackController::dialogVisible,
+                m_pFrameDropsLogger.get(), &marok::logging::FPSDropsLogger::onDialogVisibleChanged);
 
     m_sampleTimer.start(timerInterval(settings.sampleRateMilliseconds));
     m_uploadTimer.start(timerInterval(secondsToMilliseconds(settings.uploadRateSeconds)));

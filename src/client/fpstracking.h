@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/logging/fpsdropslogger.h"
+
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
@@ -15,10 +17,6 @@ namespace systemsurvey {
 class TFPSHistory;
 class TFPSHistoryController;
 }  // namespace systemsurvey
-
-namespace marok::logging {
-class FPSDropsLogger;
-}
 
 namespace marok::client {
 
@@ -38,12 +36,15 @@ public:
         // URLS "fpsHistoryRecipient".
         QUrl recipient;
         int renderer = 0;
+        // The graphics settings a frame-spike report carries, read when it is built.
+        marok::logging::TFrameSpikeGraphicsSettingsReader readGraphicsSettings;
     };
 
     explicit TFpsTracking(std::shared_ptr<::shared::IClockService> pClock, QObject* pParent = nullptr);
     ~TFpsTracking() override;
 
     // A new history, controller and logger; the timers start again with the settings' rates.
+    // The logger pauses while the process-wide dialog stack shows a dialog.
     void activate(const TSettings& settings);
     // Releases them; unsent samples are lost.
     void deactivate();

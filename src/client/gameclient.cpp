@@ -11,6 +11,7 @@
 #include "client/assetloadingstate.h"
 #include "client/fpstracking.h"
 #include "config/clientoptions.h"
+#include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "cyclopedia/itempricestorage.h"
@@ -272,7 +273,7 @@ void TGameClient::initializeUiHelperControllers()
 
     m_pRenderDurationStopWatch = std::make_unique<::shared::TRingBufferStopWatch>(RENDER_DURATION_SAMPLES, m_pClock);
     m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClock);
-    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(FPS_WINDOW_MSEC, 0, m_pClock);
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(FPS_WINDOW_MSEC, m_pClock);
 
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
@@ -471,6 +472,9 @@ void TGameClient::createAuthenticationProcessController()
     connect(m_pAuthenticationProcessController.get(),
             &authentication::TAuthenticationProcessController::fpsTrackingActiveChanged, this,
             &TGameClient::onFpsTrackingActiveChanged);
+    connect(m_pAuthenticationProcessController.get(),
+            &authentication::TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+            &TGameClient::onOptionsTrackingActiveChanged);
 }
 
 void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
@@ -752,8 +756,8 @@ void TGameClient::runFrame()
     {
         QMutexLocker locker(&m_renderMutex);
         m_pRenderDurationStopWatch->start();
-        m_pSlidingFPSCounter->countFrame();
-        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->latestFrameDurationMilliseconds());
+        m_pSlidingFPSCounter->update();
+        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->lastFrameDuration());
     }
 
     m_pNextFrameTimestampPredictor->setExpectedRenderDurationMicroseconds(expectedRenderDuration);
@@ -863,7 +867,31 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
         settings.recipient = pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl());
     }
     settings.renderer = static_cast<int>(config::activeRenderer());
+    settings.readGraphicsSettings = [pOptions = getClientOptions()] {
+        logging::TFrameSpikeGraphicsSettings graphics;
+        graphics.renderer = config::rendererTypeText(config::activeRenderer());
+        if (pOptions) {
+            graphics.lightEffectsActive = pOptions->getBoolOption(config::EClientOption::LightEffectsEnabled);
+            graphics.frameRateLimitActive = pOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled);
+            graphics.frameRateLimit = pOptions->getIntOption(config::EClientOption::FrameRateLimit);
+            graphics.vsyncActive = pOptions->getBoolOption(config::EClientOption::VSyncEnabled);
+        }
+        return graphics;
+    };
     m_pFpsTracking->activate(settings);
+}
+
+void TGameClient::onOptionsTrackingActiveChanged(bool Active)
+{
+    if (!Active) {
+        m_pClientOptionsUploader.reset();
+        return;
+    }
+    if (m_pClientOptionsUploader)
+        return;
+    const auto pConfiguration = getConfiguration();
+    const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl()) : QUrl();
+    m_pClientOptionsUploader = std::make_shared<config::TClientOptionsUploader>(receiver);
 }
 
 void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
@@ -905,6 +933,19 @@ void TGameClient::onGameSessionConnected()
 {
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->stopAuthentication();
+    uploadClientOptions();
+}
+
+void TGameClient::uploadClientOptions()
+{
+    const auto pOptions = getClientOptions();
+    if (!m_pClientOptionsUploader || !pOptions)
+        return;
+    // The account identifier is the first text of the login data.
+    const QString account = m_pAuthenticationProcessController
+        ? m_pAuthenticationProcessController->getAccountLoginData().email
+        : QString();
+    m_pClientOptionsUploader->upload(account, pOptions->toCompressedBase64());
 }
 
 void TGameClient::onGameSessionLoginSuccessful() { }

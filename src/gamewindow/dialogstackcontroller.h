@@ -21,6 +21,10 @@ public:
                                     QObject* pParent = nullptr);
     ~TDialogStackController() override;
 
+Q_SIGNALS:
+    // True while a dialog is shown, false once none is.
+    void dialogVisible(bool Visible);
+
 private:
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
 };

@@ -2,43 +2,57 @@
 
 #include "shared/clock/clockservice.h"
 
-#include <algorithm>
-
 namespace systemsurvey {
 
-TSlidingFPSCounter::TSlidingFPSCounter(qint64 windowMilliseconds, int reserved,
-                                       std::shared_ptr<::shared::IClockService> pClock)
-    : m_windowMilliseconds(std::max<qint64>(windowMilliseconds, 1))
-    , m_pClock(std::move(pClock))
+namespace {
+
+constexpr qint64 MILLISECONDS_PER_SECOND = 1000;
+// The window keeps at least this many timestamps, so that a rate can always be computed.
+constexpr std::size_t MINIMUM_KEPT_TIMESTAMPS = 3;
+
+}  // namespace
+
+TSlidingFPSCounter::TSlidingFPSCounter(qint64 windowMilliseconds, std::shared_ptr<::shared::IClockService> pClock)
+    : m_pClock(std::move(pClock))
+    , m_windowMilliseconds(windowMilliseconds)
 {
-    Q_UNUSED(reserved)
 }
 
-TSlidingFPSCounter::~TSlidingFPSCounter() = default;
+bool TSlidingFPSCounter::isNewValueDue(qint64 newest, qint64 now)
+{
+    if (newest + MILLISECONDS_PER_SECOND < now)
+        return true;
+    // A new wall-clock second began since the previous frame.
+    return now % MILLISECONDS_PER_SECOND < newest % MILLISECONDS_PER_SECOND;
+}
 
-void TSlidingFPSCounter::countFrame()
+void TSlidingFPSCounter::update()
 {
     const qint64 now = m_pClock->currentTimestampMilliseconds();
-    m_latestFrameDuration = m_frameTimestamps.empty() ? 0 : now - m_frameTimestamps.back();
+    const bool newValueDue = !m_frameTimestamps.empty() && isNewValueDue(m_frameTimestamps.back(), now);
     m_frameTimestamps.push_back(now);
-    dropOutdatedFrames(now);
-}
-
-qint64 TSlidingFPSCounter::latestFrameDurationMilliseconds() const
-{
-    return m_latestFrameDuration;
-}
-
-double TSlidingFPSCounter::currentFrameRate()
-{
-    dropOutdatedFrames(m_pClock->currentTimestampMilliseconds());
-    return double(m_frameTimestamps.size()) * 1000.0 / double(m_windowMilliseconds);
-}
-
-void TSlidingFPSCounter::dropOutdatedFrames(qint64 now)
-{
-    while (!m_frameTimestamps.empty() && now - m_frameTimestamps.front() >= m_windowMilliseconds)
+    while (m_frameTimestamps.size() >= MINIMUM_KEPT_TIMESTAMPS
+           && m_frameTimestamps.front() + m_windowMilliseconds < m_frameTimestamps.back())
         m_frameTimestamps.pop_front();
+    if (!newValueDue)
+        return;
+    if (m_frameTimestamps.size() <= 1) {
+        m_currentFPS = 0.0;
+        return;
+    }
+    const qint64 span = m_frameTimestamps.back() - m_frameTimestamps.front();
+    // Frames within one millisecond name no rate; the indicator keeps its figure.
+    if (span <= 0)
+        return;
+    m_currentFPS = double(m_frameTimestamps.size() - 1) * 1000.0 / double(span);
+}
+
+qint64 TSlidingFPSCounter::lastFrameDuration() const
+{
+    const std::size_t count = m_frameTimestamps.size();
+    if (count < 2)
+        return 0;
+    return m_frameTimestamps[count - 1] - m_frameTimestamps[count - 2];
 }
 
 }  // namespace systemsurvey

@@ -11,28 +11,27 @@ class IClockService;
 
 namespace systemsurvey {
 
-// Counts frames over a sliding window of the clock's time and tells the frame rate within it.
+// Counts frames over a sliding window of the clock's time. Its value, shown by the FPS
+// indicator, changes at most once per wall-clock second; its last frame duration feeds the
+// frame-drop logger.
 class TSlidingFPSCounter
 {
 public:
-    // A window below 1 ms is taken as 1 ms.
-    TSlidingFPSCounter(qint64 windowMilliseconds, int reserved, std::shared_ptr<::shared::IClockService> pClock);
-    virtual ~TSlidingFPSCounter();
+    TSlidingFPSCounter(qint64 windowMilliseconds, std::shared_ptr<::shared::IClockService> pClock);
 
-    // One frame now.
-    void countFrame();
+    // Once per frame.
+    void update();
+    double currentFPS() const { return m_currentFPS; }
     // The time between the last two frames; 0 with fewer than two.
-    qint64 latestFrameDurationMilliseconds() const;
-    // Frames per second within the window that ends now.
-    double currentFrameRate();
+    qint64 lastFrameDuration() const;
 
 private:
-    void dropOutdatedFrames(qint64 now);
+    static bool isNewValueDue(qint64 newest, qint64 now);
 
-    qint64 m_windowMilliseconds;
     std::shared_ptr<::shared::IClockService> m_pClock;
+    qint64 m_windowMilliseconds;
+    double m_currentFPS = 0.0;
     std::deque<qint64> m_frameTimestamps;
-    qint64 m_latestFrameDuration = 0;
 };
 
 }  // namespace systemsurvey

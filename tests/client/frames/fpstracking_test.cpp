@@ -6,6 +6,8 @@
 
 #include "framefixture.h"
 
+#include "config/rendererchoice.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"
@@ -174,6 +176,55 @@ TEST_F(FpsTrackingUploadTest, TrackingOffReleasesEverythingAndTheTimersReachNoth
     // Longer than an upload period: the timers fire and nothing is sent.
     QTest::qWait(1300);
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST_F(FpsTrackingUploadTest, AShownDialogPausesTheFrameDropLogger)
+{
+    startTracking();
+    const auto pDialogStack = marok::gamewindow::dialogStackControllerInstance;
+    ASSERT_NE(pDialogStack, nullptr);
+    for (qint64 gap : {0, 16, 16}) {
+        m_pClock->advanceMilliseconds(gap);
+        m_pClient->onBeforeRenderFrameMainThread();
+    }
+
+    Q_EMIT pDialogStack->dialogVisible(true);
+    m_pClock->advanceMilliseconds(16);
+    m_pClient->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(m_pClient->getFpsTracking()->getFrameDropsLogger()->recordedFrameCount(), 0u);
+
+    Q_EMIT pDialogStack->dialogVisible(false);
+    m_pClock->advanceMilliseconds(16);
+    m_pClient->onBeforeRenderFrameMainThread();
+    EXPECT_EQ(m_pClient->getFpsTracking()->getFrameDropsLogger()->recordedFrameCount(), 1u);
+}
+
+TEST_F(FpsTrackingUploadTest, AFrameSpikeIsReportedWithTheClientsGraphicsSettings)
+{
+    startTracking();
+    m_pOptions->setIntOption(marok::config::EClientOption::FrameRateLimit, 90);
+    m_pClock->advanceMilliseconds(61000);
+
+    // The first frame has no duration; the 101st duration lands in the middle of the window
+    // once 200 durations follow the first.
+    m_pClient->onBeforeRenderFrameMainThread();
+    for (int frame = 1; frame <= 200; ++frame) {
+        m_pClock->advanceMilliseconds(frame == 101 ? 400 : 16);
+        m_pClient->onBeforeRenderFrameMainThread();
+    }
+
+    ASSERT_TRUE(waitForRequests(1));
+    const QJsonObject report = requestDocument(0);
+    EXPECT_EQ(m_server.requests()[0].path, "/fps");
+    EXPECT_EQ(report.value(QStringLiteral("dataType")).toInt(), 3);
+    EXPECT_EQ(report.value(QStringLiteral("durationOfSpike")).toInt(), 400);
+    EXPECT_EQ(report.value(QStringLiteral("averageDurationBeforeSpike")).toInt(), 16);
+    EXPECT_EQ(report.value(QStringLiteral("averageDurationAfterSpike")).toInt(), 16);
+    EXPECT_EQ(report.value(QStringLiteral("frameRateLimit")).toInt(), 90);
+    EXPECT_EQ(report.value(QStringLiteral("vsyncActive")).toBool(),
+              m_pOptions->getBoolOption(marok::config::EClientOption::VSyncEnabled));
+    EXPECT_EQ(report.value(QStringLiteral("renderer")).toString(),
+              marok::config::rendererTypeText(marok::config::activeRenderer()));
 }
 
 TEST_F(FpsTrackingUploadTest, TrackingOnAgainStartsAnEmptyHistory)
