@@ -98,7 +98,7 @@ void TAssetHandler::passToConsumer(const TAsset& Asset, const std::shared_ptr<::
         break;
     case AssetTypeMap:
         required(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage")
-            .readMapAssetData(blob.getData());
+            .setMapAssetData(blob.getData());
         break;
     case AssetTypeSounds:
         required(m_pSoundMetadataManager, "m_pSoundMetadataManager").readSoundMetadata(blob.getData(), Asset);

@@ -249,6 +249,7 @@ void TGameClientBase::initializeAssets()
     m_pAssetManager = std::make_shared<assets::TAssetManager>(m_pAssetAsyncLoader, nullptr);
     m_pCyclopediaMapStaticDataStorage = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(
         getMinimapMarkerStorage());
+    m_pCyclopediaMapStaticDataStorage->setStaticHouseMapAreaLookup(&assets::getStaticHouseMapArea);
     connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
             &cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(

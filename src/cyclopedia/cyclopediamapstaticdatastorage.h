@@ -1,56 +1,155 @@
 #pragma once
 
+#include "cyclopedia/minimaptiletype.h"
+#include "cyclopedia/staticcontentinformation.h"
 #include "input/gameaction.h"
+#include "minimap/worldmapareaindex.h"
 #include "shared/assets/asset.h"
 
 #include <QByteArray>
-
+#include <QImage>
 #include <QObject>
+#include <QSize>
+#include <QString>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace marok::minimap {
 class TMinimapMarkerStorage;
 }
+namespace marok::protobuf::map {
+class Map;
+}
 
 namespace marok::cyclopedia {
 
-// The cyclopedia map's static data from the assets: areas, sub-areas and their markers. The
-// data joins this class when the cyclopedia map is built; until then it holds none, publishes
-// nothing, and gameActionHandled tells which actions reached it.
+class THousesStorage;
+
+struct TStaticAreaRecord
+{
+    std::uint16_t areaId = 0;
+    QString name;
+    QString alias;
+    std::set<std::uint16_t> subAreaIds;
+    // The union of the sub-areas' bounds, one floor thick; empty while the area has a label of
+    // its own.
+    worldmap::TWorldMapCuboid bounds = worldmap::TWorldMapArea();
+    worldmap::TWorldMapCoordinate labelCoordinate;
+    bool rejectDonations = false;
+};
+
+struct TStaticSubAreaRecord
+{
+    std::uint16_t subAreaId = 0;
+    QString name;
+    QString alias;
+    // 0 while no area lists the sub-area.
+    std::uint16_t parentAreaId = 0;
+    // What the mask image covers.
+    worldmap::TWorldMapCuboid bounds = worldmap::TWorldMapArea();
+    QString maskFileName;
+    // In fields.
+    QSize maskSize;
+    worldmap::TWorldMapCoordinate labelCoordinate;
+    // 1 bit per field, white where the field belongs to the sub-area; null until resolved.
+    QImage maskImage;
+};
+
+// The static content of the cyclopedia map and the minimap from the map asset (areas,
+// sub-areas, NPCs, image tiles), with the player's minimap markers and the house markers in
+// the same searchable form. One per client.
 class TCyclopediaMapStaticDataStorage : public QObject
 {
     Q_OBJECT
 
 public:
-    // Without a marker storage the map's markers stay the assets' alone.
+    // The house map area of a house id; the static data assets answer it.
+    using TStaticHouseMapAreaLookup = std::function<TStaticHouseMapArea(quint32 houseId)>;
+
+    // Without a marker storage the marker index stays empty.
     explicit TCyclopediaMapStaticDataStorage(QObject* pParent = nullptr);
     explicit TCyclopediaMapStaticDataStorage(std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
                                              QObject* pParent = nullptr);
     ~TCyclopediaMapStaticDataStorage() override;
 
-    // Takes the data of the "map" asset. The map index joins this operation when the
-    // cyclopedia map is built; until then it only keeps the number of bytes it was given.
-    virtual void readMapAssetData(const QByteArray& Data);
-    // -1 until a map asset was read.
-    qsizetype getMapAssetByteCount() const { return m_mapAssetByteCount; }
+    // Replaces everything an earlier asset built. Bytes that do not parse leave the storage
+    // empty, with a warning.
+    virtual void setMapAssetData(const QByteArray& Data);
+    // Replaces the house markers; a null source leaves none.
+    virtual void setHouseData(std::shared_ptr<THousesStorage> pHouses);
+    // Without a lookup no house gets a marker.
+    void setStaticHouseMapAreaLookup(TStaticHouseMapAreaLookup lookup);
+    void rebuildMinimapMarkerIndex();
 
+    // Records in index order; every query but queryMapTiles looks at the cuboid's floor only.
+    std::vector<worldmap::TGenericWorldMapAreaData> queryPointMarkers(const worldmap::TWorldMapCuboid& cuboid) const;
+    std::vector<worldmap::TGenericWorldMapAreaData> querySubAreas(const worldmap::TWorldMapCuboid& cuboid) const;
+    std::vector<worldmap::TGenericWorldMapAreaData> queryAreaLabels(const worldmap::TWorldMapCuboid& cuboid) const;
+    std::vector<worldmap::TGenericWorldMapAreaData> queryMapTiles(EMinimapTileType tileType,
+                                                                  const worldmap::TWorldMapCuboid& cuboid,
+                                                                  int floorCount) const;
+    std::set<float> getMapTileScaleFactors(EMinimapTileType tileType) const;
+
+    QString getAreaName(std::uint16_t areaId) const;
+    QString getSubAreaName(std::uint16_t subAreaId) const;
+    std::set<std::uint16_t> getSubAreaIdsOfArea(std::uint16_t areaId) const;
+    std::uint16_t getSubAreaParentAreaId(std::uint16_t subAreaId) const;
+    std::vector<std::uint16_t> getAreaIds() const;
+    std::optional<TStaticAreaRecord> getAreaRecord(std::uint16_t areaId) const;
+    std::optional<TStaticSubAreaRecord> getSubAreaRecord(std::uint16_t subAreaId) const;
+    const worldmap::TWorldMapCuboid& getMapBounds() const { return m_mapBounds; }
+
+    bool isCoordinateInSubArea(std::uint16_t subAreaId, const worldmap::TWorldMapCoordinate& coordinate) const;
+
+    // -1 until a map asset was given.
+    qsizetype getMapAssetByteCount() const { return m_mapAssetByteCount; }
     bool isMainWindowInitialized() const { return m_mainWindowInitialized; }
 
 Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     // An image file that the map asset names, to be loaded as asset type 8.
     void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void minimapMarkersChanged();
+    // After every handleGameAction, whether the action was used or not.
     void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    // The main window exists: data that waited for it can go on.
-    void onGameClientMainWindowInitialized();
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    // The sprite system can take mask requests from now on.
+    void onGameClientMainWindowInitialized();
 
 private:
+    void clearMapData();
+    void loadMap(const protobuf::map::Map& map);
+    void loadResourceFiles(const protobuf::map::Map& map);
+    void buildAreaIndexes();
+    void buildLocalMinimapTileGrid();
+    void assignNpcAreas();
+    void publishMaskRequestsOnce();
+    void storeResolvedMask(const QString& fileName, const QImage& image);
+
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
+    TStaticHouseMapAreaLookup m_staticHouseMapAreaLookup;
+    worldmap::TWorldMapAreaIndex m_npcMarkerIndex;
+    worldmap::TWorldMapAreaIndex m_minimapMarkerIndex;
+    worldmap::TWorldMapAreaIndex m_houseMarkerIndex;
+    worldmap::TWorldMapAreaIndex m_areaIndex;
+    worldmap::TWorldMapAreaIndex m_subAreaIndex;
+    std::map<EMinimapTileType, worldmap::TWorldMapAreaIndex> m_mapTileIndexes;
+    std::map<EMinimapTileType, std::set<float>> m_mapTileScaleFactors;
+    std::map<std::uint16_t, TStaticAreaRecord> m_areas;
+    std::map<std::uint16_t, TStaticSubAreaRecord> m_subAreas;
+    worldmap::TWorldMapCuboid m_mapBounds = worldmap::TWorldMapArea();
+
     bool m_mainWindowInitialized = false;
+    bool m_mapLoaded = false;
+    bool m_maskRequestsPublished = false;
     qsizetype m_mapAssetByteCount = -1;
 };
 
