@@ -102,6 +102,7 @@ void TGameserverReceiveRoad::decodePacket(const TGameserverNetworkPacket& Networ
         fail(problem);
         return;
     }
+    Q_EMIT packetDecoded(packet);
     // A message that cannot be read is reported with streamCorrupted, which ends the road.
     m_pPacketProcessor->processPacket(packet);
 }

@@ -58,6 +58,8 @@ public:
 
 Q_SIGNALS:
     void protocolError(QString ErrorDescription);
+    // A packet's body, deciphered and inflated, just before its messages are read.
+    void packetDecoded(marok::network::TGameserverNetworkPacket NetworkPacket);
 
 public Q_SLOTS:
     // A packet as a link delivers it: framed, tagged with its route, maybe ciphered and

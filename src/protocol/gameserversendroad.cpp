@@ -33,13 +33,12 @@ TGameserverSendRoad::TGameserverSendRoad(std::shared_ptr<::shared::TXteaHelper> 
                                          const QByteArray& rsaModulus,
                                          const marok::appearances::TAppearanceTypeSets& appearanceTypeSets)
     : m_pMessageStream(std::make_unique<marok::network::TUnencryptedRawMessageStream>())
-    , m_pClientMessageProcessor(std::make_shared<TProtocolClientMessageProcessor>(
-          std::make_shared<TProtobufClientMessageTranslator>(
-              std::make_shared<TProtobufObjectPositionHelper>(), appearanceTypeSets,
-              std::make_shared<TProtocolWriter>(
-                  std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *m_pMessageStream)),
-              makeRsaHelper(rsaModulus)),
-          *m_pMessageStream))
+    , m_pTranslator(std::make_shared<TProtobufClientMessageTranslator>(
+          std::make_shared<TProtobufObjectPositionHelper>(), appearanceTypeSets,
+          std::make_shared<TProtocolWriter>(
+              std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *m_pMessageStream)),
+          makeRsaHelper(rsaModulus)))
+    , m_pClientMessageProcessor(std::make_shared<TProtocolClientMessageProcessor>(m_pTranslator, *m_pMessageStream))
     // Client packets are only ciphered, never compressed.
     , m_pPayloadStage(std::make_unique<marok::network::TGameserverNetworkPacketRawDataProcessor>(
           pXteaHelper ? std::move(pXteaHelper) : std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian),
@@ -52,6 +51,21 @@ TGameserverSendRoad::~TGameserverSendRoad() = default;
 void TGameserverSendRoad::attach(marok::network::TGameserverDualConnection& connection)
 {
     m_pConnection = &connection;
+}
+
+TProtocolClientMessageProcessor& TGameserverSendRoad::clientMessageProcessor() const
+{
+    return *m_pClientMessageProcessor;
+}
+
+TProtobufClientMessageTranslator& TGameserverSendRoad::translator() const
+{
+    return *m_pTranslator;
+}
+
+marok::network::TUnencryptedRawMessageStream& TGameserverSendRoad::messageStream() const
+{
+    return *m_pMessageStream;
 }
 
 void TGameserverSendRoad::send(const marok::protobuf::TGameclientMessagePointer& pMessage)

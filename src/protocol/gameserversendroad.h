@@ -18,6 +18,7 @@ class TUnencryptedRawMessageStream;
 
 namespace marok::protocol {
 
+class TProtobufClientMessageTranslator;
 class TProtocolClientMessageProcessor;
 
 // The road a session's client messages take, assembled in one place: each message is written
@@ -38,9 +39,14 @@ public:
     // Dropped without a word while no link is in use or no connection is attached.
     void send(const marok::protobuf::TGameclientMessagePointer& pMessage);
 
+    TProtocolClientMessageProcessor& clientMessageProcessor() const;
+    TProtobufClientMessageTranslator& translator() const;
+    marok::network::TUnencryptedRawMessageStream& messageStream() const;
+
 private:
     // Declared before the stages that write into it, so that it outlives them.
     std::unique_ptr<marok::network::TUnencryptedRawMessageStream> m_pMessageStream;
+    std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator;
     std::shared_ptr<TProtocolClientMessageProcessor> m_pClientMessageProcessor;
     std::unique_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pPayloadStage;
     marok::network::TGameserverDualConnection* m_pConnection = nullptr;

@@ -1,9 +1,14 @@
 #include "streamdecoder.h"
 
-#include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketreader.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/gameserverreceiveroad.h"
+#include "protocol/protocolmessagequeue.h"
+#include "protocol/protocolserverpacketprocessor.h"
+#include "shared/crypto/xteahelper.h"
 #include "shared/io/iodevicereader.h"
+
+#include <exception>
 
 namespace marok::tools {
 
@@ -43,12 +48,26 @@ std::vector<TStreamDecoder::TDecodedPacket> TStreamDecoder::decode(const QByteAr
     const bool decipher = !m_options.key.isEmpty();
     if (decipher)
         pXtea->setKey(m_options.key);
-    TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<::shared::TCompressionHelper>());
+    // The client's own receive road deciphers and inflates; the decoder shows the bodies, so
+    // the road's packet processor stays stopped and reads no message.
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::protocol::TGameserverReceiveRoad road(queue, pXtea);
+    road.packetProcessor().setStopped(true);
 
     std::vector<TDecodedPacket> packets;
+    TDecodedPacket decoded;
+    bool released = false;
+    QObject::connect(&road, &marok::protocol::TGameserverReceiveRoad::packetDecoded,
+                     [&decoded, &released](const TGameserverNetworkPacket& packet) {
+                         decoded.body = packet.payload;
+                         released = true;
+                     });
+    QObject::connect(&road, &marok::protocol::TGameserverReceiveRoad::protocolError,
+                     [&decoded](const QString& error) { decoded.error = error; });
     for (int index = 0;; ++index) {
-        TDecodedPacket decoded;
+        decoded = TDecodedPacket{};
         decoded.index = index;
+        released = false;
         try {
             reader.readHeader();
             if (!reader.isPacketReady())
@@ -59,14 +78,17 @@ std::vector<TStreamDecoder::TDecodedPacket> TStreamDecoder::decode(const QByteAr
             decoded.payloadLength = packet.payload.size();
             decoded.ciphered = decipher && index >= m_options.plainPacketCount;
             packet.cipherMode = decoded.ciphered ? ECipherMode::Ciphered : ECipherMode::Undecided;
-            rawData.processIncomingPacket(packet);
-            decoded.body = packet.payload;
-            packets.push_back(decoded);
+            road.handleNetworkPacket(packet);
+            // The road releases ciphered packets in sequence order only.
+            if (!released && decoded.error.isEmpty())
+                decoded.error = QStringLiteral("Packet %1 waits for an earlier packet the capture lacks")
+                                    .arg(decoded.sequenceNumber);
         } catch (const std::exception& e) {
             decoded.error = QString::fromStdString(e.what());
-            packets.push_back(decoded);
-            break;
         }
+        packets.push_back(decoded);
+        if (!decoded.error.isEmpty())
+            break;
     }
     m_trailingBytes = static_cast<int>(pBuffer->size() - pBuffer->pos());
     return packets;

@@ -2,19 +2,24 @@
 // movement timer, the crash report's session data and what stop leaves behind.
 #include "livesession.h"
 
+#include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/loginprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "input/playermovementintenthandler.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketrawdataprocessor.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
+#include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/crash/crashhandler.h"
+#include "shared/crypto/xteahelper.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -37,6 +42,24 @@ marok::protobuf::TGameserverMessagePointer serverMessage(GAMESERVER_MESSAGE_TYPE
     pMessage->MutableExtension(Body::extension);
     return pMessage;
 }
+
+// A packet as the server sends it after the login: inner length, ciphered with the session key.
+marok::network::TGameserverNetworkPacket cipheredPacket(const QByteArray& key, quint32 sequenceNumber,
+                                                        const QByteArray& body)
+{
+    marok::network::TGameserverNetworkPacket packet;
+    packet.cipherMode = marok::network::ECipherMode::Ciphered;
+    packet.payload = body;
+    auto pServerXtea = std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian);
+    pServerXtea->setKey(key);
+    marok::network::TGameserverNetworkPacketRawDataProcessor(pServerXtea, nullptr).prepareOutgoingPacket(packet);
+    packet.origin = marok::network::EPacketOrigin::Server;
+    packet.sequenceNumber = sequenceNumber;
+    packet.connectionType = marok::network::EConnectionType::Protected;
+    return packet;
+}
+
+constexpr char PING_OPCODE = 0x1d;
 
 marok::protobuf::TGameserverMessagePointer loginSuccess()
 {
@@ -225,6 +248,20 @@ TEST(GameserverGameSessionBuilding, TheCrashReportCarriesExactlyTheRecordedBytes
     ::shared::TCrashHandler::instance().setSessionDataProvider({});
 }
 
+TEST(GameserverGameSessionBuilding, StopSavesTheCharacterSettingsOnce)
+{
+    marok::test::TGameSessionServices services;
+    const auto pSession = std::make_shared<TLiveSession>(services);
+    pSession->countSettingsSaves = true;
+    pSession->initialize(marok::test::liveMetaInfo());
+    const auto& manager = static_cast<marok::test::TCountingCharacterConfigurationManager&>(
+        *pSession->m_pCharacterConfigurationManager);
+    EXPECT_EQ(manager.saves, 0);
+    pSession->stop();
+    EXPECT_EQ(manager.saves, 1);
+    EXPECT_EQ(pSession->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+}
+
 TEST(GameserverGameSessionWiring, TheLiveReceiversRunInTheirOrder)
 {
     marok::test::TGameSessionServices services;
@@ -232,21 +269,36 @@ TEST(GameserverGameSessionWiring, TheLiveReceiversRunInTheirOrder)
     pSession->recordReceivers = true;
     pSession->initialize(marok::test::liveMetaInfo());
     const auto pQueue = pSession->getProtocolMessageQueue();
-    QStringList& log = marok::test::liveReceiverLog();
+    QStringList& log = marok::test::receiverLog();
+    const QStringList anyMessageReceivers{"recorder.handleAnyMessage", "login.handleAnyMessage",
+                                          "networkQuality.handleAnyMessage"};
+
+    // The sequence flow answers a Ping of a ciphered packet while it handles the message, so
+    // its answer marks its turn among the receivers of every message.
+    QObject::connect(&pSession->m_pReceiveRoad->sequenceFlow(),
+                     &marok::network::TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
+                     [&log] { log << "sequenceFlow.handleAnyMessage"; });
+    const QByteArray key = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    pSession->m_pAuthenticationAndEncryptionInfo->getXteaHelper()->setKey(key);
+    log.clear();
+    pSession->m_pReceiveRoad->handleNetworkPacket(cipheredPacket(key, 1, QByteArray(1, PING_OPCODE)));
+    EXPECT_EQ(log, QStringList{"sequenceFlow.handleAnyMessage"} + anyMessageReceivers);
 
     log.clear();
     pQueue->enqueueGameserverMessage(loginSuccess());
-    EXPECT_EQ(log,
-              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
-                           "game.handleLoginSuccessMessage", "login.handleLoginSuccessMessage",
-                           "networkQuality.handleLoginSuccessMessage"}));
+    const QStringList loginSuccessReceivers{
+        "creature.handleLoginSuccessMessage", "player.handleLoginSuccessMessage",
+        "game.handleLoginSuccessMessage",     "store.handleLoginSuccessMessage",
+        "news.handleLoginSuccessMessage",     "cyclopedia.handleLoginSuccessMessage",
+        "login.handleLoginSuccessMessage",    "networkQuality.handleLoginSuccessMessage"};
+    EXPECT_EQ(log, anyMessageReceivers + loginSuccessReceivers);
 
     // The last receiver of Dead is the game handler: nothing of the session's runs after it.
     log.clear();
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedDeadMessage, pSession.get(),
                      [&log](const GameserverMessageDead&) { log << "after"; });
     pQueue->enqueueGameserverMessage(serverMessage<GameserverMessageDead>(GAMESERVER_MESSAGE_TYPE_DEAD));
-    EXPECT_EQ(log,
-              (QStringList{"recorder.handleAnyMessage", "login.handleAnyMessage", "networkQuality.handleAnyMessage",
-                           "game.handleDeadMessage", "after"}));
+    const QStringList deadReceivers{"npcTrade.handleDeadMessage", "imbuing.handleDeadMessage",
+                                    "cyclopedia.handleDeadMessage", "game.handleDeadMessage", "after"};
+    EXPECT_EQ(log, anyMessageReceivers + deadReceivers);
 }

@@ -3,8 +3,10 @@
 // A live session over the client-wide services of the session tests, with its members open to
 // the tests and a recorder that hands out fixed bytes.
 #include "gamesessiondouble.h"
+#include "recordingreceivers.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
+#include "config/characterconfigurationmanager.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
@@ -25,12 +27,18 @@ public:
     QByteArray getRecordedBytes() const override { return QByteArray("recorded\0session\xff", 18); }
 };
 
-// The receivers of the live rows, as "<receiver>.<operation>", in the order they ran.
-inline QStringList& liveReceiverLog()
+// Counts the saves of the character's settings.
+class TCountingCharacterConfigurationManager : public marok::config::TCharacterConfigurationManager
 {
-    static QStringList log;
-    return log;
-}
+public:
+    TCountingCharacterConfigurationManager()
+        : TCharacterConfigurationManager(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+    void save() override { ++saves; }
+    int saves = 0;
+};
 
 class TRecordingRecorder : public marok::sessiondump::TClientSessiondumpRecorder
 {
@@ -38,7 +46,7 @@ public:
     using TClientSessiondumpRecorder::TClientSessiondumpRecorder;
     void handleAnyMessage(marok::protobuf::TGameserverMessagePointer) override
     {
-        liveReceiverLog() << QStringLiteral("recorder.handleAnyMessage");
+        receiverLog() << QStringLiteral("recorder.handleAnyMessage");
     }
 };
 
@@ -48,12 +56,12 @@ public:
     using TLoginProtocolMessageHandler::TLoginProtocolMessageHandler;
     void handleMessage(marok::protobuf::TGameserverMessagePointer pMessage) override
     {
-        liveReceiverLog() << QStringLiteral("login.handleAnyMessage");
+        receiverLog() << QStringLiteral("login.handleAnyMessage");
         TLoginProtocolMessageHandler::handleMessage(std::move(pMessage));
     }
     void handleLoginSuccessMessage(marok::protobuf::protocol::GameserverMessageLoginSuccess Message) override
     {
-        liveReceiverLog() << QStringLiteral("login.handleLoginSuccessMessage");
+        receiverLog() << QStringLiteral("login.handleLoginSuccessMessage");
         TLoginProtocolMessageHandler::handleLoginSuccessMessage(std::move(Message));
     }
 };
@@ -64,29 +72,13 @@ public:
     using TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler;
     void handleAnyMessage(marok::protobuf::TGameserverMessagePointer pMessage) override
     {
-        liveReceiverLog() << QStringLiteral("networkQuality.handleAnyMessage");
+        receiverLog() << QStringLiteral("networkQuality.handleAnyMessage");
         TNetworkQualityProtocolMessageHandler::handleAnyMessage(std::move(pMessage));
     }
     void handleLoginSuccessMessage(marok::protobuf::protocol::GameserverMessageLoginSuccess Message) override
     {
-        liveReceiverLog() << QStringLiteral("networkQuality.handleLoginSuccessMessage");
+        receiverLog() << QStringLiteral("networkQuality.handleLoginSuccessMessage");
         TNetworkQualityProtocolMessageHandler::handleLoginSuccessMessage(std::move(Message));
-    }
-};
-
-class TRecordingGame : public marok::game::TGameProtocolMessageHandler
-{
-public:
-    using TGameProtocolMessageHandler::TGameProtocolMessageHandler;
-    void handleLoginSuccessMessage(const marok::protobuf::protocol::GameserverMessageLoginSuccess& Message) override
-    {
-        liveReceiverLog() << QStringLiteral("game.handleLoginSuccessMessage");
-        TGameProtocolMessageHandler::handleLoginSuccessMessage(Message);
-    }
-    void handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead& Message) override
-    {
-        liveReceiverLog() << QStringLiteral("game.handleDeadMessage");
-        TGameProtocolMessageHandler::handleDeadMessage(Message);
     }
 };
 
@@ -105,11 +97,15 @@ public:
     }
 
     bool useFixedBytesRecorder = false;
-    // Puts recording twins in place of the recorder and the login, network-quality and game
-    // handlers.
+    // Puts a counting twin in place of the character configuration manager.
+    bool countSettingsSaves = false;
+    // Puts recording twins in place of the recorder and of every handler that shares a live
+    // row's message with the base rows.
     bool recordReceivers = false;
 
     using TGameserverGameSession::m_MovementTimer;
+    using TGameserverGameSession::m_pAuthenticationAndEncryptionInfo;
+    using TGameserverGameSession::m_pCharacterConfigurationManager;
     using TGameserverGameSession::m_pClientSessiondumpRecorder;
     using TGameserverGameSession::m_pDualConnection;
     using TGameserverGameSession::m_pGameProtocolMessageHandler;
@@ -118,6 +114,13 @@ public:
     using TGameserverGameSession::m_pReceiveRoad;
 
 protected:
+    void createStorages(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        TGameserverGameSession::createStorages(pMetaInfo);
+        if (countSettingsSaves)
+            m_pCharacterConfigurationManager = std::make_shared<TCountingCharacterConfigurationManager>();
+    }
+
     std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder> createClientSessiondumpRecorder() override
     {
         const std::weak_ptr<IGameSession> pSelf(shared_from_this());
@@ -133,10 +136,23 @@ protected:
         TGameserverGameSession::createProtocolMessageHandlers();
         if (!recordReceivers)
             return;
-        m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>(
-            m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, m_pClockService, m_pSpellInfoStorage);
         m_pLoginProtocolMessageHandler = std::make_shared<TRecordingLogin>(m_pAuthenticationAndEncryptionInfo);
         m_pNetworkQualityProtocolMessageHandler = std::make_shared<TRecordingNetworkQuality>(m_pClockService);
+    }
+
+    void connectProtocolMessageHandlers() override
+    {
+        if (recordReceivers) {
+            m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
+            m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
+            m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
+            m_pStoreProtocolMessageHandler = std::make_shared<TRecordingStore>();
+            m_pNewsProtocolMessageHandler = std::make_shared<TRecordingNews>();
+            m_pCyclopediaProtocolMessageHandler = std::make_shared<TRecordingCyclopedia>();
+            m_pNPCTradeProtocolMessageHandler = std::make_shared<TRecordingNPCTrade>();
+            m_pImbuingProtocolMessageHandler = std::make_shared<TRecordingImbuing>();
+        }
+        TGameserverGameSession::connectProtocolMessageHandlers();
     }
 };
 

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "network/unencryptedrawmessagestream.h"
+#include "protocol/gameserversendroad.h"
 #include "protocol/protobufclientmessagetranslator.h"
-#include "protocol/protobufobjectpositionhelper.h"
 #include "protocol/protocolclientmessageprocessor.h"
-#include "protocol/protocolwriter.h"
-#include "shared/crypto/rsahelper.h"
-#include "shared/io/iodevicewriter.h"
 
 #include <QTemporaryDir>
 
@@ -29,27 +26,20 @@ private:
     QByteArray m_modulus;
 };
 
-// The send side of a session: translator and client-message processor over one buffer.
+// The send road of a session, with its stages open to the tests: messages are written into
+// packets here and never leave, as no connection is attached.
 struct TClientPipeline
 {
     explicit TClientPipeline(const QByteArray& rsaModulus = {},
                              const marok::appearances::TAppearanceTypeSets& sets = {})
+        : road(nullptr, rsaModulus, sets)
     {
-        if (!rsaModulus.isEmpty())
-            pRsa->setPublicKey(rsaModulus);
-        pTranslator = std::make_shared<marok::protocol::TProtobufClientMessageTranslator>(
-            std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), sets,
-            std::make_shared<marok::protocol::TProtocolWriter>(
-                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)),
-            pRsa);
-        pProcessor = std::make_shared<marok::protocol::TProtocolClientMessageProcessor>(pTranslator, *pStream);
     }
 
-    std::unique_ptr<marok::network::TUnencryptedRawMessageStream> pStream =
-        std::make_unique<marok::network::TUnencryptedRawMessageStream>();
-    std::shared_ptr<::shared::TRsaHelper> pRsa = std::make_shared<::shared::TRsaHelper>();
-    std::shared_ptr<marok::protocol::TProtobufClientMessageTranslator> pTranslator;
-    std::shared_ptr<marok::protocol::TProtocolClientMessageProcessor> pProcessor;
+    marok::protocol::TGameserverSendRoad road;
+    marok::network::TUnencryptedRawMessageStream* const pStream = &road.messageStream();
+    marok::protocol::TProtobufClientMessageTranslator* const pTranslator = &road.translator();
+    marok::protocol::TProtocolClientMessageProcessor* const pProcessor = &road.clientMessageProcessor();
 };
 
 }  // namespace marok::test
