@@ -547,6 +547,126 @@
         <source>market_category_all</source>
         <translation>All</translation>
     </message>
+    <message id="market_category_armors">
+        <source>market_category_armors</source>
+        <translation>Armors</translation>
+    </message>
+    <message id="market_category_amulets">
+        <source>market_category_amulets</source>
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_boots">
+        <source>market_category_boots</source>
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_containers">
+        <source>market_category_containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_decoration">
+        <source>market_category_decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_food">
+        <source>market_category_food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_helmets">
+        <source>market_category_helmets</source>
+        <translation>Helmets and Hats</translation>
+    </message>
+    <message id="market_category_legs">
+        <source>market_category_legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <source>market_category_others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <source>market_category_potions</source>
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_rings">
+        <source>market_category_rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <source>market_category_runes</source>
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <source>market_category_shields</source>
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_tools">
+        <source>market_category_tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_valuables">
+        <source>market_category_valuables</source>
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_ammo">
+        <source>market_category_ammo</source>
+        <translation>Ammunition</translation>
+    </message>
+    <message id="market_category_axes">
+        <source>market_category_axes</source>
+        <translation>Axe Weapons</translation>
+    </message>
+    <message id="market_category_clubs">
+        <source>market_category_clubs</source>
+        <translation>Club Weapons</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <source>market_category_distanceweapons</source>
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_swords">
+        <source>market_category_swords</source>
+        <translation>Sword Weapons</translation>
+    </message>
+    <message id="market_category_wands">
+        <source>market_category_wands</source>
+        <translation>Wands and Rods</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <source>market_category_premiumscrolls</source>
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_marokcoins">
+        <source>market_category_marokcoins</source>
+        <translation>Marok Coins</translation>
+    </message>
+    <message id="market_category_creature_products">
+        <source>market_category_creature_products</source>
+        <translation>Creature Products</translation>
+    </message>
+    <message id="market_category_quiver">
+        <source>market_category_quiver</source>
+        <translation>Quivers</translation>
+    </message>
+    <message id="market_category_retrieve">
+        <source>market_category_retrieve</source>
+        <translation>Retrieve</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <source>market_category_all_weapons</source>
+        <translation>Weapons: All</translation>
+    </message>
+    <message id="market_category_default">
+        <source>market_category_default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="market_category_unknown">
+        <source>market_category_unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="quickloot_categories_tooltip_caption">
+        <source>quickloot_categories_tooltip_caption</source>
+        <translation>Loot categories:&lt;br&gt;</translation>
+    </message>
     <message id="loyalty_bonus">
         <source>loyalty_bonus</source>
         <translation> (%1%2%3 loyalty bonus)</translation>

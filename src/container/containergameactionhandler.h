@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace marok::appearances {
 class TAppearancesManager;
@@ -12,7 +14,19 @@ class TClientOptions;
 }
 namespace marok::input {
 class IGameAction;
-}
+class IGameActionContext;
+class TGameActionAddGUITutorialMarker;
+class TGameActionDepotSearchRetrieve;
+class TGameActionMoveObject;
+class TGameActionOpenParentContainer;
+class TGameActionRemoveAllTutorialMarkers;
+class TGameActionRequestSearchTypeInDepot;
+class TGameActionStashRetrieve;
+class TGameActionStashStowContainerContent;
+class TGameActionStashStowStack;
+class TGameActionStashStowType;
+class TGameActionTryToEquip;
+}  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageCloseDepotSearch;
 class GameclientMessageDepotSearchRetrieve;
@@ -32,13 +46,17 @@ namespace marok::container {
 class TContainerStorage;
 class TObjectAppearanceInstanceInfoStorage;
 
-// Carries out moving, equipping, stowing and depot-search actions as client messages. Carrying
-// them out is not modelled yet: every action is ignored.
+// Carries out the player's moving, equipping, stowing and depot-search actions as client
+// messages, and keeps the tutorial markers of inventory and container slots.
 class TContainerGameActionHandler : public QObject
 {
     Q_OBJECT
 
 public:
+    // Actions that carry nothing but their id.
+    static constexpr int REQUEST_DEPOT_SEARCH_TYPE_ID = 30;
+    static constexpr int DEPOT_SEARCH_CLOSED_TYPE_ID = 31;
+
     TContainerGameActionHandler(
         std::shared_ptr<marok::config::TClientOptions> pClientOptions,
         std::shared_ptr<marok::container::TContainerStorage> pContainerStorage,
@@ -66,6 +84,28 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleTryToEquipGameAction(std::shared_ptr<marok::input::TGameActionTryToEquip> pGameAction);
+    virtual void handleOpenParentContainerGameAction(
+        std::shared_ptr<marok::input::TGameActionOpenParentContainer> pGameAction);
+    virtual void handleRequestDepotSearchGameAction();
+    virtual void handleDepotSearchClosedGameAction();
+    virtual void handleRequestSearchTypeInDepotGameAction(
+        std::shared_ptr<marok::input::TGameActionRequestSearchTypeInDepot> pGameAction);
+    // Throws std::invalid_argument for an object type the appearances do not know.
+    virtual void handleMoveObjectGameAction(std::shared_ptr<marok::input::TGameActionMoveObject> pGameAction);
+    virtual void handleAddGUITutorialMarkerGameAction(
+        std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction);
+    virtual void handleRemoveAllTutorialMarkersGameAction(
+        std::shared_ptr<marok::input::TGameActionRemoveAllTutorialMarkers> pGameAction);
+    virtual void handleStashStowTypeGameAction(std::shared_ptr<marok::input::TGameActionStashStowType> pGameAction);
+    virtual void handleStowContainerContentGameAction(
+        std::shared_ptr<marok::input::TGameActionStashStowContainerContent> pGameAction);
+    virtual void handleStashStowStackGameAction(std::shared_ptr<marok::input::TGameActionStashStowStack> pGameAction);
+    // A source other than 0 (stash) or 1 (depot search) throws std::runtime_error.
+    virtual void handleStashRetrieveGameAction(std::shared_ptr<marok::input::TGameActionStashRetrieve> pGameAction);
+    // A source other than 1 (depot) or 2 (inbox) throws std::runtime_error.
+    virtual void handleDepotSearchRetrieveGameAction(
+        std::shared_ptr<marok::input::TGameActionDepotSearchRetrieve> pGameAction);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -79,6 +119,13 @@ Q_SIGNALS:
     void sendDepotSearchRetrieve(const marok::protobuf::protocol::GameclientMessageDepotSearchRetrieve& Message);
 
 private:
+    bool isAskingBeforeStowing() const;
+    // Whether the move drops an object that can be stowed onto the supply stash shown in a
+    // container slot. Any failure of the check counts as no.
+    bool isMoveOntoSupplyStash(const marok::input::TGameActionMoveObject& action) const;
+    void sendStowAction(int stashAction, const std::shared_ptr<marok::input::IGameActionContext>& pLocation,
+                        const std::shared_ptr<marok::input::IGameActionContext>& pObject, std::optional<quint8> count);
+
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;

@@ -3,6 +3,8 @@
 #include "container/container.h"
 #include "container/inventorycontainer.h"
 
+#include <vector>
+
 namespace marok::container {
 
 TContainerStorage::TContainerStorage(QObject* pParent)
@@ -87,6 +89,24 @@ void TContainerStorage::setContainerTutorialMarker(qint32 markerId, TContainerID
         return;
     pContainer->setTutorialMarker(markerId, slotIndex == WHOLE_CONTAINER_SLOT ? 0 : slotIndex);
     Q_EMIT containerUpdated(containerId, false);
+}
+
+void TContainerStorage::setInventoryTutorialMarker(qint32 markerId, int position)
+{
+    m_pInventoryContainer->setTutorialMarker(markerId, position);
+}
+
+void TContainerStorage::removeAllTutorialMarkers()
+{
+    m_pInventoryContainer->removeAllTutorialMarkers();
+    for (const auto& entry : m_containers)
+        entry.second->removeAllTutorialMarkers();
+    // A receiver may close containers, so the signals go out over a copy of the ids.
+    std::vector<TContainerID> containerIds;
+    for (const auto& entry : m_containers)
+        containerIds.push_back(entry.first);
+    for (const TContainerID containerId : containerIds)
+        Q_EMIT containerUpdated(containerId, false);
 }
 
 void TContainerStorage::setSpecialContainersAvailable(bool isStashAvailable, bool isMarketAvailable)

@@ -46,6 +46,9 @@ public:
     virtual qint32 getNextPageFirstIndex(TContainerID containerId) const;
     virtual qint32 getPreviousPageFirstIndex(TContainerID containerId) const;
     virtual void setContainerTutorialMarker(qint32 markerId, TContainerID containerId, quint32 slotIndex);
+    virtual void setInventoryTutorialMarker(qint32 markerId, int position);
+    // Drops the markers of the inventory and of every open container.
+    virtual void removeAllTutorialMarkers();
     virtual void setSpecialContainersAvailable(bool isStashAvailable, bool isMarketAvailable);
     virtual bool isStashAvailable() const { return m_isStashAvailable; }
     virtual bool isMarketAvailable() const { return m_isMarketAvailable; }

@@ -67,4 +67,33 @@ TInventoryContainer::TObjectPtr TInventoryContainer::getObjectAt(int position) c
     return found == m_objects.end() ? nullptr : found->second;
 }
 
+bool TInventoryContainer::isObjectTypeWorn(quint16 typeId, std::optional<quint8> tier) const
+{
+    Q_UNUSED(tier);
+    for (const int position : inventoryBodyPositions()) {
+        const TObjectPtr pObject = getObjectAt(position);
+        if (pObject && pObject->getAppearanceType().m_id == typeId)
+            return true;
+    }
+    return false;
+}
+
+void TInventoryContainer::setTutorialMarker(qint32 markerId, int position)
+{
+    m_tutorialMarkers[position] = markerId;
+    Q_EMIT inventoryChanged();
+}
+
+qint32 TInventoryContainer::getTutorialMarker(int position) const
+{
+    const auto found = m_tutorialMarkers.find(position);
+    return found == m_tutorialMarkers.end() ? 0 : found->second;
+}
+
+void TInventoryContainer::removeAllTutorialMarkers()
+{
+    m_tutorialMarkers.clear();
+    Q_EMIT inventoryChanged();
+}
+
 }  // namespace marok::container

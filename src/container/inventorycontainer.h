@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace marok::appearances {
@@ -44,12 +45,19 @@ public:
     // Positions outside the carried ones are ignored.
     virtual void setObjectAt(int position, const TObjectPtr& pObject);
     virtual TObjectPtr getObjectAt(int position) const;
+    // Whether an object of the type lies on one of the body positions. The objects do not carry
+    // their upgrade tier yet, so a tier asked for matches every tier of the type.
+    virtual bool isObjectTypeWorn(quint16 typeId, std::optional<quint8> tier) const;
+    virtual void setTutorialMarker(qint32 markerId, int position);
+    virtual qint32 getTutorialMarker(int position) const;
+    virtual void removeAllTutorialMarkers();
 
 Q_SIGNALS:
     void inventoryChanged();
 
 private:
     std::map<int, TObjectPtr> m_objects;
+    std::map<int, qint32> m_tutorialMarkers;
 };
 
 }  // namespace marok::container

@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -444,6 +445,9 @@ private:
     int m_count;
 };
 
+// The source is the place the object leaves, the target the moved object itself; the extra
+// context is the destination the drop target (or the move-up action) sets, and a non-zero extra
+// value marks a move onto the supply stash that the player has confirmed.
 class TGameActionMoveObject : public IGameAction
 {
 public:
@@ -462,7 +466,10 @@ public:
     std::shared_ptr<IGameActionContext> getTarget() const { return m_pTarget; }
     int getCount() const { return m_count; }
     std::shared_ptr<IGameActionContext> getExtra() const { return m_pExtra; }
+    void setExtra(std::shared_ptr<IGameActionContext> pDestination) { m_pExtra = std::move(pDestination); }
     int getExtraValue() const { return m_extraValue; }
+    bool isStashConfirmed() const { return m_extraValue != 0; }
+    void setStashConfirmed(bool isConfirmed) { m_extraValue = isConfirmed ? 1 : 0; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pSource;
@@ -1240,18 +1247,25 @@ class TGameActionTryToEquip : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 8;
-    TGameActionTryToEquip(quint16 objectTypeId, int options)
+    // Any non-zero option lets the equip take the type's alternative form.
+    static constexpr int SMART_MODE = 1;
+    // Without an object context the type is a plain object (no liquid, no tier).
+    TGameActionTryToEquip(quint16 objectTypeId, int options, std::shared_ptr<IGameActionContext> object = {})
         : TGameActionSimple(TYPE_ID)
         , m_objectTypeId(objectTypeId)
         , m_options(options)
+        , m_pObject(std::move(object))
     {
     }
     quint16 getObjectTypeId() const { return m_objectTypeId; }
     int getOptions() const { return m_options; }
+    bool isSmartMode() const { return m_options != 0; }
+    std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
 
 private:
     quint16 m_objectTypeId;
     int m_options;
+    std::shared_ptr<IGameActionContext> m_pObject;
 };
 
 class TGameActionInspectObject : public TGameActionSimple
@@ -1303,15 +1317,18 @@ class TGameActionRequestSearchTypeInDepot : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 32;
-    explicit TGameActionRequestSearchTypeInDepot(quint32 objectTypeId)
+    explicit TGameActionRequestSearchTypeInDepot(quint32 objectTypeId, std::optional<quint8> tier = std::nullopt)
         : TGameActionSimple(TYPE_ID)
         , m_objectTypeId(objectTypeId)
+        , m_tier(tier)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
+    std::optional<quint8> getTier() const { return m_tier; }
 
 private:
     quint32 m_objectTypeId;
+    std::optional<quint8> m_tier;
 };
 
 class TGameActionShowConfirmMoveObjectToStashDialog : public TGameActionSimple
@@ -1323,10 +1340,18 @@ public:
         , m_pContext(std::move(context))
     {
     }
+    // The move or stow-container-content action the dialog publishes again once confirmed.
+    explicit TGameActionShowConfirmMoveObjectToStashDialog(std::shared_ptr<IGameAction> pendingAction)
+        : TGameActionSimple(TYPE_ID)
+        , m_pAction(std::move(pendingAction))
+    {
+    }
     std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
+    std::shared_ptr<IGameAction> getAction() const { return m_pAction; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pContext;
+    std::shared_ptr<IGameAction> m_pAction;
 };
 
 class TGameActionCloseCurrentChatChannel : public TGameActionSimple
@@ -2422,6 +2447,9 @@ public:
     std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
     std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint32 getValue() const { return m_value; }
+    // A non-zero value marks the stow as confirmed by the player.
+    bool isConfirmed() const { return m_value != 0; }
+    void setConfirmed(bool isConfirmed) { m_value = isConfirmed ? 1 : 0; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pLocation;
@@ -2470,21 +2498,22 @@ class TGameActionStashRetrieve : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 272;
-    TGameActionStashRetrieve(quint32 objectTypeId, quint32 count, quint32 tier)
+    // The source is where the objects come from: 0 the stash, 1 the depot search.
+    TGameActionStashRetrieve(quint32 objectTypeId, quint32 count, quint32 source)
         : TGameActionSimple(TYPE_ID)
         , m_objectTypeId(objectTypeId)
         , m_count(count)
-        , m_tier(tier)
+        , m_source(source)
     {
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
     quint32 getCount() const { return m_count; }
-    quint32 getTier() const { return m_tier; }
+    quint32 getSource() const { return m_source; }
 
 private:
     quint32 m_objectTypeId;
     quint32 m_count;
-    quint32 m_tier;
+    quint32 m_source;
 };
 
 class TGameActionStashOpenRetrieveDialog : public TGameActionSimple
@@ -2512,12 +2541,28 @@ public:
         , m_tier(tier)
     {
     }
+    // The source is 1 for the depot, 2 for the inbox.
+    TGameActionDepotSearchRetrieve(quint32 objectTypeId, std::optional<quint8> tier, int source)
+        : TGameActionSimple(TYPE_ID)
+        , m_objectTypeId(objectTypeId)
+        , m_tier(tier.value_or(0))
+        , m_hasTier(tier.has_value())
+        , m_source(source)
+    {
+    }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
     quint32 getTier() const { return m_tier; }
+    std::optional<quint8> getOptionalTier() const
+    {
+        return m_hasTier ? std::optional<quint8>(static_cast<quint8>(m_tier)) : std::nullopt;
+    }
+    int getSource() const { return m_source; }
 
 private:
     quint32 m_objectTypeId;
     quint32 m_tier;
+    bool m_hasTier = true;
+    int m_source = 0;
 };
 
 class TGameActionMarketBrowse : public TGameActionSimple

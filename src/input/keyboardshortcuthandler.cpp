@@ -67,7 +67,8 @@ std::shared_ptr<IGameAction> objectUseAction(const marok::config::TMarokHotkeyAc
     case EHotkeyUseObjectType::SelectUseTarget:
         return std::make_shared<TGameActionUseWith>(pLocation, pObject);
     case EHotkeyUseObjectType::Equip:
-        return std::make_shared<TGameActionTryToEquip>(setting.objectTypeId, setting.smartMode ? 1 : 0);
+        return std::make_shared<TGameActionTryToEquip>(
+            setting.objectTypeId, setting.smartMode ? TGameActionTryToEquip::SMART_MODE : 0, pObject);
     }
     return nullptr;
 }

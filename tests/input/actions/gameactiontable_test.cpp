@@ -494,7 +494,7 @@ std::vector<TRow> rows()
                 EXPECT_EQ(a.getCount(), 0xFE)),
             ONE_CONTEXT(271, TGameActionStashOpenStowStackDialog),
             ROW(272, TGameActionStashRetrieve, Simple, (V1, V2, V3), EXPECT_EQ(a.getObjectTypeId(), V1);
-                EXPECT_EQ(a.getCount(), V2); EXPECT_EQ(a.getTier(), V3)),
+                EXPECT_EQ(a.getCount(), V2); EXPECT_EQ(a.getSource(), V3)),
             ONE_CONTEXT(273, TGameActionStashOpenRetrieveDialog),
             ROW(274, TGameActionDepotSearchRetrieve, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
                 EXPECT_EQ(a.getTier(), V2)),

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "container/containerslotrenderinfo.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <set>
+
+namespace marok::container {
+
+// One inventory slot as QML shows it. The inventory widget's controller creates it and hands
+// its ownership to the QML engine.
+class TContainerSlotQmlInformation : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int slotID READ getSlotID NOTIFY slotIDChanged)
+    Q_PROPERTY(int objectID READ getObjectID NOTIFY appearanceChanged)
+    Q_PROPERTY(int objectCount READ getObjectCount NOTIFY appearanceChanged)
+    Q_PROPERTY(int upgradeTier READ getUpgradeTier NOTIFY appearanceChanged)
+    Q_PROPERTY(int liquidType READ getLiquidType NOTIFY appearanceChanged)
+    Q_PROPERTY(int hookDirection READ getHookDirection NOTIFY appearanceChanged)
+    Q_PROPERTY(QString text READ getText NOTIFY textChanged)
+    Q_PROPERTY(bool acceptsDrop READ getAcceptsDrop NOTIFY acceptsDropChanged)
+    Q_PROPERTY(bool isUpdatable READ getIsUpdatable NOTIFY isUpdatableChanged)
+    Q_PROPERTY(QString backgroundImage READ getBackgroundImage NOTIFY backgroundImageChanged)
+    Q_PROPERTY(int tutorialMarkerID READ getTutorialMarkerID NOTIFY tutorialMarkerIDChanged)
+    Q_PROPERTY(QString lootContainerTooltip READ getLootContainerTooltip NOTIFY lootContainerTooltipChanged)
+
+public:
+    explicit TContainerSlotQmlInformation(QObject* pParent = nullptr);
+    ~TContainerSlotQmlInformation() override;
+
+    int getSlotID() const { return m_slotRenderInfo.slotId; }
+    // 0 for an empty slot.
+    int getObjectID() const;
+    // The objects carry neither stack count, tier nor liquid yet: a held object counts as one
+    // plain object.
+    int getObjectCount() const { return 1; }
+    int getUpgradeTier() const { return 0; }
+    int getLiquidType() const { return 0; }
+    int getHookDirection() const;
+    QString getText() const { return m_slotRenderInfo.text; }
+    bool getAcceptsDrop() const { return m_slotRenderInfo.acceptsDrop; }
+    bool getIsUpdatable() const { return m_slotRenderInfo.isUpdatable; }
+    QString getBackgroundImage() const { return m_backgroundImage; }
+    int getTutorialMarkerID() const { return m_slotRenderInfo.tutorialMarkerId; }
+    QString getLootContainerTooltip() const { return m_slotRenderInfo.lootContainerTooltip; }
+    const TContainerSlotRenderInfo& getSlotRenderInfo() const { return m_slotRenderInfo; }
+    bool isRemainingTimeRefreshed() const { return m_isRemainingTimeRefreshed; }
+    quint8 getTimeFormat() const { return m_timeFormat; }
+
+    // Stores the record and signals what differs from the one before.
+    void setSlotRenderInfo(const TContainerSlotRenderInfo& slotRenderInfo);
+    void setRemainingTimeRefreshed(bool isRefreshed) { m_isRemainingTimeRefreshed = isRefreshed; }
+    void setBackgroundImage(const QString& backgroundImage);
+    // Advances the object's animation to `now`.
+    void updateRemainingTime(quint64 now);
+    void setTimeFormat(quint8 format);
+
+Q_SIGNALS:
+    void slotIDChanged();
+    void appearanceChanged();
+    void textChanged();
+    void acceptsDropChanged();
+    void isUpdatableChanged();
+    void backgroundImageChanged();
+    void tutorialMarkerIDChanged();
+    void lootContainerTooltipChanged();
+
+private:
+    TContainerSlotRenderInfo m_slotRenderInfo;
+    bool m_isRemainingTimeRefreshed = false;
+    quint8 m_timeFormat = 0;
+    QString m_backgroundImage;
+};
+
+// The tooltip of a loot container: the caption followed by the names of its quick-loot
+// categories, sorted and one per line; empty without categories. The names come from the
+// user interface (the market category names), which this component cannot reach itself.
+QString makeQuickLootCategoriesTooltip(const std::set<quint32>& categories,
+                                       const std::function<QString(quint32)>& categoryName);
+
+}  // namespace marok::container

@@ -1,0 +1,110 @@
+// The inventory slot object signals exactly what a new slot record changes, and the loot
+// container tooltip lists its categories by name.
+#include "appearances/appearancetype.h"
+#include "appearances/objectappearanceinstance.h"
+#include "container/containerslotqmlinformation.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using marok::container::TContainerSlotQmlInformation;
+using marok::container::TContainerSlotRenderInfo;
+using TSlot = TContainerSlotQmlInformation;
+
+// Records the slot's signals in the order they arrive.
+class TSignalOrder
+{
+public:
+    explicit TSignalOrder(TSlot& slot)
+    {
+        const std::vector<std::pair<void (TSlot::*)(), QString>> signalNames = {
+            {&TSlot::slotIDChanged, "slotID"},
+            {&TSlot::appearanceChanged, "appearance"},
+            {&TSlot::textChanged, "text"},
+            {&TSlot::acceptsDropChanged, "acceptsDrop"},
+            {&TSlot::isUpdatableChanged, "isUpdatable"},
+            {&TSlot::backgroundImageChanged, "backgroundImage"},
+            {&TSlot::tutorialMarkerIDChanged, "tutorialMarkerID"},
+            {&TSlot::lootContainerTooltipChanged, "lootContainerTooltip"},
+        };
+        for (const auto& [signal, name] : signalNames)
+            QObject::connect(&slot, signal, &slot, [this, name = name] { m_names.append(name); });
+    }
+    QStringList take() { return std::exchange(m_names, {}); }
+
+private:
+    QStringList m_names;
+};
+
+TEST(ContainerSlotQmlInformation, ANewRecordSignalsOnlyWhatChangedInTheFixedOrder)
+{
+    marok::appearances::TAppearanceType sword;
+    sword.m_id = 3264;
+    const auto pSword = std::make_shared<marok::appearances::TObjectAppearanceInstance>(sword);
+    const auto pOtherSword = std::make_shared<marok::appearances::TObjectAppearanceInstance>(sword);
+
+    TSlot slot;
+    TSignalOrder order(slot);
+    TContainerSlotRenderInfo record;
+
+    slot.setSlotRenderInfo(record);
+    EXPECT_EQ(order.take(), QStringList());
+
+    record = {6, pSword, "1:20", true, true, 4, "loot"};
+    slot.setSlotRenderInfo(record);
+    EXPECT_EQ(order.take(),
+              QStringList({"text", "slotID", "appearance", "acceptsDrop", "isUpdatable", "tutorialMarkerID",
+                           "lootContainerTooltip"}));
+    EXPECT_EQ(slot.getObjectID(), 3264);
+    EXPECT_EQ(slot.getSlotID(), 6);
+
+    // Objects compare by identity: an equal object of the same type is a new appearance.
+    record.pObject = pOtherSword;
+    slot.setSlotRenderInfo(record);
+    EXPECT_EQ(order.take(), QStringList({"appearance"}));
+
+    record.pObject = nullptr;
+    record.tutorialMarkerId = 0;
+    slot.setSlotRenderInfo(record);
+    EXPECT_EQ(order.take(), QStringList({"appearance", "tutorialMarkerID"}));
+    EXPECT_EQ(slot.getObjectID(), 0);
+}
+
+TEST(ContainerSlotQmlInformation, TheTimeFormatAndTheBackgroundSignalOnlyWhenTheyChange)
+{
+    TSlot slot;
+    TSignalOrder order(slot);
+
+    slot.setTimeFormat(0);
+    slot.setBackgroundImage(QString());
+    EXPECT_EQ(order.take(), QStringList());
+
+    slot.setTimeFormat(2);
+    slot.setBackgroundImage("image://slots/ring");
+    slot.setBackgroundImage("image://slots/ring");
+    EXPECT_EQ(order.take(), QStringList({"text", "backgroundImage"}));
+    EXPECT_EQ(slot.getTimeFormat(), 2);
+}
+
+TEST(QuickLootCategoriesTooltip, TheCaptionIsFollowedByTheNamesSortedCaseSensitively)
+{
+    const std::map<quint32, QString> names = {{1, "beta"}, {2, "Gamma"}, {3, "alpha"}};
+    const auto nameOf = [&names](quint32 category) { return names.at(category); };
+
+    EXPECT_EQ(marok::container::makeQuickLootCategoriesTooltip({}, nameOf), QString());
+    EXPECT_EQ(marok::container::makeQuickLootCategoriesTooltip({1}, nameOf),
+              QString("quickloot_categories_tooltip_caption") + "beta");
+    EXPECT_EQ(marok::container::makeQuickLootCategoriesTooltip({1, 2, 3}, nameOf),
+              QString("quickloot_categories_tooltip_caption") + "Gamma<br>alpha<br>beta");
+}
+
+}  // namespace
