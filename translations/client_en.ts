@@ -671,5 +671,137 @@
         <source>loyalty_bonus</source>
         <translation> (%1%2%3 loyalty bonus)</translation>
     </message>
+    <message id="skill_progress_tooltip">
+        <source>skill_progress_tooltip</source>
+        <translation>You have %1 percent to go</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>x_of_y_foos_left_tooltips</source>
+        <translation>%1 of %2 %3 left</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>food_hungry_tooltip</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>food_tooltip</source>
+        <translation>You are full for %1.</translation>
+    </message>
+    <message id="time_minutes_and_seconds">
+        <source>time_minutes_and_seconds</source>
+        <translation>%1 minutes and %2 seconds</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <source>no_stamina_left_tooltip</source>
+        <translation>You have no stamina left.</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>stamina_left_malus_tooltip</source>
+        <translation>You have %1 of stamina left. You gain only half the experience and no loot.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>stamina_left_tooltip</source>
+        <translation>You have %1 of stamina left.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>stamina_left_premium_tooltip</source>
+        <translation>You have %1 of stamina left. You gain extra experience.</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_daily_playtime_part">
+        <source>tournament_playtime_tooltip_daily_playtime_part</source>
+        <translation>Remaining daily tournament playtime: %1</translation>
+    </message>
+    <message id="tournament_playtime_tooltip_entire_playtime_part">
+        <source>tournament_playtime_tooltip_entire_playtime_part</source>
+        <translation>Remaining tournament playtime: %1</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>offline_training_left_tooltip</source>
+        <translation>You have %1 of offline training time left.</translation>
+    </message>
+    <message id="crit_damage_tooltip">
+        <source>crit_damage_tooltip</source>
+        <translation>You have a %1% chance to deal %2% extra damage.</translation>
+    </message>
+    <message id="life_leech_tooltip">
+        <source>life_leech_tooltip</source>
+        <translation>You have a %1% chance to heal %2% of the damage you deal.</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>mana_leech_tooltip</source>
+        <translation>You have a %1% chance to gain %2% of the damage you deal as mana.</translation>
+    </message>
+    <message id="onslaught_tooltip">
+        <source>onslaught_tooltip</source>
+        <translation>You have a %1% chance to deal 60% extra damage.</translation>
+    </message>
+    <message id="ruse_tooltip">
+        <source>ruse_tooltip</source>
+        <translation>You have a %1% chance to dodge an attack.</translation>
+    </message>
+    <message id="momentum_tooltip">
+        <source>momentum_tooltip</source>
+        <translation>You have a %1% chance to reduce your cooldowns.</translation>
+    </message>
+    <message id="cleave_percent_tooltip">
+        <source>cleave_percent_tooltip</source>
+        <translation>Your attacks hit nearby targets with %1% of their damage.</translation>
+    </message>
+    <message id="magic_shield_capacity_tooltip">
+        <source>magic_shield_capacity_tooltip</source>
+        <translation>Your magic shield holds %1 plus %2% of your mana.</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_tooltip">
+        <source>perfect_shot_extra_damage_tooltip</source>
+        <translation>You deal %1 extra damage at a range of %2 fields.</translation>
+    </message>
+    <message id="damage_reflection_tooltip">
+        <source>damage_reflection_tooltip</source>
+        <translation>You reflect %1 damage.</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>xp_gain_default_tooltip</source>
+        <translation>Your current experience gain rate is %1%.
+Base rate: %2%</translation>
+    </message>
+    <message id="xp_gain_tournament_tooltip">
+        <source>xp_gain_tournament_tooltip</source>
+        <translation>
+Tournament: %1%2%</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>xp_gain_lowlevel_tooltip</source>
+        <translation>
+Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>xp_gain_storeboost_paused_tooltip</source>
+        <translation>
+XP boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>xp_gain_storeboost_running_tooltip</source>
+        <translation>
+XP boost: +%1% for %2 h</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>xp_gain_hunting_bonus_tooltip</source>
+        <translation>
+Stamina bonus: x%1 for %2 h</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>xp_gain_hunting_malus_tooltip</source>
+        <translation>
+Stamina malus: x%1</translation>
+    </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>exp_to_levelup_progress_tooltip</source>
+        <translation>You need %1 experience points to gain a level.
+At %2 experience points per hour you reach it in %3.</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>exp_to_levelup_tooltip</source>
+        <translation>You need %1 experience points to gain a level.</translation>
+    </message>
 </context>
 </TS>

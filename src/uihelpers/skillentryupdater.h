@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+namespace marok::cyclopedia {
+class IExperiencePerHourProvider;
+}
+namespace marok::game {
+class IPlayerDataProvider;
+class IPremiumStatusProvider;
+class TSkillsWidgetEntryData;
+}  // namespace marok::game
+
+namespace marok::shared {
+
+class IExperienceGainChangeTracker;
+
+// Fills the rows of the skills widget, the character information dialog and the tournament
+// page from the player's data: value text and colour class, bar, tooltip, icon, visibility.
+class TSkillEntryUpdater
+{
+public:
+    TSkillEntryUpdater(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerDataProvider,
+                       std::shared_ptr<marok::cyclopedia::IExperiencePerHourProvider> pExperiencePerHourProvider,
+                       std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage,
+                       std::shared_ptr<IExperienceGainChangeTracker> pExperienceGainChangeTracker,
+                       quint8 skillDisplayOption = 0);
+    ~TSkillEntryUpdater();
+
+    void setPlayerDataProvider(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerDataProvider);
+    void setExperiencePerHourProvider(
+        std::shared_ptr<marok::cyclopedia::IExperiencePerHourProvider> pExperiencePerHourProvider);
+    void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
+
+    // Does nothing until the player data, the per-hour provider and the change tracker are set.
+    void updateEntry(marok::game::TSkillsWidgetEntryData& entry) const;
+
+private:
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerDataProvider;
+    std::shared_ptr<marok::cyclopedia::IExperiencePerHourProvider> m_pExperiencePerHourProvider;
+    std::shared_ptr<marok::game::IPremiumStatusProvider> m_pPremiumTimeStorage;
+    std::shared_ptr<IExperienceGainChangeTracker> m_pExperienceGainChangeTracker;
+    quint8 m_skillDisplayOption = 0;
+};
+
+}  // namespace marok::shared
