@@ -1132,8 +1132,11 @@ void TGameClient::onGameSessionDisconnected()
     setPrimaryGameSession(nullptr);
     onUpdateWindowTitleExtension();
     updateCrashReportCharacterData();
-    if (m_pGameSessionDisconnectReactionController && m_pGameSessionDisconnectReactionController->reconnect)
+    // The flag is used up here, so that the new session's end does not reconnect by itself.
+    if (m_pGameSessionDisconnectReactionController && m_pGameSessionDisconnectReactionController->reconnect) {
+        m_pGameSessionDisconnectReactionController->reconnect = false;
         connectClientToGameserverWithExistingCredentials();
+    }
 }
 
 const authentication::TCharacterLoginData* TGameClient::selectedCharacter() const

@@ -11,8 +11,7 @@ namespace marok::client {
 void fillCommonGameSessionMetaInfo(marok::game::TGameSessionMetaInfo& metaInfo,
                                    const marok::config::TMarokConfig& configuration)
 {
-    *metaInfo.protocolMessageQueueConfiguration = marok::protocol::readProtocolMessageQueueConfiguration(
-        configuration);
+    *metaInfo.protocolMessageQueueConfiguration = marok::protocol::readProtocolMessageQueueConfiguration(configuration);
     metaInfo.maximumNumberOfEffects = configuration.getMaximumNumberOfEffects();
     metaInfo.millisecondsForAmbientLightChange = configuration.getMillisecondsForAmbientLightChange();
     metaInfo.maxChatBacklogLength = configuration.getUIntWithMinimum(marok::config::MAX_CHAT_BACKLOG_LENGTH_SETTING);

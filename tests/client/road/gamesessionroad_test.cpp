@@ -175,11 +175,11 @@ protected:
     {
         const QString modulus = m_server.makeKeyPair();
         if (modulus.isEmpty()
-            || !m_server.start(QJsonObject{{"outcome", outcome},
-                                           {"text", "Your character is not allowed here."},
-                                           {"world_entry", worldEntry},
-                                           {"expect", QJsonObject{{"session_key", SESSION_KEY},
-                                                                  {"character_name", CHARACTER_NAME}}}}))
+            || !m_server.start(
+                QJsonObject{{"outcome", outcome},
+                            {"text", "Your character is not allowed here."},
+                            {"world_entry", worldEntry},
+                            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
             QJsonObject{{"host", "127.0.0.1"},
@@ -230,8 +230,7 @@ protected:
     // The sessions the client's currentGamesessionDisconnected carried, in order.
     const std::vector<std::shared_ptr<IGameSession>>& recordEndedSessions()
     {
-        QObject::connect(m_pClient.get(), &marok::client::TGameClient::currentGamesessionDisconnected,
-                         m_pClient.get(),
+        QObject::connect(m_pClient.get(), &marok::client::TGameClient::currentGamesessionDisconnected, m_pClient.get(),
                          [this](std::shared_ptr<IGameSession> pSession) { m_endedSessions.push_back(pSession); });
         return m_endedSessions;
     }
@@ -269,8 +268,8 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
 
     // One turn after the connecting dialog, the live session is the primary one.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
     QSignalSpy loginSuccessful(pSession.get(), &IGameSession::gameLoginSuccessful);
     QSignalSpy worldEntered(pSession.get(), &IGameSession::worldEntered);
@@ -295,8 +294,8 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
         << frameBodies().join(' ').toStdString();
     // The server's Ping gets its PingBack; the client's own ping is answered and measured.
     EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("1e"); }, waitLimitMilliseconds()));
-    EXPECT_TRUE(QTest::qWaitFor([&pSession] { return pSession->getPingInformation().Measured; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&pSession] { return pSession->getPingInformation().Measured; }, waitLimitMilliseconds()));
 
     // The disconnect reaction's countdown ends a session that stopped answering this way.
     const int shownBefore = m_pCharacterSelection->shown;
@@ -314,6 +313,52 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     EXPECT_EQ(ended.size(), 1u);
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
 }
+
+struct TQuitCase
+{
+    std::string name;
+    bool logout;
+    int sessionsAfterTheEnd;
+};
+
+class GameSessionRoadQuitTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TQuitCase>
+{
+};
+
+TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStoredLogin)
+{
+    const TQuitCase& c = GetParam();
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pFirst = m_pClient->getPrimaryGameSession();
+    QSignalSpy rampUpFinished(pFirst.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(c.logout));
+    // The server ends the session.
+    pFirst->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    if (c.sessionsAfterTheEnd > 0) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.events("name").size() == 2; }, waitLimitMilliseconds()));
+        const std::shared_ptr<IGameSession> pSecond = m_pClient->getPrimaryGameSession();
+        ASSERT_NE(pSecond, nullptr);
+        EXPECT_NE(pSecond, pFirst);
+        EXPECT_EQ(m_pService->requests().size(), 1) << "no second web login";
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(int(m_server.events("name").size()), 1 + c.sessionsAfterTheEnd);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession() != nullptr, c.sessionsAfterTheEnd > 0);
+    EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, GameSessionRoadQuitTest,
+                         ::testing::Values(TQuitCase{"Logout", true, 0}, TQuitCase{"KeepTheLogin", false, 1}),
+                         marok::test::TCaseNameMember());
 
 struct TEndingCase
 {
@@ -336,8 +381,8 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     ASSERT_TRUE(startRoad(c.worldEntry, c.outcome));
     const auto& ended = recordEndedSessions();
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
     QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
     const int shownBefore = m_pCharacterSelection->shown;
@@ -355,14 +400,14 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, GameSessionRoadEndingTest,
-    ::testing::Values(
-        // Nothing after the bad packet is read: the player data behind it never arrive.
-        TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false},
-        TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1, true},
-        TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
+                         ::testing::Values(
+                             // Nothing after the bad packet is read: the player data behind it never arrive.
+                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false},
+                             TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1,
+                                         true},
+                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
+                         marok::test::TCaseNameMember());
 
 class GameSessionRoadChoiceTest
     : public GameSessionRoadTest
