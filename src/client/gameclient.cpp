@@ -736,17 +736,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     game::IGameSession* pSession = m_pPrimaryGameSession.get();
     const auto pSessionRouter = pSession->getGameActionRouter();
     const auto pClientRouter = getGameActionRouter();
-    if (pSessionRouter && pClientRouter) {
-        using game::TInternalGameActionRouter;
-        TInternalGameActionRouter* pClientInternal = pClientRouter->getInternalRouter();
-        TInternalGameActionRouter* pSessionInternal = pSessionRouter->getInternalRouter();
-        m_primaryGameSessionConnections.addConnection(
-            connect(pClientInternal, &TInternalGameActionRouter::publishGameActionBetweenRouters, pSessionInternal,
-                    &TInternalGameActionRouter::handleGameActionFromOtherRouter));
-        m_primaryGameSessionConnections.addConnection(
-            connect(pSessionInternal, &TInternalGameActionRouter::publishGameActionBetweenRouters, pClientInternal,
-                    &TInternalGameActionRouter::handleGameActionFromOtherRouter));
-    }
+    if (pSessionRouter && pClientRouter)
+        game::linkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
     connect(pSession, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage);
     // A new session's end counts again, once.
@@ -769,7 +760,10 @@ void TGameClient::detachPrimaryGameSession()
         return;
     // Router links first, then every signal of the session to the client and to the
     // wrappers; only then is the session stopped and its client-wide services taken back.
-    m_primaryGameSessionConnections.disconnectAll();
+    const auto pSessionRouter = pOldSession->getGameActionRouter();
+    const auto pClientRouter = getGameActionRouter();
+    if (pSessionRouter && pClientRouter)
+        game::unlinkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
     disconnect(pOldSession.get(), nullptr, this, nullptr);
     m_disconnectedWrapper.disconnectSources();
     m_connectedWrapper.disconnectSources();

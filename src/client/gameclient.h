@@ -7,7 +7,6 @@
 #include "input/gameaction.h"
 #include "shared/assets/asset.h"
 #include "shared/clock/timeunits.h"
-#include "shared/connections/qtconnectionmanager.h"
 #include "shared/connections/qtconnectionwrapper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -375,8 +374,6 @@ private:
     ::shared::TQtConnectionWrapper m_disconnectedWrapper;
     ::shared::TQtConnectionWrapper m_connectedWrapper;
     ::shared::TQtConnectionWrapper m_loginSuccessfulWrapper;
-    // The primary session's connections to the client and the router links with it.
-    ::shared::TQtConnectionManager m_primaryGameSessionConnections;
     QList<authentication::TCharacterLoginData> m_selectedCharacters;
     std::unique_ptr<::shared::TRingBufferStopWatch> m_pRenderDurationStopWatch;
     QMutex m_renderMutex;

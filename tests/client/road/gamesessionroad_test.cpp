@@ -19,6 +19,7 @@
 #include "main/casenames.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
+#include "network/connectiontypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -126,6 +127,18 @@ private:
     {
         QTimer::singleShot(0, this, [this, pClosed] { Q_EMIT(this->*pClosed)(); });
     }
+};
+
+// A subscriber of a router: the actions it received.
+class TRecordingConsumer : public QObject
+{
+    Q_OBJECT
+
+public:
+    int received = 0;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction>) { ++received; }
 };
 
 class TLoadedAssets : public marok::authentication::IAssetLoadingState
@@ -349,6 +362,12 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
         ASSERT_NE(pSecond, nullptr);
         EXPECT_NE(pSecond, pFirst);
         EXPECT_EQ(m_pService->requests().size(), 1) << "no second web login";
+        // The replaced session is stopped, and its router hears the client no more.
+        EXPECT_EQ(pFirst->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+        TRecordingConsumer oldSessionConsumer;
+        pFirst->getGameActionRouter()->connectGameActionHandler(&oldSessionConsumer);
+        m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+        EXPECT_EQ(oldSessionConsumer.received, 0);
     }
     QTest::qWait(300);
     EXPECT_EQ(int(m_server.events("name").size()), 1 + c.sessionsAfterTheEnd);
