@@ -1,6 +1,7 @@
 #include "client/gameclient.h"
 
 #include "assets/assetmanager.h"
+#include "assets/contentcatalog.h"
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/authenticationprocesscontroller.h"
@@ -10,12 +11,15 @@
 #include "chat/whiteblacklist.h"
 #include "client/assetloadingstate.h"
 #include "client/fpstracking.h"
+#include "client/gamesessionmetainfos.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
+#include "creatures/creature.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
+#include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
@@ -89,6 +93,13 @@ constexpr quint32 START_SCREEN_SOUND = 1;
 const QColor CORRUPT_ASSET_STATUS_COLOUR(248, 96, 96, 255);
 const QString UI_CACHING_ENABLED_PROPERTY = QStringLiteral("UICachingEnabled");
 const QString WINDOW_TITLE_PROPERTY = QStringLiteral("windowTitle");
+const char* const WINDOW_TITLE_EXTENSION_PROPERTY = "windowTitleExtension";
+const QString CHARACTER_REPORT_FIELD = QStringLiteral("Character");
+const QString SERVER_REPORT_FIELD = QStringLiteral("Server");
+// The report fields that name the character and its world; all go when no character plays.
+const QStringList CHARACTER_REPORT_FIELDS = {CHARACTER_REPORT_FIELD, SERVER_REPORT_FIELD, QStringLiteral("Position"),
+                                             QStringLiteral("UnprotectedWorldAddress"),
+                                             QStringLiteral("ProtectedWorldAddress")};
 
 template <typename T>
 TGameActionWiringRow publisherRow(const char* name, T* pObject)
@@ -125,10 +136,15 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
     // user interface does not tick twice.
     m_networkTickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_networkTickTimer, &QTimer::timeout, this, [this] {
-        // The sessions' own tick joins with the game sessions; without a session there is
-        // nothing to keep alive.
-        if (!m_pPrimaryGameSession)
+        // Held for the tick: what the tick reports may end the session as the primary one.
+        const auto pSession = m_pPrimaryGameSession;
+        if (!pSession)
             return;
+        try {
+            pSession->processNetwork();
+        } catch (const std::exception& error) {
+            qCritical() << "The network tick failed:" << error.what();
+        }
     });
 
     if (const auto pOptions = getClientOptions())
@@ -462,7 +478,7 @@ void TGameClient::createAuthenticationProcessController()
     m_pLoginRequestUploader = std::make_unique<authentication::TLoginRequestUploader>(
         loginWebService, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
         std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, getClientOptions().get());
-    m_pAssetLoadingState = std::make_unique<TAssetLoadingState>(getAssetManager());
+    m_pAssetLoadingState = createAssetLoadingState();
     m_pAuthenticationProcessController = std::make_shared<authentication::TAuthenticationProcessController>(
         *getClientOptions(), *m_pPremiumTimeStorage, *m_pNewsStorage, *userInterface.pCharacterSelection,
         *m_pLoginRequestUploader, *m_pAssetLoadingState, *userInterface.pDialogs, m_pClock);
@@ -475,6 +491,11 @@ void TGameClient::createAuthenticationProcessController()
     connect(m_pAuthenticationProcessController.get(),
             &authentication::TAuthenticationProcessController::optionsTrackingActiveChanged, this,
             &TGameClient::onOptionsTrackingActiveChanged);
+}
+
+std::unique_ptr<authentication::IAssetLoadingState> TGameClient::createAssetLoadingState() const
+{
+    return std::make_unique<TAssetLoadingState>(getAssetManager());
 }
 
 void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
@@ -707,9 +728,66 @@ void TGameClient::flushBeforeClose()
 
 void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    detachPrimaryGameSession();
     m_pPrimaryGameSession = std::move(pGameSession);
     if (m_pWhiteBlacklist)
         m_pWhiteBlacklist->setGameSession(m_pPrimaryGameSession);
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->connectToGameSession(m_pPrimaryGameSession);
+    if (!m_pPrimaryGameSession)
+        return;
+
+    game::IGameSession* pSession = m_pPrimaryGameSession.get();
+    const auto pSessionRouter = pSession->getGameActionRouter();
+    const auto pClientRouter = getGameActionRouter();
+    if (pSessionRouter && pClientRouter)
+        game::linkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
+    connect(pSession, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+            &TGameClient::onPlayerCreatureAddedToCreatureStorage);
+    // A new session's end counts again, once.
+    m_disconnectedWrapper.resetSignalCount();
+    connectSessionSignalToWrapper(*pSession, &game::IGameSession::connected, m_connectedWrapper);
+    connectSessionSignalToWrapper(*pSession, &game::IGameSession::gameLoginSuccessful, m_loginSuccessfulWrapper);
+    connectSessionSignalToWrapper(*pSession, &game::IGameSession::disconnected, m_disconnectedWrapper);
+    m_disconnectedWrapper.connectSource(pSession, &game::IGameSession::connectionError);
+
+    pSession->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
+                                 getCyclopediaMapStaticDataStorage());
+    pSession->setWhiteBlacklist(m_pWhiteBlacklist);
+    pSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+void TGameClient::detachPrimaryGameSession()
+{
+    const auto pOldSession = m_pPrimaryGameSession;
+    if (!pOldSession)
+        return;
+    // Router links first, then every signal of the session to the client and to the
+    // wrappers; only then is the session stopped and its client-wide services taken back.
+    const auto pSessionRouter = pOldSession->getGameActionRouter();
+    const auto pClientRouter = getGameActionRouter();
+    if (pSessionRouter && pClientRouter)
+        game::unlinkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
+    disconnect(pOldSession.get(), nullptr, this, nullptr);
+    m_disconnectedWrapper.disconnectSources();
+    m_connectedWrapper.disconnectSources();
+    m_loginSuccessfulWrapper.disconnectSources();
+    m_pPrimaryGameSession.reset();
+    try {
+        pOldSession->stop();
+        pOldSession->setMinimapStorages(nullptr, nullptr, nullptr);
+        pOldSession->setWhiteBlacklist(nullptr);
+        pOldSession->setPremiumTimeStorage(nullptr);
+    } catch (const std::exception& error) {
+        qCritical() << "Ending the game session failed:" << error.what();
+    }
+}
+
+void TGameClient::connectSessionSignalToWrapper(const game::IGameSession& session,
+                                                void (game::IGameSession::*pSignal)(),
+                                                ::shared::TQtConnectionWrapper& wrapper)
+{
+    wrapper.connectSource(&session, pSignal);
 }
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
@@ -915,7 +993,85 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
                                          gamewindow::createCancelButtons());
     } catch (const std::exception& error) {
         qCritical() << "The connecting dialog could not be shown:" << error.what();
+        return;
     }
+    QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_SessionQueue.clear();
+    if (!m_pAuthenticationProcessController)
+        return;
+    const authentication::TAccountLoginData login = m_pAuthenticationProcessController->getAccountLoginData();
+    m_selectedCharacters = m_pAuthenticationProcessController->getCharacterLoginQueue();
+    if (m_selectedCharacters.size() == 1) {
+        for (auto& pMetaInfo : buildGameserverSessionMetaInfos(login, m_selectedCharacters.first()))
+            m_SessionQueue.push_back(std::move(pMetaInfo));
+    }
+    autoconnectNextGameSessionInQueue();
+}
+
+std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> TGameClient::buildGameserverSessionMetaInfos(
+    const authentication::TAccountLoginData& login, const authentication::TCharacterLoginData& character)
+{
+    const auto pConfiguration = getConfiguration();
+    if (!pConfiguration)
+        return {};
+    const auto pContentCatalog = getAssetManager() ? getAssetManager()->getContentCatalog() : nullptr;
+    auto pGameserverMetaInfo = makeGameserverGameSessionMetaInfo(*pConfiguration, login, character,
+                                                                 pContentCatalog ? pContentCatalog->getVersion() : 0);
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->returnToCharacterSelection = false;
+    // The tutorial would go first, but the client has no tutorial catalogue yet: with an empty
+    // catalogue the game server is connected directly.
+    return {pGameserverMetaInfo};
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_SessionQueue.empty())
+        return;
+    const std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo = m_SessionQueue.front();
+    m_SessionQueue.pop_front();
+    if (!pMetaInfo)
+        return;
+    // A slot: a session that cannot be made is logged and ends here.
+    try {
+        switch (pMetaInfo->getType()) {
+        case game::TGameserverGameSessionMetaInfo::TYPE:
+            startGameserverSession(pMetaInfo);
+            break;
+        default:
+            qWarning() << "Sessions of type" << pMetaInfo->getType() << "cannot be played yet";
+            break;
+        }
+    } catch (const std::exception& error) {
+        qCritical() << "The game session could not be started:" << error.what();
+        setPrimaryGameSession(nullptr);
+    }
+}
+
+void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    const auto& character =
+        static_cast<const game::TGameserverGameSessionMetaInfo&>(*pMetaInfo).loginRequestData.characterLoginData;
+    setPrimaryGameSession(nullptr);
+    ::shared::TCrashHandler::instance().setReportField(CHARACTER_REPORT_FIELD, character.characterName);
+    ::shared::TCrashHandler::instance().setReportField(SERVER_REPORT_FIELD, character.worldName);
+
+    auto pSession = std::make_shared<game::TGameserverGameSession>(
+        getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
+        m_pMarokClipboardHelper, m_pMarokUrlTools, m_pClock, m_pItemPriceStorage, getSoundController(),
+        m_pKeyboardShortcutHandler, getSpellInfoStorage(), getPassiveAbilityInfoStorage());
+    pSession->initialize(pMetaInfo);
+    setPrimaryGameSession(pSession);
+    connect(pSession.get(), &game::IGameSession::showCharacterSelectionDialog, this,
+            &TGameClient::onShowCharacterSelectionDialogRequested);
+    connect(pSession.get(), &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
+    connect(pSession.get(), &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
+    pSession->connectToGameserver();
+    pSession->start();
 }
 
 void TGameClient::onAbortConnectClientToGameserver()
@@ -948,7 +1104,51 @@ void TGameClient::uploadClientOptions()
     m_pClientOptionsUploader->upload(account, pOptions->toCompressedBase64());
 }
 
-void TGameClient::onGameSessionLoginSuccessful() { }
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    onUpdateWindowTitleExtension();
+    updateCrashReportCharacterData();
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString AdviceMessage)
+{
+    if (!m_pLoginAdviceDialog)
+        return;
+    try {
+        m_pLoginAdviceDialog->showMessage(qtTrId("login_advice_dialog_caption"), AdviceMessage,
+                                          gamewindow::createOkButtons());
+    } catch (const std::exception& error) {
+        qCritical() << "The login advice could not be shown:" << error.what();
+    }
+}
+
+void TGameClient::onGameSessionLoginError(QString ErrorMessage)
+{
+    // The disconnect reaction reports the text; the client only ends the wait.
+    Q_UNUSED(ErrorMessage)
+    if (m_pConnectingDialog)
+        m_pConnectingDialog->closeDialog();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer)
+{
+    const auto pCreature = pPlayer.lock();
+    if (!pCreature)
+        return;
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), 0));
+    QTimer::singleShot(0, this, [this] {
+        if (m_pConnectingDialog)
+            m_pConnectingDialog->closeDialog();
+    });
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (!m_pAuthenticationProcessController)
+        return;
+    m_pAuthenticationProcessController->stopAuthentication();
+    m_pAuthenticationProcessController->returnToCharacterSelection();
+}
 
 void TGameClient::onGameSessionDisconnected()
 {
@@ -957,6 +1157,51 @@ void TGameClient::onGameSessionDisconnected()
     // The end of a session is handled with the sessions; without one there is nothing to end.
     if (!m_pPrimaryGameSession)
         return;
+    if (m_pConnectingDialog)
+        m_pConnectingDialog->closeDialog();
+    if (m_pLoginAdviceDialog)
+        m_pLoginAdviceDialog->closeDialog();
+    if (const auto pSpellInfoStorage = getSpellInfoStorage())
+        pSpellInfoStorage->clearSpellDataModifications();
+    if (!m_SessionQueue.empty()) {
+        autoconnectNextGameSessionInQueue();
+        return;
+    }
+    setPrimaryGameSession(nullptr);
+    onUpdateWindowTitleExtension();
+    updateCrashReportCharacterData();
+    // The flag is used up here, so that the new session's end does not reconnect by itself.
+    if (m_pGameSessionDisconnectReactionController && m_pGameSessionDisconnectReactionController->reconnect) {
+        m_pGameSessionDisconnectReactionController->reconnect = false;
+        connectClientToGameserverWithExistingCredentials();
+    }
+}
+
+const authentication::TCharacterLoginData* TGameClient::selectedCharacter() const
+{
+    return m_selectedCharacters.isEmpty() ? nullptr : &m_selectedCharacters.first();
+}
+
+void TGameClient::onUpdateWindowTitleExtension()
+{
+    if (m_pPlaceholderItem.isNull())
+        return;
+    const authentication::TCharacterLoginData* pCharacter = selectedCharacter();
+    const QString extension = m_pPrimaryGameSession && pCharacter ? pCharacter->characterName : QString();
+    m_pPlaceholderItem->setProperty(WINDOW_TITLE_EXTENSION_PROPERTY, extension);
+}
+
+void TGameClient::updateCrashReportCharacterData()
+{
+    ::shared::TCrashHandler& crashHandler = ::shared::TCrashHandler::instance();
+    const authentication::TCharacterLoginData* pCharacter = selectedCharacter();
+    if (m_pPrimaryGameSession && pCharacter) {
+        crashHandler.setReportField(CHARACTER_REPORT_FIELD, pCharacter->characterName);
+        crashHandler.setReportField(SERVER_REPORT_FIELD, pCharacter->worldName);
+        return;
+    }
+    for (const QString& field : CHARACTER_REPORT_FIELDS)
+        crashHandler.removeReportField(field);
 }
 
 }  // namespace marok::client

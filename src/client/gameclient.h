@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authentication/authenticationtypes.h"
 #include "client/framelimiter.h"
 #include "client/gameclientbase.h"
 #include "gamewindow/messagedialogcontroller.h"
@@ -39,6 +40,7 @@ class TSlidingFPSCounter;
 }
 
 namespace marok::authentication {
+class IAssetLoadingState;
 class IAuthenticationDialogs;
 class ICharacterSelection;
 class TAuthenticationProcessController;
@@ -58,6 +60,10 @@ class TMarokConfig;
 
 namespace marok::cyclopedia {
 class TItemPriceStorage;
+}
+
+namespace marok::creatures {
+class TCreature;
 }
 
 namespace marok::game {
@@ -170,7 +176,9 @@ public:
     // signal wrappers; then initialized.
     void initialize() override;
 
-    // Stores the session. The session's wiring joins this with the game sessions.
+    // Ends the current primary session, if any (router links, signals, stop, client-wide
+    // services detached), then makes this one primary: its router is linked with the client's
+    // both ways, it gets the client-wide services and its end reaches the client once.
     void setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     std::shared_ptr<game::IGameSession> getPrimaryGameSession() const { return m_pPrimaryGameSession; }
 
@@ -259,9 +267,18 @@ public Q_SLOTS:
     // the game sessions.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     void connectClientToGameserverWithExistingCredentials();
+    // Queues the sessions of the one chosen character and starts the first; with no or several
+    // chosen characters nothing is queued.
+    void onConnectClientToGameserver();
+    void autoconnectNextGameSessionInQueue();
     void onAbortConnectClientToGameserver();
     void onGameSessionConnected();
     void onGameSessionLoginSuccessful();
+    void onGameSessionLoginAdvice(QString AdviceMessage);
+    void onGameSessionLoginError(QString ErrorMessage);
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
+    void onShowCharacterSelectionDialogRequested();
+    // Once per session, one event-loop turn after its end.
     void onGameSessionDisconnected();
 
 Q_SIGNALS:
@@ -282,6 +299,8 @@ protected:
     void startUserInterface();
     // Whether the asset manager has delivered every asset.
     virtual bool assetsAreComplete() const;
+    // How far the game files are loaded, as the login waits for them: the asset manager's state.
+    virtual std::unique_ptr<authentication::IAssetLoadingState> createAssetLoadingState() const;
 
 private Q_SLOTS:
     // The user-interface start, run once by the UI-start timer.
@@ -312,6 +331,16 @@ private:
     bool applyFrameLimit();
     // 0 while no limit applies.
     int currentFrameRateLimit() const;
+    std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> buildGameserverSessionMetaInfos(
+        const authentication::TAccountLoginData& login, const authentication::TCharacterLoginData& character);
+    void startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
+    void detachPrimaryGameSession();
+    void connectSessionSignalToWrapper(const game::IGameSession& session, void (game::IGameSession::*pSignal)(),
+                                       ::shared::TQtConnectionWrapper& wrapper);
+    void onUpdateWindowTitleExtension();
+    void updateCrashReportCharacterData();
+    // The first chosen character of the login, if any.
+    const authentication::TCharacterLoginData* selectedCharacter() const;
 
     QPointer<QQuickItem> m_pPlaceholderItem;
     ::shared::TDownloadPool* m_pDownloadPool;
@@ -332,7 +361,7 @@ private:
     // The login and what it borrows; the controller goes before its collaborators.
     TAuthenticationUserInterface m_authenticationUserInterface;
     std::unique_ptr<authentication::TLoginRequestUploader> m_pLoginRequestUploader;
-    std::unique_ptr<TAssetLoadingState> m_pAssetLoadingState;
+    std::unique_ptr<authentication::IAssetLoadingState> m_pAssetLoadingState;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pGameSessionDisconnectReactionController;
     std::shared_ptr<::shared::IClockService> m_pClock;
@@ -356,6 +385,7 @@ private:
     ::shared::TQtConnectionWrapper m_disconnectedWrapper;
     ::shared::TQtConnectionWrapper m_connectedWrapper;
     ::shared::TQtConnectionWrapper m_loginSuccessfulWrapper;
+    QList<authentication::TCharacterLoginData> m_selectedCharacters;
     std::unique_ptr<::shared::TRingBufferStopWatch> m_pRenderDurationStopWatch;
     QMutex m_renderMutex;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;

@@ -1,5 +1,7 @@
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 
+#include "authentication/authenticationprocesscontroller.h"
+#include "game/igamesession.h"
 #include "input/gameactions.h"
 
 #include <QQuickItem>
@@ -18,15 +20,47 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
 {
 }
 
-TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionController() = default;
+TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionController()
+{
+    m_sessionConnections.disconnectAll();
+}
 
 void TGameSessionDisconnectReactionController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
     if (!pGameAction || pGameAction->getType() != marok::input::TGameActionQuitGame::TYPE_ID)
         return;
     const auto* pQuit = dynamic_cast<const marok::input::TGameActionQuitGame*>(pGameAction.get());
-    if (pQuit != nullptr)
-        reconnect = !pQuit->isLogout();
+    if (pQuit == nullptr)
+        return;
+    reconnect = !pQuit->isLogout();
+    m_quitForReconnectPending = !pQuit->isLogout();
+}
+
+void TGameSessionDisconnectReactionController::connectToGameSession(
+    std::shared_ptr<marok::game::IGameSession> pGameSession)
+{
+    m_sessionConnections.disconnectAll();
+    m_pGameSession = std::move(pGameSession);
+    if (!m_pGameSession)
+        return;
+    using marok::game::IGameSession;
+    using T = TGameSessionDisconnectReactionController;
+    m_sessionConnections.addConnection(
+        connect(m_pGameSession.get(), &IGameSession::connected, this, &T::onGameSessionConnected));
+    m_sessionConnections.addConnection(
+        connect(m_pGameSession.get(), &IGameSession::disconnected, this, &T::onGameSessionDisconnected));
+}
+
+void TGameSessionDisconnectReactionController::onGameSessionConnected()
+{
+    returnToCharacterSelection = true;
+    reconnectionAttempts = 0;
+}
+
+void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
+{
+    if (returnToCharacterSelection && m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->returnToCharacterSelection();
 }
 
 }  // namespace marok::gamewindow

@@ -1,0 +1,459 @@
+// The main road through the real game client against the loopback fakes: the web login, the
+// character choice, the live session with its world entry, a game action to the server, pings,
+// and the session's end back to the character list.
+#include "client/gameclient.h"
+#include "client/qmlresources.h"
+
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
+#include "fakeloginserver.h"
+#include "fakeloginservice.h"
+#include "game/gameactionrouter.h"
+#include "game/igamesession.h"
+#include "game/playerdata.h"
+#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "input/gameactions.h"
+#include "main/casenames.h"
+#include "main/testsupport.h"
+#include "main/testwaits.h"
+#include "network/connectiontypes.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using marok::game::IGameSession;
+using marok::test::waitLimitMilliseconds;
+
+const QString CHARACTER_NAME = QStringLiteral("Aldric Vane");
+const QString WORLD_NAME = QStringLiteral("Loopworld");
+const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+const QStringList CHARACTER_REPORT_FIELDS = {"Character", "Server", "Position", "UnprotectedWorldAddress",
+                                             "ProtectedWorldAddress"};
+
+// The character list: it keeps what the login service sent and chooses the one character.
+class TChoosingCharacterSelection : public marok::authentication::ICharacterSelection
+{
+    Q_OBJECT
+
+public:
+    void show() override { ++shown; }
+    void close() override { }
+    void setLastSelectedCharacterName(const QString&) override { }
+    void loginCharacterByName(const QString&) override { }
+    void clearTutorialFlag(const QString&) override { }
+    void setAccountPremiumStatus(int, quint32) override { }
+    void setCharacters(const marok::authentication::TCharacterList& characters,
+                       const marok::authentication::TWorldList& worlds,
+                       const marok::authentication::TPlaySessionData&) override
+    {
+        m_characters = characters;
+        m_worlds = worlds;
+    }
+    void setAccountStatus(int) override { }
+    QList<marok::authentication::TCharacterLoginData> characterLoginQueue() const override
+    {
+        QList<marok::authentication::TCharacterLoginData> queue;
+        for (const auto& character : m_characters) {
+            if (chosen.contains(character.name))
+                queue << marok::authentication::makeCharacterLoginData(character, m_worlds);
+        }
+        return queue;
+    }
+
+    bool hasCharacters() const { return !m_characters.isEmpty(); }
+    void choose(const QStringList& names)
+    {
+        chosen = names;
+        Q_EMIT requestCharacterLogin(characterLoginQueue().value(0));
+    }
+
+    int shown = 0;
+    QStringList chosen;
+
+private:
+    marok::authentication::TCharacterList m_characters;
+    marok::authentication::TWorldList m_worlds;
+};
+
+// The login dialogs: the ones after the web login are closed at once, as a player would.
+class TQuietAuthenticationDialogs : public marok::authentication::IAuthenticationDialogs
+{
+    Q_OBJECT
+
+public:
+    void showMessage(const QString&, const QString&, EMessageButtons) override { }
+    void closeMessage() override { }
+    void showTwoFactorTokenInput(const QString&) override { }
+    void closeTwoFactorTokenInput() override { }
+    QString twoFactorTokenText() const override { return {}; }
+    void showEMailCodeInput(const QString&, bool) override { }
+    void setEMailCodeResendButtonVisible(bool) override { }
+    void showEMailCodeAdditionalInfo(const QString&) override { }
+    QString eMailCodeText() const override { return {}; }
+    void showReturnerReward() override { closeLater(&IAuthenticationDialogs::returnerRewardClosed); }
+    void showEmergencyMessage() override { closeLater(&IAuthenticationDialogs::emergencyMessageClosed); }
+    void showCharacterTradeDuePayments(const marok::authentication::TCharacterTradeDuePayments&) override
+    {
+        closeLater(&IAuthenticationDialogs::characterTradeDuePaymentsClosed);
+    }
+    void showSurveyInvitation(const marok::authentication::TSurveyInvitationData&, bool) override
+    {
+        closeLater(&IAuthenticationDialogs::surveyInvitationClosed);
+    }
+
+private:
+    void closeLater(void (IAuthenticationDialogs::*pClosed)())
+    {
+        QTimer::singleShot(0, this, [this, pClosed] { Q_EMIT(this->*pClosed)(); });
+    }
+};
+
+// A subscriber of a router: the actions it received.
+class TRecordingConsumer : public QObject
+{
+    Q_OBJECT
+
+public:
+    int received = 0;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction>) { ++received; }
+};
+
+class TLoadedAssets : public marok::authentication::IAssetLoadingState
+{
+    Q_OBJECT
+
+public:
+    int loadingState() const override { return ALL_ASSETS_LOADED; }
+};
+
+// The game client whose game files count as loaded.
+class TRoadGameClient : public marok::client::TGameClient
+{
+    Q_OBJECT
+
+public:
+    using TGameClient::TGameClient;
+
+protected:
+    std::unique_ptr<marok::authentication::IAssetLoadingState> createAssetLoadingState() const override
+    {
+        return std::make_unique<TLoadedAssets>();
+    }
+};
+
+class GameSessionRoadTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_baseDirectory.isValid());
+        ASSERT_TRUE(m_userDataDirectory.isValid());
+        marok::config::initConfigResources();
+        m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+            QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
+        m_pPlaceholder = new QQuickItem(m_window.contentItem());
+    }
+
+    void TearDown() override { m_pClient.reset(); }
+
+    // The fake game server with `worldEntry`, the login service naming it, and a client whose
+    // configuration names both, with its user interface started.
+    bool startRoad(const QJsonObject& worldEntry, const QString& outcome = QStringLiteral("success"))
+    {
+        const QString modulus = m_server.makeKeyPair();
+        if (modulus.isEmpty()
+            || !m_server.start(
+                QJsonObject{{"outcome", outcome},
+                            {"text", "Your character is not allowed here."},
+                            {"world_entry", worldEntry},
+                            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}))
+            return false;
+        m_pService = std::make_unique<marok::test::TFakeLoginService>(
+            QJsonObject{{"host", "127.0.0.1"},
+                        {"protected_port", int(m_server.port("protected"))},
+                        {"unprotected_port", int(m_server.port("unprotected"))}});
+        if (!m_pService->start() || !QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")))
+            return false;
+        QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n[%2]\n%3=%4\n")
+                         .arg(m_pService->url().toString(), marok::config::NETWORK_SECTION,
+                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus)
+                         .toUtf8());
+        config.close();
+
+        auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
+        m_pClient = std::make_unique<TRoadGameClient>(&m_engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions,
+                                                      pConfiguration, nullptr);
+        m_pClient->setAuthenticationUserInterface({m_pCharacterSelection, m_pDialogs});
+        m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
+        m_pClient->start(0);
+        m_pClient->onAssetFinishedLoading(
+            marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
+        return QTest::qWaitFor([this] { return m_pClient->hasUserInterface(); }, waitLimitMilliseconds());
+    }
+
+    // The web login, until the character list has the account's characters.
+    bool loginOnTheWeb()
+    {
+        m_pClient->onRequestLoginWithCredentials(QStringLiteral("player@players.example"),
+                                                 QStringLiteral("correct horse"));
+        return QTest::qWaitFor([this] { return m_pCharacterSelection->hasCharacters(); }, waitLimitMilliseconds());
+    }
+
+    // The web login and the choice of one character; true once the client has asked for the
+    // game-server login.
+    bool loginAndChoose(const QString& name)
+    {
+        QSignalSpy gameLogin(m_pClient->getAuthenticationProcessController().get(),
+                             &marok::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin);
+        if (!loginOnTheWeb())
+            return false;
+        m_pCharacterSelection->choose({name});
+        return gameLogin.count() > 0 || gameLogin.wait(waitLimitMilliseconds());
+    }
+
+    // The sessions the client's currentGamesessionDisconnected carried, in order.
+    const std::vector<std::shared_ptr<IGameSession>>& recordEndedSessions()
+    {
+        QObject::connect(m_pClient.get(), &marok::client::TGameClient::currentGamesessionDisconnected, m_pClient.get(),
+                         [this](std::shared_ptr<IGameSession> pSession) { m_endedSessions.push_back(pSession); });
+        return m_endedSessions;
+    }
+
+    QStringList frameBodies()
+    {
+        QStringList bodies;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            bodies << frame.toObject().value("body").toString();
+        return bodies;
+    }
+
+    QTemporaryDir m_baseDirectory;
+    QTemporaryDir m_userDataDirectory;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    QQuickItem* m_pPlaceholder = nullptr;
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<TChoosingCharacterSelection> m_pCharacterSelection =
+        std::make_shared<TChoosingCharacterSelection>();
+    std::shared_ptr<TQuietAuthenticationDialogs> m_pDialogs = std::make_shared<TQuietAuthenticationDialogs>();
+    marok::test::TFakeLoginGameServer m_server;
+    std::unique_ptr<marok::test::TFakeLoginService> m_pService;
+    std::unique_ptr<TRoadGameClient> m_pClient;
+    std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
+};
+
+}  // namespace
+
+TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterList)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+
+    // One turn after the connecting dialog, the live session is the primary one.
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy loginSuccessful(pSession.get(), &IGameSession::gameLoginSuccessful);
+    QSignalSpy worldEntered(pSession.get(), &IGameSession::worldEntered);
+    QSignalSpy rampUpFinished(pSession.get(), &IGameSession::loginRampUpFinished);
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(loginSuccessful.count(), 1);
+    EXPECT_EQ(worldEntered.count(), 1);
+    QTest::qWait(0);
+
+    EXPECT_EQ(m_pPlaceholder->property("windowTitleExtension").toString(), CHARACTER_NAME);
+    const auto report = ::shared::TCrashHandler::instance().crashReportData();
+    EXPECT_EQ(report.value("Character"), CHARACTER_NAME);
+    EXPECT_EQ(report.value("Server"), WORLD_NAME);
+    EXPECT_EQ(pSession->getPlayerData()->getLevel(), 8);
+    EXPECT_EQ(pSession->getPlayerData()->getCurrentHitpoints(), 185u);
+    EXPECT_EQ(pSession->getPlayerData()->getMaxHitpoints(), 185u);
+
+    // An action on the client's router reaches the server through the session's router.
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("d401"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    // The server's Ping gets its PingBack; the client's own ping is answered and measured.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("1e"); }, waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&pSession] { return pSession->getPingInformation().Measured; }, waitLimitMilliseconds()));
+
+    // The disconnect reaction's countdown ends a session that stopped answering this way.
+    const int shownBefore = m_pCharacterSelection->shown;
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(connectionErrors.count(), 0);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(ended.front(), nullptr);
+    EXPECT_EQ(m_pPlaceholder->property("windowTitleExtension").toString(), QString());
+    const auto reportAfter = ::shared::TCrashHandler::instance().crashReportData();
+    for (const QString& field : CHARACTER_REPORT_FIELDS)
+        EXPECT_FALSE(reportAfter.contains(field)) << field.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    QTest::qWait(200);
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+struct TQuitCase
+{
+    std::string name;
+    bool logout;
+    int sessionsAfterTheEnd;
+};
+
+class GameSessionRoadQuitTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TQuitCase>
+{
+};
+
+TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStoredLogin)
+{
+    const TQuitCase& c = GetParam();
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pFirst = m_pClient->getPrimaryGameSession();
+    QSignalSpy rampUpFinished(pFirst.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(c.logout));
+    // The server ends the session.
+    pFirst->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    if (c.sessionsAfterTheEnd > 0) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.events("name").size() == 2; }, waitLimitMilliseconds()));
+        const std::shared_ptr<IGameSession> pSecond = m_pClient->getPrimaryGameSession();
+        ASSERT_NE(pSecond, nullptr);
+        EXPECT_NE(pSecond, pFirst);
+        EXPECT_EQ(m_pService->requests().size(), 1) << "no second web login";
+        // The replaced session is stopped, and its router hears the client no more.
+        EXPECT_EQ(pFirst->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
+        TRecordingConsumer oldSessionConsumer;
+        pFirst->getGameActionRouter()->connectGameActionHandler(&oldSessionConsumer);
+        m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+        EXPECT_EQ(oldSessionConsumer.received, 0);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(int(m_server.events("name").size()), 1 + c.sessionsAfterTheEnd);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession() != nullptr, c.sessionsAfterTheEnd > 0);
+    EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, GameSessionRoadQuitTest,
+                         ::testing::Values(TQuitCase{"Logout", true, 0}, TQuitCase{"KeepTheLogin", false, 1}),
+                         marok::test::TCaseNameMember());
+
+struct TEndingCase
+{
+    std::string name;
+    QJsonObject worldEntry;
+    QString outcome;
+    int connectionErrors;  // -1: not counted
+    bool rampUpFinished;
+};
+
+class GameSessionRoadEndingTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TEndingCase>
+{
+};
+
+TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
+{
+    const TEndingCase& c = GetParam();
+    ASSERT_TRUE(startRoad(c.worldEntry, c.outcome));
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    if (c.connectionErrors >= 0) {
+        EXPECT_EQ(connectionErrors.count(), c.connectionErrors);
+    }
+    EXPECT_EQ(pSession->isLoginRampUpFinished(), c.rampUpFinished);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the connecting dialog closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    QTest::qWait(200);
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
+                         ::testing::Values(
+                             // Nothing after the bad packet is read: the player data behind it never arrive.
+                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false},
+                             TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1,
+                                         true},
+                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
+                         marok::test::TCaseNameMember());
+
+class GameSessionRoadChoiceTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<QStringList>
+{
+};
+
+TEST_P(GameSessionRoadChoiceTest, AnyChoiceButOneCharacterQueuesNothing)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    QSignalSpy gameLogin(m_pClient->getAuthenticationProcessController().get(),
+                         &marok::authentication::TAuthenticationProcessController::requestCharacterGameserverLogin);
+    ASSERT_TRUE(loginOnTheWeb());
+    const int shownBefore = m_pCharacterSelection->shown;
+    m_pCharacterSelection->choose(GetParam());
+    // The login goes back to the list instead of asking for the game server.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    EXPECT_EQ(gameLogin.count(), 0);
+    m_pClient->onConnectClientToGameserver();
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(m_server.events("name").size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, GameSessionRoadChoiceTest,
+                         ::testing::Values(QStringList{}, QStringList{CHARACTER_NAME, QStringLiteral("Brina Holt")}),
+                         [](const ::testing::TestParamInfo<QStringList>& info) {
+                             return info.param.isEmpty() ? std::string("None") : std::string("Two");
+                         });
+
+#include "gamesessionroad_test.moc"
