@@ -11,6 +11,7 @@
 #include "client/assetloadingstate.h"
 #include "client/fpstracking.h"
 #include "config/clientoptions.h"
+#include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "cyclopedia/itempricestorage.h"
@@ -471,6 +472,9 @@ void TGameClient::createAuthenticationProcessController()
     connect(m_pAuthenticationProcessController.get(),
             &authentication::TAuthenticationProcessController::fpsTrackingActiveChanged, this,
             &TGameClient::onFpsTrackingActiveChanged);
+    connect(m_pAuthenticationProcessController.get(),
+            &authentication::TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+            &TGameClient::onOptionsTrackingActiveChanged);
 }
 
 void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
@@ -877,6 +881,19 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
     m_pFpsTracking->activate(settings);
 }
 
+void TGameClient::onOptionsTrackingActiveChanged(bool Active)
+{
+    if (!Active) {
+        m_pClientOptionsUploader.reset();
+        return;
+    }
+    if (m_pClientOptionsUploader)
+        return;
+    const auto pConfiguration = getConfiguration();
+    const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl()) : QUrl();
+    m_pClientOptionsUploader = std::make_shared<config::TClientOptionsUploader>(receiver);
+}
+
 void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction)
@@ -916,6 +933,19 @@ void TGameClient::onGameSessionConnected()
 {
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->stopAuthentication();
+    uploadClientOptions();
+}
+
+void TGameClient::uploadClientOptions()
+{
+    const auto pOptions = getClientOptions();
+    if (!m_pClientOptionsUploader || !pOptions)
+        return;
+    // The account identifier is the first text of the login data.
+    const QString account = m_pAuthenticationProcessController
+        ? m_pAuthenticationProcessController->getAccountLoginData().email
+        : QString();
+    m_pClientOptionsUploader->upload(account, pOptions->toCompressedBase64());
 }
 
 void TGameClient::onGameSessionLoginSuccessful() { }

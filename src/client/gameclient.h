@@ -52,6 +52,7 @@ class TWhiteBlacklist;
 
 namespace marok::config {
 class TClientOptions;
+class TClientOptionsUploader;
 class TMarokConfig;
 }  // namespace marok::config
 
@@ -218,6 +219,10 @@ public:
     const TFrameLimiter& getFrameLimiter() const { return m_frameLimiter; }
     TFpsTracking* getFpsTracking() const { return m_pFpsTracking.get(); }
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> getSlidingFPSCounter() const { return m_pSlidingFPSCounter; }
+    std::shared_ptr<config::TClientOptionsUploader> getClientOptionsUploader() const
+    {
+        return m_pClientOptionsUploader;
+    }
     // The mean of the last render durations, in microseconds; 0 before the first. Any thread.
     qint64 averageRenderDurationMicroseconds();
     // How many render durations the mean is over. Any thread.
@@ -247,6 +252,9 @@ public Q_SLOTS:
     void onRenderThreadFrameSwapped();
     void wakeUpPlayerMovementIntentHandler();
     void onFpsTrackingActiveChanged(bool Active);
+    // On makes an uploader unless one exists; off drops it, so that the next activation sends
+    // the options again.
+    void onOptionsTrackingActiveChanged(bool Active);
     // The client both publishes and receives game actions; the actions it acts on join with
     // the game sessions.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -286,6 +294,8 @@ private:
     void createAuthenticationProcessController();
     void createMessageDialogs();
     void wireGameActions();
+    // The live options once per activation of option tracking, with the account of the login.
+    void uploadClientOptions();
     // Whether the client should close.
     bool runPatchPath();
     void showLauncherStartFailed();
@@ -342,6 +352,7 @@ private:
     TFrameLimiter m_frameLimiter;
     TFrameSleeper m_frameSleeper;
     std::unique_ptr<TFpsTracking> m_pFpsTracking;
+    std::shared_ptr<config::TClientOptionsUploader> m_pClientOptionsUploader;
     ::shared::TQtConnectionWrapper m_disconnectedWrapper;
     ::shared::TQtConnectionWrapper m_connectedWrapper;
     ::shared::TQtConnectionWrapper m_loginSuccessfulWrapper;

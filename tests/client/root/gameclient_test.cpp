@@ -1017,6 +1017,20 @@ TEST_F(GameClientTest, TheLoginSwitchesFpsTracking)
     EXPECT_FALSE(client.getFpsTracking()->isActive());
 }
 
+TEST_F(GameClientTest, TheLoginSwitchesOptionsTracking)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    const auto pController = client.getAuthenticationProcessController();
+    ASSERT_NE(pController, nullptr);
+    ASSERT_EQ(client.getClientOptionsUploader(), nullptr);
+
+    Q_EMIT pController->optionsTrackingActiveChanged(true);
+    EXPECT_NE(client.getClientOptionsUploader(), nullptr);
+
+    Q_EMIT pController->optionsTrackingActiveChanged(false);
+    EXPECT_EQ(client.getClientOptionsUploader(), nullptr);
+}
+
 }  // namespace
 
 #include "gameclient_test.moc"
