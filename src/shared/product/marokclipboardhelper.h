@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 namespace shared {
@@ -10,19 +12,18 @@ namespace marok::shared {
 
 class TMarokUrlTools;
 
-// The client's way onto the system clipboard, made once and shared; it puts text there only
-// after the URL tools have defused it. Its operations arrive with their first user.
+// The client's way onto the system clipboard, made once and shared; `setText` puts text there
+// only after the URL tools have defused it. Without a clipboard helper nothing is copied.
 class TMarokClipboardHelper
 {
 public:
     TMarokClipboardHelper() = default;
     TMarokClipboardHelper(std::shared_ptr<::shared::TClipboardHelper> pClipboardHelper,
-                          std::shared_ptr<TMarokUrlTools> pUrlTools)
-        : m_pClipboardHelper(std::move(pClipboardHelper))
-        , m_pUrlTools(std::move(pUrlTools))
-    {
-    }
-    virtual ~TMarokClipboardHelper() = default;
+                          std::shared_ptr<TMarokUrlTools> pUrlTools);
+    virtual ~TMarokClipboardHelper();
+
+    virtual void setText(const QString& text);
+    virtual void setTextUnchanged(const QString& text);
 
 private:
     std::shared_ptr<::shared::TClipboardHelper> m_pClipboardHelper;
