@@ -1,0 +1,1 @@
+marok_benchmark(shared_survey DEPENDS marok_shared)
