@@ -34,7 +34,7 @@ private:
 
 void BM_ClockReadsOnly(benchmark::State& state)
 {
-    const auto pClock = std::make_shared<TFrameSteppingClock>();
+    const std::shared_ptr<::shared::IClockService> pClock = std::make_shared<TFrameSteppingClock>();
     // The three calls read the clock three times (nanoseconds, milliseconds, milliseconds).
     for (auto _ : state) {
         benchmark::DoNotOptimize(pClock->currentTimestampNanoseconds());
@@ -46,7 +46,7 @@ void BM_ClockReadsOnly(benchmark::State& state)
 
 void BM_FrameStatistics(benchmark::State& state)
 {
-    const auto pClock = std::make_shared<TFrameSteppingClock>();
+    const std::shared_ptr<::shared::IClockService> pClock = std::make_shared<TFrameSteppingClock>();
     systemsurvey::TFPSCounter counter(pClock);
     systemsurvey::TSlidingFPSCounter slidingCounter(1000, pClock);
     // Even frames make no spike, so nothing leaves the machine.

@@ -28,8 +28,8 @@ protected:
     // Waits for `count` requests, then long enough for one more to arrive had it been sent.
     void expectRequests(int count)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_server.requests().size() >= count; },
-                                    marok::test::waitLimitMilliseconds()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, marok::test::waitLimitMilliseconds()));
         QTest::qWait(200);
         EXPECT_EQ(m_server.requests().size(), count);
     }

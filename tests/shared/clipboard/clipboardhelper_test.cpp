@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRoundTripCase{"Empty", QJsonObject()},
         TRoundTripCase{"Flat", QJsonObject{{"name", "Aldric"}, {"level", 42}, {"active", true}, {"gap", QJsonValue()}}},
-        TRoundTripCase{"Nested", QJsonObject{{"bar", QJsonArray{1, 2.5, "three"}}, {"inner", QJsonObject{{"ü", "ß"}}}}}),
+        TRoundTripCase{"Nested",
+                       QJsonObject{{"bar", QJsonArray{1, 2.5, "three"}}, {"inner", QJsonObject{{"ü", "ß"}}}}}),
     marok::test::TCaseNameMember());
 
 TEST(ClipboardHelper, EncodesTheObjectAsBase64OfItsCbor)
@@ -74,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TGarbageCase{"Empty", QString()}, TGarbageCase{"NoBase64Characters", QStringLiteral("!!!???")},
                       TGarbageCase{"PlainWords", QStringLiteral("hello there, this is no object")},
                       // A CBOR array, not a map.
-                      TGarbageCase{"CborArray", QString::fromLatin1(QCborValue(QCborArray({1, 2})).toCbor().toBase64())},
+                      TGarbageCase{"CborArray",
+                                   QString::fromLatin1(QCborValue(QCborArray({1, 2})).toCbor().toBase64())},
                       // A map header that promises more than follows.
                       TGarbageCase{"TruncatedMap", QString::fromLatin1(QByteArray("\xA2\x61", 2).toBase64())}),
     marok::test::TCaseNameMember());

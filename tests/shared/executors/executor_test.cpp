@@ -78,7 +78,8 @@ TEST(SingleThreadedLowPriorityExecutor, RunsTheTasksInOrderOnOneLowPriorityWorke
 
     for (const auto& pTask : tasks)
         executor.start(pTask.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return announced.size() == tasks.size(); }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return announced.size() == tasks.size(); }, marok::test::waitLimitMilliseconds()));
 
     std::vector<int> expectedOrder;
     for (int number = 0; number < 20; ++number) {

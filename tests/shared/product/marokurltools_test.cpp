@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, LinkCandidates,
                          ::testing::Values(TLinkCandidateCase{"Weight", QStringLiteral("a bag of 3.50 oz"), false},
                                            TLinkCandidateCase{"Host", QStringLiteral("go to a.b"), true},
                                            TLinkCandidateCase{"SentenceEnd", QStringLiteral("the end."), false},
-                                           TLinkCandidateCase{"WeightAndHost", QStringLiteral("12.50 oz at x.y"), true}),
+                                           TLinkCandidateCase{"WeightAndHost", QStringLiteral("12.50 oz at x.y"),
+                                                              true}),
                          marok::test::TCaseNameMember());
 
 TEST(MarokUrlTools, DisallowedCharactersLieOutsideTheAllowedSet)

@@ -37,7 +37,8 @@ TEST_P(UnparsableHints, GiveNoHintsAndAWarning)
 
     const QStringList warnings = capture.warnings();
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Could not parse hints file at offset"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("Could not parse hints file at offset")))
+        << warnings[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, UnparsableHints,
@@ -118,14 +119,11 @@ const QDateTime FUTURE = NOW.addDays(1);
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintSelection,
     ::testing::Values(
-        TSelectionCase{"TimeLimitedBeforePermanent",
-                       {hint("A"), hint("B", {}, PAST), hint("C", PAST, FUTURE)},
-                       NOW,
-                       "C"},
+        TSelectionCase{
+            "TimeLimitedBeforePermanent", {hint("A"), hint("B", {}, PAST), hint("C", PAST, FUTURE)}, NOW, "C"},
         TSelectionCase{"EmergencyWinsWhateverItsDates", {hint("A"), hint("D", {}, PAST, true, true)}, NOW, "D"},
         TSelectionCase{"EmergencyFalseIsNeverShown", {hint("E", {}, {}, true, false)}, NOW, ""},
-        TSelectionCase{"NotYetDue", {hint("F", FUTURE)}, NOW, ""},
-        TSelectionCase{"NoHints", {}, NOW, ""},
+        TSelectionCase{"NotYetDue", {hint("F", FUTURE)}, NOW, ""}, TSelectionCase{"NoHints", {}, NOW, ""},
         // 1,000,000,007 mod 3 = 2.
         TSelectionCase{"PermanentByTheTime",
                        {hint("first"), hint("second"), hint("third")},

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -105,6 +106,48 @@ TEST_F(FpsHistoryTest, TheDocumentCarriesItsKeysAndTheSampleTimeInLocalTime)
     ASSERT_EQ(samples.size(), 1);
     EXPECT_EQ(samples[0].toObject().value(QStringLiteral("timeStamp")).toString(),
               QStringLiteral("2024-01-31 13:45:07,042"));
+}
+
+// Sets the process's time zone for one test and restores the earlier one.
+class TScopedTimeZone
+{
+public:
+    explicit TScopedTimeZone(const QByteArray& zone)
+        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        , m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TScopedTimeZone()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_hadZone;
+    QByteArray m_previous;
+};
+
+TEST_F(FpsHistoryTest, AClockSampleIsSentInTheLocalTimeOfTheZoneSet)
+{
+    // Five and a half hours east of UTC, without daylight saving.
+    TScopedTimeZone zone("Asia/Kolkata");
+    m_pClock->setMilliseconds(QDateTime(QDate(2024, 1, 31), QTime(8, 15, 7, 42), Qt::UTC).toMSecsSinceEpoch());
+    m_pHistory->sampleCurrentFPSInformationAndClearFPSCounter();
+
+    const QJsonObject sample = systemsurvey::TFPSHistoryToJsonConverter()
+                                   .convert(*m_pHistory, 0)
+                                   .object()
+                                   .value(QStringLiteral("FPSHistory"))
+                                   .toArray()[0]
+                                   .toObject();
+
+    EXPECT_EQ(sample.value(QStringLiteral("timeStamp")).toString(), QStringLiteral("2024-01-31 13:45:07,042"));
 }
 
 struct TRoundingCase
