@@ -5,13 +5,13 @@
 
 namespace marok::input {
 
-// Finds the spell whose words a chat text is. The spell data lives above the input, so its
-// owner implements this.
+// Finds the spell a chat text casts: its words, and for a spell that takes one, a parameter. The
+// spell data lives above the input, so its owner implements this.
 class ISpellWordsLookup
 {
 public:
     virtual ~ISpellWordsLookup() = default;
-    // The text is trimmed first; 0 when no spell has those words.
+    // The text is trimmed first and compared without regard to case; 0 when it casts no spell.
     virtual quint16 spellIdByWords(const QString& text) const = 0;
 };
 
