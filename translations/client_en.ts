@@ -487,6 +487,10 @@
         <source>monsters_unknown_name</source>
         <translation>Unknown</translation>
     </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>speech_volume_vip_has_logged_in</source>
+        <translation>%1 has logged in.</translation>
+    </message>
     <message id="damagetype_physical">
         <source>damagetype_physical</source>
         <translation>Physical</translation>

@@ -28,14 +28,6 @@ TStaticTables& tables()
     return instance;
 }
 
-// The first palette index of the colour the low byte names: indexes past the palette give
-// white, whose first index is 0.
-quint8 normalizedOutfitColor(quint32 value)
-{
-    const auto index = static_cast<quint8>(value);
-    return marok::shared::outfitColorIndexFromColor(marok::shared::outfitColorFromIndex(index));
-}
-
 template <typename TMonsterMessage>
 cyclopedia::TStaticMonsterData makeMonster(const TMonsterMessage& message)
 {
@@ -49,8 +41,10 @@ cyclopedia::TStaticMonsterData makeMonster(const TMonsterMessage& message)
     monster.m_firstAddon = (addons & 0x01) != 0;
     monster.m_secondAddon = (addons & 0x02) != 0;
     const auto& colors = outfit.colors();
-    monster.m_colors = {normalizedOutfitColor(colors.head()), normalizedOutfitColor(colors.torso()),
-                        normalizedOutfitColor(colors.legs()), normalizedOutfitColor(colors.detail())};
+    monster.m_colors = {marok::shared::outfitColorIndexThroughPalette(colors.head()),
+                        marok::shared::outfitColorIndexThroughPalette(colors.torso()),
+                        marok::shared::outfitColorIndexThroughPalette(colors.legs()),
+                        marok::shared::outfitColorIndexThroughPalette(colors.detail())};
     return monster;
 }
 

@@ -6,7 +6,13 @@
 
 namespace marok::input {
 class IGameAction;
-}
+class TGameActionAddNewVip;
+class TGameActionAddNewVipGroup;
+class TGameActionRemoveVip;
+class TGameActionRemoveVipGroup;
+class TGameActionRequestVipDataUpdate;
+class TGameActionRequestVipGroupUpdate;
+}  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageAddBuddy;
 class GameclientMessageBuddyGroup;
@@ -18,8 +24,7 @@ namespace marok::creatures {
 
 class TVipStorage;
 
-// Carries out the VIP list actions as client messages. Carrying them out is not modelled yet:
-// every action is ignored.
+// Turns the VIP list actions of the widget and its dialogs into client messages.
 class TVipGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,15 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleAddNewVipGameAction(const marok::input::TGameActionAddNewVip& Action);
+    // Removes the entry at once, before the server confirms; an unknown name sends nothing.
+    virtual void handleRemoveVipGameAction(const marok::input::TGameActionRemoveVip& Action);
+    // The dialog does not change online states: a stored entry keeps its own.
+    virtual void handleRequestVipDataUpdateGameAction(const marok::input::TGameActionRequestVipDataUpdate& Action);
+    virtual void handleAddNewVipGroupGameAction(const marok::input::TGameActionAddNewVipGroup& Action);
+    // An unknown group name sends the not-found id 255.
+    virtual void handleRemoveVipGroupGameAction(const marok::input::TGameActionRemoveVipGroup& Action);
+    virtual void handleRequestVipGroupUpdateGameAction(const marok::input::TGameActionRequestVipGroupUpdate& Action);
 
 Q_SIGNALS:
     void sendAddBuddy(const marok::protobuf::protocol::GameclientMessageAddBuddy& Message);

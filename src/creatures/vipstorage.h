@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -52,8 +53,8 @@ struct TVipGroup
 const TVipData& emptyVipData();
 const TVipGroup& notFoundVipGroup();
 
-// The player's VIP list with its groups and online states. So far it keeps the entries; the
-// groups and the server's updates join it with the VIP list handlers.
+// The player's VIP list with its groups and online states, as the server reports them. Nothing
+// of it is saved.
 class TVipStorage : public QObject
 {
     Q_OBJECT
@@ -62,17 +63,51 @@ public:
     explicit TVipStorage(QObject* pParent = nullptr);
     ~TVipStorage() override;
 
+    // The login notice goes to the chat in the colour of status messages; the chat sits above
+    // this component, so the session hands the colour in.
+    void setStatusMessageColor(const QColor& color) { m_statusMessageColor = color; }
+    QColor getStatusMessageColor() const { return m_statusMessageColor; }
+
+    virtual int getNumberOfVips() const;
+    // The first entry in character-id order whose name is equal (case-sensitive), else the
+    // empty record.
+    virtual TVipData getVipDataByName(const QString& name) const;
+    // The entry, else the empty record.
+    virtual TVipData getVipData(TCharacterID characterId) const;
     // In character-id order.
     virtual std::vector<TVipData> getAllVipData() const;
+    // An icon above 10 becomes 0.
+    virtual void addOrUpdateVip(TCharacterID characterId, const QString& name, const QString& description, quint32 icon,
+                                bool notifyOnLogin, EVipState state, const std::vector<quint8>& groups);
     // Stores or replaces the entry of the record's character id.
     virtual void setVipData(const TVipData& vipData);
+    // Ignores unknown ids; announces logins and logouts, and the login of a watched character.
+    virtual void setVipState(TCharacterID characterId, EVipState state);
+    virtual void removeVip(TCharacterID characterId);
+    // Replaces every group; a later group with the same id overwrites an earlier one.
+    virtual void setVipGroups(const std::vector<TVipGroup>& groups, qint32 groupLimit);
+    // In id order.
+    virtual std::vector<TVipGroup> getVipGroups() const;
+    virtual std::map<quint8, TVipGroup> getVipGroupMap() const;
+    // The first group in id order with that name (case-sensitive), else the not-found group.
+    virtual TVipGroup getVipGroupByName(const QString& name) const;
+    virtual qint32 getGroupLimit() const;
 
 Q_SIGNALS:
     void vipDataChangedOrAdded(const marok::creatures::TVipData& NewVipData);
+    void vipStateChanged(marok::creatures::TCharacterID CharacterID, marok::creatures::EVipState State);
+    void vipDataRemoved(marok::creatures::TCharacterID CharacterID);
+    void vipGroupDataChanged();
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void loginOrLogoutStateUpdate(marok::creatures::EVipState State);
 
 private:
+    void publishLoginNotice(const TVipData& vipData);
+
     std::map<TCharacterID, TVipData> m_vips;
+    std::map<quint8, TVipGroup> m_groups;
+    qint32 m_groupLimit = 0;
+    QColor m_statusMessageColor;
 };
 
 }  // namespace marok::creatures

@@ -1,5 +1,7 @@
 #include "friends/friendsstorage.h"
 
+#include <initializer_list>
+
 namespace marok::friends {
 
 TFriendsStorage::TFriendsStorage(std::shared_ptr<TFriendsFriendListStorage> pFriendsFriendListStorage,
@@ -13,5 +15,31 @@ TFriendsStorage::TFriendsStorage(std::shared_ptr<TFriendsFriendListStorage> pFri
 }
 
 TFriendsStorage::~TFriendsStorage() = default;
+
+void TFriendsStorage::setBadges(std::vector<TFriendBadge> badges)
+{
+    m_badges = std::move(badges);
+    Q_EMIT accountBadgesChanged();
+}
+
+std::vector<TFriendVisibilitySetting> TFriendsStorage::visibilitySettings() const
+{
+    if (!m_visibilitySettings.empty())
+        return m_visibilitySettings;
+    std::vector<TFriendVisibilitySetting> defaults;
+    for (const EFriendGroup group :
+         {EFriendGroup::NoFriend, EFriendGroup::Contact, EFriendGroup::Friend, EFriendGroup::CloseFriend}) {
+        TFriendVisibilitySetting setting;
+        setting.friendGroup = static_cast<qint32>(group);
+        defaults.push_back(setting);
+    }
+    return defaults;
+}
+
+void TFriendsStorage::setVisibilitySettings(std::vector<TFriendVisibilitySetting> visibilitySettings)
+{
+    m_visibilitySettings = std::move(visibilitySettings);
+    Q_EMIT visibilitySettingsChanged();
+}
 
 }  // namespace marok::friends

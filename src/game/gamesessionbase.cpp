@@ -7,6 +7,7 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/chatgameactionhandler.h"
 #include "chat/chatgameactionprovider.h"
+#include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
 #include "chat/textoverlayrenderprovider.h"
@@ -1067,6 +1068,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pDepotSearchDetailListStorage = std::make_shared<marok::container::TDepotSearchDetailListStorage>();
     m_pObjectAppearanceInstanceInfoStorage = std::make_shared<marok::container::TObjectAppearanceInstanceInfoStorage>();
     m_pVipStorage = std::make_shared<marok::creatures::TVipStorage>();
+    m_pVipStorage->setStatusMessageColor(marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS));
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
     m_pUnjustifiedPointsStorage = std::make_shared<marok::creatures::TUnjustifiedPointsStorage>();
     m_pPreyStorage = std::make_shared<marok::prey::TPreyStorage>();

@@ -669,58 +669,6 @@ private:
     int m_mode;
 };
 
-class TGameActionRequestVipDataUpdate : public IGameAction
-{
-public:
-    static constexpr int TYPE_ID = 126;
-    TGameActionRequestVipDataUpdate(quint32 playerId, QString name, QString description, quint32 icon,
-                                    quint32 notifyLogin, std::vector<quint32> groupIds)
-        : m_playerId(playerId)
-        , m_name(std::move(name))
-        , m_description(std::move(description))
-        , m_icon(icon)
-        , m_notifyLogin(notifyLogin)
-        , m_groupIds(std::move(groupIds))
-    {
-    }
-    int getType() const override { return TYPE_ID; }
-    quint32 getPlayerId() const { return m_playerId; }
-    QString getName() const { return m_name; }
-    QString getDescription() const { return m_description; }
-    quint32 getIcon() const { return m_icon; }
-    quint32 getNotifyLogin() const { return m_notifyLogin; }
-    std::vector<quint32> getGroupIds() const { return m_groupIds; }
-
-private:
-    quint32 m_playerId;
-    QString m_name;
-    QString m_description;
-    quint32 m_icon;
-    quint32 m_notifyLogin;
-    std::vector<quint32> m_groupIds;
-};
-
-class TGameActionRequestVipGroupUpdate : public IGameAction
-{
-public:
-    static constexpr int TYPE_ID = 131;
-    TGameActionRequestVipGroupUpdate(quint32 groupId, QString name, quint32 operation)
-        : m_groupId(groupId)
-        , m_name(std::move(name))
-        , m_operation(operation)
-    {
-    }
-    int getType() const override { return TYPE_ID; }
-    quint32 getGroupId() const { return m_groupId; }
-    QString getName() const { return m_name; }
-    quint32 getOperation() const { return m_operation; }
-
-private:
-    quint32 m_groupId;
-    QString m_name;
-    quint32 m_operation;
-};
-
 class TGameActionIgnoreName : public IGameAction
 {
 public:

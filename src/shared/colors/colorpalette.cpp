@@ -83,4 +83,9 @@ quint8 outfitColorIndexFromColor(const QColor& color)
     return 0;
 }
 
+quint8 outfitColorIndexThroughPalette(quint32 value)
+{
+    return outfitColorIndexFromColor(outfitColorFromIndex(static_cast<quint8>(value)));
+}
+
 }  // namespace marok::shared

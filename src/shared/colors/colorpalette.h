@@ -13,5 +13,8 @@ QColor colorFromEightBitCode(quint8 code);
 QColor outfitColorFromIndex(int index);
 // The first palette index whose colour equals `color`; 0 when none does.
 quint8 outfitColorIndexFromColor(const QColor& color);
+// A protocol colour value through the palette and back: its low byte names the index, and an
+// index past the palette becomes white's first index (0).
+quint8 outfitColorIndexThroughPalette(quint32 value);
 
 }  // namespace marok::shared

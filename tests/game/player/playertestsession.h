@@ -1,7 +1,6 @@
 #pragma once
 
-// A live session whose player data records every setter call, and helpers to drive it with
-// decoded server messages and to read the bytes of the client messages it sends.
+// A live session whose player data records every setter call.
 #include "wiredsession.h"
 
 #include "clientmessagebytes.h"
@@ -92,26 +91,6 @@ public:
         auto pSession = std::make_shared<TPlayerTestSession>(services, std::move(pPlayerData));
         pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
         return pSession;
-    }
-
-    // Dispatches one decoded server message through the session's queue.
-    template <typename Body>
-    void receive(const Body& body)
-    {
-        auto pEnvelope = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
-        pEnvelope->set_type(
-            static_cast<marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-        *pEnvelope->MutableExtension(Body::extension) = body;
-        getProtocolMessageQueue()->enqueueGameserverMessage(pEnvelope);
-    }
-
-    // The bytes of every client message sent while `act` runs, in order.
-    std::vector<QByteArray> bytesSentDuring(const std::function<void()>& act)
-    {
-        std::vector<QByteArray> bytes;
-        for (const auto& pEnvelope : clientMessagesSentDuring(*getProtocolMessageQueue(), act))
-            bytes.push_back(translatedClientMessage(pEnvelope));
-        return bytes;
     }
 
     // Makes a creature of the id the player's own.

@@ -5,6 +5,8 @@
 // queue's receive and send connections, then the router's. Its members are open to the tests.
 #include "gamesessiondouble.h"
 
+#include "clientmessagebytes.h"
+
 #include "chat/chatgameactionhandler.h"
 #include "container/containergameactionhandler.h"
 #include "creatures/battlelistgameactionhandler.h"
@@ -21,6 +23,7 @@
 #include "input/usewithgameactionhandler.h"
 #include "market/marketgameactionhandler.h"
 #include "prey/preygameactionhandler.h"
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "questlog/questloggameactionhandler.h"
 #include "quickloot/quicklootgameactionhandler.h"
@@ -30,9 +33,12 @@
 #include "trade/playertradegameactionhandler.h"
 #include "worldmap/worldmapgameactionhandler.h"
 
+#include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace marok::test {
 
@@ -136,6 +142,27 @@ public:
     }
 
     using TGameSessionBase::createGameActionHandlers;
+
+    // Dispatches one decoded server message through the session's queue.
+    template <typename Body>
+    void receive(const Body& body)
+    {
+        auto pEnvelope = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
+        pEnvelope->set_type(
+            static_cast<marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
+        *pEnvelope->MutableExtension(Body::extension) = body;
+        getProtocolMessageQueue()->enqueueGameserverMessage(pEnvelope);
+    }
+
+    // The bytes the client translator writes for every client message sent while `act` runs,
+    // in order.
+    std::vector<QByteArray> bytesSentDuring(const std::function<void()>& act)
+    {
+        std::vector<QByteArray> bytes;
+        for (const auto& pEnvelope : clientMessagesSentDuring(*getProtocolMessageQueue(), act))
+            bytes.push_back(translatedClientMessage(pEnvelope));
+        return bytes;
+    }
 
     std::shared_ptr<marok::renderer::TNextFrameUpdater> nextFrameUpdater() const { return m_pNextFrameUpdater; }
     std::shared_ptr<marok::effects::TEffectStorage> effectStorage() const { return m_pEffectStorage; }

@@ -1,6 +1,7 @@
 // The whole type-id table: for every id the class, the way it carries the id, the keyboard-focus
 // flag and every payload accessor.
 #include "chat/chatgameactions.h"
+#include "creatures/vipgameactions.h"
 #include "input/gameactions.h"
 #include "input/playermovementintent.h"
 #include "main/casenames.h"
@@ -103,6 +104,19 @@ const QString TEXT3 = QStringLiteral("gamma");
 constexpr quint32 V1 = 0x80000001u;
 constexpr quint32 V2 = 0x7FFFFFFEu;
 constexpr quint32 V3 = 0x01020304u;
+
+marok::creatures::TVipData vipRecord()
+{
+    marok::creatures::TVipData data;
+    data.characterId = V1;
+    data.name = TEXT;
+    data.description = TEXT2;
+    data.icon = 10;
+    data.notifyOnLogin = true;
+    data.state = marok::creatures::VIP_STATE_PENDING;
+    data.groups = {0xFE, 3};
+    return data;
+}
 
 class TTestSpriteIdentifier : public marok::sprites::ISpriteIdentifier
 {
@@ -290,21 +304,24 @@ std::vector<TRow> rows()
             ROW(123, TGameActionAddNewVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
             ROW(124, TGameActionRemoveVip, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
             ROW(125, TGameActionOpenEditVipDialog, Family, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-            ROW(126, TGameActionRequestVipDataUpdate, Constant, (V1, TEXT, TEXT2, V2, V3, std::vector<quint32>(2, V3)),
+            ROW(126, TGameActionRequestVipDataUpdate, Constant, (vipRecord()),
                 {
-                    EXPECT_EQ(a.getPlayerId(), V1);
-                    EXPECT_EQ(a.getName(), TEXT);
-                    EXPECT_EQ(a.getDescription(), TEXT2);
-                    EXPECT_EQ(a.getIcon(), V2);
-                    EXPECT_EQ(a.getNotifyLogin(), V3);
-                    EXPECT_EQ(a.getGroupIds(), std::vector<quint32>(2, V3));
+                    const marok::creatures::TVipData& data = a.getVipData();
+                    EXPECT_EQ(data.characterId, V1);
+                    EXPECT_EQ(data.name, TEXT);
+                    EXPECT_EQ(data.description, TEXT2);
+                    EXPECT_EQ(data.icon, 10);
+                    EXPECT_TRUE(data.notifyOnLogin);
+                    EXPECT_EQ(data.state, marok::creatures::VIP_STATE_PENDING);
+                    EXPECT_EQ(data.groups, (std::vector<quint8>{0xFE, 3}));
                 }),
             NO_PAYLOAD(127, TGameActionOpenAddVipGroupDialog, Simple),
             ROW(128, TGameActionAddNewVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
             ROW(129, TGameActionRemoveVipGroup, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
             ROW(130, TGameActionOpenEditVipGroupDialog, SimpleFamily, (TEXT), EXPECT_EQ(a.getName(), TEXT)),
-            ROW(131, TGameActionRequestVipGroupUpdate, Constant, (V1, TEXT, V2), EXPECT_EQ(a.getGroupId(), V1);
-                EXPECT_EQ(a.getName(), TEXT); EXPECT_EQ(a.getOperation(), V2)),
+            ROW(131, TGameActionRequestVipGroupUpdate, Constant, ((marok::creatures::TVipGroup{0xFE, TEXT, true})),
+                EXPECT_EQ(a.getVipGroup().id, 0xFE);
+                EXPECT_EQ(a.getVipGroup().name, TEXT); EXPECT_TRUE(a.getVipGroup().editable)),
             NO_PAYLOAD(139, TGameActionSelectAllText, Simple),
             NO_PAYLOAD(140, TGameActionRequestCopySelectedTextToClipboard, Simple),
             ROW(141, TGameActionCopyTextToClipboard, Family, (141, TEXT), EXPECT_EQ(a.getText(), TEXT)),
