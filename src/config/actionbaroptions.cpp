@@ -3,7 +3,7 @@
 namespace marok::config {
 
 TActionBarOptions::TActionBarOptions(QObject* pParent)
-    : QObject(pParent)
+    : TRetainedJsonSection(QStringLiteral("actionbars"), pParent)
 {
 }
 

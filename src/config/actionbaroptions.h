@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QObject>
+#include "config/retainedjsonsection.h"
 
 #include <memory>
 
 namespace marok::config {
 
 // The action bars of one character; a per-character section.
-class TActionBarOptions : public QObject
+class TActionBarOptions : public TRetainedJsonSection
 {
     Q_OBJECT
 
