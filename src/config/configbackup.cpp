@@ -104,8 +104,7 @@ std::vector<TConfigBackupFile> collectConfigurationBackupFiles(const marok::shar
     const QDir userData(helper.getRootPath(marok::shared::CHARACTERDATA));
     std::vector<TConfigBackupFile> files{
         namedFile(helper.getConfigFilePath(marok::shared::CLIENT_OPTIONS_FILE_NAME), userData)};
-    for (TConfigBackupFile& file :
-         collectFilesBelow(helper.getDirectoryPath(marok::shared::CHARACTERDATA), userData))
+    for (TConfigBackupFile& file : collectFilesBelow(helper.getDirectoryPath(marok::shared::CHARACTERDATA), userData))
         files.push_back(std::move(file));
     return files;
 }
@@ -127,7 +126,8 @@ void TConfigBackupWriter::writeBackup(const QString& targetPath) const
 {
     std::vector<TConfigBackupEntry> entries;
     for (const auto& [path, directory] : m_files)
-        entries.push_back({directory + QLatin1Char('/') + QFileInfo(path).fileName(), m_pFileSystemHelper->readFile(path)});
+        entries.push_back(
+            {directory + QLatin1Char('/') + QFileInfo(path).fileName(), m_pFileSystemHelper->readFile(path)});
     m_pFileSystemHelper->writeFile(targetPath, pack(entries));
 }
 
@@ -145,7 +145,8 @@ TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHe
     try {
         bytes = m_pFileSystemHelper->readFile(backupPath);
     } catch (const std::runtime_error& error) {
-        throw TConfigBackupException(qtTrId("configbackup_read_backup_failed").arg(QString::fromStdString(error.what())));
+        throw TConfigBackupException(
+            qtTrId("configbackup_read_backup_failed").arg(QString::fromStdString(error.what())));
     }
     std::optional<std::vector<TConfigBackupEntry>> entries = unpack(std::move(bytes));
     if (!entries)
@@ -161,10 +162,9 @@ TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHe
 void TConfigBackupReader::restore(const QDir& target) const
 {
     for (const TConfigBackupEntry& entry : m_entries) {
-        const bool allowed = std::any_of(m_allowedDirectories.begin(), m_allowedDirectories.end(),
-                                         [&entry](const QString& directory) {
-                                             return entry.name.startsWith(directory + QLatin1Char('/'));
-                                         });
+        const bool allowed = std::any_of(
+            m_allowedDirectories.begin(), m_allowedDirectories.end(),
+            [&entry](const QString& directory) { return entry.name.startsWith(directory + QLatin1Char('/')); });
         if (!allowed)
             continue;
         const QString path = m_pFileSystemHelper->absoluteFilePath(target, entry.name);

@@ -81,8 +81,9 @@ TEST_F(ConfigBackupTest, ExportOfTwoCharactersListsOptionsFirstThenBothFolders)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines.takeFirst(), "conf/clientoptions.json {}");
     lines.sort();
-    EXPECT_EQ(lines, QStringList({"characterdata/123/actionbars.json {\"b\": 2}",
-                                  "characterdata/77/sidebars.json {\"a\": 1}"}));
+    EXPECT_EQ(
+        lines,
+        QStringList({"characterdata/123/actionbars.json {\"b\": 2}", "characterdata/77/sidebars.json {\"a\": 1}"}));
 }
 
 TEST_F(ConfigBackupTest, ExportAndImportRoundTripIntoAnotherUserFolder)
@@ -128,34 +129,38 @@ TEST_P(ConfigBackupRestoreTest, RestoresOnlyAllowedEntriesInsideTheTarget)
 INSTANTIATE_TEST_SUITE_P(
     Archives, ConfigBackupRestoreTest,
     ::testing::Values(
-        TRestoreCase{"OtherFolderSkipped", {"other/readme.txt", "x", "conf/clientoptions.json", "{}"},
-                     {"target/conf/clientoptions.json"}, true},
-        TRestoreCase{"DotDotCleaned", {"conf/../conf/clientoptions.json", "{}"}, {"target/conf/clientoptions.json"},
+        TRestoreCase{"OtherFolderSkipped",
+                     {"other/readme.txt", "x", "conf/clientoptions.json", "{}"},
+                     {"target/conf/clientoptions.json"},
                      true},
-        TRestoreCase{"ClimbingEntryStaysInside", {"conf/../../escaped.json", "{}", "minimap/../../../x.png", "p"}, {},
-                     false},
-        TRestoreCase{"MinimapOnly", {"minimap/tile-1.png", "p", "minimap/markers.json", "[]"},
-                     {"target/minimap/markers.json", "target/minimap/tile-1.png"}, false}),
+        TRestoreCase{
+            "DotDotCleaned", {"conf/../conf/clientoptions.json", "{}"}, {"target/conf/clientoptions.json"}, true},
+        TRestoreCase{
+            "ClimbingEntryStaysInside", {"conf/../../escaped.json", "{}", "minimap/../../../x.png", "p"}, {}, false},
+        TRestoreCase{"MinimapOnly",
+                     {"minimap/tile-1.png", "p", "minimap/markers.json", "[]"},
+                     {"target/minimap/markers.json", "target/minimap/tile-1.png"},
+                     false}),
     [](const auto& info) { return std::string(info.param.caseName); });
 
 TEST_F(ConfigBackupTest, DirectoryEntryIsRefusedBeforeAnythingIsWritten)
 {
     writePythonArchive(archivePath(), {"conf/clientoptions.json", "{}", "characterdata/", ""});
-    EXPECT_EQ(marok::test::thrownText<TReader::TConfigBackupException>(
-                  [&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
-              "configbackup_unsupported_format");
+    EXPECT_EQ(
+        marok::test::thrownText<TReader::TConfigBackupException>([&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
+        "configbackup_unsupported_format");
 }
 
 TEST_F(ConfigBackupTest, UnreadableOrDamagedArchivesAreReported)
 {
-    EXPECT_EQ(marok::test::thrownText<TReader::TConfigBackupException>(
-                  [&] { TReader(m_pHelper, m_work.filePath("missing.zip"), ALLOWED); })
-                  .rfind("configbackup_read_backup_failed", 0),
+    EXPECT_EQ(marok::test::thrownText<TReader::TConfigBackupException>([&] {
+                  TReader(m_pHelper, m_work.filePath("missing.zip"), ALLOWED);
+              }).rfind("configbackup_read_backup_failed", 0),
               0u);
     marok::test::writeBytes(archivePath(), "this is not a zip archive");
-    EXPECT_EQ(marok::test::thrownText<TReader::TConfigBackupException>(
-                  [&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
-              "configbackup_unpack_failed");
+    EXPECT_EQ(
+        marok::test::thrownText<TReader::TConfigBackupException>([&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
+        "configbackup_unpack_failed");
 }
 
 TEST_F(ConfigBackupTest, ArchiveInflatingBeyondTheLimitIsRefused)
@@ -170,9 +175,9 @@ TEST_F(ConfigBackupTest, ArchiveInflatingBeyondTheLimitIsRefused)
                        "z.close()\n"),
         {archivePath()});
     ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
-    EXPECT_EQ(marok::test::thrownText<TReader::TConfigBackupException>(
-                  [&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
-              "configbackup_unpack_failed");
+    EXPECT_EQ(
+        marok::test::thrownText<TReader::TConfigBackupException>([&] { TReader(m_pHelper, archivePath(), ALLOWED); }),
+        "configbackup_unpack_failed");
 }
 
 TEST_F(ConfigBackupTest, UnreadableFileAbortsTheExportWithoutWriting)

@@ -24,9 +24,20 @@
 namespace marok::config {
 namespace {
 
-const std::array<const char*, 14> KEYS = {"itemprices", "itemtracking", "questtracking", "gainandwaste",
-    "impactanalyser", "damageinputanalyser", "xpanalyser", "huntingsessionanalyser", "lootBlackWhitelist", "sidebars",
-    "actionbars", "statusBarData", "cyclopediaMapConfiguration", "outfitdialog"};
+const std::array<const char*, 14> KEYS = {"itemprices",
+                                          "itemtracking",
+                                          "questtracking",
+                                          "gainandwaste",
+                                          "impactanalyser",
+                                          "damageinputanalyser",
+                                          "xpanalyser",
+                                          "huntingsessionanalyser",
+                                          "lootBlackWhitelist",
+                                          "sidebars",
+                                          "actionbars",
+                                          "statusBarData",
+                                          "cyclopediaMapConfiguration",
+                                          "outfitdialog"};
 
 // A section holding one number; the user changes it through `change`.
 class TNumberSection : public ICharacterConfigurationBase
@@ -65,7 +76,8 @@ protected:
         m_pHelper->setUserDataDirectory(QDir(m_userData.path()));
 
         m_pManager = std::make_unique<TCharacterConfigurationManager>(m_pHelper, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+                                                                      nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                      nullptr, nullptr, nullptr, nullptr, nullptr);
         std::vector<std::shared_ptr<ICharacterConfigurationBase>> sections;
         // Handed over out of order: each takes its place by its key.
         for (auto key = KEYS.rbegin(); key != KEYS.rend(); ++key) {
@@ -79,8 +91,7 @@ protected:
 
     QString sectionPath(quint32 characterId, const char* key) const
     {
-        return m_userData.filePath(
-            QStringLiteral("characterdata/%1/%2.json").arg(characterId).arg(QLatin1String(key)));
+        return m_userData.filePath(QStringLiteral("characterdata/%1/%2.json").arg(characterId).arg(QLatin1String(key)));
     }
     void writeSection(quint32 characterId, const char* key, const QByteArray& bytes) const
     {
@@ -181,12 +192,14 @@ TEST_F(CharacterConfigurationManagerTest, DirectoryThatCannotBeCreatedPublishesA
         return std::shared_ptr<marok::input::IGameAction>();
     });
     int published = 0;
-    QObject::connect(m_pManager.get(), &TCharacterConfigurationManager::publishGameAction, [&published] { ++published; });
+    QObject::connect(m_pManager.get(), &TCharacterConfigurationManager::publishGameAction,
+                     [&published] { ++published; });
     marok::test::TMessageCapture capture;
     login(77);
 
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.first().startsWith("Error while reading character configuration. ")) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().startsWith("Error while reading character configuration. "))
+        << texts.first().toStdString();
     EXPECT_EQ(published, 1);
     EXPECT_EQ(capture.messages(QtCriticalMsg), texts);
     EXPECT_TRUE(m_pManager->isConfigurationLoaded());
