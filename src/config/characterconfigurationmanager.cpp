@@ -1,5 +1,16 @@
 #include "config/characterconfigurationmanager.h"
 
+#include "config/characterconfigurationbase.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
 namespace marok::config {
 
 TCharacterConfigurationManager::TCharacterConfigurationManager(
@@ -37,10 +48,163 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
 {
 }
 
-TCharacterConfigurationManager::~TCharacterConfigurationManager() = default;
+TCharacterConfigurationManager::~TCharacterConfigurationManager()
+{
+    saveConfiguration();
+}
 
-void TCharacterConfigurationManager::save() { }
+namespace {
 
-void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature>) { }
+// The hunting session comes before the experience section, unlike the constructor order.
+const std::array<const char*, 14> SECTION_KEYS_IN_READ_ORDER = {"itemprices",
+                                                                "itemtracking",
+                                                                "questtracking",
+                                                                "gainandwaste",
+                                                                "impactanalyser",
+                                                                "damageinputanalyser",
+                                                                "huntingsessionanalyser",
+                                                                "xpanalyser",
+                                                                "lootBlackWhitelist",
+                                                                "sidebars",
+                                                                "actionbars",
+                                                                "statusBarData",
+                                                                "cyclopediaMapConfiguration",
+                                                                "outfitdialog"};
+
+}  // namespace
+
+void TCharacterConfigurationManager::setSections(
+    const std::vector<std::shared_ptr<ICharacterConfigurationBase>>& sections)
+{
+    if (!m_sections.empty())
+        return;
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> ordered;
+    for (const char* key : SECTION_KEYS_IN_READ_ORDER) {
+        const auto found = std::find_if(sections.begin(), sections.end(), [key](const auto& pSection) {
+            return pSection && pSection->getKey() == QLatin1String(key);
+        });
+        if (found == sections.end()) {
+            qWarning().noquote() << "Character configuration section" << key
+                                 << "is missing; character settings are neither read nor written";
+            return;
+        }
+        ordered.push_back(*found);
+    }
+    m_sections = std::move(ordered);
+    for (const auto& pSection : m_sections) {
+        m_sectionDefaults.push_back(pSection->toJson());
+        connect(pSection.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+                &TCharacterConfigurationManager::onConfigurationChanged);
+    }
+}
+
+void TCharacterConfigurationManager::setTextMessageActionFactory(TTextMessageActionFactory factory)
+{
+    m_textMessageActionFactory = std::move(factory);
+}
+
+void TCharacterConfigurationManager::setCreatureIdReader(TCreatureIdReader reader)
+{
+    m_creatureIdReader = std::move(reader);
+}
+
+bool TCharacterConfigurationManager::isConfigurationLoaded() const
+{
+    return m_loaded;
+}
+
+bool TCharacterConfigurationManager::prepareCharacterDirectory(const QString& errorText)
+{
+    try {
+        m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_characterId));
+        return true;
+    } catch (const std::runtime_error& error) {
+        const QString text = errorText.arg(QString::fromStdString(error.what()));
+        if (m_textMessageActionFactory)
+            Q_EMIT publishGameAction(m_textMessageActionFactory(text));
+        qCritical().noquote() << text;
+        return false;
+    }
+}
+
+QString TCharacterConfigurationManager::getSectionPath(const ICharacterConfigurationBase& section) const
+{
+    const QDir directory = m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_characterId));
+    return m_pFileSystemHelper->getFilePathInCreatedDirectory(directory, section.getKey() + QStringLiteral(".json"));
+}
+
+void TCharacterConfigurationManager::loadSection(ICharacterConfigurationBase& section)
+{
+    try {
+        const QJsonDocument document = m_pFileSystemHelper->readJsonDocument(getSectionPath(section));
+        if (document.isObject())
+            section.fromJson(document.object());
+    } catch (const std::runtime_error& error) {
+        // A file that is not JSON has been logged with its parse error; the section keeps its values.
+        qWarning().noquote() << "Character configuration section" << section.getKey() << "not read:" << error.what();
+    }
+}
+
+bool TCharacterConfigurationManager::saveSection(const ICharacterConfigurationBase& section)
+{
+    try {
+        m_pFileSystemHelper->writeJsonDocument(getSectionPath(section), QJsonDocument(section.toJson()));
+        return true;
+    } catch (const std::runtime_error& error) {
+        qWarning().noquote() << "Character configuration section" << section.getKey() << "not written:" << error.what();
+        return false;
+    }
+}
+
+void TCharacterConfigurationManager::resetSectionsToDefaults()
+{
+    for (std::size_t index = 0; index < m_sections.size(); ++index)
+        m_sections[index]->fromJson(m_sectionDefaults[index]);
+}
+
+void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 characterId)
+{
+    m_characterId = characterId;
+    if (characterId != 0 && m_pFileSystemHelper && !m_sections.empty()) {
+        // The previous character's values must not leak into this one's missing files.
+        resetSectionsToDefaults();
+        prepareCharacterDirectory(QStringLiteral("Error while reading character configuration. %1"));
+        for (const auto& pSection : m_sections)
+            loadSection(*pSection);
+        // Applying the files is not a change by the user.
+        m_changed = false;
+    }
+    m_loaded = true;
+    Q_EMIT configurationLoadedForCharacter();
+}
+
+void TCharacterConfigurationManager::saveConfiguration()
+{
+    if (!m_changed || m_characterId == 0 || !m_pFileSystemHelper || m_sections.empty())
+        return;
+    prepareCharacterDirectory(QStringLiteral("Error while writing character configuration. %1"));
+    bool allWritten = true;
+    for (const auto& pSection : m_sections)
+        allWritten = saveSection(*pSection) && allWritten;
+    // A failed file is tried again at the next save.
+    m_changed = !allWritten;
+}
+
+void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature> pPlayer)
+{
+    saveConfiguration();
+    const auto pCreature = pPlayer.lock();
+    if (!pCreature || !m_creatureIdReader)
+        return;
+    const quint32 creatureId = m_creatureIdReader(*pCreature);
+    if (creatureId != m_characterId)
+        loadConfigurationForCharacter(creatureId);
+}
+
+void TCharacterConfigurationManager::onConfigurationChanged()
+{
+    m_changed = true;
+    Q_EMIT configurationChangedFromUserInput();
+}
 
 }  // namespace marok::config

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace marok::config {
+class ICharacterConfigurationBase;
 class TActionBarOptions;
 class TSidebarOptions;
 }  // namespace marok::config
@@ -94,12 +99,28 @@ public:
         return m_pCyclopediaMapCharacterConfigurationStorage;
     }
 
-    // Writes the current character's settings; nothing while no character is loaded.
-    virtual void save();
+    using TTextMessageActionFactory = std::function<std::shared_ptr<marok::input::IGameAction>(const QString&)>;
+
+    // The owner hands over the fourteen sections as their common interface, since this layer cannot
+    // see the concrete classes; each takes its place by its key. Until all fourteen keys are there
+    // the manager neither reads nor writes, and it makes no connections. What each section holds now
+    // is kept as its defaults, applied before another character's files.
+    void setSections(const std::vector<std::shared_ptr<ICharacterConfigurationBase>>& sections);
+    // Builds the on-screen message for a failed directory (the action lives in a higher layer).
+    void setTextMessageActionFactory(TTextMessageActionFactory factory);
+    // Reads a creature's id; the creatures sit above this layer.
+    using TCreatureIdReader = std::function<quint32(const marok::creatures::TCreature&)>;
+    void setCreatureIdReader(TCreatureIdReader reader);
+
+    // Writes the current character's settings; nothing while no character is loaded or nothing changed.
+    virtual void saveConfiguration();
+    virtual void loadConfigurationForCharacter(quint32 characterId);
+    virtual bool isConfigurationLoaded() const;
 
 public Q_SLOTS:
     // The live session's player creature has arrived: its character's settings apply from now on.
     virtual void onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature> pPlayer);
+    void onConfigurationChanged();
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -107,6 +128,13 @@ Q_SIGNALS:
     void configurationChangedFromUserInput();
 
 private:
+    bool prepareCharacterDirectory(const QString& errorText);
+    void loadSection(ICharacterConfigurationBase& section);
+    // False when the file could not be written.
+    bool saveSection(const ICharacterConfigurationBase& section);
+    QString getSectionPath(const ICharacterConfigurationBase& section) const;
+    void resetSectionsToDefaults();
+
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<marok::cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
@@ -123,6 +151,14 @@ private:
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
         m_pCyclopediaMapCharacterConfigurationStorage;
     std::shared_ptr<marok::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
+    // In read and write order; empty until all fourteen are given.
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_sections;
+    std::vector<QJsonObject> m_sectionDefaults;
+    TTextMessageActionFactory m_textMessageActionFactory;
+    TCreatureIdReader m_creatureIdReader;
+    quint32 m_characterId = 0;
+    bool m_loaded = false;
+    bool m_changed = false;
 };
 
 }  // namespace marok::config

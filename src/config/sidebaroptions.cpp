@@ -7,8 +7,9 @@ namespace marok::config {
 bool TSidebarPanelsOptions::operator==(const TSidebarPanelsOptions& other) const
 {
     // Bitwise, so that a stored value that is not a number still counts as unchanged.
-    return minimapZoomLevel == other.minimapZoomLevel
+    const bool sameZoomLevel = minimapZoomLevel == other.minimapZoomLevel
         || std::memcmp(&minimapZoomLevel, &other.minimapZoomLevel, sizeof(float)) == 0;
+    return sameZoomLevel && controlButtonsVisible == other.controlButtonsVisible;
 }
 
 TSidebarOptions::TSidebarOptions(QObject* pParent)

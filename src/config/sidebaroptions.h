@@ -10,6 +10,7 @@ namespace marok::config {
 struct TSidebarPanelsOptions
 {
     float minimapZoomLevel = 0.0f;
+    bool controlButtonsVisible = true;
 
     bool operator==(const TSidebarPanelsOptions& other) const;
     bool operator!=(const TSidebarPanelsOptions& other) const { return !(*this == other); }

@@ -3,7 +3,7 @@
 namespace marok::cyclopedia {
 
 TCyclopediaMapCharacterConfigurationStorage::TCyclopediaMapCharacterConfigurationStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("cyclopediaMapConfiguration"), pParent)
 {
 }
 

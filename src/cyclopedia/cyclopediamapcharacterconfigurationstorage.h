@@ -2,6 +2,8 @@
 
 #include "shared/geometry/worldmapcoordinate.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 #include <QSet>
 #include <QtGlobal>
@@ -12,7 +14,7 @@ namespace marok::cyclopedia {
 
 // How the player left the cyclopedia map: the marker kinds selected, the overlays switched on,
 // the shading and the place the map was showing; a per-character section.
-class TCyclopediaMapCharacterConfigurationStorage : public QObject
+class TCyclopediaMapCharacterConfigurationStorage : public marok::config::TRetainedJsonSection
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 namespace marok::cyclopedia {
 
 TDamageInputStorage::TDamageInputStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("damageinputanalyser"), pParent)
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "shared/clock/nextframeupdatable.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -10,7 +12,7 @@ namespace marok::cyclopedia {
 
 // The damage-input analyser's samples and settings; a per-character section.
 class TDamageInputStorage
-    : public QObject
+    : public marok::config::TRetainedJsonSection
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT

@@ -6,7 +6,7 @@ TGainWasteStorage::TGainWasteStorage(
     std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
     std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
     QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("gainandwaste"), pParent)
     , m_pItemPriceStorage(std::move(pItemPriceStorage))
     , m_pObjectAppearanceInstanceInfoStorage(std::move(pObjectAppearanceInstanceInfoStorage))
 {

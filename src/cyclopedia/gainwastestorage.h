@@ -4,6 +4,8 @@
 
 #include "shared/clock/nextframeupdatable.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -20,7 +22,7 @@ namespace marok::cyclopedia {
 // The gain-and-waste analyser: the objects looted and used up, priced by the item price
 // storage. An object whose name the session does not know yet is asked for.
 class TGainWasteStorage
-    : public QObject
+    : public marok::config::TRetainedJsonSection
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT

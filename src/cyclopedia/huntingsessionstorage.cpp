@@ -3,7 +3,7 @@
 namespace marok::cyclopedia {
 
 THuntingSessionStorage::THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage, QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("huntingsessionanalyser"), pParent)
     , m_pProgressStorage(std::move(pProgressStorage))
 {
 }

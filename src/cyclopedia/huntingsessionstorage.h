@@ -2,6 +2,8 @@
 
 #include "shared/clock/nextframeupdatable.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -14,7 +16,7 @@ namespace marok::cyclopedia {
 
 // The hunting-session analyser; it reads the experience figures of the progress storage.
 class THuntingSessionStorage
-    : public QObject
+    : public marok::config::TRetainedJsonSection
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 namespace marok::cyclopedia {
 
 TImpactStorage::TImpactStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("impactanalyser"), pParent)
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "shared/clock/nextframeupdatable.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -10,7 +12,7 @@ namespace marok::cyclopedia {
 
 // The impact analyser's damage and healing samples; a per-character section.
 class TImpactStorage
-    : public QObject
+    : public marok::config::TRetainedJsonSection
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT

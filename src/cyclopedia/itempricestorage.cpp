@@ -3,14 +3,14 @@
 namespace marok::cyclopedia {
 
 TItemPriceStorage::TItemPriceStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("itemprices"), pParent)
 {
 }
 
 TItemPriceStorage::TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
                                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
                                      QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("itemprices"), pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -15,7 +17,7 @@ namespace marok::cyclopedia {
 
 // The player's item values, shared by the client with every game session: analysers, chat
 // loot colouring and the cyclopedia read them.
-class TItemPriceStorage : public QObject
+class TItemPriceStorage : public marok::config::TRetainedJsonSection
 {
     Q_OBJECT
 

@@ -8,7 +8,7 @@ TItemTrackingStorage::TItemTrackingStorage(
     std::shared_ptr<marok::chat::TChatChannelStorage> pChatChannelStorage,
     std::shared_ptr<marok::chat::TTextStorage> pTextStorage,
     std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("itemtracking"), pParent)
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pItemPriceStorage(std::move(pItemPriceStorage))
     , m_pChatChannelStorage(std::move(pChatChannelStorage))

@@ -2,6 +2,8 @@
 
 #include "shared/clock/nextframeupdatable.h"
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -28,7 +30,7 @@ namespace marok::cyclopedia {
 // The object types whose drops the player tracks; it tells the player in chat and on the map
 // when one drops.
 class TItemTrackingStorage
-    : public QObject
+    : public marok::config::TRetainedJsonSection
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 namespace marok::cyclopedia {
 
 TProgressStorage::TProgressStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("xpanalyser"), pParent)
 {
 }
 

@@ -315,7 +315,7 @@ void TGameserverGameSession::start() { }
 void TGameserverGameSession::stop()
 {
     if (m_pCharacterConfigurationManager)
-        m_pCharacterConfigurationManager->save();
+        m_pCharacterConfigurationManager->saveConfiguration();
     if (m_pDualConnection)
         m_pDualConnection->disconnectAll();
     if (m_pReceiveRoad)

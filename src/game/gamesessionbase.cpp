@@ -52,6 +52,7 @@
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -93,6 +94,7 @@
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
+#include "input/gameactions.h"
 #include "input/gatherallgameactionhandler.h"
 #include "input/gatherallprotocolmessagehandler.h"
 #include "input/genericchatgameactionprovider.h"
@@ -1094,6 +1096,17 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
         pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
         m_pOutfitDialogStorage);
+    m_pCharacterConfigurationManager->setSections(
+        {m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage, pImpactStorage,
+         pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
+         pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
+         m_pOutfitDialogStorage});
+    m_pCharacterConfigurationManager->setTextMessageActionFactory(
+        [](const QString& text) -> std::shared_ptr<marok::input::IGameAction> {
+            return std::make_shared<marok::input::TGameActionAddTextMessage>(text);
+        });
+    m_pCharacterConfigurationManager->setCreatureIdReader(
+        [](const marok::creatures::TCreature& creature) { return creature.getId(); });
 
     m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(

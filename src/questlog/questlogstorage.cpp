@@ -3,7 +3,7 @@
 namespace marok::questlog {
 
 TQuestLogStorage::TQuestLogStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("questtracking"), pParent)
 {
 }
 

@@ -3,7 +3,7 @@
 namespace marok::quickloot {
 
 TQuickLootBlackWhitelistStorage::TQuickLootBlackWhitelistStorage(QObject* pParent)
-    : QObject(pParent)
+    : marok::config::TRetainedJsonSection(QStringLiteral("lootBlackWhitelist"), pParent)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/retainedjsonsection.h"
+
 #include <QObject>
 
 #include <memory>
@@ -7,7 +9,7 @@
 namespace marok::quickloot {
 
 // The object types that quick loot skips or takes; a per-character section.
-class TQuickLootBlackWhitelistStorage : public QObject
+class TQuickLootBlackWhitelistStorage : public marok::config::TRetainedJsonSection
 {
     Q_OBJECT
 

@@ -1,0 +1,193 @@
+#include "config/configbackup.h"
+
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+namespace marok::config {
+
+namespace {
+
+std::vector<TConfigBackupFile> collectFilesBelow(const QString& directory, const QDir& namesRelativeTo)
+{
+    std::vector<TConfigBackupFile> files;
+    QDirIterator iterator(directory, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (iterator.hasNext()) {
+        const QString path = iterator.next();
+        files.emplace_back(path, QFileInfo(namesRelativeTo.relativeFilePath(path)).dir().path());
+    }
+    return files;
+}
+
+TConfigBackupFile namedFile(const QString& path, const QDir& namesRelativeTo)
+{
+    return {path, QFileInfo(namesRelativeTo.relativeFilePath(path)).dir().path()};
+}
+
+QByteArray pack(const std::vector<TConfigBackupEntry>& entries)
+{
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        throw std::runtime_error("Could not create the backup archive.");
+    for (const TConfigBackupEntry& entry : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.name))
+            || file.write(entry.data) != entry.data.size()) {
+            throw std::runtime_error("Could not add a file to the backup archive.");
+        }
+        file.close();
+        if (file.getZipError() != UNZ_OK)
+            throw std::runtime_error("Could not add a file to the backup archive.");
+    }
+    zip.close();
+    if (zip.getZipError() != UNZ_OK)
+        throw std::runtime_error("Could not create the backup archive.");
+    return archive;
+}
+
+// Empty when the bytes are no readable ZIP archive or would inflate beyond the limit; the sizes
+// are checked from the directory before anything is inflated, and again while inflating, since
+// a crafted directory may understate them.
+std::optional<std::vector<TConfigBackupEntry>> unpack(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return std::nullopt;
+    const QList<QuaZipFileInfo64> infos = zip.getFileInfoList64();
+    if (zip.getZipError() != UNZ_OK)
+        return std::nullopt;
+    quint64 declared = 0;
+    for (const QuaZipFileInfo64& info : infos) {
+        declared += info.uncompressedSize;
+        if (declared > static_cast<quint64>(TConfigBackupReader::MAX_UNPACKED_SIZE))
+            return std::nullopt;
+    }
+    std::vector<TConfigBackupEntry> entries;
+    qint64 total = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        TConfigBackupEntry entry;
+        entry.name = zip.getCurrentFileName();
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        entry.data = file.read(TConfigBackupReader::MAX_UNPACKED_SIZE - total + 1);
+        total += entry.data.size();
+        const bool intact = file.atEnd();
+        file.close();
+        if (!intact || total > TConfigBackupReader::MAX_UNPACKED_SIZE || file.getZipError() != UNZ_OK)
+            return std::nullopt;
+        entries.push_back(std::move(entry));
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return std::nullopt;
+    return entries;
+}
+
+}  // namespace
+
+std::vector<TConfigBackupFile> collectConfigurationBackupFiles(const marok::shared::TMarokFileSystemHelper& helper)
+{
+    const QDir userData(helper.getRootPath(marok::shared::CHARACTERDATA));
+    std::vector<TConfigBackupFile> files{
+        namedFile(helper.getConfigFilePath(marok::shared::CLIENT_OPTIONS_FILE_NAME), userData)};
+    for (TConfigBackupFile& file : collectFilesBelow(helper.getDirectoryPath(marok::shared::CHARACTERDATA), userData))
+        files.push_back(std::move(file));
+    return files;
+}
+
+std::vector<TConfigBackupFile> collectMinimapBackupFiles(const marok::shared::TMarokFileSystemHelper& helper)
+{
+    return collectFilesBelow(helper.getDirectoryPath(marok::shared::MINIMAP),
+                             QDir(helper.getRootPath(marok::shared::MINIMAP)));
+}
+
+TConfigBackupWriter::TConfigBackupWriter(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper,
+                                         std::vector<TConfigBackupFile> files)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_files(std::move(files))
+{
+}
+
+void TConfigBackupWriter::writeBackup(const QString& targetPath) const
+{
+    std::vector<TConfigBackupEntry> entries;
+    for (const auto& [path, directory] : m_files)
+        entries.push_back(
+            {directory + QLatin1Char('/') + QFileInfo(path).fileName(), m_pFileSystemHelper->readFile(path)});
+    m_pFileSystemHelper->writeFile(targetPath, pack(entries));
+}
+
+TConfigBackupReader::TConfigBackupException::TConfigBackupException(const QString& text)
+    : std::runtime_error(text.toStdString())
+{
+}
+
+TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper,
+                                         const QString& backupPath, QStringList allowedDirectories)
+    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_allowedDirectories(std::move(allowedDirectories))
+{
+    QByteArray bytes;
+    try {
+        bytes = m_pFileSystemHelper->readFile(backupPath);
+    } catch (const std::runtime_error& error) {
+        throw TConfigBackupException(
+            qtTrId("configbackup_read_backup_failed").arg(QString::fromStdString(error.what())));
+    }
+    std::optional<std::vector<TConfigBackupEntry>> entries = unpack(std::move(bytes));
+    if (!entries)
+        throw TConfigBackupException(qtTrId("configbackup_unpack_failed"));
+    for (TConfigBackupEntry& entry : *entries) {
+        if (entry.name.endsWith(QLatin1Char('/')) || entry.name.endsWith(QLatin1Char('\\')))
+            throw TConfigBackupException(qtTrId("configbackup_unsupported_format"));
+        entry.name = QDir::cleanPath(entry.name);
+    }
+    m_entries = std::move(*entries);
+}
+
+void TConfigBackupReader::restore(const QDir& target) const
+{
+    for (const TConfigBackupEntry& entry : m_entries) {
+        const bool allowed = std::any_of(
+            m_allowedDirectories.begin(), m_allowedDirectories.end(),
+            [&entry](const QString& directory) { return entry.name.startsWith(directory + QLatin1Char('/')); });
+        if (!allowed)
+            continue;
+        const QString path = m_pFileSystemHelper->absoluteFilePath(target, entry.name);
+        try {
+            m_pFileSystemHelper->createDirectory(QFileInfo(path).path());
+        } catch (const std::runtime_error& error) {
+            throw TConfigBackupException(
+                qtTrId("configbackup_create_directory_failed").arg(QString::fromStdString(error.what())));
+        }
+        try {
+            m_pFileSystemHelper->writeFile(path, entry.data);
+        } catch (const std::runtime_error& error) {
+            throw TConfigBackupException(
+                qtTrId("configbackup_write_file_failed").arg(entry.name, QString::fromStdString(error.what())));
+        }
+    }
+}
+
+bool TConfigBackupReader::containsConfiguration() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const TConfigBackupEntry& entry) {
+        return entry.name.contains(QLatin1String("conf")) || entry.name.contains(QLatin1String("characterdata"));
+    });
+}
+
+}  // namespace marok::config
