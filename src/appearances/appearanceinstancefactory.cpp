@@ -2,7 +2,7 @@
 
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
-#include "appearances/worldmapappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 
 #include <stdexcept>
@@ -28,14 +28,13 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
     const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
     const marok::worldmap::TWorldMapCoordinate& coordinate, qint64 animationStartTime) const
 {
-    Q_UNUSED(coordinate);
-    Q_UNUSED(animationStartTime);
     const quint32 typeId = protocolInstance.type_id();
     if (!m_pAppearancesManager || typeId > 0xFFFF
         || !m_pAppearancesManager->hasAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)))
         return nullptr;
-    return std::make_shared<TWorldMapAppearanceInstance>(
-        m_pAppearancesManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)));
+    return std::make_shared<TPatternObjectAppearanceInstance>(
+        m_pAppearancesManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, TAppearanceType::ID(typeId)), coordinate,
+        TAnimationInfo{quint64(qMax<qint64>(animationStartTime, 0)), 0});
 }
 
 const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(int category, TAppearanceType::ID id) const
@@ -46,7 +45,12 @@ const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(int categor
     } catch (const std::out_of_range&) {
         // No catalogue loaded yet, or a category it does not have.
     }
-    static const TAppearanceType FALLBACK_TYPE;
+    // Instances of it draw nothing: its only frame group has no sprites.
+    static const TAppearanceType FALLBACK_TYPE = [] {
+        TAppearanceType type;
+        type.setFrameGroup(FRAME_GROUP_OBJECT_INITIAL, TSpriteInfo());
+        return type;
+    }();
     return FALLBACK_TYPE;
 }
 
