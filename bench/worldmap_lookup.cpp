@@ -1,8 +1,8 @@
 // Per-cell questions over a stored full map window (18 x 14 fields on 8 floors), as the
 // renderer asks them every frame: hasGround and isUncoveredFromAbove through the lookup cache,
 // beside the bare storage calls for the same cells. Each reports cells per second.
-#include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "worldmap/cacheforworldmapstoragelookupmembers.h"
 #include "worldmap/worldmapfield.h"
@@ -27,6 +27,7 @@ const marok::appearances::TAppearanceType& groundType()
         ground.m_id = 1;
         ground.m_bank = true;
         ground.m_waypoints = 150;
+        ground.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
         return ground;
     }();
     return type;
@@ -45,7 +46,8 @@ struct TStoredWindow
             coordinates.push_back(cell);
             if ((cell.x + cell.y) % 2 == 0)
                 pStorage->getOrCreateField(cell)->setAppearanceInstances(
-                    {std::make_shared<marok::appearances::TAppearanceInstance>(groundType())});
+                    {std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+                        groundType(), cell, marok::appearances::TAnimationInfo{})});
         }
     }
 

@@ -47,6 +47,7 @@ public:
             type.m_bank = id == GROUND_ID;
             type.m_waypoints = id == GROUND_ID ? 150 : 0;
             type.m_clip = id == BORDER_ID;
+            type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
         }
     }
 

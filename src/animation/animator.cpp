@@ -2,6 +2,9 @@
 
 #include "shared/randomnumbergenerator.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace marok::animation {
 
 namespace {
@@ -10,6 +13,12 @@ std::shared_ptr<::shared::TRandomNumberGenerator>& randomNumberGenerator()
 {
     static std::shared_ptr<::shared::TRandomNumberGenerator> generator;
     return generator;
+}
+
+::shared::TRandomNumberGenerator& generator()
+{
+    const auto& pGenerator = randomNumberGenerator();
+    return pGenerator ? *pGenerator : *::shared::TRandomNumberGenerator::instance();
 }
 
 }  // namespace
@@ -22,6 +31,78 @@ std::shared_ptr<::shared::TRandomNumberGenerator> TAnimator::getRandomNumberGene
 void TAnimator::setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator)
 {
     randomNumberGenerator() = std::move(pGenerator);
+}
+
+TAnimator::TAnimator() = default;
+
+TAnimator::TAnimator(const appearances::TSpriteAnimation& animation, qint64 now)
+    : m_startTime(animation.m_synchronized ? 0 : now)
+    , m_animation(animation)
+{
+    const int phaseCount = m_animation.getPhaseCount();
+    if (phaseCount > 0) {
+        // The asset does not promise a default start phase inside the phase list; one past it
+        // would never reach the last phase and so never loop.
+        m_phase = m_animation.m_randomStartPhase
+            ? generator().getRandomNumber(0, phaseCount - 1)
+            : static_cast<int>(std::min<quint32>(m_animation.m_defaultStartPhase, quint32(phaseCount - 1)));
+    }
+    m_phaseEndTime = m_startTime + nextPhaseDuration();
+}
+
+TAnimator::~TAnimator() = default;
+
+int TAnimator::getPhase() const
+{
+    return m_phase;
+}
+
+qint64 TAnimator::nextPhaseDuration() const
+{
+    const quint64 duration = m_animation.getPhaseDuration(m_phase, generator());
+    return static_cast<qint64>(std::clamp<quint64>(duration, 1, quint64(std::numeric_limits<qint32>::max())));
+}
+
+void TAnimator::update(qint64 now)
+{
+    const int phaseCount = m_animation.getPhaseCount();
+    const auto cycleDuration = static_cast<qint64>(
+        std::min<quint64>(m_animation.m_totalMaximumDuration, quint64(std::numeric_limits<qint64>::max())));
+    if (m_finished || cycleDuration == 0 || phaseCount == 0)
+        return;
+    const qint64 late = now - m_phaseEndTime;
+    if (late > cycleDuration)
+        m_phaseEndTime += (late / cycleDuration) * cycleDuration;
+    while (m_phaseEndTime <= now && !m_finished) {
+        stepPhase();
+        m_phaseEndTime += nextPhaseDuration();
+    }
+}
+
+void TAnimator::stepPhase()
+{
+    const int last = m_animation.getPhaseCount() - 1;
+    const int loopKind = m_animation.m_loopKind;
+    const bool counted = loopKind == appearances::SPRITE_ANIMATION_LOOP_COUNTED;
+    const bool pingPong = loopKind == appearances::SPRITE_ANIMATION_LOOP_PINGPONG;
+    // Loop kinds the asset may add later wrap like an endless animation.
+    if (m_phase == last && ((!counted && !pingPong) || m_loopForever)) {
+        m_phase = 0;
+    } else if (pingPong) {
+        if (last == 0)
+            return;
+        if (m_phase == last || (m_phase == 0 && m_direction == -1))
+            m_direction = -m_direction;
+        m_phase += m_direction;
+    } else if (m_phase == last && counted) {
+        ++m_loopsDone;
+        if (m_loopsDone < quint32(std::max(m_animation.m_loopCount, 0)))
+            m_phase = 0;
+        else
+            m_finished = true;
+    } else {
+        m_phase += m_direction;
+    }
 }
 
 }  // namespace marok::animation

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "animation/spriteanimation.h"
+
+#include <QtGlobal>
+
 #include <memory>
 
 namespace shared {
@@ -8,14 +12,46 @@ class TRandomNumberGenerator;
 
 namespace marok::animation {
 
-// Steps one drawn instance through the phases of its sprite animation. So far only the
-// source of random start phases exists, which the game client sets once at start-up.
+// Steps one drawn instance through the phases of its sprite animation by their durations and
+// loop rule. Times are game-clock milliseconds.
 class TAnimator
 {
 public:
-    // Empty until the game client sets the process-wide generator.
+    // A synchronized animation counts from time 0, so every instance of a type shows the same
+    // phase whenever it was made.
+    TAnimator(const appearances::TSpriteAnimation& animation, qint64 now);
+    virtual ~TAnimator();
+
+    virtual int getPhase() const;
+    virtual void update(qint64 now);
+
+    bool isFinished() const { return m_finished; }
+    // Makes a counted animation start over instead of ending (tutorial markers).
+    void setLoopForever(bool loopForever) { m_loopForever = loopForever; }
+    bool isLoopForever() const { return m_loopForever; }
+
+    // The source of random start phases and phase durations: the process-wide generator unless
+    // another one was set (tests set their own).
     static std::shared_ptr<::shared::TRandomNumberGenerator> getRandomNumberGenerator();
     static void setRandomNumberGenerator(std::shared_ptr<::shared::TRandomNumberGenerator> pGenerator);
+
+protected:
+    // An animator on an empty animation that the base rule never steps.
+    TAnimator();
+
+    qint64 m_startTime = 0;
+    int m_phase = 0;
+    qint64 m_phaseEndTime = 0;
+    appearances::TSpriteAnimation m_animation;
+    quint32 m_loopsDone = 0;
+    int m_direction = 1;
+    bool m_finished = false;
+    bool m_loopForever = false;
+
+private:
+    // At least 1 ms, so that the stepping loop always ends.
+    qint64 nextPhaseDuration() const;
+    void stepPhase();
 };
 
 }  // namespace marok::animation

@@ -1,37 +1,61 @@
 #pragma once
 
+#include "appearances/animationinfo.h"
+#include "appearances/appearanceinstancespritesequence.h"
 #include "appearances/appearancetype.h"
+#include "shared/geometry/worldmapextent.h"
 
 #include <QtGlobal>
+
+#include <memory>
 
 namespace marok::appearances {
 
 // One drawable occurrence of an appearance type. The type is not owned: it lives as long as
-// the appearances manager that loaded it.
+// the appearances manager that loaded it. Construction throws std::invalid_argument "invalid
+// frame group requested" for a type without frame group 0 or 1.
 class TAppearanceInstance
 {
 public:
-    explicit TAppearanceInstance(const TAppearanceType& appearanceType)
-        : m_pAppearanceType(&appearanceType)
-    {
-    }
-    virtual ~TAppearanceInstance() = default;
+    TAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo);
+    TAppearanceInstance(const TAppearanceInstance&) = delete;
+    TAppearanceInstance& operator=(const TAppearanceInstance&) = delete;
+    virtual ~TAppearanceInstance();
 
-    virtual const TAppearanceType& getAppearanceType() const { return *m_pAppearanceType; }
+    virtual const TAppearanceType& getAppearanceType() const;
+    virtual const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const;
+    // Phase 0, for icons and previews that do not animate.
+    virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     // True when what is drawn changed.
-    virtual bool updateAnimation(quint64 now)
-    {
-        Q_UNUSED(now);
-        return false;
-    }
+    virtual bool updateAnimation(quint64 now);
     // Sub-field units; the owner of the field stack sets it.
-    virtual quint8 getElevation() const { return m_elevation; }
-    virtual void setElevation(quint8 elevation) { m_elevation = elevation; }
-    virtual bool isCreature() const { return false; }
+    virtual quint8 getElevation() const;
+    virtual void setElevation(quint8 elevation);
+    // The type's displacement and the elevation.
+    virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const;
+    virtual worldmap::TWorldMapSubfieldExtent getSubfieldOffset() const;
+    virtual bool isCreature() const;
+    // Restarts the animation from the instance's own start time, so synchronized and long
+    // animations keep their timing.
+    virtual void setPattern(const TAppearancePattern& pattern);
+
+    // Unique for the life of the process.
+    quint32 getInstanceNumber() const { return m_instanceNumber; }
+    const TAnimationInfo& getAnimationInfo() const { return m_animationInfo; }
+    const TAppearanceInstanceSpriteSequence& getSpriteSequence() const { return *m_pSpriteSequence; }
+
+protected:
+    // The layout of the frame group of that kind, shared by the sequences made on it.
+    std::shared_ptr<const TSpriteInfo> sharedFrameGroup(int kind) const;
+
+    const TAppearanceType* m_pAppearanceType;
+    // The active sequence; outfits switch it.
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> m_pSpriteSequence;
 
 private:
-    const TAppearanceType* m_pAppearanceType;
     quint8 m_elevation = 0;
+    quint32 m_instanceNumber;
+    TAnimationInfo m_animationInfo;
 };
 
 }  // namespace marok::appearances

@@ -13,6 +13,7 @@ const TAppearanceType& placeholderAppearanceType()
         TAppearanceType placeholder;
         placeholder.m_id = PLACEHOLDER_TYPE_ID;
         placeholder.m_category = APPEARANCE_CATEGORY_OUTFITS;
+        placeholder.setFrameGroup(FRAME_GROUP_OBJECT_INITIAL, TSpriteInfo());
         return placeholder;
     }();
     return type;
@@ -22,7 +23,7 @@ const TAppearanceType& placeholderAppearanceType()
 
 TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     std::weak_ptr<marok::creatures::TCreature> pCreature)
-    : TWorldMapAppearanceInstance(placeholderAppearanceType())
+    : TWorldMapAppearanceInstance(placeholderAppearanceType(), TAnimationInfo{})
     , m_pCreature(std::move(pCreature))
 {
 }

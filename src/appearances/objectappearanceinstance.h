@@ -1,17 +1,18 @@
 #pragma once
 
-#include "appearances/appearanceinstance.h"
+#include "appearances/worldmapappearanceinstance.h"
 
 namespace marok::appearances {
 
-// An object (not a creature) as it lies in a container, in the inventory or on a map field.
-class TObjectAppearanceInstance : public TAppearanceInstance
+// An object (not a creature) as it lies in a container, in the inventory or on a map field;
+// its kinds derive from it.
+class TObjectAppearanceInstance : public TWorldMapAppearanceInstance
 {
 public:
-    explicit TObjectAppearanceInstance(const TAppearanceType& appearanceType)
-        : TAppearanceInstance(appearanceType)
-    {
-    }
+    using TWorldMapAppearanceInstance::TWorldMapAppearanceInstance;
+    ~TObjectAppearanceInstance() override = 0;
 };
+
+inline TObjectAppearanceInstance::~TObjectAppearanceInstance() = default;
 
 }  // namespace marok::appearances

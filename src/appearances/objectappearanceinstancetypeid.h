@@ -3,13 +3,16 @@
 #include <QMetaType>
 #include <QtGlobal>
 
+#include <memory>
 #include <tuple>
 
 namespace marok::appearances {
 
-// What tells two objects of one appearance type apart for the player: the liquid in it, the
-// direction it hangs in, its upgrade tier, and, for stacks, how many there are. Analysers,
-// object names and counts are kept per identity.
+class TAppearanceInstance;
+
+// What tells two objects of one appearance type apart for the player: the liquid in it, how
+// many there are, the direction it hangs in, its upgrade tier. Analysers, object names and
+// counts are kept per identity.
 struct TObjectAppearanceInstanceTypeID
 {
     enum EKind : quint8 {
@@ -20,11 +23,17 @@ struct TObjectAppearanceInstanceTypeID
         Upgradeable = 4,
     };
 
+    TObjectAppearanceInstanceTypeID() = default;
+    // The identity of the instance: its type id and the one field of the first kind it is
+    // (liquid, cumulative, hangable, upgradeable), else plain. An empty pointer gives the
+    // default identity.
+    explicit TObjectAppearanceInstanceTypeID(const std::shared_ptr<const TAppearanceInstance>& pInstance);
+
     quint16 typeId = 0;
     EKind kind = Plain;
     quint8 liquidType = 0;
-    quint8 hookDirection = 0;
     qint32 count = 0;
+    quint8 hookDirection = 0;
     quint8 tier = 0;
 
     // One identity per kind of object, whatever the count: the order of sets and maps that

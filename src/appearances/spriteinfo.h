@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/spriteanimation.h"
+#include "animation/spriteanimation.h"
 #include "sprites/spritefromspritesheetinfo.h"
 
 #include <QRect>

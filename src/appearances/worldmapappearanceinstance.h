@@ -1,14 +1,25 @@
 #pragma once
 
 #include "appearances/appearanceinstance.h"
+#include "appearances/appearanceinstancedrawinfo.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
+#include <vector>
 
 namespace marok::appearances {
 
-// The form of an appearance instance that stands on a map field.
+// The form of an appearance instance that stands on a map field and draws there.
 class TWorldMapAppearanceInstance : public TAppearanceInstance
 {
 public:
     using TAppearanceInstance::TAppearanceInstance;
+
+    // One record of the current sprite at the field.
+    virtual void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
+                                 std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
+
+protected:
+    TAppearanceInstanceDrawInfo ownDrawInfo(const worldmap::TWorldMapCoordinate& coordinate) const;
 };
 
 }  // namespace marok::appearances

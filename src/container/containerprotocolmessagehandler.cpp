@@ -1,7 +1,7 @@
 #include "container/containerprotocolmessagehandler.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "appearances/objectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
@@ -82,8 +82,9 @@ TContainerProtocolMessageHandler::~TContainerProtocolMessageHandler() = default;
 std::shared_ptr<marok::appearances::TObjectAppearanceInstance> TContainerProtocolMessageHandler::createObject(
     const protocol::AppearanceInstance& Instance) const
 {
-    return std::make_shared<marok::appearances::TObjectAppearanceInstance>(
-        objectType(static_cast<quint16>(Instance.type_id())));
+    return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+        objectType(static_cast<quint16>(Instance.type_id())), marok::worldmap::TWorldMapCoordinate(),
+        marok::appearances::TAnimationInfo{});
 }
 
 TObjectAppearanceInstanceTypeID TContainerProtocolMessageHandler::makeTypeID(

@@ -1,20 +1,30 @@
 #pragma once
 
 #include "shared/clock/nextframeupdatable.h"
+#include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
 
 #include <QObject>
 #include <QtGlobal>
 
+#include <deque>
+#include <map>
 #include <memory>
+#include <vector>
 
+namespace marok::appearances {
+class TEffectInstance;
+}
 namespace marok::input {
 class IGameAction;
 }
 
 namespace marok::effects {
 
-// The graphical and numerical effects shown on the map; it keeps at most the configured number.
+class TNumericalEffect;
+
+// The graphical and numerical effects shown on the map. Both kinds share one capacity; what
+// arrives beyond it is dropped. Every frame advances them and drops the finished ones.
 class TEffectStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
@@ -22,15 +32,45 @@ class TEffectStorage
     Q_OBJECT
 
 public:
+    using TEffectPointer = std::shared_ptr<appearances::TEffectInstance>;
+    using TNumericalEffects = std::deque<std::shared_ptr<TNumericalEffect>>;
+
     explicit TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent = nullptr);
     ~TEffectStorage() override;
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    virtual quint32 getEffectCount() const;
+    virtual void addEffect(TEffectPointer pEffect);
+    virtual void removeEffect(const TEffectPointer& pEffect);
+    // Empty past the end.
+    virtual TEffectPointer getEffect(quint32 index) const;
+    // The effects whose field, moved by their floor's distance from the volume's lowest floor,
+    // lies in the volume, in order.
+    virtual std::vector<TEffectPointer> getEffectsInVolume(const worldmap::TWorldMapCuboid& volume) const;
+    virtual std::vector<TEffectPointer> getEffects() const;
+    virtual void addTutorialEffect(TEffectPointer pEffect);
+    // Gone from the effects at once.
+    virtual void removeTutorialEffects();
+    // Merged into a number already on the field when it can be, else stored within capacity.
+    virtual void addNumericalEffect(std::shared_ptr<TNumericalEffect> pEffect);
+    virtual quint32 getNumericalEffectCount() const;
+    virtual TNumericalEffects::const_iterator numericalEffectsBegin(const worldmap::TWorldMapCoordinate& field) const;
+    virtual TNumericalEffects::const_iterator numericalEffectsEnd(const worldmap::TWorldMapCoordinate& field) const;
+    // In x, then y, then z order.
+    virtual std::vector<worldmap::TWorldMapCoordinate> getNumericalEffectFields(int zMin, int zMax) const;
+    virtual bool hasNumericalEffects(const worldmap::TWorldMapCoordinate& field) const;
+    virtual quint32 getTotalCount() const;
+    // Advances everything to the frame time and drops what finished.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+    virtual void removeFinished();
+    virtual void removeEffectsAt(const worldmap::TWorldMapCoordinate& field, quint16 appearanceTypeId);
+    virtual quint32 getCapacity() const;
+    virtual void updateEffects(qint64 now);
+    virtual void updateNumericalEffects(qint64 now);
+    virtual void removeFinishedEffects();
+    virtual void removeFinishedNumericalEffects();
 
-    quint32 getMaximumNumberOfEffects() const { return m_maximumNumberOfEffects; }
-    // The map window the effects must lie in; effects outside it are dropped. It holds no
-    // effects yet, so only the volume is kept.
+    quint32 getMaximumNumberOfEffects() const { return m_capacity; }
+    // The map window the renderer shows.
     virtual void setVolume(const marok::worldmap::TWorldMapCuboid& volume);
     marok::worldmap::TWorldMapCuboid getVolume() const { return m_volume; }
 
@@ -38,7 +78,11 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
-    quint32 m_maximumNumberOfEffects;
+    std::vector<TEffectPointer> m_effects;
+    std::vector<TEffectPointer> m_tutorialEffects;
+    quint32 m_capacity;
+    std::map<worldmap::TWorldMapCoordinate, TNumericalEffects> m_numericalEffects;
+    quint32 m_numericalCount = 0;
     marok::worldmap::TWorldMapCuboid m_volume;
 };
 

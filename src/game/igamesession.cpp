@@ -1,6 +1,6 @@
 #include "game/igamesession.h"
 
-#include "appearances/outfitappearanceinstance.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "config/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "dailyreward/dailyrewardstorage.h"

@@ -230,13 +230,6 @@ QString hoursAndMinutesText(int minutes)
     return qtTrId("time_hours_and_minutes").arg(minutes / 60).arg(minutes % 60);
 }
 
-QString hoursAndMinutesShortText(int minutes)
-{
-    if (minutes < 60)
-        return qtTrId("time_minutes_short").arg(minutes % 60);
-    return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
-}
-
 QString hoursOrMinutesShortText(int minutes)
 {
     if (minutes < 60)
@@ -246,31 +239,9 @@ QString hoursOrMinutesShortText(int minutes)
     return qtTrId("time_hours_and_minutes_short").arg(minutes / 60).arg(minutes % 60);
 }
 
-QString daysHoursAndMinutesShortText(int minutes)
-{
-    if (minutes <= 1440)
-        return hoursAndMinutesShortText(minutes);
-    return qtTrId("time_days_hours_and_minutes_short").arg(minutes / 1440).arg((minutes % 1440) / 60).arg(minutes % 60);
-}
-
-QString minutesAndSecondsShortText(qint64 seconds)
-{
-    if (seconds < 60)
-        return qtTrId("time_second_short").arg(seconds);
-    return qtTrId("time_minutes_and_seconds_short").arg(seconds / 60).arg(seconds % 60);
-}
-
 QString minutesAndSecondsShortTextFromMilliseconds(qint64 milliseconds)
 {
     return minutesAndSecondsShortText(milliseconds / 1000);
-}
-
-QString durationShortText(qint64 seconds)
-{
-    if (seconds <= 3600)
-        return minutesAndSecondsShortText(seconds);
-    return daysHoursAndMinutesShortText(
-        static_cast<int>(std::min<qint64>(seconds / 60, std::numeric_limits<int>::max())));
 }
 
 QString roundedUpDurationText(qint64 milliseconds)
@@ -282,26 +253,6 @@ QString roundedUpDurationText(qint64 milliseconds)
         return qtTrId(seconds == 1 ? "time_second" : "time_seconds_plural").arg(seconds);
     const quint64 minutes = static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0));
     return qtTrId("time_minutes").arg(minutes);
-}
-
-QString compactDurationText(qint64 seconds)
-{
-    constexpr qint64 MINUTE = 60;
-    constexpr qint64 HOUR = 3600;
-    constexpr qint64 DAY = 86400;
-    if (seconds >= 10 * DAY)
-        return QStringLiteral("%1d").arg(seconds / DAY);
-    if (seconds >= DAY)
-        return QStringLiteral("%1d%2").arg(seconds / DAY).arg(twoDigits((seconds % DAY) / HOUR));
-    if (seconds >= 10 * HOUR)
-        return QStringLiteral("%1h").arg(seconds / HOUR);
-    if (seconds >= HOUR)
-        return QStringLiteral("%1h%2").arg(seconds / HOUR).arg(twoDigits((seconds % HOUR) / MINUTE));
-    if (seconds >= 10 * MINUTE)
-        return QStringLiteral("%1m").arg(seconds / MINUTE);
-    if (seconds >= MINUTE)
-        return QStringLiteral("%1m%2").arg(seconds / MINUTE).arg(twoDigits(seconds % MINUTE));
-    return QStringLiteral("%1s").arg(seconds);
 }
 
 QString preyRerollTimeText(qint64 seconds)

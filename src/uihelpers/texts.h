@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/text/durationtext.h"
 #include "shared/text/wordtext.h"
 
 #include <QDateTime>
@@ -45,15 +46,10 @@ QString hourMinuteSecondClockText(qint64 seconds);
 
 // Durations.
 QString hoursAndMinutesText(int minutes);
-QString hoursAndMinutesShortText(int minutes);
 QString hoursOrMinutesShortText(int minutes);
-QString daysHoursAndMinutesShortText(int minutes);
-QString minutesAndSecondsShortText(qint64 seconds);
 QString minutesAndSecondsShortTextFromMilliseconds(qint64 milliseconds);
-QString durationShortText(qint64 seconds);
 // A negative time reads as 0 seconds.
 QString roundedUpDurationText(qint64 milliseconds);
-QString compactDurationText(qint64 seconds);
 QString preyRerollTimeText(qint64 seconds);
 
 // Other texts.

@@ -1,5 +1,5 @@
 #include "appearances/appearancetype.h"
-#include "appearances/outfitappearanceinstance.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/loginrequestuploader.h"
 #include "config/marokconfig.h"
@@ -264,8 +264,11 @@ TEST_F(LoginRequestUploaderTest, DroppingTheGameSessionKeepsThePlayedCharacterCu
     marok::appearances::TAppearanceType outfitType;
     outfitType.m_id = 136;
     outfitType.m_category = 1;
+    outfitType.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_IDLE, {});
+    outfitType.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING, {});
     pPlayer->setOutfitInstance(std::make_shared<marok::appearances::TCustomizableOutfitAppearanceInstance>(
-        outfitType, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, false, true}));
+        outfitType, 2, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, false, true},
+        marok::appearances::TAnimationInfo{}));
     pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
     const auto pPlayerData = pSession->getPlayerData();
     pPlayerData->setLevel(static_cast<quint16>(70000));  // the player data and the list keep 16 bits
@@ -304,6 +307,9 @@ TEST_F(LoginRequestUploaderTest, OnlyAnOutfitLookReplacesTheLookOfTheList)
     };
     marok::appearances::TAppearanceType type;
     type.m_id = 140;
+    type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_IDLE, {});
+    type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING, {});
+    const marok::appearances::TAnimationInfo animationInfo;
     struct TCase
     {
         const char* name;
@@ -314,11 +320,12 @@ TEST_F(LoginRequestUploaderTest, OnlyAnOutfitLookReplacesTheLookOfTheList)
         bool expectedAddon1;
     };
     const TCase cases[] = {
-        {"plain outfit", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type), true, 140, 0, false},
-        {"object look", std::make_shared<TObjectLook>(type), true, 131, 78, true},
+        {"plain outfit", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type, 2, animationInfo), true,
+         140, 0, false},
+        {"object look", std::make_shared<TObjectLook>(type, 2, animationInfo), true, 131, 78, true},
         {"no outfit", nullptr, true, 131, 78, true},
-        {"no player creature", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type), false, 131, 78,
-         true},
+        {"no player creature", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type, 2, animationInfo),
+         false, 131, 78, true},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -45,6 +45,9 @@ public:
         m_liquid.m_liquidContainer = true;
         m_upgradeable.m_id = 200;
         m_upgradeable.setUpgradeClassification(2);
+        // Instances need a frame group to draw from.
+        m_liquid.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+        m_upgradeable.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
     }
 
     const TAppearanceType& getAppearanceType(int category, TAppearanceType::ID id) const override

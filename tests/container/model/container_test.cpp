@@ -1,6 +1,6 @@
 // The paging arithmetic of one container window and the changes the server sends to it.
 #include "appearances/appearancetype.h"
-#include "appearances/objectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "container/container.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +17,18 @@ using TObjectPtr = TContainer::TObjectPtr;
 
 const TAppearanceType& sharedType()
 {
-    static const TAppearanceType TYPE;
+    static const TAppearanceType TYPE = [] {
+        TAppearanceType type;
+        type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+        return type;
+    }();
     return TYPE;
 }
 
 TObjectPtr makeObject()
 {
-    return std::make_shared<TObjectAppearanceInstance>(sharedType());
+    return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+        sharedType(), marok::worldmap::TWorldMapCoordinate(), marok::appearances::TAnimationInfo{});
 }
 
 std::vector<TObjectPtr> makeObjects(int count)

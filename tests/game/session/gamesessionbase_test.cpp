@@ -3,7 +3,7 @@
 #include "gamesessiondouble.h"
 
 #include "appearances/appearancetype.h"
-#include "appearances/outfitappearanceinstance.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "chat/chatgameactionprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -306,8 +306,11 @@ TEST_F(GameSessionBase, ThePlayedCharacterIsReadFromTheAccessors)
     pPlayer->setName(QStringLiteral("Aldric Vane"));
     marok::appearances::TAppearanceType outfitType;
     outfitType.m_id = 136;
+    outfitType.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_IDLE, {});
+    outfitType.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING, {});
     pPlayer->setOutfitInstance(std::make_shared<marok::appearances::TCustomizableOutfitAppearanceInstance>(
-        outfitType, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, true, false}));
+        outfitType, 2, marok::appearances::TOutfitConfiguration{1, 2, 3, 4, true, false},
+        marok::appearances::TAnimationInfo{}));
     m_pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
     const auto pPlayerData = m_pSession->getPlayerData();
     pPlayerData->setLevel(321);

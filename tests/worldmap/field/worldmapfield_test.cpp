@@ -1,9 +1,9 @@
 // The stack of a map field made of the kit's appearance types: placement, capacity, caches,
 // the top-object queries and what a field tells the creatures standing on it.
-#include "appearances/appearanceinstance.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "creatures/creature.h"
 #include "kitappearances.h"
 #include "worldmap/worldmapfield.h"
@@ -64,12 +64,13 @@ const TAppearanceType& type(TAppearanceType::ID id)
 
 TInstance object(TAppearanceType::ID id)
 {
-    return std::make_shared<TAppearanceInstance>(type(id));
+    return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+        type(id), marok::worldmap::TWorldMapCoordinate(), marok::appearances::TAnimationInfo{});
 }
 
 std::shared_ptr<THangableObjectAppearanceInstance> banner()
 {
-    return std::make_shared<THangableObjectAppearanceInstance>(type(BANNER));
+    return std::make_shared<THangableObjectAppearanceInstance>(type(BANNER), marok::appearances::TAnimationInfo{});
 }
 
 // A creature with its placeholder; the test holds the creature, the field only the placeholder.
@@ -581,8 +582,8 @@ TEST_F(WorldMapField, AnimationsAreUpdatedForEveryInstance)
         }
         std::vector<quint64> times;
     };
-    const auto pGround = std::make_shared<TCountingInstance>(type(GROUND));
-    const auto pPebble = std::make_shared<TCountingInstance>(type(PEBBLE));
+    const auto pGround = std::make_shared<TCountingInstance>(type(GROUND), marok::appearances::TAnimationInfo{});
+    const auto pPebble = std::make_shared<TCountingInstance>(type(PEBBLE), marok::appearances::TAnimationInfo{});
     m_field.setAppearanceInstances({pGround, pPebble});
     m_field.updateAnimations(1234);
     EXPECT_EQ(pGround->times, std::vector<quint64>{1234});

@@ -183,12 +183,14 @@ TEST_F(WorldmapProtocolHandler, EmptyFieldRemovesWhatWasStoredWhileSkippedCellsK
     EXPECT_EQ(m_rig.stackAt({92, 96, 7}), TIds{IRON_HELM});
 }
 
-TEST_F(WorldmapProtocolHandler, UnknownObjectIsLeftOutAndTheRestOfTheFieldIsWritten)
+TEST_F(WorldmapProtocolHandler, UnknownObjectKeepsItsStackPlaceDrawsNothingAndTheRestOfTheFieldIsWritten)
 {
     m_rig.pHandler->handleFullMapMessage(fullMap(
         coordinate(100, 100, 7),
         areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(60000), objectInstance(PEBBLE)}}}, WINDOW_CELLS)));
-    EXPECT_EQ(m_rig.stackAt({92, 94, 7}), (TIds{FLAGSTONE, PEBBLE}));
+    // The empty type (id 0) holds the place, so later stack positions of the server still match.
+    EXPECT_EQ(m_rig.stackAt({92, 94, 7}), (TIds{FLAGSTONE, 0, PEBBLE}));
+    EXPECT_EQ(m_rig.pStorage->getField({92, 94, 7})->getAppearanceInstance(1)->getCurrentSpriteInfo(), nullptr);
 }
 
 TEST_F(WorldmapProtocolHandler, CreaturesOfTheMapAreCreatedPlacedAndMarkedOnTheMap)

@@ -254,8 +254,8 @@ TEST(WorldMapStorageAnswers, AnimationsReachEveryField)
     };
     TMapWithWindow map;
     const auto& type = object(GROUND)->getAppearanceType();
-    const auto pNear = std::make_shared<TTimedInstance>(type);
-    const auto pFar = std::make_shared<TTimedInstance>(type);
+    const auto pNear = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
+    const auto pFar = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
     map.place({100, 100, 7}, {pNear});
     map.place({100, 100, 2}, {pFar});
 

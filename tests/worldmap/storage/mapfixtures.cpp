@@ -16,6 +16,7 @@ TAppearanceType makeType(EKind kind)
 {
     TAppearanceType type;
     type.m_id = TAppearanceType::ID(200 + kind);
+    type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
     switch (kind) {
     case GROUND:
         type.m_bank = true;
@@ -65,7 +66,8 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> object(EKind kind)
     auto it = types.find(kind);
     if (it == types.end())
         it = types.emplace(kind, makeType(kind)).first;
-    return std::make_shared<marok::appearances::TAppearanceInstance>(it->second);
+    return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(it->second, TWorldMapCoordinate(),
+                                                                                  marok::appearances::TAnimationInfo{});
 }
 
 TMapWithWindow::TMapWithWindow(const TWorldMapCoordinate& center)

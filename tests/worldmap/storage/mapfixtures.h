@@ -1,8 +1,8 @@
 #pragma once
 
-#include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestep.h"

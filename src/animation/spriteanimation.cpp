@@ -1,4 +1,4 @@
-#include "appearances/spriteanimation.h"
+#include "animation/spriteanimation.h"
 
 #include "shared/randomnumbergenerator.h"
 

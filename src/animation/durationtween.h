@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace marok::animation {
+
+// Turns a time span into a progress from 0 to 1. A span whose start is not before its end is
+// finished, at progress 1, from the start.
+class TDurationTween
+{
+public:
+    TDurationTween(qint64 startTime, qint64 endTime);
+    virtual ~TDurationTween();
+
+    // True only on the call that makes the tween finish.
+    virtual bool update(qint64 now);
+    virtual bool isFinished() const { return m_finished; }
+    virtual double getProgress() const { return m_progress; }
+    virtual qint64 getStartTime() const { return m_startTime; }
+    virtual qint64 getEndTime() const { return m_endTime; }
+
+private:
+    qint64 m_startTime;
+    qint64 m_endTime;
+    double m_inverseDuration;
+    double m_progress;
+    bool m_finished;
+};
+
+}  // namespace marok::animation

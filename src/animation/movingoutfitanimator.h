@@ -1,0 +1,48 @@
+#pragma once
+
+#include "animation/animator.h"
+
+namespace marok::animation {
+
+// Ties the walking phases of a creature to its step: one walking cycle per step, never shorter
+// than the minimum nor longer than the maximum cycle duration.
+class TMovingOutfitAnimator : public TAnimator
+{
+public:
+    static constexpr qint64 MINIMUM_CYCLE_DURATION = 280;
+    static constexpr qint64 MAXIMUM_CYCLE_DURATION = 720;
+
+    // A phase count below 1 counts as 1.
+    TMovingOutfitAnimator(int phaseCount, bool pingPong, qint64 minimumCycleDuration = MINIMUM_CYCLE_DURATION,
+                          qint64 maximumCycleDuration = MAXIMUM_CYCLE_DURATION);
+    ~TMovingOutfitAnimator() override;
+
+    void update(qint64 now) override;
+    // Sets the steps of a cycle and their limits; the count that folds ping-pong phases stays.
+    virtual void setPhaseCount(int phaseCount);
+    // A changed step duration continues the current phase and its progress without a jump;
+    // an unchanged one changes nothing. Returns the phase offset.
+    virtual qint64 startStep(qint64 stepDuration, qint64 stepStartTime);
+    // At least 1 ms.
+    virtual qint64 getPhaseDuration() const;
+    virtual void resetPhase();
+    virtual double getProgressInPhase(qint64 now) const;
+    virtual double getPhaseProgress() const;
+
+private:
+    qint64 elapsedSinceStepStart(qint64 now) const;
+
+    qint64 m_stepDuration = 0;
+    qint64 m_stepStartTime = 0;
+    qint64 m_phaseOffset = 0;
+    int m_cycleLength = 1;
+    int m_phaseCount = 1;
+    bool m_pingPong = false;
+    qint64 m_minCycleDuration = MINIMUM_CYCLE_DURATION;
+    qint64 m_maxCycleDuration = MAXIMUM_CYCLE_DURATION;
+    qint64 m_minPhaseDuration = 0;
+    qint64 m_maxPhaseDuration = 0;
+    double m_phaseProgress = 0.0;
+};
+
+}  // namespace marok::animation

@@ -1,0 +1,111 @@
+#include "appearances/appearanceinstancespritesequence.h"
+
+#include "animation/movingoutfitanimator.h"
+#include "appearances/appearancetype.h"
+#include "sprites/appearanceinstancespriteinfos.h"
+
+#include <algorithm>
+
+namespace marok::appearances {
+
+namespace {
+
+const TAppearanceInstanceSpriteInfoPointer& noSpriteInfo()
+{
+    static const TAppearanceInstanceSpriteInfoPointer none;
+    return none;
+}
+
+}  // namespace
+
+quint32 reverseAddonFlags(const TAppearanceType& appearanceType)
+{
+    return quint32(appearanceType.m_reverseAddonsEast) | quint32(appearanceType.m_reverseAddonsWest) << 8
+        | quint32(appearanceType.m_reverseAddonsNorth) << 16 | quint32(appearanceType.m_reverseAddonsSouth) << 24;
+}
+
+TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(std::shared_ptr<const TSpriteInfo> pLayout,
+                                                                     bool movingAnimator)
+    : m_pLayout(std::move(pLayout))
+    , m_movingAnimator(movingAnimator)
+{
+}
+
+TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TAppearanceInstanceSpriteSequence& other) =
+    default;
+
+TAppearanceInstanceSpriteSequence::~TAppearanceInstanceSpriteSequence() = default;
+
+void TAppearanceInstanceSpriteSequence::startAnimation(quint64 now)
+{
+    if (!m_pLayout->m_hasAnimation)
+        return;
+    const TSpriteAnimation& animation = m_pLayout->m_animation;
+    if (!m_movingAnimator) {
+        m_pAnimator = std::make_shared<animation::TAnimator>(animation, qint64(now));
+        return;
+    }
+    if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get())) {
+        pMoving->setPhaseCount(animation.getPhaseCount());
+        return;
+    }
+    m_pAnimator = std::make_shared<animation::TMovingOutfitAnimator>(
+        animation.getPhaseCount(), animation.m_loopKind == SPRITE_ANIMATION_LOOP_PINGPONG);
+}
+
+void TAppearanceInstanceSpriteSequence::setPattern(const TAppearancePattern& pattern,
+                                                   const TAnimationInfo& animationInfo, quint32 reverseAddonFlags,
+                                                   bool honourReverseAddons)
+{
+    Q_UNUSED(reverseAddonFlags);
+    Q_UNUSED(honourReverseAddons);
+    m_spriteInfos.clear();
+    const QRect boundingBox = m_pLayout->getBoundingBox(pattern);
+    for (auto& pSprite : m_pLayout->getPhaseSprites(pattern))
+        m_spriteInfos.push_back(
+            std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pSprite), boundingBox));
+    startAnimation(animationInfo.m_startTime);
+}
+
+TAppearanceInstanceSpriteSequence::TSpriteInfos TAppearanceInstanceSpriteSequence::getSpriteInfos() const
+{
+    return m_spriteInfos;
+}
+
+const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
+{
+    if (m_spriteInfos.empty())
+        return noSpriteInfo();
+    if (!m_pAnimator)
+        return m_spriteInfos.front();
+    // The asset promises as many sprite phases as animation phases; if not, the last one shows.
+    const auto phase = std::clamp<qint64>(m_pAnimator->getPhase(), 0, qint64(m_spriteInfos.size()) - 1);
+    return m_spriteInfos[std::size_t(phase)];
+}
+
+const TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceSpriteSequence::getFirstSpriteInfo() const
+{
+    return m_spriteInfos.empty() ? noSpriteInfo() : m_spriteInfos.front();
+}
+
+std::shared_ptr<animation::TAnimator> TAppearanceInstanceSpriteSequence::getAnimator() const
+{
+    return m_pAnimator;
+}
+
+bool TAppearanceInstanceSpriteSequence::updateAnimation(quint64 now)
+{
+    if (!m_pAnimator)
+        return false;
+    const int phase = m_pAnimator->getPhase();
+    m_pAnimator->update(qint64(now));
+    return m_pAnimator->getPhase() != phase;
+}
+
+void TAppearanceInstanceSpriteSequence::setMovement(qint64 movementDuration, qint64 movementStart)
+{
+    if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get()))
+        pMoving->startStep(movementDuration, movementStart);
+}
+
+}  // namespace marok::appearances

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "appearances/animationinfo.h"
+#include "appearances/spriteinfo.h"
+#include "sprites/appearanceinstancespriteinfo.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace marok::animation {
+class TAnimator;
+}
+
+namespace marok::appearances {
+
+class TAppearanceType;
+
+using TAppearanceInstanceSpriteInfoPointer = std::shared_ptr<IAppearanceInstanceSpriteInfo>;
+
+// The reverse-addon flags of a type as one value, east lowest, then west, north and south.
+quint32 reverseAddonFlags(const TAppearanceType& appearanceType);
+
+// The sprite state of one instance: the sprite info of every animation phase of its current
+// pattern, and the animator that picks the phase. A copy shares the layout and the animator
+// and copies the sprite infos.
+class TAppearanceInstanceSpriteSequence
+{
+public:
+    using TSpriteInfos = std::vector<TAppearanceInstanceSpriteInfoPointer>;
+
+    // The moving switch makes the animator follow the steps of a walking outfit.
+    TAppearanceInstanceSpriteSequence(std::shared_ptr<const TSpriteInfo> pLayout, bool movingAnimator);
+    TAppearanceInstanceSpriteSequence(const TAppearanceInstanceSpriteSequence& other);
+
+    virtual void startAnimation(quint64 now);
+    virtual ~TAppearanceInstanceSpriteSequence();
+    // Rebuilds the sprite infos for the pattern and restarts the animation at the start time of
+    // the animation info. The plain sequence has no addons and ignores the last two arguments.
+    virtual void setPattern(const TAppearancePattern& pattern, const TAnimationInfo& animationInfo,
+                            quint32 reverseAddonFlags, bool honourReverseAddons);
+    virtual TSpriteInfos getSpriteInfos() const;
+    // Empty when the layout has no sprites.
+    virtual const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const;
+    virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
+    virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
+    // True when the phase changed.
+    virtual bool updateAnimation(quint64 now);
+    // Reaches only the animator of a walking outfit.
+    virtual void setMovement(qint64 movementDuration, qint64 movementStart);
+
+    const TSpriteInfo& getLayout() const { return *m_pLayout; }
+
+protected:
+    std::shared_ptr<const TSpriteInfo> m_pLayout;
+    std::shared_ptr<animation::TAnimator> m_pAnimator;
+    TSpriteInfos m_spriteInfos;
+    bool m_movingAnimator;
+};
+
+}  // namespace marok::appearances
