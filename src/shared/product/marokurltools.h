@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace marok::shared {
 
 // Rules that defuse web-address-like text before the client shows or copies it. The client
@@ -8,6 +10,10 @@ class TMarokUrlTools
 {
 public:
     virtual ~TMarokUrlTools() = default;
+
+    // Incoming chat texts pass through here; the rules are not filled in yet, so the text comes
+    // back unchanged.
+    virtual QString sanitizeLinks(const QString& text) const { return text; }
 };
 
 }  // namespace marok::shared
