@@ -91,6 +91,12 @@ TChatProtocolMessageHandler::TChatProtocolMessageHandler(
 
 TChatProtocolMessageHandler::~TChatProtocolMessageHandler() = default;
 
+QString TChatProtocolMessageHandler::rewriteText(const std::string& text) const
+{
+    const QString received = QString::fromStdString(text);
+    return m_pUrlTools ? m_pUrlTools->sanitizeLinks(received) : received;
+}
+
 bool TChatProtocolMessageHandler::isOwnName(const QString& name) const
 {
     return !m_ownNameLower.isEmpty() && name.toLower() == m_ownNameLower;
@@ -100,7 +106,7 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
 {
     const EChatmessageMode mode = toMode(Message.mode());
     const QString speaker = QString::fromStdString(Message.speaker_name());
-    const QString text = m_pUrlTools->sanitizeLinks(QString::fromStdString(Message.text()));
+    const QString text = rewriteText(Message.text());
     const QString chatText = text.toHtmlEscaped();
     const TWorldMapCoordinate field = fieldOf(Message);
     const QDateTime now = m_pClockService->currentDateTime();
@@ -259,7 +265,7 @@ void TChatProtocolMessageHandler::handleMessageMessage(
     const marok::protobuf::protocol::GameserverMessageMessage& Message)
 {
     const EChatmessageMode mode = toMode(Message.mode());
-    const QString text = m_pUrlTools->sanitizeLinks(QString::fromStdString(Message.text()));
+    const QString text = rewriteText(Message.text());
     const QString chatText = text.toHtmlEscaped();
     const auto mapColor = [mode] { return getTextOverlayColor(mode); };
     const auto channelId = static_cast<quint16>(Message.channel_id());

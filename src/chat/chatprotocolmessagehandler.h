@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marok::chat {
@@ -130,6 +131,8 @@ private:
         int colorizeLootStyle = 0;
     };
 
+    // Every incoming text passes the URL tools first; a session without them keeps it as sent.
+    QString rewriteText(const std::string& text) const;
     bool isOwnName(const QString& name) const;
     bool isHiddenFromServerLog(EChatmessageMode mode) const;
     void addServerLogLine(EChatmessageMode mode, const QString& chatText);
