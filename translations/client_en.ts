@@ -291,6 +291,42 @@
         <source>chat_channel_participants</source>
         <translation>In this channel: %1</translation>
     </message>
+    <message id="speech_npc_header">
+        <source>speech_npc_header</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_whisper">
+        <source>speech_bubble_volume_whisper</source>
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <source>speech_bubble_volume_say</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <source>speech_bubble_volume_yell</source>
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <source>speech_bubble_volume_cast</source>
+        <translation>%1 casts:</translation>
+    </message>
+    <message id="chat_user_entered_channel">
+        <source>chat_user_entered_channel</source>
+        <translation> joined the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <source>chat_user_left_channel</source>
+        <translation> left the channel.</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <source>ignoring_player_log_message</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>unignoring_player_log_message</source>
+        <translation>You no longer ignore %1.</translation>
+    </message>
     <message id="market_filter_class_all">
         <source>market_filter_class_all</source>
         <translation>All Classes</translation>

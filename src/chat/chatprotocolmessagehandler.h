@@ -1,10 +1,15 @@
 #pragma once
 
+#include "chat/chatmessagemode.h"
+
 #include <QObject>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace marok::chat {
+class TChatChannelIdentifierBase;
 class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
@@ -23,6 +28,9 @@ class TEffectStorage;
 }
 namespace marok::input {
 class IGameAction;
+}
+namespace marok::worldmap {
+class TWorldMapCoordinate;
 }
 namespace marok::shared {
 class TMarokUrlTools;
@@ -46,8 +54,12 @@ class GameserverMessageTalk;
 
 namespace marok::chat {
 
-// Turns the server's talk and channel messages into chat lines, speech bubbles and on-screen
-// texts.
+using TChatChannelIdentifierList = std::vector<std::shared_ptr<TChatChannelIdentifierBase>>;
+
+// Turns the server's talk and channel messages into chat lines, speech bubbles, on-screen
+// texts and numerical effects, as the player's display options and ignore list allow. It sends
+// nothing to the server. Texts that become chat lines are escaped here, since the chat shows
+// them as rich text; plain on-map texts stay as received.
 class TChatProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -88,13 +100,53 @@ public Q_SLOTS:
     virtual void handlePrivateChannelMessage(const marok::protobuf::protocol::GameserverMessagePrivateChannel& Message);
     virtual void handleChannelEventMessage(const marok::protobuf::protocol::GameserverMessageChannelEvent& Message);
 
+    virtual void onChatProtocolMessageHandlerOptionsChanged();
     virtual void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
     virtual void onWorldTournamentTypeSet(marok::game::EWorldTournamentType TournamentType);
 
 Q_SIGNALS:
+    void currentlyAvailableChannels(marok::chat::TChatChannelIdentifierList ChannelList);
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
+    struct TOptions
+    {
+        bool showTextualEffects = true;
+        bool showOwnSpells = true;
+        bool showOthersSpells = true;
+        bool showMessages = true;
+        bool showPrivateMessages = true;
+        bool showBoostedCreatureMessages = true;
+        bool showOfflineTrainingMessages = true;
+        bool showStoreMessages = true;
+        bool showPotionMessages = true;
+        bool showHotkeyUsageMessages = true;
+        bool showLootMessages = true;
+        bool consoleInfo = true;
+        bool consoleEvents = true;
+        bool consoleStatusOwn = true;
+        bool consoleStatusOthers = true;
+        bool openPrivateInNewTab = true;
+        bool showJoinLeave = true;
+        int colorizeLootStyle = 0;
+    };
+
+    // Every incoming text passes the URL tools first; a session without them keeps it as sent.
+    QString rewriteText(const std::string& text) const;
+    bool isOwnName(const QString& name) const;
+    bool isHiddenFromServerLog(EChatmessageMode mode) const;
+    void addServerLogLine(EChatmessageMode mode, const QString& chatText);
+    void addNumericalEffect(int value, quint32 colorCode, const marok::worldmap::TWorldMapCoordinate& field);
+    void handleTalkOnMap(EChatmessageMode mode, const QString& speaker, const QString& text,
+                         const marok::worldmap::TWorldMapCoordinate& field);
+    void handlePrivateFrom(const marok::protobuf::protocol::GameserverMessageTalk& Message, const QString& chatText);
+    void handleChannelManagement(const marok::protobuf::protocol::GameserverMessageMessage& Message,
+                                 const QString& text);
+    void handleLoot(const QString& text);
+    QString replaceObjectTypeCodings(const QString& text) const;
+
+    TOptions m_options;
+    QString m_ownNameLower;
     std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
@@ -108,3 +160,5 @@ private:
 };
 
 }  // namespace marok::chat
+
+Q_DECLARE_METATYPE(marok::chat::TChatChannelIdentifierList)

@@ -18,4 +18,10 @@ TItemPriceStorage::TItemPriceStorage(std::shared_ptr<marok::appearances::TAppear
 
 TItemPriceStorage::~TItemPriceStorage() = default;
 
+QString TItemPriceStorage::getColorCodedItemName(quint16 ObjectTypeId, const QString& Name) const
+{
+    Q_UNUSED(ObjectTypeId);
+    return Name;
+}
+
 }  // namespace marok::cyclopedia

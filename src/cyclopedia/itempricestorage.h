@@ -30,6 +30,10 @@ public:
                       QObject* pParent = nullptr);
     ~TItemPriceStorage() override;
 
+    // The item's name for loot lines, coloured by its value once prices are kept; until then the
+    // name as given.
+    virtual QString getColorCodedItemName(quint16 ObjectTypeId, const QString& Name) const;
+
 private:
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -100,12 +100,21 @@ void TEffectStorage::addNumericalEffect(std::shared_ptr<TNumericalEffect> pEffec
     const auto existing = m_numericalEffects.find(field);
     if (existing != m_numericalEffects.end())
         for (const auto& pStored : existing->second)
-            if (pStored->tryMerge(*pEffect))
+            if (pStored->merge(*pEffect))
                 return;
     if (getTotalCount() >= m_capacity)
         return;
     m_numericalEffects[field].push_back(std::move(pEffect));
     ++m_numericalCount;
+}
+
+std::vector<std::shared_ptr<TNumericalEffect>> TEffectStorage::getNumericalEffects() const
+{
+    std::vector<std::shared_ptr<TNumericalEffect>> all;
+    all.reserve(m_numericalCount);
+    for (const auto& [field, effects] : m_numericalEffects)
+        all.insert(all.end(), effects.begin(), effects.end());
+    return all;
 }
 
 quint32 TEffectStorage::getNumericalEffectCount() const

@@ -53,6 +53,8 @@ public:
     // Merged into a number already on the field when it can be, else stored within capacity.
     virtual void addNumericalEffect(std::shared_ptr<TNumericalEffect> pEffect);
     virtual quint32 getNumericalEffectCount() const;
+    // Every stored number, field by field.
+    std::vector<std::shared_ptr<TNumericalEffect>> getNumericalEffects() const;
     virtual TNumericalEffects::const_iterator numericalEffectsBegin(const worldmap::TWorldMapCoordinate& field) const;
     virtual TNumericalEffects::const_iterator numericalEffectsEnd(const worldmap::TWorldMapCoordinate& field) const;
     // In x, then y, then z order.

@@ -5,36 +5,45 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace marok::effects {
 
-// A number that rises from a field (damage, healing, experience) for a while. Only what the
-// effect storage needs of it so far: its field, its clock, its end, and merging a burst of
-// numbers of one colour on one field into one.
+// The number that rises over a field after damage, healing or experience. It shows for the
+// process-wide display duration; numbers of one colour on one field that start within the
+// merge window are shown as their sum.
 class TNumericalEffect
 {
 public:
-    TNumericalEffect(const worldmap::TWorldMapCoordinate& coordinate, qint32 value, const QColor& colour,
-                     qint64 startTime, qint64 duration, qint64 mergeDuration);
+    TNumericalEffect(const marok::worldmap::TWorldMapCoordinate& Field, qint32 Value, const QColor& Color,
+                     qint64 StartTime);
+    // With its own display duration and merge window, for callers that do not show numbers
+    // for the process-wide times.
+    TNumericalEffect(const marok::worldmap::TWorldMapCoordinate& Field, qint32 Value, const QColor& Color,
+                     qint64 StartTime, qint64 Duration, qint64 MergeDuration);
     virtual ~TNumericalEffect();
 
-    virtual const worldmap::TWorldMapCoordinate& getCoordinate() const { return m_coordinate; }
-    virtual void update(qint64 now);
-    virtual bool isFinished() const { return m_finished; }
-    // Takes the other's value when it shows the same colour on the same field and started
-    // before this one's start plus the merge window.
-    virtual bool tryMerge(const TNumericalEffect& other);
-
-    qint32 getValue() const { return m_value; }
-    const QColor& getColour() const { return m_colour; }
-    qint64 getStartTime() const { return m_startTime; }
+    virtual marok::worldmap::TWorldMapCoordinate getCoordinate() const;
+    virtual QColor getColor() const;
+    virtual qint32 getValue() const;
+    virtual qint64 getStartTime() const;
+    // True only in the call in which the effect runs out.
+    virtual bool update(qint64 now);
+    virtual bool isFinished() const;
+    // How far the effect has run at the last update, 0..1.
+    virtual double getProgress() const;
+    // Adds the other's value, saturating, when the two can merge.
+    virtual bool merge(const TNumericalEffect& other);
+    virtual bool canMergeWith(const TNumericalEffect& other) const;
 
 private:
-    worldmap::TWorldMapCoordinate m_coordinate;
+    marok::worldmap::TWorldMapCoordinate m_field;
     qint32 m_value;
-    QColor m_colour;
+    QColor m_color;
     qint64 m_startTime;
-    qint64 m_duration;
+    qint64 m_endTime;
     qint64 m_mergeDuration;
+    qint64 m_lastUpdate;
     bool m_finished = false;
 };
 
