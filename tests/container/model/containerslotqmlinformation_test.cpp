@@ -1,7 +1,7 @@
 // The inventory slot object signals exactly what a new slot record changes, and the loot
 // container tooltip lists its categories by name.
 #include "appearances/appearancetype.h"
-#include "appearances/objectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "container/containerslotqmlinformation.h"
 
 #include <QSignalSpy>
@@ -49,8 +49,13 @@ TEST(ContainerSlotQmlInformation, ANewRecordSignalsOnlyWhatChangedInTheFixedOrde
 {
     marok::appearances::TAppearanceType sword;
     sword.m_id = 3264;
-    const auto pSword = std::make_shared<marok::appearances::TObjectAppearanceInstance>(sword);
-    const auto pOtherSword = std::make_shared<marok::appearances::TObjectAppearanceInstance>(sword);
+    sword.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+    const auto makeSword = [&sword] {
+        return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+            sword, marok::worldmap::TWorldMapCoordinate(), marok::appearances::TAnimationInfo{});
+    };
+    const auto pSword = makeSword();
+    const auto pOtherSword = makeSword();
 
     TSlot slot;
     TSignalOrder order(slot);
