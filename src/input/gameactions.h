@@ -463,6 +463,11 @@ public:
     int getCount() const { return m_count; }
     std::shared_ptr<IGameActionContext> getExtra() const { return m_pExtra; }
     int getExtraValue() const { return m_extraValue; }
+    void setExtra(std::shared_ptr<IGameActionContext> extra, int extraValue)
+    {
+        m_pExtra = std::move(extra);
+        m_extraValue = extraValue;
+    }
 
 private:
     std::shared_ptr<IGameActionContext> m_pSource;
