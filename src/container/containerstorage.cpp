@@ -115,4 +115,14 @@ void TContainerStorage::setSpecialContainersAvailable(bool isStashAvailable, boo
     m_isMarketAvailable = isMarketAvailable;
 }
 
+quint8 TContainerStorage::getFreeContainerId() const
+{
+    constexpr quint8 LAST_CONTAINER_ID = 31;
+    for (quint8 containerId = 0; containerId < LAST_CONTAINER_ID; ++containerId) {
+        if (m_containers.find(containerId) == m_containers.end())
+            return containerId;
+    }
+    return LAST_CONTAINER_ID;
+}
+
 }  // namespace marok::container

@@ -52,6 +52,8 @@ public:
     virtual void setSpecialContainersAvailable(bool isStashAvailable, bool isMarketAvailable);
     virtual bool isStashAvailable() const { return m_isStashAvailable; }
     virtual bool isMarketAvailable() const { return m_isMarketAvailable; }
+    // The smallest container id in 0..31 not in use; 31 when all are in use.
+    virtual quint8 getFreeContainerId() const;
 
 Q_SIGNALS:
     void containerUpdated(marok::container::TContainerID containerId, bool isNew);

@@ -81,6 +81,9 @@
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/gatherallgameactionhandler.h"
+#include "game/gatherallprotocolmessagehandler.h"
+#include "game/genericgameactionhandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerdata.h"
 #include "game/playergameactionhandler.h"
@@ -89,18 +92,15 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarstorage.h"
+#include "game/usewithgameactionhandler.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "input/gameactions.h"
-#include "input/gatherallgameactionhandler.h"
-#include "input/gatherallprotocolmessagehandler.h"
 #include "input/genericchatgameactionprovider.h"
-#include "input/genericgameactionhandler.h"
 #include "input/genericobjectgameactionprovider.h"
-#include "input/usewithgameactionhandler.h"
 #include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
@@ -1358,7 +1358,7 @@ void TGameSessionBase::createGameActionHandlers()
         m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,
         m_pAppearancesManager);
     m_pWorldMapGameActionHandler = std::make_shared<marok::worldmap::TWorldMapGameActionHandler>();
-    m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>();
+    m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>(pContextHelper);
     m_pChatGameActionHandler = std::make_shared<marok::chat::TChatGameActionHandler>(
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pClockService);
     m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);

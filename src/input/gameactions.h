@@ -470,6 +470,11 @@ public:
     int getExtraValue() const { return m_extraValue; }
     bool isStashConfirmed() const { return m_extraValue != 0; }
     void setStashConfirmed(bool isConfirmed) { m_extraValue = isConfirmed ? 1 : 0; }
+    void setExtra(std::shared_ptr<IGameActionContext> extra, int extraValue)
+    {
+        m_pExtra = std::move(extra);
+        m_extraValue = extraValue;
+    }
 
 private:
     std::shared_ptr<IGameActionContext> m_pSource;

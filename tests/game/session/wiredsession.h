@@ -15,12 +15,12 @@
 #include "dailyreward/dailyrewardgameactionhandler.h"
 #include "exaltation/exaltationgameactionhandler.h"
 #include "exivaoptions/exivaoptionsgameactionhandler.h"
+#include "game/gatherallgameactionhandler.h"
+#include "game/genericgameactionhandler.h"
 #include "game/playergameactionhandler.h"
-#include "input/gatherallgameactionhandler.h"
+#include "game/usewithgameactionhandler.h"
 #include "input/genericchatgameactionprovider.h"
-#include "input/genericgameactionhandler.h"
 #include "input/genericobjectgameactionprovider.h"
-#include "input/usewithgameactionhandler.h"
 #include "market/marketgameactionhandler.h"
 #include "prey/preygameactionhandler.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -276,7 +276,7 @@ private:
         m_pContainerGameActionHandler = std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr,
                                                                                      nullptr);
         m_pWorldMapGameActionHandler = std::make_shared<TRecordingWorldMapActions>();
-        m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>();
+        m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>(nullptr);
         m_pChatGameActionHandler = std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr);
         m_pVipGameActionHandler = std::make_shared<TRecordingVipActions>(nullptr);
         m_pPlayerTradeGameActionHandler = std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr);

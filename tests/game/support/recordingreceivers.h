@@ -27,7 +27,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
-#include "input/gatherallprotocolmessagehandler.h"
+#include "game/gatherallprotocolmessagehandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "news/newsprotocolmessagehandler.h"

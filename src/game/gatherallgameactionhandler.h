@@ -7,10 +7,10 @@
 namespace marok::input {
 
 class IGameAction;
+class TGameActionGatherAll;
 class TGatherAllProtocolMessageHandler;
 
-// Carries out gathering all objects of a kind through the gather-all protocol handler. Carrying
-// it out is not modelled yet: every action is ignored.
+// Carries out gathering all objects of a kind through the gather-all protocol handler.
 class TGatherAllGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGatherAllAction(std::shared_ptr<marok::input::TGameActionGatherAll> pGameAction);
 
 private:
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;

@@ -34,9 +34,21 @@ class TMarokFileSystemHelper;
 namespace marok::input {
 
 class IGameAction;
+class IGameActionContext;
+class TGameActionBrowseField;
+class TGameActionChangeCharacter;
+class TGameActionConfigureShowOffSocket;
+class TGameActionLook;
+class TGameActionMoveUp;
+class TGameActionQuitGame;
+class TGameActionRequestResourceBalance;
+class TGameActionRotate;
+class TGameActionTeleportToCoordinate;
+class TGameActionThankYou;
+class TGameActionUse;
 
-// Carries out the general object and session actions (use, look, turn, move, quit) as client
-// messages. Carrying them out is not modelled yet: every action is ignored.
+// Carries out the everyday object commands (use, open, look, rotate, wrap, browse a field, move
+// up, teleport) as client messages, and the client-side toggles that need no server.
 class TGenericGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -68,6 +80,27 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleLookAction(std::shared_ptr<marok::input::TGameActionLook> pGameAction);
+    virtual void handleUseAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction);
+    virtual void handleBrowseFieldAction(std::shared_ptr<marok::input::TGameActionBrowseField> pGameAction);
+    virtual void handleMoveUpAction(std::shared_ptr<marok::input::TGameActionMoveUp> pGameAction);
+    // Wrap and unwrap send the same message: the server toggles.
+    virtual void handleWrapAndUnwrapAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction);
+    virtual void handleConfigureShowOffSocketAction(
+        std::shared_ptr<marok::input::TGameActionConfigureShowOffSocket> pGameAction);
+    virtual void handleRotateAction(std::shared_ptr<marok::input::TGameActionRotate> pGameAction);
+    virtual void handleQuitGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleChangeCharacterAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleThankYouAction(std::shared_ptr<marok::input::TGameActionThankYou> pGameAction);
+    virtual void handleToggleFullscreenAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleRequestResourceBalanceAction(
+        std::shared_ptr<marok::input::TGameActionRequestResourceBalance> pGameAction);
+    virtual void handleTeleportToCoordinateAction(
+        std::shared_ptr<marok::input::TGameActionTeleportToCoordinate> pGameAction);
+    virtual void handleToggleCreatureHudsVisibleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleToggleDailyRemainingTournamentPlaytimeIndicator(
+        std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleToggleSoundGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -85,6 +118,16 @@ Q_SIGNALS:
     void sendTeleport(const marok::protobuf::protocol::GameclientMessageTeleport& Message);
 
 private:
+    // Ids whose actions carry nothing but the id.
+    static constexpr int TOGGLE_TOURNAMENT_INDICATOR_TYPE_ID = 165;
+    static constexpr int TOGGLE_FULLSCREEN_TYPE_ID = 193;
+    static constexpr int TOGGLE_SOUND_TYPE_ID = 303;
+
+    // A message of the kind that carries only an object's position and identifier.
+    template <class TMessage>
+    TMessage objectMessage(const std::shared_ptr<IGameActionContext>& pLocation,
+                           const std::shared_ptr<IGameActionContext>& pObject) const;
+
     std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pGameActionContextHelper;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;

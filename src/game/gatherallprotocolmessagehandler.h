@@ -13,6 +13,8 @@ class GameclientMessageGatherAll;
 
 namespace marok::input {
 
+class IGameActionContext;
+
 // Sends the player's requests to gather all objects of a kind.
 class TGatherAllProtocolMessageHandler : public QObject
 {
@@ -28,6 +30,10 @@ public:
     {
         return m_pGameActionContextHelper;
     }
+
+    // Asks the server to gather every object like the one at that place.
+    virtual void requestGatherAll(const std::shared_ptr<IGameActionContext>& pLocation,
+                                  const std::shared_ptr<IGameActionContext>& pObject);
 
 Q_SIGNALS:
     void sendGatherAll(const marok::protobuf::protocol::GameclientMessageGatherAll& Message);

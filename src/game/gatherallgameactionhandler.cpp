@@ -1,0 +1,29 @@
+#include "game/gatherallgameactionhandler.h"
+
+#include "game/gatherallprotocolmessagehandler.h"
+#include "input/gameactions.h"
+
+namespace marok::input {
+
+TGatherAllGameActionHandler::TGatherAllGameActionHandler(
+    std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> pGatherAllProtocolMessageHandler, QObject* pParent)
+    : QObject(pParent)
+    , m_pGatherAllProtocolMessageHandler(std::move(pGatherAllProtocolMessageHandler))
+{
+}
+
+TGatherAllGameActionHandler::~TGatherAllGameActionHandler() = default;
+
+void TGatherAllGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getType() == TGameActionGatherAll::TYPE_ID)
+        handleGatherAllAction(std::static_pointer_cast<TGameActionGatherAll>(pGameAction));
+}
+
+void TGatherAllGameActionHandler::handleGatherAllAction(std::shared_ptr<marok::input::TGameActionGatherAll> pGameAction)
+{
+    if (pGameAction && m_pGatherAllProtocolMessageHandler)
+        m_pGatherAllProtocolMessageHandler->requestGatherAll(pGameAction->getLocation(), pGameAction->getObject());
+}
+
+}  // namespace marok::input

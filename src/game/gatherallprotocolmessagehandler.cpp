@@ -1,0 +1,28 @@
+#include "game/gatherallprotocolmessagehandler.h"
+
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protocol/gameactioncontexthelper.h"
+
+namespace marok::input {
+
+TGatherAllProtocolMessageHandler::TGatherAllProtocolMessageHandler(
+    std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper, QObject* pParent)
+    : QObject(pParent)
+    , m_pGameActionContextHelper(std::move(pGameActionContextHelper))
+{
+}
+
+TGatherAllProtocolMessageHandler::~TGatherAllProtocolMessageHandler() = default;
+
+void TGatherAllProtocolMessageHandler::requestGatherAll(const std::shared_ptr<IGameActionContext>& pLocation,
+                                                        const std::shared_ptr<IGameActionContext>& pObject)
+{
+    marok::protobuf::protocol::GameclientMessageGatherAll message;
+    if (m_pGameActionContextHelper) {
+        m_pGameActionContextHelper->fillObjectPosition(pLocation, *message.mutable_object_position());
+        m_pGameActionContextHelper->fillObjectIdentifier(pObject, *message.mutable_object_identifier());
+    }
+    Q_EMIT sendGatherAll(message);
+}
+
+}  // namespace marok::input
