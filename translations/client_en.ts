@@ -15,6 +15,22 @@
         <source>ok</source>
         <translation>Ok</translation>
     </message>
+    <message id="warning">
+        <source>warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <source>quit_game_logout_warning</source>
+        <translation>Do you want to leave the game? Logging out keeps the client open at the character list.</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <source>quit_game_exit_button</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <source>quit_game_logout_button</source>
+        <translation>Logout</translation>
+    </message>
     <message id="cancel">
         <source>cancel</source>
         <translation>Cancel</translation>

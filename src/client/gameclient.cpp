@@ -15,6 +15,7 @@
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
 #include "config/rendererchoice.h"
 #include "creatures/creature.h"
 #include "cyclopedia/itempricestorage.h"
@@ -25,6 +26,7 @@
 #include "game/premiumtimestorage.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -50,6 +52,7 @@
 #include "shared/clock/clockservice.h"
 #include "shared/clock/ringbufferstopwatch.h"
 #include "shared/crash/crashhandler.h"
+#include "shared/crash/pendingcrashreport.h"
 #include "shared/displayvalues.h"
 #include "shared/files/readonlymemoryblob.h"
 #include "shared/network/downloadpool.h"
@@ -451,6 +454,7 @@ void TGameClient::createControllersInOrder()
             &TGameClient::onTryToPatchClient);
 
     wireGameActions();
+    offerPreviousCrashReport();
     m_userInterfaceCreated = true;
 
     if (!m_PendingStartupMessage.isEmpty()) {
@@ -528,6 +532,37 @@ void TGameClient::createMessageDialogs()
     m_pLoginAdviceDialog->closeOnButtonClick = true;
     m_pConfigurationInvalidDialog = makeDialog();
     m_pConfigurationInvalidDialog->closeOnButtonClick = true;
+}
+
+void TGameClient::offerPreviousCrashReport()
+{
+    // A damaged crash-dump directory must not keep the client from starting.
+    try {
+        m_pPendingCrashReport = marok::shared::TPendingCrashReport::findOldest(getMarokFileSystemHelper());
+    } catch (const std::exception& error) {
+        qCritical() << "The crash report of the previous run could not be read:" << error.what();
+        m_pPendingCrashReport.reset();
+    }
+    if (!m_pPendingCrashReport)
+        return;
+    m_pCrashReportDialogController = std::make_unique<gamewindow::TCrashReportDialogController>(
+        getQmlEngine(), m_pPlaceholderItem.data());
+    m_pCrashReportDialogController->setCrashReportData(m_pPendingCrashReport->reportData());
+    connect(m_pCrashReportDialogController.get(), &gamewindow::TCrashReportDialogController::requestSendCrashReport,
+            this, &TGameClient::onSendCrashReportRequested);
+    m_pCrashReportDialogController->showDialog();
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (!m_pPendingCrashReport)
+        return;
+    const auto pConfiguration = getConfiguration();
+    const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::CRASH_REPORT_URL_KEY, QUrl()) : QUrl();
+    // The files stay until the receiver accepted the report, so that a failed post is offered
+    // again at the next start; the sender refuses addresses that are not https.
+    if (!m_pPendingCrashReport->send(receiver, QString(), SendFullReport))
+        qWarning() << "The crash report of the previous run was not sent";
 }
 
 std::vector<TGameActionWiringRow> TGameClient::gameActionPublisherRows()
@@ -680,8 +715,25 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 
 void TGameClient::onExitClientRequested()
 {
-    // No session to end yet: the client closes at once.
-    closeClient();
+    if (!m_pPrimaryGameSession || !m_pQuitDialog) {
+        closeClient();
+        return;
+    }
+    using gamewindow::EMessageDialogButtonIdentifier;
+    using gamewindow::TMessageDialogButton;
+    const QList<TMessageDialogButton> buttons = {
+        TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+                             QKeySequence(Qt::Key_E)),
+        TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, QStringLiteral("quit_game_logout_button"),
+                             TMessageDialogButton::RETURN_OR_ENTER),
+        TMessageDialogButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+                             TMessageDialogButton::ESCAPE)};
+    // A slot of the window's close: a dialog that cannot be shown leaves the client open.
+    try {
+        m_pQuitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"), buttons);
+    } catch (const std::exception& error) {
+        qCritical() << "The quit dialog could not be shown:" << error.what();
+    }
 }
 
 void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier)
@@ -1059,6 +1111,8 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     setPrimaryGameSession(nullptr);
     ::shared::TCrashHandler::instance().setReportField(CHARACTER_REPORT_FIELD, character.characterName);
     ::shared::TCrashHandler::instance().setReportField(SERVER_REPORT_FIELD, character.worldName);
+    if (auto* pFrameDropsLogger = m_pFpsTracking ? m_pFpsTracking->getFrameDropsLogger() : nullptr)
+        pFrameDropsLogger->setCharacterAndWorld(character.characterName, character.worldName);
 
     auto pSession = std::make_shared<game::TGameserverGameSession>(
         getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
@@ -1136,6 +1190,19 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::cr
     if (!pCreature)
         return;
     Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), 0));
+    // Queued: the creature moves inside the packet processing, the logger reads it per frame.
+    // The logger is the context, so a logger released by the login stops hearing the creature.
+    if (auto* pFrameDropsLogger = m_pFpsTracking ? m_pFpsTracking->getFrameDropsLogger() : nullptr) {
+        qRegisterMetaType<worldmap::TWorldMapCoordinate>();
+        const worldmap::TWorldMapCoordinate position = pCreature->getPosition();
+        pFrameDropsLogger->setPlayerPosition(position.x, position.y, position.z);
+        connect(
+            pCreature.get(), &creatures::TCreature::positionWasUpdated, pFrameDropsLogger,
+            [pFrameDropsLogger](const worldmap::TWorldMapCoordinate& newPosition) {
+                pFrameDropsLogger->setPlayerPosition(newPosition.x, newPosition.y, newPosition.z);
+            },
+            Qt::QueuedConnection);
+    }
     QTimer::singleShot(0, this, [this] {
         if (m_pConnectingDialog)
             m_pConnectingDialog->closeDialog();

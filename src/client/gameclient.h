@@ -74,6 +74,7 @@ class TPremiumTimeStorage;
 }  // namespace marok::game
 
 namespace marok::gamewindow {
+class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 }  // namespace marok::gamewindow
@@ -102,6 +103,7 @@ class TNewsStorage;
 
 namespace marok::shared {
 class TMarokClipboardHelper;
+class TPendingCrashReport;
 class TMarokUrlTools;
 }  // namespace marok::shared
 
@@ -220,6 +222,12 @@ public:
     {
         return m_pConfigurationInvalidDialog.get();
     }
+    // The previous run's crash report, while one is offered; none otherwise.
+    gamewindow::TCrashReportDialogController* getCrashReportDialogController() const
+    {
+        return m_pCrashReportDialogController.get();
+    }
+    marok::shared::TPendingCrashReport* getPendingCrashReport() const { return m_pPendingCrashReport.get(); }
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
     const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
@@ -246,8 +254,11 @@ public Q_SLOTS:
     void onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
     void onControlOrLootSchemeOptionsChanged();
+    // With a live session the quit dialog asks; without one the client closes at once.
     void onExitClientRequested();
     void onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier);
+    // The crash-report dialog's answer: posts the previous run's report to "crashReportUrl".
+    void onSendCrashReportRequested(bool SendFullReport);
     void onPatchClient();
     void onTryToPatchClient();
     void onOpenLauncherRequested();
@@ -312,6 +323,8 @@ private:
     void setDisplayValuesFromConfiguration();
     void createAuthenticationProcessController();
     void createMessageDialogs();
+    // Offers the crash report of the previous run, when the crash-dump directory holds a dump.
+    void offerPreviousCrashReport();
     void wireGameActions();
     // The live options once per activation of option tracking, with the account of the login.
     void uploadClientOptions();
@@ -393,6 +406,8 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
+    std::unique_ptr<marok::shared::TPendingCrashReport> m_pPendingCrashReport;
+    std::unique_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;

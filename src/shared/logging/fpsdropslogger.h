@@ -7,6 +7,7 @@
 
 #include <boost/circular_buffer.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -61,6 +62,10 @@ public:
     qint64 recordedDurationSum() const { return m_durationSum; }
     qint64 largestReportedSpike() const { return m_largestReportedSpike; }
     QUrl getTarget() const { return m_target; }
+    QString getCharacterName() const { return m_characterName; }
+    QString getWorldName() const { return m_worldName; }
+    // x, y and z of the player's last known position.
+    std::array<int, 3> getPlayerPosition() const { return {m_playerX, m_playerY, m_playerZ}; }
     ::shared::TJsonDocumentUploaderBase* getUploader() const { return m_pUploader.get(); }
 
 public Q_SLOTS:

@@ -1,6 +1,7 @@
 // The main road through the real game client against the loopback fakes: the web login, the
 // character choice, the live session with its world entry, a game action to the server, pings,
 // and the session's end back to the character list.
+#include "client/fpstracking.h"
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
 
@@ -15,18 +16,22 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/messagedialogcontroller.h"
 #include "input/gameactions.h"
 #include "main/casenames.h"
+#include "main/fakehttpserver.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
+#include "shared/logging/fpsdropslogger.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -203,9 +208,9 @@ protected:
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
         if (!config.open(QIODevice::WriteOnly))
             return false;
-        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n[%2]\n%3=%4\n")
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n%5[%2]\n%3=%4\n")
                          .arg(m_pService->url().toString(), marok::config::NETWORK_SECTION,
-                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus)
+                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus, m_extraUrlLines)
                          .toUtf8());
         config.close();
 
@@ -270,6 +275,8 @@ protected:
     std::unique_ptr<marok::test::TFakeLoginService> m_pService;
     std::unique_ptr<TRoadGameClient> m_pClient;
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
+    // More lines of the URLS section, each with its line end.
+    QString m_extraUrlLines;
 };
 
 }  // namespace
@@ -427,6 +434,76 @@ INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
                                          true},
                              TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
                          marok::test::TCaseNameMember());
+
+TEST_F(GameSessionRoadTest, TheFrameDropsLoggerNamesTheChosenCharacterAndWorld)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(loginOnTheWeb());
+    // As a login that asks for FPS tracking switches it on, before the character is chosen.
+    m_pClient->onFpsTrackingActiveChanged(true);
+    const marok::logging::FPSDropsLogger* pLogger = m_pClient->getFpsTracking()->getFrameDropsLogger();
+    ASSERT_NE(pLogger, nullptr);
+    m_pCharacterSelection->choose({CHARACTER_NAME});
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    EXPECT_EQ(pLogger->getCharacterName(), CHARACTER_NAME);
+    EXPECT_EQ(pLogger->getWorldName(), WORLD_NAME);
+}
+
+TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReconnecting)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy rampUpFinished(pSession.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    m_pClient->onExitClientRequested();
+    QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        pDialog, "buttonClicked", Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED))));
+    // The server closes the link after the quit.
+    pSession->disconnectFromGameserver();
+
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    QTest::qWait(300);
+    EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
+}
+
+TEST_F(GameSessionRoadTest, WithOptionTrackingTheConnectionPostsTheOptionsWithTheAccountButNoSecret)
+{
+    marok::test::TFakeHttpServer statistics;
+    ASSERT_TRUE(statistics.listen());
+    statistics.setDefaultResponse({200, R"({"errorCode":0})", {}, 0, false});
+    m_extraUrlLines =
+        QStringLiteral("fpsHistoryRecipient=%1\n").arg(statistics.url(QStringLiteral("/hardware")).toString());
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(loginOnTheWeb());
+    // As a login that asks for option tracking switches it on, before the character is chosen.
+    m_pClient->onOptionsTrackingActiveChanged(true);
+    m_pCharacterSelection->choose({CHARACTER_NAME});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics.requests().isEmpty(); }, waitLimitMilliseconds()));
+    QTest::qWait(200);
+    ASSERT_EQ(statistics.requests().size(), 1);
+    const QByteArray body = statistics.requests().first().body;
+    const QJsonObject document = QJsonDocument::fromJson(body).object();
+    EXPECT_EQ(document.value(QStringLiteral("account")).toString(), QStringLiteral("player@players.example"));
+    EXPECT_EQ(document.value(QStringLiteral("config")).toString().toUtf8(), m_pOptions->toCompressedBase64());
+    EXPECT_FALSE(body.contains("correct horse"));
+    EXPECT_FALSE(body.contains(SESSION_KEY.toUtf8()));
+}
 
 class GameSessionRoadChoiceTest
     : public GameSessionRoadTest

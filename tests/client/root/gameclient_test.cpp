@@ -14,7 +14,10 @@
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "game/gameactionrouter.h"
+#include "game/gamesessionmetainfo.h"
+#include "gamesessiondouble.h"
 #include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "input/eventfiltermanager.h"
@@ -23,6 +26,7 @@
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "main/casenames.h"
+#include "main/fakehttpserver.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "minimap/minimaptilestorage.h"
@@ -30,6 +34,7 @@
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
+#include "shared/crash/pendingcrashreport.h"
 #include "shared/displayvalues.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
@@ -814,6 +819,19 @@ TEST_F(GameClientTest, ADelayedCheckPublishesWhatChangedMeanwhile)
     EXPECT_EQ(published, std::vector<std::string>{"Direction 6"});
 }
 
+TEST_F(GameClientTest, ChecksWithNoKeyHeldPublishNothing)
+{
+    TTestGameClient& client = makeClient();
+    client.initialize();
+    QSignalSpy published(&client, &TGameClient::publishGameAction);
+
+    client.onKeyboardStatusStorageChanged();
+    client.checkKeyboardStatusStorageAfterDelay(0);
+    runPendingEvents();
+
+    EXPECT_EQ(published.count(), 0);
+}
+
 // --- dialogs and the pending start-up message ------------------------------------------------
 
 TEST_F(GameClientTest, APendingStartupMessageIsShownOnceTheLoginExists)
@@ -927,6 +945,256 @@ TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
     ASSERT_EQ(m_launcherCalls.size(), 1u);
     EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
 }
+
+// --- leaving the game ---------------------------------------------------------------------------
+
+TEST_F(GameClientTest, WithoutASessionExitClosesAtOnceWithoutADialog)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    client.onExitClientRequested();
+    client.onExitClientRequested();
+
+    EXPECT_EQ(client.getQuitDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(readyToClose.count(), 1);
+}
+
+struct TShownButton
+{
+    int identifier;
+    QString label;
+    int keyFlags;
+    QString keySequence;
+
+    bool operator==(const TShownButton& other) const
+    {
+        return identifier == other.identifier && label == other.label && keyFlags == other.keyFlags
+            && keySequence == other.keySequence;
+    }
+};
+
+void PrintTo(const TShownButton& button, std::ostream* pStream)
+{
+    *pStream << button.identifier << " " << button.label.toStdString() << " flags " << button.keyFlags << " keys \""
+             << button.keySequence.toStdString() << "\"";
+}
+
+std::vector<TShownButton> shownButtons(const QQuickItem& dialogItem)
+{
+    std::vector<TShownButton> buttons;
+    for (const QVariant& value : dialogItem.property("buttons").toList()) {
+        const QVariantMap button = value.toMap();
+        buttons.push_back(
+            {button.value(QStringLiteral("identifier")).toInt(), button.value(QStringLiteral("label")).toString(),
+             button.value(QStringLiteral("keyFlags")).toInt(), button.value(QStringLiteral("keySequence")).toString()});
+    }
+    return buttons;
+}
+
+class GameClientWithSessionTest : public GameClientTest
+{
+protected:
+    TTestGameClient& clientWithSession()
+    {
+        TTestGameClient& client = startedClientWithUserInterface();
+        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_sessionServices);
+        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        client.setPrimaryGameSession(m_pSession);
+        return client;
+    }
+
+    void TearDown() override
+    {
+        GameClientTest::TearDown();
+        m_pSession.reset();
+    }
+
+    marok::test::TGameSessionServices m_sessionServices;
+    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
+};
+
+TEST_F(GameClientWithSessionTest, WithASessionExitAsksWithExitLogoutAndCancel)
+{
+    TTestGameClient& client = clientWithSession();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+
+    client.onExitClientRequested();
+
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_EQ(client.getPrimaryGameSession(), m_pSession);
+    const QQuickItem* pItem = client.getQuitDialog()->dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("caption").toString(), qtTrId("warning"));
+    EXPECT_EQ(pItem->property("text").toString(), qtTrId("quit_game_logout_warning"));
+    EXPECT_EQ(shownButtons(*pItem),
+              (std::vector<TShownButton>{
+                  {int(EMessageDialogButtonIdentifier::OK), qtTrId("quit_game_exit_button"), 0, QStringLiteral("E")},
+                  {int(EMessageDialogButtonIdentifier::USER_DEFINED), qtTrId("quit_game_logout_button"),
+                   marok::gamewindow::TMessageDialogButton::RETURN_OR_ENTER, QString()},
+                  {int(EMessageDialogButtonIdentifier::CANCEL), qtTrId("cancel"),
+                   marok::gamewindow::TMessageDialogButton::ESCAPE, QString()}}));
+}
+
+class GameClientQuitWithSessionTest
+    : public GameClientWithSessionTest
+    , public ::testing::WithParamInterface<TQuitButtonCase>
+{
+};
+
+TEST_P(GameClientQuitWithSessionTest, TheAnswerDecidesAndTheDialogCloses)
+{
+    const TQuitButtonCase& testCase = GetParam();
+    TTestGameClient& client = clientWithSession();
+    QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    client.onExitClientRequested();
+    QQuickItem* pItem = client.getQuitDialog()->dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    client.handledTypes.clear();
+
+    // As the dialog's own button reports it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "buttonClicked", Q_ARG(int, int(testCase.button))));
+
+    EXPECT_EQ(client.getQuitDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
+    EXPECT_EQ(client.getPrimaryGameSession() == nullptr, testCase.readyToClose > 0);
+    const std::vector<int> quitActions = testCase.publishesLogout
+        ? std::vector<int>{marok::input::TGameActionQuitGame::TYPE_ID}
+        : std::vector<int>{};
+    EXPECT_EQ(client.handledTypes, quitActions);
+    if (testCase.publishesLogout) {
+        EXPECT_FALSE(client.getGameSessionDisconnectReactionController()->reconnect);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameClientQuitWithSessionTest,
+                         ::testing::Values(TQuitButtonCase{"Exit", EMessageDialogButtonIdentifier::OK, 1, false},
+                                           TQuitButtonCase{"Logout", EMessageDialogButtonIdentifier::USER_DEFINED, 0,
+                                                           true},
+                                           TQuitButtonCase{"Cancel", EMessageDialogButtonIdentifier::CANCEL, 0, false}),
+                         marok::test::TCaseNameMember());
+
+// --- the previous run's crash report --------------------------------------------------------
+
+const QString DUMP_NAME = QStringLiteral("0c1d2e3f-4a5b-4c6d-8e7f-8091a2b3c4d5.dmp");
+const QByteArray DUMP_BYTES("dump\0of the last run", 20);
+const QByteArray SESSION_BYTES("session\0of the last run", 23);
+
+class GameClientCrashReportTest : public GameClientTest
+{
+protected:
+    void SetUp() override
+    {
+        GameClientTest::SetUp();
+        ASSERT_TRUE(m_server.listen());
+        writeUserConfig("[URLS]\ncrashReportUrl=" + m_server.url(QStringLiteral("/crash")).toEncoded() + "\n");
+        m_crashDirectory = m_pFileSystemHelper->getCrashDumpDirectory();
+        ASSERT_TRUE(m_crashDirectory.mkpath(QStringLiteral(".")));
+    }
+
+    void writeCrashFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_crashDirectory.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void writeCrash()
+    {
+        writeCrashFile(DUMP_NAME, DUMP_BYTES);
+        writeCrashFile(DUMP_NAME + QStringLiteral(".json"),
+                       R"({"Version": "13.10.12892", "Character": "Brina Holt", "LogMessages": "[]"})");
+        writeCrashFile(DUMP_NAME + QStringLiteral(".session"), SESSION_BYTES);
+    }
+
+    QStringList crashFiles() const { return m_crashDirectory.entryList(QDir::Files, QDir::Name); }
+
+    // Answers the offered dialog and waits for the post's end.
+    bool answerAndWait(TGameClient& client, bool fullReport)
+    {
+        auto* pReport = client.getPendingCrashReport();
+        if (pReport == nullptr || client.getCrashReportDialogController() == nullptr)
+            return false;
+        QSignalSpy finished(pReport, &marok::shared::TPendingCrashReport::finished);
+        Q_EMIT client.getCrashReportDialogController()->requestSendCrashReport(fullReport);
+        return finished.wait(marok::test::waitLimitMilliseconds());
+    }
+
+    marok::test::TFakeHttpServer m_server;
+    QDir m_crashDirectory;
+};
+
+TEST_F(GameClientCrashReportTest, WithoutADumpNothingIsOffered)
+{
+    writeCrashFile(DUMP_NAME + QStringLiteral(".json"), R"({"Version": "13.10.12892"})");
+
+    TTestGameClient& client = startedClientWithUserInterface();
+
+    EXPECT_EQ(client.getCrashReportDialogController(), nullptr);
+    EXPECT_EQ(client.getPendingCrashReport(), nullptr);
+}
+
+TEST_F(GameClientCrashReportTest, ADumpIsOfferedWithItsReportAndSessionFile)
+{
+    writeCrash();
+
+    TTestGameClient& client = startedClientWithUserInterface();
+
+    const auto* pDialog = client.getCrashReportDialogController();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->isShown());
+    EXPECT_EQ(pDialog->getCrashReportData().value(QStringLiteral("Character")), QStringLiteral("Brina Holt"));
+    EXPECT_EQ(pDialog->getCrashReportData().value(QStringLiteral("Version")), QStringLiteral("13.10.12892"));
+    ASSERT_NE(client.getPendingCrashReport(), nullptr);
+    EXPECT_EQ(QFileInfo(client.getPendingCrashReport()->dumpFilePath()).fileName(), DUMP_NAME);
+    EXPECT_EQ(m_pFileSystemHelper->getCrashDumpSessionFileName(client.getPendingCrashReport()->dumpFilePath()),
+              DUMP_NAME + QStringLiteral(".session"));
+    EXPECT_TRUE(m_server.requests().isEmpty()) << "nothing is sent before the player answers";
+}
+
+struct TCrashReportCase
+{
+    std::string name;
+    bool fullReport;
+    int status;
+    bool filesRemain;
+};
+
+class GameClientCrashReportAnswerTest
+    : public GameClientCrashReportTest
+    , public ::testing::WithParamInterface<TCrashReportCase>
+{
+};
+
+TEST_P(GameClientCrashReportAnswerTest, TheAnswerPostsTheReportAndOnlyAnAcceptedOneRemovesTheFiles)
+{
+    const TCrashReportCase& testCase = GetParam();
+    m_server.setDefaultResponse({testCase.status, "{}", {}, 0, false});
+    writeCrash();
+    TTestGameClient& client = startedClientWithUserInterface();
+
+    ASSERT_TRUE(answerAndWait(client, testCase.fullReport));
+
+    ASSERT_EQ(m_server.requests().size(), 1);
+    const marok::test::TFakeHttpRequest& request = m_server.requests().first();
+    EXPECT_EQ(request.path, "/crash");
+    EXPECT_TRUE(request.headers.value("content-type").startsWith("multipart/form-data"));
+    EXPECT_EQ(request.body.contains(DUMP_BYTES), testCase.fullReport);
+    EXPECT_EQ(request.body.contains(SESSION_BYTES), testCase.fullReport);
+    EXPECT_TRUE(request.body.contains("Brina Holt"));
+    EXPECT_EQ(!crashFiles().isEmpty(), testCase.filesRemain) << crashFiles().join(' ').toStdString();
+    if (testCase.filesRemain) {
+        EXPECT_EQ(
+            crashFiles(),
+            (QStringList{DUMP_NAME, DUMP_NAME + QStringLiteral(".json"), DUMP_NAME + QStringLiteral(".session")}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameClientCrashReportAnswerTest,
+                         ::testing::Values(TCrashReportCase{"FullAccepted", true, 200, false},
+                                           TCrashReportCase{"ReducedAccepted", false, 200, false},
+                                           TCrashReportCase{"FullRefused", true, 500, true}),
+                         marok::test::TCaseNameMember());
 
 // --- game-action wiring ----------------------------------------------------------------------
 
