@@ -1,6 +1,8 @@
 #include "shared/io/iodevicereader.h"
 
 #include <QAbstractSocket>
+#include <QBuffer>
+#include <QtEndian>
 
 #include <cmath>
 #include <stdexcept>
@@ -25,6 +27,9 @@ char* scratchBuffer()
 TIODeviceReader::TIODeviceReader(QDataStream::ByteOrder byteOrder, QIODevice& device)
     : m_pDevice(&device)
     , m_pStream(std::make_shared<QDataStream>(m_pDevice))
+    , m_byteOrder(byteOrder)
+    , m_pBuffer(qobject_cast<QBuffer*>(&device))
+    , m_pSocket(qobject_cast<const QAbstractSocket*>(&device))
 {
     m_pStream->setByteOrder(byteOrder);
 }
@@ -53,10 +58,7 @@ void TIODeviceReader::close()
 
 quint8 TIODeviceReader::readUInt8()
 {
-    ensureAvailable(1);
-    quint8 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readInteger<quint8>();
 }
 
 quint8 TIODeviceReader::peekUInt8()
@@ -66,26 +68,17 @@ quint8 TIODeviceReader::peekUInt8()
 
 quint16 TIODeviceReader::readUInt16()
 {
-    ensureAvailable(2);
-    quint16 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readInteger<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    ensureAvailable(4);
-    quint32 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readInteger<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    ensureAvailable(8);
-    quint64 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readInteger<quint64>();
 }
 
 qint8 TIODeviceReader::readInt8()
@@ -95,10 +88,7 @@ qint8 TIODeviceReader::readInt8()
 
 qint16 TIODeviceReader::readInt16()
 {
-    ensureAvailable(2);
-    qint16 value = 0;
-    *m_pStream >> value;
-    return value;
+    return readInteger<qint16>();
 }
 
 qint32 TIODeviceReader::readInt32()
@@ -127,6 +117,9 @@ QByteArray TIODeviceReader::readBytes(int count)
 {
     if (count < 0)
         throw std::invalid_argument("negative byte count");
+    if (count > 0)
+        if (const char* pBytes = takeInPlace(static_cast<uint>(count)))
+            return QByteArray(pBytes, count);
     ensureAvailable(static_cast<uint>(count));
     QByteArray bytes(count, Qt::Uninitialized);
     if (count > 0)
@@ -162,6 +155,8 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytesAvailable(uint count) const
 {
+    if (readsInPlace())
+        return bytesLeftInPlace() >= static_cast<qint64>(count);
     if (count > SCRATCH_BUFFER_SIZE)
         return bytesAvailable() >= static_cast<qint64>(count);
     if (count == 0)
@@ -203,13 +198,51 @@ qint64 TIODeviceReader::size() const
 
 void TIODeviceReader::ensureAvailable(uint count) const
 {
-    if (const auto* socket = qobject_cast<const QAbstractSocket*>(m_pDevice);
-        socket && socket->state() == QAbstractSocket::UnconnectedState)
+    if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
     if (hasBytesAvailable(count))
         return;
     throw std::runtime_error(
         QStringLiteral("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
+}
+
+// Only a buffer open for reading, without text conversion and without the device's own read
+// buffer, holds at its position exactly the bytes a read through the device would return.
+bool TIODeviceReader::readsInPlace() const
+{
+    if (!m_pBuffer)
+        return false;
+    const QIODevice::OpenMode mode = m_pBuffer->openMode();
+    return mode.testFlag(QIODevice::ReadOnly) && mode.testFlag(QIODevice::Unbuffered)
+        && !mode.testFlag(QIODevice::Text);
+}
+
+qint64 TIODeviceReader::bytesLeftInPlace() const
+{
+    return static_cast<qint64>(m_pBuffer->data().size()) - m_pBuffer->pos();
+}
+
+const char* TIODeviceReader::takeInPlace(uint count)
+{
+    if (!readsInPlace())
+        return nullptr;
+    const qint64 position = m_pBuffer->pos();
+    const QByteArray& bytes = m_pBuffer->data();
+    if (static_cast<qint64>(bytes.size()) - position < static_cast<qint64>(count))
+        return nullptr;
+    m_pBuffer->seek(position + count);
+    return bytes.constData() + position;
+}
+
+template <typename T>
+T TIODeviceReader::readInteger()
+{
+    if (const char* pBytes = takeInPlace(sizeof(T)))
+        return m_byteOrder == QDataStream::LittleEndian ? qFromLittleEndian<T>(pBytes) : qFromBigEndian<T>(pBytes);
+    ensureAvailable(sizeof(T));
+    T value = 0;
+    *m_pStream >> value;
+    return value;
 }
 
 }  // namespace marok::shared

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class QAbstractSocket;
+class QBuffer;
+
 namespace marok::shared {
 
 // Reads typed values from any QIODevice in the byte order chosen at construction.
@@ -14,6 +17,9 @@ namespace marok::shared {
 // Every read first checks that the device holds enough bytes and throws std::runtime_error
 // otherwise, having consumed nothing; a caller can therefore probe for a complete record on a
 // socket and retry on the next readyRead without losing its place.
+//
+// A QBuffer open for plain reading is read in place from its byte array, moving the buffer's
+// own position, so that code sharing the buffer sees the same position as before.
 //
 //   auto reader = std::make_shared<TIODeviceReader>(QDataStream::LittleEndian, *buffer);
 //   const quint16 size = reader->readUInt16();
@@ -66,8 +72,20 @@ public:
     static constexpr uint SCRATCH_BUFFER_SIZE = 1048576;
 
 private:
+    bool readsInPlace() const;
+    qint64 bytesLeftInPlace() const;
+    // The next `count` bytes of an in-memory device, consumed; nullptr when they must be read
+    // through the device (not in memory, or too few left, which the device path reports).
+    const char* takeInPlace(uint count);
+    template <typename T>
+    T readInteger();
+
     QIODevice* m_pDevice;
     std::shared_ptr<QDataStream> m_pStream;
+    QDataStream::ByteOrder m_byteOrder;
+    // Decided once: the device's kind cannot change, and a cast per read costs more than a read.
+    QBuffer* m_pBuffer;
+    const QAbstractSocket* m_pSocket;
     bool m_openedHere = false;
 };
 

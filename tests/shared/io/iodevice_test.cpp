@@ -264,6 +264,56 @@ TEST(IODeviceReaderWriter, PeekSkipAndEndDetection)
     EXPECT_EQ(bigReader.readBytes(2000000).size(), 2000000);
 }
 
+// The message stream appends, seeks and drops consumed bytes on the buffer itself between
+// the reader's reads; both must always agree on the position.
+TEST(IODeviceReaderWriter, ReaderAndBufferShareOnePosition)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    buffer.write(QByteArray::fromHex("0102030405"));
+    buffer.seek(0);
+    TIODeviceReader reader(QDataStream::BigEndian, buffer);
+
+    EXPECT_EQ(reader.readUInt16(), 0x0102);
+    EXPECT_EQ(buffer.pos(), 2);
+    EXPECT_EQ(buffer.read(1), QByteArray::fromHex("03"));
+    EXPECT_EQ(reader.readUInt8(), 0x04);
+
+    buffer.buffer().append(QByteArray::fromHex("0607"));
+    EXPECT_EQ(reader.readBytes(3), QByteArray::fromHex("050607"));
+    EXPECT_FALSE(reader.hasBytesAvailable(1));
+
+    buffer.seek(1);
+    EXPECT_EQ(reader.readUInt32(), 0x02030405u);
+    buffer.buffer().remove(0, 5);
+    buffer.seek(0);
+    EXPECT_EQ(reader.readUInt16(), 0x0607);
+    EXPECT_EQ(errorText([&] { reader.readUInt8(); }), "not enough bytes (1) available at position 2");
+}
+
+// Buffers whose reads the device transforms or refuses keep the device's answers.
+TEST(IODeviceReaderWriter, BuffersNotOpenForPlainReadingAnswerAsTheDevice)
+{
+    QBuffer text;
+    text.setData(QByteArray("a\r\nb"));
+    text.open(QIODevice::ReadOnly | QIODevice::Text);
+    TIODeviceReader textReader(QDataStream::LittleEndian, text);
+    EXPECT_EQ(textReader.readBytes(3), QByteArray("a\nb"));
+
+    QBuffer closed;
+    closed.setData(QByteArray("ab"));
+    TIODeviceReader closedReader(QDataStream::LittleEndian, closed);
+    EXPECT_FALSE(closedReader.hasBytesAvailable(1));
+    EXPECT_EQ(errorText([&] { closedReader.readUInt8(); }), "not enough bytes (1) available at position 0");
+
+    QBuffer writeOnly;
+    writeOnly.open(QIODevice::WriteOnly);
+    writeOnly.write("ab");
+    writeOnly.seek(0);
+    TIODeviceReader writeOnlyReader(QDataStream::LittleEndian, writeOnly);
+    EXPECT_EQ(errorText([&] { writeOnlyReader.readUInt16(); }), "not enough bytes (2) available at position 0");
+}
+
 TEST(IODeviceReaderWriter, FixedPointDecodersDifferOnlyAtTheTopRawValue)
 {
     struct TCase
