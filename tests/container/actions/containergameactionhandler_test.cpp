@@ -2,6 +2,7 @@
 // as the bytes the real client translator writes, and the tutorial markers of slots.
 #include "appearances/appearancesmanager.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "appearances/specialappearances.h"
 #include "clientmessagebytes.h"
 #include "config/clientoption.h"
@@ -70,11 +71,18 @@ private:
     {
         TAppearanceType& type = m_types[id];
         type.m_id = id;
+        type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
         return type;
     }
 
     std::map<quint16, TAppearanceType> m_types;
 };
+
+std::shared_ptr<TObjectAppearanceInstance> objectOf(const TAppearanceType& type)
+{
+    return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+        type, marok::worldmap::TWorldMapCoordinate(), marok::appearances::TAnimationInfo{});
+}
 
 // Little-endian wire bytes, written the way the message comments spell them.
 class TWire
@@ -177,8 +185,8 @@ protected:
         m_pStorage->addContainer(std::make_shared<TContainer>(
             2, nullptr, "depot", 8, TContainer::TFlags{}, 2, 0,
             std::vector<TContainer::TObjectPtr>{
-                std::make_shared<TObjectAppearanceInstance>(m_types.getAppearanceType(0, SUPPLY_STASH)),
-                std::make_shared<TObjectAppearanceInstance>(m_types.getAppearanceType(0, SWORD))}));
+                objectOf(m_types.getAppearanceType(0, SUPPLY_STASH)),
+                objectOf(m_types.getAppearanceType(0, SWORD))}));
     }
 
     // The bytes of every client message the handler sends while handling the action.
@@ -289,8 +297,8 @@ TEST_F(ContainerGameActions, SmartEquipPrefersTheWornThenTheCarriedThenTheAltern
         int options;
         int expectedType;  // 0: nothing is sent
     };
-    const auto wornRing = std::make_shared<TObjectAppearanceInstance>(m_types.getAppearanceType(0, RING_WORN));
-    const auto ring = std::make_shared<TObjectAppearanceInstance>(m_types.getAppearanceType(0, RING));
+    const auto wornRing = objectOf(m_types.getAppearanceType(0, RING_WORN));
+    const auto ring = objectOf(m_types.getAppearanceType(0, RING));
     for (const TCase& testCase : {
              TCase{"the requested form is worn", RING, 1, 1, TGameActionTryToEquip::SMART_MODE, RING},
              TCase{"the alternative is worn", RING_WORN, 1, 1, TGameActionTryToEquip::SMART_MODE, RING_WORN},
