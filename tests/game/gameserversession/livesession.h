@@ -36,7 +36,7 @@ public:
                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
     {
     }
-    void save() override { ++saves; }
+    void saveConfiguration() override { ++saves; }
     int saves = 0;
 };
 
