@@ -82,8 +82,7 @@ bool TNumericalEffect::merge(const TNumericalEffect& other)
 
 bool TNumericalEffect::canMergeWith(const TNumericalEffect& other) const
 {
-    return m_color == other.m_color && m_field == other.m_field
-        && m_startTime + m_mergeDuration > other.m_startTime;
+    return m_color == other.m_color && m_field == other.m_field && m_startTime + m_mergeDuration > other.m_startTime;
 }
 
 }  // namespace marok::effects

@@ -38,14 +38,13 @@ TEST_P(ActionBarOptionsReadTest, ReadsOverThePreviousBars)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ActionBarOptionsReadTest,
-    ::testing::Values(
-        TReadCase{"SingleMember", R"({"firstVisibleButtons": {"2": 5}})", {{2, 5}, {3, 0}, {9, 0}}},
-        TReadCase{"NameAbove255KeepsLowBits", R"({"firstVisibleButtons": {"258": 7}})", {{2, 7}}},
-        TReadCase{"NameNotANumberIsBarZero", R"({"firstVisibleButtons": {"x": 4}})", {{0, 4}}},
-        TReadCase{"ValueNotANumberIsZero", R"({"firstVisibleButtons": {"1": "8"}})", {{1, 0}}},
-        TReadCase{"ArrayKeepsPrevious", R"({"firstVisibleButtons": [1, 2]})", {{9, 3}}},
-        TReadCase{"MissingKeepsPrevious", R"({})", {{9, 3}}},
-        TReadCase{"EmptyObjectEmpties", R"({"firstVisibleButtons": {}})", {{9, 0}}}),
+    ::testing::Values(TReadCase{"SingleMember", R"({"firstVisibleButtons": {"2": 5}})", {{2, 5}, {3, 0}, {9, 0}}},
+                      TReadCase{"NameAbove255KeepsLowBits", R"({"firstVisibleButtons": {"258": 7}})", {{2, 7}}},
+                      TReadCase{"NameNotANumberIsBarZero", R"({"firstVisibleButtons": {"x": 4}})", {{0, 4}}},
+                      TReadCase{"ValueNotANumberIsZero", R"({"firstVisibleButtons": {"1": "8"}})", {{1, 0}}},
+                      TReadCase{"ArrayKeepsPrevious", R"({"firstVisibleButtons": [1, 2]})", {{9, 3}}},
+                      TReadCase{"MissingKeepsPrevious", R"({})", {{9, 3}}},
+                      TReadCase{"EmptyObjectEmpties", R"({"firstVisibleButtons": {}})", {{9, 0}}}),
     [](const auto& info) { return std::string(info.param.caseName); });
 
 TEST(ActionBarOptionsTest, SetterSignalsOnlyRealChanges)

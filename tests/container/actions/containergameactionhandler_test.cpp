@@ -184,9 +184,8 @@ protected:
     {
         m_pStorage->addContainer(std::make_shared<TContainer>(
             2, nullptr, "depot", 8, TContainer::TFlags{}, 2, 0,
-            std::vector<TContainer::TObjectPtr>{
-                objectOf(m_types.getAppearanceType(0, SUPPLY_STASH)),
-                objectOf(m_types.getAppearanceType(0, SWORD))}));
+            std::vector<TContainer::TObjectPtr>{objectOf(m_types.getAppearanceType(0, SUPPLY_STASH)),
+                                                objectOf(m_types.getAppearanceType(0, SWORD))}));
     }
 
     // The bytes of every client message the handler sends while handling the action.

@@ -54,11 +54,9 @@ protected:
     void SetUp() override
     {
         m_pSession = TPlayerTestSession::makeLive(m_services, std::make_shared<TRecordingPlayerData>());
-        QObject::connect(m_pSession->getGenericGameActionHandler().get(),
-                         &TGenericGameActionHandler::publishGameAction, &m_context,
-                         [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction); });
-        QObject::connect(m_pSession->useWithActions().get(), &TUseWithGameActionHandler::publishGameAction,
-                         &m_context,
+        QObject::connect(m_pSession->getGenericGameActionHandler().get(), &TGenericGameActionHandler::publishGameAction,
+                         &m_context, [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction); });
+        QObject::connect(m_pSession->useWithActions().get(), &TUseWithGameActionHandler::publishGameAction, &m_context,
                          [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction); });
     }
 
@@ -139,8 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandCase{"Teleport", [] { return std::make_shared<TGameActionTeleportToCoordinate>(FIELD); },
                      "736400c80007"},
         TCommandCase{"QuitGame", [] { return std::make_shared<TGameActionQuitGame>(false); }, "14"},
-        TCommandCase{"ResourceType72", [] { return std::make_shared<TGameActionRequestResourceBalance>(72); },
-                     "ed48"},
+        TCommandCase{"ResourceType72", [] { return std::make_shared<TGameActionRequestResourceBalance>(72); }, "ed48"},
         TCommandCase{"ResourceType0", [] { return std::make_shared<TGameActionRequestResourceBalance>(0); }, "ed00"},
         TCommandCase{"ResourceType80SendsNothing",
                      [] { return std::make_shared<TGameActionRequestResourceBalance>(80); }, ""},
@@ -149,35 +146,39 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandCase{"UseOnCreature",
                      [] { return std::make_shared<TGameActionUseOnCreature>(field(), object(), 0x10000001); },
                      QString("84") + FIELD_OBJECT + "01000010"},
-        TCommandCase{"SmartClickSendsItsAction",
-                     [] {
-                         return std::make_shared<TGameActionSmartClick>(
-                             std::make_shared<TGameActionUse>(field(), object()));
-                     },
-                     QString("82") + FIELD_OBJECT + "ff"}));
+        TCommandCase{
+            "SmartClickSendsItsAction",
+            [] { return std::make_shared<TGameActionSmartClick>(std::make_shared<TGameActionUse>(field(), object())); },
+            QString("82") + FIELD_OBJECT + "ff"}));
 
 TEST_F(ObjectCommands, OpenInNewWindowTakesTheLowestFreeIdAndTheLastWhenAllAreUsed)
 {
     auto pStorage = m_pSession->getContainerStorage();
     for (quint8 id : {0, 1, 2, 4})
-        pStorage->addContainer(std::make_shared<marok::container::TContainer>(id, nullptr, QString(), 8, marok::container::TContainer::TFlags{}, 0, 0, std::vector<marok::container::TContainer::TObjectPtr>{}));
+        pStorage->addContainer(std::make_shared<marok::container::TContainer>(
+            id, nullptr, QString(), 8, marok::container::TContainer::TFlags{}, 0, 0,
+            std::vector<marok::container::TContainer::TObjectPtr>{}));
     EXPECT_EQ(pStorage->getFreeContainerId(), 3);
     for (quint8 id = 0; id < 32; ++id)
-        pStorage->addContainer(std::make_shared<marok::container::TContainer>(id, nullptr, QString(), 8, marok::container::TContainer::TFlags{}, 0, 0, std::vector<marok::container::TContainer::TObjectPtr>{}));
+        pStorage->addContainer(std::make_shared<marok::container::TContainer>(
+            id, nullptr, QString(), 8, marok::container::TContainer::TFlags{}, 0, 0,
+            std::vector<marok::container::TContainer::TObjectPtr>{}));
     EXPECT_EQ(bytesOf(std::make_shared<TGameActionOpenInNewWindow>(containerSlot(3, 5), object())),
               std::vector<QByteArray>{hex("82ffff430005b80b051f")});
 }
 
 TEST_F(ObjectCommands, UseWithFlowSendsOneUseTwoObjectsMessage)
 {
-    const auto pUseWith =
-        std::make_shared<TGameActionUseWith>(std::make_shared<TLocationInventoryGameActionContext>(3), object());
+    const auto pUseWith = std::make_shared<TGameActionUseWith>(std::make_shared<TLocationInventoryGameActionContext>(3),
+                                                               object());
     EXPECT_TRUE(bytesOf(pUseWith).empty());
     EXPECT_EQ(publishedTypes(), std::vector<int>{TGameActionStartTargetSelection::TYPE_ID});
     EXPECT_EQ(m_pSession->useWithActions()->getPendingUseWith(), pUseWith);
 
     const auto sent = bytesOf(std::make_shared<TGameActionTargetSelected>(field(), object(TARGET_TYPE)));
-    EXPECT_EQ(sent, std::vector<QByteArray>{hex("83ffff030000b80b03" "6400c80007b90b01")});
+    EXPECT_EQ(sent,
+              std::vector<QByteArray>{hex("83ffff030000b80b03"
+                                          "6400c80007b90b01")});
     EXPECT_EQ(m_pSession->useWithActions()->getPendingUseWith(), nullptr);
     ASSERT_EQ(m_published.size(), 2u);
     EXPECT_EQ(m_published[1], pUseWith);
@@ -186,8 +187,9 @@ TEST_F(ObjectCommands, UseWithFlowSendsOneUseTwoObjectsMessage)
 TEST_F(ObjectCommands, TargetSelectionOfACreatureSendsUseOnCreature)
 {
     bytesOf(std::make_shared<TGameActionUseWith>(field(), object()));
-    const auto sent = bytesOf(std::make_shared<TGameActionTargetSelected>(
-        std::make_shared<TLocationBattleListGameActionContext>(), std::make_shared<TObjectCreatureGameActionContext>(7)));
+    const auto sent = bytesOf(
+        std::make_shared<TGameActionTargetSelected>(std::make_shared<TLocationBattleListGameActionContext>(),
+                                                    std::make_shared<TObjectCreatureGameActionContext>(7)));
     EXPECT_EQ(sent, std::vector<QByteArray>{hex(QString("84") + FIELD_OBJECT + "07000000")});
     EXPECT_EQ(publishedTypes(), (std::vector<int>{77, TGameActionUseOnCreature::TYPE_ID}));
 }
