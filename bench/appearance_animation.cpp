@@ -1,7 +1,7 @@
 // What animating instances costs per frame: updateAnimation of 10,000 kit instances (animated
 // objects and walking outfits, one frame of 16 ms apart) against a bare loop that steps the
 // same number of (phase end, phase) pairs by fixed durations.
-#include "assetkitdirectory.h"
+#include "kitappearances.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/outfitappearanceinstance.h"
@@ -28,37 +28,9 @@ using marok::appearances::TAppearanceType;
 constexpr int INSTANCE_COUNT = 10000;
 constexpr quint64 FRAME = 16;
 
-QByteArray readFile(const QString& name)
-{
-    QFile file(QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assets/") + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
-        std::abort();
-    }
-    return file.readAll();
-}
-
 const marok::appearances::TAppearancesManager& kitManager()
 {
-    static const auto pManager = [] {
-        marok::assets::TContentCatalog catalog;
-        marok::assets::readCatalogData(catalog, readFile(QStringLiteral("catalog-content.json")));
-        QByteArray bytes;
-        if (!shared::unpackContainer(bytes, readFile(QStringLiteral("appearances.dat.lzma")))) {
-            std::fprintf(stderr, "cannot unpack the appearances\n");
-            std::abort();
-        }
-        auto pLoaded = std::make_unique<marok::appearances::TAppearancesManager>();
-        try {
-            pLoaded->loadAppearances(bytes, catalog.getSpritesheetsMetadataManager());
-            pLoaded->postprocessAppearances(*catalog.getSpritesheetsMetadataManager());
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "cannot load the appearances: %s\n", error.what());
-            std::abort();
-        }
-        return pLoaded;
-    }();
-    return *pManager;
+    return *marok::bench::kitAppearancesManager();
 }
 
 // Animated objects and walking outfits, alternating, until there are 10,000.

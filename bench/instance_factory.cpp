@@ -1,7 +1,7 @@
 // What the factory costs: createFromProtocol and release of a full map view of instances
 // (about 4,000 kit objects: 18 x 14 fields on 8 floors, two objects each on half of them)
 // against constructing the same classes directly, without type lookup or tracker.
-#include "assetkitdirectory.h"
+#include "kitappearances.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
@@ -36,37 +36,9 @@ constexpr quint32 GROUND = 101;
 constexpr quint32 PELTS = 140;
 constexpr quint32 PEBBLE = 100;
 
-QByteArray readFile(const QString& name)
-{
-    QFile file(QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assets/") + name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(file.fileName()));
-        std::abort();
-    }
-    return file.readAll();
-}
-
 std::shared_ptr<marok::appearances::TAppearancesManager> kitManager()
 {
-    static const auto pManager = [] {
-        marok::assets::TContentCatalog catalog;
-        marok::assets::readCatalogData(catalog, readFile(QStringLiteral("catalog-content.json")));
-        QByteArray bytes;
-        if (!shared::unpackContainer(bytes, readFile(QStringLiteral("appearances.dat.lzma")))) {
-            std::fprintf(stderr, "cannot unpack the appearances\n");
-            std::abort();
-        }
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        try {
-            pLoaded->loadAppearances(bytes, catalog.getSpritesheetsMetadataManager());
-            pLoaded->postprocessAppearances(*catalog.getSpritesheetsMetadataManager());
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "cannot load the appearances: %s\n", error.what());
-            std::abort();
-        }
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::bench::kitAppearancesManager();
 }
 
 struct TViewObject

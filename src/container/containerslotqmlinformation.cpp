@@ -1,6 +1,9 @@
 #include "container/containerslotqmlinformation.h"
 
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/upgradeableobjectappearanceinstance.h"
 
 #include <QStringList>
 
@@ -18,6 +21,27 @@ TContainerSlotQmlInformation::~TContainerSlotQmlInformation() = default;
 int TContainerSlotQmlInformation::getObjectID() const
 {
     return m_slotRenderInfo.pObject ? m_slotRenderInfo.pObject->getAppearanceType().m_id : 0;
+}
+
+int TContainerSlotQmlInformation::getObjectCount() const
+{
+    const auto* pCumulative = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(
+        m_slotRenderInfo.pObject.get());
+    return pCumulative ? pCumulative->getCount() : 1;
+}
+
+int TContainerSlotQmlInformation::getUpgradeTier() const
+{
+    const auto* pUpgradeable = dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(
+        m_slotRenderInfo.pObject.get());
+    return pUpgradeable ? pUpgradeable->getTier() : 0;
+}
+
+int TContainerSlotQmlInformation::getLiquidType() const
+{
+    const auto* pLiquid = dynamic_cast<const marok::appearances::TLiquidObjectAppearanceInstance*>(
+        m_slotRenderInfo.pObject.get());
+    return pLiquid ? static_cast<int>(pLiquid->getLiquidType()) : 0;
 }
 
 int TContainerSlotQmlInformation::getHookDirection() const

@@ -36,11 +36,12 @@ public:
     int getSlotID() const { return m_slotRenderInfo.slotId; }
     // 0 for an empty slot.
     int getObjectID() const;
-    // The objects carry neither stack count, tier nor liquid yet: a held object counts as one
-    // plain object.
-    int getObjectCount() const { return 1; }
-    int getUpgradeTier() const { return 0; }
-    int getLiquidType() const { return 0; }
+    // The count of a cumulative object, else 1.
+    int getObjectCount() const;
+    // The tier of an upgradeable object, else 0.
+    int getUpgradeTier() const;
+    // The liquid of a vessel or pool, else 0 (none).
+    int getLiquidType() const;
     int getHookDirection() const;
     QString getText() const { return m_slotRenderInfo.text; }
     bool getAcceptsDrop() const { return m_slotRenderInfo.acceptsDrop; }

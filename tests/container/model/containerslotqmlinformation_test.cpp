@@ -1,7 +1,10 @@
 // The inventory slot object signals exactly what a new slot record changes, and the loot
 // container tooltip lists its categories by name.
 #include "appearances/appearancetype.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
+#include "appearances/upgradeableobjectappearanceinstance.h"
 #include "container/containerslotqmlinformation.h"
 
 #include <QSignalSpy>
@@ -82,6 +85,43 @@ TEST(ContainerSlotQmlInformation, ANewRecordSignalsOnlyWhatChangedInTheFixedOrde
     slot.setSlotRenderInfo(record);
     EXPECT_EQ(order.take(), QStringList({"appearance", "tutorialMarkerID"}));
     EXPECT_EQ(slot.getObjectID(), 0);
+}
+
+TEST(ContainerSlotQmlInformation, CountTierAndLiquidComeFromTheKindOfObjectHeld)
+{
+    using namespace marok::appearances;
+    TAppearanceType type;
+    type.m_id = 3031;
+    type.setFrameGroup(FRAME_GROUP_OBJECT_INITIAL, {});
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<TObjectAppearanceInstance> pObject;
+        int count;
+        int tier;
+        int liquid;
+    };
+    const TCase cases[] = {
+        {"empty slot", nullptr, 1, 0, 0},
+        {"plain object",
+         std::make_shared<TPatternObjectAppearanceInstance>(type, marok::worldmap::TWorldMapCoordinate(),
+                                                            TAnimationInfo{}),
+         1, 0, 0},
+        {"stack of 37", std::make_shared<TCumulativeObjectAppearanceInstance>(type, 37, TAnimationInfo{}), 37, 0, 0},
+        {"tier 2", std::make_shared<TUpgradeableObjectAppearanceInstance>(type, 2, TAnimationInfo{}), 1, 2, 0},
+        {"vessel of wine", std::make_shared<TLiquidObjectAppearanceInstance>(type, ELiquidType::WINE, TAnimationInfo{}),
+         1, 0, 2},
+    };
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        TSlot slot;
+        TContainerSlotRenderInfo record;
+        record.pObject = row.pObject;
+        slot.setSlotRenderInfo(record);
+        EXPECT_EQ(slot.getObjectCount(), row.count);
+        EXPECT_EQ(slot.getUpgradeTier(), row.tier);
+        EXPECT_EQ(slot.getLiquidType(), row.liquid);
+    }
 }
 
 TEST(ContainerSlotQmlInformation, TheTimeFormatAndTheBackgroundSignalOnlyWhenTheyChange)

@@ -214,12 +214,14 @@ TEST_F(ObjectCommands, UseWithOnABattleListTargetSendsNothing)
 
 TEST_F(ObjectCommands, MoveUpPublishesAMoveToTheParentSlot)
 {
-    bytesOf(std::make_shared<TGameActionMoveUp>(containerSlot(3, 5), object(), 1));
+    const auto sent = bytesOf(std::make_shared<TGameActionMoveUp>(containerSlot(3, 5), object(), 1));
     ASSERT_FALSE(m_published.empty());
     const auto pMove = std::dynamic_pointer_cast<TGameActionMoveObject>(m_published.front());
     ASSERT_NE(pMove, nullptr);
     EXPECT_EQ(pMove->getCount(), 255);
-    EXPECT_EQ(pMove->getExtraValue(), 0);
+    // Published unconfirmed; the container handler took it, marked it confirmed and sent it.
+    EXPECT_TRUE(pMove->isStashConfirmed());
+    EXPECT_EQ(sent.size(), 1u);
     const auto pExtra = std::dynamic_pointer_cast<TLocationContainerWithSlotGameActionContext>(pMove->getExtra());
     ASSERT_NE(pExtra, nullptr);
     EXPECT_EQ(pExtra->containerId(), 3);
