@@ -1,8 +1,14 @@
 #include "uihelpers/staticmonsters.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "appearances/outfitconfiguration.h"
 #include "assets/staticdata.h"
 
+#include <QDebug>
+
 #include <algorithm>
+#include <exception>
 
 namespace marok::uihelpers {
 
@@ -55,6 +61,30 @@ std::vector<quint16> unflaggedBossRaceIds()
             raceIds.push_back(boss.m_raceId);
     }
     return raceIds;
+}
+
+std::shared_ptr<appearances::TOutfitAppearanceInstance> createMonsterAppearanceInstance(
+    quint16 raceId, const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pFactory)
+{
+    const cyclopedia::TStaticMonsterData* pRecord = findStaticMonster(raceId, staticMonsterTable());
+    if (pRecord == nullptr)
+        pRecord = findStaticMonster(raceId, staticBossTable());
+    if (pRecord == nullptr || !pFactory)
+        return nullptr;
+    try {
+        if (pRecord->m_objectLookType != 0)
+            return pFactory->createObjectOutfit(pRecord->m_objectLookType, appearances::TAnimationInfo{});
+        // Direction 2 faces the viewer.
+        constexpr quint8 FACING_SOUTH = 2;
+        const appearances::TOutfitConfiguration configuration{pRecord->m_colors[0],  pRecord->m_colors[1],
+                                                              pRecord->m_colors[2],  pRecord->m_colors[3],
+                                                              pRecord->m_firstAddon, pRecord->m_secondAddon};
+        return pFactory->createOutfit(pRecord->m_lookType, FACING_SOUTH, configuration, appearances::TAnimationInfo{});
+    } catch (const std::exception& error) {
+        // The static data named a look the appearances do not have; the interface shows nothing.
+        qWarning() << "No appearance for race" << raceId << ":" << error.what();
+        return nullptr;
+    }
 }
 
 }  // namespace marok::uihelpers

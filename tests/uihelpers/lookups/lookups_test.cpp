@@ -1,4 +1,8 @@
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
+#include "appearances/objectoutfitappearanceinstance.h"
 #include "assets/staticdata.h"
+#include "kitappearances.h"
 #include "uihelpers/gameimageurls.h"
 #include "uihelpers/healthbarcolor.h"
 #include "uihelpers/rectsubtraction.h"
@@ -70,6 +74,45 @@ TEST_F(StaticMonsterTables, NameMonstersFirstThenBossesCapitalized)
     EXPECT_EQ(monsterName(20), QStringLiteral("Grey  Wolf"));
     EXPECT_EQ(monsterName(40), QStringLiteral("Swamp Queen"));
     EXPECT_EQ(monsterName(7), QStringLiteral("monsters_unknown_name"));
+}
+
+TEST(MonsterAppearance, OutfitFacingSouthOrTheObjectShownInstead)
+{
+    TStaticMonsterData outfitted = monster(10, "cave rat");
+    outfitted.m_lookType = 201;
+    outfitted.m_colors = {1, 2, 3, 4};
+    outfitted.m_firstAddon = true;
+    TStaticMonsterData shownAsObject = monster(40, "swamp queen");
+    shownAsObject.m_objectLookType = 100;
+    marok::cyclopedia::TStaticContentInformation information;
+    TStaticMonsterData unknownOutfit = monster(12, "lost shape");
+    unknownOutfit.m_lookType = 9999;
+    information.m_monsters = {outfitted, unknownOutfit};
+    information.m_bossMonsters = {shownAsObject};
+    marok::assets::storeStaticContentInformation(std::move(information));
+    const auto pKit = std::make_shared<marok::appearances::TAppearancesManager>();
+    marok::test::appearances::loadKitAppearances(*pKit);
+    const auto pFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pKit);
+
+    const auto pOutfit = std::dynamic_pointer_cast<marok::appearances::TCustomizableOutfitAppearanceInstance>(
+        createMonsterAppearanceInstance(10, pFactory));
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_EQ(pOutfit->getAppearanceType().m_id, 201);
+    EXPECT_EQ(pOutfit->getIdleDirection(), 2);
+    const marok::appearances::TOutfitConfiguration configuration = pOutfit->getOutfitConfiguration();
+    EXPECT_EQ(configuration.headColor, 1);
+    EXPECT_EQ(configuration.feetColor, 4);
+    EXPECT_TRUE(configuration.firstAddon);
+    EXPECT_FALSE(configuration.secondAddon);
+
+    const auto pObject = createMonsterAppearanceInstance(40, pFactory);
+    ASSERT_NE(std::dynamic_pointer_cast<marok::appearances::TObjectOutfitAppearanceInstance>(pObject), nullptr);
+    EXPECT_EQ(pObject->getAppearanceType().m_id, 100);
+
+    EXPECT_EQ(createMonsterAppearanceInstance(7, pFactory), nullptr);
+    EXPECT_EQ(createMonsterAppearanceInstance(12, pFactory), nullptr) << "an outfit the appearances lack";
+    EXPECT_EQ(createMonsterAppearanceInstance(10, nullptr), nullptr);
+    marok::assets::storeStaticContentInformation({});
 }
 
 TEST(HealthBarColor, FollowsTheThresholds)
