@@ -17,17 +17,11 @@ const TAppearanceType& placeholderType()
     return type;
 }
 
-worldmap::TWorldMapCoordinate fieldOf(const TEffectInstance& effect)
-{
-    const auto position = effect.getPosition();
-    return worldmap::TWorldMapCoordinate(position.x / 32, position.y / 32, position.z);
-}
-
 }  // namespace
 
 TDelayedEffectInstance::TDelayedEffectInstance(std::shared_ptr<TEffectInstance> pWrappedEffect, quint64 startTime,
                                                quint64 delay)
-    : TEffectInstance(pWrappedEffect->getAppearanceType(), fieldOf(*pWrappedEffect), TAnimationInfo{})
+    : TEffectInstance(pWrappedEffect->getAppearanceType(), pWrappedEffect->getPosition().toField(), TAnimationInfo{})
     , m_pWrappedEffect(std::move(pWrappedEffect))
     , m_delay(delay)
     , m_startTime(startTime)

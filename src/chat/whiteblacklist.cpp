@@ -197,9 +197,7 @@ bool TWhiteBlacklist::isVip(const QString& nameLower) const
     const auto pVipStorage = m_pGameSession->getVipStorage();
     if (!pVipStorage)
         return false;
-    const std::vector<marok::creatures::TVipData> vips = pVipStorage->getAllVipData();
-    return std::any_of(vips.begin(), vips.end(),
-                       [&nameLower](const marok::creatures::TVipData& vip) { return vip.name.toLower() == nameLower; });
+    return pVipStorage->hasVipNamedIgnoringCase(nameLower);
 }
 
 bool TWhiteBlacklist::filtered(bool drop)

@@ -2,6 +2,8 @@
 
 #include "input/gameactions.h"
 
+#include <algorithm>
+
 namespace marok::creatures {
 
 namespace {
@@ -49,6 +51,13 @@ TVipStorage::~TVipStorage() = default;
 int TVipStorage::getNumberOfVips() const
 {
     return static_cast<int>(m_vips.size());
+}
+
+bool TVipStorage::hasVipNamedIgnoringCase(const QString& name) const
+{
+    return std::any_of(m_vips.begin(), m_vips.end(), [&name](const auto& entry) {
+        return entry.second.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 TVipData TVipStorage::getVipDataByName(const QString& name) const

@@ -72,6 +72,8 @@ public:
     // The first entry in character-id order whose name is equal (case-sensitive), else the
     // empty record.
     virtual TVipData getVipDataByName(const QString& name) const;
+    // Whether a VIP carries the name in any letter case; asked for every filtered chat line.
+    virtual bool hasVipNamedIgnoringCase(const QString& name) const;
     // The entry, else the empty record.
     virtual TVipData getVipData(TCharacterID characterId) const;
     // In character-id order.

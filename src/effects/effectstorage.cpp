@@ -16,12 +16,6 @@ const TEffectStorage::TNumericalEffects& noNumericalEffects()
     return none;
 }
 
-// The field under a sub-field position.
-worldmap::TWorldMapCoordinate fieldOf(const worldmap::TWorldMapSubfieldCoordinate& position)
-{
-    return worldmap::TWorldMapCoordinate(position.x / 32, position.y / 32, position.z);
-}
-
 }  // namespace
 
 TEffectStorage::TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent)
@@ -60,11 +54,11 @@ std::vector<TEffectStorage::TEffectPointer> TEffectStorage::getEffectsInVolume(
     const auto& high = volume.end;
     std::vector<TEffectPointer> inside;
     for (const auto& pEffect : m_effects) {
-        const auto position = pEffect->getPosition();
-        const qint32 floorShift = position.z - low.z;
-        const qint32 x = position.x / 32 + floorShift;
-        const qint32 y = position.y / 32 + floorShift;
-        if (low.x <= x && x < high.x && low.y <= y && y < high.y && low.z <= position.z && position.z < high.z)
+        const worldmap::TWorldMapCoordinate field = pEffect->getPosition().toField();
+        const qint32 floorShift = field.z - low.z;
+        const qint32 x = field.x + floorShift;
+        const qint32 y = field.y + floorShift;
+        if (low.x <= x && x < high.x && low.y <= y && y < high.y && low.z <= field.z && field.z < high.z)
             inside.push_back(pEffect);
     }
     return inside;
@@ -172,7 +166,7 @@ void TEffectStorage::removeEffectsAt(const worldmap::TWorldMapCoordinate& field,
 {
     m_effects.erase(std::remove_if(m_effects.begin(), m_effects.end(),
                                    [&](const TEffectPointer& pEffect) {
-                                       return fieldOf(pEffect->getPosition()) == field
+                                       return pEffect->getPosition().toField() == field
                                            && pEffect->getAppearanceType().m_id == appearanceTypeId;
                                    }),
                     m_effects.end());

@@ -279,7 +279,8 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveHighlightBaseplateSpriteInfo(
 {
     // One sprite per tile position, shared by every caller for the life of the process.
     static std::map<int, std::shared_ptr<TSprite>> s_tiles;
-    const QImage strip(HIGHLIGHT_BASEPLATE_RESOURCE_PATH);
+    // Decoded once; the strip is a resource of the program and cannot change while it runs.
+    static const QImage strip(HIGHLIGHT_BASEPLATE_RESOURCE_PATH);
     if (strip.width() <= 0) {
         qWarning() << "The highlight baseplate" << HIGHLIGHT_BASEPLATE_RESOURCE_PATH << "could not be loaded";
         return nullptr;

@@ -22,6 +22,8 @@ public:
         : ::shared::TCoordinate(field.x * 32 + 16, field.y * 32 + 16, field.z)
     {
     }
+    // The field the point lies in.
+    TWorldMapCoordinate toField() const { return TWorldMapCoordinate(x / 32, y / 32, z); }
 };
 
 }  // namespace marok::worldmap
