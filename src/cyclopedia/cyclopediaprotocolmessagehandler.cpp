@@ -1,5 +1,18 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "cyclopedia/droppedloot.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
+#include "shared/clock/clockservice.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <vector>
+
 namespace marok::cyclopedia {
 
 TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
@@ -42,8 +55,24 @@ void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
 }
 
 void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(
-    const marok::protobuf::protocol::GameserverMessageKillTracking&)
+    const marok::protobuf::protocol::GameserverMessageKillTracking& Message)
 {
+    constexpr quint8 FACING_SOUTH = 2;
+    const QUuid killId = QUuid::createUuid();
+    const QString monsterName = QString::fromStdString(Message.name_and_outfit().name());
+    const std::shared_ptr<marok::appearances::TAppearanceInstance> pLook =
+        m_pAppearanceInstanceFactory->createFromOutfitMessage(Message.name_and_outfit().outfit(), FACING_SOUTH);
+    const qint64 killTime = m_pClockService->currentTimestampMilliseconds();
+    const auto dropTime = static_cast<quint32>(m_pClockService->currentDateTime().toSecsSinceEpoch());
+    std::vector<TDroppedLoot> drops;
+    drops.reserve(static_cast<std::size_t>(Message.loot_size()));
+    for (const auto& loot : Message.loot()) {
+        auto pObject = m_pAppearanceInstanceFactory->createFromProtocol(
+            loot, marok::worldmap::TWorldMapCoordinate(0, 0, 0), killTime);
+        if (pObject)
+            drops.emplace_back(dropTime, monsterName, killId, std::move(pObject), killTime, pLook);
+    }
+    m_pItemTrackingStorage->addLootDrops(std::move(drops));
 }
 
 void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(

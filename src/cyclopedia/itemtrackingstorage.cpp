@@ -21,7 +21,16 @@ TItemTrackingStorage::~TItemTrackingStorage() = default;
 
 void TItemTrackingStorage::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
-    Q_UNUSED(NextFramePredictedTimestamp);
+    if (m_recentLootDrops.removeExpired(NextFramePredictedTimestamp))
+        Q_EMIT recentLootDropAddedOrRemoved();
+}
+
+void TItemTrackingStorage::addLootDrops(std::vector<TDroppedLoot> drops)
+{
+    if (drops.empty())
+        return;
+    m_recentLootDrops.add(std::move(drops));
+    Q_EMIT recentLootDropAddedOrRemoved();
 }
 
 void TItemTrackingStorage::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)

@@ -3,6 +3,7 @@
 #include "shared/clock/nextframeupdatable.h"
 
 #include "config/retainedjsonsection.h"
+#include "cyclopedia/recentlootdrops.h"
 
 #include <QObject>
 
@@ -43,7 +44,7 @@ public:
                          std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
     ~TItemTrackingStorage() override;
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
+    // Lets the recent drops go once their minute has passed.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
@@ -58,6 +59,13 @@ public:
     virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
     std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
+    // The drops of one kill, listed until a minute after it.
+    virtual void addLootDrops(std::vector<TDroppedLoot> drops);
+    const std::vector<TDroppedLoot>& getRecentLootDrops() const { return m_recentLootDrops.getDrops(); }
+
+Q_SIGNALS:
+    void recentLootDropAddedOrRemoved();
+
 private:
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
@@ -65,6 +73,7 @@ private:
     std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    TRecentLootDrops m_recentLootDrops;
 };
 
 }  // namespace marok::cyclopedia
