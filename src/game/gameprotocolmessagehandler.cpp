@@ -116,14 +116,6 @@ marok::gamewindow::TInspectObjectData makeInspectObjectData(const InspectObjectI
     return data;
 }
 
-QStringList toStringList(const google::protobuf::RepeatedPtrField<std::string>& texts)
-{
-    QStringList list;
-    for (const std::string& text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
 }  // namespace
 
 TGameProtocolMessageHandler::TGameProtocolMessageHandler(
@@ -145,7 +137,7 @@ TGameProtocolMessageHandler::TGameProtocolMessageHandler(
     qRegisterMetaType<TFairFightFactor>("marok::game::TFairFightFactor");
     qRegisterMetaType<EInspectionListWindow>();
     qRegisterMetaType<std::vector<marok::gamewindow::TInspectObjectData>>();
-    qRegisterMetaType<marok::gamewindow::TOutfitMemorialData>();
+    qRegisterMetaType<marok::game::TOutfitMemorialData>();
 }
 
 TGameProtocolMessageHandler::~TGameProtocolMessageHandler() = default;
@@ -223,23 +215,7 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(const GameserverMe
 
 void TGameProtocolMessageHandler::handleOutfitMemorialMessage(const GameserverMessageOutfitMemorial& Message)
 {
-    marok::gamewindow::TOutfitMemorialData data;
-    data.baseGoldenOutfitCost = Message.base_golden_outfit_cost();
-    data.oneAddonGoldenOutfitCost = Message.one_addon_golden_outfit_cost();
-    data.fullGoldenOutfitCost = Message.full_golden_outfit_cost();
-    data.baseTokenOutfitSilverTokens = Message.base_token_outfit_silver_tokens();
-    data.baseTokenOutfitGoldTokens = Message.base_token_outfit_gold_tokens();
-    data.oneAddonTokenOutfitSilverTokens = Message.one_addon_token_outfit_silver_tokens();
-    data.oneAddonTokenOutfitGoldTokens = Message.one_addon_token_outfit_gold_tokens();
-    data.fullTokenOutfitSilverTokens = Message.full_token_outfit_silver_tokens();
-    data.fullTokenOutfitGoldTokens = Message.full_token_outfit_gold_tokens();
-    data.baseGoldenOutfitOwners = toStringList(Message.base_golden_outfit_owners());
-    data.oneAddonGoldenOutfitOwners = toStringList(Message.one_addon_golden_outfit_owners());
-    data.fullGoldenOutfitOwners = toStringList(Message.full_golden_outfit_owners());
-    data.baseTokenOutfitOwners = toStringList(Message.base_token_outfit_owners());
-    data.oneAddonTokenOutfitOwners = toStringList(Message.one_addon_token_outfit_owners());
-    data.fullTokenOutfitOwners = toStringList(Message.full_token_outfit_owners());
-    Q_EMIT requestOpenOutfitMemorialDialog(data);
+    Q_EMIT requestOpenOutfitMemorialDialog(outfitMemorialDataFromMessage(Message));
 }
 
 void TGameProtocolMessageHandler::handleSpellDataModificationMessage(

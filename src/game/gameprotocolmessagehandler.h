@@ -2,6 +2,7 @@
 
 #include "game/gamesessiontypes.h"
 #include "game/inspectobjectdata.h"
+#include "game/outfitmemorialdata.h"
 
 #include <QObject>
 
@@ -128,7 +129,7 @@ Q_SIGNALS:
                                    marok::game::EInspectionListWindow ClientWindow);
     void requestOpenInspectPlayerDialog(std::vector<marok::gamewindow::TInspectObjectData> InspectObjectList,
                                         qint64 InspectedPlayerID);
-    void requestOpenOutfitMemorialDialog(marok::gamewindow::TOutfitMemorialData OutfitMemorialData);
+    void requestOpenOutfitMemorialDialog(marok::game::TOutfitMemorialData OutfitMemorialData);
 
 private:
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;

@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -32,29 +31,7 @@ struct TInspectObjectData
     std::vector<quint32> values;
 };
 
-// The outfit memorial dialog's figures: the golden outfits' costs and owners, and the token
-// outfits' prices and owners, each for the base outfit, one addon and both addons.
-struct TOutfitMemorialData
-{
-    quint32 baseGoldenOutfitCost = 0;
-    quint32 oneAddonGoldenOutfitCost = 0;
-    quint32 fullGoldenOutfitCost = 0;
-    quint32 baseTokenOutfitSilverTokens = 0;
-    quint32 baseTokenOutfitGoldTokens = 0;
-    quint32 oneAddonTokenOutfitSilverTokens = 0;
-    quint32 oneAddonTokenOutfitGoldTokens = 0;
-    quint32 fullTokenOutfitSilverTokens = 0;
-    quint32 fullTokenOutfitGoldTokens = 0;
-    QStringList baseGoldenOutfitOwners;
-    QStringList oneAddonGoldenOutfitOwners;
-    QStringList fullGoldenOutfitOwners;
-    QStringList baseTokenOutfitOwners;
-    QStringList oneAddonTokenOutfitOwners;
-    QStringList fullTokenOutfitOwners;
-};
-
 }  // namespace marok::gamewindow
 
 Q_DECLARE_METATYPE(marok::gamewindow::TInspectObjectData)
 Q_DECLARE_METATYPE(std::vector<marok::gamewindow::TInspectObjectData>)
-Q_DECLARE_METATYPE(marok::gamewindow::TOutfitMemorialData)

@@ -128,4 +128,31 @@ TEST(ServerModalDialog, TheAnswerNamesTheDialogAnsweredNotTheLatest)
     EXPECT_EQ(capture.m_answers[0].dialog_id(), 21u);
 }
 
+TEST(ServerModalDialog, TheAnswerAlwaysCarriesAllThreeFields)
+{
+    struct TCase
+    {
+        const char* name;
+        quint32 dialogId;
+        quint32 button;
+        quint32 choice;
+    };
+    const TCase cases[] = {
+        {"everything 0", 0, 0, 0},
+        {"selection 0", 5, 2, 0},
+        {"all set", 4000000000u, 1, 3},
+    };
+    for (const TCase& testCase : cases) {
+        TServerModalDialogProtocolMessageHandler handler;
+        TModalDialogCapture capture(handler);
+        handler.sendModalDialogAnswer(testCase.dialogId, testCase.button, testCase.choice);
+        ASSERT_EQ(capture.m_answers.size(), 1u) << testCase.name;
+        const auto& answer = capture.m_answers[0];
+        EXPECT_TRUE(answer.has_dialog_id() && answer.has_button_id() && answer.has_choice_id()) << testCase.name;
+        EXPECT_EQ(answer.dialog_id(), testCase.dialogId) << testCase.name;
+        EXPECT_EQ(answer.button_id(), testCase.button) << testCase.name;
+        EXPECT_EQ(answer.choice_id(), testCase.choice) << testCase.name;
+    }
+}
+
 }  // namespace

@@ -301,7 +301,7 @@ TEST_F(GameProtocolMessageHandler, TheOutfitMemorialKeepsEveryFigureAndOwner)
     message.add_full_token_outfit_owners("Cal");
     m_handler.handleOutfitMemorialMessage(message);
     ASSERT_EQ(memorial.count(), 1);
-    const auto data = memorial.first().at(0).value<marok::gamewindow::TOutfitMemorialData>();
+    const auto data = memorial.first().at(0).value<marok::game::TOutfitMemorialData>();
     EXPECT_EQ(data.baseGoldenOutfitCost, 500000000u);
     EXPECT_EQ(data.oneAddonGoldenOutfitCost, 750000000u);
     EXPECT_EQ(data.fullGoldenOutfitCost, 1000000000u);
