@@ -76,19 +76,11 @@ constexpr TRuneRow RUNE_ROWS[] = {
 
 TRuneInfo runeFromRow(const TRuneRow& row)
 {
-    TRuneInfo info;
-    info.primaryGroup = row.group;
-    info.minimumCasterLevel = row.level;
-    info.allowedVocations = vocationSetFromMask(row.vocationMask);
-    info.manaCost = row.manaCost;
-    info.cooldown = row.cooldown;
-    info.primaryGroupCooldown = row.groupCooldown;
+    std::optional<EDamageType> damage;
     if (row.damageType != NO_DAMAGE)
-        info.damageType = static_cast<EDamageType>(row.damageType);
-    info.runeObjectTypeId = row.objectTypeId;
-    info.spellId = row.spellId;
-    info.magicLevel = row.magicLevel;
-    return info;
+        damage = static_cast<EDamageType>(row.damageType);
+    return TRuneInfo(row.objectTypeId, row.spellId, row.group, row.level, row.magicLevel,
+                     vocationSetFromMask(row.vocationMask), row.manaCost, row.cooldown, row.groupCooldown, 0, damage);
 }
 
 TRuneTable buildRuneTable()
@@ -101,6 +93,17 @@ TRuneTable buildRuneTable()
 }
 
 }  // namespace
+
+TRuneInfo::TRuneInfo(quint16 runeObjectTypeId, ESpell spellId, quint8 group, quint16 minimumLevel,
+                     double minimumMagicLevel, const TVocationSet& vocations, qint32 mana, qint64 cooldown,
+                     qint64 groupCooldown, qint64 secondaryGroupCooldown, std::optional<EDamageType> damage)
+    : TSpellCommonInfo(group, SpellGroupNone, minimumLevel, vocations, mana, cooldown, groupCooldown,
+                       secondaryGroupCooldown, damage)
+    , runeObjectTypeId(runeObjectTypeId)
+    , spellId(spellId)
+    , magicLevel(minimumMagicLevel)
+{
+}
 
 const TRuneTable& getRuneTable()
 {

@@ -79,17 +79,13 @@ constexpr TSpellRow SPELL_ROWS[] = {
 
 TSpellInfo spellFromRow(const TSpellRow& row)
 {
-    TSpellInfo info;
-    info.primaryGroup = row.primaryGroup;
-    info.secondaryGroup = row.secondaryGroup;
-    info.minimumCasterLevel = row.minimumCasterLevel;
-    info.allowedVocations = vocationSetFromMask(row.vocationMask);
-    info.manaCost = row.manaCost;
-    info.cooldown = row.cooldown;
-    info.primaryGroupCooldown = row.primaryGroupCooldown;
-    info.secondaryGroupCooldown = row.secondaryGroupCooldown;
+    std::optional<EDamageType> damage;
     if (row.damageType != DMG_NONE)
-        info.damageType = static_cast<EDamageType>(row.damageType);
+        damage = static_cast<EDamageType>(row.damageType);
+    TSpellInfo info;
+    static_cast<TSpellCommonInfo&>(info) = TSpellCommonInfo(
+        row.primaryGroup, row.secondaryGroup, row.minimumCasterLevel, vocationSetFromMask(row.vocationMask),
+        row.manaCost, row.cooldown, row.primaryGroupCooldown, row.secondaryGroupCooldown, damage);
     info.id = row.id;
     info.formula = QString::fromLatin1(row.words);
     info.name = qtTrId(spellNameTextId(info.formula).toLatin1().constData());
@@ -112,6 +108,21 @@ TStaticSpellInfoMap buildStaticSpellInfoMap()
 }
 
 }  // namespace
+
+TSpellCommonInfo::TSpellCommonInfo(quint8 group, quint8 secondaryGroup, quint16 minimumLevel,
+                                   const TVocationSet& vocations, qint32 mana, qint64 cooldown, qint64 groupCooldown,
+                                   qint64 secondaryGroupCooldown, std::optional<EDamageType> damage)
+    : primaryGroup(group)
+    , secondaryGroup(secondaryGroup)
+    , minimumCasterLevel(minimumLevel)
+    , allowedVocations(vocations)
+    , manaCost(mana)
+    , cooldown(cooldown)
+    , primaryGroupCooldown(groupCooldown)
+    , secondaryGroupCooldown(secondaryGroupCooldown)
+    , damageType(damage)
+{
+}
 
 const TStaticSpellInfoMap& getStaticSpellInfoMap()
 {

@@ -54,6 +54,11 @@ using TVocationSet = std::set<quint8>;
 // What spells and runes have in common.
 struct TSpellCommonInfo
 {
+    TSpellCommonInfo() = default;
+    TSpellCommonInfo(quint8 group, quint8 secondaryGroup, quint16 minimumLevel, const TVocationSet& vocations,
+                     qint32 mana, qint64 cooldown, qint64 groupCooldown, qint64 secondaryGroupCooldown,
+                     std::optional<EDamageType> damage);
+
     quint8 primaryGroup = SpellGroupNone;
     quint8 secondaryGroup = SpellGroupNone;
     quint16 minimumCasterLevel = 0;
