@@ -85,13 +85,17 @@ marok::worldmap::TWorldMapCoordinate coordinateFromProtobuf(const Coordinate& co
             static_cast<qint32>(coordinate.z())};
 }
 
+void setProtobufCoordinate(Coordinate& target, const marok::worldmap::TWorldMapCoordinate& coordinate)
+{
+    target.set_x(static_cast<quint32>(coordinate.x));
+    target.set_y(static_cast<quint32>(coordinate.y));
+    target.set_z(static_cast<quint32>(coordinate.z));
+}
+
 ObjectPosition& setWorldmapPositionCoordinate(ObjectPosition& position,
                                               const marok::worldmap::TWorldMapCoordinate& coordinate)
 {
-    Coordinate* pCoordinate = position.mutable_worldmap()->mutable_coordinate();
-    pCoordinate->set_x(static_cast<quint32>(coordinate.x));
-    pCoordinate->set_y(static_cast<quint32>(coordinate.y));
-    pCoordinate->set_z(static_cast<quint32>(coordinate.z));
+    setProtobufCoordinate(*position.mutable_worldmap()->mutable_coordinate(), coordinate);
     return position;
 }
 

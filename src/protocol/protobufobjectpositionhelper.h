@@ -33,6 +33,8 @@ quint32 protocolStackPosition(const marok::protobuf::protocol::ObjectPosition& p
                               const marok::protobuf::protocol::ObjectIdentifier& identifier);
 
 marok::worldmap::TWorldMapCoordinate coordinateFromProtobuf(const marok::protobuf::protocol::Coordinate& coordinate);
+void setProtobufCoordinate(marok::protobuf::protocol::Coordinate& target,
+                           const marok::worldmap::TWorldMapCoordinate& coordinate);
 
 // Makes the map field the position's place and sets its coordinate.
 marok::protobuf::protocol::ObjectPosition& setWorldmapPositionCoordinate(

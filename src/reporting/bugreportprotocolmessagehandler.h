@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace marok::protobuf::protocol {
 class GameclientMessageBugReport;
+}
+namespace marok::worldmap {
+class TWorldMapCoordinate;
 }
 
 namespace marok::reporting {
@@ -18,6 +22,11 @@ class TBugReportProtocolMessageHandler : public QObject
 public:
     explicit TBugReportProtocolMessageHandler(QObject* pParent = nullptr);
     ~TBugReportProtocolMessageHandler() override;
+
+    // A fault of the map at the field.
+    void sendMapBugReport(const QString& comment, const marok::worldmap::TWorldMapCoordinate& coordinate);
+    // A typo in what the speaker said; the dialog takes both from the chat line reported.
+    void sendTypoReport(const QString& comment, const QString& speaker, const QString& text);
 
 Q_SIGNALS:
     void sendBugReport(const marok::protobuf::protocol::GameclientMessageBugReport& Message);
