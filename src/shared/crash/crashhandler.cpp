@@ -42,7 +42,7 @@ void TCrashHandler::setUp(const QString& versionText, const QString& dumpDirecto
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pSignalHandler.reset();
-    m_pSignalHandler = std::make_unique<TCrashSignalHandler>(dumpDirectory, &TCrashHandler::minidumpCallback, this);
+    m_pSignalHandler = std::make_unique<TCrashSignalHandler>(dumpDirectory, &minidumpWrittenCallback, this);
     m_fields[QStringLiteral("ProductName")] = PRODUCT_NAME;
     m_fields[QStringLiteral("Version")] = versionText;
     publishLocked();
@@ -146,11 +146,11 @@ void TCrashHandler::writeSessionFile(const TPublished& published, const char* du
     alarm(previousAlarm);
 }
 
-bool TCrashHandler::minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId, bool dumpWritten)
+bool minidumpWrittenCallback(const char* dumpFolder, const char* minidumpId, void* pContext, bool succeeded)
 {
-    auto* pHandler = static_cast<TCrashHandler*>(pContext);
-    pHandler->onMinidumpWritten(dumpDirectory, dumpId);
-    return pHandler->m_passOn.load() ? false : dumpWritten;
+    TCrashHandler& handler = pContext ? *static_cast<TCrashHandler*>(pContext) : TCrashHandler::instance();
+    handler.onMinidumpWritten(dumpFolder, minidumpId);
+    return handler.isPassOnFlagSet() ? false : succeeded;
 }
 
 }  // namespace shared

@@ -62,6 +62,7 @@ public:
     void setSessionDataProvider(std::function<QByteArray()> provider);
     // While set (as at construction), a crash is passed on to the handlers installed before.
     void setPassOnFlag(bool passOn);
+    bool isPassOnFlagSet() const { return m_passOn.load(); }
 
     // The crash callback's work: writes "<id>.dmp.json" and, with a provider, "<id>.dmp.session"
     // into `dumpDirectory`. Async-signal-safe up to the provider call; never throws. Returns
@@ -75,7 +76,6 @@ private:
         std::function<QByteArray()> sessionDataProvider;
     };
 
-    static bool minidumpCallback(void* pContext, const char* dumpDirectory, const char* dumpId, bool dumpWritten);
     void publishLocked();
     void writeSessionFile(const TPublished& published, const char* dumpDirectory, const char* dumpId) noexcept;
 
@@ -90,5 +90,11 @@ private:
     std::atomic<TPublished*> m_pPublished{nullptr};
     TRetiredList<TPublished> m_retiredPublished;
 };
+
+// The crash signal handler's minidump-written callback: records the dump for the report through
+// the crash handler in `pContext` (the process-wide one when null) and answers whether the crash
+// was handled: false while the handler's pass-on (start-up) flag is set, so that the handlers
+// installed before see the crash, else whether the dump was written. Async-signal-safe.
+bool minidumpWrittenCallback(const char* dumpFolder, const char* minidumpId, void* pContext, bool succeeded);
 
 }  // namespace shared

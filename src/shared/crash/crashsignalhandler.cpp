@@ -148,8 +148,8 @@ void TCrashSignalHandler::handleSignal(int signalNumber, siginfo_t* pInfo, void*
     bool handled = false;
     if (pHandler) {
         const bool dumpWritten = pHandler->writeDump(signalNumber, pInfo);
-        handled = pHandler->m_callback(pHandler->m_pContext, pHandler->m_dumpDirectory.constData(),
-                                       pHandler->m_dumpId.constData(), dumpWritten);
+        handled = pHandler->m_callback(pHandler->m_dumpDirectory.constData(), pHandler->m_dumpId.constData(),
+                                       pHandler->m_pContext, dumpWritten);
     }
     restoreActions(handled);
     // A fault repeats when the faulting instruction runs again; a signal that was sent (abort,

@@ -22,7 +22,7 @@ namespace shared {
 class TCrashSignalHandler
 {
 public:
-    using TCallback = bool (*)(void* pContext, const char* dumpDirectory, const char* dumpId, bool dumpWritten);
+    using TCallback = bool (*)(const char* dumpDirectory, const char* dumpId, void* pContext, bool dumpWritten);
 
     // Throws std::logic_error when another handler is installed.
     TCrashSignalHandler(const QString& dumpDirectory, TCallback callback, void* pContext);

@@ -162,4 +162,41 @@ TEST_F(CrashHandlerReportFiles, UnwritableDirectoryIsReportedNotThrown)
     EXPECT_FALSE(m_handler.onMinidumpWritten("/nonexistent/directory", "id"));
 }
 
+// The crash is reported as handled only once start-up has cleared the pass-on flag; the dump is
+// recorded for the report either way.
+TEST_F(CrashHandlerReportFiles, TheMinidumpCallbackAnswersByThePassOnFlagAndRecordsTheDump)
+{
+    struct TCase
+    {
+        const char* name;
+        bool passOn;
+        bool succeeded;
+        bool expectedHandled;
+    };
+    const TCase cases[] = {
+        {"during start-up, dump written", true, true, false},
+        {"during start-up, dump failed", true, false, false},
+        {"after start-up, dump written", false, true, true},
+        {"after start-up, dump failed", false, false, false},
+    };
+    const QByteArray directory = QFile::encodeName(m_directory.path());
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QFile::remove(path(".dmp.json"));
+        m_handler.setPassOnFlag(testCase.passOn);
+        EXPECT_EQ(shared::minidumpWrittenCallback(directory.constData(), "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0",
+                                                  &m_handler, testCase.succeeded),
+                  testCase.expectedHandled);
+        EXPECT_TRUE(QFile::exists(path(".dmp.json")));
+    }
+}
+
+TEST(CrashHandler, ThePassOnFlagIsSetUntilStartUpClearsIt)
+{
+    shared::TCrashHandler handler;
+    EXPECT_TRUE(handler.isPassOnFlagSet());
+    handler.setPassOnFlag(false);
+    EXPECT_FALSE(handler.isPassOnFlagSet());
+}
+
 }  // namespace
