@@ -109,7 +109,7 @@ struct TFramedSession
     ::shared::TMilliseconds nextFrame()
     {
         now += FRAME_MILLISECONDS;
-        if (!pPlayer->isWalking()) {
+        if (!pPlayer->isMoving()) {
             const TWorldMapCoordinate position = pPlayer->getPosition();
             // East and back, so that the coordinates stay bounded however long it runs.
             const int dx = (position.x - 1000) < 50 ? 1 : -50;

@@ -66,7 +66,7 @@ void BM_FrameDirectCalls(benchmark::State& state)
     const auto frame = [&](const ::shared::TMilliseconds& timestamp) {
         for (::shared::INextFrameUpdatable* pStorage : storages)
             pStorage->update(timestamp);
-        framed.pPlayer->updateMovement(timestamp);
+        framed.pPlayer->updateAnimations(timestamp);
         viewport.setCenter(framed.pPlayer->getSubfieldPosition());
         const marok::worldmap::TWorldMapSubfieldCoordinate topLeft = viewport.getTopLeftSubfieldCoordinate();
         if (topLeft != camera.getTopLeftSubfieldCoordinate())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/placeholdercreature.h"
 #include "appearances/worldmapappearanceinstance.h"
 
 #include <memory>
@@ -10,20 +11,44 @@ class TCreature;
 
 namespace marok::appearances {
 
-// What stands for a creature in a map field's stack. It holds the creature weakly: a creature
-// that is gone leaves its placeholder without one.
+// What stands for a creature in a map field's stack: it draws the creature's frames, mount and
+// outfit where the creature's step places it. It holds the creature weakly: a creature that is
+// gone leaves its placeholder drawing nothing.
 class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance
 {
 public:
-    explicit TCreaturePlaceholderAppearanceInstance(std::weak_ptr<marok::creatures::TCreature> pCreature);
+    explicit TCreaturePlaceholderAppearanceInstance(std::weak_ptr<IPlaceholderCreature> pCreature);
     ~TCreaturePlaceholderAppearanceInstance() override;
 
+    // Forwards the frame to the creature; a creature is redrawn every frame.
+    bool updateAnimation(quint64 now) override;
+    worldmap::TWorldMapSubfieldExtent getSubfieldOffset() const override;
     bool isCreature() const override { return true; }
+    // Frames, then mount, then outfit, on the field the creature is entering or has entered, so
+    // the offset never points right or down.
+    void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
+                         std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const override;
+
     // Empty when the creature no longer exists.
     virtual std::shared_ptr<marok::creatures::TCreature> getCreature() const;
+    virtual quint8 getCurrentElevation() const;
+    // The mount's or outfit's shift and the current elevation; (0, 0) without an outfit.
+    virtual worldmap::TWorldMapSubfieldExtent getCreatureDisplacement() const;
+    // A player keeps its walking sprites for a moment between two steps.
+    virtual void setKeepsWalkingLook(bool keepsWalkingLook);
+    virtual void setMovementReset(bool movementReset);
+
+    // The placeholders' type: id 99, an outfit type without sprites.
+    static const TAppearanceType& placeholderType();
 
 private:
-    std::weak_ptr<marok::creatures::TCreature> m_pCreature;
+    bool isDrawnWalking(const IPlaceholderCreature& creature) const;
+
+    std::weak_ptr<IPlaceholderCreature> m_pCreature;
+    bool m_keepsWalkingLook = false;
+    bool m_movementReset = false;
+    quint64 m_lastUpdateTime = 0;
+    quint64 m_lastMovingTime = 0;
 };
 
 }  // namespace marok::appearances

@@ -2,15 +2,63 @@
 
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "creatures/creatureframecolors.h"
+#include "creatures/creaturemovementtween.h"
+#include "shared/displayvalues.h"
 #include "shared/geometry/worldmapdirection.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
 namespace marok::creatures {
 
-TCreature::TCreature() = default;
+namespace {
+
+constexpr qint32 FIELD_PIXELS = 32;
+
+// Every creature of the process takes the next number; the GUI thread alone makes creatures,
+// the atomic only keeps tests on other threads honest.
+std::atomic<quint32> nextSequenceNumber{0};
+
+QString capitalizedWords(const QString& name)
+{
+    // Split at single blanks, keeping empty parts, so two blanks in a row stay two.
+    QStringList parts = name.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (QString& part : parts) {
+        if (!part.isEmpty())
+            part[0] = part[0].toUpper();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+TCreature::TCreature()
+    : m_sequenceNumber(takeSequenceNumber())
+    , m_pMovementTween(std::make_shared<TCreatureMovementTween>())
+{
+}
 
 TCreature::~TCreature() = default;
+
+std::shared_ptr<TCreature> TCreature::create(quint32 id)
+{
+    auto pCreature = std::make_shared<TCreature>();
+    pCreature->m_id = id;
+    pCreature->getPlaceholderInstance();
+    return pCreature;
+}
+
+quint32 TCreature::takeSequenceNumber()
+{
+    return nextSequenceNumber.fetch_add(1);
+}
+
+quint32 TCreature::peekNextSequenceNumber()
+{
+    return nextSequenceNumber.load();
+}
 
 quint32 TCreature::getId() const
 {
@@ -22,42 +70,53 @@ void TCreature::setId(quint32 id)
     m_id = id;
 }
 
-std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> TCreature::getPlaceholderInstance()
-{
-    if (!m_pPlaceholderInstance)
-        m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
-            weak_from_this());
-    return m_pPlaceholderInstance;
-}
-
-QString TCreature::getName() const
-{
-    return m_name;
-}
-
-void TCreature::setName(const QString& name)
-{
-    m_name = name;
-}
-
-std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> TCreature::getOutfitInstance() const
-{
-    return m_pOutfitInstance;
-}
-
-void TCreature::setOutfitInstance(const std::shared_ptr<marok::appearances::TOutfitAppearanceInstance>& pOutfit)
-{
-    m_pOutfitInstance = pOutfit;
-}
-
 bool TCreature::isPlayer() const
 {
     return m_isPlayer;
 }
 
-void TCreature::markAsPlayer()
+QString TCreature::getName() const
 {
-    m_isPlayer = true;
+    return isPlayerType() ? m_name : m_displayName;
+}
+
+void TCreature::setName(const QString& name)
+{
+    m_name = name;
+    m_displayName = capitalizedWords(name);
+}
+
+marok::worldmap::TWorldMapCoordinate TCreature::getPosition() const
+{
+    return m_position;
+}
+
+void TCreature::setPosition(const marok::worldmap::TWorldMapCoordinate& position)
+{
+    if (position.z != m_position.z)
+        resetMovement();
+    m_position = position;
+    Q_EMIT positionWasUpdated(m_position);
+}
+
+marok::worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
+{
+    const marok::worldmap::TWorldMapExtent ordering = m_pMovementTween->getOrderingOffset();
+    const marok::worldmap::TWorldMapSubfieldExtent offset = m_pMovementTween->getDrawOffset();
+    return marok::worldmap::TWorldMapSubfieldCoordinate((m_position.x + ordering.x) * FIELD_PIXELS + offset.x,
+                                                        (m_position.y + ordering.y) * FIELD_PIXELS + offset.y,
+                                                        m_position.z + ordering.z);
+}
+
+marok::worldmap::TWorldMapSubfieldCoordinate TCreature::getDrawAnchor() const
+{
+    marok::worldmap::TWorldMapSubfieldCoordinate anchor = getSubfieldPosition();
+    if (m_pPlaceholderInstance) {
+        const marok::worldmap::TWorldMapSubfieldExtent displacement = m_pPlaceholderInstance->getCreatureDisplacement();
+        anchor.x -= displacement.x + displacement.z;
+        anchor.y -= displacement.y + displacement.z;
+    }
+    return anchor;
 }
 
 quint8 TCreature::getCreatureType() const
@@ -65,9 +124,76 @@ quint8 TCreature::getCreatureType() const
     return m_creatureType;
 }
 
+quint32 TCreature::getMasterId() const
+{
+    return m_masterId;
+}
+
+void TCreature::setMasterId(quint32 masterId)
+{
+    m_masterId = masterId;
+}
+
+bool TCreature::isPlayerType() const
+{
+    return m_creatureType == 0;
+}
+
 void TCreature::setCreatureType(quint8 creatureType)
 {
     m_creatureType = creatureType;
+}
+
+quint8 TCreature::getGuildFlag() const
+{
+    return m_guildFlag;
+}
+
+void TCreature::setGuildFlag(quint8 guildFlag)
+{
+    if (guildFlag == m_guildFlag)
+        return;
+    m_guildFlag = guildFlag;
+    Q_EMIT playerGuildFlagChanged();
+}
+
+quint8 TCreature::getPartyFlag() const
+{
+    return m_partyFlag;
+}
+
+void TCreature::setPartyFlag(quint8 partyFlag)
+{
+    if (partyFlag == m_partyFlag)
+        return;
+    m_partyFlag = partyFlag;
+    Q_EMIT playerPartyFlagChanged();
+}
+
+quint8 TCreature::getInspectionState() const
+{
+    return m_inspectionState;
+}
+
+void TCreature::setInspectionState(const quint8& inspectionState)
+{
+    if (inspectionState == m_inspectionState)
+        return;
+    m_inspectionState = inspectionState;
+    Q_EMIT inspectionStateChanged();
+}
+
+quint8 TCreature::getPlayerKillerFlag() const
+{
+    return m_playerKillerFlag;
+}
+
+void TCreature::setPlayerKillerFlag(quint8 playerKillerFlag)
+{
+    if (playerKillerFlag == m_playerKillerFlag)
+        return;
+    m_playerKillerFlag = playerKillerFlag;
+    Q_EMIT playerKillerMarkChanged();
 }
 
 bool TCreature::isUnpassable() const
@@ -78,6 +204,287 @@ bool TCreature::isUnpassable() const
 void TCreature::setUnpassable(bool unpassable)
 {
     m_unpassable = unpassable;
+}
+
+const TCreatureLight& TCreature::getLight() const
+{
+    return m_light;
+}
+
+void TCreature::setLight(const TCreatureLight& light)
+{
+    m_light = light;
+}
+
+quint8 TCreature::getDirection() const
+{
+    return m_direction;
+}
+
+quint8 TCreature::getMovementDirection() const
+{
+    return m_movementDirection;
+}
+
+void TCreature::setDirection(quint8 direction)
+{
+    m_direction = direction;
+    refreshAppearances(false);
+}
+
+void TCreature::setMovementDirection(quint8 direction)
+{
+    m_movementDirection = direction;
+    refreshAppearances(false);
+}
+
+bool TCreature::isMounted() const
+{
+    return m_mounted;
+}
+
+void TCreature::setMounted(bool mounted)
+{
+    m_mounted = mounted;
+    refreshAppearances(false);
+}
+
+quint8 TCreature::getSpeechCategory() const
+{
+    return m_speechCategory;
+}
+
+void TCreature::setSpeechCategory(quint8 speechCategory)
+{
+    m_speechCategory = speechCategory;
+}
+
+void TCreature::setHealthPercent(quint8 healthPercent)
+{
+    m_healthPercent = healthPercent;
+}
+
+quint8 TCreature::getHealthPercent() const
+{
+    return m_healthPercent;
+}
+
+float TCreature::getHealthFraction() const
+{
+    return float(m_healthPercent) / 100.0f;
+}
+
+void TCreature::setManaPercent(quint8 manaPercent)
+{
+    m_manaPercent = manaPercent;
+}
+
+float TCreature::getManaFraction() const
+{
+    return float(m_manaPercent) / 100.0f;
+}
+
+bool TCreature::isMoving() const
+{
+    return !m_pMovementTween->isFinished();
+}
+
+qint64 TCreature::getMovementEndTime() const
+{
+    return m_pMovementTween->getEndTime();
+}
+
+void TCreature::resetMovement()
+{
+    m_pMovementTween = std::make_shared<TCreatureMovementTween>();
+    if (m_pPlaceholderInstance)
+        m_pPlaceholderInstance->setMovementReset(true);
+    refreshAppearances(true);
+    Q_EMIT positionWasUpdated(m_position);
+}
+
+quint16 TCreature::getSpeed() const
+{
+    return m_speed;
+}
+
+void TCreature::setSpeed(quint16 speed)
+{
+    m_speed = speed;
+}
+
+void TCreature::setShowsStatus(bool showsStatus)
+{
+    m_showsStatus = showsStatus;
+}
+
+bool TCreature::getShowsStatus() const
+{
+    return m_showsStatus;
+}
+
+quint8 TCreature::getVocation() const
+{
+    return m_vocation;
+}
+
+void TCreature::setVocation(quint8 vocation)
+{
+    m_vocation = vocation;
+}
+
+void TCreature::updateAnimations(qint64 now)
+{
+    if (m_pMovementTween->update(now) && m_pPlaceholderInstance)
+        m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
+    const auto time = quint64(std::max<qint64>(now, 0));
+    if (m_pOutfitInstance)
+        m_pOutfitInstance->updateAnimation(time);
+    if (m_pMountInstance)
+        m_pMountInstance->updateAnimation(time);
+    m_temporaryMarkActive = now < m_temporaryMarkEnd;
+}
+
+marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
+{
+    return m_pMovementTween->getDrawOffset();
+}
+
+TCreature::TPlaceholderPointer TCreature::getPlaceholderInstance()
+{
+    // A creature made outside the storage (tests, tools) gets its placeholder on first use,
+    // once a shared pointer owns it.
+    if (!m_pPlaceholderInstance) {
+        const std::weak_ptr<TCreature> pSelf = weak_from_this();
+        if (!pSelf.expired())
+            m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
+                std::weak_ptr<marok::appearances::IPlaceholderCreature>(pSelf));
+    }
+    return m_pPlaceholderInstance;
+}
+
+TCreature::TOutfitPointer TCreature::getOutfitInstance() const
+{
+    return m_pOutfitInstance;
+}
+
+void TCreature::setOutfitInstance(const TOutfitPointer& pOutfit)
+{
+    if (pOutfit == m_pOutfitInstance)
+        return;
+    m_pOutfitInstance = pOutfit;
+    refreshAppearances(true);
+}
+
+TCreature::TOutfitPointer TCreature::getMountInstance() const
+{
+    return m_pMountInstance;
+}
+
+void TCreature::setMountInstance(const TOutfitPointer& pMount)
+{
+    if (pMount == m_pMountInstance)
+        return;
+    m_pMountInstance = pMount;
+    refreshAppearances(true);
+}
+
+void TCreature::refreshAppearances(bool force)
+{
+    if (m_pOutfitInstance)
+        m_pOutfitInstance->setOrientation(m_direction, m_movementDirection, m_mounted ? 1 : 0, force);
+    if (m_pMountInstance)
+        m_pMountInstance->setOrientation(m_direction, m_movementDirection, 0, force);
+}
+
+void TCreature::startMovement(const TCreatureStep& step)
+{
+    const quint8 direction = lookDirectionForStep(step.direction, m_movementDirection);
+    m_direction = direction;
+    m_movementDirection = direction;
+
+    TCreatureMovementTween& tween = *m_pMovementTween;
+    const bool restart = tween.getEndTime() + 1000 < step.startTime;
+    const bool placed = step.origin != m_position;
+    const bool busy = !(tween.isFinished() && tween.getMode() == TCreatureMovementTween::MODE_PLACED);
+    const marok::worldmap::TWorldMapExtent stepExtent = marok::worldmap::fromDirection(int(step.direction));
+    const marok::worldmap::TWorldMapCoordinate stepDestination(
+        step.origin.x + stepExtent.x, step.origin.y + stepExtent.y, step.origin.z + stepExtent.z);
+    const bool sameStep = tween.getOrigin() == step.origin && tween.getDestination() == stepDestination;
+    if (placed) {
+        if (tween.getMode() == TCreatureMovementTween::MODE_ON_ORIGIN && busy && sameStep) {
+            tween.setMode(TCreatureMovementTween::MODE_PLACED);
+        } else {
+            tween.start(step, TCreatureMovementTween::MODE_PLACED);
+            refreshAppearances(restart);
+        }
+    } else if (!busy) {
+        tween.start(step, TCreatureMovementTween::MODE_ON_ORIGIN);
+        refreshAppearances(restart);
+    }
+    const qint64 duration = step.endTime - step.startTime;
+    if (m_pOutfitInstance)
+        m_pOutfitInstance->setMovement(duration, step.startTime);
+    if (m_pMountInstance)
+        m_pMountInstance->setMovement(duration, step.startTime);
+}
+
+std::shared_ptr<TCreatureMovementTween> TCreature::getMovementTween() const
+{
+    return m_pMovementTween;
+}
+
+void TCreature::setTargetFrameColor(const QColor& color)
+{
+    m_targetFrameColor = color;
+}
+
+void TCreature::clearTargetFrame()
+{
+    m_targetFrameColor.setAlpha(0);
+}
+
+void TCreature::setPvpFrameColor(const QColor& color)
+{
+    m_pvpFrameColor = color;
+}
+
+void TCreature::clearPvpFrame()
+{
+    m_pvpFrameColor.setAlpha(0);
+}
+
+void TCreature::showTemporaryMark(const QColor& color, qint64 now)
+{
+    m_temporaryMarkColor = color;
+    m_temporaryMarkEnd = now + marok::shared::displayValues.temporaryMarkDisplayDurationMsec;
+    m_temporaryMarkActive = true;
+}
+
+bool TCreature::hasVisibleFrames() const
+{
+    const auto& values = marok::shared::displayValues;
+    return (values.showTargetFrame && m_targetFrameColor.alpha() > 0)
+        || (values.showPvpFrames && m_pvpFrameColor.alpha() > 0)
+        || (values.showCreatureFrames && m_temporaryMarkActive);
+}
+
+std::vector<QColor> TCreature::getFrameColors() const
+{
+    return collectCreatureFrameColors(
+        {m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, m_temporaryMarkActive}, false);
+}
+
+std::vector<QColor> TCreature::getMapFrameColors() const
+{
+    return collectCreatureFrameColors(
+        {m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, m_temporaryMarkActive},
+        !marok::shared::displayValues.noMouseHighlight);
+}
+
+bool TCreature::isDead() const
+{
+    return m_healthPercent == 0;
 }
 
 bool TCreature::isOnMap() const
@@ -95,78 +502,79 @@ void TCreature::clearOnMap()
     m_onMap = false;
 }
 
-marok::worldmap::TWorldMapCoordinate TCreature::getPosition() const
+quint32 TCreature::getSequenceNumber() const
 {
-    return m_position;
+    return m_sequenceNumber;
 }
 
-void TCreature::setPosition(const marok::worldmap::TWorldMapCoordinate& position)
+void TCreature::renewSequenceNumber()
 {
-    if (position.z != m_position.z)
-        resetMovement();
-    m_position = position;
-    Q_EMIT positionWasUpdated(m_position);
+    m_sequenceNumber = takeSequenceNumber();
 }
 
-quint8 TCreature::getDirection() const
+void TCreature::markAsPlayer()
 {
-    return m_direction;
+    m_isPlayer = true;
 }
 
-quint8 TCreature::getMovementDirection() const
+bool TCreature::isPartyLeader() const
 {
-    return m_movementDirection;
+    return m_partyFlag == 1 || m_partyFlag == 4 || m_partyFlag == 6 || m_partyFlag == 8 || m_partyFlag == 10;
 }
 
-void TCreature::setDirection(quint8 direction)
+bool TCreature::isPartyLeaderOrSharingMember() const
 {
-    m_direction = direction;
+    return hasSharedExperienceState() || m_partyFlag == 1;
 }
 
-void TCreature::setMovementDirection(quint8 direction)
+bool TCreature::hasSharedExperienceState() const
 {
-    m_movementDirection = direction;
+    return m_partyFlag >= 3 && m_partyFlag <= 10;
 }
 
-bool TCreature::isMounted() const
+bool TCreature::isSharingExperience() const
 {
-    return m_mounted;
+    return m_partyFlag >= 5 && m_partyFlag <= 10;
 }
 
-void TCreature::setMounted(bool mounted)
+bool TCreature::hasGuildWarFlag() const
 {
-    m_mounted = mounted;
+    return m_guildFlag == 1 || m_guildFlag == 2 || m_guildFlag == 3 || m_guildFlag == 5;
 }
 
-quint16 TCreature::getSpeed() const
+bool TCreature::inspectionBit0() const
 {
-    return m_speed;
+    return (m_inspectionState & 0x01) != 0;
 }
 
-void TCreature::setSpeed(quint16 speed)
+bool TCreature::inspectionBit1() const
 {
-    m_speed = speed;
+    return (m_inspectionState & 0x02) != 0;
 }
 
-void TCreature::startMovement(const TCreatureStep& step)
+bool TCreature::inspectionBit2() const
 {
-    const quint8 direction = lookDirectionForStep(step.direction, m_movementDirection);
-    setDirection(direction);
-    setMovementDirection(direction);
-    m_step = step;
-    // A step without duration ends at once: there is nothing to slide, and no division by zero.
-    m_walking = step.endTime > step.startTime;
-    m_walkOffsetX = 0;
-    m_walkOffsetY = 0;
+    return (m_inspectionState & 0x04) != 0;
 }
 
-void TCreature::resetMovement()
+bool TCreature::inspectionBit3() const
 {
-    m_step = TCreatureStep();
-    m_walking = false;
-    m_walkOffsetX = 0;
-    m_walkOffsetY = 0;
-    Q_EMIT positionWasUpdated(m_position);
+    return (m_inspectionState & 0x08) != 0;
+}
+
+void TCreature::addIcon(const TCreatureOtherIcon& icon)
+{
+    m_icons.push_back(icon);
+}
+
+const std::vector<TCreatureOtherIcon>& TCreature::getIcons() const
+{
+    return m_icons;
+}
+
+void TCreature::clearIcons()
+{
+    m_icons.clear();
 }
 
 void TCreature::startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
@@ -177,41 +585,30 @@ void TCreature::startWalk(const marok::worldmap::TWorldMapCoordinate& destinatio
     step.endTime = startTimestamp + std::max<::shared::TMilliseconds>(duration, 1);
     step.origin = m_position;
     step.direction = quint32(marok::worldmap::getDirectionTo(m_position, destination));
-    startMovement(step);
+    step.originElevation = step.destinationElevation = m_pPlaceholderInstance ? m_pPlaceholderInstance->getElevation()
+                                                                              : 0;
     setPosition(destination);
-    // Until the first frame update the picture still stands on the origin.
-    m_walkOffsetX = (step.origin.x - m_position.x) * 32;
-    m_walkOffsetY = (step.origin.y - m_position.y) * 32;
+    startMovement(step);
 }
 
-bool TCreature::isWalking() const
+std::shared_ptr<TCreature> TCreature::getCreatureModel()
 {
-    return m_walking;
+    return shared_from_this();
 }
 
-void TCreature::updateMovement(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+marok::worldmap::TWorldMapExtent TCreature::getMovementOrderingOffset() const
 {
-    if (!m_walking)
-        return;
-    const ::shared::TMilliseconds duration = m_step.endTime - m_step.startTime;
-    const ::shared::TMilliseconds remaining = m_step.endTime
-        - std::clamp<::shared::TMilliseconds>(NextFramePredictedTimestamp, m_step.startTime, m_step.endTime);
-    // Server coordinates fit in 16 bits, so the difference times 32 stays far from overflow.
-    m_walkOffsetX = qint32((m_step.origin.x - m_position.x) * 32 * remaining / duration);
-    m_walkOffsetY = qint32((m_step.origin.y - m_position.y) * 32 * remaining / duration);
-    if (remaining == 0)
-        m_walking = false;
+    return m_pMovementTween->getOrderingOffset();
 }
 
-marok::worldmap::TWorldMapSubfieldCoordinate TCreature::getSubfieldPosition() const
+marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementDrawOffset() const
 {
-    return marok::worldmap::TWorldMapSubfieldCoordinate(m_position.x * 32 + m_walkOffsetX,
-                                                        m_position.y * 32 + m_walkOffsetY, m_position.z);
+    return m_pMovementTween->getDrawOffset();
 }
 
-qint64 TCreature::getMovementEndTime() const
+quint32 TCreature::getMovementElevation() const
 {
-    return m_step.endTime;
+    return m_pMovementTween->getCurrentElevation();
 }
 
 }  // namespace marok::creatures

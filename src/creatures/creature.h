@@ -1,15 +1,20 @@
 #pragma once
 
+#include "appearances/placeholdercreature.h"
+#include "creatures/creatureothericon.h"
 #include "creatures/creaturestep.h"
 #include "shared/clock/timeunits.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapsubfieldcoordinate.h"
 
+#include <QColor>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TCreaturePlaceholderAppearanceInstance;
@@ -18,100 +23,204 @@ class TOutfitAppearanceInstance;
 
 namespace marok::creatures {
 
+class TCreatureMovementTween;
+
 // The server's id of a creature.
 using TCreatureID = quint32;
 
+// The light a creature gives.
+struct TCreatureLight
+{
+    quint8 intensity = 0;
+    QColor color = QColor(0, 0, 102);
+
+    bool operator==(const TCreatureLight& other) const { return intensity == other.intensity && color == other.color; }
+};
+
 // One creature the server has revealed: a player, a monster, an NPC or a summon. It always
-// lives in a std::shared_ptr; others hold it by shared or weak pointer.
+// lives in a std::shared_ptr (the creature storage makes it); others hold it by shared or weak
+// pointer. Its step animation and its placeholder on the map field belong to it.
 class TCreature
     : public QObject
     , public std::enable_shared_from_this<TCreature>
+    , public marok::appearances::IPlaceholderCreature
 {
     Q_OBJECT
 
 public:
+    using TOutfitPointer = std::shared_ptr<marok::appearances::TOutfitAppearanceInstance>;
+    using TPlaceholderPointer = std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance>;
+
+    // Takes the next arrival number.
     TCreature();
     ~TCreature() override;
 
-    // The server's id; 0 until the creature storage creates it under one.
+    // The creature with its placeholder and step animation, as the creature storage makes it.
+    static std::shared_ptr<TCreature> create(quint32 id);
+
     virtual quint32 getId() const;
     virtual void setId(quint32 id);
-    // What stands for the creature in a map field's stack: one per creature, made on first use.
-    virtual std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> getPlaceholderInstance();
-
+    bool isPlayer() const override;
+    // The name for a player, the display name (every word capitalised) for everyone else.
     virtual QString getName() const;
     virtual void setName(const QString& name);
-    virtual std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> getOutfitInstance() const;
-    virtual void setOutfitInstance(const std::shared_ptr<marok::appearances::TOutfitAppearanceInstance>& pOutfit);
-
-    // True for the client's own character.
-    virtual bool isPlayer() const;
-    virtual void markAsPlayer();
-    // 0 player, 1 monster, 2 NPC, 3 player summon.
-    virtual quint8 getCreatureType() const;
-    virtual void setCreatureType(quint8 creatureType);
-    // Whether the creature blocks its field.
-    virtual bool isUnpassable() const;
-    virtual void setUnpassable(bool unpassable);
-    // Whether it stands on a map field that the client holds.
-    virtual bool isOnMap() const;
-    virtual void setOnMap();
-    virtual void clearOnMap();
-
     virtual marok::worldmap::TWorldMapCoordinate getPosition() const;
     // A new floor ends the running step first; every call announces the position.
     virtual void setPosition(const marok::worldmap::TWorldMapCoordinate& position);
+    // (Position + ordering offset) times 32, plus the draw offset of the running step.
+    virtual marok::worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
+    // The subfield position moved up and left by the placeholder's displacement and elevation.
+    virtual marok::worldmap::TWorldMapSubfieldCoordinate getDrawAnchor() const;
+    // 0 player, 1 monster, 2 NPC, 3 player summon.
+    virtual quint8 getCreatureType() const;
+    virtual quint32 getMasterId() const;
+    virtual void setMasterId(quint32 masterId);
+    virtual bool isPlayerType() const;
+    virtual void setCreatureType(quint8 creatureType);
+    virtual quint8 getGuildFlag() const;
+    virtual void setGuildFlag(quint8 guildFlag);
+    virtual quint8 getPartyFlag() const;
+    virtual void setPartyFlag(quint8 partyFlag);
+    virtual quint8 getInspectionState() const;
+    virtual void setInspectionState(const quint8& inspectionState);
+    virtual quint8 getPlayerKillerFlag() const;
+    virtual void setPlayerKillerFlag(quint8 playerKillerFlag);
+    // Whether the creature blocks its field.
+    virtual bool isUnpassable() const;
+    virtual void setUnpassable(bool unpassable);
+    virtual const TCreatureLight& getLight() const;
+    virtual void setLight(const TCreatureLight& light);
     // 0 north, 1 east, 2 south, 3 west.
     virtual quint8 getDirection() const;
     virtual quint8 getMovementDirection() const;
     virtual void setDirection(quint8 direction);
     virtual void setMovementDirection(quint8 direction);
-    // Whether the creature is shown on its mount.
-    virtual bool isMounted() const;
+    bool isMounted() const override;
     virtual void setMounted(bool mounted);
+    virtual quint8 getSpeechCategory() const;
+    virtual void setSpeechCategory(quint8 speechCategory);
+    virtual void setHealthPercent(quint8 healthPercent);
+    virtual quint8 getHealthPercent() const;
+    virtual float getHealthFraction() const;
+    virtual void setManaPercent(quint8 manaPercent);
+    virtual float getManaFraction() const;
+    // Whether the running step is still animated.
+    bool isMoving() const override;
+    virtual qint64 getMovementEndTime() const;
+    // Drops the running step at once and announces the position.
+    virtual void resetMovement();
     // As the server sends it; the speed calculator turns it into step durations.
     virtual quint16 getSpeed() const;
     virtual void setSpeed(quint16 speed);
-    // Turns the creature into the step's direction and keeps the step as the running one.
+    virtual void setShowsStatus(bool showsStatus);
+    virtual bool getShowsStatus() const;
+    virtual quint8 getVocation() const;
+    virtual void setVocation(quint8 vocation);
+    // Once a frame: the step, the outfit and mount, the temporary mark.
+    void updateAnimations(qint64 now) override;
+    // The running step's draw offset.
+    marok::worldmap::TWorldMapSubfieldExtent getMovementOffset() const override;
+    virtual TPlaceholderPointer getPlaceholderInstance();
+    TOutfitPointer getOutfitInstance() const override;
+    virtual void setOutfitInstance(const TOutfitPointer& pOutfit);
+    TOutfitPointer getMountInstance() const override;
+    virtual void setMountInstance(const TOutfitPointer& pMount);
+    // Turns the creature into the step's direction and animates the step, unless it is already
+    // animated or another one still runs while the creature has not been placed.
     virtual void startMovement(const TCreatureStep& step);
-    // Drops the running step at once and announces the position.
-    virtual void resetMovement();
-    // The end of the running step in ms; 0 while the creature stands.
-    virtual qint64 getMovementEndTime() const;
+    virtual std::shared_ptr<TCreatureMovementTween> getMovementTween() const;
+    virtual void setTargetFrameColor(const QColor& color);
+    // Keeps the colour, only its alpha becomes 0.
+    virtual void clearTargetFrame();
+    virtual void setPvpFrameColor(const QColor& color);
+    virtual void clearPvpFrame();
+    virtual void showTemporaryMark(const QColor& color, qint64 now);
+    bool hasVisibleFrames() const override;
+    // Target frame, PvP frame and temporary mark, as the options show them.
+    virtual std::vector<QColor> getFrameColors() const;
+    // As getFrameColors, without the hover-only frame while the mouse highlights creatures.
+    std::vector<QColor> getMapFrameColors() const override;
+    QColor getTargetFrameColor() const { return m_targetFrameColor; }
+    QColor getPvpFrameColor() const { return m_pvpFrameColor; }
+    bool isTemporaryMarkActive() const { return m_temporaryMarkActive; }
+    virtual bool isDead() const;
+    virtual bool isOnMap() const;
+    virtual void setOnMap();
+    virtual void clearOnMap();
+    virtual quint32 getSequenceNumber() const;
+    virtual void renewSequenceNumber();
+    virtual void markAsPlayer();
+    virtual bool isPartyLeader() const;
+    virtual bool isPartyLeaderOrSharingMember() const;
+    virtual bool hasSharedExperienceState() const;
+    virtual bool isSharingExperience() const;
+    virtual bool hasGuildWarFlag() const;
+    virtual bool inspectionBit0() const;
+    virtual bool inspectionBit1() const;
+    virtual bool inspectionBit2() const;
+    virtual bool inspectionBit3() const;
+    virtual void addIcon(const TCreatureOtherIcon& icon);
+    virtual const std::vector<TCreatureOtherIcon>& getIcons() const;
+    virtual void clearIcons();
+
     // A step of the client's own prediction: from the current field to a neighbouring one
     // (duration in ms, at least 1); the creature belongs to the destination at once.
     virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
                            ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
-    // Whether the picture is still sliding from the step's origin.
-    virtual bool isWalking() const;
-    // Advances the running step to the time the next frame is shown; allocates nothing, as it
-    // runs every frame for the player's creature.
-    virtual void updateMovement(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
-    // Field times 32 plus the walking displacement, on the creature's floor.
-    virtual marok::worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const;
+
+    std::shared_ptr<TCreature> getCreatureModel() override;
+    marok::worldmap::TWorldMapExtent getMovementOrderingOffset() const override;
+    marok::worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const override;
+    quint32 getMovementElevation() const override;
+
+    // The arrival number the next creature takes.
+    static quint32 peekNextSequenceNumber();
 
 Q_SIGNALS:
     void positionWasUpdated(marok::worldmap::TWorldMapCoordinate Coordinate);
+    void playerKillerMarkChanged();
+    void playerGuildFlagChanged();
+    void playerPartyFlagChanged();
+    void inspectionStateChanged();
 
 private:
+    void refreshAppearances(bool force);
+    static quint32 takeSequenceNumber();
+
     quint32 m_id = 0;
-    std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance> m_pPlaceholderInstance;
-    QString m_name;
     bool m_isPlayer = false;
-    bool m_mounted = false;
-    quint8 m_creatureType = 0;
-    bool m_unpassable = false;
-    bool m_onMap = false;
+    QString m_name;
+    QString m_displayName;
     marok::worldmap::TWorldMapCoordinate m_position;
+    quint8 m_creatureType = 0;
+    quint32 m_masterId = 0;
+    quint8 m_guildFlag = 0;
+    quint8 m_partyFlag = 0;
+    quint8 m_inspectionState = 0;
+    quint8 m_playerKillerFlag = 0;
+    bool m_unpassable = false;
+    TCreatureLight m_light;
     quint8 m_direction = LOOK_NORTH;
     quint8 m_movementDirection = LOOK_NORTH;
+    quint8 m_speechCategory = 0;
+    bool m_mounted = false;
     quint16 m_speed = 0;
-    TCreatureStep m_step;
-    bool m_walking = false;
-    // The picture's displacement from the field it belongs to, in subfields.
-    qint32 m_walkOffsetX = 0;
-    qint32 m_walkOffsetY = 0;
-    std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
+    bool m_showsStatus = true;
+    quint32 m_sequenceNumber;
+    quint8 m_vocation = 0;
+    TPlaceholderPointer m_pPlaceholderInstance;
+    TOutfitPointer m_pOutfitInstance;
+    TOutfitPointer m_pMountInstance;
+    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
+    quint8 m_healthPercent = 100;
+    quint8 m_manaPercent = 100;
+    QColor m_targetFrameColor = QColor(0, 0, 0, 0);
+    QColor m_pvpFrameColor = QColor(0, 0, 0, 0);
+    QColor m_temporaryMarkColor = QColor(0, 0, 0, 0);
+    qint64 m_temporaryMarkEnd = 0;
+    bool m_temporaryMarkActive = false;
+    bool m_onMap = false;
+    std::vector<TCreatureOtherIcon> m_icons;
 };
 
 }  // namespace marok::creatures

@@ -35,16 +35,31 @@ void TCreatureMovementSpeedCalculator::setBeatDuration(quint16 beat)
     m_beat = beat;
 }
 
+qint64 TCreatureMovementSpeedCalculator::getDiagonalStepDuration(const TCreature& creature,
+                                                                 const marok::worldmap::TWorldMapExtent& step,
+                                                                 quint16 groundSpeed) const
+{
+    const int direction = marok::worldmap::toDirection(step);
+    const bool diagonal = direction % 2 == 1;
+    return stepDuration(creature, diagonal ? 3.0 * groundSpeed : double(groundSpeed));
+}
+
 qint64 TCreatureMovementSpeedCalculator::getStepDuration(const TCreature& creature,
                                                          const marok::worldmap::TWorldMapExtent& step,
                                                          quint16 groundSpeed) const
 {
     marok::worldmap::toDirection(step);
-    const auto effectiveSpeed = quint16(getEffectiveSpeed(creature.getSpeed()));
+    return stepDuration(creature, double(groundSpeed));
+}
+
+qint64 TCreatureMovementSpeedCalculator::stepDuration(const TCreature& creature, double groundSpeed) const
+{
+    // Neither a speed of 0 (before the login's formula) nor a beat of 0 may divide: both count as 1.
+    quint16 effectiveSpeed = quint16(getEffectiveSpeed(creature.getSpeed()));
     if (effectiveSpeed == 0)
-        return 0;
+        effectiveSpeed = 1;
     const double beat = m_beat == 0 ? 1.0 : double(m_beat);
-    const double time = std::floor(double(groundSpeed) * 1000.0 / effectiveSpeed);
+    const double time = std::floor(groundSpeed * 1000.0 / effectiveSpeed);
     return qint64(std::ceil(time / beat) * beat);
 }
 

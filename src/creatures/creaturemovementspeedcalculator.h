@@ -24,13 +24,19 @@ public:
     virtual double getB() const { return m_b; }
     virtual double getC() const { return m_c; }
     virtual quint16 getBeatDuration() const { return m_beat; }
+    // As getStepDuration, but a diagonal step weighs the ground three times: the player's own
+    // steps are timed with it.
+    virtual qint64 getDiagonalStepDuration(const TCreature& creature, const marok::worldmap::TWorldMapExtent& step,
+                                           quint16 groundSpeed) const;
     // Milliseconds for one step of the creature onto ground of that speed, a whole number of
-    // beats. A step longer than one field throws std::invalid_argument; a creature whose
-    // effective speed is 0 (before the server sent the formula) steps at once.
+    // beats. A step longer than one field throws std::invalid_argument; an effective speed of 0
+    // (before the server sent the formula) counts as 1.
     virtual qint64 getStepDuration(const TCreature& creature, const marok::worldmap::TWorldMapExtent& step,
                                    quint16 groundSpeed) const;
 
 private:
+    qint64 stepDuration(const TCreature& creature, double groundSpeed) const;
+
     double m_a = 0.0;
     double m_b = 0.0;
     double m_c = 0.0;

@@ -8,13 +8,12 @@ namespace marok::appearances {
 class TAppearanceInstanceFactory;
 }
 namespace marok::creatures {
+class ICreatureWorldMap;
+class TCreature;
 class TCreatureStorage;
-}
+}  // namespace marok::creatures
 namespace marok::minimap {
 class TMinimapTileStorage;
-}
-namespace marok::worldmap {
-class TWorldMapStorage;
 }
 namespace shared {
 class IClockService;
@@ -47,13 +46,12 @@ class TCreatureProtocolMessageHandler : public QObject
 
 public:
     TCreatureProtocolMessageHandler(
-        std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
-        std::shared_ptr<TCreatureStorage> pCreatureStorage,
+        std::shared_ptr<ICreatureWorldMap> pWorldMapStorage, std::shared_ptr<TCreatureStorage> pCreatureStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent = nullptr);
     ~TCreatureProtocolMessageHandler() override;
 
-    std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }
+    std::shared_ptr<ICreatureWorldMap> getWorldMapStorage() const { return m_pWorldMapStorage; }
     std::shared_ptr<TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const
     {
@@ -63,12 +61,23 @@ public:
     std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     virtual void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pMinimapTileStorage);
 
+    // Only the fields the data carries change. An unknown vocation or icon code is logged with
+    // the creature's id and only that field is skipped.
+    virtual void updateCreatureFromProtobuf(const std::shared_ptr<TCreature>& pCreature,
+                                            const marok::protobuf::protocol::CreatureData& Data);
+    // An outfit the appearances do not know leaves the creature's outfit as it was.
+    virtual void updateOutfitFromProtobuf(const std::shared_ptr<TCreature>& pCreature,
+                                          const marok::protobuf::protocol::CreatureData& Data);
+    // A mount of id 0 dismounts and keeps the mount instance.
+    virtual void updateMountFromProtobuf(const std::shared_ptr<TCreature>& pCreature,
+                                         const marok::protobuf::protocol::CreatureData& Data);
     // A new id (or one that replaces another) makes a new creature; the id it replaces is
     // forgotten. Data for the same id updates a known creature, and one that is not known is
-    // logged and left alone. Only the fields the data carries change.
+    // logged and left alone.
     virtual void updateOrCreateCreatureFromProtobuf(const marok::protobuf::protocol::CreatureData& Data);
 
-    // Server messages, as the session's queue passes them.
+    // Server messages, as the session's queue passes them. A move of a creature the storage
+    // lacks, or of one without a placeholder, throws std::runtime_error.
     virtual void handleMoveCreatureMessage(const marok::protobuf::protocol::GameserverMessageMoveCreature& Message);
     virtual void handleLoginSuccessMessage(const marok::protobuf::protocol::GameserverMessageLoginSuccess& Message);
     virtual void handleSessionDumpStartMessage(
@@ -88,7 +97,7 @@ public:
     virtual void handleClearTargetMessage(const marok::protobuf::protocol::GameserverMessageClearTarget& Message);
 
 private:
-    std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<ICreatureWorldMap> m_pWorldMapStorage;
     std::shared_ptr<TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -18,11 +18,13 @@ void TUnjustifiedPointsStorage::setUnjustifiedPoints(quint8 dayProgress, quint8 
     m_week = {weekProgress, weekKillsToNextSkull};
     m_month = {monthProgress, monthKillsToNextSkull};
     m_skullDuration = skullDuration;
+    Q_EMIT unjustifiedPointsDataChanged();
 }
 
 void TUnjustifiedPointsStorage::setOpenPvpSituations(quint8 openPvpSituations)
 {
     m_openPvpSituations = openPvpSituations;
+    Q_EMIT unjustifiedPointsDataChanged();
 }
 
 }  // namespace marok::creatures

@@ -36,6 +36,10 @@ public:
     quint8 getSkullDuration() const { return m_skullDuration; }
     quint8 getOpenPvpSituations() const { return m_openPvpSituations; }
 
+Q_SIGNALS:
+    // After every setter, also when nothing changed.
+    void unjustifiedPointsDataChanged();
+
 private:
     TPeriod m_day;
     TPeriod m_week;

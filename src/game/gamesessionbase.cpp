@@ -977,7 +977,7 @@ void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextF
     runFrameStep("the player creature's movement", [&] {
         if (const std::shared_ptr<marok::creatures::TCreature> pPlayer = m_pPlayerCreature.lock()) {
             playerAlive = true;
-            pPlayer->updateMovement(NextFramePredictedTimestamp);
+            pPlayer->updateAnimations(NextFramePredictedTimestamp);
         }
     });
     if (!playerAlive)

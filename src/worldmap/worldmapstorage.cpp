@@ -197,6 +197,11 @@ void TWorldMapStorage::addCreaturePlaceholder(const TCreaturePlaceholder& pCreat
     pCreature->setPosition(to);
 }
 
+void TWorldMapStorage::moveThing(const TWorldMapCoordinate& from, quint8 stackPosition, const TWorldMapCoordinate& to)
+{
+    moveCreature({from, stackPosition}, to);
+}
+
 std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapStorage::getAppearanceInstance(
     const TWorldMapCoordinateWithStackPosition& position) const
 {

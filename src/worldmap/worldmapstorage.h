@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/creatureworldmap.h"
 #include "minimap/minimapfieldsource.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -47,6 +48,7 @@ class TWorldMapStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
     , public marok::minimap::IMinimapFieldSource
+    , public marok::creatures::ICreatureWorldMap
 {
     Q_OBJECT
 
@@ -94,12 +96,14 @@ public:
     virtual void moveCreature(const TWorldMapCoordinateWithStackPosition& from, const TWorldMapCoordinate& to);
     // Throws std::runtime_error without a field at `to` or without a creature behind the
     // instance.
-    virtual void addCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance, const TWorldMapCoordinate& to);
+    void addCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance, const TWorldMapCoordinate& to) override;
+    // moveCreature for the creature messages, which name the place by its parts.
+    void moveThing(const TWorldMapCoordinate& from, quint8 stackPosition, const TWorldMapCoordinate& to) override;
     virtual std::shared_ptr<marok::appearances::TAppearanceInstance> getAppearanceInstance(
         const TWorldMapCoordinateWithStackPosition& position) const;
     // Throws std::runtime_error naming what was found when no creature stands there.
     virtual TCreaturePlaceholder getCreaturePlaceholder(const TWorldMapCoordinateWithStackPosition& position) const;
-    virtual quint8 getElevation(const TWorldMapCoordinate& coordinate) const;
+    quint8 getElevation(const TWorldMapCoordinate& coordinate) const override;
     virtual quint16 getGroundSpeed(const TWorldMapCoordinate& coordinate) const;
     virtual quint8 getWalkability(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasUnpassableObject(const TWorldMapCoordinate& coordinate) const;
@@ -111,8 +115,8 @@ public:
         const marok::input::TLocationWorldMapCoordinateWithStackPositionContext& context) const;
     // A one-field step starts the creature's walking animation now; a jump or a floor change
     // ends any animation at once.
-    virtual void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
-                                       const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation);
+    void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
+                               const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation) override;
     virtual void updateAnimations(qint64 now);
     // The walking costs of the floor of `from` for one path search. Fields that block or have
     // no speed are left out, and so are avoided or occupied ones except the start and the goal.

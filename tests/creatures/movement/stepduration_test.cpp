@@ -33,8 +33,9 @@ TEST(CreatureStepDuration, FormulaAndBeat)
         {"rounded up to the next beat", 0, 0, 200, 40, 100, 150, 200, 760},
         {"the logarithm", 1, 0, 0, 1, 220, 150, 5, 30000},
         {"the quotient is floored first", 0, 0, 300, 1, 100, 100, 300, 333},
-        {"before the server sent a formula", 0, 0, 0, 1, 220, 150, 0, 0},
-        {"an undefined logarithm", 1, 0, 0, 1, 0, 150, 0, 0},
+        // An effective speed of 0 counts as 1: no division by zero, and no step for free.
+        {"before the server sent a formula", 0, 0, 0, 1, 220, 150, 0, 150000},
+        {"an undefined logarithm", 1, 0, 0, 1, 0, 150, 0, 150000},
         {"a beat of 0 counts as 1", 0, 0, 300, 0, 100, 100, 300, 333},
         {"the effective speed wraps to 16 bits", 0, 0, 65536 + 200, 50, 100, 150, 65536 + 200, 750},
     };
@@ -49,7 +50,25 @@ TEST(CreatureStepDuration, FormulaAndBeat)
         EXPECT_EQ(calculator.getStepDuration(creature, {1, 0, 0}, c.groundSpeed), c.duration);
         EXPECT_EQ(calculator.getStepDuration(creature, {-1, -1, 0}, c.groundSpeed), c.duration)
             << "a diagonal step takes as long";
+        EXPECT_EQ(calculator.getDiagonalStepDuration(creature, {0, 1, 0}, c.groundSpeed), c.duration);
     }
+}
+
+TEST(CreatureStepDuration, TheDiagonalDurationWeighsTheGroundThreeTimes)
+{
+    TCreatureMovementSpeedCalculator calculator;
+    calculator.setSpeedFormula(0, 0, 200);
+    calculator.setBeatDuration(50);
+    TCreature creature;
+    creature.setSpeed(100);
+    for (const TWorldMapExtent& diagonal :
+         {TWorldMapExtent(1, -1, 0), TWorldMapExtent(1, 1, 0), TWorldMapExtent(-1, 1, 0), TWorldMapExtent(-1, -1, 0)}) {
+        SCOPED_TRACE(::testing::PrintToString(diagonal));
+        EXPECT_EQ(calculator.getDiagonalStepDuration(creature, diagonal, 150), 2250);
+        EXPECT_EQ(calculator.getStepDuration(creature, diagonal, 150), 750);
+    }
+    EXPECT_EQ(calculator.getDiagonalStepDuration(creature, {-1, 0, 0}, 150), 750);
+    EXPECT_THROW(calculator.getDiagonalStepDuration(creature, {2, 2, 0}, 150), std::invalid_argument);
 }
 
 TEST(CreatureStepDuration, OnlyOneFieldSteps)
@@ -86,6 +105,7 @@ TEST(CreatureStep, AStepTurnsTheCreatureAndANewFloorEndsIt)
 
     creature.setPosition({101, 100, 6});
     EXPECT_EQ(creature.getMovementEndTime(), 0);
+    EXPECT_FALSE(creature.isMoving());
     EXPECT_EQ(positions.count(), 5);
 
     step.direction = 8;

@@ -69,7 +69,6 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     auto pSession = std::make_shared<marok::test::TLiveSession>(services, std::make_shared<::shared::TClockService>());
     pSession->initialize(pMetaInfo);
     const auto pQueue = pSession->getProtocolMessageQueue();
-    reference::moveCreaturesOnStorage(*pQueue, pSession->getWorldMapStorage());
     int mapBodies = 0;
     QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage, pSession.get(),
                      [&](const marok::protobuf::TGameserverMessagePointer&) { ++mapBodies; });

@@ -82,7 +82,7 @@ std::shared_ptr<marok::renderer::TNextFrameUpdater> recordingUpdater(std::vector
 class TThrowingCreature : public marok::creatures::TCreature
 {
 public:
-    void updateMovement(const ::shared::TMilliseconds&) override { throw std::runtime_error("Invalid direction"); }
+    void updateAnimations(qint64) override { throw std::runtime_error("Invalid direction"); }
 };
 
 class SessionFrame : public ::testing::Test

@@ -6,6 +6,8 @@
 #include "kitappearances.h"
 #include "worldmap/worldmapfield.h"
 
+#include <algorithm>
+
 namespace marok::test::worldmap {
 
 namespace protocol = marok::protobuf::protocol;
@@ -18,6 +20,34 @@ std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
         return pLoaded;
     }();
     return pManager;
+}
+
+namespace {
+
+constexpr unsigned NEW_CREATURE = 97;
+
+}  // namespace
+
+TWireBytes& newCreature(TWireBytes& bytes, unsigned id, const QByteArray& name)
+{
+    bytes.u16(NEW_CREATURE).u32(0).u32(id).u8(1).text(name);
+    bytes.u8(100).u8(2);            // health, direction
+    bytes.u16(0).u16(0).u16(0);     // no outfit, no object instead, no mount
+    bytes.u8(0).u8(0).u16(220);     // light, speed
+    bytes.u8(0);                    // no icons
+    bytes.u8(0).u8(0).u8(0).u8(1);  // skull, party, guild, type
+    bytes.u8(0).u8(255).u8(0).u8(0);
+    return bytes;
+}
+
+TWireBytes& emptyCells(TWireBytes& bytes, unsigned count)
+{
+    while (count > 0) {
+        const unsigned skip = std::min(count - 1, 255u);
+        bytes.emptyField(skip);
+        count -= skip + 1;
+    }
+    return bytes;
 }
 
 THandlerRig::THandlerRig()

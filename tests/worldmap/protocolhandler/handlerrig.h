@@ -11,6 +11,7 @@
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
+#include "protocol/servercodec/wirebytes.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
@@ -20,6 +21,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace marok::test::worldmap {
@@ -46,14 +48,18 @@ public:
     void onWorldMapFieldChanged(const marok::worldmap::TWorldMapCoordinate& field) override
     {
         ++m_changedFieldCount;
+        m_changedFields.push_back(field);
         TMinimapTileStorage::onWorldMapFieldChanged(field);
     }
     int getRefreshCount() const { return m_refreshCount; }
     int getChangedFieldCount() const { return m_changedFieldCount; }
+    // The fields of the changes since the last call, in order.
+    std::vector<marok::worldmap::TWorldMapCoordinate> takeChangedFields() { return std::exchange(m_changedFields, {}); }
 
 private:
     int m_refreshCount = 0;
     int m_changedFieldCount = 0;
+    std::vector<marok::worldmap::TWorldMapCoordinate> m_changedFields;
 };
 
 // The handler with real storages around it, as the session builds them.
@@ -90,6 +96,12 @@ marok::protobuf::protocol::MapArea areaOf(const TCells& cells, qint64 cellCount)
 // One entry per given field list, in order, each followed by its skip count.
 marok::protobuf::protocol::MapArea areaOfEntries(
     const std::vector<std::pair<std::vector<marok::protobuf::protocol::AppearanceInstance>, quint32>>& entries);
+
+// The bytes of a creature the server introduces in a map cell: a monster without outfit, icons
+// or marks.
+TWireBytes& newCreature(TWireBytes& bytes, unsigned id, const QByteArray& name);
+// `count` cells of which none holds anything, written as entries that skip as far as they may.
+TWireBytes& emptyCells(TWireBytes& bytes, unsigned count);
 
 marok::protobuf::protocol::GameserverMessageFullMap fullMap(const marok::protobuf::protocol::Coordinate& centre,
                                                             const marok::protobuf::protocol::MapArea& area);

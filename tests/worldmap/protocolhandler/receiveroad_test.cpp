@@ -37,32 +37,6 @@ constexpr unsigned DELETE_ON_MAP = 108;
 constexpr unsigned TOP_FLOOR = 190;
 constexpr unsigned BOTTOM_FLOOR = 191;
 constexpr unsigned AMBIENT_LIGHT = 130;
-constexpr unsigned NEW_CREATURE = 97;
-
-// The bytes of a creature the server introduces: a monster without outfit, icons or marks.
-TWireBytes& newCreature(TWireBytes& bytes, unsigned id, const QByteArray& name)
-{
-    bytes.u16(NEW_CREATURE).u32(0).u32(id).u8(1).text(name);
-    bytes.u8(100).u8(2);            // health, direction
-    bytes.u16(0).u16(0).u16(0);     // no outfit, no object instead, no mount
-    bytes.u8(0).u8(0).u16(220);     // light, speed
-    bytes.u8(0);                    // no icons
-    bytes.u8(0).u8(0).u8(0).u8(1);  // skull, party, guild, type
-    bytes.u8(0).u8(255).u8(0).u8(0);
-    return bytes;
-}
-
-// `count` cells of which none holds anything, written as entries that skip as far as they may.
-TWireBytes& emptyCells(TWireBytes& bytes, unsigned count)
-{
-    while (count > 0) {
-        const unsigned skip = std::min(count - 1, 255u);
-        bytes.emptyField(skip);
-        count -= skip + 1;
-    }
-    return bytes;
-}
-
 class WorldmapReceiveRoad : public ::testing::Test
 {
 protected:
@@ -168,7 +142,8 @@ TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceSta
                      &marok::creatures::TCreatureProtocolMessageHandler::handleLoginSuccessMessage);
     QObject::connect(m_pipeline.pQueue.get(), &Q::receivedMarokTimeMessage, m_rig.pHandler.get(),
                      &H::handleMarokTimeMessage);
-    moveCreaturesOnStorage(*m_pipeline.pQueue, m_rig.pStorage);
+    QObject::connect(m_pipeline.pQueue.get(), &Q::receivedMoveCreatureMessage, m_rig.pCreatureHandler.get(),
+                     &marok::creatures::TCreatureProtocolMessageHandler::handleMoveCreatureMessage);
 
     // The live minimap over a disk I/O in a temporary directory, joined as the client joins them.
     QTemporaryDir userData;

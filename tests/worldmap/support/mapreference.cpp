@@ -6,8 +6,6 @@
 #include "main/jsonlinesprocess.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
-#include "protobuf/protocol/gameserver_worldmap.pb.h"
-#include "protocol/protocolmessagequeue.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -123,25 +121,6 @@ void expectReferenceMinimap(const QJsonObject& step, const marok::minimap::TMini
         }
     }
     EXPECT_EQ(wrongPixels, 0);
-}
-
-void moveCreaturesOnStorage(marok::protocol::TProtocolMessageQueue& queue,
-                            const std::shared_ptr<marok::worldmap::TWorldMapStorage>& pStorage)
-{
-    using marok::protobuf::protocol::GameserverMessageMoveCreature;
-    QObject::connect(&queue, &marok::protocol::TProtocolMessageQueue::receivedMoveCreatureMessage, pStorage.get(),
-                     [pStorage](const GameserverMessageMoveCreature& message) {
-                         ASSERT_TRUE(message.has_from_position()) << "the scenario moves by position";
-                         const auto& from = message.from_position();
-                         const auto& to = message.to_position();
-                         try {
-                             pStorage->moveCreature({TWorldMapCoordinate(from.x(), from.y(), from.z()),
-                                                     quint8(message.from_stack_position())},
-                                                    TWorldMapCoordinate(to.x(), to.y(), to.z()));
-                         } catch (const std::exception& error) {
-                             ADD_FAILURE() << "move failed: " << error.what();
-                         }
-                     });
 }
 
 }  // namespace marok::test::worldmap

@@ -17,9 +17,6 @@ class TCreatureStorage;
 namespace marok::minimap {
 class TMinimapTileStorage;
 }  // namespace marok::minimap
-namespace marok::protocol {
-class TProtocolMessageQueue;
-}  // namespace marok::protocol
 namespace marok::worldmap {
 class TWorldMapStorage;
 }  // namespace marok::worldmap
@@ -56,10 +53,5 @@ void expectReferenceState(const QJsonObject& step, const marok::worldmap::TWorld
 
 // The tile pixels (colour code and walking cost) of every window field on the centre's floor.
 void expectReferenceMinimap(const QJsonObject& step, const marok::minimap::TMinimapTileStorage& tiles);
-
-// Moves creatures of MoveCreature messages given by position in the world-map storage, as long as
-// the creature handler leaves such moves alone; a failed move is a test failure.
-void moveCreaturesOnStorage(marok::protocol::TProtocolMessageQueue& queue,
-                            const std::shared_ptr<marok::worldmap::TWorldMapStorage>& pStorage);
 
 }  // namespace marok::test::worldmap

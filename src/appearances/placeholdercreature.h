@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shared/geometry/worldmapextent.h"
+
+#include <QColor>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace marok::creatures {
+class TCreature;
+}
+
+namespace marok::appearances {
+
+class TOutfitAppearanceInstance;
+
+// What a creature placeholder reads of its creature. The creature model sits above the
+// appearances and implements it, so the placeholder can draw a creature it cannot include.
+class IPlaceholderCreature
+{
+public:
+    virtual ~IPlaceholderCreature() = default;
+
+    virtual std::shared_ptr<marok::creatures::TCreature> getCreatureModel() = 0;
+    virtual bool isPlayer() const = 0;
+    virtual bool isMounted() const = 0;
+    virtual bool isMoving() const = 0;
+    virtual void updateAnimations(qint64 now) = 0;
+    virtual worldmap::TWorldMapSubfieldExtent getMovementOffset() const = 0;
+    virtual std::shared_ptr<TOutfitAppearanceInstance> getOutfitInstance() const = 0;
+    virtual std::shared_ptr<TOutfitAppearanceInstance> getMountInstance() const = 0;
+    // The running step's ordering offset (fields), draw offset (pixels) and elevation.
+    virtual worldmap::TWorldMapExtent getMovementOrderingOffset() const = 0;
+    virtual worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const = 0;
+    virtual quint32 getMovementElevation() const = 0;
+    virtual bool hasVisibleFrames() const = 0;
+    virtual std::vector<QColor> getMapFrameColors() const = 0;
+};
+
+}  // namespace marok::appearances

@@ -1,0 +1,248 @@
+// The creature placeholder: the records it draws (frames, mount, outfit), the walking or idle
+// look, and where a walking creature's records are placed.
+#include "appearances/creatureplaceholderappearanceinstance.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "creatures/creature.h"
+#include "shared/displayvalues.h"
+#include "shared/geometry/worldmapdirection.h"
+#include "sprites/appearanceinstancespriteinfos.h"
+
+#include "kitinstances.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace marok::appearances;
+using marok::creatures::TCreature;
+using marok::creatures::TCreatureStep;
+using marok::test::appearances::kitType;
+using marok::worldmap::TWorldMapCoordinate;
+using marok::worldmap::TWorldMapSubfieldExtent;
+
+constexpr TAppearanceType::ID WANDERER = 201;  // walks in two phases
+constexpr TAppearanceType::ID STRIDER = 203;
+constexpr quint8 SOUTH = 2;
+
+const TWorldMapCoordinate FIELD(100, 100, 7);
+
+std::shared_ptr<TOutfitAppearanceInstance> outfit(TAppearanceType::ID id)
+{
+    return std::make_shared<TOutfitAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OUTFITS, id), SOUTH,
+                                                       TAnimationInfo{});
+}
+
+// A creature in the storage's form, standing on FIELD in the wanderer's outfit.
+std::shared_ptr<TCreature> wanderer(bool player)
+{
+    auto pCreature = TCreature::create(7);
+    pCreature->setPosition(FIELD);
+    pCreature->setOutfitInstance(outfit(WANDERER));
+    if (player)
+        pCreature->markAsPlayer();
+    return pCreature;
+}
+
+// A step east onto the field the creature stands on, from `start` for 100 ms.
+void stepEast(TCreature& creature, qint64 start)
+{
+    const TWorldMapCoordinate to = creature.getPosition();
+    TCreatureStep step;
+    step.startTime = start;
+    step.endTime = start + 100;
+    step.origin = TWorldMapCoordinate(to.x - 1, to.y, to.z);
+    step.direction = marok::worldmap::DIRECTION_EAST;
+    creature.startMovement(step);
+}
+
+std::vector<TAppearanceInstanceDrawInfo> drawn(const TCreature& creature)
+{
+    std::vector<TAppearanceInstanceDrawInfo> records;
+    const_cast<TCreature&>(creature).getPlaceholderInstance()->appendDrawInfos(creature.getPosition(), records);
+    return records;
+}
+
+// Whether the outfit record shows the walking sprites.
+bool walking(const TCreature& creature)
+{
+    const auto records = drawn(creature);
+    EXPECT_FALSE(records.empty());
+    if (records.empty())
+        return false;
+    const auto& pInfo = records.back().m_pSpriteInfo;
+    EXPECT_TRUE(pInfo == creature.getOutfitInstance()->getMovingSpriteInfo()
+                || pInfo == creature.getOutfitInstance()->getIdleSpriteInfo());
+    return pInfo == creature.getOutfitInstance()->getMovingSpriteInfo();
+}
+
+class TTargetFramesShown
+{
+public:
+    TTargetFramesShown()
+        : m_saved(marok::shared::displayValues)
+    {
+        marok::shared::displayValues.showTargetFrame = true;
+    }
+    ~TTargetFramesShown() { marok::shared::displayValues = m_saved; }
+
+private:
+    marok::shared::TDisplayValues m_saved;
+};
+
+}  // namespace
+
+TEST(CreaturePlaceholder, RecordsInDrawingOrder)
+{
+    const TTargetFramesShown shown;
+    const struct
+    {
+        std::string name;
+        bool mounted;
+        bool framed;
+        std::vector<quint8> layers;
+    } cases[] = {
+        {"mounted without frames: mount, then outfit", true, false, {1, 2}},
+        {"frames without mount: mark, then outfit", false, true, {0, 2}},
+        {"all three", true, true, {0, 1, 2}},
+        {"only the outfit", false, false, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pCreature = wanderer(false);
+        pCreature->setMountInstance(outfit(STRIDER));
+        pCreature->setMounted(c.mounted);
+        if (c.framed)
+            pCreature->setTargetFrameColor(Qt::red);
+        const auto records = drawn(*pCreature);
+        ASSERT_EQ(records.size(), c.layers.size());
+        const auto displacement = pCreature->getPlaceholderInstance()->getCreatureDisplacement();
+        const auto shift = (c.mounted ? pCreature->getMountInstance() : pCreature->getOutfitInstance())->getDisplacement();
+        EXPECT_EQ(displacement, TWorldMapSubfieldExtent(shift.x, shift.y, 0));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(records[i].m_drawLayer, c.layers[i]);
+            EXPECT_TRUE(records[i].m_isCreature);
+            EXPECT_EQ(records[i].m_coordinate, FIELD);
+            EXPECT_EQ(records[i].m_displacement, displacement);
+            EXPECT_EQ(records[i].m_pAppearanceType->m_id, 99u);
+        }
+        if (c.framed) {
+            const auto* pMark = dynamic_cast<const TCreatureMarkAppearanceInstanceSpriteInfo*>(
+                records.front().m_pSpriteInfo.get());
+            ASSERT_NE(pMark, nullptr);
+            EXPECT_EQ(pMark->getColours(), std::vector<QColor>{Qt::red});
+        }
+        if (c.mounted) {
+            EXPECT_EQ(records[records.size() - 2].m_pSpriteInfo, pCreature->getMountInstance()->getIdleSpriteInfo());
+        }
+    }
+}
+
+TEST(CreaturePlaceholder, AMonsterWalksExactlyWhileItMoves)
+{
+    const auto pMonster = wanderer(false);
+    const auto pPlaceholder = pMonster->getPlaceholderInstance();
+    stepEast(*pMonster, 1000);
+    pPlaceholder->updateAnimation(1050);
+    EXPECT_TRUE(walking(*pMonster));
+    pPlaceholder->updateAnimation(1100);
+    EXPECT_FALSE(walking(*pMonster)) << "idle in the frame the step ends";
+    pPlaceholder->setKeepsWalkingLook(true);
+    EXPECT_FALSE(walking(*pMonster)) << "keeping the walking look is for players";
+}
+
+TEST(CreaturePlaceholder, APlayerKeepsTheWalkingLookForAMomentBetweenSteps)
+{
+    const struct
+    {
+        std::string name;
+        bool keeps;
+        qint64 frame;
+        bool walks;
+    } cases[] = {
+        {"75 ms after the last moving frame", true, 1125, true},
+        {"76 ms after", true, 1126, false},
+        {"without keeping the look", false, 1100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pPlayer = wanderer(true);
+        const auto pPlaceholder = pPlayer->getPlaceholderInstance();
+        pPlaceholder->setKeepsWalkingLook(c.keeps);
+        stepEast(*pPlayer, 1000);
+        pPlaceholder->updateAnimation(1050);
+        EXPECT_TRUE(walking(*pPlayer));
+        pPlaceholder->updateAnimation(c.frame);
+        EXPECT_EQ(walking(*pPlayer), c.walks);
+    }
+}
+
+TEST(CreaturePlaceholder, AfterAMovementResetAPlayerIsIdleUntilAFrameSeesItMoving)
+{
+    for (const bool player : {true, false}) {
+        SCOPED_TRACE(player ? "player" : "monster");
+        const auto pCreature = wanderer(player);
+        const auto pPlaceholder = pCreature->getPlaceholderInstance();
+        pPlaceholder->updateAnimation(900);
+        pCreature->resetMovement();
+        stepEast(*pCreature, 1000);
+        EXPECT_EQ(walking(*pCreature), !player);
+        pPlaceholder->updateAnimation(1010);
+        EXPECT_TRUE(walking(*pCreature));
+    }
+}
+
+TEST(CreaturePlaceholder, AWalkingCreatureIsRecordedOnTheFieldItEnters)
+{
+    const struct
+    {
+        std::string name;
+        quint32 direction;
+        qint64 frame;
+        TWorldMapCoordinate field;
+        TWorldMapSubfieldExtent offset;
+    } cases[] = {
+        // Standing on (100, 100) after a step east: before half-way ordered with (99, 100),
+        // 8 pixels right of it, so recorded on (100, 100) 24 pixels left.
+        {"east at a quarter", marok::worldmap::DIRECTION_EAST, 1025, {100, 100, 7}, {-24, 0, 0}},
+        {"east at three quarters", marok::worldmap::DIRECTION_EAST, 1075, {100, 100, 7}, {-8, 0, 0}},
+        {"west at a quarter", marok::worldmap::DIRECTION_WEST, 1025, {101, 100, 7}, {-8, 0, 0}},
+        {"south at a quarter", marok::worldmap::DIRECTION_SOUTH, 1025, {100, 100, 7}, {0, -24, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pCreature = wanderer(false);
+        const auto extent = marok::worldmap::fromDirection(int(c.direction));
+        TCreatureStep step;
+        step.startTime = 1000;
+        step.endTime = 1100;
+        step.origin = TWorldMapCoordinate(FIELD.x - extent.x, FIELD.y - extent.y, FIELD.z);
+        step.direction = c.direction;
+        pCreature->startMovement(step);
+        pCreature->getPlaceholderInstance()->updateAnimation(quint64(c.frame));
+        const auto records = drawn(*pCreature);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].m_coordinate, c.field);
+        EXPECT_EQ(records[0].m_offset, c.offset);
+    }
+}
+
+TEST(CreaturePlaceholder, WithoutOutfitOrCreatureNothingIsDrawn)
+{
+    auto pCreature = TCreature::create(3);
+    const auto pPlaceholder = pCreature->getPlaceholderInstance();
+    pPlaceholder->setElevation(8);
+    EXPECT_TRUE(drawn(*pCreature).empty());
+    EXPECT_EQ(pPlaceholder->getCreatureDisplacement(), TWorldMapSubfieldExtent(0, 0, 8));
+
+    pCreature.reset();
+    EXPECT_FALSE(pPlaceholder->getCreature());
+    std::vector<TAppearanceInstanceDrawInfo> records;
+    pPlaceholder->appendDrawInfos(FIELD, records);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(pPlaceholder->getSubfieldOffset(), TWorldMapSubfieldExtent());
+    EXPECT_EQ(pPlaceholder->getCreatureDisplacement(), TWorldMapSubfieldExtent());
+    EXPECT_TRUE(pPlaceholder->updateAnimation(10)) << "a creature's field is redrawn every frame";
+}

@@ -1,0 +1,235 @@
+// The creature model: initial values, names, change signals, frames and the temporary mark,
+// the party and inspection predicates, the arrival numbers and the icons.
+#include "appearances/creatureplaceholderappearanceinstance.h"
+#include "creatures/creature.h"
+#include "shared/displayvalues.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using marok::creatures::TCreature;
+using marok::creatures::TCreatureOtherIcon;
+
+namespace {
+
+// The process-wide frame flags as a test sets them, restored afterwards.
+class TFrameFlags
+{
+public:
+    TFrameFlags(bool target, bool pvp, bool marks, bool mouseHighlight)
+        : m_saved(marok::shared::displayValues)
+    {
+        auto& values = marok::shared::displayValues;
+        values.showTargetFrame = target;
+        values.showPvpFrames = pvp;
+        values.showCreatureFrames = marks;
+        values.noMouseHighlight = !mouseHighlight;
+        values.temporaryMarkDisplayDurationMsec = 1000;
+    }
+    ~TFrameFlags() { marok::shared::displayValues = m_saved; }
+
+private:
+    marok::shared::TDisplayValues m_saved;
+};
+
+}  // namespace
+
+TEST(Creature, ANewCreature)
+{
+    const auto pCreature = TCreature::create(42);
+    EXPECT_EQ(pCreature->getId(), 42u);
+    EXPECT_FLOAT_EQ(pCreature->getHealthFraction(), 1.0f);
+    EXPECT_FLOAT_EQ(pCreature->getManaFraction(), 1.0f);
+    EXPECT_TRUE(pCreature->getShowsStatus());
+    EXPECT_EQ(pCreature->getLight().intensity, 0);
+    EXPECT_EQ(pCreature->getLight().color, QColor(0, 0, 102));
+    EXPECT_EQ(pCreature->getTargetFrameColor(), QColor(0, 0, 0, 0));
+    EXPECT_FALSE(pCreature->isDead());
+    EXPECT_FALSE(pCreature->isMoving());
+    ASSERT_TRUE(pCreature->getPlaceholderInstance());
+    EXPECT_EQ(pCreature->getPlaceholderInstance()->getCreature(), pCreature);
+    EXPECT_EQ(pCreature->getPlaceholderInstance()->getAppearanceType().m_id, 99u);
+    EXPECT_EQ(pCreature->getPlaceholderInstance()->getAppearanceType().m_category, 1);
+    EXPECT_TRUE(pCreature->getMovementTween());
+}
+
+TEST(Creature, NamesOfPlayersStayAsSentOthersAreCapitalised)
+{
+    const struct
+    {
+        std::string name;
+        quint8 type;
+        QString sent;
+        QString shown;
+    } cases[] = {
+        {"monster", 1, "dragon lord", "Dragon Lord"},
+        {"player", 0, "dragon lord", "dragon lord"},
+        {"two blanks in a row stay", 2, "old  hermit", "Old  Hermit"},
+        {"a leading blank", 1, " rat", " Rat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCreature creature;
+        creature.setCreatureType(c.type);
+        creature.setName(c.sent);
+        EXPECT_EQ(creature.getName(), c.shown);
+    }
+}
+
+TEST(Creature, FlagSettersSignalOnlyChanges)
+{
+    using TSetter = std::function<void(TCreature&, quint8)>;
+    const struct
+    {
+        std::string name;
+        TSetter set;
+        void (TCreature::*signal)();
+    } cases[] = {
+        {"guild", [](TCreature& c, quint8 v) { c.setGuildFlag(v); }, &TCreature::playerGuildFlagChanged},
+        {"party", [](TCreature& c, quint8 v) { c.setPartyFlag(v); }, &TCreature::playerPartyFlagChanged},
+        {"inspection", [](TCreature& c, quint8 v) { c.setInspectionState(v); }, &TCreature::inspectionStateChanged},
+        {"player killer", [](TCreature& c, quint8 v) { c.setPlayerKillerFlag(v); },
+         &TCreature::playerKillerMarkChanged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCreature creature;
+        QSignalSpy changed(&creature, c.signal);
+        c.set(creature, 3);
+        c.set(creature, 3);
+        EXPECT_EQ(changed.count(), 1);
+        c.set(creature, 0);
+        EXPECT_EQ(changed.count(), 2);
+    }
+}
+
+TEST(Creature, PartyGuildAndInspectionPredicates)
+{
+    TCreature creature;
+    for (quint8 flag = 0; flag <= 11; ++flag) {
+        SCOPED_TRACE(int(flag));
+        creature.setPartyFlag(flag);
+        const bool leader = flag == 1 || flag == 4 || flag == 6 || flag == 8 || flag == 10;
+        EXPECT_EQ(creature.isPartyLeader(), leader);
+        EXPECT_EQ(creature.hasSharedExperienceState(), flag >= 3 && flag <= 10);
+        EXPECT_EQ(creature.isSharingExperience(), flag >= 5 && flag <= 10);
+        EXPECT_EQ(creature.isPartyLeaderOrSharingMember(), flag == 1 || (flag >= 3 && flag <= 10));
+    }
+    for (quint8 flag = 0; flag <= 5; ++flag) {
+        creature.setGuildFlag(flag);
+        EXPECT_EQ(creature.hasGuildWarFlag(), flag != 0 && flag != 4) << int(flag);
+    }
+    creature.setInspectionState(0b1010);
+    EXPECT_FALSE(creature.inspectionBit0());
+    EXPECT_TRUE(creature.inspectionBit1());
+    EXPECT_FALSE(creature.inspectionBit2());
+    EXPECT_TRUE(creature.inspectionBit3());
+}
+
+TEST(Creature, FramesFollowTheOptionsAndTheTemporaryMarkEnds)
+{
+    const TFrameFlags flags(true, true, true, true);
+    TCreature creature;
+    EXPECT_FALSE(creature.hasVisibleFrames());
+
+    creature.setTargetFrameColor(Qt::white);
+    creature.setPvpFrameColor(QColor(0, 0, 255));
+    creature.showTemporaryMark(QColor(255, 255, 0), 5000);
+    EXPECT_TRUE(creature.hasVisibleFrames());
+    EXPECT_EQ(creature.getFrameColors(), (std::vector<QColor>{Qt::white, QColor(0, 0, 255), QColor(255, 255, 0)}));
+    EXPECT_EQ(creature.getMapFrameColors(), (std::vector<QColor>{QColor(0, 0, 255), QColor(255, 255, 0)}))
+        << "the hover-only frame is the map's highlight";
+
+    creature.updateAnimations(5999);
+    EXPECT_TRUE(creature.isTemporaryMarkActive());
+    creature.updateAnimations(6000);
+    EXPECT_FALSE(creature.isTemporaryMarkActive());
+
+    creature.clearTargetFrame();
+    EXPECT_EQ(creature.getTargetFrameColor(), QColor(255, 255, 255, 0)) << "only the alpha is cleared";
+    creature.clearPvpFrame();
+    EXPECT_FALSE(creature.hasVisibleFrames());
+}
+
+TEST(Creature, FramesHiddenByTheirOption)
+{
+    const struct
+    {
+        std::string name;
+        bool target, pvp, marks;
+        std::vector<QColor> shown;
+    } cases[] = {
+        {"no target frames", false, true, true, {QColor(0, 0, 255), QColor(255, 255, 0)}},
+        {"no PvP frames", true, false, true, {Qt::red, QColor(255, 255, 0)}},
+        {"no marks", true, true, false, {Qt::red, QColor(0, 0, 255)}},
+        {"none", false, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TFrameFlags flags(c.target, c.pvp, c.marks, false);
+        TCreature creature;
+        creature.setTargetFrameColor(Qt::red);
+        creature.setPvpFrameColor(QColor(0, 0, 255));
+        creature.showTemporaryMark(QColor(255, 255, 0), 0);
+        EXPECT_EQ(creature.getFrameColors(), c.shown);
+        EXPECT_EQ(creature.getMapFrameColors(), c.shown);
+        EXPECT_EQ(creature.hasVisibleFrames(), !c.shown.empty());
+    }
+}
+
+TEST(Creature, ANewFloorResetsTheStep)
+{
+    const auto pCreature = TCreature::create(1);
+    pCreature->setPosition({100, 100, 7});
+    marok::creatures::TCreatureStep step;
+    step.startTime = 0;
+    step.endTime = 500;
+    step.origin = {99, 100, 7};
+    step.direction = 2;
+    pCreature->startMovement(step);
+    const auto pTween = pCreature->getMovementTween();
+    pCreature->setPosition({100, 101, 7});
+    EXPECT_EQ(pCreature->getMovementTween(), pTween);
+    pCreature->setPosition({100, 101, 6});
+    EXPECT_NE(pCreature->getMovementTween(), pTween);
+    EXPECT_FALSE(pCreature->isMoving());
+}
+
+TEST(Creature, ArrivalNumbersCountUpAcrossCreatures)
+{
+    const quint32 next = TCreature::peekNextSequenceNumber();
+    TCreature first;
+    TCreature second;
+    EXPECT_EQ(first.getSequenceNumber(), next);
+    EXPECT_EQ(second.getSequenceNumber(), next + 1);
+    first.renewSequenceNumber();
+    EXPECT_EQ(first.getSequenceNumber(), next + 2);
+}
+
+TEST(Creature, IconsKeepTheirOrderAndCompareByKindCodeAndCount)
+{
+    TCreature creature;
+    const TCreatureOtherIcon skull{TCreatureOtherIcon::PLAYER_ICON, 2, 1};
+    const TCreatureOtherIcon weakness{TCreatureOtherIcon::CREATURE_ICON, 2, 1};
+    creature.addIcon(skull);
+    creature.addIcon(weakness);
+    ASSERT_EQ(creature.getIcons().size(), 2u);
+    EXPECT_EQ(creature.getIcons()[0], skull);
+    EXPECT_NE(skull, weakness) << "the same code of the other kind";
+    EXPECT_NE(skull, (TCreatureOtherIcon{TCreatureOtherIcon::PLAYER_ICON, 2, 3}));
+    creature.clearIcons();
+    EXPECT_TRUE(creature.getIcons().empty());
+}
+
+TEST(Creature, HealthZeroIsDead)
+{
+    TCreature creature;
+    creature.setHealthPercent(0);
+    EXPECT_TRUE(creature.isDead());
+    creature.setHealthPercent(40);
+    EXPECT_FLOAT_EQ(creature.getHealthFraction(), 0.4f);
+}
