@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/fieldelevationsource.h"
 #include "minimap/minimapfieldsource.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -47,6 +48,7 @@ class TWorldMapStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
     , public marok::minimap::IMinimapFieldSource
+    , public marok::effects::IFieldElevationSource
 {
     Q_OBJECT
 
@@ -99,7 +101,7 @@ public:
         const TWorldMapCoordinateWithStackPosition& position) const;
     // Throws std::runtime_error naming what was found when no creature stands there.
     virtual TCreaturePlaceholder getCreaturePlaceholder(const TWorldMapCoordinateWithStackPosition& position) const;
-    virtual quint8 getElevation(const TWorldMapCoordinate& coordinate) const;
+    quint8 getElevation(const TWorldMapCoordinate& coordinate) const override;
     virtual quint16 getGroundSpeed(const TWorldMapCoordinate& coordinate) const;
     virtual quint8 getWalkability(const TWorldMapCoordinate& coordinate) const;
     virtual bool hasUnpassableObject(const TWorldMapCoordinate& coordinate) const;
