@@ -9,7 +9,20 @@ class TClientOptions;
 }
 namespace marok::input {
 class IGameAction;
-}
+class TGameActionAddGUITutorialMarker;
+class TGameActionAddTextMessage;
+class TGameActionChatChannel;
+class TGameActionExcludePlayerFromChatChannel;
+class TGameActionIgnoreName;
+class TGameActionInvitePlayerToChatChannel;
+class TGameActionSendChatMessage;
+class TGameActionSendChatMessageToNpc;
+class TGameActionSendChatMessageWithChannelID;
+class TGameActionSendChatMessageWithRecipient;
+class TGameActionSendChatMessageWithSpeechVolume;
+class TGameActionSetStatusLine;
+class TGameActionUnignoreName;
+}  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageCloseNPCChannel;
 class GameclientMessageExcludeFromChannel;
@@ -33,9 +46,10 @@ class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
 
-// Carries out talking and the channel actions as client messages. Carrying them out is not
-// modelled yet: every action is ignored. Ignoring names needs the client's white/black list,
-// which the session hands over while it is primary.
+// Carries out talking and the channel actions: client messages for the server, and the local
+// changes of the chat channels, the on-map texts, the ignore list and the join/leave option.
+// Ignoring names needs the client's white/black list, which the session hands over while it
+// is primary.
 class TChatGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -59,6 +73,48 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGetChanneListGameAction();
+    // Channels the client keeps by itself open at once; the others open when the server answers.
+    void handleOpenChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    // The tab goes in any case; the server hears of it unless it closed the channel itself.
+    void handleCloseChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleClearChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleSubscripeToServerLogGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleUnsubscripeServerLogGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleMuteChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleUnmuteChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleInvitePlayerToChannelGameAction(
+        std::shared_ptr<marok::input::TGameActionInvitePlayerToChatChannel> pGameAction);
+    void handleExcludePlayerFromChannelGameAction(
+        std::shared_ptr<marok::input::TGameActionExcludePlayerFromChatChannel> pGameAction);
+    // Only while the game window shows messages.
+    void handleSetStatusLineGameAction(std::shared_ptr<marok::input::TGameActionSetStatusLine> pGameAction);
+    void handleAddSystemChatMessageGameAction(std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction);
+    // Only while the game window shows messages.
+    void handleAddBeneathMiddleWorldmapMessageGameAction(
+        std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction);
+    void handleClearOldestMessageFromMapwindowGameAction();
+    // Only for the session's ignore list; the name is ignored until the client closes.
+    void handleIgnoreNameGameAction(std::shared_ptr<marok::input::TGameActionIgnoreName> pGameAction);
+    void handleUnignoreNameGameAction(std::shared_ptr<marok::input::TGameActionUnignoreName> pGameAction);
+    void handleGetGuildMessage();
+    // Throws std::runtime_error for a volume other than whisper, say or yell, before sending.
+    void handleSendTalkChatMessageWithSpeechVolumeGameAction(
+        std::shared_ptr<marok::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
+    void handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
+        std::shared_ptr<marok::input::TGameActionSendChatMessage> pGameAction);
+    void handleSendTalkChatMessageWithChannelIDGameAction(
+        std::shared_ptr<marok::input::TGameActionSendChatMessageWithChannelID> pGameAction);
+    // The own line is added before the text leaves, so it shows in the order it was written.
+    void handleSendTalkChatMessageWidthRecipientGameAction(
+        std::shared_ptr<marok::input::TGameActionSendChatMessageWithRecipient> pGameAction);
+    void handleSendTalkChatMessageToNpcGameAction(
+        std::shared_ptr<marok::input::TGameActionSendChatMessageToNpc> pGameAction);
+    // Marks an NPC-chat keyword; markers meant for other places are left to their handlers.
+    void handleAddGUITutorialMarkerGameAction(
+        std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction);
+    void handleRemoveAllTutorialMarkersGameAction();
+    void handleToggleChannelJoinLeaveMessagesGameAction(bool ShowJoinLeaveMessages);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -75,6 +131,10 @@ Q_SIGNALS:
     void sendSubscribeToUpdatesMessage(const marok::protobuf::protocol::GameclientMessageSubscribeToUpdates& Message);
 
 private:
+    bool showsMessagesOnMap() const;
+    void logIgnoreChange(const char* textId, const QString& name);
+    void sendTalk(int mode, const QString& text, quint16 channelId = 0, const QString& receiver = QString());
+
     std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;

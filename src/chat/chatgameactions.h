@@ -52,6 +52,13 @@ private:
     QString m_text;
 };
 
+// The player's own name and level, which the line the client adds for a sent text shows.
+struct TOwnChatAuthor
+{
+    QString name;
+    quint16 level = 0;
+};
+
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage
 {
 public:
@@ -62,30 +69,44 @@ public:
         , m_channelId(channelId)
     {
     }
+    TGameActionSendChatMessageToNpc(QString text, TOwnChatAuthor author)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_channelId(0)
+        , m_author(std::move(author))
+    {
+    }
     QString getNpcName() const { return m_npcName; }
     quint16 getChannelId() const { return m_channelId; }
+    QString getOwnName() const { return m_author.name; }
+    quint16 getOwnLevel() const { return m_author.level; }
 
 private:
     QString m_npcName;
     quint16 m_channelId;
+    TOwnChatAuthor m_author;
 };
 
 class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage
 {
 public:
     static constexpr int TYPE_ID = 201;
-    TGameActionSendChatMessageWithChannelID(QString text, quint16 channelId, quint8 messageMode)
+    TGameActionSendChatMessageWithChannelID(QString text, quint16 channelId, quint8 messageMode,
+                                            bool gamemaster = false)
         : TGameActionSendChatMessage(TYPE_ID, std::move(text))
         , m_channelId(channelId)
         , m_messageMode(messageMode)
+        , m_gamemaster(gamemaster)
     {
     }
     quint16 getChannelId() const { return m_channelId; }
     quint8 getMessageMode() const { return m_messageMode; }
+    // A gamemaster speaks in a channel with a mode of its own.
+    bool isGamemaster() const { return m_gamemaster; }
 
 private:
     quint16 m_channelId;
     quint8 m_messageMode;
+    bool m_gamemaster;
 };
 
 class TGameActionSendChatMessageWithRecipient : public TGameActionSendChatMessage
@@ -101,16 +122,32 @@ public:
         , m_messageMode(messageMode)
     {
     }
+    TGameActionSendChatMessageWithRecipient(QString text, QString recipient, TOwnChatAuthor author, quint32 kind)
+        : TGameActionSendChatMessage(TYPE_ID, std::move(text))
+        , m_recipient(std::move(recipient))
+        , m_channelId(0)
+        , m_messageMode(0)
+        , m_author(std::move(author))
+        , m_kind(kind)
+    {
+    }
     QString getRecipient() const { return m_recipient; }
     QString getChannelName() const { return m_channelName; }
     quint16 getChannelId() const { return m_channelId; }
     quint32 getMessageMode() const { return m_messageMode; }
+    QString getOwnName() const { return m_author.name; }
+    quint16 getOwnLevel() const { return m_author.level; }
+    quint32 getKind() const { return m_kind; }
+
+    static constexpr quint32 GAMEMASTER_KIND = 1;
 
 private:
     QString m_recipient;
     QString m_channelName;
     quint16 m_channelId;
     quint32 m_messageMode;
+    TOwnChatAuthor m_author;
+    quint32 m_kind = 0;
 };
 
 class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMessage

@@ -1,9 +1,46 @@
 #include "effects/effectprotocolmessagehandler.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/delayedeffectinstance.h"
+#include "appearances/effectinstance.h"
+#include "appearances/fieldeffectinstance.h"
+#include "appearances/missileeffectinstance.h"
+#include "effects/effectstorage.h"
+#include "effects/fieldelevationsource.h"
+#include "protobuf/protocol/gameserver_light_effects.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
+#include "protocol/protobufobjectpositionhelper.h"
+#include "protocol/protocolenumconversions.h"
+#include "shared/clock/clockservice.h"
+#include "sound/soundstorage.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace marok::effects {
 
+namespace {
+
+using namespace marok::protobuf::protocol;
+using marok::protocol::coordinateFromProtobuf;
+using marok::sound::TEffectSound;
+
+TEffectSound effectSoundFrom(const SoundEffectAppearanceInstance& sound)
+{
+    TEffectSound record;
+    record.coordinate = coordinateFromProtobuf(sound.coordinate());
+    record.soundId = static_cast<quint16>(sound.sound_effect_id());
+    record.kind = static_cast<marok::sound::ESoundEffectKind>(
+        marok::protocol::soundEffectTypeConversion.toClient(sound.kind()));
+    record.source = static_cast<marok::sound::ESoundEffectSource>(
+        marok::protocol::soundSourceConversion.toClient(sound.source()));
+    return record;
+}
+
+}  // namespace
+
 TEffectProtocolMessageHandler::TEffectProtocolMessageHandler(
-    std::shared_ptr<TEffectStorage> pEffectStorage, std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+    std::shared_ptr<TEffectStorage> pEffectStorage, std::shared_ptr<IFieldElevationSource> pWorldMapStorage,
     std::shared_ptr<marok::sound::TSoundStorage> pSoundStorage,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<::shared::IClockService> pClockService, QObject* pParent)
@@ -18,14 +55,60 @@ TEffectProtocolMessageHandler::TEffectProtocolMessageHandler(
 
 TEffectProtocolMessageHandler::~TEffectProtocolMessageHandler() = default;
 
-void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
-    const marok::protobuf::protocol::GameserverMessageGraphicalEffects&)
+void TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage(
+    const marok::protobuf::protocol::GameserverMessageRemoveGraphicalEffect& Message)
 {
+    const AppearanceInstance& instance = Message.effect();
+    const auto field = coordinateFromProtobuf(
+        instance.GetExtension(GraphicalEffectAppearanceInstance::graphical_effect).coordinate());
+    m_pEffectStorage->removeEffectsAtPosition(
+        marok::appearances::elevatedFieldCorner(field, m_pWorldMapStorage->getElevation(field)),
+        static_cast<quint16>(instance.type_id()));
 }
 
-void TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage(
-    const marok::protobuf::protocol::GameserverMessageRemoveGraphicalEffect&)
+void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
+    const marok::protobuf::protocol::GameserverMessageGraphicalEffects& Message)
 {
+    // Every sound is converted before anything is applied, so a refused kind loses the whole
+    // message and nothing of it.
+    std::vector<TEffectSound> soundsNow;
+    std::vector<TEffectSound> delayedSounds;
+    for (const AppearanceInstance& instance : Message.effects()) {
+        if (!instance.HasExtension(SoundEffectAppearanceInstance::sound_effect))
+            continue;
+        TEffectSound sound = effectSoundFrom(instance.GetExtension(SoundEffectAppearanceInstance::sound_effect));
+        (sound.kind == marok::sound::ESoundEffectKind::NONE ? soundsNow : delayedSounds).push_back(std::move(sound));
+    }
+
+    const qint64 now = m_pClockService->currentTimestampMilliseconds();
+    const marok::appearances::TAnimationInfo startingNow{quint64(std::max<qint64>(now, 0))};
+    for (const AppearanceInstance& instance : Message.effects()) {
+        const auto typeId = static_cast<marok::appearances::TAppearanceType::ID>(instance.type_id());
+        if (instance.HasExtension(GraphicalEffectAppearanceInstance::graphical_effect)) {
+            const auto& effect = instance.GetExtension(GraphicalEffectAppearanceInstance::graphical_effect);
+            const auto field = coordinateFromProtobuf(effect.coordinate());
+            std::shared_ptr<marok::appearances::TEffectInstance> pEffect =
+                m_pAppearanceInstanceFactory->createFieldEffect(typeId, field, m_pWorldMapStorage->getElevation(field),
+                                                                startingNow);
+            if (effect.delay() > 0)
+                pEffect = std::make_shared<marok::appearances::TDelayedEffectInstance>(
+                    std::move(pEffect), startingNow.m_startTime, effect.delay());
+            m_pEffectStorage->addEffect(std::move(pEffect));
+        } else if (instance.HasExtension(MissileEffectAppearanceInstance::missile_effect)) {
+            const auto& missile = instance.GetExtension(MissileEffectAppearanceInstance::missile_effect);
+            const auto from = coordinateFromProtobuf(missile.start_coordinate());
+            const auto to = coordinateFromProtobuf(missile.end_coordinate());
+            m_pEffectStorage->addEffect(
+                m_pAppearanceInstanceFactory->createMissile(typeId, from, m_pWorldMapStorage->getElevation(from), to,
+                                                            m_pWorldMapStorage->getElevation(to), startingNow));
+        }
+    }
+
+    if (soundsNow.empty() || !m_pSoundStorage)
+        return;
+    m_pSoundStorage->setSoundsToPlay(std::move(soundsNow), now);
+    if (!delayedSounds.empty())
+        m_pSoundStorage->addDelayedSounds(std::move(delayedSounds), now);
 }
 
 }  // namespace marok::effects

@@ -16,6 +16,16 @@ const TEffectStorage::TNumericalEffects& noNumericalEffects()
     return none;
 }
 
+template <class Matches>
+void eraseEffectsOfType(std::vector<TEffectStorage::TEffectPointer>& effects, quint16 appearanceTypeId, Matches matches)
+{
+    effects.erase(std::remove_if(effects.begin(), effects.end(),
+                                 [&](const TEffectStorage::TEffectPointer& pEffect) {
+                                     return pEffect->getAppearanceType().m_id == appearanceTypeId && matches(pEffect);
+                                 }),
+                  effects.end());
+}
+
 }  // namespace
 
 TEffectStorage::TEffectStorage(quint32 MaximumNumberOfEffects, QObject* pParent)
@@ -164,12 +174,15 @@ void TEffectStorage::removeFinished()
 
 void TEffectStorage::removeEffectsAt(const worldmap::TWorldMapCoordinate& field, quint16 appearanceTypeId)
 {
-    m_effects.erase(std::remove_if(m_effects.begin(), m_effects.end(),
-                                   [&](const TEffectPointer& pEffect) {
-                                       return pEffect->getPosition().toField() == field
-                                           && pEffect->getAppearanceType().m_id == appearanceTypeId;
-                                   }),
-                    m_effects.end());
+    eraseEffectsOfType(m_effects, appearanceTypeId,
+                       [&](const TEffectPointer& pEffect) { return pEffect->getPosition().toField() == field; });
+}
+
+void TEffectStorage::removeEffectsAtPosition(const worldmap::TWorldMapSubfieldCoordinate& position,
+                                             quint16 appearanceTypeId)
+{
+    eraseEffectsOfType(m_effects, appearanceTypeId,
+                       [&](const TEffectPointer& pEffect) { return pEffect->getPosition() == position; });
 }
 
 quint32 TEffectStorage::getCapacity() const

@@ -3,6 +3,7 @@
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
 
 #include <QObject>
 #include <QtGlobal>
@@ -65,6 +66,10 @@ public:
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
     virtual void removeFinished();
     virtual void removeEffectsAt(const worldmap::TWorldMapCoordinate& field, quint16 appearanceTypeId);
+    // The effects of the type drawn at exactly that point, such as a field effect lifted by its
+    // field's elevation.
+    virtual void removeEffectsAtPosition(const worldmap::TWorldMapSubfieldCoordinate& position,
+                                         quint16 appearanceTypeId);
     virtual quint32 getCapacity() const;
     virtual void updateEffects(qint64 now);
     virtual void updateNumericalEffects(qint64 now);

@@ -491,26 +491,29 @@ public:
     int getType() const override { return TYPE_ID; }
 };
 
-// The chat-channel moderation actions name a player; each subclass is one id.
+// The chat-channel moderation actions name a player and the channel; each subclass is one id.
 class TGameActionChatChannelModeration : public IGameAction
 {
 public:
-    explicit TGameActionChatChannelModeration(QString playerName)
+    explicit TGameActionChatChannelModeration(QString playerName, quint16 channelId = 0)
         : m_playerName(std::move(playerName))
+        , m_channelId(channelId)
     {
     }
     QString getPlayerName() const { return m_playerName; }
+    quint16 getChannelId() const { return m_channelId; }
 
 private:
     QString m_playerName;
+    quint16 m_channelId;
 };
 
 class TGameActionInvitePlayerToChatChannel : public TGameActionChatChannelModeration
 {
 public:
     static constexpr int TYPE_ID = 60;
-    explicit TGameActionInvitePlayerToChatChannel(QString playerName)
-        : TGameActionChatChannelModeration(std::move(playerName))
+    explicit TGameActionInvitePlayerToChatChannel(QString playerName, quint16 channelId = 0)
+        : TGameActionChatChannelModeration(std::move(playerName), channelId)
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -520,8 +523,8 @@ class TGameActionInvitePlayerToPrivateChatChannel : public TGameActionInvitePlay
 {
 public:
     static constexpr int TYPE_ID = 61;
-    explicit TGameActionInvitePlayerToPrivateChatChannel(QString playerName)
-        : TGameActionInvitePlayerToChatChannel(std::move(playerName))
+    explicit TGameActionInvitePlayerToPrivateChatChannel(QString playerName, quint16 channelId = 0)
+        : TGameActionInvitePlayerToChatChannel(std::move(playerName), channelId)
     {
     }
     int getType() const override { return TYPE_ID; }
@@ -531,8 +534,8 @@ class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelMod
 {
 public:
     static constexpr int TYPE_ID = 62;
-    explicit TGameActionExcludePlayerFromChatChannel(QString playerName)
-        : TGameActionChatChannelModeration(std::move(playerName))
+    explicit TGameActionExcludePlayerFromChatChannel(QString playerName, quint16 channelId = 0)
+        : TGameActionChatChannelModeration(std::move(playerName), channelId)
     {
     }
     int getType() const override { return TYPE_ID; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/creatureworldmap.h"
+#include "effects/fieldelevationsource.h"
 #include "minimap/minimapfieldsource.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -49,6 +50,7 @@ class TWorldMapStorage
     , public ::shared::INextFrameUpdatable
     , public marok::minimap::IMinimapFieldSource
     , public marok::creatures::ICreatureWorldMap
+    , public marok::effects::IFieldElevationSource
 {
     Q_OBJECT
 

@@ -220,9 +220,15 @@ std::vector<TRow> rows()
             NO_PAYLOAD(55, TGameActionToggleServerLogSubscriptionInCurrentChatChannel, Simple),
             ROW(58, TGameActionCopyChatEntryToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
             ROW(59, TGameActionCopyCreatureNameToClipboard, Family, (TEXT), EXPECT_EQ(a.getText(), TEXT)),
-            ROW(60, TGameActionInvitePlayerToChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
-            ROW(61, TGameActionInvitePlayerToPrivateChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
-            ROW(62, TGameActionExcludePlayerFromChatChannel, Constant, (TEXT), EXPECT_EQ(a.getPlayerName(), TEXT)),
+            ROW(60, TGameActionInvitePlayerToChatChannel, Constant, (TEXT, quint16(0x8001)),
+                EXPECT_EQ(a.getPlayerName(), TEXT);
+                EXPECT_EQ(a.getChannelId(), 0x8001)),
+            ROW(61, TGameActionInvitePlayerToPrivateChatChannel, Constant, (TEXT, quint16(0x8002)),
+                EXPECT_EQ(a.getPlayerName(), TEXT);
+                EXPECT_EQ(a.getChannelId(), 0x8002)),
+            ROW(62, TGameActionExcludePlayerFromChatChannel, Constant, (TEXT, quint16(0x8003)),
+                EXPECT_EQ(a.getPlayerName(), TEXT);
+                EXPECT_EQ(a.getChannelId(), 0x8003)),
             plain(63, "PressEnterInChat"), NO_PAYLOAD(64, TGameActionMountPlayer, Simple),
             NO_PAYLOAD(65, TGameActionUnmountPlayer, Simple), NO_PAYLOAD(66, TGameActionToggleMounted, Constant),
             ONE_VALUE(68, TGameActionQuitGame, isLogout, true),
@@ -382,11 +388,12 @@ std::vector<TRow> rows()
             ROW(199, TGameActionSendChatMessageWithSpeechVolume, Simple, (TEXT, V1), EXPECT_EQ(a.getText(), TEXT);
                 EXPECT_EQ(a.getSpeechVolume(), V1)),
             ROW(200, TGameActionSendChatMessage, SimpleFamily, (200, TEXT), EXPECT_EQ(a.getText(), TEXT)),
-            ROW(201, TGameActionSendChatMessageWithChannelID, Simple, (TEXT, quint16(0x8001), quint8(0xF2)),
+            ROW(201, TGameActionSendChatMessageWithChannelID, Simple, (TEXT, quint16(0x8001), quint8(0xF2), true),
                 {
                     EXPECT_EQ(a.getText(), TEXT);
                     EXPECT_EQ(a.getChannelId(), 0x8001);
                     EXPECT_EQ(a.getMessageMode(), 0xF2);
+                    EXPECT_TRUE(a.isGamemaster());
                 }),
             ROW(202, TGameActionSendChatMessageWithRecipient, Simple, (TEXT, TEXT2, TEXT3, quint16(0x8001), V1),
                 {
@@ -701,6 +708,25 @@ TEST(GameActionTableCoverage, SubclassesOverrideTheIdOfTheirBase)
     EXPECT_EQ(pVip->getType(), 124);
     const std::shared_ptr<TGameActionCreature> pNamed = std::make_shared<TGameActionCreatureWithName>(15, V1, 0, TEXT);
     EXPECT_EQ(pNamed->getId(), V1);
+}
+
+TEST(GameActionTableCoverage, SentChatTextsCarryTheOwnNameAndLevelForTheirLocalLine)
+{
+    const TOwnChatAuthor author{TEXT3, 0x8001};
+    const TGameActionSendChatMessageWithRecipient toPlayer(TEXT, TEXT2, author, V1);
+    EXPECT_EQ(toPlayer.getType(), 202);
+    EXPECT_EQ(toPlayer.getText(), TEXT);
+    EXPECT_EQ(toPlayer.getRecipient(), TEXT2);
+    EXPECT_EQ(toPlayer.getOwnName(), TEXT3);
+    EXPECT_EQ(toPlayer.getOwnLevel(), 0x8001);
+    EXPECT_EQ(toPlayer.getKind(), V1);
+    const TGameActionSendChatMessageToNpc toNpc(TEXT, author);
+    EXPECT_EQ(toNpc.getType(), 203);
+    EXPECT_EQ(toNpc.getText(), TEXT);
+    EXPECT_EQ(toNpc.getOwnName(), TEXT3);
+    EXPECT_EQ(toNpc.getOwnLevel(), 0x8001);
+    const TGameActionSendChatMessageWithChannelID inChannel(TEXT, 7, 0);
+    EXPECT_FALSE(inChannel.isGamemaster());
 }
 
 }  // namespace
