@@ -29,4 +29,9 @@ void TItemTrackingStorage::setPremiumTimeStorage(std::shared_ptr<marok::game::TP
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }
 
+void TItemTrackingStorage::clearRecentLootDrops()
+{
+    Q_EMIT recentLootDropAddedOrRemoved();
+}
+
 }  // namespace marok::cyclopedia

@@ -58,6 +58,12 @@ public:
     virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
     std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
+    // The drops are not recorded yet, so clearing only announces the empty list.
+    virtual void clearRecentLootDrops();
+
+Q_SIGNALS:
+    void recentLootDropAddedOrRemoved();
+
 private:
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
