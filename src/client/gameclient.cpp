@@ -30,14 +30,15 @@
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactionhandlers.h"
 #include "input/gameactions.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
 #include "input/mouseinputmapper.h"
+#include "input/openwebsitegameactionhandler.h"
 #include "input/playermovementinputinterpreter.h"
 #include "input/playermovementintent.h"
 #include "input/recordkeyboardshortcuthandler.h"
@@ -319,8 +320,8 @@ void TGameClient::initializeUiHelperControllers()
 
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClock);
     m_pOpenWebsiteGameActionHandler = std::make_shared<input::TOpenWebsiteGameActionHandler>(getConfiguration());
-    m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(m_pMarokClipboardHelper,
-                                                                                         pOptions, m_pMarokUrlTools);
+    m_pClipboardGameActionHandler = std::make_shared<input::TClipboardGameActionHandler>(m_pClipboardHelper, pOptions,
+                                                                                         m_pMarokUrlTools);
     m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(getAppearancesManager(),
                                                                           m_pPremiumTimeStorage);
 

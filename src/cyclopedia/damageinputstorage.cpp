@@ -14,4 +14,10 @@ void TDamageInputStorage::update(const ::shared::TMilliseconds& NextFramePredict
     Q_UNUSED(NextFramePredictedTimestamp);
 }
 
+void TDamageInputStorage::reset()
+{
+    Q_EMIT damageTakenDataChanged();
+    Q_EMIT damageTakenGraphChanged();
+}
+
 }  // namespace marok::cyclopedia

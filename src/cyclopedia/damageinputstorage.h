@@ -23,6 +23,13 @@ public:
 
     // Nothing of it changes with time alone yet, so a frame leaves it as it is.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+    // The samples are not recorded yet, so the reset only announces the empty totals and graph.
+    virtual void reset();
+
+Q_SIGNALS:
+    void damageTakenDataChanged();
+    void damageTakenGraphChanged();
 };
 
 }  // namespace marok::cyclopedia

@@ -19,4 +19,16 @@ void TGainWasteStorage::update(const ::shared::TMilliseconds& NextFramePredicted
     Q_UNUSED(NextFramePredictedTimestamp);
 }
 
+void TGainWasteStorage::resetLootedItems()
+{
+    Q_EMIT lootedItemsChanged();
+    Q_EMIT lootedItemsMetricsChanged();
+}
+
+void TGainWasteStorage::resetWastedItems()
+{
+    Q_EMIT wastedItemsChanged();
+    Q_EMIT wastedItemsMetricsChanged();
+}
+
 }  // namespace marok::cyclopedia

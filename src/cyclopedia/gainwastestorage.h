@@ -44,7 +44,15 @@ public:
         return m_pObjectAppearanceInstanceInfoStorage;
     }
 
+    // The items are not recorded yet, so the resets only announce the empty lists and totals.
+    virtual void resetLootedItems();
+    virtual void resetWastedItems();
+
 Q_SIGNALS:
+    void lootedItemsChanged();
+    void lootedItemsMetricsChanged();
+    void wastedItemsChanged();
+    void wastedItemsMetricsChanged();
     void requestGetObjectInfo(const marok::appearances::TObjectAppearanceInstanceTypeID& ObjectInstanceType);
 
 private:

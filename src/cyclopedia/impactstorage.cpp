@@ -14,4 +14,6 @@ void TImpactStorage::update(const ::shared::TMilliseconds& NextFramePredictedTim
     Q_UNUSED(NextFramePredictedTimestamp);
 }
 
+void TImpactStorage::reset() { }
+
 }  // namespace marok::cyclopedia

@@ -23,6 +23,9 @@ public:
 
     // Nothing of it changes with time alone yet, so a frame leaves it as it is.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+    // The samples are not recorded yet, so a reset has nothing to clear.
+    virtual void reset();
 };
 
 }  // namespace marok::cyclopedia

@@ -38,4 +38,10 @@ void TItemTrackingStorage::setPremiumTimeStorage(std::shared_ptr<marok::game::TP
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }
 
+void TItemTrackingStorage::clearRecentLootDrops()
+{
+    m_recentLootDrops.clear();
+    Q_EMIT recentLootDropAddedOrRemoved();
+}
+
 }  // namespace marok::cyclopedia

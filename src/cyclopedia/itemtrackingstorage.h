@@ -62,6 +62,8 @@ public:
     // The drops of one kill, listed until a minute after it.
     virtual void addLootDrops(std::vector<TDroppedLoot> drops);
     const std::vector<TDroppedLoot>& getRecentLootDrops() const { return m_recentLootDrops.getDrops(); }
+    // Empties the list and announces it, also when it was empty.
+    virtual void clearRecentLootDrops();
 
 Q_SIGNALS:
     void recentLootDropAddedOrRemoved();

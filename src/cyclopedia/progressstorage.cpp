@@ -14,4 +14,10 @@ void TProgressStorage::update(const ::shared::TMilliseconds& NextFramePredictedT
     Q_UNUSED(NextFramePredictedTimestamp);
 }
 
+void TProgressStorage::reset()
+{
+    Q_EMIT experienceDataChanged();
+    Q_EMIT experienceDataReset();
+}
+
 }  // namespace marok::cyclopedia

@@ -23,6 +23,13 @@ public:
 
     // Nothing of it changes with time alone yet, so a frame leaves it as it is.
     void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+
+    // The experience series are not recorded yet, so the reset only announces them empty.
+    virtual void reset();
+
+Q_SIGNALS:
+    void experienceDataChanged();
+    void experienceDataReset();
 };
 
 }  // namespace marok::cyclopedia

@@ -13,6 +13,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "game/spellinfostorage.h"
 #include "input/actionbuttongameactionhandler.h"
 #include "input/playermovementgameactionhandler.h"
 #include "input/playermovementintenthandler.h"

@@ -1,9 +1,16 @@
 #include "game/genericgameactionhandler.h"
 
 #include "chat/chatmessagemode.h"
+#include "config/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -13,6 +20,8 @@
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protocol/gameactioncontexthelper.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QLoggingCategory>
 
@@ -146,6 +155,15 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<marok::input::I
         break;
     case TGameActionRequestResourceBalance::TYPE_ID:
         handleRequestResourceBalanceAction(std::static_pointer_cast<TGameActionRequestResourceBalance>(pGameAction));
+        break;
+    case RESET_HUNTING_SESSION_TYPE_ID:
+        handleResetHuntingSessionAction(pGameAction);
+        break;
+    case TGameActionSaveTextToFile::TYPE_ID:
+        handleSaveTextToFile(std::static_pointer_cast<TGameActionSaveTextToFile>(pGameAction));
+        break;
+    case TGameActionSaveJsonDocumentToFile::TYPE_ID:
+        handleSaveJsonDocumentToFile(std::static_pointer_cast<TGameActionSaveJsonDocumentToFile>(pGameAction));
         break;
     case TOGGLE_SOUND_TYPE_ID:
         handleToggleSoundGameAction(pGameAction);
@@ -342,6 +360,55 @@ void TGenericGameActionHandler::handleToggleSoundGameAction(std::shared_ptr<maro
     }
     m_pClientOptions->setIntOption(EClientOption::SoundMasterVolumeOld, volume);
     m_pClientOptions->setIntOption(EClientOption::SoundMasterVolume, 0);
+}
+
+void TGenericGameActionHandler::handleResetHuntingSessionAction(std::shared_ptr<marok::input::IGameAction>)
+{
+    if (!m_pCharacterConfigurationManager)
+        return;
+    const auto& manager = *m_pCharacterConfigurationManager;
+    if (const auto pGainWaste = manager.getGainWasteStorage()) {
+        pGainWaste->resetLootedItems();
+        pGainWaste->resetWastedItems();
+    }
+    if (const auto pImpact = manager.getImpactStorage())
+        pImpact->reset();
+    if (const auto pDamageInput = manager.getDamageInputStorage())
+        pDamageInput->reset();
+    if (const auto pHuntingSession = manager.getHuntingSessionStorage())
+        pHuntingSession->resetSession();
+    if (const auto pProgress = manager.getProgressStorage())
+        pProgress->reset();
+    if (const auto pItemTracking = manager.getItemTrackingStorage())
+        pItemTracking->clearRecentLootDrops();
+}
+
+void TGenericGameActionHandler::handleSaveTextToFile(
+    std::shared_ptr<marok::input::TGameActionSaveTextToFile> pGameAction)
+{
+    const QString fileName = pGameAction->getFileName();
+    const QString text = pGameAction->getText();
+    saveFile(fileName, [&] { m_pMarokFileSystemHelper->getFileSystemHelper()->writeFile(fileName, text.toUtf8()); });
+}
+
+void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
+    std::shared_ptr<marok::input::TGameActionSaveJsonDocumentToFile> pGameAction)
+{
+    const QString fileName = pGameAction->getFileName();
+    saveFile(fileName, [&] { m_pMarokFileSystemHelper->writeJsonDocument(fileName, pGameAction->getDocument()); });
+}
+
+void TGenericGameActionHandler::saveFile(const QString& fileName, const std::function<void()>& write) const
+{
+    if (!m_pMarokFileSystemHelper || !m_pMarokFileSystemHelper->getFileSystemHelper()) {
+        qCWarning(GENERIC_ACTIONS_LOG) << "Could not save" << fileName << ": no file system helper";
+        return;
+    }
+    try {
+        write();
+    } catch (const std::exception& error) {
+        qCWarning(GENERIC_ACTIONS_LOG) << "Could not save" << fileName << ":" << error.what();
+    }
 }
 
 }  // namespace marok::input

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace marok::config {
@@ -43,12 +44,15 @@ class TGameActionMoveUp;
 class TGameActionQuitGame;
 class TGameActionRequestResourceBalance;
 class TGameActionRotate;
+class TGameActionSaveJsonDocumentToFile;
+class TGameActionSaveTextToFile;
 class TGameActionTeleportToCoordinate;
 class TGameActionThankYou;
 class TGameActionUse;
 
 // Carries out the everyday object commands (use, open, look, rotate, wrap, browse a field, move
-// up, teleport) as client messages, and the client-side toggles that need no server.
+// up, teleport) as client messages, and the client-side commands that need no server: toggles,
+// the hunting-session reset and saving texts and documents to files.
 class TGenericGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -97,9 +101,16 @@ public Q_SLOTS:
         std::shared_ptr<marok::input::TGameActionRequestResourceBalance> pGameAction);
     virtual void handleTeleportToCoordinateAction(
         std::shared_ptr<marok::input::TGameActionTeleportToCoordinate> pGameAction);
+    // Every analyser starts over: gain and waste, impact, damage input, the hunting session,
+    // experience and the recent loot drops, in that order.
+    virtual void handleResetHuntingSessionAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     virtual void handleToggleCreatureHudsVisibleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     virtual void handleToggleDailyRemainingTournamentPlaytimeIndicator(
         std::shared_ptr<marok::input::IGameAction> pGameAction);
+    // Both write atomically; a failed write is logged with the file name and the reason.
+    virtual void handleSaveTextToFile(std::shared_ptr<marok::input::TGameActionSaveTextToFile> pGameAction);
+    virtual void handleSaveJsonDocumentToFile(
+        std::shared_ptr<marok::input::TGameActionSaveJsonDocumentToFile> pGameAction);
     virtual void handleToggleSoundGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 Q_SIGNALS:
@@ -118,10 +129,13 @@ Q_SIGNALS:
     void sendTeleport(const marok::protobuf::protocol::GameclientMessageTeleport& Message);
 
 private:
+    void saveFile(const QString& fileName, const std::function<void()>& write) const;
+
     // Ids whose actions carry nothing but the id.
     static constexpr int TOGGLE_TOURNAMENT_INDICATOR_TYPE_ID = 165;
     static constexpr int TOGGLE_FULLSCREEN_TYPE_ID = 193;
     static constexpr int TOGGLE_SOUND_TYPE_ID = 303;
+    static constexpr int RESET_HUNTING_SESSION_TYPE_ID = 252;
 
     // A message of the kind that carries only an object's position and identifier.
     template <class TMessage>

@@ -1,20 +1,69 @@
 #include "input/actionbuttongameactionhandler.h"
 
+#include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
+#include "input/gameactions.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/spellwordslookup.h"
+
+#include <limits>
+
 namespace marok::input {
+
+namespace {
+
+// The assignment of that button in the current hotkey set; an empty setting when the bar or the
+// button has none.
+marok::config::TMarokHotkeyActionSetting assignedSetting(const marok::config::TClientOptions& options, quint8 actionBar,
+                                                         int buttonIndex)
+{
+    const marok::config::THotkeyOptions& hotkeyOptions = options.getHotkeyOptions();
+    const marok::config::TActionBarMappings mappings = hotkeyOptions.getActionBarMappings(
+        hotkeyOptions.currentHotkeySetName());
+    const auto bar = mappings.find(actionBar);
+    if (bar == mappings.end() || buttonIndex < 0 || buttonIndex > std::numeric_limits<uint8_t>::max())
+        return {};
+    const auto button = bar->second.find(static_cast<uint8_t>(buttonIndex));
+    return button == bar->second.end() ? marok::config::TMarokHotkeyActionSetting() : button->second;
+}
+
+}  // namespace
 
 TActionButtonGameActionHandler::TActionButtonGameActionHandler(
     std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-    std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-    marok::game::TSpellInfoStorage* pSpellInfoStorage, QObject* pParent)
+    std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler, const ISpellWordsLookup* pSpellWordsLookup,
+    QObject* pParent)
     : QObject(pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pKeyboardShortcutHandler(std::move(pKeyboardShortcutHandler))
-    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pSpellWordsLookup(pSpellWordsLookup)
 {
 }
 
 TActionButtonGameActionHandler::~TActionButtonGameActionHandler() = default;
 
-void TActionButtonGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction>) { }
+void TActionButtonGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getType() == TGameActionActionButtonTriggered::TYPE_ID)
+        handleActionButtonTriggeredGameAction(std::static_pointer_cast<TGameActionActionButtonTriggered>(pGameAction));
+}
+
+void TActionButtonGameActionHandler::handleActionButtonTriggeredGameAction(
+    std::shared_ptr<marok::input::TGameActionActionButtonTriggered> pGameAction)
+{
+    if (!m_pClientOptions || !m_pKeyboardShortcutHandler)
+        return;
+    const auto setting = assignedSetting(*m_pClientOptions, pGameAction->getActionBar(), pGameAction->getButtonIndex());
+    auto pAssigned = m_pKeyboardShortcutHandler->gameActionForSetting(setting);
+    if (!pAssigned)
+        return;
+    if (pAssigned->getType() == TGameActionSetCurrentChatChannelInputText::TYPE_ID && m_pSpellWordsLookup) {
+        const auto& chatText = static_cast<const TGameActionSetCurrentChatChannelInputText&>(*pAssigned);
+        if (!chatText.isSpell() && m_pSpellWordsLookup->spellIdByWords(chatText.getText()) != 0)
+            pAssigned = std::make_shared<TGameActionSetCurrentChatChannelInputText>(
+                chatText.getText(), chatText.isSendAutomatically(), true);
+    }
+    Q_EMIT publishGameAction(pAssigned);
+}
 
 }  // namespace marok::input

@@ -7,26 +7,25 @@
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::game {
-class TSpellInfoStorage;
-}
 
 namespace marok::input {
 
 class IGameAction;
+class ISpellWordsLookup;
+class TGameActionActionButtonTriggered;
 class TKeyboardShortcutHandler;
 
-// Carries out the actions of the action bars' buttons. Carrying them out is not modelled yet:
-// every action is ignored.
+// Turns a pressed action-bar button into the game action the current hotkey set assigns to it.
 class TActionButtonGameActionHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    // The spell info storage is the client's and outlives the handler.
+    // The spell lookup is the client's spell storage and outlives the handler; the spell data
+    // lives above the input, so the handler sees it only through the lookup.
     TActionButtonGameActionHandler(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                                    std::shared_ptr<TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-                                   marok::game::TSpellInfoStorage* pSpellInfoStorage, QObject* pParent = nullptr);
+                                   const ISpellWordsLookup* pSpellWordsLookup, QObject* pParent = nullptr);
     ~TActionButtonGameActionHandler() override;
 
 Q_SIGNALS:
@@ -34,11 +33,13 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleActionButtonTriggeredGameAction(
+        std::shared_ptr<marok::input::TGameActionActionButtonTriggered> pGameAction);
 
 private:
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
-    marok::game::TSpellInfoStorage* m_pSpellInfoStorage;
+    const ISpellWordsLookup* m_pSpellWordsLookup;
 };
 
 }  // namespace marok::input

@@ -2,17 +2,33 @@
 // translator writes, compared with bytes written out here from the wire layout.
 #include "playertestsession.h"
 
+#include "chat/hotkeychatchannelactions.h"
+#include "config/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/gameactionrouter.h"
+#include "game/spellinfostorage.h"
 #include "game/usewithgameactionhandler.h"
+#include "input/actionbuttongameactionhandler.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
+#include "input/keyboardshortcuthandler.h"
 #include "main/casenames.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -283,6 +299,134 @@ TEST_F(ObjectCommands, TournamentIndicatorAndFullScreenToggle)
     bytesOf(std::make_shared<TGameActionSimple>(193));
     EXPECT_NE(pOptions->getBoolOption(option), wasShown);
     EXPECT_NE(pOptions->getClientWindowOptions().isBorderless, wasFullScreen);
+}
+
+// The client's hotkeys reach the session's router; the action-button handler of a live session
+// turns the pressed button into its assignment.
+class HotkeyCommands : public ObjectCommands
+{
+protected:
+    void SetUp() override
+    {
+        ObjectCommands::SetUp();
+        marok::chat::initHotkeyActionTable();
+        marok::config::THotkeyOptions options;
+        options.setCurrentHotkeySetName(SET);
+        marok::config::TMarokHotkeyActionSetting trigger;
+        trigger.gameActionName = QStringLiteral("TriggerActionButton_1.1");
+        options.addHotkey(SET, marok::config::CHAT_MODE_OFF, QKeySequence(QStringLiteral("F1")), trigger);
+        marok::config::TMarokHotkeyActionSetting logout;
+        logout.gameActionName = QStringLiteral("Logout");
+        options.addHotkey(SET, marok::config::CHAT_MODE_OFF, QKeySequence(QStringLiteral("Ctrl+L")), logout);
+        marok::config::TMarokHotkeyActionSetting use;
+        use.setObject(OBJECT_TYPE);
+        options.setActionBarMappings(SET, {{1, {{1, use}}}});
+        m_services.pClientOptions->setHotkeyOptions(options);
+
+        m_pShortcuts = std::make_shared<TKeyboardShortcutHandler>(m_services.pClientOptions);
+        m_pActionButtons = std::make_shared<TActionButtonGameActionHandler>(m_services.pClientOptions, m_pShortcuts,
+                                                                            m_services.pSpellInfoStorage.get());
+        // Recorded before the router passes them on, so in the order they are published.
+        QObject::connect(m_pShortcuts.get(), &TKeyboardShortcutHandler::publishGameAction, &m_context,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction); });
+        QObject::connect(m_pActionButtons.get(), &TActionButtonGameActionHandler::publishGameAction, &m_context,
+                         [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction); });
+        auto& router = *m_pSession->getGameActionRouter();
+        router.connectGameActionPublisher(m_pShortcuts);
+        router.connectGameActionPublisher(m_pActionButtons);
+        router.connectGameActionHandler(m_pActionButtons);
+    }
+
+    std::vector<QByteArray> press(const char* keys)
+    {
+        return m_pSession->bytesSentDuring(
+            [&] { EXPECT_TRUE(m_pShortcuts->onShortcutPressed(QKeySequence(QString::fromLatin1(keys)), false)); });
+    }
+
+    const QString SET = QStringLiteral("Hotkeys");
+    std::shared_ptr<TKeyboardShortcutHandler> m_pShortcuts;
+    std::shared_ptr<TActionButtonGameActionHandler> m_pActionButtons;
+};
+
+TEST_F(HotkeyCommands, F1UsesTheObjectOfItsActionButtonWithoutAContainerWindow)
+{
+    // Use, position "not on the map" (ffff, 0, 0), object 3000, stack position 0, container index 255.
+    EXPECT_EQ(press("F1"), std::vector<QByteArray>{hex("82ffff000000b80b00ff")});
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{TGameActionActionButtonTriggered::TYPE_ID, TGameActionUse::TYPE_ID}));
+}
+
+TEST_F(HotkeyCommands, CtrlLQuitsTheGame)
+{
+    EXPECT_EQ(press("Ctrl+L"), std::vector<QByteArray>{hex("14")});
+    EXPECT_EQ(publishedTypes(), std::vector<int>{TGameActionQuitGame::TYPE_ID});
+}
+
+TEST_F(ObjectCommands, ResettingTheHuntingSessionStartsEveryAnalyserOver)
+{
+    const auto pManager = m_pSession->getCharacterConfigurationManager();
+    const auto pHunting = pManager->getHuntingSessionStorage();
+    pHunting->setLatestRecordedTime(90000);
+    pHunting->addKilledMonster(12);
+    QSignalSpy experienceReset(pManager->getProgressStorage().get(),
+                               &marok::cyclopedia::TProgressStorage::experienceDataReset);
+    QSignalSpy killsChanged(pHunting.get(), &marok::cyclopedia::THuntingSessionStorage::killedMonstersChanged);
+
+    EXPECT_TRUE(bytesOf(std::make_shared<TGameActionSimple>(252)).empty());
+
+    EXPECT_EQ(pHunting->getSessionStartTime(), 90000);
+    EXPECT_TRUE(pHunting->getKilledMonsters().empty());
+    EXPECT_EQ(killsChanged.count(), 1);
+    // Once through the hunting session, whose experience figures it is, and once directly.
+    EXPECT_EQ(experienceReset.count(), 2);
+}
+
+class SavedFiles : public ObjectCommands
+{
+protected:
+    QString path(const char* name) const { return QDir(m_directory.path()).filePath(QString::fromLatin1(name)); }
+
+    static QByteArray contentOf(const QString& filePath)
+    {
+        QFile file(filePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_directory;
+};
+
+TEST_F(SavedFiles, TextGoesIntoTheFileNamedSecond)
+{
+    const QString target = path("notes.txt");
+    bytesOf(std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("first line\nzwei \u00e4"), target));
+    EXPECT_EQ(contentOf(target), QByteArray("first line\nzwei \xc3\xa4"));
+    EXPECT_FALSE(QFile::exists(path("first line")));
+}
+
+TEST_F(SavedFiles, JsonDocumentsAreWrittenIndented)
+{
+    const QString target = path("analyser.json");
+    const QJsonDocument document(QJsonObject{{"kills", 3}});
+    bytesOf(std::make_shared<TGameActionSaveJsonDocumentToFile>(document, target));
+    EXPECT_EQ(contentOf(target), document.toJson(QJsonDocument::Indented));
+}
+
+TEST_F(SavedFiles, AFailedWriteLeavesWhatWasThereAndGoesOn)
+{
+    // Neither can be written, also not by root: a missing directory, and a directory in the way.
+    const QString inMissingDirectory = path("missing/file.txt");
+    const QString directoryInTheWay = path("taken");
+    ASSERT_TRUE(QDir(m_directory.path()).mkdir(QStringLiteral("taken")));
+    for (const QString& target : {inMissingDirectory, directoryInTheWay}) {
+        EXPECT_TRUE(bytesOf(std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("x"), target)).empty());
+        EXPECT_TRUE(
+            bytesOf(std::make_shared<TGameActionSaveJsonDocumentToFile>(QJsonDocument(QJsonObject{}), target)).empty());
+    }
+    EXPECT_FALSE(QFile::exists(inMissingDirectory));
+    EXPECT_TRUE(QFileInfo(directoryInTheWay).isDir());
+    // The next save works as usual.
+    const QString target = path("after.txt");
+    bytesOf(std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("ok"), target));
+    EXPECT_EQ(contentOf(target), QByteArray("ok"));
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "input/openwebsitegameactionhandler.h"
+
+#include "config/marokconfig.h"
+#include "input/gameactions.h"
+
+#include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace marok::input {
+
+namespace {
+
+Q_LOGGING_CATEGORY(WEBSITE_ACTIONS_LOG, "marok.input.websiteactions")
+
+constexpr int FIRST_WEBSITE_TYPE_ID = 173;
+constexpr int LAST_WEBSITE_TYPE_ID = 188;
+const QString SURVEY_LANGUAGE_PATH = QStringLiteral("/lang-en");
+const QString SURVEY_TOKEN_ITEM = QStringLiteral("token");
+
+// The configuration key of each plain web-page action.
+QString urlKeyOf(int typeId)
+{
+    switch (typeId) {
+    case 174:
+        return marok::config::MAROK_STORE_GET_COINS_URL_KEY;
+    case 175:
+        return marok::config::MAROK_PAGE_URL_KEY;
+    case 176:
+        return marok::config::CREATE_ACCOUNT_URL_KEY;
+    case 177:
+        return marok::config::ACCESS_ACCOUNT_URL_KEY;
+    case 178:
+        return marok::config::BRANTEL_URL_KEY;
+    case 179:
+        return marok::config::MANUAL_URL_KEY;
+    case 180:
+        return marok::config::FAQ_URL_KEY;
+    case 182:
+        return marok::config::LOST_ACCOUNT_URL_KEY;
+    case 183:
+        return marok::config::PREMIUM_FEATURES_URL_KEY;
+    case 184:
+        return marok::config::TWITCH_MAROK_URL_KEY;
+    case 185:
+        return marok::config::YOUTUBE_MAROK_URL_KEY;
+    case 186:
+        return marok::config::CREATE_TOURNAMENT_CHARACTER_URL_KEY;
+    case 187:
+        return marok::config::TOURNAMENT_DETAILS_URL_KEY;
+    default:
+        return QString();
+    }
+}
+
+QUrl withAppendedText(const QUrl& url, const QString& text)
+{
+    return QUrl(url.toString() + text);
+}
+
+void openInBrowser(const QUrl& url)
+{
+    QTimer::singleShot(0, [url] { QDesktopServices::openUrl(url); });
+}
+
+}  // namespace
+
+TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(
+    std::shared_ptr<marok::config::TMarokConfig> pConfiguration, TUrlOpener opener, QObject* pParent)
+    : QObject(pParent)
+    , m_pConfiguration(std::move(pConfiguration))
+    , m_opener(opener ? std::move(opener) : TUrlOpener(openInBrowser))
+{
+}
+
+TOpenWebsiteGameActionHandler::~TOpenWebsiteGameActionHandler() = default;
+
+void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    const int typeId = pGameAction->getType();
+    if (typeId < FIRST_WEBSITE_TYPE_ID || typeId > LAST_WEBSITE_TYPE_ID)
+        return;
+    switch (typeId) {
+    case TGameActionOpenGetPremiumUrl::TYPE_ID:
+        handleOpenGetPremiumUrlGameAction(std::static_pointer_cast<TGameActionOpenGetPremiumUrl>(pGameAction));
+        break;
+    case TGameActionOpenSurveyUrl::TYPE_ID:
+        handleOpenSurveyUrlGameAction(std::static_pointer_cast<TGameActionOpenSurveyUrl>(pGameAction));
+        break;
+    default:
+        open(urlFor(*pGameAction));
+        break;
+    }
+}
+
+void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
+    std::shared_ptr<marok::input::TGameActionOpenGetPremiumUrl> pGameAction)
+{
+    open(urlFor(*pGameAction));
+}
+
+void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
+    std::shared_ptr<marok::input::TGameActionOpenSurveyUrl> pGameAction)
+{
+    open(urlFor(*pGameAction));
+}
+
+QUrl TOpenWebsiteGameActionHandler::urlFor(const IGameAction& gameAction) const
+{
+    switch (gameAction.getType()) {
+    case TGameActionOpenGetPremiumUrl::TYPE_ID: {
+        const auto& premium = static_cast<const TGameActionOpenGetPremiumUrl&>(gameAction);
+        return withAppendedText(configuredUrl(marok::config::GET_PREMIUM_URL_KEY),
+                                QString::number(premium.getSource()));
+    }
+    case TGameActionOpenSurveyUrl::TYPE_ID: {
+        const auto& survey = static_cast<const TGameActionOpenSurveyUrl&>(gameAction);
+        QUrl url = withAppendedText(configuredUrl(marok::config::LIMESURVEY_URL_KEY),
+                                    QString::number(survey.getSurveyId()) + SURVEY_LANGUAGE_PATH);
+        // Encoded in full, so that no token can add query items or a fragment of its own.
+        QUrlQuery query(url);
+        query.addQueryItem(SURVEY_TOKEN_ITEM, QString::fromLatin1(QUrl::toPercentEncoding(survey.getUrl())));
+        url.setQuery(query);
+        return url;
+    }
+    case TGameActionOpenUrl::TYPE_ID:
+        return QUrl(static_cast<const TGameActionOpenUrl&>(gameAction).getUrl());
+    default: {
+        const QString key = urlKeyOf(gameAction.getType());
+        return key.isEmpty() ? QUrl() : configuredUrl(key);
+    }
+    }
+}
+
+QUrl TOpenWebsiteGameActionHandler::configuredUrl(const QString& key) const
+{
+    return m_pConfiguration ? m_pConfiguration->getUrl(key, QUrl()) : QUrl();
+}
+
+void TOpenWebsiteGameActionHandler::open(const QUrl& url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(WEBSITE_ACTIONS_LOG) << "Not opening a web page whose address is not an http or https URL:"
+                                       << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+        return;
+    }
+    m_opener(url);
+}
+
+}  // namespace marok::input

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace marok::config {
+class TMarokConfig;
+}
+
+namespace marok::input {
+
+class IGameAction;
+class TGameActionOpenGetPremiumUrl;
+class TGameActionOpenSurveyUrl;
+
+// Opens the configured web pages that game actions ask for in the system browser. Only http and
+// https addresses reach the browser; anything else is logged and dropped.
+class TOpenWebsiteGameActionHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TUrlOpener = std::function<void(const QUrl&)>;
+
+    // Without an opener the URL goes to the desktop's browser on the next pass of the event loop,
+    // after the action has been handled; tests pass their own.
+    explicit TOpenWebsiteGameActionHandler(std::shared_ptr<marok::config::TMarokConfig> pConfiguration,
+                                           TUrlOpener opener = nullptr, QObject* pParent = nullptr);
+    ~TOpenWebsiteGameActionHandler() override;
+
+    // The address a web-page action asks for; an empty URL for other actions and unset keys.
+    QUrl urlFor(const IGameAction& gameAction) const;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleOpenGetPremiumUrlGameAction(std::shared_ptr<marok::input::TGameActionOpenGetPremiumUrl> pGameAction);
+    void handleOpenSurveyUrlGameAction(std::shared_ptr<marok::input::TGameActionOpenSurveyUrl> pGameAction);
+
+private:
+    QUrl configuredUrl(const QString& key) const;
+    void open(const QUrl& url) const;
+
+    std::shared_ptr<marok::config::TMarokConfig> m_pConfiguration;
+    TUrlOpener m_opener;
+};
+
+}  // namespace marok::input
