@@ -25,10 +25,13 @@
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
 #include "game/spellinfostorage.h"
+#include "gamewindow/blessingsdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/premiumpanelcontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
@@ -444,9 +447,10 @@ void TGameClient::createControllersInOrder()
 
     createAuthenticationProcessController();
     createMessageDialogs();
+    createGameWindowControllers();
 
     m_pGameSessionDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
-        m_pAuthenticationProcessController, nullptr, getQmlEngine(), m_pPlaceholderItem.data());
+        m_pAuthenticationProcessController, m_pGameWindowController, getQmlEngine(), m_pPlaceholderItem.data());
     connect(m_pGameSessionDisconnectReactionController.get(),
             &gamewindow::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
             &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
@@ -466,6 +470,7 @@ void TGameClient::createControllersInOrder()
     }
 
     publishSoundTrigger();
+    m_pGameWindowController->showStartScreen();
     qInfo().noquote() << "The appearances are loaded: the user interface is started";
     Q_EMIT userInterfaceStarted();
 }
@@ -533,6 +538,16 @@ void TGameClient::createMessageDialogs()
     m_pLoginAdviceDialog->closeOnButtonClick = true;
     m_pConfigurationInvalidDialog = makeDialog();
     m_pConfigurationInvalidDialog->closeOnButtonClick = true;
+}
+
+void TGameClient::createGameWindowControllers()
+{
+    const auto pConfiguration = getConfiguration();
+    const QUrl clientWebService = pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl();
+    m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(clientWebService,
+                                                                                  getMarokFileSystemHelper(), m_pClock);
+    m_pBlessingsDialogController = std::make_unique<gamewindow::TBlessingsDialogController>(m_pPremiumTimeStorage);
+    m_pPremiumPanelController = std::make_unique<gamewindow::TPremiumPanelController>(m_pPremiumTimeStorage);
 }
 
 void TGameClient::offerPreviousCrashReport()
@@ -787,6 +802,10 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pWhiteBlacklist->setGameSession(m_pPrimaryGameSession);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->connectToGameSession(m_pPrimaryGameSession);
+    if (m_pBlessingsDialogController)
+        m_pBlessingsDialogController->connectToGameSession(m_pPrimaryGameSession);
+    if (m_pPremiumPanelController)
+        m_pPremiumPanelController->connectToGameSession(m_pPrimaryGameSession);
     if (!m_pPrimaryGameSession)
         return;
 
@@ -1242,7 +1261,10 @@ void TGameClient::onGameSessionDisconnected()
     if (m_pGameSessionDisconnectReactionController && m_pGameSessionDisconnectReactionController->reconnect) {
         m_pGameSessionDisconnectReactionController->reconnect = false;
         connectClientToGameserverWithExistingCredentials();
+        return;
     }
+    if (m_pGameWindowController)
+        m_pGameWindowController->showStartScreen();
 }
 
 const authentication::TCharacterLoginData* TGameClient::selectedCharacter() const

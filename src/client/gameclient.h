@@ -74,9 +74,12 @@ class TPremiumTimeStorage;
 }  // namespace marok::game
 
 namespace marok::gamewindow {
+class TBlessingsDialogController;
 class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
+class TGameWindowController;
+class TPremiumPanelController;
 }  // namespace marok::gamewindow
 
 namespace marok::input {
@@ -215,6 +218,15 @@ public:
     {
         return m_pGameSessionDisconnectReactionController;
     }
+    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
+    {
+        return m_pGameWindowController;
+    }
+    gamewindow::TBlessingsDialogController* getBlessingsDialogController() const
+    {
+        return m_pBlessingsDialogController.get();
+    }
+    gamewindow::TPremiumPanelController* getPremiumPanelController() const { return m_pPremiumPanelController.get(); }
     gamewindow::TMessageDialogController* getConnectingDialog() const { return m_pConnectingDialog.get(); }
     gamewindow::TMessageDialogController* getQuitDialog() const { return m_pQuitDialog.get(); }
     gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
@@ -323,6 +335,8 @@ private:
     void setDisplayValuesFromConfiguration();
     void createAuthenticationProcessController();
     void createMessageDialogs();
+    // The start screen's web information and the premium features' controllers.
+    void createGameWindowControllers();
     // Offers the crash report of the previous run, when the crash-dump directory holds a dump.
     void offerPreviousCrashReport();
     void wireGameActions();
@@ -377,6 +391,9 @@ private:
     std::unique_ptr<authentication::IAssetLoadingState> m_pAssetLoadingState;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pGameSessionDisconnectReactionController;
+    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::unique_ptr<gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
+    std::unique_ptr<gamewindow::TPremiumPanelController> m_pPremiumPanelController;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;

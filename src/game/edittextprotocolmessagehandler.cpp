@@ -1,5 +1,9 @@
 #include "game/edittextprotocolmessagehandler.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/objectappearanceinstance.h"
+#include "shared/clock/clockservice.h"
+
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -27,8 +31,21 @@ TEditTextProtocolMessageHandler::TEditTextProtocolMessageHandler(
 
 TEditTextProtocolMessageHandler::~TEditTextProtocolMessageHandler() = default;
 
-void TEditTextProtocolMessageHandler::handleEditTextMessage(const marok::protobuf::protocol::GameserverMessageEditText&)
+void TEditTextProtocolMessageHandler::handleEditTextMessage(
+    const marok::protobuf::protocol::GameserverMessageEditText& Message)
 {
+    const QString date = QString::fromStdString(Message.date());
+    const QString author = QString::fromStdString(Message.author());
+    std::shared_ptr<marok::appearances::TObjectAppearanceInstance> pInstance;
+    if (m_pAppearanceInstanceFactory) {
+        const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+        // An absent object reads as the default object, whose instance the factory still makes.
+        pInstance = std::dynamic_pointer_cast<marok::appearances::TObjectAppearanceInstance>(
+            m_pAppearanceInstanceFactory->createFromProtocol(Message.object(), marok::worldmap::TWorldMapCoordinate(),
+                                                             now));
+    }
+    Q_EMIT requestEditTextDialog(Message.edit_id(), QString::fromStdString(Message.text()), Message.max_length(),
+                                 pInstance, author, Message.recently_traded(), date);
 }
 
 void TEditTextProtocolMessageHandler::handleEditListMessage(

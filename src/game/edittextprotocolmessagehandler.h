@@ -4,11 +4,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
-}
+class TObjectAppearanceInstance;
+}  // namespace marok::appearances
 namespace shared {
 class IClockService;
 }
@@ -64,6 +66,10 @@ Q_SIGNALS:
     void sendEditText(const marok::protobuf::protocol::GameclientMessageEditText& Message);
     void sendEditList(const marok::protobuf::protocol::GameclientMessageEditList& Message);
     void sendEditGuildMessage(const marok::protobuf::protocol::GameclientMessageEditGuildMessage& Message);
+    void requestEditTextDialog(marok::game::TEditIdentifier EditIdentifier, const QString& Text,
+                               size_t MaximumTextLength,
+                               std::shared_ptr<marok::appearances::TObjectAppearanceInstance> pAppearanceInstance,
+                               const QString& TextAuthor, bool RecentlyTraded, const QString& TextDate);
     void requestEditListDialog(marok::game::TEditIdentifier EditIdentifier, const QString& Text,
                                marok::game::EEditListType EditListType);
     void requestEditGuildMessageDialog(const QString& Text);

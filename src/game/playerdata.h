@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/playerdataprovider.h"
 #include "shared/clock/timeunits.h"
+#include "shared/player/playerdataprovider.h"
 
 #include <QObject>
 #include <QTimer>

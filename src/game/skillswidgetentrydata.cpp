@@ -1,6 +1,6 @@
 #include "game/skillswidgetentrydata.h"
 
-#include "game/playerdataprovider.h"
+#include "shared/player/playerdataprovider.h"
 #include "shared/text/numbertext.h"
 
 #include <QQmlEngine>

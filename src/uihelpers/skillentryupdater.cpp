@@ -1,9 +1,10 @@
 #include "uihelpers/skillentryupdater.h"
 
+#include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/iexperienceperhourprovider.h"
 #include "game/ipremiumstatusprovider.h"
-#include "game/playerdataprovider.h"
 #include "game/skillswidgetentrydata.h"
+#include "shared/player/playerdataprovider.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillrows.h"
@@ -157,6 +158,45 @@ void updateCombatPercentRow(TSkillsWidgetEntryData& entry, const marok::game::IP
     entry.setValueString((isAmount ? amountNumber(value[0]) : englishNumber(value[0], 0)) + "%");
     entry.setValueStringColor(modifierColor(value[0], value[1]));
     entry.setTooltip(qtTrId(tooltipId).arg(englishNumber(first[0], 0), amountNumber(second[0])));
+}
+
+// Kinds 32 to 40: the combat statistics page's own values.
+void updateCombatStatisticsRow(TSkillsWidgetEntryData& entry,
+                               const marok::cyclopedia::TCombatPlayerStatisticsProvider::TCombatValues& values,
+                               int kind)
+{
+    using namespace marok::game;
+    const int index = kind - SkillKindCleave;
+    const qint32 value = values[std::size_t(index)];
+    const QString number = formatNumberWithThousandSeparators(value);
+    const QString magicShieldTooltip = qtTrId("magic_shield_capacity_tooltip")
+                                           .arg(formatNumberWithThousandSeparators(values[1]),
+                                                formatNumberWithThousandSeparators(values[2]));
+    switch (kind) {
+    case SkillKindCleave:
+        entry.setValueString(number + "%");
+        entry.setTooltip(qtTrId("cleave_percent_tooltip").arg(number));
+        break;
+    case SkillKindMagicShieldCapacityFlat:
+        entry.setValueString(number);
+        entry.setTooltip(magicShieldTooltip);
+        break;
+    case SkillKindMagicShieldCapacityPercent:
+        entry.setValueString(number + "%");
+        entry.setTooltip(magicShieldTooltip);
+        break;
+    case SkillKindDamageReflection:
+        entry.setValueString(number);
+        entry.setTooltip(qtTrId("damage_reflection_tooltip").arg(number));
+        break;
+    default: {
+        const int range = kind - SkillKindPerfectShotRange1 + 1;
+        entry.setValueString("+" + number);
+        entry.setTooltip(qtTrId("perfect_shot_extra_damage_tooltip").arg(number).arg(range));
+        break;
+    }
+    }
+    entry.setEntryVisible(value != 0);
 }
 
 void updateFightingBonusRow(TSkillsWidgetEntryData& entry, const marok::game::TSkillValue& value, const char* tooltipId)
@@ -332,9 +372,13 @@ void TSkillEntryUpdater::updateEntry(TSkillsWidgetEntryData& entry) const
         updateFightingBonusRow(entry, playerData.getMomentum(), "momentum_tooltip");
         break;
     default:
-        // Kinds 32 to 40 read the combat statistics of the character information dialog's
-        // provider, which this player data is not.
-        if (kind >= SkillKindCleave && kind <= SkillKindDamageReflection) {
+        if (kind < SkillKindCleave || kind > SkillKindDamageReflection)
+            break;
+        // Only the character information dialog's combat statistics hold these values.
+        if (const auto* pCombatStatistics = dynamic_cast<const marok::cyclopedia::TCombatPlayerStatisticsProvider*>(
+                &playerData)) {
+            updateCombatStatisticsRow(entry, pCombatStatistics->getCombatValues(), kind);
+        } else {
             entry.setValueString(QString());
             entry.setTooltip(QString());
             entry.setEntryVisible(true);

@@ -2,8 +2,8 @@
 
 #include "cyclopedia/iexperienceperhourprovider.h"
 #include "game/experienceforlevel.h"
-#include "game/playerdataprovider.h"
 #include "shared/images/imageurls.h"
+#include "shared/player/playerdataprovider.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/valuebreakdown.h"
 

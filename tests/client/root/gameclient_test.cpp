@@ -12,14 +12,21 @@
 #include "chat/chatmodemanager.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
 #include "config/rendererchoice.h"
+#include "game/blessingsprotocolmessagehandler.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/webinformationuploaders.h"
 #include "gamesessiondouble.h"
+#include "gamewindow/blessingsdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/premiumpanelcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactions.h"
 #include "input/keyboardstatusstorage.h"
@@ -31,6 +38,7 @@
 #include "main/testwaits.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
+#include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
@@ -175,6 +183,23 @@ protected:
         marok::config::setActiveRenderer(m_savedRenderer);
     }
 
+    // The start screen asks the client web service: without a config.ini of the test's own,
+    // the embedded one is used with that address on a closed loopback port.
+    void keepClientWebServiceOnLoopback()
+    {
+        if (QFile::exists(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini"))))
+            return;
+        QFile embedded(marok::config::EMBEDDED_CONFIG_INI_PATH);
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+        QByteArray text = embedded.readAll();
+        const QByteArray key = marok::config::CLIENT_WEB_SERVICE_KEY.toUtf8() + '=';
+        const int start = text.indexOf("\n" + key) + 1;
+        ASSERT_GT(start, 0);
+        const int end = text.indexOf('\n', start);
+        text.replace(start, (end < 0 ? text.size() : end) - start, key + "http://127.0.0.1:9/clientservices.php");
+        writeUserConfig(text);
+    }
+
     // The user's config.ini, read by the configuration the client is given.
     void writeUserConfig(const QByteArray& text)
     {
@@ -186,6 +211,7 @@ protected:
 
     TTestGameClient& makeClient(bool withLoginUserInterface = true)
     {
+        keepClientWebServiceOnLoopback();
         auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
         m_pClient = std::make_unique<TTestGameClient>(&m_engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions,
                                                       pConfiguration, nullptr);
@@ -1036,6 +1062,32 @@ TEST_F(GameClientWithSessionTest, WithASessionExitAsksWithExitLogoutAndCancel)
                    marok::gamewindow::TMessageDialogButton::ESCAPE, QString()}}));
 }
 
+TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrimarySession)
+{
+    TTestGameClient& client = clientWithSession();
+    auto* pPremiumPanel = client.getPremiumPanelController();
+    ASSERT_NE(pPremiumPanel, nullptr);
+    ASSERT_NE(client.getBlessingsDialogController(), nullptr);
+    int blessingsRequests = 0;
+    QObject::connect(m_pSession->getBlessingsProtocolMessageHandler().get(),
+                     &marok::game::TBlessingsProtocolMessageHandler::sendBlessingsDialog,
+                     [&blessingsRequests] { ++blessingsRequests; });
+    marok::protobuf::protocol::GameserverMessagePremiumTrigger trigger;
+    trigger.add_features(marok::protobuf::protocol::PREMIUM_TRIGGER_MARKET);
+
+    m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
+    client.getBlessingsDialogController()->requestBlessingsDialog();
+    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(blessingsRequests, 1);
+
+    client.setPrimaryGameSession(nullptr);
+    trigger.add_features(marok::protobuf::protocol::PREMIUM_TRIGGER_ARENA);
+    m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
+    client.getBlessingsDialogController()->requestBlessingsDialog();
+    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(blessingsRequests, 1);
+}
+
 class GameClientQuitWithSessionTest
     : public GameClientWithSessionTest
     , public ::testing::WithParamInterface<TQuitButtonCase>
@@ -1073,6 +1125,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameClientQuitWithSessionTest,
                                                            true},
                                            TQuitButtonCase{"Cancel", EMessageDialogButtonIdentifier::CANCEL, 0, false}),
                          marok::test::TCaseNameMember());
+
+// --- the start screen's web information ------------------------------------------------------
+
+TEST_F(GameClientTest, TheStartedUserInterfaceAsksTheClientWebServiceForTheStartScreen)
+{
+    marok::test::TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    marok::test::TFakeHttpResponse reply;
+    reply.body = R"({"creatureraceid": 12, "playersonline": 99})";
+    server.setDefaultResponse(reply);
+    writeUserConfig("[URLS]\nclientWebService=" + server.url(QStringLiteral("/clientservices")).toEncoded() + "\n");
+
+    TTestGameClient& client = startedClientWithUserInterface();
+
+    const auto pController = client.getGameWindowController();
+    ASSERT_NE(pController, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pController->boostedCreatureRace() == 12
+                && pController->getLiveInformationRequestUploader().getInformation().PlayersOnline == 99;
+        },
+        marok::test::waitLimitMilliseconds()));
+    ASSERT_EQ(server.requests().size(), 2);
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request.path, "/clientservices");
+    EXPECT_TRUE(pController->getLiveInformationRequestUploader().getTimer().isActive());
+}
 
 // --- the previous run's crash report --------------------------------------------------------
 

@@ -1,7 +1,11 @@
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/objectappearanceinstance.h"
 #include "game/edittextprotocolmessagehandler.h"
+#include "main/fakeclock.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +13,115 @@
 
 namespace {
 
+using marok::appearances::TObjectAppearanceInstance;
 using marok::game::EEditListType;
 using marok::game::TEditIdentifier;
 using marok::game::TEditTextProtocolMessageHandler;
+
+// Hands out the factory's own instances and keeps what each was asked for.
+class TRecordingFactory : public marok::appearances::TAppearanceInstanceFactory
+{
+public:
+    TRecordingFactory()
+        : TAppearanceInstanceFactory(nullptr)
+    {
+    }
+
+    std::shared_ptr<marok::appearances::TAppearanceInstance> createFromProtocol(
+        const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
+        const marok::worldmap::TWorldMapCoordinate& coordinate, qint64 animationStartTime) const override
+    {
+        typeIds.push_back(protocolInstance.type_id());
+        coordinates.push_back(coordinate);
+        times.push_back(animationStartTime);
+        auto pInstance = TAppearanceInstanceFactory::createFromProtocol(protocolInstance, coordinate,
+                                                                        animationStartTime);
+        made.push_back(pInstance);
+        return pInstance;
+    }
+
+    mutable std::vector<quint32> typeIds;
+    mutable std::vector<marok::worldmap::TWorldMapCoordinate> coordinates;
+    mutable std::vector<qint64> times;
+    mutable std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> made;
+};
+
+struct TEditTextRequest
+{
+    TEditIdentifier id;
+    QString text;
+    size_t maximumLength;
+    std::shared_ptr<TObjectAppearanceInstance> pInstance;
+    QString author;
+    bool recentlyTraded;
+    QString date;
+};
+
+std::vector<TEditTextRequest> editTextRequests(TEditTextProtocolMessageHandler& handler,
+                                               const marok::protobuf::protocol::GameserverMessageEditText& message)
+{
+    std::vector<TEditTextRequest> requests;
+    QObject::connect(&handler, &TEditTextProtocolMessageHandler::requestEditTextDialog,
+                     [&requests](TEditIdentifier id, const QString& text, size_t maximumLength,
+                                 std::shared_ptr<TObjectAppearanceInstance> pInstance, const QString& author,
+                                 bool recentlyTraded, const QString& date) {
+                         requests.push_back({id, text, maximumLength, pInstance, author, recentlyTraded, date});
+                     });
+    handler.handleEditTextMessage(message);
+    return requests;
+}
+
+TEST(EditTextHandler, AnObjectTextRequestOpensItsDialogWithTheObjectMadeAtTheOriginAndTheClocksTime)
+{
+    const auto pFactory = std::make_shared<TRecordingFactory>();
+    TEditTextProtocolMessageHandler handler(pFactory, std::make_shared<marok::test::TFakeClock>(86400123));
+    marok::protobuf::protocol::GameserverMessageEditText message;
+    message.set_edit_id(4000000002u);
+    message.mutable_object()->set_type_id(3100);
+    message.set_max_length(512);
+    message.set_text("Dear Bj\xc3\xb6rn,\n<b>no</b>");
+    message.set_author("Gr\xc3\xa9ta");
+    message.set_date("2026-12-14");
+    message.set_recently_traded(true);
+
+    const auto requests = editTextRequests(handler, message);
+
+    ASSERT_EQ(requests.size(), 1u);
+    const TEditTextRequest& request = requests[0];
+    EXPECT_EQ(request.id, 4000000002u);
+    EXPECT_EQ(request.text, QString::fromUtf8("Dear Bj\xc3\xb6rn,\n<b>no</b>"));
+    EXPECT_EQ(request.maximumLength, 512u);
+    EXPECT_EQ(request.author, QString::fromUtf8("Gr\xc3\xa9ta"));
+    EXPECT_TRUE(request.recentlyTraded);
+    EXPECT_EQ(request.date, QStringLiteral("2026-12-14"));
+    ASSERT_EQ(pFactory->typeIds, std::vector<quint32>{3100});
+    EXPECT_EQ(pFactory->coordinates[0], marok::worldmap::TWorldMapCoordinate(::shared::TCoordinate(0, 0, 0)));
+    EXPECT_EQ(pFactory->times[0], 86400123);
+    ASSERT_NE(request.pInstance, nullptr);
+    EXPECT_EQ(request.pInstance, pFactory->made[0]);
+}
+
+TEST(EditTextHandler, AMessageWithoutObjectAuthorOrDateStillOpensTheDialogWithTheDefaultObject)
+{
+    const auto pFactory = std::make_shared<TRecordingFactory>();
+    TEditTextProtocolMessageHandler handler(pFactory, std::make_shared<marok::test::TFakeClock>(5000));
+    marok::protobuf::protocol::GameserverMessageEditText message;
+    message.set_edit_id(9);
+
+    const auto requests = editTextRequests(handler, message);
+
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].id, 9u);
+    EXPECT_TRUE(requests[0].text.isEmpty());
+    EXPECT_EQ(requests[0].maximumLength, 0u);
+    EXPECT_TRUE(requests[0].author.isEmpty());
+    EXPECT_TRUE(requests[0].date.isEmpty());
+    EXPECT_FALSE(requests[0].recentlyTraded);
+    ASSERT_EQ(pFactory->typeIds, std::vector<quint32>{0});
+    EXPECT_EQ(pFactory->coordinates[0], marok::worldmap::TWorldMapCoordinate(::shared::TCoordinate(0, 0, 0)));
+    EXPECT_EQ(pFactory->times[0], 5000);
+    EXPECT_NE(requests[0].pInstance, nullptr);
+}
 
 TEST(EditTextHandler, AListRequestOpensItsDialogAndTheAnswerCarriesItsIdentifierBack)
 {

@@ -1,9 +1,10 @@
 // The skill rows as the updater fills them from the player's data. Texts are compared as their
 // ids; a translator that appends the arguments makes the filled-in values visible.
+#include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/iexperienceperhourprovider.h"
 #include "game/ipremiumstatusprovider.h"
-#include "game/playerdataprovider.h"
 #include "game/skillswidgetentrydata.h"
+#include "shared/player/playerdataprovider.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillentryupdater.h"
 
@@ -253,6 +254,45 @@ TEST_F(SkillEntryUpdater, PlainRowsAndRowsThatNeedTheStatisticsProvider)
     const TSkillsWidgetEntryData& reflection = updated(SkillKindDamageReflection);
     EXPECT_EQ(reflection.getValueString(), QString());
     EXPECT_TRUE(reflection.isEntryVisible());
+}
+
+TEST_F(SkillEntryUpdater, CombatStatisticsRowsShowThePagesValuesAndHideAtZero)
+{
+    marok::protobuf::protocol::CharacterInfoCombatStatistics page;
+    page.set_cleave_percent(25);
+    page.set_magic_shield_capacity_flat(1200);
+    page.set_magic_shield_capacity_percent(8);
+    page.set_perfect_shot_damage_range_1(0);
+    page.set_perfect_shot_damage_range_2(2000);
+    page.set_perfect_shot_damage_range_3(13);
+    page.set_perfect_shot_damage_range_4(14);
+    page.set_perfect_shot_damage_range_5(15);
+    page.set_damage_reflection(40);
+    m_updater.setPlayerDataProvider(
+        std::make_shared<marok::cyclopedia::TCombatPlayerStatisticsProvider>(std::move(page)));
+
+    struct TCase
+    {
+        int kind;
+        const char* value;
+        const char* tooltip;
+        bool visible;
+    };
+    const TCase cases[] = {
+        {SkillKindCleave, "25%", "cleave_percent_tooltip[25|%2|%3]", true},
+        {SkillKindMagicShieldCapacityFlat, "1,200", "magic_shield_capacity_tooltip[1,200|8|%3]", true},
+        {SkillKindMagicShieldCapacityPercent, "8%", "magic_shield_capacity_tooltip[1,200|8|%3]", true},
+        {SkillKindPerfectShotRange1, "+0", "perfect_shot_extra_damage_tooltip[0|1|%3]", false},
+        {SkillKindPerfectShotRange1 + 1, "+2,000", "perfect_shot_extra_damage_tooltip[2,000|2|%3]", true},
+        {SkillKindPerfectShotRange5, "+15", "perfect_shot_extra_damage_tooltip[15|5|%3]", true},
+        {SkillKindDamageReflection, "40", "damage_reflection_tooltip[40|%2|%3]", true},
+    };
+    for (const TCase& testCase : cases) {
+        const TSkillsWidgetEntryData& row = updated(testCase.kind);
+        EXPECT_EQ(row.getValueString(), testCase.value) << testCase.kind;
+        EXPECT_EQ(row.getTooltip(), testCase.tooltip) << testCase.kind;
+        EXPECT_EQ(row.isEntryVisible(), testCase.visible) << testCase.kind;
+    }
 }
 
 TEST_F(SkillEntryUpdater, NothingChangesUntilEveryProviderIsThere)

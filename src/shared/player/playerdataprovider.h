@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+// Lives with the shared types so that the statistics providers below the game session can
+// implement it; the namespace stays the player data's.
 namespace marok::game {
 
 // The kinds that number the rows of the skills and status widgets; the skill table of the
