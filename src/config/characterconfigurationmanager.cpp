@@ -1,6 +1,7 @@
 #include "config/characterconfigurationmanager.h"
 
 #include "config/characterconfigurationbase.h"
+#include "config/sidebaroptions.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QDebug>
@@ -96,6 +97,9 @@ void TCharacterConfigurationManager::setSections(
         connect(pSection.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
                 &TCharacterConfigurationManager::onConfigurationChanged);
     }
+    if (m_pSidebarOptions)
+        connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
+                &TCharacterConfigurationManager::publishGameAction);
 }
 
 void TCharacterConfigurationManager::setTextMessageActionFactory(TTextMessageActionFactory factory)
@@ -133,16 +137,26 @@ QString TCharacterConfigurationManager::getSectionPath(const ICharacterConfigura
     return m_pFileSystemHelper->getFilePathInCreatedDirectory(directory, section.getKey() + QStringLiteral(".json"));
 }
 
-void TCharacterConfigurationManager::loadSection(ICharacterConfigurationBase& section)
+void TCharacterConfigurationManager::loadSection(ICharacterConfigurationBase& section, const QJsonObject& defaults)
 {
+    // The file's members over the defaults, applied at once: a section is read once per load, so
+    // what it announces while reading (the tactics, for one) goes out once.
+    QJsonObject merged = defaults;
     try {
         const QJsonDocument document = m_pFileSystemHelper->readJsonDocument(getSectionPath(section));
-        if (document.isObject())
-            section.fromJson(document.object());
+        const QJsonObject file = document.object();
+        for (auto member = file.begin(); member != file.end(); ++member) {
+            // A member of another type than its default is malformed: the default stays, as it
+            // would after a reset.
+            const auto defaultMember = defaults.find(member.key());
+            if (defaultMember == defaults.end() || defaultMember.value().type() == member.value().type())
+                merged.insert(member.key(), member.value());
+        }
     } catch (const std::runtime_error& error) {
-        // A file that is not JSON has been logged with its parse error; the section keeps its values.
+        // A file that is not JSON has been logged with its parse error; the section keeps its defaults.
         qWarning().noquote() << "Character configuration section" << section.getKey() << "not read:" << error.what();
     }
+    section.fromJson(merged);
 }
 
 bool TCharacterConfigurationManager::saveSection(const ICharacterConfigurationBase& section)
@@ -156,21 +170,14 @@ bool TCharacterConfigurationManager::saveSection(const ICharacterConfigurationBa
     }
 }
 
-void TCharacterConfigurationManager::resetSectionsToDefaults()
-{
-    for (std::size_t index = 0; index < m_sections.size(); ++index)
-        m_sections[index]->fromJson(m_sectionDefaults[index]);
-}
-
 void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 characterId)
 {
     m_characterId = characterId;
     if (characterId != 0 && m_pFileSystemHelper && !m_sections.empty()) {
-        // The previous character's values must not leak into this one's missing files.
-        resetSectionsToDefaults();
         prepareCharacterDirectory(QStringLiteral("Error while reading character configuration. %1"));
-        for (const auto& pSection : m_sections)
-            loadSection(*pSection);
+        // The previous character's values must not leak into this one's missing files.
+        for (std::size_t index = 0; index < m_sections.size(); ++index)
+            loadSection(*m_sections[index], m_sectionDefaults[index]);
         // Applying the files is not a change by the user.
         m_changed = false;
     }

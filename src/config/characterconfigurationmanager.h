@@ -129,11 +129,10 @@ Q_SIGNALS:
 
 private:
     bool prepareCharacterDirectory(const QString& errorText);
-    void loadSection(ICharacterConfigurationBase& section);
+    void loadSection(ICharacterConfigurationBase& section, const QJsonObject& defaults);
     // False when the file could not be written.
     bool saveSection(const ICharacterConfigurationBase& section);
     QString getSectionPath(const ICharacterConfigurationBase& section) const;
-    void resetSectionsToDefaults();
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::cyclopedia::TItemPriceStorage> m_pItemPriceStorage;

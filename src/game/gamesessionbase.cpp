@@ -165,6 +165,7 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -1107,6 +1108,12 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         });
     m_pCharacterConfigurationManager->setCreatureIdReader(
         [](const marok::creatures::TCreature& creature) { return creature.getId(); });
+    pSidebarOptions->setTacticsActionFactory(
+        [](const marok::config::TSidebarPanelsOptions& options) -> std::shared_ptr<marok::input::IGameAction> {
+            return std::make_shared<marok::input::TGameActionSetTactics>(
+                static_cast<quint32>(std::max(0, options.combatMode)), options.chaseModeEnabled ? 1u : 0u,
+                options.furtherTacticsFlag ? 1u : 0u, static_cast<quint32>(std::max(0, options.furtherTacticsValue)));
+        });
 
     m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(

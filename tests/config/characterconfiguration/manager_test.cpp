@@ -1,6 +1,8 @@
 #include "config/characterconfigurationbase.h"
 #include "config/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
 #include "creatures/creature.h"
+#include "input/gameaction.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -248,6 +250,52 @@ TEST(CharacterConfigurationManagerSectionsTest, MissingSectionMakesNoConnections
     pOnly->change(1);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(capture.warnings().isEmpty());
+}
+
+TEST(CharacterConfigurationManagerSidebarTest, LoadPublishesTacticsOnceAndMalformedMembersTakeDefaults)
+{
+    QTemporaryDir base;
+    QTemporaryDir userData;
+    auto pHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    pHelper->setUserDataDirectory(QDir(userData.path()));
+    auto pSidebars = std::make_shared<TSidebarOptions>();
+    pSidebars->setTacticsActionFactory(
+        [](const TSidebarPanelsOptions&) { return std::make_shared<marok::input::TGameActionSimple>(229); });
+    TCharacterConfigurationManager manager(pHelper, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, pSidebars, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::shared_ptr<ICharacterConfigurationBase>> sections{pSidebars};
+    for (const char* key : KEYS) {
+        if (QLatin1String(key) != QLatin1String("sidebars"))
+            sections.push_back(std::make_shared<TNumberSection>(QLatin1String(key)));
+    }
+    manager.setSections(sections);
+    manager.setCreatureIdReader([](const marok::creatures::TCreature& creature) { return creature.getId(); });
+
+    marok::test::writeBytes(userData.filePath(QStringLiteral("characterdata/5/sidebars.json")),
+                            R"({"sidebarPanelsOptions": {"combatMode": 3}, "battleListsOptions": [1],
+                                "vipWidgetOptions": 5})");
+    const auto login = [&manager](quint32 id) {
+        auto pCreature = std::make_shared<marok::creatures::TCreature>();
+        pCreature->setId(id);
+        manager.onPlayerCreatureLoaded(pCreature);
+    };
+    login(4);
+    TVipWidgetOptions vip;
+    vip.hideOfflineVips = true;
+    pSidebars->setVipWidgetOptions(vip);
+    pSidebars->setBattleListWidgetOptions(9, TBattleListWidgetOptions());
+
+    qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
+    QSignalSpy published(&manager, &TCharacterConfigurationManager::publishGameAction);
+    login(5);
+    ASSERT_EQ(published.count(), 1);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<marok::input::IGameAction>>()->getType(), 229);
+    EXPECT_EQ(pSidebars->getSidebarPanelsOptions().combatMode, 3);
+    // Members of the wrong type take the defaults, not the previous character's values.
+    EXPECT_EQ(pSidebars->getVipWidgetOptions(), TVipWidgetOptions());
+    EXPECT_EQ(pSidebars->getBattleListsOptions().size(), 2u);
+    EXPECT_EQ(pSidebars->getBattleListsOptions().count(9), 0u);
 }
 
 }  // namespace
