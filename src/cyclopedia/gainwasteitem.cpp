@@ -24,8 +24,8 @@ TGainWasteItem::TGainWasteItem(QString name,
 quint32 TGainWasteItem::getRecentCount() const
 {
     const auto first = m_countsPerMinute.size() > METRICS_WINDOW
-                           ? std::next(m_countsPerMinute.begin(), std::ptrdiff_t(METRICS_WINDOW))
-                           : m_countsPerMinute.end();
+        ? std::next(m_countsPerMinute.begin(), std::ptrdiff_t(METRICS_WINDOW))
+        : m_countsPerMinute.end();
     return std::accumulate(first, m_countsPerMinute.end(), quint32(0));
 }
 

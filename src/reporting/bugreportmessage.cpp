@@ -10,8 +10,8 @@ void fillBugReportMessage(marok::protobuf::protocol::GameclientMessageBugReport&
                           const QString& comment)
 {
     namespace pb = marok::protobuf::protocol;
-    if (classification > quint32(pb::BUG_REPORT_CLASSIFICATION_MAX) ||
-        !pb::BUG_REPORT_CLASSIFICATION_IsValid(static_cast<int>(classification)))
+    if (classification > quint32(pb::BUG_REPORT_CLASSIFICATION_MAX)
+        || !pb::BUG_REPORT_CLASSIFICATION_IsValid(static_cast<int>(classification)))
         throw std::invalid_argument("Invalid enum value");
     Message.set_classification(static_cast<pb::BUG_REPORT_CLASSIFICATION>(classification));
     Message.set_comment(comment.toStdString());

@@ -40,7 +40,7 @@ const TAppearanceType& objectType(quint16 id, bool cumulative)
 std::shared_ptr<TAppearanceInstance> stack(quint16 id, quint8 count)
 {
     return std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(objectType(id, true), count,
-                                                                                      TAnimationInfo{});
+                                                                                     TAnimationInfo{});
 }
 
 std::shared_ptr<TAppearanceInstance> plainObject(quint16 id, bool cumulativeType = false)

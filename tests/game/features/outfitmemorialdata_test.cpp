@@ -12,8 +12,8 @@ using marok::protobuf::protocol::GameserverMessageOutfitMemorial;
 
 std::vector<quint32> numbersOf(const TOutfitMemorialData& data)
 {
-    return {data.baseGoldenOutfitCost,        data.oneAddonGoldenOutfitCost,        data.fullGoldenOutfitCost,
-            data.baseTokenOutfitSilverTokens, data.baseTokenOutfitGoldTokens,       data.oneAddonTokenOutfitSilverTokens,
+    return {data.baseGoldenOutfitCost,          data.oneAddonGoldenOutfitCost,    data.fullGoldenOutfitCost,
+            data.baseTokenOutfitSilverTokens,   data.baseTokenOutfitGoldTokens,   data.oneAddonTokenOutfitSilverTokens,
             data.oneAddonTokenOutfitGoldTokens, data.fullTokenOutfitSilverTokens, data.fullTokenOutfitGoldTokens};
 }
 

@@ -49,7 +49,7 @@ protected:
     {
         m_pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
         m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pSession->getProtocolMessageQueue(),
-                                                                             nullptr);
+                                                                            nullptr);
     }
 
     // The server's bytes of one message, as the session's receive road takes them.
@@ -64,8 +64,8 @@ protected:
     }
 
     TGameSessionServices m_services;
-    std::shared_ptr<TWiredSession> m_pSession =
-        std::make_shared<TWiredSession>(m_services, marok::test::TWiredSessionOptions{true, false});
+    std::shared_ptr<TWiredSession> m_pSession = std::make_shared<TWiredSession>(
+        m_services, marok::test::TWiredSessionOptions{true, false});
     // Made once the session has its queue.
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pRoad;
 };
@@ -76,9 +76,9 @@ TEST_F(RecordRoads, TheOutfitMemorialFromTheServersBytesReachesTheDialogRequestW
                         &marok::game::TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog);
     QSignalSpy errors(m_pRoad.get(), &marok::protocol::TGameserverReceiveRoad::protocolError);
 
-    receive(u8(176) + u32(1000000) + u32(2000000) + u32(4000000000u) + names({"Aldric Vane"}) + names({}) +
-            names({"Mira", "Tolk"}) + u16(10) + u16(1) + u16(20) + u16(2) + u16(30) + u16(65535) + names({}) +
-            names({"Berit"}) + names({}));
+    receive(u8(176) + u32(1000000) + u32(2000000) + u32(4000000000u) + names({"Aldric Vane"}) + names({})
+            + names({"Mira", "Tolk"}) + u16(10) + u16(1) + u16(20) + u16(2) + u16(30) + u16(65535) + names({})
+            + names({"Berit"}) + names({}));
 
     EXPECT_EQ(errors.count(), 0);
     ASSERT_EQ(requests.count(), 1);
@@ -110,11 +110,10 @@ TEST_F(RecordRoads, AModalAnswerLeavesAsTheOpcodeTheDialogIdAndBothIndexes)
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto envelopes =
-            marok::test::clientMessagesSentDuring(*m_pSession->getProtocolMessageQueue(), [&] {
-                m_pSession->getServerModalDialogProtocolMessageHandler()->sendModalDialogAnswer(
-                    testCase.dialogId, testCase.button, testCase.choice);
-            });
+        const auto envelopes = marok::test::clientMessagesSentDuring(*m_pSession->getProtocolMessageQueue(), [&] {
+            m_pSession->getServerModalDialogProtocolMessageHandler()->sendModalDialogAnswer(
+                testCase.dialogId, testCase.button, testCase.choice);
+        });
         ASSERT_EQ(envelopes.size(), 1u);
         EXPECT_EQ(marok::test::translatedClientMessage(envelopes.front()),
                   u8(249) + u32(testCase.dialogId) + u8(testCase.button) + u8(testCase.choice));

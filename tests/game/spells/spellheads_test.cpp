@@ -54,10 +54,12 @@ TEST(SpellHeads, TheDamageTypeKeepsItsPresenceThroughCopies)
         const char* name;
         std::optional<EDamageType> damage;
     };
-    const TCase cases[] = {{"absent", std::nullopt}, {"healing, 7", DamageTypeHealing}, {"physical, 0", DamageTypePhysical}};
+    const TCase cases[] = {
+        {"absent", std::nullopt}, {"healing, 7", DamageTypeHealing}, {"physical, 0", DamageTypePhysical}};
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const TSpellCommonInfo head(SpellGroupAttack, SpellGroupFocus, 1, {1, 2}, 10, 2000, 2000, 4000, testCase.damage);
+        const TSpellCommonInfo head(SpellGroupAttack, SpellGroupFocus, 1, {1, 2}, 10, 2000, 2000, 4000,
+                                    testCase.damage);
         const TSpellCommonInfo copied = head;
         TSpellCommonInfo assigned;
         assigned = copied;

@@ -30,8 +30,8 @@ struct TLists
 
     bool operator==(const TLists& other) const
     {
-        return items == other.items && storeItems == other.storeItems && textual == other.textual &&
-               summary == other.summary && fee == other.fee;
+        return items == other.items && storeItems == other.storeItems && textual == other.textual
+            && summary == other.summary && fee == other.fee;
     }
 };
 
@@ -88,33 +88,53 @@ TEST_P(CharacterTradeSetter, ReplacesOnlyItsListAndTellsOnceWithItsType)
 
 INSTANTIATE_TEST_SUITE_P(
     Setters, CharacterTradeSetter,
-    ::testing::Values(
-        TSetterCase{"items", [](TCharacterTradeStorage& s) { s.setHighlightsItems({{1, 1, 1}}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA, [](TLists& l) { l.items = {{1, 1, 1}}; }},
-        TSetterCase{"items_empty", [](TCharacterTradeStorage& s) { s.setHighlightsItems({}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA, [](TLists& l) { l.items.clear(); }},
-        TSetterCase{"store_items", [](TCharacterTradeStorage& s) { s.setHighlightsStoreItems({{2, 0, 7}}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA,
-                    [](TLists& l) { l.storeItems = {{2, 0, 7}}; }},
-        TSetterCase{"store_items_empty", [](TCharacterTradeStorage& s) { s.setHighlightsStoreItems({}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA, [](TLists& l) { l.storeItems.clear(); }},
-        TSetterCase{"textual", [](TCharacterTradeStorage& s) { s.setHighlightsTextual({{0, "Skills", {}}}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA,
-                    [](TLists& l) { l.textual = {{0, "Skills", {}}}; }},
-        TSetterCase{"textual_empty", [](TCharacterTradeStorage& s) { s.setHighlightsTextual({}); },
-                    ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA, [](TLists& l) { l.textual.clear(); }},
-        TSetterCase{"summary_a_b_3", [](TCharacterTradeStorage& s) { s.setSummary({"a", "b"}, 3); },
-                    ECharacterTradeDataType::SUMMARY,
-                    [](TLists& l) {
-                        l.summary = QStringList{"a", "b"};
-                        l.fee = 3;
-                    }},
-        TSetterCase{"summary_empty", [](TCharacterTradeStorage& s) { s.setSummary({}, 0); },
-                    ECharacterTradeDataType::SUMMARY,
-                    [](TLists& l) {
-                        l.summary.clear();
-                        l.fee = 0;
-                    }}),
+    ::testing::Values(TSetterCase{"items",
+                                  [](TCharacterTradeStorage& s) {
+                                      s.setHighlightsItems({{1, 1, 1}});
+                                  },
+                                  ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA,
+                                  [](TLists& l) {
+                                      l.items = {{1, 1, 1}};
+                                  }},
+                      TSetterCase{"items_empty", [](TCharacterTradeStorage& s) { s.setHighlightsItems({}); },
+                                  ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA, [](TLists& l) { l.items.clear(); }},
+                      TSetterCase{"store_items",
+                                  [](TCharacterTradeStorage& s) {
+                                      s.setHighlightsStoreItems({{2, 0, 7}});
+                                  },
+                                  ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA,
+                                  [](TLists& l) {
+                                      l.storeItems = {{2, 0, 7}};
+                                  }},
+                      TSetterCase{"store_items_empty", [](TCharacterTradeStorage& s) { s.setHighlightsStoreItems({}); },
+                                  ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA,
+                                  [](TLists& l) { l.storeItems.clear(); }},
+                      TSetterCase{"textual",
+                                  [](TCharacterTradeStorage& s) {
+                                      s.setHighlightsTextual({{0, "Skills", {}}});
+                                  },
+                                  ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA,
+                                  [](TLists& l) {
+                                      l.textual = {{0, "Skills", {}}};
+                                  }},
+                      TSetterCase{"textual_empty", [](TCharacterTradeStorage& s) { s.setHighlightsTextual({}); },
+                                  ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA,
+                                  [](TLists& l) { l.textual.clear(); }},
+                      TSetterCase{"summary_a_b_3",
+                                  [](TCharacterTradeStorage& s) {
+                                      s.setSummary({"a", "b"}, 3);
+                                  },
+                                  ECharacterTradeDataType::SUMMARY,
+                                  [](TLists& l) {
+                                      l.summary = QStringList{"a", "b"};
+                                      l.fee = 3;
+                                  }},
+                      TSetterCase{"summary_empty", [](TCharacterTradeStorage& s) { s.setSummary({}, 0); },
+                                  ECharacterTradeDataType::SUMMARY,
+                                  [](TLists& l) {
+                                      l.summary.clear();
+                                      l.fee = 0;
+                                  }}),
     marok::test::TCaseNameMember());
 
 // The handler reads each kind of configuration into its setter.
@@ -158,10 +178,10 @@ TEST(CharacterTradeConfigurationMessage, EachDataTypeReachesItsSetter)
     std::vector<ECharacterTradeDataType> types;
     for (const QList<QVariant>& update : updates)
         types.push_back(update.at(0).value<ECharacterTradeDataType>());
-    EXPECT_EQ(types, (std::vector<ECharacterTradeDataType>{ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA,
-                                                           ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA,
-                                                           ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA,
-                                                           ECharacterTradeDataType::SUMMARY}));
+    EXPECT_EQ(types,
+              (std::vector<ECharacterTradeDataType>{
+                  ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA, ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA,
+                  ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA, ECharacterTradeDataType::SUMMARY}));
 }
 
 }  // namespace
