@@ -59,8 +59,8 @@ struct TWalkers
         for (int index = 0; index < CREATURE_COUNT; ++index) {
             auto pCreature = marok::creatures::TCreature::create(quint32(index + 1));
             pCreature->setPosition(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
-            pCreature->setOutfitInstance(
-                std::make_shared<marok::appearances::TOutfitAppearanceInstance>(outfit, 2, marok::appearances::TAnimationInfo{}));
+            pCreature->setOutfitInstance(std::make_shared<marok::appearances::TOutfitAppearanceInstance>(
+                outfit, 2, marok::appearances::TAnimationInfo{}));
             creatures.push_back(pCreature);
         }
     }

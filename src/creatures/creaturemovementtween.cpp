@@ -151,9 +151,9 @@ marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOr
 {
     const marok::worldmap::TWorldMapCoordinate destination = getDestination();
     const marok::worldmap::TWorldMapSubfieldExtent fromDestination = getOffsetFromDestination();
-    return marok::worldmap::TWorldMapSubfieldExtent(
-        (destination.x - m_origin.x) * FIELD_PIXELS + fromDestination.x,
-        (destination.y - m_origin.y) * FIELD_PIXELS + fromDestination.y, destination.z - m_origin.z);
+    return marok::worldmap::TWorldMapSubfieldExtent((destination.x - m_origin.x) * FIELD_PIXELS + fromDestination.x,
+                                                    (destination.y - m_origin.y) * FIELD_PIXELS + fromDestination.y,
+                                                    destination.z - m_origin.z);
 }
 
 }  // namespace marok::creatures

@@ -118,7 +118,8 @@ TEST(CreaturePlaceholder, RecordsInDrawingOrder)
         const auto records = drawn(*pCreature);
         ASSERT_EQ(records.size(), c.layers.size());
         const auto displacement = pCreature->getPlaceholderInstance()->getCreatureDisplacement();
-        const auto shift = (c.mounted ? pCreature->getMountInstance() : pCreature->getOutfitInstance())->getDisplacement();
+        const auto shift =
+            (c.mounted ? pCreature->getMountInstance() : pCreature->getOutfitInstance())->getDisplacement();
         EXPECT_EQ(displacement, TWorldMapSubfieldExtent(shift.x, shift.y, 0));
         for (std::size_t i = 0; i < records.size(); ++i) {
             SCOPED_TRACE(i);

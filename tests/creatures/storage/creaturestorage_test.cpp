@@ -150,7 +150,8 @@ TEST(CreatureStorage, AReplacedCreatureKeepsTheTargetAndThePlayerMark)
 TEST(CreatureStorage, BattleListSelection)
 {
     // The volume begins on floor 5: a creature one floor further down counts one field south-east.
-    const marok::worldmap::TWorldMapCuboid volume(TWorldMapCoordinate(100, 100, 5), marok::worldmap::TWorldMapExtent(10, 10, 3));
+    const marok::worldmap::TWorldMapCuboid volume(TWorldMapCoordinate(100, 100, 5),
+                                                  marok::worldmap::TWorldMapExtent(10, 10, 3));
     const struct
     {
         std::string name;

@@ -90,7 +90,7 @@ TWireBytes creatureData(const TNewCreature& c)
         bytes.u16(c.outfit).u8(10).u8(20).u8(30).u8(40).u8(0);
     else
         bytes.u16(0).u16(0);
-    bytes.u16(0);              // no mount
+    bytes.u16(0);                // no mount
     bytes.u8(0).u8(0).u16(220);  // light, speed
     bytes.u8(unsigned(c.icons.size()));
     for (const auto& [value, set] : c.icons)
@@ -149,9 +149,9 @@ protected:
         full.u8(FULL_MAP).coordinate(100, 100, 7);
         full.u16(FLAGSTONE);
         newCreature(full, RAT, "rat").emptyField(0);  // cell 0: (92, 94)
-        full.u16(FLAGSTONE).emptyField(12);            // cell 1: (92, 95)
-        full.u16(FLAGSTONE).emptyField(0);             // cell 14: (93, 94)
-        full.u16(FLAGSTONE).emptyField(0);             // cell 15: (93, 95)
+        full.u16(FLAGSTONE).emptyField(12);           // cell 1: (92, 95)
+        full.u16(FLAGSTONE).emptyField(0);            // cell 14: (93, 94)
+        full.u16(FLAGSTONE).emptyField(0);            // cell 15: (93, 95)
         emptyCells(full, 18 * 14 * 8 - 16);
         feed(full);
         m_rig.pTiles->takeChangedFields();
@@ -258,8 +258,10 @@ TEST_F(CreatureReceiveRoad, SingleFieldUpdatesReachTheCreature)
     EXPECT_TRUE(pRat->isUnpassable());
 
     // Outfit and mount; a mount of id 0 dismounts and keeps the mount.
-    feed(TWireBytes().u8(CREATURE_OUTFIT).u32(RAT).u16(WANDERER).u8(1).u8(2).u8(3).u8(4).u8(0).u16(STRIDER).u8(1).u8(
-        2).u8(3).u8(4));
+    TWireBytes mounted;
+    mounted.u8(CREATURE_OUTFIT).u32(RAT).u16(WANDERER).u8(1).u8(2).u8(3).u8(4).u8(0);
+    mounted.u16(STRIDER).u8(1).u8(2).u8(3).u8(4);
+    feed(mounted);
     ASSERT_TRUE(pRat->getOutfitInstance());
     ASSERT_TRUE(pRat->getMountInstance());
     EXPECT_EQ(pRat->getMountInstance()->getAppearanceType().m_id, STRIDER);
