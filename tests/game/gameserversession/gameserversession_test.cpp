@@ -4,8 +4,13 @@
 
 #include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/loginprotocolmessagehandler.h"
+#include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
+#include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/genericgameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "input/gameactions.h"
 #include "input/playermovementintenthandler.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
@@ -15,6 +20,7 @@
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
@@ -208,6 +214,29 @@ TEST_F(GameserverGameSession, MovementIntentsBecomeThePlayerHandlersClientMessag
 
     EXPECT_EQ(sent, QStringList({"north", "path", "rotate west"}));
     EXPECT_EQ(pathSteps, (std::vector<int>{STEP_DIRECTION_NORTH, STEP_DIRECTION_SOUTHWEST}));
+}
+
+TEST_F(GameserverGameSession, AnActionButtonOnTheRouterUsesTheObjectAssignedToIt)
+{
+    marok::config::THotkeyOptions options;
+    options.setCurrentHotkeySetName(QStringLiteral("Set"));
+    marok::config::TMarokHotkeyActionSetting use;
+    use.setObject(3000);
+    options.setActionBarMappings(QStringLiteral("Set"), {{1, {{1, use}}}});
+    m_services.pClientOptions->setHotkeyOptions(options);
+    std::vector<std::pair<quint32, quint32>> uses;
+    QObject::connect(m_pSession->getGenericGameActionHandler().get(),
+                     &marok::input::TGenericGameActionHandler::sendUseObject,
+                     [&uses](const GameclientMessageUseObject& message) {
+                         uses.emplace_back(message.object().type_id(), message.container_id());
+                     });
+
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::input::TGameActionActionButtonTriggered>(1, 1));
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::input::TGameActionActionButtonTriggered>(1, 2));
+
+    EXPECT_EQ(uses, (std::vector<std::pair<quint32, quint32>>{{3000, 255}}));
 }
 
 TEST(GameserverGameSessionBuilding, OtherMetaInformationThrowsAndBuildsNothingAfterTheQueue)
