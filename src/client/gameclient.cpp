@@ -10,6 +10,7 @@
 #include "chat/hotkeychatchannelactions.h"
 #include "chat/whiteblacklist.h"
 #include "client/assetloadingstate.h"
+#include "client/clientoptionsmodeswitchhandler.h"
 #include "client/fpstracking.h"
 #include "client/gamesessionmetainfos.h"
 #include "config/clientoptions.h"
@@ -458,6 +459,11 @@ void TGameClient::createControllersInOrder()
             &gamewindow::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
             &TGameClient::onTryToPatchClient);
 
+    // The dialog placeholder is the client window's until the game window exists.
+    m_pClientOptionsModeSwitchHandler = std::make_unique<TClientOptionsModeSwitchHandler>(getClientOptions(),
+                                                                                          m_pPlaceholderItem.data());
+    m_pClientOptionsModeSwitchHandler->getSwitcher().connectToGameSession(m_pPrimaryGameSession);
+
     wireGameActions();
     offerPreviousCrashReport();
     m_userInterfaceCreated = true;
@@ -615,6 +621,7 @@ std::vector<TGameActionWiringRow> TGameClient::gameActionHandlerRows()
     add("TAuthenticationProcessController", m_pAuthenticationProcessController.get());
     add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
     add("TChatModeManager", m_pChatModeManager.get());
+    add("TClientOptionsModeSwitcher", m_pClientOptionsModeSwitchHandler.get());
     return rows;
 }
 
@@ -806,6 +813,8 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pBlessingsDialogController->connectToGameSession(m_pPrimaryGameSession);
     if (m_pPremiumPanelController)
         m_pPremiumPanelController->connectToGameSession(m_pPrimaryGameSession);
+    if (m_pClientOptionsModeSwitchHandler)
+        m_pClientOptionsModeSwitchHandler->getSwitcher().connectToGameSession(m_pPrimaryGameSession);
     if (!m_pPrimaryGameSession)
         return;
 

@@ -53,6 +53,7 @@ class TWhiteBlacklist;
 }  // namespace marok::chat
 
 namespace marok::config {
+class TClientMinimapConverter;
 class TClientOptions;
 class TClientOptionsUploader;
 class TMarokConfig;
@@ -117,6 +118,7 @@ class TNextFrameTimestampPredictor;
 namespace marok::client {
 
 class TAssetLoadingState;
+class TClientOptionsModeSwitchHandler;
 class TFpsTracking;
 
 // The parts of the login's user interface: the character list and the login dialogs. The user
@@ -256,6 +258,11 @@ public:
     // How many render durations the mean is over. Any thread.
     std::size_t renderDurationSampleCount();
     bool hasUserInterface() const { return m_userInterfaceCreated; }
+    // Made with the controllers; none before.
+    TClientOptionsModeSwitchHandler* getClientOptionsModeSwitchHandler() const
+    {
+        return m_pClientOptionsModeSwitchHandler.get();
+    }
 
 public Q_SLOTS:
     void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
@@ -303,6 +310,12 @@ public Q_SLOTS:
     void onShowCharacterSelectionDialogRequested();
     // Once per session, one event-loop turn after its end.
     void onGameSessionDisconnected();
+    // The older clients' files, chosen in the options menu; an empty path does nothing. Damaged
+    // files are logged and skipped. The configuration import replaces every option, the chat
+    // channels, both name lists and all hotkey sets; nothing is saved until the usual moments.
+    void convertStandaloneClientConfig(QString Path);
+    void convertStandaloneClientMinimap(QString Path);
+    void convertFlashClientMinimap(QString Path);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -368,6 +381,8 @@ private:
     void updateCrashReportCharacterData();
     // The first chosen character of the login, if any.
     const authentication::TCharacterLoginData* selectedCharacter() const;
+    // Throws std::logic_error while the minimap is not set up.
+    config::TClientMinimapConverter createClientMinimapConverter() const;
 
     QPointer<QQuickItem> m_pPlaceholderItem;
     ::shared::TDownloadPool* m_pDownloadPool;
@@ -425,6 +440,7 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::unique_ptr<marok::shared::TPendingCrashReport> m_pPendingCrashReport;
     std::unique_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::unique_ptr<TClientOptionsModeSwitchHandler> m_pClientOptionsModeSwitchHandler;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;

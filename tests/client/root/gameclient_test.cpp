@@ -2,6 +2,7 @@
 // the first appearances data is there, the asset and launcher paths, the option hooks, the
 // dialogs of the user-interface start and the client's game-action wiring.
 
+#include "client/clientoptionsmodeswitchhandler.h"
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
@@ -36,6 +37,7 @@
 #include "main/fakehttpserver.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
+#include "minimap/minimapdiskioasync.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
@@ -64,6 +66,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1298,7 +1301,7 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
               (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",
                                         "TOpenWebsiteGameActionHandler", "TClipboardGameActionHandler",
                                         "TGameSessionDisconnectReactionController", "TAuthenticationProcessController",
-                                        "TContextMenuController", "TChatModeManager"}));
+                                        "TContextMenuController", "TChatModeManager", "TClientOptionsModeSwitcher"}));
 }
 
 TEST_F(GameClientTest, TheGameClientReceivesActionsBeforeTheOtherConsumers)
@@ -1383,6 +1386,84 @@ TEST_F(GameClientTest, TheLoginSwitchesOptionsTracking)
 
     Q_EMIT pController->optionsTrackingActiveChanged(false);
     EXPECT_EQ(client.getClientOptionsUploader(), nullptr);
+}
+
+// --- options mode and the older clients' imports ---------------------------------------------
+
+TEST_F(GameClientTest, TheSwitchActionChangesTheOptionsModeThroughTheRouter)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    ASSERT_NE(client.getClientOptionsModeSwitchHandler(), nullptr);
+    m_pPlaceholder->setHeight(900);
+    const int height = m_pOptions->getIntOption(marok::config::EClientOption::MapWindowHeight);
+    QSignalSpy configure(&client.getClientOptionsModeSwitchHandler()->getSwitcher(),
+                         &marok::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions);
+
+    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(1));
+    EXPECT_EQ(m_pOptions->getOptionsMode(), 1);
+    EXPECT_EQ(m_pOptions->getIntOption(marok::config::EClientOption::MapWindowHeight), height + 300);
+    // Asking for the mode in force, or an action of another kind, does nothing.
+    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(1));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionQuitGame>(false));
+    EXPECT_EQ(configure.count(), 1);
+
+    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(0));
+    EXPECT_EQ(m_pOptions->getOptionsMode(), 0);
+    EXPECT_EQ(configure.count(), 2);
+}
+
+TEST_F(GameClientTest, TheConfigurationImportReplacesOptionsChannelsListsAndHotkeys)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    m_pOptions->setBoolOption(marok::config::EClientOption::CooldownBarEnabled, false);
+    m_pOptions->setBoolOption(
+        marok::config::EClientOption::ConsoleShowLevels,
+        !marok::config::TClientOptions::defaults().getBoolOption(marok::config::EClientOption::ConsoleShowLevels));
+    const QString path = m_baseDirectory.filePath(QStringLiteral("old.cfg"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("CooldownBar = yes\nOpenChannel = 3\nIgnore = {\"Pest\"}\nHotkey = (0,\"hi\\n\",0,0,0)\n");
+    }
+    QSignalSpy changed(m_pOptions.get(), &marok::config::TClientOptions::optionChanged);
+    QSignalSpy hotkeys(m_pOptions.get(), &marok::config::TClientOptions::hotkeyOptionsChanged);
+
+    client.convertStandaloneClientConfig(QString());
+    client.convertStandaloneClientConfig(m_baseDirectory.filePath(QStringLiteral("missing.cfg")));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(m_pOptions->getBoolOption(marok::config::EClientOption::CooldownBarEnabled));
+
+    client.convertStandaloneClientConfig(path);
+    EXPECT_TRUE(m_pOptions->getBoolOption(marok::config::EClientOption::CooldownBarEnabled));
+    // An option the file does not name is back at its default.
+    EXPECT_EQ(m_pOptions->getBoolOption(marok::config::EClientOption::ConsoleShowLevels),
+              marok::config::TClientOptions::defaults().getBoolOption(marok::config::EClientOption::ConsoleShowLevels));
+    EXPECT_GT(changed.count(), 0);
+    EXPECT_EQ(m_pOptions->getChatOptions().openChannels, std::vector<uint16_t>{3});
+    EXPECT_EQ(m_pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString>{"Pest"});
+    EXPECT_EQ(hotkeys.count(), 1);
+    EXPECT_EQ(m_pOptions->getHotkeyOptions().hotkeySetNames(), std::set<QString>{"Default"});
+}
+
+TEST_F(GameClientTest, TheAutomapImportWritesTilesThroughTheClientsMinimap)
+{
+    TTestGameClient& client = startedClientWithUserInterface();
+    QDir base(m_baseDirectory.path());
+    ASSERT_TRUE(base.mkpath(QStringLiteral("automap")));
+    {
+        QFile file(base.filePath(QStringLiteral("automap/00100207.map")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(65536, char(9)) + QByteArray(65536, char(255)));
+    }
+    client.convertStandaloneClientMinimap(QString());
+    client.convertFlashClientMinimap(base.filePath(QStringLiteral("missing.txt")));
+    client.convertStandaloneClientMinimap(base.filePath(QStringLiteral("automap")));
+
+    const auto pTile = client.getMinimapTileDiskIO()->loadTileFromDisk(
+        marok::worldmap::TWorldMapCoordinate(256, 512, 7));
+    ASSERT_NE(pTile, nullptr);
+    EXPECT_EQ(pTile->getColorImage().pixelIndex(10, 20), 9);
+    EXPECT_EQ(pTile->getWaypointCost(marok::worldmap::TWorldMapCoordinate(266, 532, 7)), 255);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "config/clientoptionsmodeswitcher.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace marok::input {
+class IGameAction;
+}
+
+namespace marok::client {
+
+// Hands the switch-client-options action to the options-mode switcher, which sits below the
+// game actions and cannot read them itself.
+class TClientOptionsModeSwitchHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    TClientOptionsModeSwitchHandler(std::shared_ptr<config::TClientOptions> pClientOptions,
+                                    QObject* pDialogPlaceholderItem, QObject* pParent = nullptr);
+    ~TClientOptionsModeSwitchHandler() override;
+
+    config::TClientOptionsModeSwitcher& getSwitcher() { return m_switcher; }
+
+public Q_SLOTS:
+    // Actions of other kinds are ignored.
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+
+private:
+    config::TClientOptionsModeSwitcher m_switcher;
+};
+
+}  // namespace marok::client
