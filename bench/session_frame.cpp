@@ -71,7 +71,7 @@ void BM_FrameDirectCalls(benchmark::State& state)
         const marok::worldmap::TWorldMapSubfieldCoordinate topLeft = viewport.getTopLeftSubfieldCoordinate();
         if (topLeft != camera.getTopLeftSubfieldCoordinate())
             camera.setTopLeftSubfieldCoordinate(topLeft);
-        volume.update();
+        volume.updateRenderVolume();
         render.update();
         sounds.updateObjectSoundCounts();
     };

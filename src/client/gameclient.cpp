@@ -805,6 +805,9 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
 {
     detachPrimaryGameSession();
     m_pPrimaryGameSession = std::move(pGameSession);
+    // A recorded session animates on its own clock.
+    if (m_pNextFrameTimestampPredictor)
+        m_pNextFrameTimestampPredictor->setGameSession(m_pPrimaryGameSession);
     if (m_pWhiteBlacklist)
         m_pWhiteBlacklist->setGameSession(m_pPrimaryGameSession);
     if (m_pGameSessionDisconnectReactionController)
@@ -919,8 +922,8 @@ void TGameClient::runFrame()
         m_pFpsTracking->countFrame(m_pSlidingFPSCounter->lastFrameDuration());
     }
 
-    m_pNextFrameTimestampPredictor->setExpectedRenderDurationMicroseconds(expectedRenderDuration);
-    const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestampMilliseconds();
+    m_pNextFrameTimestampPredictor->setTimestampOffset(expectedRenderDuration);
+    const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
     onUpdateWithTimestamp(timestamp);
 
     // Held for the frame: what the session's frame does may end it as the primary one.

@@ -953,12 +953,12 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     ++m_renderedFrameCount;
     runFrameStep("the next-frame updater", [&] {
         if (m_pNextFrameUpdater)
-            m_pNextFrameUpdater->update(NextFramePredictedTimestamp);
+            m_pNextFrameUpdater->updateNextFrame(NextFramePredictedTimestamp);
     });
     followPlayerCreature(NextFramePredictedTimestamp);
     runFrameStep("the render volume provider", [&] {
         if (m_pRenderVolumeProvider)
-            m_pRenderVolumeProvider->update();
+            m_pRenderVolumeProvider->updateRenderVolume();
     });
     runFrameStep("the session's own frame work", [&] { prepareNextFrameHook(); });
     runFrameStep("the world map render provider", [&] {

@@ -6,6 +6,7 @@
 #include "game/gamesessiontypes.h"
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
+#include "worldmap/sessionclocksource.h"
 
 #include <QObject>
 #include <QString>
@@ -206,15 +207,16 @@ namespace marok::game {
 // A session must be owned by a std::shared_ptr made with std::make_shared: a live session
 // takes a weak pointer to itself while it initializes.
 //
-// The login request uploader and the chat filter, layers below, read the played character and
-// the VIP list through interfaces declared below the session; the session answers them from its
-// own accessors.
+// The login request uploader, the chat filter and the frame-time predictor, layers below, read
+// the played character, the VIP list and the session clock through interfaces declared below
+// the session; the session answers them from its own accessors.
 class IGameSession
     : public QObject
     , public std::enable_shared_from_this<IGameSession>
     , public marok::authentication::IPlayedCharacterSource
     , public marok::config::ISidebarOptionsSource
     , public marok::creatures::IVipStorageSource
+    , public marok::worldmap::ISessionClockSource
 {
     Q_OBJECT
 
@@ -343,7 +345,7 @@ public:
     virtual std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> getBestiaryTrackerStorage() const = 0;
     virtual std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
     getBestiaryTrackerProtocolMessageHandler() const = 0;
-    virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
+    std::shared_ptr<::shared::IClockService> getClockService() const override = 0;
     virtual std::shared_ptr<marok::quickloot::TQuickLootStorage> getQuickLootStorage() const = 0;
     virtual std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> getQuickLootProtocolMessageHandler()
         const = 0;

@@ -21,7 +21,7 @@ TNextFrameUpdater::TNextFrameUpdater(TComponent pWorldMapStorage, TComponent pEf
 
 TNextFrameUpdater::~TNextFrameUpdater() = default;
 
-void TNextFrameUpdater::update(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+void TNextFrameUpdater::updateNextFrame(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     for (std::size_t index = 0; index < m_components.size(); ++index) {
         ::shared::INextFrameUpdatable* pComponent = m_components[index].get();

@@ -28,7 +28,7 @@ public:
     TNextFrameUpdater& operator=(const TNextFrameUpdater&) = delete;
 
     // Allocates nothing of its own: the timestamp goes on by reference.
-    virtual void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
+    virtual void updateNextFrame(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
 
     const TComponents& getComponents() const { return m_components; }
 

@@ -86,6 +86,28 @@ TEST_F(FrameDrivingTest, WithoutRenderedFramesThePredictionIsTheClocksMillisecon
     EXPECT_EQ(events.front().timestamp, nowMicroseconds() / 1000);
 }
 
+// A recorded session runs on a clock of its own; its frames are timed on it, and once it is
+// gone the client's clock times them again.
+TEST_F(FrameDrivingTest, APrimarySessionOnItsOwnClockTimesTheFrames)
+{
+    m_sessionServices.pClock = std::make_shared<marok::test::TFakeClock>(5'000);
+    startSession(false);
+    m_log.take();
+
+    m_pClient->onBeforeRenderFrameMainThread();
+    std::vector<TFrameEvent> events = m_log.take();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].timestamp, 5'000);
+    EXPECT_EQ(events[1].kind, TFrameEvent::PREPARE);
+    EXPECT_EQ(events[1].timestamp, 5'000);
+
+    m_pClient->setPrimaryGameSession(nullptr);
+    m_pClient->onBeforeRenderFrameMainThread();
+    events = m_log.take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].timestamp, nowMicroseconds() / 1000);
+}
+
 TEST_F(FrameDrivingTest, WithoutASessionTheFrameStopsAfterTheClientsUpdate)
 {
     m_pClient->onBeforeRenderFrameMainThread();

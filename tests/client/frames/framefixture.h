@@ -170,8 +170,12 @@ protected:
         file.write(text);
     }
 
-    void startSession()
+    // A session on the client's clock, as the client makes a live one, unless the test gave the
+    // services another clock.
+    void startSession(bool onTheClientsClock = true)
     {
+        if (onTheClientsClock)
+            m_sessionServices.pClock = m_pClock;
         m_pSession = std::make_shared<TRecordingSession>(m_sessionServices, m_log);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         m_pClient->setPrimaryGameSession(m_pSession);

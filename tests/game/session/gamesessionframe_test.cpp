@@ -115,7 +115,7 @@ TEST(NextFrameUpdater, PassesTheTimestampToItsTwelveComponentsInOrder)
     std::vector<TFrameRecord> records;
     const auto pUpdater = recordingUpdater(records);
 
-    pUpdater->update(123456789);
+    pUpdater->updateNextFrame(123456789);
 
     ASSERT_EQ(records.size(), 12u);
     for (int index = 0; index < 12; ++index) {
@@ -130,11 +130,37 @@ TEST(NextFrameUpdater, AThrowingComponentIsLoggedAndTheOthersStillAdvance)
     const auto pUpdater = recordingUpdater(records, 4);
     marok::test::TMessageCapture capture;
 
-    EXPECT_NO_THROW(pUpdater->update(5));
+    EXPECT_NO_THROW(pUpdater->updateNextFrame(5));
 
     EXPECT_EQ(records.size(), 12u);
     ASSERT_EQ(capture.messages(QtCriticalMsg).size(), 1);
     EXPECT_TRUE(capture.messages(QtCriticalMsg).first().contains("unhandled enum value"));
+}
+
+// A session may lack a component, a sound storage when sound is off for one.
+TEST(NextFrameUpdater, SkipsEmptyComponents)
+{
+    for (const int missing : {1, 7, 12}) {
+        SCOPED_TRACE(missing);
+        std::vector<TFrameRecord> records;
+        std::vector<std::shared_ptr<::shared::INextFrameUpdatable>> c;
+        for (int component = 1; component <= 12; ++component)
+            c.push_back(component == missing ? nullptr
+                                             : std::make_shared<TRecordingFrameComponent>(component, records));
+        marok::renderer::TNextFrameUpdater updater(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10],
+                                                   c[11]);
+
+        updater.updateNextFrame(77);
+
+        ASSERT_EQ(records.size(), 11u);
+        int expected = 1;
+        for (const TFrameRecord& record : records) {
+            if (expected == missing)
+                ++expected;
+            EXPECT_EQ(record.component, expected++);
+            EXPECT_EQ(record.timestamp, 77);
+        }
+    }
 }
 
 // The session's updater holds the session's own storages, in the order of the frame.
@@ -193,8 +219,12 @@ TEST_F(SessionFrame, APlayerStandingStillMovesTheCameraOnlyOnce)
     // on the first floor the view keeps (0 above ground).
     EXPECT_EQ(pSession->getWorldMapCamera()->getTopLeftSubfieldCoordinate(),
               marok::worldmap::TWorldMapSubfieldCoordinate((100 - 7) * 32, (200 - 5) * 32, 0));
-    // The render volume is the viewport's, centred on the player.
-    EXPECT_EQ(pSession->getRenderVolumeProvider()->getRenderVolume(), pSession->getWorldMapViewport()->getVolume());
+    // The render volume is the viewport's, centred on the player; with nothing above him every
+    // floor is drawn, the top one shifted to cover his screen area.
+    const marok::worldmap::TWorldMapCuboid viewportVolume = pSession->getWorldMapViewport()->getVolume();
+    EXPECT_EQ(pSession->getRenderVolumeProvider()->getRenderVolume(),
+              marok::worldmap::TWorldMapCuboid({viewportVolume.first.x + 7, viewportVolume.first.y + 7, 0},
+                                               viewportVolume.extent));
     EXPECT_TRUE(pSession->getWorldMapViewport()->getVolume().contains(TWorldMapCoordinate(100, 200, 7)));
 }
 

@@ -67,7 +67,7 @@ TEST_F(SessionProviders, RenderProvidersAndGameActionHandlersAreTheSameWithAndWi
 
         const auto pVolume = s.getRenderVolumeProvider();
         ASSERT_NE(pVolume, nullptr);
-        EXPECT_EQ(pVolume->getWorldMapViewport(), s.getWorldMapViewport());
+        EXPECT_EQ(pVolume->getViewport(), s.getWorldMapViewport());
         EXPECT_EQ(pVolume->getWorldMapStorage(), s.getWorldMapStorage());
         const auto pRender = s.getWorldMapRenderProvider();
         ASSERT_NE(pRender, nullptr);
