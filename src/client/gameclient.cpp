@@ -24,11 +24,14 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesession.h"
 #include "game/spellinfostorage.h"
+#include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionhandlers.h"
@@ -47,6 +50,7 @@
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
 #include "qmlcomponents/soundhelperservice.h"
+#include "sessiondump/sessiondumpcatalog.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
@@ -60,6 +64,7 @@
 #include "shared/product/marokclipboardhelper.h"
 #include "shared/product/marokurltools.h"
 #include "shared/survey/slidingfpscounter.h"
+#include "sound/soundcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QColor>
@@ -786,6 +791,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pWhiteBlacklist->setGameSession(m_pPrimaryGameSession);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->connectToGameSession(m_pPrimaryGameSession);
+    // The user-interface helpers exist once initialize has run.
+    if (m_initialized)
+        getStoreAndResourceBalanceHelperController()->connectToGameSession(m_pPrimaryGameSession);
+    if (const auto pSoundController = getSoundController())
+        pSoundController->setGameSession(m_pPrimaryGameSession);
     if (!m_pPrimaryGameSession)
         return;
 
@@ -1026,7 +1036,16 @@ void TGameClient::onOptionsTrackingActiveChanged(bool Active)
 
 void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction)
+    if (!pGameAction || pGameAction->getType() != input::TGameActionSessiondumpStart::TYPE_ID)
+        return;
+    const auto pStart = std::dynamic_pointer_cast<input::TGameActionSessiondumpStart>(pGameAction);
+    const auto pConfiguration = getConfiguration();
+    if (!pStart || !pConfiguration)
+        return;
+    // A playback replaces whatever was queued.
+    m_SessionQueue.clear();
+    m_SessionQueue.push_back(makeSessiondumpGameSessionMetaInfo(*pConfiguration, *pStart));
+    autoconnectNextGameSessionInQueue();
 }
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
@@ -1075,9 +1094,16 @@ std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> TGameClient::buildGames
                                                                  pContentCatalog ? pContentCatalog->getVersion() : 0);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->returnToCharacterSelection = false;
-    // The tutorial would go first, but the client has no tutorial catalogue yet: with an empty
-    // catalogue the game server is connected directly.
-    return {pGameserverMetaInfo};
+    std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> metaInfos;
+    // The tutorial goes first; with an empty catalogue the game server is connected directly.
+    if (character.tutorial) {
+        sessiondump::TSessiondumpCatalog catalog;
+        catalog.parseJson(getMarokFileSystemHelper()->readTutorialCatalog());
+        if (auto pTutorialMetaInfo = makeTutorialGameSessionMetaInfo(*pConfiguration, catalog, login, character))
+            metaInfos.push_back(std::move(pTutorialMetaInfo));
+    }
+    metaInfos.push_back(std::move(pGameserverMetaInfo));
+    return metaInfos;
 }
 
 void TGameClient::autoconnectNextGameSessionInQueue()
@@ -1094,6 +1120,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         case game::TGameserverGameSessionMetaInfo::TYPE:
             startGameserverSession(pMetaInfo);
             break;
+        case game::TSessiondumpGameSessionMetaInfo::TYPE:
+        case game::TTutorialSessiondumpGameSessionMetaInfo::TYPE:
+            startSessiondumpSession(pMetaInfo);
+            break;
         default:
             qWarning() << "Sessions of type" << pMetaInfo->getType() << "cannot be played yet";
             break;
@@ -1102,6 +1132,15 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         qCritical() << "The game session could not be started:" << error.what();
         setPrimaryGameSession(nullptr);
     }
+}
+
+template <typename TSession>
+std::shared_ptr<TSession> TGameClient::createGameSession()
+{
+    return std::make_shared<TSession>(
+        getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
+        m_pMarokClipboardHelper, m_pMarokUrlTools, m_pClock, m_pItemPriceStorage, getSoundController(),
+        m_pKeyboardShortcutHandler, getSpellInfoStorage(), getPassiveAbilityInfoStorage());
 }
 
 void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
@@ -1114,10 +1153,7 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     if (auto* pFrameDropsLogger = m_pFpsTracking ? m_pFpsTracking->getFrameDropsLogger() : nullptr)
         pFrameDropsLogger->setCharacterAndWorld(character.characterName, character.worldName);
 
-    auto pSession = std::make_shared<game::TGameserverGameSession>(
-        getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
-        m_pMarokClipboardHelper, m_pMarokUrlTools, m_pClock, m_pItemPriceStorage, getSoundController(),
-        m_pKeyboardShortcutHandler, getSpellInfoStorage(), getPassiveAbilityInfoStorage());
+    auto pSession = createGameSession<game::TGameserverGameSession>();
     pSession->initialize(pMetaInfo);
     setPrimaryGameSession(pSession);
     connect(pSession.get(), &game::IGameSession::showCharacterSelectionDialog, this,
@@ -1125,6 +1161,22 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     connect(pSession.get(), &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
     connect(pSession.get(), &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
     pSession->connectToGameserver();
+    pSession->start();
+}
+
+void TGameClient::startSessiondumpSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    // Past the disconnect reaction's limit: a playback is never retried.
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->reconnectionAttempts =
+            gamewindow::TGameSessionDisconnectReactionController::MAXIMUM_RECONNECTION_ATTEMPTS + 1;
+    const bool tutorial = pMetaInfo->getType() == game::TTutorialSessiondumpGameSessionMetaInfo::TYPE;
+    std::shared_ptr<game::TSessiondumpGameSession> pSession = tutorial
+        ? createGameSession<game::TTutorialSessiondumpGameSession>()
+        : createGameSession<game::TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    // The playback replaces the primary session without clearing it first.
+    setPrimaryGameSession(pSession);
     pSession->start();
 }
 

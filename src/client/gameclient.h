@@ -274,8 +274,8 @@ public Q_SLOTS:
     // On makes an uploader unless one exists; off drops it, so that the next activation sends
     // the options again.
     void onOptionsTrackingActiveChanged(bool Active);
-    // The client both publishes and receives game actions; the actions it acts on join with
-    // the game sessions.
+    // The client both publishes and receives game actions. It acts on a session-dump start
+    // (211) only: the playback replaces whatever was queued and starts at once.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     void connectClientToGameserverWithExistingCredentials();
     // Queues the sessions of the one chosen character and starts the first; with no or several
@@ -346,7 +346,12 @@ private:
     int currentFrameRateLimit() const;
     std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> buildGameserverSessionMetaInfos(
         const authentication::TAccountLoginData& login, const authentication::TCharacterLoginData& character);
+    // A session of any kind over the client-wide services.
+    template <typename TSession>
+    std::shared_ptr<TSession> createGameSession();
     void startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
+    // A session-dump playback or the tutorial; none of the live session's login signals apply.
+    void startSessiondumpSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
     void detachPrimaryGameSession();
     void connectSessionSignalToWrapper(const game::IGameSession& session, void (game::IGameSession::*pSignal)(),
                                        ::shared::TQtConnectionWrapper& wrapper);

@@ -6,6 +6,7 @@
 #include "game/gamesessiontypes.h"
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
+#include "sound/soundgamesessionsource.h"
 
 #include <QObject>
 #include <QString>
@@ -206,15 +207,16 @@ namespace marok::game {
 // A session must be owned by a std::shared_ptr made with std::make_shared: a live session
 // takes a weak pointer to itself while it initializes.
 //
-// The login request uploader and the chat filter, layers below, read the played character and
-// the VIP list through interfaces declared below the session; the session answers them from its
-// own accessors.
+// The login request uploader, the chat filter and the sound controller, layers below, read the
+// played character, the VIP list and the sound components through interfaces declared below the
+// session; the session answers them from its own accessors.
 class IGameSession
     : public QObject
     , public std::enable_shared_from_this<IGameSession>
     , public marok::authentication::IPlayedCharacterSource
     , public marok::config::ISidebarOptionsSource
     , public marok::creatures::IVipStorageSource
+    , public marok::sound::ISoundGameSessionSource
 {
     Q_OBJECT
 
@@ -382,8 +384,8 @@ public:
     virtual std::shared_ptr<marok::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const = 0;
     virtual std::shared_ptr<marok::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
     virtual marok::game::TSpellInfoStorage* getSpellInfoStorage() const = 0;
-    virtual std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
-    virtual std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const = 0;
+    std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override = 0;
+    std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override = 0;
     virtual int getRenderedFrameCount() const = 0;
     virtual std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const = 0;
     // Runs inside the per-frame step, between the render volume and the world-map render
