@@ -31,7 +31,9 @@
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/gameactionhandlers.h"
@@ -448,6 +450,11 @@ void TGameClient::createControllersInOrder()
 
     createAuthenticationProcessController();
     createMessageDialogs();
+    // The game window will own it; until it exists the client makes it and links it to its router.
+    m_pTargetSelectionController = std::make_unique<gamewindow::TTargetSelectionController>(getQmlEngine(),
+                                                                                            pContentItem);
+    getGameActionRouter()->connectGameActionPublisher(m_pTargetSelectionController.get());
+    getGameActionRouter()->connectGameActionHandler(m_pTargetSelectionController.get());
 
     m_pGameSessionDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
         m_pAuthenticationProcessController, nullptr, getQmlEngine(), m_pPlaceholderItem.data());
@@ -566,7 +573,11 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
     const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::CRASH_REPORT_URL_KEY, QUrl()) : QUrl();
     // The files stay until the receiver accepted the report, so that a failed post is offered
     // again at the next start; the sender refuses addresses that are not https.
-    if (!m_pPendingCrashReport->send(receiver, QString(), SendFullReport))
+    // The dialog keeps the player's comment in its data.
+    const QString comment = m_pCrashReportDialogController
+        ? m_pCrashReportDialogController->getCrashReportData().value(QStringLiteral("Comment"))
+        : QString();
+    if (!m_pPendingCrashReport->send(receiver, comment, SendFullReport))
         qWarning() << "The crash report of the previous run was not sent";
 }
 
@@ -726,16 +737,26 @@ void TGameClient::onExitClientRequested()
     }
     using gamewindow::EMessageDialogButtonIdentifier;
     using gamewindow::TMessageDialogButton;
-    const QList<TMessageDialogButton> buttons = {
-        TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
-                             QKeySequence(Qt::Key_E)),
-        TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, QStringLiteral("quit_game_logout_button"),
-                             TMessageDialogButton::RETURN_OR_ENTER),
-        TMessageDialogButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
-                             TMessageDialogButton::ESCAPE)};
+    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+                                            TMessageDialogButton::ESCAPE);
+    // The tutorial has no character to log out: it offers only leaving and staying.
+    const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    const QList<TMessageDialogButton> buttons = tutorial
+        ? QList<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
+                                                           QStringLiteral("quit_game_exit_button"),
+                                                           TMessageDialogButton::NO_KEYS),
+                                      cancelButton}
+        : QList<TMessageDialogButton>{
+            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+                                 QKeySequence(Qt::Key_E)),
+            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED,
+                                 QStringLiteral("quit_game_logout_button"), TMessageDialogButton::RETURN_OR_ENTER),
+            cancelButton};
     // A slot of the window's close: a dialog that cannot be shown leaves the client open.
     try {
-        m_pQuitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"), buttons);
+        m_pQuitDialog->showMessage(
+            qtTrId("warning"), tutorial ? qtTrId("quit_game_end_tutorial_warning") : qtTrId("quit_game_logout_warning"),
+            buttons);
     } catch (const std::exception& error) {
         qCritical() << "The quit dialog could not be shown:" << error.what();
     }
@@ -1156,6 +1177,7 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     auto pSession = createGameSession<game::TGameserverGameSession>();
     pSession->initialize(pMetaInfo);
     setPrimaryGameSession(pSession);
+    connect(pSession.get(), &game::IGameSession::startTargetSelection, this, &TGameClient::onStartTargetSelection);
     connect(pSession.get(), &game::IGameSession::showCharacterSelectionDialog, this,
             &TGameClient::onShowCharacterSelectionDialogRequested);
     connect(pSession.get(), &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
@@ -1267,6 +1289,27 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
         return;
     m_pAuthenticationProcessController->stopAuthentication();
     m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+void TGameClient::onStartTargetSelection()
+{
+    QQmlEngine* pEngine = getQmlEngine();
+    auto* pController = pEngine == nullptr
+        ? nullptr
+        : qobject_cast<gamewindow::TTargetSelectionController*>(
+            pEngine->rootContext()
+                ->contextProperty(gamewindow::TARGET_SELECTION_CONTROLLER_PROPERTY_NAME)
+                .value<QObject*>());
+    if (pController == nullptr) {
+        qWarning() << "A target selection was asked for before the game window exists";
+        return;
+    }
+    if (gamewindow::mouseCursorControllerInstance) {
+        gamewindow::mouseCursorControllerInstance->dragOrTargetSelection = true;
+        gamewindow::mouseCursorControllerInstance->updateCursor();
+    }
+    pController->getEventFilter()->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    QCoreApplication::instance()->installEventFilter(pController->getEventFilter());
 }
 
 void TGameClient::onGameSessionDisconnected()

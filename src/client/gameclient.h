@@ -77,6 +77,7 @@ namespace marok::gamewindow {
 class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
+class TTargetSelectionController;
 }  // namespace marok::gamewindow
 
 namespace marok::input {
@@ -228,6 +229,10 @@ public:
         return m_pCrashReportDialogController.get();
     }
     marok::shared::TPendingCrashReport* getPendingCrashReport() const { return m_pPendingCrashReport.get(); }
+    gamewindow::TTargetSelectionController* getTargetSelectionController() const
+    {
+        return m_pTargetSelectionController.get();
+    }
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
     const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
@@ -289,6 +294,9 @@ public Q_SLOTS:
     void onGameSessionLoginError(QString ErrorMessage);
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
     void onShowCharacterSelectionDialogRequested();
+    // A session asks the player to point at a target: the target cursor, and the application's
+    // input goes through the selection's filter until it ends.
+    void onStartTargetSelection();
     // Once per session, one event-loop turn after its end.
     void onGameSessionDisconnected();
 
@@ -413,6 +421,7 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::unique_ptr<marok::shared::TPendingCrashReport> m_pPendingCrashReport;
     std::unique_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::unique_ptr<gamewindow::TTargetSelectionController> m_pTargetSelectionController;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;

@@ -21,7 +21,9 @@
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
@@ -38,6 +40,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -120,13 +124,14 @@ public:
     QJsonDocument tutorialCatalog{QJsonObject{}};
 };
 
-// The tutorial-mode switches (222) a router published.
+// The tutorial-mode switches (222) and finished target selections (79) a router published.
 class TTutorialModeConsumer : public QObject
 {
     Q_OBJECT
 
 public:
     std::vector<quint32> tutorialModes;
+    int finishedTargetSelections = 0;
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
@@ -134,6 +139,9 @@ public Q_SLOTS:
         if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
                 pGameAction))
             tutorialModes.push_back(pMode->getEnabled());
+        if (pGameAction->getType()
+            == marok::gamewindow::TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID)
+            ++finishedTargetSelections;
     }
 };
 
@@ -679,5 +687,68 @@ TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASess
 INSTANTIATE_TEST_SUITE_P(Kinds, GameSessionRoadPlaybackTest,
                          ::testing::Values(TPlaybackCase{"Sessiondump", 0, false}, TPlaybackCase{"Tutorial", 1, true}),
                          marok::test::TCaseNameMember());
+
+TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
+        marok::input::TGameActionSessiondumpStart::TEntry{}, marok::input::TGameActionSessiondumpStart::TUTORIAL));
+    ASSERT_NE(m_pClient->getPrimaryGameSession(), nullptr);
+
+    m_pClient->onExitClientRequested();
+
+    QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->property("text").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    const QVariantList buttons = pDialog->property("buttons").toList();
+    ASSERT_EQ(buttons.size(), 2);
+    const QVariantMap exit = buttons.at(0).toMap();
+    const QVariantMap cancel = buttons.at(1).toMap();
+    EXPECT_EQ(exit.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::OK));
+    EXPECT_EQ(exit.value("label").toString(), qtTrId("quit_game_exit_button"));
+    EXPECT_EQ(exit.value("keyFlags").toInt(), 0);
+    EXPECT_TRUE(exit.value("keySequence").toString().isEmpty());
+    EXPECT_EQ(cancel.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL));
+    EXPECT_EQ(cancel.value("keyFlags").toInt(), int(marok::gamewindow::TMessageDialogButton::ESCAPE));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "buttonClicked",
+                                          Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::OK))));
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+}
+
+TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    auto* pController = m_pClient->getTargetSelectionController();
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(
+        m_engine.rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
+        pController);
+    TTutorialModeConsumer consumer;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&consumer);
+
+    m_pClient->onStartTargetSelection();
+
+    ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
+    EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(m_pPlaceholder, &letter);
+    QTest::qWait(0);
+    EXPECT_EQ(consumer.finishedTargetSelections, 0);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&consumer] { return consumer.finishedTargetSelections > 0; }, waitLimitMilliseconds()));
+    EXPECT_EQ(consumer.finishedTargetSelections, 1);
+    EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+
+    // The filter is gone: a second Escape ends nothing.
+    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+    QTest::qWait(0);
+    EXPECT_EQ(consumer.finishedTargetSelections, 1);
+}
 
 #include "gamesessionroad_test.moc"
