@@ -23,6 +23,50 @@
         <source>quit_game_logout_warning</source>
         <translation>Do you want to leave the game? Logging out keeps the client open at the character list.</translation>
     </message>
+    <message id="crashreport_dialog_caption">
+        <source>crashreport_dialog_caption</source>
+        <translation>Crash report</translation>
+    </message>
+    <message id="crashreport_dialog_description">
+        <source>crashreport_dialog_description</source>
+        <translation>The client ended unexpectedly the last time it ran. Sending a report helps to find and fix the cause.</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_caption">
+        <source>crashreport_dialog_basic_report_caption</source>
+        <translation>Basic report</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_description">
+        <source>crashreport_dialog_basic_report_description</source>
+        <translation>This information is always sent with the report:</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <source>crashreport_dialog_user_comment</source>
+        <translation>What were you doing when the client ended?</translation>
+    </message>
+    <message id="enter_comment">
+        <source>enter_comment</source>
+        <translation>Enter a comment</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_caption">
+        <source>crashreport_dialog_full_report_caption</source>
+        <translation>Full report</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_description">
+        <source>crashreport_dialog_full_report_description</source>
+        <translation>A full report also sends these log lines and the recorded data of the last moments of play:</translation>
+    </message>
+    <message id="crashreport_dialog_send_full_report">
+        <source>crashreport_dialog_send_full_report</source>
+        <translation>Send full report</translation>
+    </message>
+    <message id="crashreport_dialog_no_log_messages">
+        <source>crashreport_dialog_no_log_messages</source>
+        <translation>No log lines were recorded.</translation>
+    </message>
+    <message id="quit_game_end_tutorial_warning">
+        <source>quit_game_end_tutorial_warning</source>
+        <translation>Do you want to end the tutorial and close the client?</translation>
+    </message>
     <message id="quit_game_exit_button">
         <source>quit_game_exit_button</source>
         <translation>Exit</translation>

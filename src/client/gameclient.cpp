@@ -25,14 +25,19 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesession.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/blessingsdialogcontroller.h"
+#include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/premiumpanelcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
@@ -52,6 +57,7 @@
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
 #include "qmlcomponents/soundhelperservice.h"
+#include "sessiondump/sessiondumpcatalog.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
@@ -65,6 +71,7 @@
 #include "shared/product/marokclipboardhelper.h"
 #include "shared/product/marokurltools.h"
 #include "shared/survey/slidingfpscounter.h"
+#include "sound/soundcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QColor>
@@ -449,6 +456,11 @@ void TGameClient::createControllersInOrder()
     createAuthenticationProcessController();
     createMessageDialogs();
     createGameWindowControllers();
+    // The game window will own it; until it exists the client makes it and links it to its router.
+    m_pTargetSelectionController = std::make_unique<gamewindow::TTargetSelectionController>(getQmlEngine(),
+                                                                                            pContentItem);
+    getGameActionRouter()->connectGameActionPublisher(m_pTargetSelectionController.get());
+    getGameActionRouter()->connectGameActionHandler(m_pTargetSelectionController.get());
 
     m_pGameSessionDisconnectReactionController = std::make_shared<gamewindow::TGameSessionDisconnectReactionController>(
         m_pAuthenticationProcessController, m_pGameWindowController, getQmlEngine(), m_pPlaceholderItem.data());
@@ -583,7 +595,11 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
     const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::CRASH_REPORT_URL_KEY, QUrl()) : QUrl();
     // The files stay until the receiver accepted the report, so that a failed post is offered
     // again at the next start; the sender refuses addresses that are not https.
-    if (!m_pPendingCrashReport->send(receiver, QString(), SendFullReport))
+    // The dialog keeps the player's comment in its data.
+    const QString comment = m_pCrashReportDialogController
+        ? m_pCrashReportDialogController->getCrashReportData().value(QStringLiteral("Comment"))
+        : QString();
+    if (!m_pPendingCrashReport->send(receiver, comment, SendFullReport))
         qWarning() << "The crash report of the previous run was not sent";
 }
 
@@ -744,16 +760,26 @@ void TGameClient::onExitClientRequested()
     }
     using gamewindow::EMessageDialogButtonIdentifier;
     using gamewindow::TMessageDialogButton;
-    const QList<TMessageDialogButton> buttons = {
-        TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
-                             QKeySequence(Qt::Key_E)),
-        TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, QStringLiteral("quit_game_logout_button"),
-                             TMessageDialogButton::RETURN_OR_ENTER),
-        TMessageDialogButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
-                             TMessageDialogButton::ESCAPE)};
+    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+                                            TMessageDialogButton::ESCAPE);
+    // The tutorial has no character to log out: it offers only leaving and staying.
+    const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    const QList<TMessageDialogButton> buttons = tutorial
+        ? QList<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
+                                                           QStringLiteral("quit_game_exit_button"),
+                                                           TMessageDialogButton::NO_KEYS),
+                                      cancelButton}
+        : QList<TMessageDialogButton>{
+            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+                                 QKeySequence(Qt::Key_E)),
+            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED,
+                                 QStringLiteral("quit_game_logout_button"), TMessageDialogButton::RETURN_OR_ENTER),
+            cancelButton};
     // A slot of the window's close: a dialog that cannot be shown leaves the client open.
     try {
-        m_pQuitDialog->showMessage(qtTrId("warning"), qtTrId("quit_game_logout_warning"), buttons);
+        m_pQuitDialog->showMessage(
+            qtTrId("warning"), tutorial ? qtTrId("quit_game_end_tutorial_warning") : qtTrId("quit_game_logout_warning"),
+            buttons);
     } catch (const std::exception& error) {
         qCritical() << "The quit dialog could not be shown:" << error.what();
     }
@@ -818,6 +844,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pPremiumPanelController->connectToGameSession(m_pPrimaryGameSession);
     if (m_pClientOptionsModeSwitchHandler)
         m_pClientOptionsModeSwitchHandler->getSwitcher().connectToGameSession(m_pPrimaryGameSession);
+    // The user-interface helpers exist once initialize has run.
+    if (m_initialized)
+        getStoreAndResourceBalanceHelperController()->connectToGameSession(m_pPrimaryGameSession);
+    if (const auto pSoundController = getSoundController())
+        pSoundController->setGameSession(m_pPrimaryGameSession);
     if (!m_pPrimaryGameSession)
         return;
 
@@ -1058,7 +1089,16 @@ void TGameClient::onOptionsTrackingActiveChanged(bool Active)
 
 void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction)
+    if (!pGameAction || pGameAction->getType() != input::TGameActionSessiondumpStart::TYPE_ID)
+        return;
+    const auto pStart = std::dynamic_pointer_cast<input::TGameActionSessiondumpStart>(pGameAction);
+    const auto pConfiguration = getConfiguration();
+    if (!pStart || !pConfiguration)
+        return;
+    // A playback replaces whatever was queued.
+    m_SessionQueue.clear();
+    m_SessionQueue.push_back(makeSessiondumpGameSessionMetaInfo(*pConfiguration, *pStart));
+    autoconnectNextGameSessionInQueue();
 }
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
@@ -1107,9 +1147,16 @@ std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> TGameClient::buildGames
                                                                  pContentCatalog ? pContentCatalog->getVersion() : 0);
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->returnToCharacterSelection = false;
-    // The tutorial would go first, but the client has no tutorial catalogue yet: with an empty
-    // catalogue the game server is connected directly.
-    return {pGameserverMetaInfo};
+    std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> metaInfos;
+    // The tutorial goes first; with an empty catalogue the game server is connected directly.
+    if (character.tutorial) {
+        sessiondump::TSessiondumpCatalog catalog;
+        catalog.parseJson(getMarokFileSystemHelper()->readTutorialCatalog());
+        if (auto pTutorialMetaInfo = makeTutorialGameSessionMetaInfo(*pConfiguration, catalog, login, character))
+            metaInfos.push_back(std::move(pTutorialMetaInfo));
+    }
+    metaInfos.push_back(std::move(pGameserverMetaInfo));
+    return metaInfos;
 }
 
 void TGameClient::autoconnectNextGameSessionInQueue()
@@ -1126,6 +1173,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         case game::TGameserverGameSessionMetaInfo::TYPE:
             startGameserverSession(pMetaInfo);
             break;
+        case game::TSessiondumpGameSessionMetaInfo::TYPE:
+        case game::TTutorialSessiondumpGameSessionMetaInfo::TYPE:
+            startSessiondumpSession(pMetaInfo);
+            break;
         default:
             qWarning() << "Sessions of type" << pMetaInfo->getType() << "cannot be played yet";
             break;
@@ -1134,6 +1185,15 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         qCritical() << "The game session could not be started:" << error.what();
         setPrimaryGameSession(nullptr);
     }
+}
+
+template <typename TSession>
+std::shared_ptr<TSession> TGameClient::createGameSession()
+{
+    return std::make_shared<TSession>(
+        getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
+        m_pMarokClipboardHelper, m_pMarokUrlTools, m_pClock, m_pItemPriceStorage, getSoundController(),
+        m_pKeyboardShortcutHandler, getSpellInfoStorage(), getPassiveAbilityInfoStorage());
 }
 
 void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
@@ -1146,17 +1206,31 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     if (auto* pFrameDropsLogger = m_pFpsTracking ? m_pFpsTracking->getFrameDropsLogger() : nullptr)
         pFrameDropsLogger->setCharacterAndWorld(character.characterName, character.worldName);
 
-    auto pSession = std::make_shared<game::TGameserverGameSession>(
-        getMarokFileSystemHelper(), getAppearancesManager(), getAppearanceInstanceFactory(), getClientOptions(),
-        m_pMarokClipboardHelper, m_pMarokUrlTools, m_pClock, m_pItemPriceStorage, getSoundController(),
-        m_pKeyboardShortcutHandler, getSpellInfoStorage(), getPassiveAbilityInfoStorage());
+    auto pSession = createGameSession<game::TGameserverGameSession>();
     pSession->initialize(pMetaInfo);
     setPrimaryGameSession(pSession);
+    connect(pSession.get(), &game::IGameSession::startTargetSelection, this, &TGameClient::onStartTargetSelection);
     connect(pSession.get(), &game::IGameSession::showCharacterSelectionDialog, this,
             &TGameClient::onShowCharacterSelectionDialogRequested);
     connect(pSession.get(), &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice);
     connect(pSession.get(), &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError);
     pSession->connectToGameserver();
+    pSession->start();
+}
+
+void TGameClient::startSessiondumpSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo)
+{
+    // Past the disconnect reaction's limit: a playback is never retried.
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->reconnectionAttempts =
+            gamewindow::TGameSessionDisconnectReactionController::MAXIMUM_RECONNECTION_ATTEMPTS + 1;
+    const bool tutorial = pMetaInfo->getType() == game::TTutorialSessiondumpGameSessionMetaInfo::TYPE;
+    std::shared_ptr<game::TSessiondumpGameSession> pSession = tutorial
+        ? createGameSession<game::TTutorialSessiondumpGameSession>()
+        : createGameSession<game::TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    // The playback replaces the primary session without clearing it first.
+    setPrimaryGameSession(pSession);
     pSession->start();
 }
 
@@ -1247,6 +1321,27 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
         return;
     m_pAuthenticationProcessController->stopAuthentication();
     m_pAuthenticationProcessController->returnToCharacterSelection();
+}
+
+void TGameClient::onStartTargetSelection()
+{
+    QQmlEngine* pEngine = getQmlEngine();
+    auto* pController = pEngine == nullptr
+        ? nullptr
+        : qobject_cast<gamewindow::TTargetSelectionController*>(
+            pEngine->rootContext()
+                ->contextProperty(gamewindow::TARGET_SELECTION_CONTROLLER_PROPERTY_NAME)
+                .value<QObject*>());
+    if (pController == nullptr) {
+        qWarning() << "A target selection was asked for before the game window exists";
+        return;
+    }
+    if (gamewindow::mouseCursorControllerInstance) {
+        gamewindow::mouseCursorControllerInstance->dragOrTargetSelection = true;
+        gamewindow::mouseCursorControllerInstance->updateCursor();
+    }
+    pController->getEventFilter()->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    QCoreApplication::instance()->installEventFilter(pController->getEventFilter());
 }
 
 void TGameClient::onGameSessionDisconnected()

@@ -81,6 +81,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TPremiumPanelController;
+class TTargetSelectionController;
 }  // namespace marok::gamewindow
 
 namespace marok::input {
@@ -242,6 +243,10 @@ public:
         return m_pCrashReportDialogController.get();
     }
     marok::shared::TPendingCrashReport* getPendingCrashReport() const { return m_pPendingCrashReport.get(); }
+    gamewindow::TTargetSelectionController* getTargetSelectionController() const
+    {
+        return m_pTargetSelectionController.get();
+    }
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
     const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
@@ -293,8 +298,8 @@ public Q_SLOTS:
     // On makes an uploader unless one exists; off drops it, so that the next activation sends
     // the options again.
     void onOptionsTrackingActiveChanged(bool Active);
-    // The client both publishes and receives game actions; the actions it acts on join with
-    // the game sessions.
+    // The client both publishes and receives game actions. It acts on a session-dump start
+    // (211) only: the playback replaces whatever was queued and starts at once.
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
     void connectClientToGameserverWithExistingCredentials();
     // Queues the sessions of the one chosen character and starts the first; with no or several
@@ -308,6 +313,9 @@ public Q_SLOTS:
     void onGameSessionLoginError(QString ErrorMessage);
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::creatures::TCreature> pPlayer);
     void onShowCharacterSelectionDialogRequested();
+    // A session asks the player to point at a target: the target cursor, and the application's
+    // input goes through the selection's filter until it ends.
+    void onStartTargetSelection();
     // Once per session, one event-loop turn after its end.
     void onGameSessionDisconnected();
     // The older clients' files, chosen in the options menu; an empty path does nothing. Damaged
@@ -373,7 +381,12 @@ private:
     int currentFrameRateLimit() const;
     std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> buildGameserverSessionMetaInfos(
         const authentication::TAccountLoginData& login, const authentication::TCharacterLoginData& character);
+    // A session of any kind over the client-wide services.
+    template <typename TSession>
+    std::shared_ptr<TSession> createGameSession();
     void startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
+    // A session-dump playback or the tutorial; none of the live session's login signals apply.
+    void startSessiondumpSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
     void detachPrimaryGameSession();
     void connectSessionSignalToWrapper(const game::IGameSession& session, void (game::IGameSession::*pSignal)(),
                                        ::shared::TQtConnectionWrapper& wrapper);
@@ -441,6 +454,7 @@ private:
     std::unique_ptr<marok::shared::TPendingCrashReport> m_pPendingCrashReport;
     std::unique_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::unique_ptr<TClientOptionsModeSwitchHandler> m_pClientOptionsModeSwitchHandler;
+    std::unique_ptr<gamewindow::TTargetSelectionController> m_pTargetSelectionController;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;

@@ -5,6 +5,7 @@
 #include "config/marokconfigkeys.h"
 #include "game/gamesessionmetainfo.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
+#include "sessiondump/sessiondumpcatalog.h"
 
 namespace marok::client {
 
@@ -34,6 +35,46 @@ std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> makeGameserverGameS
     request.accountLoginData.sessionKey = login.sessionKey;
     request.characterLoginData = character;
     request.assetsVersion = contentCatalogVersion;
+    return pMetaInfo;
+}
+
+std::shared_ptr<marok::game::TTutorialSessiondumpGameSessionMetaInfo> makeTutorialGameSessionMetaInfo(
+    const marok::config::TMarokConfig& configuration, const marok::sessiondump::TSessiondumpCatalog& catalog,
+    const marok::authentication::TAccountLoginData& login, const marok::authentication::TCharacterLoginData& character)
+{
+    if (catalog.getEntries().empty())
+        return nullptr;
+    const marok::sessiondump::TSessiondumpCatalogEntry& entry = catalog.getEntries().front();
+    auto pMetaInfo = std::make_shared<marok::game::TTutorialSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = entry.url;
+    pMetaInfo->hintsUrl = entry.hintsUrl;
+    pMetaInfo->fileSize = entry.fileSize;
+    pMetaInfo->durationMilliseconds = entry.durationMilliseconds;
+    pMetaInfo->autoplayIndex = catalog.getAutoplayIndex();
+    pMetaInfo->characterId = 0;
+    fillCommonGameSessionMetaInfo(*pMetaInfo, configuration);
+    pMetaInfo->characterName = character.characterName;
+    pMetaInfo->characterIsMale = character.isMale;
+    pMetaInfo->tutorialProgressUrl = configuration.getUrl(marok::config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY, QUrl());
+    pMetaInfo->clientSessionId = login.sessionKey;
+    return pMetaInfo;
+}
+
+std::shared_ptr<marok::game::TSessiondumpGameSessionMetaInfo> makeSessiondumpGameSessionMetaInfo(
+    const marok::config::TMarokConfig& configuration, const marok::input::TGameActionSessiondumpStart& action)
+{
+    auto pMetaInfo = action.getKind() == marok::input::TGameActionSessiondumpStart::TUTORIAL
+        ? std::make_shared<marok::game::TTutorialSessiondumpGameSessionMetaInfo>()
+        : std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>();
+    const marok::input::TGameActionSessiondumpStart::TEntry& entry = action.getEntry();
+    pMetaInfo->sessiondumpUrl = entry.sessiondumpUrl;
+    pMetaInfo->hintsUrl = entry.hintsUrl;
+    pMetaInfo->fileSize = entry.fileSize;
+    pMetaInfo->durationMilliseconds = entry.durationMilliseconds;
+    pMetaInfo->autoplayIndex = entry.autoplayIndex;
+    pMetaInfo->characterId = entry.characterId;
+    fillCommonGameSessionMetaInfo(*pMetaInfo, configuration);
+    pMetaInfo->startedBySessiondumpStartAction = true;
     return pMetaInfo;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authentication/authenticationtypes.h"
+#include "input/gameactions.h"
 
 #include <memory>
 
@@ -10,7 +11,12 @@ class TMarokConfig;
 namespace marok::game {
 class TGameSessionMetaInfo;
 class TGameserverGameSessionMetaInfo;
+class TSessiondumpGameSessionMetaInfo;
+class TTutorialSessiondumpGameSessionMetaInfo;
 }  // namespace marok::game
+namespace marok::sessiondump {
+class TSessiondumpCatalog;
+}
 
 namespace marok::client {
 
@@ -25,5 +31,17 @@ void fillCommonGameSessionMetaInfo(marok::game::TGameSessionMetaInfo& metaInfo,
 std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> makeGameserverGameSessionMetaInfo(
     const marok::config::TMarokConfig& configuration, const marok::authentication::TAccountLoginData& login,
     const marok::authentication::TCharacterLoginData& character, qint32 contentCatalogVersion);
+
+// The tutorial of one character from the first entry of the tutorial catalogue, or none when
+// the catalogue has no entry. It plays with the settings of no real character (id 0) and keeps
+// the fresh movement settings.
+std::shared_ptr<marok::game::TTutorialSessiondumpGameSessionMetaInfo> makeTutorialGameSessionMetaInfo(
+    const marok::config::TMarokConfig& configuration, const marok::sessiondump::TSessiondumpCatalog& catalog,
+    const marok::authentication::TAccountLoginData& login, const marok::authentication::TCharacterLoginData& character);
+
+// The playback a session-dump start action asks for: a tutorial for its tutorial kind, else a
+// plain session dump, with the action's entry copied unchanged.
+std::shared_ptr<marok::game::TSessiondumpGameSessionMetaInfo> makeSessiondumpGameSessionMetaInfo(
+    const marok::config::TMarokConfig& configuration, const marok::input::TGameActionSessiondumpStart& action);
 
 }  // namespace marok::client

@@ -32,6 +32,15 @@ std::shared_ptr<TContainer> TContainerStorage::getContainer(TContainerID contain
     return found == m_containers.end() ? nullptr : found->second;
 }
 
+std::vector<TContainerID> TContainerStorage::getContainerIds() const
+{
+    std::vector<TContainerID> containerIds;
+    containerIds.reserve(m_containers.size());
+    for (const auto& entry : m_containers)
+        containerIds.push_back(entry.first);
+    return containerIds;
+}
+
 void TContainerStorage::removeContainer(TContainerID containerId)
 {
     if (m_containers.erase(containerId) > 0)

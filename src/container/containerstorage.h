@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TObjectAppearanceInstance;
@@ -37,6 +38,8 @@ public:
     // Stores or replaces the container under its id.
     virtual void addContainer(std::shared_ptr<TContainer> pContainer);
     virtual std::shared_ptr<TContainer> getContainer(TContainerID containerId) const;
+    // The ids of every stored container, ascending.
+    virtual std::vector<TContainerID> getContainerIds() const;
     virtual void removeContainer(TContainerID containerId);
     virtual void changeInContainer(TContainerID containerId, qint32 index, const TObjectPtr& pObject);
     // A follower is the object that moves up from the next page onto the page held.

@@ -7,6 +7,7 @@
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
 #include "worldmap/sessionclocksource.h"
+#include "sound/soundgamesessionsource.h"
 
 #include <QObject>
 #include <QString>
@@ -207,9 +208,10 @@ namespace marok::game {
 // A session must be owned by a std::shared_ptr made with std::make_shared: a live session
 // takes a weak pointer to itself while it initializes.
 //
-// The login request uploader, the chat filter and the frame-time predictor, layers below, read
-// the played character, the VIP list and the session clock through interfaces declared below
-// the session; the session answers them from its own accessors.
+// The login request uploader, the chat filter, the frame-time predictor and the sound
+// controller, layers below, read the played character, the VIP list, the session clock and the
+// sound components through interfaces declared below the session; the session answers them
+// from its own accessors.
 class IGameSession
     : public QObject
     , public std::enable_shared_from_this<IGameSession>
@@ -217,6 +219,7 @@ class IGameSession
     , public marok::config::ISidebarOptionsSource
     , public marok::creatures::IVipStorageSource
     , public marok::worldmap::ISessionClockSource
+    , public marok::sound::ISoundGameSessionSource
 {
     Q_OBJECT
 
@@ -384,8 +387,8 @@ public:
     virtual std::shared_ptr<marok::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const = 0;
     virtual std::shared_ptr<marok::input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
     virtual marok::game::TSpellInfoStorage* getSpellInfoStorage() const = 0;
-    virtual std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
-    virtual std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const = 0;
+    std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override = 0;
+    std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override = 0;
     virtual int getRenderedFrameCount() const = 0;
     virtual std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const = 0;
     // Runs inside the per-frame step, between the render volume and the world-map render

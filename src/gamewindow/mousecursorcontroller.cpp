@@ -19,4 +19,6 @@ TMouseCursorController::TMouseCursorController(QQmlEngine* pEngine, std::shared_
 
 TMouseCursorController::~TMouseCursorController() = default;
 
+void TMouseCursorController::updateCursor() { }
+
 }  // namespace marok::gamewindow

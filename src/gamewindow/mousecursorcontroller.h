@@ -27,6 +27,14 @@ public:
     TMouseCursorController(QQmlEngine* pEngine, std::shared_ptr<config::TClientOptions> pOptions);
     ~TMouseCursorController() override;
 
+    // Set by its owners while a drag or a target selection runs; they call updateCursor after
+    // each change.
+    bool dragOrTargetSelection = false;
+
+    // Shows the cursor the flags ask for. The cursor images come with the user interface: so
+    // far there is nothing to show.
+    virtual void updateCursor();
+
 private:
     std::shared_ptr<config::TClientOptions> m_pOptions;
 };

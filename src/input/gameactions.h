@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QJsonDocument>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <limits>
@@ -1858,6 +1859,39 @@ public:
 
 private:
     quint32 m_preset;
+};
+
+// Starts the playback of a session dump, or of the tutorial when the kind is TUTORIAL. It
+// carries the dump's catalogue entry as the playback's meta information takes it.
+class TGameActionSessiondumpStart : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 211;
+    static constexpr quint32 SESSIONDUMP = 0;
+    static constexpr quint32 TUTORIAL = 1;
+
+    struct TEntry
+    {
+        QUrl sessiondumpUrl;
+        QUrl hintsUrl;
+        qint32 fileSize = 0;
+        qint64 durationMilliseconds = 0;
+        qint32 autoplayIndex = 0;
+        qint32 characterId = 0;
+    };
+
+    TGameActionSessiondumpStart(TEntry entry, quint32 kind)
+        : TGameActionSimple(TYPE_ID)
+        , m_entry(std::move(entry))
+        , m_kind(kind)
+    {
+    }
+    const TEntry& getEntry() const { return m_entry; }
+    quint32 getKind() const { return m_kind; }
+
+private:
+    TEntry m_entry;
+    quint32 m_kind;
 };
 
 class TGameActionSessiondumpSkipTo : public TGameActionSimple

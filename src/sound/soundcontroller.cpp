@@ -1,6 +1,7 @@
 #include "sound/soundcontroller.h"
 
 #include "sound/soundconfiguration.h"
+#include "sound/soundgamesessionsource.h"
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
 #include "sound/soundplayermanager.h"
@@ -50,6 +51,11 @@ void TSoundController::update(const ::shared::TMilliseconds& TimestampMillisecon
 void TSoundController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
     Q_EMIT gameActionHandled(pGameAction);
+}
+
+void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
 }
 
 }  // namespace marok::sound

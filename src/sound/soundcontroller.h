@@ -9,6 +9,7 @@
 
 namespace marok::sound {
 
+class ISoundGameSessionSource;
 class TSoundConfiguration;
 class TSoundManager;
 class TSoundMetadataManager;
@@ -41,6 +42,9 @@ public:
     void update(const ::shared::TMilliseconds& TimestampMilliseconds);
     // The time of the last frame, or -1 before the first.
     ::shared::TMilliseconds getLastUpdateTimestamp() const { return m_lastUpdateTimestamp; }
+    // The primary game session whose sounds play; empty between sessions.
+    virtual void setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession);
+    std::shared_ptr<ISoundGameSessionSource> getGameSession() const { return m_pGameSession; }
 
 Q_SIGNALS:
     void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -53,6 +57,7 @@ private:
     std::shared_ptr<TSoundManager> m_pSoundManager;
     std::shared_ptr<TSoundPlayerManager> m_pPlayerManager;
     std::shared_ptr<TSoundConfiguration> m_pSoundConfiguration;
+    std::shared_ptr<ISoundGameSessionSource> m_pGameSession;
     ::shared::TMilliseconds m_lastUpdateTimestamp = -1;
 };
 

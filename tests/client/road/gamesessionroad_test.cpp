@@ -13,10 +13,17 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "game/gameactionrouter.h"
+#include "game/gameservergamesession.h"
+#include "game/gamesessionmetainfo.h"
 #include "game/igamesession.h"
 #include "game/playerdata.h"
+#include "game/sessiondumpgamesession.h"
+#include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/targetselectioncontroller.h"
 #include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
@@ -27,11 +34,14 @@
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/soundcontroller.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -52,6 +62,8 @@ using marok::test::waitLimitMilliseconds;
 
 const QString CHARACTER_NAME = QStringLiteral("Aldric Vane");
 const QString WORLD_NAME = QStringLiteral("Loopworld");
+// The fake login service's character whose entry asks for the tutorial.
+const QString TUTORIAL_CHARACTER_NAME = QStringLiteral("Brina Holt");
 const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
 const QStringList CHARACTER_REPORT_FIELDS = {"Character", "Server", "Position", "UnprotectedWorldAddress",
                                              "ProtectedWorldAddress"};
@@ -99,6 +111,38 @@ public:
 private:
     marok::authentication::TCharacterList m_characters;
     marok::authentication::TWorldList m_worlds;
+};
+
+// The product's files, with the tutorial catalogue the test gives.
+class TTutorialCatalogFileSystemHelper : public marok::shared::TMarokFileSystemHelper
+{
+public:
+    using TMarokFileSystemHelper::TMarokFileSystemHelper;
+
+    QJsonDocument readTutorialCatalog() const override { return tutorialCatalog; }
+
+    QJsonDocument tutorialCatalog{QJsonObject{}};
+};
+
+// The tutorial-mode switches (222) and finished target selections (79) a router published.
+class TTutorialModeConsumer : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<quint32> tutorialModes;
+    int finishedTargetSelections = 0;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    {
+        if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
+                pGameAction))
+            tutorialModes.push_back(pMode->getEnabled());
+        if (pGameAction->getType()
+            == marok::gamewindow::TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID)
+            ++finishedTargetSelections;
+    }
 };
 
 // The login dialogs: the ones after the web login are closed at once, as a player would.
@@ -179,7 +223,7 @@ protected:
         ASSERT_TRUE(m_baseDirectory.isValid());
         ASSERT_TRUE(m_userDataDirectory.isValid());
         marok::config::initConfigResources();
-        m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+        m_pFileSystemHelper = std::make_shared<TTutorialCatalogFileSystemHelper>(
             QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
         m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
         m_pPlaceholder = new QQuickItem(m_window.contentItem());
@@ -189,15 +233,16 @@ protected:
 
     // The fake game server with `worldEntry`, the login service naming it, and a client whose
     // configuration names both, with its user interface started.
-    bool startRoad(const QJsonObject& worldEntry, const QString& outcome = QStringLiteral("success"))
+    bool startRoad(const QJsonObject& worldEntry, const QString& outcome = QStringLiteral("success"),
+                   const QString& expectedCharacter = CHARACTER_NAME)
     {
         const QString modulus = m_server.makeKeyPair();
         if (modulus.isEmpty()
-            || !m_server.start(
-                QJsonObject{{"outcome", outcome},
-                            {"text", "Your character is not allowed here."},
-                            {"world_entry", worldEntry},
-                            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}))
+            || !m_server.start(QJsonObject{
+                {"outcome", outcome},
+                {"text", "Your character is not allowed here."},
+                {"world_entry", worldEntry},
+                {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
             QJsonObject{{"host", "127.0.0.1"},
@@ -266,7 +311,7 @@ protected:
     QQmlEngine m_engine;
     QQuickWindow m_window;
     QQuickItem* m_pPlaceholder = nullptr;
-    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<TTutorialCatalogFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<TChoosingCharacterSelection> m_pCharacterSelection =
         std::make_shared<TChoosingCharacterSelection>();
@@ -532,5 +577,178 @@ INSTANTIATE_TEST_SUITE_P(Choices, GameSessionRoadChoiceTest,
                          [](const ::testing::TestParamInfo<QStringList>& info) {
                              return info.param.isEmpty() ? std::string("None") : std::string("Two");
                          });
+
+// --- playbacks and the tutorial ------------------------------------------------------------
+
+// The sessions the client hands to the sound controller and the store helper are its primary one.
+void expectPrimaryHandedOn(marok::client::TGameClient& client)
+{
+    const auto pPrimary = client.getPrimaryGameSession();
+    if (const auto pSoundController = client.getSoundController()) {
+        EXPECT_EQ(pSoundController->getGameSession(), std::shared_ptr<marok::sound::ISoundGameSessionSource>(pPrimary));
+    }
+    EXPECT_EQ(client.getStoreAndResourceBalanceHelperController()->getGameSession(), pPrimary);
+}
+
+struct TTutorialRoadCase
+{
+    std::string name;
+    bool catalogHasEntry;
+    std::vector<quint32> tutorialModes;
+};
+
+class GameSessionRoadTutorialTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TTutorialRoadCase>
+{
+};
+
+TEST_P(GameSessionRoadTutorialTest, ACharacterThatAsksForTheTutorialPlaysItFirstThenEntersTheGameServer)
+{
+    const TTutorialRoadCase& c = GetParam();
+    if (c.catalogHasEntry) {
+        m_pFileSystemHelper->tutorialCatalog = QJsonDocument(QJsonObject{
+            {"sessiondumps",
+             QJsonArray{QJsonObject{{"url", "file:///tutorial/first-steps.sdump"}, {"durationMilliseconds", 90000}}}}});
+    }
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), TUTORIAL_CHARACTER_NAME));
+    TTutorialModeConsumer consumer;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&consumer);
+
+    ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
+
+    // The tutorial's dump cannot be read yet: it ends, and the game server follows by itself.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return dynamic_cast<marok::game::TGameserverGameSession*>(m_pClient->getPrimaryGameSession().get())
+                != nullptr;
+        },
+        waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy rampUpFinished(pSession.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(consumer.tutorialModes, c.tutorialModes);
+    EXPECT_EQ(m_server.events("name").size(), 1);
+    EXPECT_EQ(m_pService->requests().size(), 1) << "no second web login";
+    expectPrimaryHandedOn(*m_pClient);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, GameSessionRoadTutorialTest,
+                         ::testing::Values(TTutorialRoadCase{"WithATutorialEntry", true, {1, 0}},
+                                           TTutorialRoadCase{"WithAnEmptyCatalogue", false, {}}),
+                         marok::test::TCaseNameMember());
+
+struct TPlaybackCase
+{
+    std::string name;
+    quint32 kind;
+    bool tutorial;
+};
+
+class GameSessionRoadPlaybackTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TPlaybackCase>
+{
+};
+
+TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASession)
+{
+    const TPlaybackCase& c = GetParam();
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    marok::input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = QUrl(QStringLiteral("file:///dumps/raid.sdump"));
+    entry.durationMilliseconds = 120000;
+    entry.characterId = 11;
+
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::input::TGameActionSessiondumpStart>(entry, c.kind));
+
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    EXPECT_EQ(dynamic_cast<marok::game::TTutorialSessiondumpGameSession*>(pSession.get()) != nullptr, c.tutorial);
+    const auto pMetaInfo = pSession->getSessiondumpMetaInfo();
+    EXPECT_EQ(pMetaInfo->sessiondumpUrl, entry.sessiondumpUrl);
+    EXPECT_EQ(pMetaInfo->characterId, 11);
+    EXPECT_TRUE(pMetaInfo->startedBySessiondumpStartAction);
+    EXPECT_EQ(pMetaInfo->movementConfiguration->minPercentageOfCurrentMovementBeforeSendNext, 1.0);
+    expectPrimaryHandedOn(*m_pClient);
+
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(ended.front(), nullptr);
+    expectPrimaryHandedOn(*m_pClient);
+    QTest::qWait(100);
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects after a playback";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GameSessionRoadPlaybackTest,
+                         ::testing::Values(TPlaybackCase{"Sessiondump", 0, false}, TPlaybackCase{"Tutorial", 1, true}),
+                         marok::test::TCaseNameMember());
+
+TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
+        marok::input::TGameActionSessiondumpStart::TEntry{}, marok::input::TGameActionSessiondumpStart::TUTORIAL));
+    ASSERT_NE(m_pClient->getPrimaryGameSession(), nullptr);
+
+    m_pClient->onExitClientRequested();
+
+    QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->property("text").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    const QVariantList buttons = pDialog->property("buttons").toList();
+    ASSERT_EQ(buttons.size(), 2);
+    const QVariantMap exit = buttons.at(0).toMap();
+    const QVariantMap cancel = buttons.at(1).toMap();
+    EXPECT_EQ(exit.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::OK));
+    EXPECT_EQ(exit.value("label").toString(), qtTrId("quit_game_exit_button"));
+    EXPECT_EQ(exit.value("keyFlags").toInt(), 0);
+    EXPECT_TRUE(exit.value("keySequence").toString().isEmpty());
+    EXPECT_EQ(cancel.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL));
+    EXPECT_EQ(cancel.value("keyFlags").toInt(), int(marok::gamewindow::TMessageDialogButton::ESCAPE));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "buttonClicked",
+                                          Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::OK))));
+    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+}
+
+TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    auto* pController = m_pClient->getTargetSelectionController();
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(
+        m_engine.rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
+        pController);
+    TTutorialModeConsumer consumer;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&consumer);
+
+    m_pClient->onStartTargetSelection();
+
+    ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
+    EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(m_pPlaceholder, &letter);
+    QTest::qWait(0);
+    EXPECT_EQ(consumer.finishedTargetSelections, 0);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&consumer] { return consumer.finishedTargetSelections > 0; }, waitLimitMilliseconds()));
+    EXPECT_EQ(consumer.finishedTargetSelections, 1);
+    EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+
+    // The filter is gone: a second Escape ends nothing.
+    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+    QTest::qWait(0);
+    EXPECT_EQ(consumer.finishedTargetSelections, 1);
+}
 
 #include "gamesessionroad_test.moc"

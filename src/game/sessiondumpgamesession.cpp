@@ -1,0 +1,171 @@
+#include "game/sessiondumpgamesession.h"
+
+#include "chat/chatchannelstorage.h"
+#include "config/characterconfigurationmanager.h"
+#include "container/containerstorage.h"
+#include "game/gameactionrouter.h"
+#include "game/gamesessionmetainfo.h"
+#include "protocol/protocolmessagequeue.h"
+#include "renderer/nextframeupdater.h"
+#include "sessiondump/sessiondumpasyncloader.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
+
+#include <QDebug>
+
+#include <stdexcept>
+#include <utility>
+
+namespace marok::game {
+
+namespace {
+
+// Lets views drop what the storages no longer hold, such as containers of an earlier session.
+constexpr int REFRESH_VIEWS_ACTION_TYPE_ID = 281;
+
+}  // namespace
+
+TSessiondumpGameSession::TSessiondumpGameSession(
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::shared::TMarokClipboardHelper> pClipboardHelper,
+    std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<marok::sound::TSoundController> pSoundController,
+    std::shared_ptr<marok::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
+    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
+    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
+                       std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
+                       std::move(pUrlTools), pClockService, std::move(pItemPriceStorage), std::move(pSoundController),
+                       std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    , m_pProgressClockService(std::make_shared<marok::sessiondump::TSessiondumpProgressClockService>(pClockService))
+{
+    // The building steps hand the session clock to their components: they all run on
+    // playback time.
+    m_pClockService = m_pProgressClockService;
+}
+
+TSessiondumpGameSession::~TSessiondumpGameSession() = default;
+
+void TSessiondumpGameSession::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
+{
+    TGameSessionBase::initialize(pMetaInfo);
+    m_pMetaInfo = std::dynamic_pointer_cast<TSessiondumpGameSessionMetaInfo>(pMetaInfo);
+    if (!m_pMetaInfo)
+        throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
+    m_CharacterId = m_pMetaInfo->characterId;
+    createStorages(pMetaInfo);
+    createProtocolMessageHandlers();
+    connectProtocolMessageQueue();
+    createRenderProviders();
+    createSoundProviders();
+    createGameActionHandlers();
+    connectGameActionRouter();
+    setUpPlayback();
+    m_PlaybackTimer.setInterval(0);
+    m_PlaybackTimer.setSingleShot(true);
+    m_ConnectionManager.addConnection(
+        connect(&m_PlaybackTimer, &QTimer::timeout, this, &TSessiondumpGameSession::processPlayback));
+}
+
+void TSessiondumpGameSession::setUpPlayback()
+{
+    auto pLoader = std::make_shared<marok::sessiondump::TSessiondumpAsyncLoader>(m_pMetaInfo->sessiondumpUrl);
+    m_pSessiondumpPlayer = std::make_shared<marok::sessiondump::TSessiondumpPlayer>(std::move(pLoader),
+                                                                                    getProgressClockService());
+    using marok::sessiondump::TSessiondumpPlayer;
+    TSessiondumpPlayer* pPlayer = m_pSessiondumpPlayer.get();
+    TInternalGameActionRouter* pRouter = m_pGameActionRouter->getInternalRouter();
+    m_ConnectionManager.addConnection(
+        connect(pPlayer, &TSessiondumpPlayer::finished, this, &TSessiondumpGameSession::onSessiondumpFinished));
+    m_ConnectionManager.addConnection(connect(pPlayer, &TSessiondumpPlayer::gameserverMessageAvailable,
+                                              m_pProtocolMessageQueue.get(),
+                                              &marok::protocol::TProtocolMessageQueue::enqueueGameserverMessage));
+    m_ConnectionManager.addConnection(connect(pPlayer, &TSessiondumpPlayer::requestResetOfStorages, this,
+                                              &TSessiondumpGameSession::onRequestResetOfStorages));
+    m_ConnectionManager.addConnection(
+        connect(pPlayer, &TSessiondumpPlayer::sessiondumpLoadingError, this, &IGameSession::connectionError));
+    connect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, pPlayer,
+            &TSessiondumpPlayer::handleGameAction);
+    connect(pPlayer, &TSessiondumpPlayer::publishGameAction, pRouter,
+            &TInternalGameActionRouter::handleGameActionInternal);
+}
+
+void TSessiondumpGameSession::start()
+{
+    if (!m_pSessiondumpPlayer)
+        throw std::logic_error("start before initialize");
+    m_pCharacterConfigurationManager->saveConfiguration();
+    m_pCharacterConfigurationManager->loadConfigurationForCharacter(quint32(m_CharacterId));
+    m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<marok::input::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
+    m_pSessiondumpPlayer->startLoading();
+    m_pSessiondumpPlayer->setMinimumDuration(m_pMetaInfo->durationMilliseconds);
+    Q_EMIT connected();
+}
+
+void TSessiondumpGameSession::stop()
+{
+    m_pProgressClockService->pause();
+}
+
+void TSessiondumpGameSession::processNetwork()
+{
+    startPlaybackTimer();
+}
+
+std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> TSessiondumpGameSession::getProgressClockService()
+    const
+{
+    return m_pProgressClockService;
+}
+
+std::shared_ptr<marok::sessiondump::TSessiondumpPlayer> TSessiondumpGameSession::getSessiondumpPlayer() const
+{
+    return m_pSessiondumpPlayer;
+}
+
+void TSessiondumpGameSession::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
+{
+    Q_UNUSED(NextFramePredictedTimestamp)
+    if (!m_pSessiondumpPlayer || !m_pSessiondumpPlayer->hasLoadedMetadata())
+        return;
+    TGameSessionBase::onPrepareNextFrameToRender(m_pProgressClockService->currentTimestampMilliseconds());
+    startPlaybackTimer();
+}
+
+void TSessiondumpGameSession::startPlaybackTimer()
+{
+    if (!m_PlaybackTimer.isActive())
+        m_PlaybackTimer.start();
+}
+
+void TSessiondumpGameSession::processPlayback()
+{
+    // A timer slot: a message that cannot be replayed is logged, the next step goes on.
+    try {
+        if (m_pSessiondumpPlayer)
+            m_pSessiondumpPlayer->processDuePackets();
+    } catch (const std::exception& error) {
+        qCritical() << "Playing the session dump failed:" << error.what();
+    }
+}
+
+void TSessiondumpGameSession::onRequestResetOfStorages()
+{
+    if (m_pNextFrameUpdater)
+        m_pNextFrameUpdater->update(m_pProgressClockService->currentTimestampMilliseconds()
+                                    + RESET_ADVANCE_MILLISECONDS);
+    if (m_pContainerStorage) {
+        for (const marok::container::TContainerID containerId : m_pContainerStorage->getContainerIds())
+            m_pContainerStorage->removeContainer(containerId);
+    }
+    if (m_pChatChannelStorage)
+        m_pChatChannelStorage->clearAllChatChannels();
+}
+
+void TSessiondumpGameSession::onSessiondumpFinished() { }
+
+}  // namespace marok::game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace marok::sessiondump {
+
+// One playable session dump of a catalogue.
+struct TSessiondumpCatalogEntry
+{
+    QUrl url;
+    QUrl hintsUrl;
+    int fileSize = 0;
+    qint64 durationMilliseconds = 0;
+    bool hasHints = false;
+};
+
+// The session dumps the client can play, with the one to start without asking. Parsing never
+// fails: values of the wrong JSON type read as 0, as an empty text, or as -1 for the index.
+class TSessiondumpCatalog
+{
+public:
+    static constexpr int NO_AUTOPLAY_INDEX = -1;
+
+    // Appends the entries of "sessiondumps" in order and takes "autoplayIndex" when present.
+    void parseJson(const QJsonDocument& document);
+
+    const std::vector<TSessiondumpCatalogEntry>& getEntries() const { return m_entries; }
+    int getAutoplayIndex() const { return m_autoplayIndex; }
+
+private:
+    std::vector<TSessiondumpCatalogEntry> m_entries;
+    int m_autoplayIndex = NO_AUTOPLAY_INDEX;
+};
+
+}  // namespace marok::sessiondump

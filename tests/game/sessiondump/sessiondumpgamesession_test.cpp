@@ -1,0 +1,273 @@
+// The playback sessions: a recorded session played into the session's own queue on playback
+// time, and the tutorial on top of it.
+#include "gamesessiondouble.h"
+
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "game/gameactionrouter.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/sessiondumpgamesession.h"
+#include "game/tutorialsessiondumpgamesession.h"
+#include "input/gameactions.h"
+#include "main/casenames.h"
+#include "main/testwaits.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using marok::game::TGameSessionMetaInfo;
+using marok::game::TSessiondumpGameSession;
+using marok::game::TSessiondumpGameSessionMetaInfo;
+using marok::game::TTutorialSessiondumpGameSession;
+using marok::game::TTutorialSessiondumpGameSessionMetaInfo;
+using marok::sessiondump::TSessiondumpPlayer;
+
+const QUrl DUMP_URL(QStringLiteral("file:///dumps/first-steps.sdump"));
+
+// What the session's router published, in order; 222 with its value.
+class TPublishedActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<int> types;
+    std::vector<quint32> tutorialModes;
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    {
+        types.push_back(pGameAction->getType());
+        if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
+                pGameAction))
+            tutorialModes.push_back(pMode->getEnabled());
+    }
+};
+
+template <typename TMetaInfo>
+std::shared_ptr<TMetaInfo> metaInfo()
+{
+    auto pMetaInfo = std::make_shared<TMetaInfo>();
+    pMetaInfo->sessiondumpUrl = DUMP_URL;
+    pMetaInfo->durationMilliseconds = 90000;
+    pMetaInfo->characterId = 7;
+    return pMetaInfo;
+}
+
+class SessiondumpGameSessionTest : public ::testing::Test
+{
+protected:
+    template <typename TSession>
+    std::shared_ptr<TSession> makeSession()
+    {
+        return std::make_shared<TSession>(
+            m_services.pFileSystemHelper, m_services.pAppearancesManager, m_services.pAppearanceInstanceFactory,
+            m_services.pClientOptions, m_services.pClipboardHelper, m_services.pUrlTools, m_services.pClock,
+            m_services.pItemPriceStorage, m_services.pSoundController, m_services.pKeyboardShortcutHandler,
+            m_services.pSpellInfoStorage.get(), m_services.pPassiveAbilityInfoStorage.get());
+    }
+
+    std::shared_ptr<TSessiondumpGameSession> dumpSession()
+    {
+        auto pSession = makeSession<TSessiondumpGameSession>();
+        pSession->initialize(metaInfo<TSessiondumpGameSessionMetaInfo>());
+        pSession->getGameActionRouter()->connectGameActionHandler(&m_published);
+        return pSession;
+    }
+
+    std::shared_ptr<TTutorialSessiondumpGameSession> tutorialSession()
+    {
+        auto pSession = makeSession<TTutorialSessiondumpGameSession>();
+        auto pMetaInfo = metaInfo<TTutorialSessiondumpGameSessionMetaInfo>();
+        pMetaInfo->characterName = QStringLiteral("Brina Holt");
+        pSession->initialize(pMetaInfo);
+        pSession->getGameActionRouter()->connectGameActionHandler(&m_published);
+        return pSession;
+    }
+
+    marok::test::TGameSessionServices m_services;
+    TPublishedActions m_published;
+};
+
+struct TWrongKindCase
+{
+    std::string name;
+    bool tutorialSession;
+    std::function<std::shared_ptr<TGameSessionMetaInfo>()> makeMetaInfo;
+};
+
+class SessiondumpWrongKindTest
+    : public SessiondumpGameSessionTest
+    , public ::testing::WithParamInterface<TWrongKindCase>
+{
+};
+
+TEST_P(SessiondumpWrongKindTest, InitializeRefusesAnotherKindOfMetaInformation)
+{
+    const TWrongKindCase& c = GetParam();
+    std::shared_ptr<TSessiondumpGameSession> pSession = c.tutorialSession
+        ? std::shared_ptr<TSessiondumpGameSession>(makeSession<TTutorialSessiondumpGameSession>())
+        : makeSession<TSessiondumpGameSession>();
+    try {
+        pSession->initialize(c.makeMetaInfo());
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SessiondumpWrongKindTest,
+    ::testing::Values(TWrongKindCase{"DumpWithLiveMetaInfo", false,
+                                     [] { return std::make_shared<marok::game::TGameserverGameSessionMetaInfo>(); }},
+                      TWrongKindCase{"DumpWithoutMetaInfo", false,
+                                     [] { return std::shared_ptr<TGameSessionMetaInfo>(); }},
+                      TWrongKindCase{"TutorialWithPlainDumpMetaInfo", true,
+                                     [] { return metaInfo<TSessiondumpGameSessionMetaInfo>(); }}),
+    marok::test::TCaseNameMember());
+
+TEST_F(SessiondumpGameSessionTest, StartReportsTheSessionAndTheDumpThatCannotBeRead)
+{
+    const auto pSession = dumpSession();
+    QSignalSpy connected(pSession.get(), &marok::game::IGameSession::connected);
+    QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
+    QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
+
+    pSession->start();
+
+    EXPECT_EQ(connected.count(), 1);
+    EXPECT_EQ(m_published.types, std::vector<int>{281}) << "views drop what the storages no longer hold";
+    EXPECT_EQ(pSession->getSessiondumpPlayer()->getDuration(), 90000);
+    EXPECT_EQ(connectionError.count(), 0) << "the failure comes on the next turn, after start";
+    ASSERT_TRUE(connectionError.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_TRUE(connectionError.first().first().toString().contains(DUMP_URL.toDisplayString()));
+    QTest::qWait(0);
+    EXPECT_EQ(disconnected.count(), 0) << "a plain dump stays where it is";
+}
+
+TEST_F(SessiondumpGameSessionTest, TheRecordedMessagesReachTheSessionsQueue)
+{
+    const auto pSession = dumpSession();
+    QSignalSpy received(pSession->getProtocolMessageQueue().get(),
+                        &marok::protocol::TProtocolMessageQueue::receivedMessage);
+    auto pMessage = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
+    pMessage->set_type(marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_PING);
+    pMessage->MutableExtension(marok::protobuf::protocol::GameserverMessagePing::extension);
+
+    Q_EMIT pSession->getSessiondumpPlayer()->gameserverMessageAvailable(pMessage);
+
+    ASSERT_TRUE(received.count() > 0 || received.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(received.count(), 1);
+}
+
+TEST_F(SessiondumpGameSessionTest, TheSessionRunsOnPlaybackTime)
+{
+    const auto pSession = dumpSession();
+    EXPECT_EQ(pSession->getClockService(),
+              std::shared_ptr<::shared::IClockService>(pSession->getProgressClockService()));
+    const qint64 before = pSession->getCurrentTimestamp();
+    m_services.pClock->advanceMilliseconds(250);
+    EXPECT_EQ(pSession->getCurrentTimestamp(), before + 250);
+
+    pSession->stop();
+    m_services.pClock->advanceMilliseconds(1000);
+    EXPECT_EQ(pSession->getCurrentTimestamp(), before + 250) << "a stopped playback freezes its time";
+    EXPECT_EQ(pSession->getPingInformation().RoundTripTime, 0);
+    EXPECT_FALSE(pSession->getPingInformation().Measured);
+    EXPECT_EQ(pSession->getConnectionsUsed(), marok::network::EConnectionsUsed::UnprotectedOnly);
+}
+
+TEST_F(SessiondumpGameSessionTest, BeforeTheDumpIsLoadedFramesDoNothingAndTheTickOnlyStartsPlayback)
+{
+    const auto pSession = dumpSession();
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+
+    pSession->onPrepareNextFrameToRender(1000);
+    EXPECT_EQ(pSession->getRenderedFrameCount(), 0);
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+
+    pSession->processNetwork();
+    EXPECT_TRUE(pSession->getPlaybackTimer().isActive());
+    EXPECT_TRUE(pSession->getPlaybackTimer().isSingleShot());
+    EXPECT_EQ(pSession->getPlaybackTimer().interval(), 0);
+}
+
+TEST_F(SessiondumpGameSessionTest, AResetBeforeAJumpClosesEveryContainer)
+{
+    const auto pSession = dumpSession();
+    const auto pContainers = pSession->getContainerStorage();
+    for (quint8 id : {0, 3, 9})
+        pContainers->addContainer(std::make_shared<marok::container::TContainer>(
+            id, nullptr, QString(), 8, marok::container::TContainer::TFlags{}, 0, 0,
+            std::vector<marok::container::TContainer::TObjectPtr>{}));
+    QSignalSpy removed(pContainers.get(), &marok::container::TContainerStorage::containerRemoved);
+
+    Q_EMIT pSession->getSessiondumpPlayer()->requestResetOfStorages();
+
+    EXPECT_TRUE(pContainers->getContainerIds().empty());
+    EXPECT_EQ(removed.count(), 3);
+    EXPECT_TRUE(m_published.types.empty()) << "nothing goes to a server";
+}
+
+TEST_F(SessiondumpGameSessionTest, TheTutorialSwitchesTutorialModeOnAtItsStartAndOffAtTheEndOfTheDump)
+{
+    const auto pSession = tutorialSession();
+    QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
+
+    pSession->start();
+    EXPECT_EQ(m_published.types, (std::vector<int>{281, marok::input::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
+    EXPECT_EQ(m_published.tutorialModes, std::vector<quint32>{1});
+    EXPECT_EQ(pSession->getTutorialMetaInfo()->characterName, QStringLiteral("Brina Holt"));
+
+    Q_EMIT pSession->getSessiondumpPlayer()->finished();
+
+    EXPECT_EQ(disconnected.count(), 1);
+    EXPECT_EQ(m_published.tutorialModes, (std::vector<quint32>{1, 0}));
+}
+
+TEST_F(SessiondumpGameSessionTest, ADumpThatCannotBeReadEndsTutorialModeOnce)
+{
+    const auto pSession = tutorialSession();
+    QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
+    pSession->start();
+
+    ASSERT_TRUE(connectionError.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_published.tutorialModes, (std::vector<quint32>{1, 0}));
+    Q_EMIT pSession->getSessiondumpPlayer()->finished();
+    EXPECT_EQ(m_published.tutorialModes, (std::vector<quint32>{1, 0}));
+}
+
+TEST_F(SessiondumpGameSessionTest, ThePlainDumpStaysWhereItEnds)
+{
+    const auto pSession = dumpSession();
+    QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
+    Q_EMIT pSession->getSessiondumpPlayer()->finished();
+    EXPECT_EQ(disconnected.count(), 0);
+}
+
+TEST_F(SessiondumpGameSessionTest, TheTutorialPlacesAndRemovesMarkersThroughItsRouter)
+{
+    const auto pSession = tutorialSession();
+    // The marker handler is one of the router's receivers: a removal of all markers reaches it
+    // without anything else published in return.
+    pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_EQ(m_published.types, std::vector<int>{marok::input::TGameActionRemoveAllTutorialMarkers::TYPE_ID});
+}
+
+}  // namespace
+
+#include "sessiondumpgamesession_test.moc"
