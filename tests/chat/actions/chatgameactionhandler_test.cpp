@@ -74,13 +74,14 @@ protected:
         m_pChannels = m_pSession->getChatChannelStorage();
         m_pPlayer->setName(QStringLiteral("Ava"));
         m_pChannels->onPlayerCreatureAddedToCreatureStorage(m_pPlayer);
-        QObject::connect(m_pChannels.get(), &TChatChannelStorage::entryAddedToChatChannel, &m_context,
-                         [this](const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier) { logLine(pIdentifier); });
+        QObject::connect(
+            m_pChannels.get(), &TChatChannelStorage::entryAddedToChatChannel, &m_context,
+            [this](const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier) { logLine(pIdentifier); });
         QObject::connect(m_pSession->getProtocolMessageQueue().get(),
                          &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &m_context,
                          [this](const marok::protobuf::TGameclientMessagePointer& pEnvelope) {
                              m_log << QStringLiteral("send ")
-                                          + QString::fromLatin1(marok::test::translatedClientMessage(pEnvelope).toHex());
+                                     + QString::fromLatin1(marok::test::translatedClientMessage(pEnvelope).toHex());
                          });
     }
 
@@ -169,20 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         TSpeakingCase{"GamemasterChannel",
                       [] { return std::make_shared<TGameActionSendChatMessageWithChannelID>(TEXT, 5, 0, true); },
                       {"send 960e0500" + TEXT_BYTES}},
-        TSpeakingCase{"PrivateWithoutConversationLandsInLocalChat",
-                      [] {
-                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"),
-                                                                                          AVA, 0);
-                      },
-                      {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO),
-                       "send 96050200426f" + TEXT_BYTES}},
-        TSpeakingCase{"GamemasterPrivate",
-                      [] {
-                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(
-                              TEXT, QStringLiteral("Bo"), AVA, TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
-                      },
-                      {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO),
-                       "send 96100200426f" + TEXT_BYTES}},
+        TSpeakingCase{
+            "PrivateWithoutConversationLandsInLocalChat",
+            [] {
+                return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"), AVA, 0);
+            },
+            {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96050200426f" + TEXT_BYTES}},
+        TSpeakingCase{
+            "GamemasterPrivate",
+            [] {
+                return std::make_shared<TGameActionSendChatMessageWithRecipient>(
+                    TEXT, QStringLiteral("Bo"), AVA, TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
+            },
+            {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96100200426f" + TEXT_BYTES}},
         TSpeakingCase{"Npc",
                       [] { return std::make_shared<TGameActionSendChatMessageToNpc>(TEXT, AVA); },
                       {"line 2 Ava/42 a&lt;b " + colorOf(EChatmessageMode::NPC_TO), "send 960c" + TEXT_BYTES}}));
@@ -192,12 +192,13 @@ TEST_F(ChatActions, APrivateTextToAnOpenConversationGoesThereWithoutASound)
     m_pChannels->openPrivateMessageChannel(QStringLiteral("Bo"), false);
     QSignalSpy sounds(marok::qmlcomponents::TSoundHelperService::instance().get(),
                       &marok::qmlcomponents::TSoundHelperService::publishGameAction);
-    const auto pAction =
-        std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi"), QStringLiteral("Bo"), AVA, 0);
+    const auto pAction = std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi"),
+                                                                                   QStringLiteral("Bo"), AVA, 0);
     sounds.clear();
     act(pAction);
-    EXPECT_EQ(takeLog(), (QStringList{"line 4 Ava/42 hi " + colorOf(EChatmessageMode::PRIVATE_TO),
-                                      QStringLiteral("send 96050200426f02006869")}));
+    EXPECT_EQ(takeLog(),
+              (QStringList{"line 4 Ava/42 hi " + colorOf(EChatmessageMode::PRIVATE_TO),
+                           QStringLiteral("send 96050200426f02006869")}));
     EXPECT_EQ(sounds.count(), 0) << "the player's own line";
 }
 
@@ -270,7 +271,8 @@ TEST_P(ChatClosing, LeavesPrivateChannelsOnlyWhileTheServerKeepsThemAndRemovesTh
     if (testCase.closedByServer)
         m_pChannels->closeChatChannel(testCase.channelId);
     takeLog();
-    act(channelAction(45, std::make_shared<TChannelIDChatChannelIdentifier>(testCase.channelId, QStringLiteral("Club"))));
+    act(channelAction(45,
+                      std::make_shared<TChannelIDChatChannelIdentifier>(testCase.channelId, QStringLiteral("Club"))));
     EXPECT_EQ(takeLog(), testCase.expected);
     EXPECT_EQ(m_pChannels->getChatChannelCount(), 2);
 }
@@ -282,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(ChatActions, ChatClosing,
                                            TClosingCase{"Private9999Open", 9999, true, false, {"send 990f27"}},
                                            TClosingCase{"Public9Unknown", 9, false, false, {"send 990900"}},
                                            TClosingCase{"Public20001Unknown", 20001, false, false, {"send 99214e"}},
-                                           TClosingCase{"Public20001ClosedByServer", 20001, true, true,
-                                                        {"send 99214e"}}));
+                                           TClosingCase{
+                                               "Public20001ClosedByServer", 20001, true, true, {"send 99214e"}}));
 
 TEST_F(ChatActions, ClosingTheNpcChannelTellsTheServerWhileLocalChatAndTheServerLogStay)
 {
@@ -323,9 +325,9 @@ TEST_F(ChatActions, ServerRequestsCarryTheirNamesAndChannels)
     act(std::make_shared<TGameActionInvitePlayerToChatChannel>(QStringLiteral("Bo"), 0x1234));
     act(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(QStringLiteral("Bo"), 7));
     act(std::make_shared<TGameActionExcludePlayerFromChatChannel>(QStringLiteral("Bo"), 500));
-    EXPECT_EQ(takeLog(), (QStringList{QStringLiteral("send 97"), QStringLiteral("send 9b"),
-                                      QStringLiteral("send ab0200426f3412"), QStringLiteral("send ab0200426f0700"),
-                                      QStringLiteral("send ac0200426ff401")}));
+    EXPECT_EQ(takeLog(),
+              (QStringList{QStringLiteral("send 97"), QStringLiteral("send 9b"), QStringLiteral("send ab0200426f3412"),
+                           QStringLiteral("send ab0200426f0700"), QStringLiteral("send ac0200426ff401")}));
 }
 
 TEST_F(ChatActions, IgnoringNeedsTheListAndLogsTheEscapedName)
@@ -339,8 +341,9 @@ TEST_F(ChatActions, IgnoringNeedsTheListAndLogsTheEscapedName)
     EXPECT_TRUE(pList->isBlacklisted(QStringLiteral("B<o")));
     act(std::make_shared<TGameActionUnignoreName>(QStringLiteral("B<o")));
     EXPECT_FALSE(pList->isBlacklisted(QStringLiteral("B<o")));
-    EXPECT_EQ(takeLog(), (QStringList{QStringLiteral("line 1 /0 Ignoring B&lt;o. #f0f0f0"),
-                                      QStringLiteral("line 1 /0 No longer ignoring B&lt;o. #f0f0f0")}));
+    EXPECT_EQ(takeLog(),
+              (QStringList{QStringLiteral("line 1 /0 Ignoring B&lt;o. #f0f0f0"),
+                           QStringLiteral("line 1 /0 No longer ignoring B&lt;o. #f0f0f0")}));
 }
 
 TEST_F(ChatActions, SystemMessagesGoToTheServerLogEscaped)
