@@ -1,5 +1,5 @@
-// 10,000 ciphered, stream-compressed server packets, cut out of one buffer, deciphered and
-// inflated by the packet layer; beside it the bare Crypto++ XTEA and zlib inflate of the same
+// 10,000 ciphered, stream-compressed server packets, fed in socket-sized reads, cut out,
+// deciphered and inflated by the packet layer; beside it the bare Crypto++ XTEA and zlib inflate of the same
 // bytes. Packet mixes: small (about 40 bytes of messages), full map (about 20 KB), and mixed
 // (one full map in fifty).
 #include "network/gameservernetworkpacketprocessor.h"
@@ -24,6 +24,7 @@ using namespace marok::network;
 constexpr int PACKET_COUNT = 10000;
 constexpr int SMALL_BODY_SIZE = 40;
 constexpr int FULL_MAP_BODY_SIZE = 20000;
+constexpr int SOCKET_READ_BYTES = 64 * 1024;
 const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 const QByteArray SyncFlushTrailer("\x00\x00\xff\xff", 4);
 
@@ -119,7 +120,6 @@ void BM_PacketLayer(benchmark::State& state)
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
     for (auto _ : state) {
         auto pStream = std::make_unique<TUnencryptedRawMessageStream>();
-        pStream->appendData(data.stream);
         TGameserverNetworkPacketProcessor processor(
             std::make_shared<TGameserverNetworkPacketReader>(
                 std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream)),
@@ -142,7 +142,12 @@ void BM_PacketLayer(benchmark::State& state)
                              }
                              inflated += packet.payload.size();
                          });
-        processor.onNewPacketDataAvailable();
+        // Bytes arrive as a socket delivers them, in reads of at most 64 KiB.
+        for (int offset = 0; offset < data.stream.size() && !refused; offset += SOCKET_READ_BYTES) {
+            pStream->appendData(data.stream.mid(offset, SOCKET_READ_BYTES));
+            processor.onNewPacketDataAvailable();
+            pStream->discardConsumedData();
+        }
         if (refused || inflated != data.inflatedBytes)
             state.SkipWithError("the packet layer lost data");
         benchmark::DoNotOptimize(inflated);

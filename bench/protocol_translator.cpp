@@ -1,6 +1,7 @@
 // Decoding and dispatch of received server messages: full maps, map slices, creature moves
 // and chat, through the receive road and the message queue; and the decoding of large market
 // and store pages, each beside a bare baseline that reads the same items into locals.
+#include "countingallocator.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/gameserverreceiveroad.h"
@@ -136,8 +137,12 @@ void BM_FullMap(benchmark::State& state)
 {
     TPipeline pipeline;
     const QByteArray packet = TPipeline::packetPayload(fullMap(100, 100));
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         pipeline.feed(packet);
+    // Through operator new, arena blocks included; Qt's own buffers use malloc and are not counted.
+    state.counters["allocations_per_full_map"] = double(marok::bench::allocationCount() - allocationsBefore)
+        / double(state.iterations());
     state.counters["us_per_full_map"] = benchmark::Counter(double(state.iterations()) / 1e6,
                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(state.iterations() * packet.size());

@@ -43,12 +43,13 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
     QByteArray payload = packet.payload;
     if (packet.cipherMode == ECipherMode::Ciphered)
         payload = decryptPayload(payload);
-    payload = stripInnerLength(payload);
-    if (packet.compression == ECompression::Packet)
-        payload = inflatePayload(payload, false);
-    else if (packet.compression == ECompression::Stream)
-        payload = inflatePayload(payload, true);
-    packet.payload = payload;
+    if (packet.compression == ECompression::None) {
+        packet.payload = stripInnerLength(payload);
+        return;
+    }
+    // The inflater reads the body where it lies: a view, not a copy without the length.
+    const QByteArray body = innerBodyView(payload);
+    packet.payload = inflatePayload(body, packet.compression == ECompression::Stream);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
@@ -70,12 +71,20 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::decryptPayload(const QByteA
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByteArray& bytes) const
 {
+    QByteArray body = innerBodyView(bytes);
+    // The view must not outlive `bytes`.
+    body.detach();
+    return body;
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::innerBodyView(const QByteArray& bytes) const
+{
     if (bytes.size() < INNER_LENGTH_SIZE)
         return {};
     const int length = qFromLittleEndian<quint16>(bytes.constData());
     if (length > bytes.size() - INNER_LENGTH_SIZE)
         throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
-    return bytes.mid(INNER_LENGTH_SIZE, length);
+    return QByteArray::fromRawData(bytes.constData() + INNER_LENGTH_SIZE, length);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)

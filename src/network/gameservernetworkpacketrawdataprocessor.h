@@ -29,6 +29,8 @@ public:
     // The inner length's bytes behind it; fewer than two bytes count as an empty body. A length
     // past the remaining bytes throws TProtocolError.
     virtual QByteArray stripInnerLength(const QByteArray& bytes) const;
+    // The body after the inner length, as a view into `bytes` that is valid while `bytes` is.
+    QByteArray innerBodyView(const QByteArray& bytes) const;
     // Initialises the session's inflater with the first compressed packet's mode.
     virtual QByteArray inflatePayload(const QByteArray& bytes, bool streamMode);
 

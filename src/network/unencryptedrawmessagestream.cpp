@@ -12,6 +12,13 @@ TUnencryptedRawMessageStream::~TUnencryptedRawMessageStream() = default;
 
 void TUnencryptedRawMessageStream::appendData(const QByteArray& bytes)
 {
+    // A drained stream takes the bytes as they are, shared rather than copied: every packet
+    // starts on a drained stream.
+    if (pos() == size()) {
+        buffer() = bytes;
+        seek(0);
+        return;
+    }
     const qint64 readPosition = pos();
     seek(size());
     write(bytes);

@@ -28,6 +28,7 @@
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_coordinates.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
+#include "protocol/arenaenvelope.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 #include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -57,7 +58,7 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, std::shared_ptr<TProtocolReader> pProtocolReader)
     : m_pProtocolReader(std::move(pProtocolReader))
     , m_pReader(m_pProtocolReader->getIODeviceReader())
-    , m_appearanceTypeSets(appearanceTypeSets)
+    , m_appearanceKinds(appearanceTypeSets)
 {
 }
 
@@ -71,7 +72,7 @@ bool TProtobufServerMessageTranslator::hasReader(quint8 opcode)
 marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::translate()
 {
     const quint8 opcode = m_pReader->readUInt8();
-    auto pEnvelope = std::make_shared<GameserverMessage>();
+    auto pEnvelope = makeArenaMessage<GameserverMessage>();
     const detail::TServerMessageReader reader = detail::serverMessageReaders()[opcode];
     if (reader) {
         pEnvelope->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(opcode));
@@ -90,7 +91,7 @@ marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::par
     int byteCount)
 {
     const QByteArray bytes = m_pReader->readBytes(byteCount);
-    auto pEnvelope = std::make_shared<GameserverMessage>();
+    auto pEnvelope = makeArenaMessage<GameserverMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
 }
@@ -98,7 +99,7 @@ marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::par
 marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::translateGameclientMessage()
 {
     const quint8 opcode = m_pReader->readUInt8();
-    auto pEnvelope = std::make_shared<GameclientMessage>();
+    auto pEnvelope = makeArenaMessage<GameclientMessage>();
     pEnvelope->set_type(GAMECLIENT_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMECLIENT_MESSAGE_TYPE>(opcode)
                                                                 : static_cast<GAMECLIENT_MESSAGE_TYPE>(0));
     switch (opcode) {
@@ -128,7 +129,7 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::par
     int byteCount)
 {
     const QByteArray bytes = m_pReader->readBytes(byteCount);
-    auto pEnvelope = std::make_shared<GameclientMessage>();
+    auto pEnvelope = makeArenaMessage<GameclientMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/appearancetypesets.h"
+#include "appearances/appearancekindtable.h"
 #include "protobuf/protocolmessagepointers.h"
 #include "protocol/protobufservermessagereaders.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -208,7 +208,7 @@ private:
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
     marok::worldmap::TWorldMapCoordinate m_currentPosition{10, 8, 7};
-    marok::appearances::TAppearanceTypeSets m_appearanceTypeSets;
+    marok::appearances::TAppearanceKindTable m_appearanceKinds;
 };
 
 }  // namespace marok::protocol

@@ -311,7 +311,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoItems(
         CharacterInfoItemDetail* pItem = items.Add();
         const quint16 typeId = m_pReader->readUInt16();
         pItem->set_type_id(typeId);
-        if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+        if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
             pItem->set_tier(m_pReader->readUInt8());
         pItem->set_amount(m_pReader->readUInt32());
     }

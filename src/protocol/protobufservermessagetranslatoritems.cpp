@@ -22,7 +22,7 @@ void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceT
 {
     const quint16 typeId = m_pReader->readUInt16();
     type.set_type_id(typeId);
-    if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+    if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
         type.set_tier(m_pReader->readUInt8());
 }
 

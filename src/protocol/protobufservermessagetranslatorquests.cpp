@@ -160,7 +160,7 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
             HighlightsItem* pItem = pItems->add_items();
             const quint16 typeId = m_pReader->readUInt16();
             pItem->set_type_id(typeId);
-            if (m_appearanceTypeSets.kindOf(typeId) == marok::appearances::EAppearanceTypeKind::Upgradeable)
+            if (m_appearanceKinds.kindOf(typeId) == marok::appearances::EAppearanceTypeKind::Upgradeable)
                 pItem->set_tier(m_pReader->readUInt8());
             pItem->set_amount(m_pReader->readUInt32());
         }

@@ -190,7 +190,7 @@ void TProtobufServerMessageTranslator::parseImbuingDialogRefresh(GameserverMessa
 {
     const quint16 typeId = m_pReader->readUInt16();
     message.set_object_type_id(typeId);
-    if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+    if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
         message.set_tier(m_pReader->readUInt8());
     const quint8 slotCount = m_pReader->readUInt8();
     ensureCountFits(slotCount, 1);

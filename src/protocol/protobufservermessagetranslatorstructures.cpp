@@ -105,7 +105,7 @@ void TProtobufServerMessageTranslator::readObjectIdentifier(ObjectIdentifier& id
 void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instance)
 {
     const auto typeId = static_cast<quint16>(instance.type_id());
-    switch (m_appearanceTypeSets.kindOf(typeId)) {
+    switch (m_appearanceKinds.kindOf(typeId)) {
     case EAppearanceTypeKind::None:
         return;
     case EAppearanceTypeKind::Cumulative:
@@ -155,7 +155,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
         ExpireObject* pExpire = instance.MutableExtension(ExpireObject::expire_object);
         pExpire->set_remaining_seconds(m_pReader->readUInt32());
         pExpire->set_time_hidden(m_pReader->readBool());
-        pExpire->set_expire_stop(m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::ExpireStop);
+        pExpire->set_expire_stop(m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::ExpireStop);
         return;
     }
     }

@@ -30,7 +30,7 @@ void TProtobufServerMessageTranslator::parseNPCOffer(GameserverMessageNPCOffer& 
         const quint8 data = m_pReader->readUInt8();
         AppearanceInstance* pObject = pOffer->mutable_object();
         pObject->set_type_id(typeId);
-        const EAppearanceTypeKind kind = m_appearanceTypeSets.kindOf(typeId);
+        const EAppearanceTypeKind kind = m_appearanceKinds.kindOf(typeId);
         if (kind == EAppearanceTypeKind::Cumulative)
             pObject->MutableExtension(CumulativeObject::cumulative_object)->set_count(data);
         else if (kind == EAppearanceTypeKind::Liquid)
@@ -112,7 +112,7 @@ void TProtobufServerMessageTranslator::parseMarketStatistics(GameserverMessageMa
         AverageMarketPrice* pPrice = message.add_average_prices();
         const quint16 typeId = m_pReader->readUInt16();
         pPrice->set_type_id(typeId);
-        if (m_appearanceTypeSets.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
+        if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
             pPrice->set_tier(m_pReader->readUInt8());
         pPrice->set_average_price(m_pReader->readUInt64());
     }

@@ -14,10 +14,10 @@ TCompressionHelper::~TCompressionHelper() = default;
 
 QByteArray TCompressionHelper::inflate(const QByteArray& bytes)
 {
-    std::vector<char> output;
+    QByteArray output;
     if (m_pInflater->inflate(bytes.constData(), static_cast<unsigned>(bytes.size()), output) != 0)
         throw std::runtime_error(m_pInflater->lastError());
-    return QByteArray(output.data(), static_cast<int>(output.size()));
+    return output;
 }
 
 int TCompressionHelper::initialise(bool packetMode)

@@ -54,23 +54,32 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
     return Z_OK;
 }
 
-void TZlibInflateWrapper::copyProducedBytes(std::vector<char>& output) const
-{
-    output.assign(m_pScratch.get(), m_pScratch.get() + m_pStream->total_out);
-}
-
-int TZlibInflateWrapper::fail(const char* message, int code, std::vector<char>& output)
-{
-    output.clear();
-    return recordError(message, code);
-}
-
 int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::vector<char>& output)
 {
-    if (!m_pStream)
-        return fail("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR, output);
+    const int result = inflateIntoScratch(input, inputLength);
+    if (result == Z_OK)
+        output.assign(m_pScratch.get(), m_pScratch.get() + m_pStream->total_out);
+    else
+        output.clear();
+    return result;
+}
 
-    // Inflating into the caller's vector would need it resized (and zero-filled) to the full
+int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteArray& output)
+{
+    const int result = inflateIntoScratch(input, inputLength);
+    if (result == Z_OK)
+        output = QByteArray(m_pScratch.get(), static_cast<int>(m_pStream->total_out));
+    else
+        output.clear();
+    return result;
+}
+
+int TZlibInflateWrapper::inflateIntoScratch(const char* input, unsigned inputLength)
+{
+    if (!m_pStream)
+        return recordError("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR);
+
+    // Inflating into the caller's buffer would need it resized (and zero-filled) to the full
     // limit on every call; the scratch buffer is never cleared, only the produced bytes are
     // copied out.
     z_stream& stream = *m_pStream;
@@ -80,10 +89,10 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::v
     stream.avail_out = static_cast<uInt>(OUTPUT_LIMIT);
     stream.total_out = 0;
 
-    return m_singleBlockMode ? inflateSingleBlock(output) : inflateStreamPiece(output);
+    return m_singleBlockMode ? inflateSingleBlock() : inflateStreamPiece();
 }
 
-int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
+int TZlibInflateWrapper::inflateStreamPiece()
 {
     z_stream& stream = *m_pStream;
     int result = Z_OK;
@@ -91,10 +100,10 @@ int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
     if (stream.avail_in != 0) {
         result = ::inflate(&stream, Z_SYNC_FLUSH);
         if (result != Z_OK)  // the sender never ends the stream: Z_STREAM_END is an error too
-            return fail("Error during inflating", result, output);
+            return recordError("Error during inflating", result);
         // Input left over means the output limit was reached: the rest would be lost.
         if (stream.avail_in != 0)
-            return fail("Error during inflating", Z_BUF_ERROR, output);
+            return recordError("Error during inflating", Z_BUF_ERROR);
     }
 
     // The marker is fed as a second input instead of being appended to a copy of the packet.
@@ -102,15 +111,13 @@ int TZlibInflateWrapper::inflateStreamPiece(std::vector<char>& output)
     stream.avail_in = sizeof(SYNC_FLUSH_MARKER);
     result = ::inflate(&stream, Z_SYNC_FLUSH);
     if (result != Z_OK)
-        return fail("Error during inflating", result, output);
+        return recordError("Error during inflating", result);
     if (stream.avail_in != 0)
-        return fail("Error during inflating", Z_BUF_ERROR, output);
-
-    copyProducedBytes(output);
+        return recordError("Error during inflating", Z_BUF_ERROR);
     return Z_OK;
 }
 
-int TZlibInflateWrapper::inflateSingleBlock(std::vector<char>& output)
+int TZlibInflateWrapper::inflateSingleBlock()
 {
     z_stream& stream = *m_pStream;
     // With Z_FINISH a stream that is incomplete, or larger than the output, is Z_BUF_ERROR.
@@ -118,13 +125,14 @@ int TZlibInflateWrapper::inflateSingleBlock(std::vector<char>& output)
     if (result != Z_STREAM_END) {
         // Every call is a stream of its own: a bad one must not spoil the next.
         inflateReset(&stream);
-        return fail("Error during inflating", result == Z_OK ? Z_BUF_ERROR : result, output);
+        return recordError("Error during inflating", result == Z_OK ? Z_BUF_ERROR : result);
     }
-    copyProducedBytes(output);
-
+    // The produced bytes stay counted in total_out; only the state is reset for the next call.
+    const uLong produced = stream.total_out;
     const int resetResult = inflateReset(&stream);
+    stream.total_out = produced;
     if (resetResult != Z_OK)
-        return fail("Error during inflateReset", resetResult, output);
+        return recordError("Error during inflateReset", resetResult);
     return Z_OK;
 }
 

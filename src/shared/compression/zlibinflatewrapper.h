@@ -2,6 +2,8 @@
 
 #include "shared/compression/zlibbasewrapper.h"
 
+#include <QByteArray>
+
 #include <memory>
 #include <vector>
 
@@ -38,14 +40,15 @@ public:
     int init(bool singleBlockMode);
     // On success `output` holds exactly the bytes this call produced; on error it is empty.
     int inflate(const char* input, unsigned inputLength, std::vector<char>& output);
+    int inflate(const char* input, unsigned inputLength, QByteArray& output);
 
     bool isSingleBlockMode() const;
 
 private:
-    int inflateStreamPiece(std::vector<char>& output);
-    int inflateSingleBlock(std::vector<char>& output);
-    int fail(const char* message, int code, std::vector<char>& output);
-    void copyProducedBytes(std::vector<char>& output) const;
+    // The produced bytes are the scratch buffer's first total_out bytes.
+    int inflateIntoScratch(const char* input, unsigned inputLength);
+    int inflateStreamPiece();
+    int inflateSingleBlock();
 
     bool m_singleBlockMode = false;
     std::unique_ptr<char[]> m_pScratch;

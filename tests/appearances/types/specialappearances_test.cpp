@@ -1,3 +1,4 @@
+#include "appearances/appearancekindtable.h"
 #include "appearances/specialappearances.h"
 #include "main/casenames.h"
 #include "throwchecks.h"
@@ -107,3 +108,22 @@ TEST(ProtocolSets, EmptySetsHoldNothing)
 }
 
 }  // namespace
+
+// The codec's flat table answers as the sets do, also where sets overlap and at the ends of
+// the id range.
+TEST(ProtocolSets, KindTableAnswersAsTheSets)
+{
+    marok::appearances::TAppearanceTypeSets sets;
+    sets.cumulative = {1, 2};
+    sets.liquid = {2, 3};
+    sets.container = {0, 4};
+    sets.showOffPlatform = {5};
+    sets.upgradeable = {6, 65535};
+    sets.wearout = {7, 6};
+    sets.expire = {8, 9};
+    sets.expireStop = {9};
+    const marok::appearances::TAppearanceKindTable table(sets);
+    for (unsigned id = 0; id <= 65535; ++id)
+        ASSERT_EQ(table.kindOf(quint16(id)), sets.kindOf(quint16(id))) << id;
+    EXPECT_EQ(marok::appearances::TAppearanceKindTable().kindOf(65535), EAppearanceTypeKind::None);
+}
