@@ -41,8 +41,8 @@ void BM_UpdateNextFrameOverAFullMap(benchmark::State& state)
     TMapRig rig;
     rig.handler.handleFullMapMessage(fullMapMessage());
     marok::renderer::TNextFrameUpdater updater(rig.pStorage, rig.handler.getEffectStorage(), nullptr, nullptr,
-                                               rig.handler.getAmbientLightStorage(), nullptr, nullptr, nullptr,
-                                               nullptr, nullptr, nullptr, nullptr);
+                                               rig.handler.getAmbientLightStorage(), nullptr, nullptr, nullptr, nullptr,
+                                               nullptr, nullptr, nullptr);
     ::shared::TMilliseconds now = rig.pClock->currentTimestampMilliseconds();
     // A few frames first, so that whatever is made once is made before counting.
     for (int frame = 0; frame < 10; ++frame)

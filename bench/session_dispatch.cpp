@@ -8,6 +8,7 @@
 #include "chat/chatprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "creatures/creatureprotocolmessagehandler.h"
+#include "creatures/creaturestorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "game/gamesessionbase.h"
@@ -49,6 +50,8 @@ using namespace marok::protobuf::protocol;
 constexpr quint16 CUMULATIVE_TYPE = 3031;
 constexpr int FIELDS_PER_FULL_MAP = 18 * 14 * 8;
 constexpr int MIXED_MESSAGES = 10000;
+constexpr quint32 FIRST_MOVED_CREATURE_ID = 0x40000000u;
+constexpr quint32 MOVED_CREATURES = 50;
 
 class TBytes
 {
@@ -91,8 +94,11 @@ QByteArray smallMessages(unsigned round)
     // A statement with an id carries the recently-traded flag before the level.
     bytes.u8(170).u32(round + 1).text("Mirelda").u8(0).u16(120).u8(1).coordinate(100, 100, 7);
     bytes.text("anyone for the northern caves?");
-    bytes.u8(109).u16(0xFFFF).u32(0x40000000u + round % 50).coordinate(100 + round % 7, 100, 7);
-    bytes.u8(140).u32(0x40000000u + round % 50).u8(round % 101);
+    bytes.u8(109)
+        .u16(0xFFFF)
+        .u32(FIRST_MOVED_CREATURE_ID + round % MOVED_CREATURES)
+        .coordinate(100 + round % 7, 100, 7);
+    bytes.u8(140).u32(FIRST_MOVED_CREATURE_ID + round % MOVED_CREATURES).u8(round % 101);
     bytes.u8(160).u32(900).u32(1000).u32(40000).u64(123456789).u16(120).u8(42).u16(100).u16(0).u16(0).u16(100);
     bytes.u32(500).u32(600).u8(100).u16(2520).u16(220).u16(360).u16(0).u16(0).u8(0).u32(0).u32(0);
     bytes.u8(131).coordinate(100, 100, 7).u8(3).u8(12).u8(0);
@@ -167,6 +173,11 @@ struct TWiredSession
             std::make_shared<marok::sound::TSoundController>(),
             std::make_shared<marok::input::TKeyboardShortcutHandler>(), &spellInfoStorage, &passiveAbilityInfoStorage);
         pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        // The map and the creatures the stream moves and hurts, known before it starts as a
+        // server sends them.
+        pSession->getProtocolMessageQueue()->enqueueGameserverMessage(decode({fullMap()}).at(0));
+        for (quint32 id = 0; id < MOVED_CREATURES; ++id)
+            pSession->getCreatureStorage()->createCreature(FIRST_MOVED_CREATURE_ID + id);
         // The first player data ends the login ramp-up; the measured ones are later ones.
         pSession->getProtocolMessageQueue()->enqueueGameserverMessage(decode({smallMessages(0)}).at(3));
     }

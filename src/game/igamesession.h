@@ -6,8 +6,8 @@
 #include "game/gamesessiontypes.h"
 #include "network/connectiontypes.h"
 #include "shared/clock/timeunits.h"
-#include "worldmap/sessionclocksource.h"
 #include "sound/soundgamesessionsource.h"
+#include "worldmap/sessionclocksource.h"
 
 #include <QObject>
 #include <QString>

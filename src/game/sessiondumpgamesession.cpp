@@ -156,8 +156,8 @@ void TSessiondumpGameSession::processPlayback()
 void TSessiondumpGameSession::onRequestResetOfStorages()
 {
     if (m_pNextFrameUpdater)
-        m_pNextFrameUpdater->update(m_pProgressClockService->currentTimestampMilliseconds()
-                                    + RESET_ADVANCE_MILLISECONDS);
+        m_pNextFrameUpdater->updateNextFrame(m_pProgressClockService->currentTimestampMilliseconds()
+                                             + RESET_ADVANCE_MILLISECONDS);
     if (m_pContainerStorage) {
         for (const marok::container::TContainerID containerId : m_pContainerStorage->getContainerIds())
             m_pContainerStorage->removeContainer(containerId);

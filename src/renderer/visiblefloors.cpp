@@ -70,8 +70,7 @@ bool isFreeAboveInPerspective(const marok::worldmap::TWorldMapStorage& storage, 
 {
     for (std::int32_t floor = coordinate.z - 1; floor >= lowestFloor; --floor) {
         const std::int32_t shift = coordinate.z - floor;
-        const auto pField = storage.getField(
-            TWorldMapCoordinate(coordinate.x + shift, coordinate.y + shift, floor));
+        const auto pField = storage.getField(TWorldMapCoordinate(coordinate.x + shift, coordinate.y + shift, floor));
         if (pField && pField->hasGround())
             return false;
     }

@@ -149,7 +149,9 @@ TEST_F(SessiondumpGameSessionTest, StartReportsTheSessionAndTheDumpThatCannotBeR
     pSession->start();
 
     EXPECT_EQ(connected.count(), 1);
-    EXPECT_EQ(m_published.types, std::vector<int>{281}) << "views drop what the storages no longer hold";
+    // The character's configuration sets its tactics as it loads; then views drop what the
+    // storages no longer hold.
+    EXPECT_EQ(m_published.types, (std::vector<int>{marok::input::TGameActionSetTactics::TYPE_ID, 281}));
     EXPECT_EQ(pSession->getSessiondumpPlayer()->getDuration(), 90000);
     EXPECT_EQ(connectionError.count(), 0) << "the failure comes on the next turn, after start";
     ASSERT_TRUE(connectionError.wait(marok::test::waitLimitMilliseconds()));

@@ -42,7 +42,7 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> object(const QString& n
 
 TKitMap::TKitMap()
     : pStorage(std::make_shared<marok::worldmap::TWorldMapStorage>(
-          std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TFakeClock>()))
+        std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), std::make_shared<TFakeClock>()))
 {
     pStorage->setStoredVolume(marok::worldmap::TWorldMapCuboid({50, 50, 0}, {100, 100, 16}));
 }
