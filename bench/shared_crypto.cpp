@@ -158,7 +158,7 @@ const TCompressedStream& sampleStream()
 void BM_InflateWrapperStream(benchmark::State& state)
 {
     const TCompressedStream& sample = sampleStream();
-    std::vector<char> output;
+    QByteArray output;
     for (auto _ : state) {
         shared::TZlibInflateWrapper inflater;
         inflater.init(false);

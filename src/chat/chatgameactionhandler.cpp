@@ -319,7 +319,7 @@ void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
     std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction)
 {
     // The chat shows rich text, and these texts carry names of players and of hotkey sets.
-    m_pChatChannelStorage->addServerLogLine(QDateTime::currentDateTime(), pGameAction->getColour(),
+    m_pChatChannelStorage->addServerLogLine(m_pClockService->currentDateTime(), pGameAction->getColour(),
                                             pGameAction->getText().toHtmlEscaped());
 }
 
@@ -337,7 +337,7 @@ void TChatGameActionHandler::handleClearOldestMessageFromMapwindowGameAction()
 
 void TChatGameActionHandler::logIgnoreChange(const char* textId, const QString& name)
 {
-    m_pChatChannelStorage->addServerLogLine(QDateTime::currentDateTime(), IGNORE_LOG_COLOR,
+    m_pChatChannelStorage->addServerLogLine(m_pClockService->currentDateTime(), IGNORE_LOG_COLOR,
                                             qtTrId(textId).arg(name.toHtmlEscaped()));
 }
 

@@ -1325,23 +1325,11 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 
 void TGameClient::onStartTargetSelection()
 {
-    QQmlEngine* pEngine = getQmlEngine();
-    auto* pController = pEngine == nullptr
-        ? nullptr
-        : qobject_cast<gamewindow::TTargetSelectionController*>(
-            pEngine->rootContext()
-                ->contextProperty(gamewindow::TARGET_SELECTION_CONTROLLER_PROPERTY_NAME)
-                .value<QObject*>());
-    if (pController == nullptr) {
+    if (!m_pTargetSelectionController) {
         qWarning() << "A target selection was asked for before the game window exists";
         return;
     }
-    if (gamewindow::mouseCursorControllerInstance) {
-        gamewindow::mouseCursorControllerInstance->dragOrTargetSelection = true;
-        gamewindow::mouseCursorControllerInstance->updateCursor();
-    }
-    pController->getEventFilter()->setHeldMouseButtons(QGuiApplication::mouseButtons());
-    QCoreApplication::instance()->installEventFilter(pController->getEventFilter());
+    m_pTargetSelectionController->startTargetSelection();
 }
 
 void TGameClient::onGameSessionDisconnected()

@@ -1,5 +1,7 @@
 #include "creatures/creatureprotocolmessagehandler.h"
 
+#include "protocol/protobufobjectpositionhelper.h"
+
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creature.h"
@@ -32,11 +34,6 @@ using marok::protobuf::protocol::CreatureData;
 constexpr quint32 NO_PVP_FRAME = 255;
 constexpr quint32 MARK_TEMPORARY = 1;
 constexpr quint32 MARK_PVP_FRAME = 2;
-
-marok::worldmap::TWorldMapCoordinate coordinateOf(const marok::protobuf::protocol::Coordinate& coordinate)
-{
-    return marok::worldmap::TWorldMapCoordinate(qint32(coordinate.x()), qint32(coordinate.y()), qint32(coordinate.z()));
-}
 
 quint8 percent(quint32 value)
 {
@@ -229,9 +226,10 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const C
 void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(
     const marok::protobuf::protocol::GameserverMessageMoveCreature& Message)
 {
-    const marok::worldmap::TWorldMapCoordinate to = coordinateOf(Message.to_position());
+    const marok::worldmap::TWorldMapCoordinate to = marok::protocol::coordinateFromProtobuf(Message.to_position());
     if (!Message.has_creature_id()) {
-        const marok::worldmap::TWorldMapCoordinate from = coordinateOf(Message.from_position());
+        const marok::worldmap::TWorldMapCoordinate from = marok::protocol::coordinateFromProtobuf(
+            Message.from_position());
         m_pWorldMapStorage->moveThing(from, quint8(std::min<quint32>(Message.from_stack_position(), 0xFF)), to);
         if (m_pMinimapTileStorage) {
             m_pMinimapTileStorage->onWorldMapFieldChanged(from);

@@ -10,12 +10,6 @@
 
 namespace marok::gamewindow {
 
-namespace {
-
-constexpr quint8 RENEW_PREMIUM = 14;
-
-}  // namespace
-
 TPremiumPanelController::TPremiumPanelController(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
                                                  QObject* pParent)
     : QObject(pParent)
@@ -23,7 +17,7 @@ TPremiumPanelController::TPremiumPanelController(std::shared_ptr<marok::game::TP
     , m_premiumMessages(game::createPremiumMessages(false))
     , m_pRenewPremiumMessage(std::make_shared<game::TPremiumMessageRenewPremium>(false))
 {
-    m_premiumMessages[RENEW_PREMIUM] = m_pRenewPremiumMessage;
+    m_premiumMessages[quint8(game::EPremiumFeature::TRIGGER_RENEW_PREMIUM)] = m_pRenewPremiumMessage;
     if (m_pPremiumTimeStorage)
         connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                 &TPremiumPanelController::onPremiumTimeChanged);

@@ -1,8 +1,10 @@
 #include "gamewindow/targetselectioncontroller.h"
 
 #include "gamewindow/mousecursorcontroller.h"
+#include "input/gameactions.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -71,7 +73,19 @@ TTargetSelectionController::~TTargetSelectionController()
 
 void TTargetSelectionController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction)
+    if (pGameAction && pGameAction->getType() == marok::input::TGameActionStartTargetSelection::TYPE_ID)
+        startTargetSelection();
+}
+
+void TTargetSelectionController::startTargetSelection()
+{
+    if (mouseCursorControllerInstance) {
+        mouseCursorControllerInstance->dragOrTargetSelection = true;
+        mouseCursorControllerInstance->updateCursor();
+    }
+    m_pEventFilter->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    if (QCoreApplication* pApplication = QCoreApplication::instance())
+        pApplication->installEventFilter(m_pEventFilter);
 }
 
 void TTargetSelectionController::onTargetSelectionFinished()

@@ -57,11 +57,15 @@ public:
     ~TTargetSelectionController() override;
 
     TTargetSelectionEventFilter* getEventFilter() const { return m_pEventFilter; }
+    // Puts the filter in front of the application's input, taking the buttons held now as
+    // held, and shows the target cursor.
+    void startTargetSelection();
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 public Q_SLOTS:
+    // Action 77, published by whatever needs a target (use-with), starts a selection.
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private Q_SLOTS:

@@ -54,16 +54,6 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
     return Z_OK;
 }
 
-int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, std::vector<char>& output)
-{
-    const int result = inflateIntoScratch(input, inputLength);
-    if (result == Z_OK)
-        output.assign(m_pScratch.get(), m_pScratch.get() + m_pStream->total_out);
-    else
-        output.clear();
-    return result;
-}
-
 int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteArray& output)
 {
     const int result = inflateIntoScratch(input, inputLength);

@@ -5,7 +5,6 @@
 #include <QByteArray>
 
 #include <memory>
-#include <vector>
 
 namespace shared {
 
@@ -19,7 +18,7 @@ namespace shared {
 //
 //   shared::TZlibInflateWrapper inflater;
 //   if (inflater.init(false) != Z_OK) ...
-//   std::vector<char> plain;
+//   QByteArray plain;
 //   if (inflater.inflate(payload.constData(), payload.size(), plain) != Z_OK)
 //       dropConnection(inflater.lastError());      // e.g. "Error during inflating (-3)"
 //
@@ -39,7 +38,6 @@ public:
     // ended first. Returns Z_OK, or the zlib error code (the wrapper is then uninitialised).
     int init(bool singleBlockMode);
     // On success `output` holds exactly the bytes this call produced; on error it is empty.
-    int inflate(const char* input, unsigned inputLength, std::vector<char>& output);
     int inflate(const char* input, unsigned inputLength, QByteArray& output);
 
     bool isSingleBlockMode() const;

@@ -52,6 +52,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -718,6 +720,8 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
 
+// Started by the session's signal, or by action 77 as the use-with handler publishes it (a
+// session's router hands it on to the client's).
 TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
@@ -729,26 +733,39 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
     TTutorialModeConsumer consumer;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&consumer);
 
-    m_pClient->onStartTargetSelection();
+    const std::vector<std::pair<const char*, std::function<void()>>> starts{
+        {"session signal", [this] { m_pClient->onStartTargetSelection(); }},
+        {"action 77",
+         [this] {
+             m_pClient->getGameActionRouter()->handleGameAction(
+                 std::make_shared<marok::input::TGameActionStartTargetSelection>());
+         }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        const int finishedBefore = consumer.finishedTargetSelections;
+        start();
 
-    ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
-    EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QCoreApplication::sendEvent(m_pPlaceholder, &letter);
-    QTest::qWait(0);
-    EXPECT_EQ(consumer.finishedTargetSelections, 0);
+        ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
+        EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(m_pPlaceholder, &letter);
+        QTest::qWait(0);
+        EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore);
 
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&consumer] { return consumer.finishedTargetSelections > 0; }, waitLimitMilliseconds()));
-    EXPECT_EQ(consumer.finishedTargetSelections, 1);
-    EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&consumer, finishedBefore] { return consumer.finishedTargetSelections > finishedBefore; },
+                            waitLimitMilliseconds()));
+        EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
+        EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
 
-    // The filter is gone: a second Escape ends nothing.
-    QCoreApplication::sendEvent(m_pPlaceholder, &escape);
-    QTest::qWait(0);
-    EXPECT_EQ(consumer.finishedTargetSelections, 1);
+        // The filter is gone: a second Escape ends nothing.
+        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        QTest::qWait(0);
+        EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
+    }
 }
 
 #include "gamesessionroad_test.moc"

@@ -71,10 +71,8 @@ TDeflateSample makeSample(const QString& kind, const std::vector<int>& sizes)
 
 int inflateInto(shared::TZlibInflateWrapper& inflater, const QByteArray& piece, QByteArray& plain)
 {
-    std::vector<char> output(3, 'x');  // stale content must never leak into the result
-    const int result = inflater.inflate(piece.constData(), static_cast<unsigned>(piece.size()), output);
-    plain = QByteArray(output.data(), static_cast<int>(output.size()));
-    return result;
+    plain = QByteArray(3, 'x');  // stale content must never leak into the result
+    return inflater.inflate(piece.constData(), static_cast<unsigned>(piece.size()), plain);
 }
 
 void expectAllPiecesInflate(shared::TZlibInflateWrapper& inflater, const TDeflateSample& sample)
