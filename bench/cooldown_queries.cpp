@@ -56,16 +56,6 @@ void startCooldowns(TCooldownStorage& storage, const std::vector<ESpell>& spells
     storage.setMultiUseCooldown(START, START + LONG_COOLDOWN);
 }
 
-void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
-{
-    const double frames = double(state.iterations());
-    state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = frames > 0
-        ? double(marok::bench::allocationCount() - allocationsBefore) / frames
-        : 0.0;
-}
-
 void BM_CooldownStorageFrame(benchmark::State& state)
 {
     TSpellInfoStorage spellInfo;
@@ -84,7 +74,7 @@ void BM_CooldownStorageFrame(benchmark::State& state)
         for (const quint16 objectType : objects)
             benchmark::DoNotOptimize(storage.getEffectiveObjectCooldown(objectType, now));
     }
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_CooldownStorageFrame);
 
@@ -122,7 +112,7 @@ void BM_BareMapFindsFrame(benchmark::State& state)
             benchmark::DoNotOptimize(groupEnds.find(1));
         }
     }
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_BareMapFindsFrame);
 

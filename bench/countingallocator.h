@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <benchmark/benchmark.h>
+
 namespace marok::bench {
 
 inline std::atomic<std::int64_t> g_allocationCount{0};
@@ -17,6 +19,16 @@ inline std::atomic<std::int64_t> g_allocationCount{0};
 inline std::int64_t allocationCount()
 {
     return g_allocationCount.load(std::memory_order_relaxed);
+}
+
+// Time and allocations per frame of a benchmark whose iterations are frames, counted from
+// `allocationsBefore`.
+inline void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
+{
+    const double frames = double(state.iterations());
+    state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] = frames > 0 ? double(allocationCount() - allocationsBefore) / frames : 0.0;
 }
 
 }  // namespace marok::bench

@@ -13,6 +13,8 @@
 
 #include "countingallocator.h"
 
+#include "qtbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -108,13 +110,4 @@ BENCHMARK(BM_WholeTileThroughSetFieldData);
 }  // namespace
 
 // The tile storage's change timer and the light storage's clock timer need an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()

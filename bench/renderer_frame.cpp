@@ -12,6 +12,8 @@
 
 #include "countingallocator.h"
 
+#include "qtbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -25,16 +27,6 @@ namespace {
 using namespace marok::bench;
 
 constexpr ::shared::TMilliseconds FRAME_MILLISECONDS = 16;
-
-void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
-{
-    const double frames = double(state.iterations());
-    state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = frames > 0
-        ? double(marok::bench::allocationCount() - allocationsBefore) / frames
-        : 0.0;
-}
 
 void BM_UpdateNextFrameOverAFullMap(benchmark::State& state)
 {
@@ -50,7 +42,7 @@ void BM_UpdateNextFrameOverAFullMap(benchmark::State& state)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         updater.updateNextFrame(now += FRAME_MILLISECONDS);
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_UpdateNextFrameOverAFullMap);
 
@@ -75,7 +67,7 @@ void BM_UpdateRenderVolumeOverAFullMap(benchmark::State& state)
         provider.updateRenderVolume();
         benchmark::DoNotOptimize(provider.getRenderVolume());
     }
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["first_floor"] = provider.getRenderVolume().first.z;
 }
 BENCHMARK(BM_UpdateRenderVolumeOverAFullMap)->ArgName("open_sky")->Arg(0)->Arg(1);
@@ -83,13 +75,4 @@ BENCHMARK(BM_UpdateRenderVolumeOverAFullMap)->ArgName("open_sky")->Arg(0)->Arg(1
 }  // namespace
 
 // The light storage's clock timer needs an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()

@@ -37,6 +37,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "qtbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -283,13 +285,4 @@ BENCHMARK(BM_MixedStreamDirectHandlerCalls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()

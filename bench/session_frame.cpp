@@ -15,6 +15,8 @@
 
 #include "countingallocator.h"
 
+#include "qtbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -30,16 +32,6 @@ using marok::bench::STEP_MILLISECONDS;
 using marok::bench::TBenchmarkSession;
 using marok::bench::TFramedSession;
 
-void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
-{
-    const double frames = double(state.iterations());
-    state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = frames > 0
-        ? double(marok::bench::allocationCount() - allocationsBefore) / frames
-        : 0.0;
-}
-
 void BM_FrameThroughTheSession(benchmark::State& state)
 {
     TFramedSession framed;
@@ -49,7 +41,7 @@ void BM_FrameThroughTheSession(benchmark::State& state)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_FrameThroughTheSession);
 
@@ -80,19 +72,10 @@ void BM_FrameDirectCalls(benchmark::State& state)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         frame(framed.nextFrame());
-    reportPerFrame(state, allocationsBefore);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_FrameDirectCalls);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()

@@ -8,6 +8,8 @@
 
 #include "countingallocator.h"
 
+#include "qtbenchmarkmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -111,13 +113,4 @@ BENCHMARK(BM_ColumnsBareCopy);
 }  // namespace
 
 // The light storage's clock timer needs an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()

@@ -1,0 +1,19 @@
+#pragma once
+
+// The main function of a benchmark whose code needs a Qt application object: timers, queued
+// signals and the clock services run only under one.
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#define MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()                                                                     \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication application(argc, argv);                                                                      \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
+            return 1;                                                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }
