@@ -110,8 +110,8 @@ void search(TGrid& grid, TPathFinderCell& target, int cheapest)
                 if (&neighbour == &start || neighbour.blocked)
                     continue;
                 if (neighbour.estimate == INT_MAX)
-                    neighbour.estimate
-                        = cheapest * (std::abs(neighbour.x) + std::abs(neighbour.y) - 1) + neighbour.fieldCost;
+                    neighbour.estimate = cheapest * (std::abs(neighbour.x) + std::abs(neighbour.y) - 1)
+                        + neighbour.fieldCost;
                 neighbour.total = cost + neighbour.estimate;
                 if (neighbour.queuePosition != 0)
                     queue.lowerKey(&neighbour, neighbour.total);

@@ -64,7 +64,8 @@ private:
             throw TMyException(__FILE__, line, "assertion failed", "space", size, "extend", step, "space+extend>=0");
         const qint64 newBase = downwards ? qint64(base) - step : qint64(base);
         if (newBase < qint64(std::numeric_limits<int>::min()))
-            throw TMyException(__FILE__, line, "assertion failed", "base", base, "extend", step, "base-extend>=INT_MIN");
+            throw TMyException(__FILE__, line, "assertion failed", "base", base, "extend", step,
+                               "base-extend>=INT_MIN");
         std::vector<TElement> grown(std::size_t(newSize), defaultValue);
         for (int used = low; used <= high; ++used)
             grown[std::size_t(qint64(used) - newBase)] = m_elements[std::size_t(used - base)];

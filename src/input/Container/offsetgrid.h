@@ -27,11 +27,11 @@ public:
         const int row = y - ymin;
         if (column < 0 || column >= dx || row < 0 || row >= dy)
             throw TMyException(__FILE__, __LINE__,
-                               "index out of range (original x: " + std::to_string(x) + ", original y: "
-                                   + std::to_string(y) + ", x: " + std::to_string(column) + ", y: "
-                                   + std::to_string(row) + ", xmin: " + std::to_string(xmin) + ", ymin: "
-                                   + std::to_string(ymin) + ", dx: " + std::to_string(dx) + ", dy: "
-                                   + std::to_string(dy) + ")");
+                               "index out of range (original x: " + std::to_string(x)
+                                   + ", original y: " + std::to_string(y) + ", x: " + std::to_string(column)
+                                   + ", y: " + std::to_string(row) + ", xmin: " + std::to_string(xmin)
+                                   + ", ymin: " + std::to_string(ymin) + ", dx: " + std::to_string(dx)
+                                   + ", dy: " + std::to_string(dy) + ")");
         return m_cells[std::size_t(column) + std::size_t(row) * std::size_t(dx)];
     }
 
