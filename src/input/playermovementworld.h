@@ -38,12 +38,10 @@ public:
     virtual void setKeepsWalkingLook(bool keepsWalkingLook) = 0;
     // Moves the player's creature to the neighbouring field before the server confirms it.
     virtual void movePlayerLocally(const marok::worldmap::TWorldMapCoordinate& from,
-                                   const marok::worldmap::TWorldMapCoordinate& to)
-        = 0;
+                                   const marok::worldmap::TWorldMapCoordinate& to) = 0;
     // How long the step may take before the next is sent, in milliseconds.
     virtual qint64 stepDelay(const marok::worldmap::TWorldMapCoordinate& from,
-                             const marok::worldmap::TWorldMapCoordinate& to) const
-        = 0;
+                             const marok::worldmap::TWorldMapCoordinate& to) const = 0;
 
     virtual bool isStored(const marok::worldmap::TWorldMapCoordinate& field) const = 0;
     virtual bool hasField(const marok::worldmap::TWorldMapCoordinate& field) const = 0;

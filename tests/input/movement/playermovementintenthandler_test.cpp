@@ -29,10 +29,7 @@ const TWorldMapCoordinate START(1000, 1000, 7);
 class TOpenGround : public marok::input::IPathFinderData
 {
 public:
-    int waypointCost(const TWorldMapCoordinate& field) const override
-    {
-        return walls.count(field) ? 255 : 100;
-    }
+    int waypointCost(const TWorldMapCoordinate& field) const override { return walls.count(field) ? 255 : 100; }
     const std::set<TWorldMapCoordinate>& blockedFields() const override { return blocked; }
 
     std::set<TWorldMapCoordinate> walls;
@@ -62,7 +59,7 @@ public:
     marok::input::TPlayerTactics tactics() const override { return {2, 1, 1, 0}; }
     void showFailureText(const QString& text) override { texts.push_back(text.toStdString()); }
     const marok::input::IPathFinderData* pathData() const override { return &ground; }
-    void refreshBlockedFields() override {}
+    void refreshBlockedFields() override { }
 
     void moveTo(const TWorldMapCoordinate& to)
     {
@@ -105,17 +102,21 @@ protected:
         m_handler.setLastKnownPosition(START);
         using H = TPlayerMovementIntentHandler;
         const std::pair<void (H::*)(), const char*> singles[] = {
-            {&H::sendGoNorth, "GoNorth"},         {&H::sendGoEast, "GoEast"},
-            {&H::sendGoSouth, "GoSouth"},         {&H::sendGoWest, "GoWest"},
-            {&H::sendGoNorthEast, "GoNorthEast"}, {&H::sendGoSouthEast, "GoSouthEast"},
-            {&H::sendGoSouthWest, "GoSouthWest"}, {&H::sendGoNorthWest, "GoNorthWest"},
-            {&H::sendStop, "Stop"},               {&H::sendRotateNorth, "RotateNorth"},
+            {&H::sendGoNorth, "GoNorth"},
+            {&H::sendGoEast, "GoEast"},
+            {&H::sendGoSouth, "GoSouth"},
+            {&H::sendGoWest, "GoWest"},
+            {&H::sendGoNorthEast, "GoNorthEast"},
+            {&H::sendGoSouthEast, "GoSouthEast"},
+            {&H::sendGoSouthWest, "GoSouthWest"},
+            {&H::sendGoNorthWest, "GoNorthWest"},
+            {&H::sendStop, "Stop"},
+            {&H::sendRotateNorth, "RotateNorth"},
         };
         for (const auto& [signal, name] : singles)
             QObject::connect(&m_handler, signal, [this, name = std::string(name)] { log(name); });
-        QObject::connect(&m_handler, &H::sendGoPath, [this](std::vector<ECreatureMoveDirection> path) {
-            log("GoPath:" + directions(path));
-        });
+        QObject::connect(&m_handler, &H::sendGoPath,
+                         [this](std::vector<ECreatureMoveDirection> path) { log("GoPath:" + directions(path)); });
         QObject::connect(&m_handler, &H::publishGameAction, [this](std::shared_ptr<marok::input::IGameAction> pAction) {
             log("Action:" + std::to_string(pAction->getType()));
         });
@@ -188,7 +189,8 @@ TEST_F(TMovementIntentHandlerTest, HeldKeyStepsAtOnceThenAfterTheDelayThenEveryF
     press(ECreatureMoveDirection::North);
     EXPECT_EQ(m_sent, (TSent{"GoNorth"}));
     const TTimed timed = runFrames(500);
-    EXPECT_EQ(timed, (TTimed{{260, "GoNorth"}, {320, "GoNorth"}, {380, "GoNorth"}, {440, "GoNorth"}, {500, "GoNorth"}}));
+    EXPECT_EQ(timed,
+              (TTimed{{260, "GoNorth"}, {320, "GoNorth"}, {380, "GoNorth"}, {440, "GoNorth"}, {500, "GoNorth"}}));
 }
 
 TEST_F(TMovementIntentHandlerTest, WithoutTheDefaultDelayTheUsersDelayHolds)
@@ -272,7 +274,8 @@ TEST_F(TMovementIntentHandlerTest, FailuresShowTheirTextAndSendNothing)
             if (x != 1020 || y != 1000)
                 m_pWorld->ground.walls.insert(TWorldMapCoordinate(x, y, 7));
     click(20, 0);
-    EXPECT_EQ(m_pWorld->texts, (std::vector<std::string>{"sorry_not_possible", "first_go_upstairs", "there_is_no_way"}));
+    EXPECT_EQ(m_pWorld->texts,
+              (std::vector<std::string>{"sorry_not_possible", "first_go_upstairs", "there_is_no_way"}));
     EXPECT_EQ(m_sent, TSent{});
 }
 

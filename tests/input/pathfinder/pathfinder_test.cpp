@@ -70,7 +70,7 @@ TPath repeated(ECreatureMoveDirection direction, int count)
     return TPath(std::size_t(count), direction);
 }
 
-void noChange(TFakePathData&) {}
+void noChange(TFakePathData&) { }
 
 void wallAround(TFakePathData& data, int cx, int cy)
 {
@@ -84,9 +84,26 @@ using D = ECreatureMoveDirection;
 
 const std::vector<TPathCase> PATH_CASES = {
     {"EastNeighbourPlain", noChange, 1, 1, 0, 0, false, false, 1, {D::East}},
-    {"EastNeighbourImpassable", [](TFakePathData& d) { d.setCost(1, 0, WALL); }, 1, 1, 0, 0, false, false, 1, {D::East}},
+    {"EastNeighbourImpassable",
+     [](TFakePathData& d) { d.setCost(1, 0, WALL); },
+     1,
+     1,
+     0,
+     0,
+     false,
+     false,
+     1,
+     {D::East}},
     {"WestNeighbourUnknownGround", noChange, UNKNOWN, -1, 0, 0, false, false, 1, {D::West}},
-    {"DiagonalNeighbourDirect", [](TFakePathData& d) { d.setCost(1, -1, WALL); }, 1, 1, -1, 0, false, true, 1,
+    {"DiagonalNeighbourDirect",
+     [](TFakePathData& d) { d.setCost(1, -1, WALL); },
+     1,
+     1,
+     -1,
+     0,
+     false,
+     true,
+     1,
      {D::NorthEast}},
     // Searched: two straight steps (cost 2) beat one diagonal (cost 3).
     {"DiagonalNeighbourSearched", noChange, 1, 1, -1, 0, false, false, 1, {D::North, D::East}},
@@ -103,8 +120,16 @@ const std::vector<TPathCase> PATH_CASES = {
      repeated(D::East, 2)},
     {"ImpassableTargetEntered", [](TFakePathData& d) { d.setCost(3, 0, WALL); }, 1, 3, 0, 0, true, false, 1,
      repeated(D::East, 3)},
-    {"ImpassableDiagonalTargetEndsBeside", [](TFakePathData& d) { d.setCost(1, 1, WALL); }, 1, 1, 1, 0, false, false,
-     1, {D::South}},
+    {"ImpassableDiagonalTargetEndsBeside",
+     [](TFakePathData& d) { d.setCost(1, 1, WALL); },
+     1,
+     1,
+     1,
+     0,
+     false,
+     false,
+     1,
+     {D::South}},
     // The only way is the direct diagonal, which ends next to the start: nothing to walk.
     {"OnlyWayEndsNextToStart",
      [](TFakePathData& d) {
@@ -112,7 +137,14 @@ const std::vector<TPathCase> PATH_CASES = {
          d.setCost(0, 0, 1);
          d.setCost(1, 1, WALL);
      },
-     1, 1, 1, 0, false, false, 0, {}},
+     1,
+     1,
+     1,
+     0,
+     false,
+     false,
+     0,
+     {}},
     {"EnclosedTarget", [](TFakePathData& d) { wallAround(d, 5, 5); }, 1, 5, 5, 0, false, false, -4, {}},
     {"CreatureOnTargetIsNoObstacle", [](TFakePathData& d) { d.block(3, 0); }, 1, 3, 0, 0, false, false, 1,
      repeated(D::East, 3)},
@@ -125,12 +157,35 @@ const std::vector<TPathCase> PATH_CASES = {
              d.setCost(x, -1, 1);
          d.setCost(4, 0, 1);
      },
-     UNKNOWN, 4, 0, 0, false, false, 1, {D::North, D::East, D::East, D::East, D::East, D::South}},
+     UNKNOWN,
+     4,
+     0,
+     0,
+     false,
+     false,
+     1,
+     {D::North, D::East, D::East, D::East, D::East, D::South}},
     // Sides 15, target 10: straight 25 beats diagonal 3 x 10 = 30.
-    {"DiagonalThreeTimesDearer", [](TFakePathData& d) { d.setCost(1, 1, 10); }, 15, 1, 1, 0, false, false, 1,
+    {"DiagonalThreeTimesDearer",
+     [](TFakePathData& d) { d.setCost(1, 1, 10); },
+     15,
+     1,
+     1,
+     0,
+     false,
+     false,
+     1,
      {D::South, D::East}},
     // Sides 25: diagonal 30 beats straight 35.
-    {"DiagonalCheaperThanDetour", [](TFakePathData& d) { d.setCost(1, 1, 10); }, 25, 1, 1, 0, false, false, 1,
+    {"DiagonalCheaperThanDetour",
+     [](TFakePathData& d) { d.setCost(1, 1, 10); },
+     25,
+     1,
+     1,
+     0,
+     false,
+     false,
+     1,
      {D::SouthEast}},
 };
 
