@@ -107,8 +107,8 @@ qint64 TPlayerMovementWorld::stepDelay(const TWorldMapCoordinate& from, const TW
     const qint64 duration = m_pSpeedCalculator->getDiagonalStepDuration(*pPlayer, step, quint16(groundSpeed(to)));
     if (!m_pConfiguration)
         return duration;
-    const qint64 share
-        = qint64(std::floor(double(duration) * m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext + 0.5));
+    const qint64 share = qint64(
+        std::floor(double(duration) * m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext + 0.5));
     const qint64 early = duration - qint64(m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext);
     return std::max(share, early);
 }
@@ -165,7 +165,8 @@ marok::input::TPlayerTactics TPlayerMovementWorld::tactics() const
 void TPlayerMovementWorld::showFailureText(const QString& text)
 {
     if (m_pTextStorage)
-        m_pTextStorage->setStatusLineMessage(text, marok::chat::getTextOverlayColor(marok::chat::EChatmessageMode::FAILURE), false);
+        m_pTextStorage->setStatusLineMessage(
+            text, marok::chat::getTextOverlayColor(marok::chat::EChatmessageMode::FAILURE), false);
 }
 
 const marok::input::IPathFinderData* TPlayerMovementWorld::pathData() const

@@ -66,7 +66,10 @@ protected:
         m_sent.push_back(name + ":" + std::to_string(a) + "," + std::to_string(b));
     }
 
-    void act(int type, quint32 id = OTHER) { m_handler.handleGameAction(std::make_shared<TGameActionCreature>(type, id)); }
+    void act(int type, quint32 id = OTHER)
+    {
+        m_handler.handleGameAction(std::make_shared<TGameActionCreature>(type, id));
+    }
 
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pStorage;
     TCreaturesGameActionHandler m_handler;
@@ -83,7 +86,9 @@ struct TActionCase
     TSent expected;
 };
 
-class TCreatureActionTable : public TCreatureActionsTest, public testing::WithParamInterface<TActionCase>
+class TCreatureActionTable
+    : public TCreatureActionsTest
+    , public testing::WithParamInterface<TActionCase>
 {
 };
 
@@ -98,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TActionCase{"Attack", 33, {"Attack:200,200"}}, TActionCase{"Follow", 35, {"Follow:200,200"}},
                     TActionCase{"Look", 10, {"Look:200,0"}}, TActionCase{"InviteToInspect", 13, {"Inspect:200,1"}},
                     TActionCase{"AskToInspect", 14, {"Inspect:200,2"}},
-                    TActionCase{"AllowToInspect", 15, {"Inspect:200,3"}},
-                    TActionCase{"Inspect", 16, {"Inspect:200,4"}},
+                    TActionCase{"AllowToInspect", 15, {"Inspect:200,3"}}, TActionCase{"Inspect", 16, {"Inspect:200,4"}},
                     TActionCase{"RevokeInspection", 17, {"Inspect:200,5"}},
                     TActionCase{"InviteToParty", 110, {"Invite:200,0"}}, TActionCase{"JoinParty", 111, {"Join:200,0"}},
                     TActionCase{"RevokeInvitation", 112, {"Revoke:200,0"}},
@@ -135,10 +139,12 @@ TEST(CreatureActions, StopPlayerWithBothTargetsStopsAttackingFirst)
     const auto pStorage = std::make_shared<TTwoTargetStorage>();
     TCreaturesGameActionHandler handler(pStorage, nullptr, nullptr, nullptr);
     std::vector<std::string> sent;
-    QObject::connect(&handler, &TCreaturesGameActionHandler::sendAttack,
-                     [&](const GameclientMessageAttack& m) { sent.push_back("Attack:" + std::to_string(m.creature_id())); });
-    QObject::connect(&handler, &TCreaturesGameActionHandler::sendFollow,
-                     [&](const GameclientMessageFollow& m) { sent.push_back("Follow:" + std::to_string(m.creature_id())); });
+    QObject::connect(&handler, &TCreaturesGameActionHandler::sendAttack, [&](const GameclientMessageAttack& m) {
+        sent.push_back("Attack:" + std::to_string(m.creature_id()));
+    });
+    QObject::connect(&handler, &TCreaturesGameActionHandler::sendFollow, [&](const GameclientMessageFollow& m) {
+        sent.push_back("Follow:" + std::to_string(m.creature_id()));
+    });
     handler.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(192));
     handler.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(192));
     EXPECT_EQ(sent, (TSent{"Attack:0", "Follow:0"}));
