@@ -903,5 +903,33 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>exp_to_levelup_tooltip</source>
         <translation>You need %1 experience points to gain a level.</translation>
     </message>
+    <message id="sorry_not_possible">
+        <source>sorry_not_possible</source>
+        <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <source>first_go_upstairs</source>
+        <translation>First go upstairs.</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <source>first_go_downstairs</source>
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="destination_out_of_range">
+        <source>destination_out_of_range</source>
+        <translation>Destination is out of range.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <source>there_is_no_way</source>
+        <translation>There is no way.</translation>
+    </message>
+    <message id="error_code_internal">
+        <source>error_code_internal</source>
+        <translation>Internal error.</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>you_are_too_far_away</source>
+        <translation>You are too far away.</translation>
+    </message>
 </context>
 </TS>

@@ -35,8 +35,8 @@ namespace marok::creatures {
 
 class TCreatureStorage;
 
-// Carries out the actions on creatures (attack, follow, party, inspect, greet) as client messages.
-// Carrying them out is not modelled yet: every action is ignored.
+// Carries out the actions on creatures (attack, follow, party, inspect, greet) as client messages
+// and as changes of the storage's targets.
 class TCreaturesGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -80,6 +80,11 @@ Q_SIGNALS:
     void sendGreet(const marok::protobuf::protocol::GameclientMessageGreet& Message);
 
 private:
+    // Each sends only when there is a target to drop.
+    void stopFollowing();
+    void stopAttacking();
+    void startTalkingToNpc(quint32 npcId);
+
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pMarokClipboardHelper;
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;

@@ -8,10 +8,12 @@
 #include "config/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/playermovementworld.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "input/actionbuttongameactionhandler.h"
@@ -166,17 +168,31 @@ void TGameserverGameSession::createLoginAndMovement(const TGameserverGameSession
     m_pPlayerMovementIntentHandler = std::make_shared<marok::input::TPlayerMovementIntentHandler>(
         metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, m_pTextStorage,
         m_pCreatureStorage, m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
+    marok::input::TPlayerMovementIntentHandler* pIntentHandler = m_pPlayerMovementIntentHandler.get();
+    m_pPlayerMovementWorld = std::make_shared<TPlayerMovementWorld>(
+        metaInfo.movementConfiguration, m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
+        m_pCreatureMovementSpeedCalculator, m_pPlayerData,
+        [pIntentHandler] { return pIntentHandler->getPlayerCreature().lock(); });
+    pIntentHandler->setWorld(m_pPlayerMovementWorld);
     if (!m_pPlayerCreature.expired())
-        m_pPlayerMovementIntentHandler->setPlayerCreature(m_pPlayerCreature);
+        setMovingPlayerCreature(m_pPlayerCreature);
     else
-        connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, m_pPlayerMovementIntentHandler.get(),
-                &marok::input::TPlayerMovementIntentHandler::setPlayerCreature);
+        connect(this, &IGameSession::playerCreatureAddedToCreatureStorage, this,
+                &TGameserverGameSession::setMovingPlayerCreature);
     m_MovementTimer.setSingleShot(true);
     m_MovementTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_MovementTimer, &QTimer::timeout, m_pPlayerMovementIntentHandler.get(),
             &marok::input::TPlayerMovementIntentHandler::onTimedCallback);
     connect(m_pPlayerMovementIntentHandler.get(), &marok::input::TPlayerMovementIntentHandler::requestTimedCallback,
             this, &TGameserverGameSession::startMovementTimer);
+}
+
+void TGameserverGameSession::setMovingPlayerCreature(std::weak_ptr<marok::creatures::TCreature> pPlayer)
+{
+    m_pPlayerMovementIntentHandler->setPlayerCreature(pPlayer);
+    if (const auto pCreature = pPlayer.lock())
+        connect(pCreature.get(), &marok::creatures::TCreature::positionWasUpdated, m_pPlayerMovementIntentHandler.get(),
+                &marok::input::TPlayerMovementIntentHandler::onPlayerPositionUpdated);
 }
 
 void TGameserverGameSession::startMovementTimer(::shared::TMilliseconds When)
@@ -307,6 +323,8 @@ void TGameserverGameSession::setMinimapStorages(
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
 {
     TGameSessionBase::setMinimapStorages(pTileStorage, std::move(pMarkerStorage), std::move(pStaticDataStorage));
+    if (m_pPlayerMovementWorld)
+        m_pPlayerMovementWorld->setTileStorage(pTileStorage);
     if (m_pPlayerMovementIntentHandler)
         m_pPlayerMovementIntentHandler->setMinimapTileStorage(std::move(pTileStorage));
 }

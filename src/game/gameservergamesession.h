@@ -16,6 +16,9 @@ class TAuthenticationAndEncryptionInfo;
 class TGameserverLoginProcessController;
 class TLoginProtocolMessageHandler;
 }  // namespace marok::authentication
+namespace marok::creatures {
+class TCreature;
+}
 namespace marok::input {
 class TActionButtonGameActionHandler;
 class TPlayerMovementGameActionHandler;
@@ -34,6 +37,8 @@ class TClientSessiondumpRecorder;
 }
 
 namespace marok::game {
+
+class TPlayerMovementWorld;
 
 class TGameserverGameSessionMetaInfo;
 
@@ -102,6 +107,7 @@ protected:
     std::shared_ptr<marok::protocol::TGameserverReceiveRoad> m_pReceiveRoad;
     std::shared_ptr<marok::protocol::TGameserverSendRoad> m_pSendRoad;
     std::shared_ptr<marok::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
+    std::shared_ptr<TPlayerMovementWorld> m_pPlayerMovementWorld;
     std::shared_ptr<marok::input::TPlayerMovementIntentHandler> m_pPlayerMovementIntentHandler;
     std::shared_ptr<marok::input::TPlayerMovementGameActionHandler> m_pPlayerMovementGameActionHandler;
     marok::authentication::TGameserverLoginRequestData m_LoginData;
@@ -118,6 +124,8 @@ private:
     void followConnectionStabilityOption();
     void sendClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage);
     void startMovementTimer(::shared::TMilliseconds When);
+    // The intent handler follows the player's position reports to confirm predicted steps.
+    void setMovingPlayerCreature(std::weak_ptr<marok::creatures::TCreature> pPlayer);
 };
 
 }  // namespace marok::game

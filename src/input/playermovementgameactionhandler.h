@@ -9,8 +9,8 @@ namespace marok::input {
 class IGameAction;
 class TPlayerMovementIntentHandler;
 
-// Turns the player's movement actions into intents for the intent handler. Carrying them out
-// is not modelled yet: every action is ignored.
+// Passes movement intents to the intent handler and ends an automatic walk when other actions
+// (using a map field, attacking, following, stopping) make it pointless.
 class TPlayerMovementGameActionHandler : public QObject
 {
     Q_OBJECT

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "input/playermovementintent.h"
 #include "shared/clock/timeunits.h"
 #include "shared/geometry/creaturemovedirection.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapextent.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -36,10 +40,12 @@ class TWorldMapStorage;
 namespace marok::input {
 
 class IGameAction;
+class IPlayerMovementWorld;
 
-// Turns the player's movement intents into walk, turn, stop and path requests at the moment
-// the current step allows the next one. Planning the steps is not modelled yet: no intent is
-// taken, so no request and no timed callback is ever asked for.
+// Turns the player's movement intents into walk, turn, stop and path requests: repeats held
+// keys, walks clicked targets piece by piece with local prediction of each step, and gives up
+// or retries on the server's snap-backs. It sees the world through IPlayerMovementWorld; until
+// the session hands one in, every intent is ignored.
 class TPlayerMovementIntentHandler : public QObject
 {
     Q_OBJECT
@@ -58,6 +64,7 @@ public:
     ~TPlayerMovementIntentHandler() override;
 
     virtual void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage);
+    void setWorld(std::shared_ptr<IPlayerMovementWorld> pWorld);
     std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
     // The moment asked for with requestTimedCallback has come.
@@ -68,6 +75,28 @@ public:
     virtual void onSnapBack(quint8 direction);
     // The server stopped the player: the walk ends where it is.
     virtual void clearPathAndTarget();
+    virtual void onPlayerPositionUpdated(const marok::worldmap::TWorldMapCoordinate& position);
+    virtual void handleIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
+    virtual void emitRotate(quint8 direction);
+    virtual void emitGoPath(const std::vector<marok::creatures::ECreatureMoveDirection>& path);
+    virtual bool canStepInto(marok::creatures::ECreatureMoveDirection direction) const;
+    virtual qint64 computeStepDelay(const marok::worldmap::TWorldMapCoordinate& from,
+                                    const marok::worldmap::TWorldMapCoordinate& to) const;
+    virtual void setLastKnownPosition(const marok::worldmap::TWorldMapCoordinate& position);
+    virtual void updateWalkingLook(EPlayerMovementIntentType intentType);
+    virtual void predictStep(const marok::worldmap::TWorldMapExtent& step);
+    virtual void performWalkCommand(int command);
+    virtual bool isTimeForNextStep();
+    virtual void getPredictedPosition(int& x, int& y, int& z) const;
+    virtual void takeNextStep();
+    virtual int recomputePath();
+    virtual int walkTo(int x, int y, int z, bool enterUnpassableTarget, bool allowDirectDiagonal);
+    virtual void resetWalk();
+    virtual int getPathLength() const;
+    // Throws std::out_of_range outside the path.
+    virtual marok::creatures::ECreatureMoveDirection getPathStep(int index) const;
+    virtual bool onStepRejected(quint8 direction);
+    virtual void goTo(int x, int y, int z, bool enterUnpassableTarget, bool allowDirectDiagonal);
 
 Q_SIGNALS:
     void sendGoNorth();
@@ -85,6 +114,8 @@ Q_SIGNALS:
     void sendRotateEast();
     void sendRotateSouth();
     void sendRotateWest();
+    // Declared for the session's wiring; never emitted.
+    void sendFollowZero();
     // Asks to be called back (onTimedCallback) at this time of the session clock.
     void requestTimedCallback(::shared::TMilliseconds When);
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
@@ -94,6 +125,22 @@ public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
+    struct TStep
+    {
+        int dx = 0;
+        int dy = 0;
+        bool isZero() const { return dx == 0 && dy == 0; }
+        bool operator==(const TStep& other) const { return dx == other.dx && dy == other.dy; }
+    };
+
+    void executeWalkCommand(int command);
+    void sendNextMovement();
+    void cancelChaseAndFollow();
+    void countStep(int dx, int dy, int groundSpeed);
+    void showFailureText(const char* textId);
+    qint64 now() const;
+    bool hasTarget() const { return m_target.x != 0; }
+
     std::shared_ptr<marok::game::TPlayerMovementIntentHandlerConfiguration> m_pConfiguration;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<::shared::IClockService> m_pClockService;
@@ -105,6 +152,27 @@ private:
     std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
     std::shared_ptr<marok::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<IPlayerMovementWorld> m_pWorld;
+
+    qint64 m_nextStepTime = 0;
+    std::shared_ptr<TPlayerMovementIntent> m_pCurrentIntent;
+    std::optional<marok::worldmap::TWorldMapCoordinate> m_lastKnownPosition;
+    int m_snapBackCount = 0;
+    marok::worldmap::TWorldMapCoordinate m_snapBackPosition;
+    // Start of the key repeat's interval on the session clock; nullopt until the first frame.
+    std::optional<qint64> m_repeatStart;
+    int m_repeatCommand = 0;
+    int m_repeatCount = 0;
+    bool m_stepInFlight = false;
+    // Predicted locally, not yet confirmed by the server.
+    TStep m_pendingStep;
+    marok::worldmap::TWorldMapCoordinate m_target;
+    bool m_enterUnpassableTarget = false;
+    bool m_allowDirectDiagonal = false;
+    std::vector<marok::creatures::ECreatureMoveDirection> m_path;
+    int m_stepsTaken = 0;
+    // A stop was sent because the target changed during a walk.
+    bool m_stopRequested = false;
 };
 
 }  // namespace marok::input

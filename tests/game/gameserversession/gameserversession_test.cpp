@@ -6,13 +6,17 @@
 #include "authentication/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
+#include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/genericgameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "input/gameactions.h"
+#include "input/playermovementgameactionhandler.h"
+#include "input/playermovementintent.h"
 #include "input/playermovementintenthandler.h"
 #include "main/testwaits.h"
+#include "minimap/minimaptilestorage.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
@@ -214,6 +218,32 @@ TEST_F(GameserverGameSession, MovementIntentsBecomeThePlayerHandlersClientMessag
 
     EXPECT_EQ(sent, QStringList({"north", "path", "rotate west"}));
     EXPECT_EQ(pathSteps, (std::vector<int>{STEP_DIRECTION_NORTH, STEP_DIRECTION_SOUTHWEST}));
+}
+
+TEST_F(GameserverGameSession, AClickWalksThePlayerByOnePathMessageAndANeighbourByOneStep)
+{
+    const auto pPlayer = m_pSession->getPlayerProtocolMessageHandler();
+    QStringList sent;
+    std::vector<int> pathSteps;
+    QObject::connect(pPlayer.get(), &marok::game::TPlayerProtocolMessageHandler::sendGoPath,
+                     [&](const GameclientMessageGoPath& message) {
+                         sent << QStringLiteral("path");
+                         pathSteps.assign(message.directions().begin(), message.directions().end());
+                     });
+    QObject::connect(pPlayer.get(), &marok::game::TPlayerProtocolMessageHandler::sendGoSouth,
+                     [&] { sent << QStringLiteral("south"); });
+    m_pSession->setMinimapStorages(std::make_shared<marok::minimap::TMinimapTileStorage>(), nullptr, nullptr);
+    const auto pCreature = std::make_shared<marok::creatures::TCreature>();
+    pCreature->setPosition({1000, 1000, 7});
+    m_pSession->onPlayerCreatureAddedToCreatureStorage(pCreature);
+
+    const auto& pActions = m_pSession->m_pPlayerMovementGameActionHandler;
+    pActions->handleGameAction(marok::input::createMoveToCoordinateGameAction({1004, 1000, 7}, true));
+    m_pSession->m_pPlayerMovementIntentHandler->resetWalk();
+    pActions->handleGameAction(marok::input::createMoveToCoordinateGameAction({1000, 1001, 7}, true));
+
+    EXPECT_EQ(sent, QStringList({"path", "south"}));
+    EXPECT_EQ(pathSteps, std::vector<int>(4, STEP_DIRECTION_EAST));
 }
 
 TEST_F(GameserverGameSession, AnActionButtonOnTheRouterUsesTheObjectAssignedToIt)

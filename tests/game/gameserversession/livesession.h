@@ -110,8 +110,10 @@ public:
     using TGameserverGameSession::m_pDualConnection;
     using TGameserverGameSession::m_pGameProtocolMessageHandler;
     using TGameserverGameSession::m_pNetworkQualityProtocolMessageHandler;
+    using TGameserverGameSession::m_pPlayerMovementGameActionHandler;
     using TGameserverGameSession::m_pPlayerMovementIntentHandler;
     using TGameserverGameSession::m_pReceiveRoad;
+    using TGameserverGameSession::onPlayerCreatureAddedToCreatureStorage;
 
 protected:
     void createStorages(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override

@@ -1,0 +1,250 @@
+#include "input/pathfinder.h"
+
+#include "input/Container/offsetgrid.h"
+#include "input/pathfinderdata.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace marok::input {
+
+namespace {
+
+using marok::creatures::ECreatureMoveDirection;
+using marok::worldmap::TWorldMapCoordinate;
+
+constexpr int SEARCH_RADIUS = 110;
+// One more ring than searched: a never entered border.
+constexpr int GRID_RADIUS = SEARCH_RADIUS + 1;
+constexpr int NOT_WALKABLE = 255;
+constexpr int MAX_STEPS = 10;
+// Half the visible window: a path is cut before it leaves it.
+constexpr int WINDOW_HALF_WIDTH = 8;
+constexpr int WINDOW_HALF_HEIGHT = 6;
+constexpr int QUEUE_CHUNK = 800;
+
+using TGrid = TOffsetGrid<TPathFinderCell>;
+
+int waypointCost(const IPathFinderData& pathData, int x, int y, int z)
+{
+    if (x < 0 || y < 0)
+        return 1;
+    return pathData.waypointCost(TWorldMapCoordinate(x, y, z));
+}
+
+ECreatureMoveDirection stepDirection(int dx, int dy)
+{
+    static constexpr ECreatureMoveDirection BY_OFFSET[3][3] = {
+        // dy = -1, 0, 1 for dx = -1
+        {ECreatureMoveDirection::NorthWest, ECreatureMoveDirection::West, ECreatureMoveDirection::SouthWest},
+        {ECreatureMoveDirection::North, ECreatureMoveDirection::North, ECreatureMoveDirection::South},
+        {ECreatureMoveDirection::NorthEast, ECreatureMoveDirection::East, ECreatureMoveDirection::SouthEast},
+    };
+    return BY_OFFSET[dx + 1][dy + 1];
+}
+
+// Returns u, the smallest field cost of the square, the factor of the heuristic.
+int setUpGrid(TGrid& grid, int startX, int startY, int startZ, int targetX, int targetY,
+              const IPathFinderData& pathData)
+{
+    int cheapest = INT_MAX;
+    for (int y = -SEARCH_RADIUS; y <= SEARCH_RADIUS; ++y) {
+        for (int x = -SEARCH_RADIUS; x <= SEARCH_RADIUS; ++x) {
+            TPathFinderCell& cell = grid.cell(x, y);
+            cell.x = x;
+            cell.y = y;
+            cell.fieldCost = waypointCost(pathData, startX + x, startY + y, startZ);
+            cell.blocked = cell.fieldCost == NOT_WALKABLE;
+            cheapest = std::min(cheapest, cell.fieldCost);
+        }
+    }
+    for (const TWorldMapCoordinate& field : pathData.blockedFields()) {
+        if ((field.x == startX && field.y == startY && field.z == startZ)
+            || (field.x == targetX && field.y == targetY && field.z == startZ))
+            continue;
+        if (std::abs(field.x - startX) < SEARCH_RADIUS && std::abs(field.y - startY) < SEARCH_RADIUS
+            && field.z == startZ) {
+            TPathFinderCell& cell = grid.cell(field.x - startX, field.y - startY);
+            cell.fieldCost = NOT_WALKABLE;
+            cell.blocked = true;
+        }
+    }
+    for (int i = -GRID_RADIUS; i <= GRID_RADIUS; ++i) {
+        for (const auto& [x, y] : {std::pair(i, -GRID_RADIUS), std::pair(i, GRID_RADIUS), std::pair(-GRID_RADIUS, i),
+                                   std::pair(GRID_RADIUS, i)}) {
+            TPathFinderCell& cell = grid.cell(x, y);
+            cell.x = x;
+            cell.y = y;
+        }
+    }
+    return cheapest;
+}
+
+void search(TGrid& grid, TPathFinderCell& target, int cheapest)
+{
+    TPathFinderCell& start = grid.cell(0, 0);
+    TPathFinderQueue queue;
+    queue.push(cheapest * (std::abs(target.x) + std::abs(target.y) - 1) + target.fieldCost, &target);
+    while (!queue.isEmpty()) {
+        TPathFinderCell* pCell = queue.pop();
+        pCell->queuePosition = 0;
+        const int base = pCell->costSoFar + pCell->fieldCost;
+        // Nothing through this cell can beat the best way known to the start.
+        if (base >= start.costSoFar)
+            continue;
+        for (int sx = -1; sx <= 1; ++sx) {
+            for (int sy = -1; sy <= 1; ++sy) {
+                if (sx == 0 && sy == 0)
+                    continue;
+                const int x = pCell->x + sx;
+                const int y = pCell->y + sy;
+                if (std::abs(x) > SEARCH_RADIUS || std::abs(y) > SEARCH_RADIUS)
+                    continue;
+                TPathFinderCell& neighbour = grid.cell(x, y);
+                // A diagonal step onto a cell costs three times its field cost.
+                const int cost = (sx != 0 && sy != 0) ? base + 2 * pCell->fieldCost : base;
+                if (cost >= neighbour.costSoFar)
+                    continue;
+                neighbour.costSoFar = cost;
+                neighbour.predecessor = pCell;
+                if (&neighbour == &start || neighbour.blocked)
+                    continue;
+                if (neighbour.estimate == INT_MAX)
+                    neighbour.estimate = cheapest * (std::abs(neighbour.x) + std::abs(neighbour.y) - 1)
+                        + neighbour.fieldCost;
+                neighbour.total = cost + neighbour.estimate;
+                if (neighbour.queuePosition != 0)
+                    queue.lowerKey(&neighbour, neighbour.total);
+                else
+                    queue.push(neighbour.total, &neighbour);
+            }
+        }
+    }
+}
+
+int readPath(TGrid& grid, const TPathFinderCell& target, bool enterUnpassableTarget, int targetCost,
+             std::vector<ECreatureMoveDirection>& path)
+{
+    int previousX = 0;
+    int previousY = 0;
+    const TPathFinderCell* pNext = &grid.cell(0, 0);
+    int written = -1;
+    for (;;) {
+        if (!enterUnpassableTarget && pNext == &target && targetCost == NOT_WALKABLE) {
+            pNext = nullptr;
+            break;
+        }
+        if (written >= 0) {
+            path.resize(std::size_t(written) + 1);
+            path[std::size_t(written)] = stepDirection(pNext->x - previousX, pNext->y - previousY);
+        }
+        ++written;
+        previousX = pNext->x;
+        previousY = pNext->y;
+        pNext = pNext->predecessor;
+        if (written >= MAX_STEPS || !pNext || std::abs(pNext->x) > WINDOW_HALF_WIDTH
+            || std::abs(pNext->y) > WINDOW_HALF_HEIGHT)
+            break;
+    }
+    if (path.empty())
+        return PATH_NOTHING_TO_WALK;
+    return pNext ? PATH_CUT_SHORT : PATH_FOUND;
+}
+
+}  // namespace
+
+TPathFinderQueue::TPathFinderQueue()
+    : m_heap(1, QUEUE_CHUNK, 1, QUEUE_CHUNK, QUEUE_CHUNK, false)
+{
+}
+
+void TPathFinderQueue::push(int key, TPathFinderCell* pCell)
+{
+    ++m_count;
+    m_heap.at(m_count) = {key, pCell};
+    pCell->queuePosition = m_count;
+    siftUp(m_count);
+}
+
+TPathFinderCell* TPathFinderQueue::pop()
+{
+    TPathFinderCell* pTop = m_heap.at(1).second;
+    int hole = 1;
+    if (m_count > 2) {
+        const int lastKey = m_heap.at(m_count).first;
+        while (2 * hole < m_count) {
+            int child = 2 * hole;
+            // A right child is taken only when strictly smaller.
+            if (child + 1 < m_count && m_heap.at(child + 1).first < m_heap.at(child).first)
+                ++child;
+            if (lastKey <= m_heap.at(child).first)
+                break;
+            moveEntry(child, hole);
+            hole = child;
+        }
+    }
+    moveEntry(m_count, hole);
+    --m_count;
+    return pTop;
+}
+
+void TPathFinderQueue::lowerKey(TPathFinderCell* pCell, int key)
+{
+    m_heap.at(pCell->queuePosition).first = key;
+    siftUp(pCell->queuePosition);
+}
+
+void TPathFinderQueue::siftUp(int index)
+{
+    while (index != 1 && m_heap.at(index).first < m_heap.at(index / 2).first) {
+        std::swap(m_heap.at(index), m_heap.at(index / 2));
+        m_heap.at(index).second->queuePosition = index;
+        m_heap.at(index / 2).second->queuePosition = index / 2;
+        index /= 2;
+    }
+}
+
+void TPathFinderQueue::moveEntry(int from, int to)
+{
+    m_heap.at(to) = m_heap.at(from);
+    m_heap.at(to).second->queuePosition = to;
+}
+
+int findPath(int startX, int startY, int startZ, int targetX, int targetY, int targetZ, bool enterUnpassableTarget,
+             std::vector<ECreatureMoveDirection>& path, bool allowDirectDiagonal, const IPathFinderData& pathData)
+{
+    if (targetZ < startZ)
+        return PATH_TARGET_UPSTAIRS;
+    if (targetZ > startZ)
+        return PATH_TARGET_DOWNSTAIRS;
+    const int dx = targetX - startX;
+    const int dy = targetY - startY;
+    if (std::abs(dx) > SEARCH_RADIUS || std::abs(dy) > SEARCH_RADIUS)
+        return PATH_TARGET_OUT_OF_RANGE;
+    if (dx == 0 && dy == 0)
+        return PATH_NOTHING_TO_WALK;
+    // A neighbour needs no search: the server refuses the step if it cannot be made.
+    if (std::abs(dx) + std::abs(dy) == 1 || (allowDirectDiagonal && std::abs(dx) == 1 && std::abs(dy) == 1)) {
+        path.assign(1, stepDirection(dx, dy));
+        return PATH_FOUND;
+    }
+
+    TGrid grid(-GRID_RADIUS, -GRID_RADIUS, 2 * GRID_RADIUS + 1, 2 * GRID_RADIUS + 1);
+    const int cheapest = setUpGrid(grid, startX, startY, startZ, targetX, targetY, pathData);
+    TPathFinderCell& target = grid.cell(dx, dy);
+    target.costSoFar = 0;
+    target.estimate = cheapest * (std::abs(dx) + std::abs(dy));
+    target.total = target.estimate;
+    search(grid, target, cheapest);
+    if (grid.cell(0, 0).costSoFar == INT_MAX)
+        return PATH_NO_WAY;
+    return readPath(grid, target, enterUnpassableTarget, waypointCost(pathData, targetX, targetY, startZ), path);
+}
+
+bool isWithinPathFinderRange(const marok::worldmap::TWorldMapCoordinate& from,
+                             const marok::worldmap::TWorldMapCoordinate& to)
+{
+    return from.z == to.z && std::abs(to.x - from.x) <= SEARCH_RADIUS && std::abs(to.y - from.y) <= SEARCH_RADIUS;
+}
+
+}  // namespace marok::input

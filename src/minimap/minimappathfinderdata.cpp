@@ -1,0 +1,22 @@
+#include "minimap/minimappathfinderdata.h"
+
+#include "minimap/minimaptilestorage.h"
+
+namespace marok::minimap {
+
+TMinimapPathFinderData::TMinimapPathFinderData(std::shared_ptr<const TMinimapTileStorage> pTileStorage)
+    : m_pTileStorage(std::move(pTileStorage))
+{
+}
+
+int TMinimapPathFinderData::waypointCost(const marok::worldmap::TWorldMapCoordinate& field) const
+{
+    return m_pTileStorage->getWaypointCostMap().getWaypointCost(field);
+}
+
+const std::set<marok::worldmap::TWorldMapCoordinate>& TMinimapPathFinderData::blockedFields() const
+{
+    return m_pTileStorage->getAvoidedFields();
+}
+
+}  // namespace marok::minimap

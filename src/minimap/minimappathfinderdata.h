@@ -1,0 +1,24 @@
+#pragma once
+
+#include "input/pathfinderdata.h"
+
+#include <memory>
+
+namespace marok::minimap {
+
+class TMinimapTileStorage;
+
+// The path finder's view of the live minimap: its waypoint-cost map and its avoided fields.
+class TMinimapPathFinderData : public marok::input::IPathFinderData
+{
+public:
+    explicit TMinimapPathFinderData(std::shared_ptr<const TMinimapTileStorage> pTileStorage);
+
+    int waypointCost(const marok::worldmap::TWorldMapCoordinate& field) const override;
+    const std::set<marok::worldmap::TWorldMapCoordinate>& blockedFields() const override;
+
+private:
+    std::shared_ptr<const TMinimapTileStorage> m_pTileStorage;
+};
+
+}  // namespace marok::minimap
