@@ -60,8 +60,7 @@ TEST_F(ObjectTypeDisplayName, MarketNameThenCoinTextsThenTypeNameThenUnknown)
         type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
         const marok::appearances::TPatternObjectAppearanceInstance instance(
             type, marok::worldmap::TWorldMapCoordinate(), marok::appearances::TAnimationInfo{});
-        EXPECT_EQ(marok::appearances::getObjectTypeDisplayName(instance), c.expected)
-            << c.id << " " << c.typeName;
+        EXPECT_EQ(marok::appearances::getObjectTypeDisplayName(instance), c.expected) << c.id << " " << c.typeName;
     }
 }
 

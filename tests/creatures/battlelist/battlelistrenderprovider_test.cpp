@@ -174,8 +174,8 @@ TEST_F(BattleListRenderProvider, IconSources)
          TYPE_MONSTER,
          {{TCreatureOtherIcon::CREATURE_ICON, 1, 1}, {TCreatureOtherIcon::CREATURE_ICON, 3, 1}},
          0,
-         {"image://creaturestateflags-othercreatureicons/0", "image://creaturestateflags-othercreatureicons/2", "",
-          "", "", ""}},
+         {"image://creaturestateflags-othercreatureicons/0", "image://creaturestateflags-othercreatureicons/2", "", "",
+          "", ""}},
     };
     for (const auto& c : cases) {
         const auto pCreature = addCreature(RAT, c.type, {105, 105, 7});
@@ -196,8 +196,8 @@ TEST_F(BattleListRenderProvider, HealthColoursSwitchBelowTheThresholds)
         quint8 percent;
         QColor color;
     } cases[] = {
-        {100, QColor(0, 192, 0)}, {95, QColor(0, 192, 0)},   {94, QColor(96, 192, 96)}, {59, QColor(192, 192, 0)},
-        {29, QColor(192, 48, 48)}, {9, QColor(192, 0, 0)}, {3, QColor(96, 0, 0)},
+        {100, QColor(0, 192, 0)},  {95, QColor(0, 192, 0)}, {94, QColor(96, 192, 96)}, {59, QColor(192, 192, 0)},
+        {29, QColor(192, 48, 48)}, {9, QColor(192, 0, 0)},  {3, QColor(96, 0, 0)},
     };
     const auto pRat = addCreature(RAT, TYPE_MONSTER, {105, 105, 7});
     for (const auto& c : cases) {

@@ -21,14 +21,10 @@ TEST(ResourceSprites, EveryResourceLoadsWithTheStripHeightAsIconSide)
         const char* path;
         int side;
     } cases[] = {
-        {2, ":/images/minimap/markers.png", 11},
-        {3, ":/images/icon-map-npc.png", 12},
-        {4, ":/images/icon-map-passage-idle.png", 12},
-        {5, ":/images/icon-map-passage-selected.png", 12},
-        {6, ":/images/icon-map-pointofinterest.png", 12},
-        {7, ":/images/icon-raid.png", 16},
-        {8, ":/images/icon-map-player.png", 12},
-        {9, ":/images/icon-map-house-status.png", 12},
+        {2, ":/images/minimap/markers.png", 11},          {3, ":/images/icon-map-npc.png", 12},
+        {4, ":/images/icon-map-passage-idle.png", 12},    {5, ":/images/icon-map-passage-selected.png", 12},
+        {6, ":/images/icon-map-pointofinterest.png", 12}, {7, ":/images/icon-raid.png", 16},
+        {8, ":/images/icon-map-player.png", 12},          {9, ":/images/icon-map-house-status.png", 12},
     };
     TResourceSpritesManager manager;
     ASSERT_EQ(manager.getEntries().size(), std::size(cases));
@@ -103,8 +99,8 @@ TEST(ResourceSprites, DrawCommandsTakeConsecutiveIdsAndCentreTheSourceRect)
     EXPECT_EQ(pFirst->getHighlightMode(), 0);
     EXPECT_EQ(pFirst->getSmoothFiltering(), 0);
     EXPECT_EQ(pFirst->needsRepaint(), 0);
-    const auto* pIdentifier =
-        dynamic_cast<const marok::sprites::TImageResourceSpriteIdentifier*>(pFirst->getSpriteIdentifier());
+    const auto* pIdentifier = dynamic_cast<const marok::sprites::TImageResourceSpriteIdentifier*>(
+        pFirst->getSpriteIdentifier());
     ASSERT_NE(pIdentifier, nullptr);
     EXPECT_EQ(pIdentifier->getImagePath(), path);
     EXPECT_EQ(pIdentifier->getSourceRect(), source);
