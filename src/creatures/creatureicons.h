@@ -23,8 +23,8 @@ struct TCreatureIcons
     bool operator==(const TCreatureIcons& other) const
     {
         return m_summonRelation == other.m_summonRelation && m_reserved == other.m_reserved
-               && m_guildFlag == other.m_guildFlag && m_partyFlag == other.m_partyFlag
-               && m_playerKillerFlag == other.m_playerKillerFlag && m_otherIcons == other.m_otherIcons;
+            && m_guildFlag == other.m_guildFlag && m_partyFlag == other.m_partyFlag
+            && m_playerKillerFlag == other.m_playerKillerFlag && m_otherIcons == other.m_otherIcons;
     }
     bool operator!=(const TCreatureIcons& other) const { return !(*this == other); }
 };

@@ -6,8 +6,8 @@
 namespace marok::renderer {
 
 std::unique_ptr<TSpriteScenegraphDrawCommand> makeImageResourceSpriteDrawCommand(const QString& resourcePath,
-                                                                                const QRect& sourceRect, double x,
-                                                                                double y)
+                                                                                 const QRect& sourceRect, double x,
+                                                                                 double y)
 {
     return std::make_unique<TSpriteScenegraphDrawCommand>(
         std::make_unique<sprites::TImageResourceSpriteIdentifier>(resourcePath, sourceRect),

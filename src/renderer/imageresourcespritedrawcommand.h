@@ -12,7 +12,7 @@ namespace marok::renderer {
 // A sprite command that draws a rectangle of one of the client's own images centred at
 // (x, y), with the next command id.
 std::unique_ptr<TSpriteScenegraphDrawCommand> makeImageResourceSpriteDrawCommand(const QString& resourcePath,
-                                                                                const QRect& sourceRect, double x,
-                                                                                double y);
+                                                                                 const QRect& sourceRect, double x,
+                                                                                 double y);
 
 }  // namespace marok::renderer
