@@ -151,6 +151,18 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="gold_coin">
+        <source>gold_coin</source>
+        <translation>gold coin</translation>
+    </message>
+    <message id="platinum_coin">
+        <source>platinum_coin</source>
+        <translation>platinum coin</translation>
+    </message>
+    <message id="crystal_coin">
+        <source>crystal_coin</source>
+        <translation>crystal coin</translation>
+    </message>
     <message id="experience">
         <source>experience</source>
         <translation>Experience</translation>

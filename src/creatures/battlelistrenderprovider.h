@@ -1,52 +1,65 @@
 #pragma once
 
+#include "creatures/battlelistdrawcommand.h"
+#include "shared/geometry/worldmapcuboid.h"
+
 #include <QObject>
 
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace marok::config {
 class TClientOptions;
-}
-namespace marok::game {
-class TPlayerData;
 }
 namespace marok::input {
 class IGameAction;
 }
 namespace marok::worldmap {
-class TWorldMapViewport;
+class IRenderVolumeSource;
 }
 
 namespace marok::creatures {
 
+class TCreature;
 class TCreatureStorage;
 
-// The rows of the battle list: the creatures in view, seen from the player.
+// The rows of the battle list: the creatures in view, seen from the player. The widgets sort
+// and filter the rows themselves.
 class TBattleListRenderProvider : public QObject
 {
     Q_OBJECT
 
 public:
     TBattleListRenderProvider(std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
-                              std::shared_ptr<marok::worldmap::TWorldMapViewport> pWorldMapViewport,
-                              std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+                              std::shared_ptr<marok::worldmap::IRenderVolumeSource> pRenderVolumeProvider,
                               std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                               QObject* pParent = nullptr);
     ~TBattleListRenderProvider() override;
 
+    // One row per creature of the battle list, in id order; empty without a player creature.
+    // A creature that was not in the previous list counts as newly arrived (a new sequence
+    // number), except on the first list, which keeps every number.
+    std::vector<TBattleListDrawCommand> createDrawCommands();
+
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
-    std::shared_ptr<marok::worldmap::TWorldMapViewport> getWorldMapViewport() const { return m_pWorldMapViewport; }
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::worldmap::IRenderVolumeSource> getRenderVolumeProvider() const
+    {
+        return m_pRenderVolumeProvider;
+    }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private:
+    TBattleListDrawCommand makeDrawCommand(TCreature& creature, const TCreature& player,
+                                           const marok::worldmap::TWorldMapCuboid& volume, quint32 highlightedId);
+
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
-    std::shared_ptr<marok::worldmap::TWorldMapViewport> m_pWorldMapViewport;
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::worldmap::IRenderVolumeSource> m_pRenderVolumeProvider;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::set<quint32> m_knownIds;
 };
 
 }  // namespace marok::creatures

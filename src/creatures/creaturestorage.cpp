@@ -63,6 +63,17 @@ std::shared_ptr<TCreature> TCreatureStorage::getPlayer() const
     return m_playerId == 0 ? nullptr : getCreature(m_playerId);
 }
 
+bool liesInBattleListVolume(const marok::worldmap::TWorldMapCuboid& volume,
+                            const marok::worldmap::TWorldMapCoordinate& position)
+{
+    // Seen from the volume's lowest floor, a floor higher up lies one field south-east.
+    const qint32 d = position.z - volume.first.z;
+    const qint32 x = position.x + d;
+    const qint32 y = position.y + d;
+    return volume.first.x <= x && x < volume.end.x && volume.first.y <= y && y < volume.end.y
+        && volume.first.z <= position.z && position.z < volume.end.z;
+}
+
 TCreatureStorage::TCreatures TCreatureStorage::getBattleListCreatures(
     const marok::worldmap::TWorldMapCuboid& volume) const
 {
@@ -70,13 +81,7 @@ TCreatureStorage::TCreatures TCreatureStorage::getBattleListCreatures(
     for (const auto& [id, pCreature] : m_creatures) {
         if (pCreature->isDead() || pCreature->isPlayer())
             continue;
-        const marok::worldmap::TWorldMapCoordinate position = pCreature->getPosition();
-        // Seen from the volume's lowest floor, a floor higher up lies one field south-east.
-        const qint32 d = position.z - volume.first.z;
-        const qint32 x = position.x + d;
-        const qint32 y = position.y + d;
-        const bool inside = volume.first.x <= x && x < volume.end.x && volume.first.y <= y && y < volume.end.y
-            && volume.first.z <= position.z && position.z < volume.end.z;
+        const bool inside = liesInBattleListVolume(volume, pCreature->getPosition());
         if (pCreature->hasSharedExperienceState() || (inside && pCreature->isOnMap()))
             selection.emplace(id, pCreature);
     }

@@ -17,6 +17,10 @@ namespace marok::creatures {
 // The creatures the server has revealed to the session, by id. It makes new creatures, knows
 // the player's own one and the creatures highlighted, attacked and followed, and paints their
 // target frames. A lookup that misses gives an empty pointer.
+// Whether a creature at the position is seen inside the volume, projected onto its lowest floor.
+bool liesInBattleListVolume(const marok::worldmap::TWorldMapCuboid& volume,
+                            const marok::worldmap::TWorldMapCoordinate& position);
+
 class TCreatureStorage : public QObject
 {
     Q_OBJECT

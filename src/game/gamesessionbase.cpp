@@ -1313,7 +1313,7 @@ void TGameSessionBase::createRenderProviders()
     m_pContainerRenderProvider = std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage,
                                                                                               m_pClientOptions);
     m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
-        m_pCreatureStorage, m_pWorldMapViewport, m_pPlayerData, m_pClientOptions);
+        m_pCreatureStorage, m_pRenderVolumeProvider, m_pClientOptions);
 }
 
 void TGameSessionBase::createSoundProviders()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/geometry/rendervolumesource.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
 
@@ -15,17 +16,17 @@ namespace marok::renderer {
 
 // The fields and floors to draw in the coming frame: the viewport's volume without the floors
 // that roofs and upper floors hide above the player.
-class TRenderVolumeProvider
+class TRenderVolumeProvider : public marok::worldmap::IRenderVolumeSource
 {
 public:
     TRenderVolumeProvider(std::shared_ptr<marok::worldmap::TWorldMapViewport> pWorldMapViewport,
                           std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage);
-    virtual ~TRenderVolumeProvider();
+    ~TRenderVolumeProvider() override;
 
     // Once per frame, after the viewport followed the player; allocates nothing. Without a
     // viewport or a storage the volume stays as it was.
     virtual void updateRenderVolume();
-    virtual marok::worldmap::TWorldMapCuboid getRenderVolume() const;
+    marok::worldmap::TWorldMapCuboid getRenderVolume() const override;
     virtual void setRenderVolume(const marok::worldmap::TWorldMapCuboid& renderVolume);
     // The 15 x 11 fields around the player on the player's floor.
     virtual marok::worldmap::TWorldMapCuboid getPlayerArea() const;

@@ -115,6 +115,10 @@ struct TStripArt
     int frameCount;
 };
 
+// In the graphics resource file for the QML image provider and compiled into the sprites for
+// the minimap renderer.
+const TStripArt MINIMAP_MARKERS_STRIP = {"images/minimap/markers.png", 11, 11, 20};
+
 // Frame widths as the client cuts them; heights and counts are our own choice.
 const TStripArt STRIPS[] = {
     {"images/creatures/hud/flags/speech.png", 12, 12, 4},
@@ -127,7 +131,7 @@ const TStripArt STRIPS[] = {
     {"images/creatures/player-state-flags.png", 9, 9, 24},
     {"images/creatures/player-state-playerkiller-flags.png", 9, 9, 6},
     {"images/creatures/player-state-guildwar-flag.png", 9, 9, 2},
-    {"images/minimap/markers.png", 11, 11, 20},
+    MINIMAP_MARKERS_STRIP,
     {"images/creatures/vip-icons.png", 12, 12, 11},
     {"images/spells/spellgroup-icons-20x20.png", 20, 20, 10},
     {"images/premium/premium-icons-20x20.png", 20, 20, 4},
@@ -158,6 +162,18 @@ const TStripArt STRIPS[] = {
     {"images/skillwheel/icons-skillwheel-mediumperks.png", 32, 32, 12},
     {"images/skillwheel/icons-skillwheel-smallperks.png", 16, 16, 12},
     {"images/skillwheel/icons-skillwheel-largeperks.png", 64, 64, 12},
+};
+
+// The icons compiled into the sprites: the minimap markers and the map and raid markers.
+const TStripArt COMPILED_STRIPS[] = {
+    MINIMAP_MARKERS_STRIP,
+    {"images/icon-map-npc.png", 12, 12, 1},
+    {"images/icon-map-passage-idle.png", 12, 12, 1},
+    {"images/icon-map-passage-selected.png", 12, 12, 1},
+    {"images/icon-map-pointofinterest.png", 12, 12, 1},
+    {"images/icon-raid.png", 16, 16, 1},
+    {"images/icon-map-player.png", 12, 12, 1},
+    {"images/icon-map-house-status.png", 12, 12, 3},
 };
 
 // The names the English texts give the damage types, lower case without blanks.
@@ -251,9 +267,14 @@ int main(int argc, char** argv)
     }
     const QDir directory(QString::fromLocal8Bit(argv[argc - 1]));
     if (compiled) {
-        const QString name = QStringLiteral("cursors/highlight-baseplate.png");
-        if (!saveImage(directory, name, drawHighlightBaseplateStrip())
-            || !writeResourceCollection(directory, {name}, QStringLiteral("compiled.qrc"))) {
+        const QString baseplate = QStringLiteral("cursors/highlight-baseplate.png");
+        bool written = saveImage(directory, baseplate, drawHighlightBaseplateStrip());
+        QStringList names{baseplate};
+        for (const TStripArt& strip : COMPILED_STRIPS) {
+            names << QString::fromLatin1(strip.path);
+            written = written && saveImage(directory, names.back(), drawStrip(strip));
+        }
+        if (!written || !writeResourceCollection(directory, names, QStringLiteral("compiled.qrc"))) {
             std::cerr << "cannot write the compiled placeholder art" << std::endl;
             return 1;
         }

@@ -85,7 +85,7 @@ TEST_F(SessionProviders, RenderProvidersAndGameActionHandlersAreTheSameWithAndWi
         EXPECT_EQ(s.getCreatureHUDRenderProvider()->getPlayerData(), s.getPlayerData());
         EXPECT_EQ(s.getTextOverlayRenderProvider()->getTextStorage(), s.getTextStorage());
         EXPECT_EQ(s.getContainerRenderProvider()->getContainerStorage(), s.getContainerStorage());
-        EXPECT_EQ(s.getBattleListRenderProvider()->getWorldMapViewport(), s.getWorldMapViewport());
+        EXPECT_EQ(s.getBattleListRenderProvider()->getRenderVolumeProvider(), pVolume);
 
         const auto pGenericChat = s.genericChatProvider();
         ASSERT_NE(pGenericChat, nullptr);

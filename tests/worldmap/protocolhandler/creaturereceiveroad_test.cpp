@@ -5,11 +5,14 @@
 
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "config/clientoptions.h"
+#include "creatures/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturemovementtween.h"
 #include "main/messagecapture.h"
 #include "protocol/servercodec/serverpipeline.h"
+#include "shared/geometry/rendervolumesource.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -339,6 +342,44 @@ TEST_F(CreatureReceiveRoad, MovesOfACreatureAndOfAThing)
     EXPECT_EQ(pRat->getPosition(), TWorldMapCoordinate(93, 95, 7));
     const QString errors = capture.messages(QtCriticalMsg).join('\n');
     EXPECT_TRUE(errors.contains(QStringLiteral("no creature with id %1 found").arg(UNKNOWN))) << errors.toStdString();
+}
+
+// The floor-7 fields of the kit's map that the battle list looks at.
+class TKitVolume : public marok::worldmap::IRenderVolumeSource
+{
+public:
+    marok::worldmap::TWorldMapCuboid getRenderVolume() const override
+    {
+        return marok::worldmap::TWorldMapCuboid(TWorldMapCoordinate(90, 90, 7),
+                                                marok::worldmap::TWorldMapExtent(8, 8, 1));
+    }
+};
+
+TEST_F(CreatureReceiveRoad, BattleListRowsOfCreaturesFromServerBytes)
+{
+    feed(loginSuccess(PLAYER));
+    feed(creatureData({0, PLAYER, 0, "hero", WANDERER, 3, {}}));
+    feedMap();
+    // Another player with a player icon and a creature icon, which the road drops.
+    feed(creatureData({0, WOLF, 0, "stranger", WANDERER, 2, {{3, 0}, {1, 1}}}));
+    m_rig.pCreatures->getCreature(WOLF)->setPosition({93, 95, 7});
+    m_rig.pCreatures->setCreatureOnMap(WOLF);
+    feed(TWireBytes().u8(CREATURE_HEALTH).u32(RAT).u8(95));
+    feed(TWireBytes().u8(CREATURE_SKULL).u32(RAT).u8(4));
+
+    marok::creatures::TBattleListRenderProvider provider(m_rig.pCreatures, std::make_shared<TKitVolume>(),
+                                                         std::make_shared<marok::config::TClientOptions>());
+    const auto commands = provider.createDrawCommands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].m_creatureId, RAT);
+    EXPECT_EQ(commands[0].m_healthColor, QColor(0, 192, 0));
+    EXPECT_EQ(commands[0].m_iconSources, (QList<QString>{"", "", "", "image://creaturestateflags-playerkiller/3"}));
+    EXPECT_EQ(commands[1].m_creatureId, WOLF);
+    EXPECT_EQ(commands[1].m_vocation, 2);
+    EXPECT_EQ(commands[1].m_iconSources, (QList<QString>{"", "", "", ""})) << "no source for a player's icons";
+
+    feed(TWireBytes().u8(CREATURE_HEALTH).u32(RAT).u8(94));
+    EXPECT_EQ(provider.createDrawCommands().at(0).m_healthColor, QColor(96, 192, 96));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "uihelpers/healthbarcolor.h"
+#include "shared/colors/healthbarcolor.h"
 
 namespace marok::uihelpers {
 

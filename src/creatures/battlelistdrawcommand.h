@@ -1,0 +1,45 @@
+#pragma once
+
+#include "creatures/creatureicons.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace marok::appearances {
+class TOutfitAppearanceInstance;
+}
+
+namespace marok::creatures {
+
+// Everything one battle-list row shows of a creature.
+struct TBattleListDrawCommand
+{
+    quint32 m_creatureId = 0;
+    QString m_name;
+    float m_healthFraction = 0.0f;
+    QColor m_healthColor;
+    float m_manaFraction = 0.0f;
+    std::vector<QColor> m_frameColors;
+    // The frame colours as QColor::name(), in the same order.
+    QList<QString> m_frameColorNames;
+    TCreatureIcons m_icons;
+    QList<QString> m_iconSources;
+    std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
+    quint32 m_reserved = 0;
+    quint32 m_sequenceNumber = 0;
+    // The larger of the distances along x and y to the player.
+    quint32 m_distance = 0;
+    bool m_isHighlighted = false;
+    bool m_isPartyPlayer = false;
+    bool m_showsStatus = false;
+    bool m_isVisible = false;
+    quint8 m_vocation = 0;
+    bool m_hasFiendishIcon = false;
+};
+
+}  // namespace marok::creatures
