@@ -1,4 +1,4 @@
-#include "worldmap/worldmappicker.h"
+#include "renderer/worldmappicker.h"
 
 namespace marok::worldmap {
 
