@@ -426,7 +426,9 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
     if (m_pWorldMapStorage && m_pWorldMapStorage->getClockService())
         now = m_pWorldMapStorage->getClockService()->currentTimestampMilliseconds();
     const auto phase = quint8((now * BASEPLATE_PHASES_PER_SECOND / 1000) & BASEPLATE_PHASE_MASK);
-    const auto pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
+    appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = m_baseplateSprites[phase];
+    if (!pSpriteInfo)
+        pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
     const TWorldMapCoordinate& at = m_highlightedCoordinate;
     const QSize size = pSpriteInfo->getSize();
     TAppearanceInstanceSpriteDrawCommandInfo info;
