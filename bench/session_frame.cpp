@@ -7,8 +7,8 @@
 
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "sound/objectsoundcontroller.h"
-#include "worldmap/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ void BM_FrameDirectCalls(benchmark::State& state)
         if (topLeft != camera.getTopLeftSubfieldCoordinate())
             camera.setTopLeftSubfieldCoordinate(topLeft);
         volume.updateRenderVolume();
-        render.update();
+        render.prepareFrame();
         sounds.updateObjectSoundCounts();
     };
     for (int warm = 0; warm < 2 * STEP_MILLISECONDS / FRAME_MILLISECONDS; ++warm)

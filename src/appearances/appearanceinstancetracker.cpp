@@ -88,8 +88,13 @@ void TAppearanceInstanceTracker::decreaseInstanceCount(const TTypeKey& type)
 
 void TAppearanceInstanceTracker::requestSpritesheets(const std::set<TTypeKey>& types)
 {
+    requestSpritesheetsOfSortedTypes(std::vector<TTypeKey>(types.begin(), types.end()));
+}
+
+void TAppearanceInstanceTracker::requestSpritesheetsOfSortedTypes(const std::vector<TTypeKey>& sortedTypes)
+{
     std::set<sprites::TSpritesheetID> sheets;
-    for (const TTypeKey& type : types) {
+    for (const TTypeKey& type : sortedTypes) {
         const auto ids = spritesheetIds(type);
         sheets.insert(ids.begin(), ids.end());
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace marok::appearances {
 
@@ -53,6 +54,8 @@ public:
     virtual void increaseInstanceCount(const TTypeKey& type);
     // Emits the sheets of every type once, in ascending order; counts nothing.
     virtual void requestSpritesheets(const std::set<TTypeKey>& types);
+    // The same for a sorted vector without repeats, which a caller can reuse every frame.
+    virtual void requestSpritesheetsOfSortedTypes(const std::vector<TTypeKey>& sortedTypes);
     virtual void decreaseInstanceCount(const TTypeKey& type);
     virtual qint32 getInstanceCount(const TTypeKey& type);
     // How many live types draw from the sheet; 0 for a sheet none uses.

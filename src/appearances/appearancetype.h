@@ -135,6 +135,9 @@ public:
     int m_displacementX = 0;
     int m_displacementY = 0;
     bool m_lyingObject = false;
+    // Whether a sprite of the type hides everything below its field on lower floors. The
+    // appearance data has no such flag, so only code sets it.
+    bool m_coversField = false;
     // Invalid when the type has no minimap colour.
     QColor m_automapColor;
     // 0, or a lens-help id of 1100..1112.

@@ -60,9 +60,17 @@ TEffectStorage::TEffectPointer TEffectStorage::getEffect(quint32 index) const
 std::vector<TEffectStorage::TEffectPointer> TEffectStorage::getEffectsInVolume(
     const worldmap::TWorldMapCuboid& volume) const
 {
+    std::vector<TEffectPointer> inside;
+    getEffectsInVolume(volume, inside);
+    return inside;
+}
+
+void TEffectStorage::getEffectsInVolume(const worldmap::TWorldMapCuboid& volume,
+                                        std::vector<TEffectPointer>& inside) const
+{
     const auto& low = volume.first;
     const auto& high = volume.end;
-    std::vector<TEffectPointer> inside;
+    inside.clear();
     for (const auto& pEffect : m_effects) {
         const worldmap::TWorldMapCoordinate field = pEffect->getPosition().toField();
         const qint32 floorShift = field.z - low.z;
@@ -71,7 +79,6 @@ std::vector<TEffectStorage::TEffectPointer> TEffectStorage::getEffectsInVolume(
         if (low.x <= x && x < high.x && low.y <= y && y < high.y && low.z <= field.z && field.z < high.z)
             inside.push_back(pEffect);
     }
-    return inside;
 }
 
 std::vector<TEffectStorage::TEffectPointer> TEffectStorage::getEffects() const

@@ -47,6 +47,8 @@ public:
     // The effects whose field, moved by their floor's distance from the volume's lowest floor,
     // lies in the volume, in order.
     virtual std::vector<TEffectPointer> getEffectsInVolume(const worldmap::TWorldMapCuboid& volume) const;
+    // The same into a vector the caller keeps, so a frame reuses its capacity.
+    virtual void getEffectsInVolume(const worldmap::TWorldMapCuboid& volume, std::vector<TEffectPointer>& inside) const;
     virtual std::vector<TEffectPointer> getEffects() const;
     virtual void addTutorialEffect(TEffectPointer pEffect);
     // Gone from the effects at once.

@@ -123,6 +123,8 @@
 #include "renderer/nextframeupdater.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
@@ -157,9 +159,7 @@
 #include "worldmap/creaturehudrenderprovider.h"
 #include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
-#include "worldmap/worldmappicker.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
-#include "worldmap/worldmaprenderprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -963,7 +963,7 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     runFrameStep("the session's own frame work", [&] { prepareNextFrameHook(); });
     runFrameStep("the world map render provider", [&] {
         if (m_pWorldMapRenderProvider)
-            m_pWorldMapRenderProvider->update();
+            m_pWorldMapRenderProvider->prepareFrame();
     });
     runFrameStep("the object sound controller", [&] {
         if (m_pObjectSoundController)

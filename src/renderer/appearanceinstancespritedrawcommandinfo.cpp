@@ -151,14 +151,44 @@ QRect TAppearanceInstanceSpriteDrawCommandInfoCompact::getTargetRect() const
     return m_pSpriteInfo->getBoundingRect().translated(m_pixelX, m_pixelY);
 }
 
-void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
-                                std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output)
+namespace {
+
+// A frame's keys have 50 bits, so up to 16,384 indexes fit below them and one 64-bit sort
+// keeps equal keys in input order. Larger frames (or wider keys) sort (key, index) pairs.
+bool isPackable(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input)
 {
-    // A frame's keys have 50 bits, so up to 16,384 indexes fit below them and one 64-bit sort
-    // keeps equal keys in input order. Larger frames (or wider keys) sort (key, index) pairs.
     bool packable = input.size() <= (std::size_t(1) << PACKED_INDEX_BITS);
     for (std::size_t index = 0; packable && index < input.size(); ++index)
         packable = input[index].m_sortKey < PACKED_KEY_LIMIT;
+    return packable;
+}
+
+}  // namespace
+
+void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                                std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output,
+                                std::vector<quint64>& scratch)
+{
+    if (&input == &output || !isPackable(input)) {
+        sortSpriteDrawCommandInfos(input, output);
+        return;
+    }
+    scratch.clear();
+    for (std::size_t index = 0; index < input.size(); ++index) {
+        if (input[index].m_hidden == 0)
+            scratch.push_back(input[index].m_sortKey << PACKED_INDEX_BITS | index);
+    }
+    std::sort(scratch.begin(), scratch.end());
+    output.clear();
+    output.reserve(scratch.size());
+    for (const quint64 value : scratch)
+        output.push_back(input[static_cast<std::size_t>(value & PACKED_INDEX_MASK)]);
+}
+
+void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                                std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output)
+{
+    const bool packable = isPackable(input);
 
     std::vector<std::size_t> order;
     if (packable) {

@@ -105,5 +105,10 @@ public:
 // the same vector.
 void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
                                 std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output);
+// The same with the packed keys in `scratch`, so that a caller that keeps `output` and
+// `scratch` from frame to frame allocates nothing once they are large enough.
+void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                                std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output,
+                                std::vector<quint64>& scratch);
 
 }  // namespace marok::renderer

@@ -114,10 +114,16 @@ TWorldMapStorage::TField TWorldMapStorage::getField(const TWorldMapCoordinate& c
 TWorldMapStorage::TFieldsInVolume TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid& volume) const
 {
     TFieldsInVolume fields;
+    getFieldsInVolume(volume, fields);
+    return fields;
+}
+
+void TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid& volume, TFieldsInVolume& fields) const
+{
+    fields.clear();
     for (const auto& entry : m_fields)
         if (volume.contains(entry.first))
             fields.push_back(entry);
-    return fields;
 }
 
 std::vector<std::shared_ptr<marok::creatures::TCreature>> TWorldMapStorage::getCreaturesInVolume(

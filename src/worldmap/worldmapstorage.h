@@ -87,6 +87,8 @@ public:
     virtual TField getField(const TWorldMapCoordinate& coordinate) const;
     // In coordinate order.
     virtual TFieldsInVolume getFieldsInVolume(const TWorldMapCuboid& volume) const;
+    // The same into a vector the caller keeps, so a frame reuses its capacity.
+    virtual void getFieldsInVolume(const TWorldMapCuboid& volume, TFieldsInVolume& fields) const;
     virtual std::vector<std::shared_ptr<marok::creatures::TCreature>> getCreaturesInVolume(
         const TWorldMapCuboid& volume) const;
     // Empty outside the stored volume.

@@ -18,11 +18,11 @@
 #include "main/messagecapture.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "sound/objectsoundcontroller.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundstorage.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmaprenderprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 

@@ -23,13 +23,13 @@
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "sound/gamesessionsoundprovider.h"
 #include "sound/objectsoundcontroller.h"
 #include "sound/soundcontroller.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "worldmap/creaturehudrenderprovider.h"
-#include "worldmap/worldmappicker.h"
-#include "worldmap/worldmaprenderprovider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,118 @@
+#include "renderer/worldmappicker.h"
+
+#include "appearances/creatureplaceholderappearanceinstance.h"
+#include "creatures/creature.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapviewport.h"
+
+namespace marok::worldmap {
+
+namespace {
+
+constexpr qint32 FIELD_PIXELS = 32;
+
+}  // namespace
+
+TWorldMapPicker::TWorldMapPicker(std::shared_ptr<marok::renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                                 std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+                                 std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage)
+    : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider))
+    , m_pWorldMapRenderProvider(std::move(pWorldMapRenderProvider))
+    , m_pWorldMapStorage(std::move(pWorldMapStorage))
+{
+}
+
+TWorldMapPicker::~TWorldMapPicker() = default;
+
+std::optional<TWorldMapPicker::TPickedField> TWorldMapPicker::pickField(qint32 x, qint32 y) const
+{
+    return findFirstLookableField(getCandidateCoordinates(x, y));
+}
+
+std::optional<TWorldMapPicker::TPickedField> TWorldMapPicker::findFirstLookableField(
+    const std::vector<TWorldMapCoordinate>& candidates) const
+{
+    if (!m_pWorldMapStorage)
+        return std::nullopt;
+    for (const TWorldMapCoordinate& candidate : candidates) {
+        TWorldMapStorage::TField pField = m_pWorldMapStorage->getField(candidate);
+        if (pField && pField->hasLookableGroundOrBottom())
+            return TPickedField(candidate, std::move(pField));
+    }
+    return std::nullopt;
+}
+
+std::vector<TWorldMapCoordinate> TWorldMapPicker::getCandidateCoordinates(qint32 x, qint32 y) const
+{
+    std::vector<TWorldMapCoordinate> candidates;
+    if (!m_pRenderVolumeProvider)
+        return candidates;
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    for (qint32 floor = volume.first.z; floor < volume.end.z; ++floor)
+        candidates.push_back(coordinateAtFloor(x, y, floor));
+    return candidates;
+}
+
+TWorldMapCoordinate TWorldMapPicker::coordinateAtFloor(qint32 x, qint32 y, qint32 floor) const
+{
+    return TWorldMapCoordinate((x - FIELD_PIXELS * floor) / FIELD_PIXELS, (y - FIELD_PIXELS * floor) / FIELD_PIXELS,
+                               floor);
+}
+
+std::optional<TWorldMapPickResult> TWorldMapPicker::pick(qint32 x, qint32 y) const
+{
+    const std::optional<TPickedField> picked = pickField(x, y);
+    if (!picked)
+        return std::nullopt;
+    const std::shared_ptr<TWorldMapViewport> pViewport = m_pRenderVolumeProvider
+        ? m_pRenderVolumeProvider->getViewport()
+        : nullptr;
+    const qint32 playerFloor = pViewport ? pViewport->getCenterFloor() : picked->first.z;
+    const TWorldMapField& field = *picked->second;
+
+    TWorldMapPickResult result;
+    result.pickedCoordinate = picked->first;
+    result.playerFloorCoordinate = coordinateAtFloor(x, y, playerFloor);
+    result.lightLevel = m_pWorldMapRenderProvider
+        ? m_pWorldMapRenderProvider->lightnessAtField(result.playerFloorCoordinate)
+        : 255;
+    result.walkability = field.getWalkability();
+    result.lookObject = field.getTopLookObject();
+    result.useObject = field.getTopUseObject();
+    result.moveObject = field.getTopMoveObject();
+    result.multiUseObject = field.getTopMultiUseObject();
+    result.corpseContainer = field.getTopCorpseContainer();
+    const TWorldMapField::TInstance pCreature = field.getTopCreaturePlaceholder();
+    result.creature = {field.getStackPosition(pCreature), pCreature};
+    return result;
+}
+
+std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCreature(const QPoint& point) const
+{
+    const std::shared_ptr<TWorldMapViewport> pViewport = m_pRenderVolumeProvider
+        ? m_pRenderVolumeProvider->getViewport()
+        : nullptr;
+    if (!pViewport || !m_pWorldMapStorage)
+        return nullptr;
+    const TWorldMapCuboid window = pViewport->getVisibleWindow();
+    const qint32 floor = window.first.z;
+    const QPoint onFloor = point - QPoint(FIELD_PIXELS * floor, FIELD_PIXELS * floor);
+    for (const auto& [coordinate, pField] : m_pWorldMapStorage->getFieldsInVolume(window)) {
+        const TWorldMapField::TInstance pInstance = pField ? pField->getTopCreaturePlaceholder() : nullptr;
+        const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
+            pInstance.get());
+        const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature()
+                                                                                    : nullptr;
+        if (!pCreature)
+            continue;
+        const TWorldMapSubfieldCoordinate drawn = pCreature->getDrawAnchor();
+        if (drawn.x <= onFloor.x() && onFloor.x() <= drawn.x + FIELD_PIXELS - 1 && drawn.y <= onFloor.y()
+            && onFloor.y() <= drawn.y + FIELD_PIXELS - 1)
+            return pInstance;
+    }
+    return nullptr;
+}
+
+}  // namespace marok::worldmap

@@ -1,0 +1,482 @@
+#include "renderer/worldmaprenderprovider.h"
+
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearanceinstancetracker.h"
+#include "appearances/appearancetype.h"
+#include "appearances/creatureplaceholderappearanceinstance.h"
+#include "appearances/effectinstance.h"
+#include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "appearances/worldmapappearanceinstance.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "effects/effectstorage.h"
+#include "renderer/rendervolumeprovider.h"
+#include "shared/clock/clockservice.h"
+#include "sprites/appearanceinstancespriteinfos.h"
+#include "worldmap/worldmapfield.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace marok::worldmap {
+
+namespace {
+
+using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo;
+using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
+
+constexpr qint32 FIELD_PIXELS = 32;
+constexpr quint8 PLAYER_MINIMUM_BRIGHTNESS = 2;
+constexpr qint32 LAST_SURFACE_FLOOR = 7;
+constexpr int BASEPLATE_PHASES_PER_SECOND = 16;
+constexpr int BASEPLATE_PHASE_MASK = 7;
+constexpr qint32 BASEPLATE_LAYER_CLASS = 3;
+constexpr quint8 BASEPLATE_ORDER_BYTE = 7;
+// Stack positions on a field stay below this.
+constexpr std::size_t DRAW_ORDER_LIMIT = 256;
+constexpr int HIGHLIGHT_HOVERED = 1;
+constexpr int HIGHLIGHT_ATTACK_TARGET = 2;
+constexpr int HIGHLIGHT_FOLLOW_TARGET = 3;
+
+// Division and remainder that round towards minus infinity, so that cells left of or above the
+// grid's origin wrap like the others.
+qint32 floorDivide(qint32 value, qint32 divisor)
+{
+    const qint32 quotient = value / divisor;
+    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
+}
+
+qint32 positiveModulo(qint32 value, qint32 divisor)
+{
+    const qint32 remainder = value % divisor;
+    return remainder < 0 ? remainder + divisor : remainder;
+}
+
+bool isMarkSprite(const appearances::IAppearanceInstanceSpriteInfo& spriteInfo)
+{
+    const int kind = spriteInfo.getKind();
+    return kind == appearances::APPEARANCE_INSTANCE_SPRITE_INFO_KIND_CREATURE_MARK
+        || kind == appearances::APPEARANCE_INSTANCE_SPRITE_INFO_KIND_HIGHLIGHT_BASEPLATE;
+}
+
+bool lessByCoordinate(const std::pair<TWorldMapCoordinate, TLyingAnchor>& entry, const TWorldMapCoordinate& coordinate)
+{
+    return entry.first < coordinate;
+}
+
+}  // namespace
+
+TWorldMapRenderProvider::TWorldMapRenderProvider(
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+    std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> pAmbientLightStorage,
+    std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> pAppearanceInstanceTracker)
+    : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider))
+    , m_pWorldMapStorage(std::move(pWorldMapStorage))
+    , m_pCreatureStorage(std::move(pCreatureStorage))
+    , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
+    , m_pEffectStorage(std::move(pEffectStorage))
+    , m_pSortedSpriteRecords(std::make_shared<TSpriteRecords>())
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pAppearanceInstanceTracker(std::move(pAppearanceInstanceTracker))
+    , m_proximityTable(PROXIMITY_ROWS, TProximityRow{})
+{
+    m_countedRows.reserve(PROXIMITY_ROWS);
+}
+
+TWorldMapRenderProvider::~TWorldMapRenderProvider() = default;
+
+const std::shared_ptr<TWorldMapRenderProvider::TSpriteRecords>& TWorldMapRenderProvider::getSortedSpriteRecords() const
+{
+    return m_pSortedSpriteRecords;
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::getLightMap() const
+{
+    return m_pLightMap;
+}
+
+const TWorldMapRenderProvider::TProximityTable& TWorldMapRenderProvider::getProximityTable() const
+{
+    return m_proximityTable;
+}
+
+void TWorldMapRenderProvider::prepareFrame()
+{
+    ++m_frameCount;
+    resetProximityTable();
+    if (m_pCreatureStorage) {
+        if (const std::shared_ptr<marok::creatures::TCreature> pPlayer = m_pCreatureStorage->getPlayer())
+            m_playerPosition = pPlayer->getPosition();
+    }
+    if (!m_pRenderVolumeProvider || !m_pWorldMapStorage)
+        return;
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    if (!volume.isValid())
+        return;
+
+    m_frameOrigin = volume.first;
+    m_pWorldMapStorage->getFieldsInVolume(volume, m_fields);
+    m_records.clear();
+    m_records.reserve(m_pSortedSpriteRecords->size());
+    m_lights.clear();
+    m_seenTypes.clear();
+    m_coverGridWidth = volume.extent.x + 2;
+    m_coverGridHeight = volume.extent.y + 2;
+    m_coverGrid.assign(std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight), UNCOVERED);
+
+    collectFieldRecords(m_fields, m_records, m_lights, m_coverGrid, m_seenTypes);
+    collectEffectRecords(volume, m_records, m_lights, m_seenTypes);
+    appendHighlightBaseplate(m_records);
+    markHiddenRecords(m_coverGrid, m_records);
+
+    std::sort(m_seenTypes.begin(), m_seenTypes.end());
+    m_seenTypes.erase(std::unique(m_seenTypes.begin(), m_seenTypes.end()), m_seenTypes.end());
+    if (m_pAppearanceInstanceTracker)
+        m_pAppearanceInstanceTracker->requestSpritesheetsOfSortedTypes(m_seenTypes);
+
+    marok::renderer::sortSpriteDrawCommandInfos(m_records, *m_pSortedSpriteRecords, m_sortScratch);
+    // The records hold their sprites until the next frame otherwise; the sorted copy is enough.
+    m_records.clear();
+    updateLightMap();
+}
+
+void TWorldMapRenderProvider::updateLightMap()
+{
+    m_pLightMap.reset();
+}
+
+void TWorldMapRenderProvider::collectFieldRecords(const TFieldsInVolume& fields, TSpriteRecords& records,
+                                                  TLightSources& lights, TCoverGrid& coverGrid, TSeenTypes& seenTypes)
+{
+    const TLyingAnchors& anchors = buildLyingAnchors(fields);
+    for (const auto& field : fields)
+        collectInstanceRecords(field, anchors, records, lights, coverGrid, seenTypes);
+}
+
+void TWorldMapRenderProvider::collectInstanceRecords(
+    const std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>& field, const TLyingAnchors& anchors,
+    TSpriteRecords& records, TLightSources& lights, TCoverGrid& coverGrid, TSeenTypes& seenTypes)
+{
+    if (!field.second)
+        return;
+    const TWorldMapField::TInstances& instances = field.second->getDrawOrderInstances();
+    for (std::size_t index = 0; index < instances.size() && index < DRAW_ORDER_LIMIT; ++index) {
+        if (instances[index])
+            collectSpriteRecords(field.first, quint8(index), instances[index], anchors, records, lights, coverGrid,
+                                 seenTypes);
+    }
+}
+
+void TWorldMapRenderProvider::collectSpriteRecords(
+    const TWorldMapCoordinate& coordinate, quint8 drawOrderIndex,
+    const std::shared_ptr<marok::appearances::TAppearanceInstance>& pInstance, const TLyingAnchors& anchors,
+    TSpriteRecords& records, TLightSources& lights, TCoverGrid& coverGrid, TSeenTypes& seenTypes)
+{
+    const auto* pDrawable = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get());
+    if (!pDrawable)
+        return;
+    const bool showTargetHighlight = m_pClientOptions
+        && m_pClientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
+    const auto* pPlaceholder = pInstance->isCreature()
+        ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
+        : nullptr;
+    const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+    const auto* pHangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get());
+
+    m_drawInfos.clear();
+    pDrawable->appendDrawInfos(coordinate, m_drawInfos);
+    for (const appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
+        if (!drawInfo.m_pSpriteInfo)
+            continue;
+        const appearances::TAppearanceType* pType = drawInfo.m_pAppearanceType;
+        const auto [field, offset] = drawInfo.getDrawPosition();
+        if (pType)
+            countProximity(coordinate, pType->m_id);
+        const bool isMark = isMarkSprite(*drawInfo.m_pSpriteInfo);
+        const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, drawInfo.m_isCreature)
+                                                          : marok::renderer::DRAW_KIND_GROUND;
+
+        TAppearanceInstanceSpriteDrawCommandInfo info(drawInfo.m_pSpriteInfo, field, QPoint(offset.x, offset.y),
+                                                      drawOrderIndex, drawKind, drawInfo.m_drawLayer);
+        if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
+            // Drawn right after a lying object south, east or south-east of it, so that the
+            // object is not painted over it.
+            if (const TLyingAnchor* pAnchor = findAnchor(anchors, coordinate)) {
+                info.m_ownStackIndex = info.m_stackIndex;
+                info.m_stackIndex = pAnchor->drawOrderIndex;
+                info.m_coordinate = pAnchor->coordinate;
+            }
+        }
+        TAppearanceInstanceSpriteDrawCommandInfoCompact record(info, m_frameOrigin);
+        if (pInstance.get() == m_pHoveredInstance && !isMark) {
+            record.m_highlightMode = HIGHLIGHT_HOVERED;
+        } else if (showTargetHighlight && pCreature && m_pCreatureStorage) {
+            if (pCreature->getId() == m_pCreatureStorage->getAttackTargetId())
+                record.m_highlightMode = HIGHLIGHT_ATTACK_TARGET;
+            else if (pCreature->getId() == m_pCreatureStorage->getFollowTargetId())
+                record.m_highlightMode = HIGHLIGHT_FOLLOW_TARGET;
+        }
+        records.push_back(std::move(record));
+
+        const TWorldMapSubfieldCoordinate lightPosition(FIELD_PIXELS * field.x + offset.x - offset.z,
+                                                        FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
+        if (pType) {
+            const bool hangs = pHangable && pHangable->getHookDirection() != 0;
+            if ((pType->m_lightBrightness > 0 && !pType->m_hang) || hangs || pType->m_unmove) {
+                if (pType->m_lightBrightness > 0)
+                    lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
+            }
+            if (pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
+                coverCells(info, field.z, coverGrid);
+        }
+
+        if (pPlaceholder) {
+            if (!pCreature) {
+                if (pType)
+                    addSeenType(*pType, seenTypes);
+                continue;
+            }
+            quint8 brightness = pCreature->getLight().intensity;
+            QColor colour = pCreature->getLight().color;
+            const bool isOwnPlayer = m_pCreatureStorage && pCreature->getId() == m_pCreatureStorage->getPlayerId();
+            bool isFiendish = false;
+            for (const marok::creatures::TCreatureOtherIcon& icon : pCreature->getIcons())
+                isFiendish = isFiendish || icon.isFiendishMonsterIcon();
+            if ((isOwnPlayer || isFiendish) && brightness < PLAYER_MINIMUM_BRIGHTNESS) {
+                brightness = PLAYER_MINIMUM_BRIGHTNESS;
+                colour = QColor(Qt::white);
+            }
+            if (brightness != 0)
+                lights.push_back({lightPosition, brightness, colour});
+            bool hasLook = false;
+            const auto addLook = [&](const std::shared_ptr<appearances::TOutfitAppearanceInstance>& pLook) {
+                if (!pLook)
+                    return;
+                hasLook = true;
+                const appearances::TAppearanceType& lookType = pLook->getAppearanceType();
+                addSeenType(lookType, seenTypes);
+                if (lookType.m_lightBrightness > 0)
+                    lights.push_back({lightPosition, lookType.m_lightBrightness, lookType.m_lightColor});
+            };
+            addLook(pCreature->getOutfitInstance());
+            if (pCreature->isMounted())
+                addLook(pCreature->getMountInstance());
+            if (!hasLook && pType)
+                addSeenType(*pType, seenTypes);
+        } else if (pType) {
+            addSeenType(*pType, seenTypes);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume, TSpriteRecords& records,
+                                                   TLightSources& lights, TSeenTypes& seenTypes)
+{
+    if (!m_pEffectStorage)
+        return;
+    m_pEffectStorage->getEffectsInVolume(volume, m_effects);
+    for (std::size_t index = 0; index < m_effects.size(); ++index) {
+        const appearances::TEffectInstance& effect = *m_effects[index];
+        const appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = effect.getCurrentSpriteInfo();
+        if (!pSpriteInfo)
+            continue;
+        const TWorldMapSubfieldCoordinate position = effect.getPosition();
+        const TWorldMapCoordinate field(position.x / FIELD_PIXELS, position.y / FIELD_PIXELS, position.z);
+        const QPoint offset(position.x % FIELD_PIXELS, position.y % FIELD_PIXELS);
+        const appearances::TAppearanceType& type = effect.getAppearanceType();
+        const TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, field, offset, qint32(index),
+                                                            marok::renderer::getDrawKind(type, false), 0);
+        records.emplace_back(info, m_frameOrigin);
+        addSeenType(type, seenTypes);
+        if (type.m_lightBrightness > 0)
+            lights.push_back({position, type.m_lightBrightness, type.m_lightColor});
+    }
+    // The effects stay alive through the storage; holding them here would outlive it.
+    m_effects.clear();
+}
+
+const TWorldMapRenderProvider::TLyingObjects& TWorldMapRenderProvider::findLyingObjects(const TFieldsInVolume& fields)
+{
+    m_lyingObjects.clear();
+    for (const auto& field : fields) {
+        if (!field.second)
+            continue;
+        const TWorldMapField::TInstances& instances = field.second->getDrawOrderInstances();
+        for (std::size_t index = 0; index < instances.size() && index < DRAW_ORDER_LIMIT; ++index) {
+            if (instances[index] && instances[index]->getAppearanceType().m_lyingObject)
+                m_lyingObjects.emplace_back(field.first, quint8(index));
+        }
+    }
+    return m_lyingObjects;
+}
+
+const TWorldMapRenderProvider::TLyingAnchors& TWorldMapRenderProvider::buildLyingAnchors(const TFieldsInVolume& fields)
+{
+    m_lyingAnchors.clear();
+    for (const auto& [at, index] : findLyingObjects(fields)) {
+        const TLyingAnchor anchor{at, index};
+        m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x, at.y - 1, at.z), anchor);
+        m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x - 1, at.y, at.z), anchor);
+        m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x - 1, at.y - 1, at.z), anchor);
+    }
+    // A stable sort keeps the objects' order per coordinate; the last one of each wins.
+    std::stable_sort(m_lyingAnchors.begin(), m_lyingAnchors.end(),
+                     [](const auto& left, const auto& right) { return left.first < right.first; });
+    auto out = m_lyingAnchors.begin();
+    for (auto it = m_lyingAnchors.begin(); it != m_lyingAnchors.end(); ++it) {
+        const auto next = std::next(it);
+        if (next == m_lyingAnchors.end() || it->first != next->first)
+            *out++ = *it;
+    }
+    m_lyingAnchors.erase(out, m_lyingAnchors.end());
+    return m_lyingAnchors;
+}
+
+const TLyingAnchor* TWorldMapRenderProvider::findAnchor(const TLyingAnchors& anchors,
+                                                        const TWorldMapCoordinate& coordinate) const
+{
+    const auto it = std::lower_bound(anchors.begin(), anchors.end(), coordinate, lessByCoordinate);
+    return it != anchors.end() && it->first == coordinate ? &it->second : nullptr;
+}
+
+quint8 TWorldMapRenderProvider::lightnessAtField(const TWorldMapCoordinate& /*coordinate*/) const
+{
+    return 255;
+}
+
+quint8 TWorldMapRenderProvider::lightnessAtSubfield(const TWorldMapSubfieldCoordinate& /*coordinate*/) const
+{
+    return 255;
+}
+
+void TWorldMapRenderProvider::coverCells(const TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,
+                                         TCoverGrid& coverGrid) const
+{
+    if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0)
+        return;
+    const QSize size = info.m_pSpriteInfo->getSize();
+    const qint32 left = floorDivide(info.m_pixelX, FIELD_PIXELS);
+    const qint32 top = floorDivide(info.m_pixelY, FIELD_PIXELS);
+    for (qint32 cy = top; cy < top + size.height() / FIELD_PIXELS; ++cy) {
+        for (qint32 cx = left; cx < left + size.width() / FIELD_PIXELS; ++cx) {
+            qint32& cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
+                                                 + positiveModulo(cx, m_coverGridWidth))];
+            cell = std::min(cell, floor);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSpriteRecords& records) const
+{
+    if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0
+        || coverGrid.size() < std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight))
+        return;
+    for (TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records) {
+        if (!record.m_pSpriteInfo)
+            continue;
+        const QSize size = record.m_pSpriteInfo->getSize();
+        if (record.m_pixelX % FIELD_PIXELS != 0 || record.m_pixelY % FIELD_PIXELS != 0 || size.width() < FIELD_PIXELS
+            || size.height() < FIELD_PIXELS)
+            continue;
+        const qint32 left = record.m_pixelX / FIELD_PIXELS;
+        const qint32 top = record.m_pixelY / FIELD_PIXELS;
+        bool covered = true;
+        for (qint32 cy = top; covered && cy < top + size.height() / FIELD_PIXELS; ++cy) {
+            for (qint32 cx = left; covered && cx < left + size.width() / FIELD_PIXELS; ++cx) {
+                const qint32 cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
+                                                          + positiveModulo(cx, m_coverGridWidth))];
+                covered = cell < record.m_floor;
+            }
+        }
+        if (covered)
+            record.m_hidden = 1;
+    }
+}
+
+void TWorldMapRenderProvider::setHoveredAppearanceInstance(const marok::appearances::TAppearanceInstance* pInstance)
+{
+    if (m_contextMenuVisible)
+        return;
+    m_pHoveredInstance = pInstance;
+}
+
+void TWorldMapRenderProvider::setHighlightedCoordinate(const TWorldMapCoordinate& coordinate)
+{
+    m_highlightedCoordinate = coordinate;
+}
+
+void TWorldMapRenderProvider::clearHighlightedCoordinate()
+{
+    m_highlightedCoordinate = TWorldMapCoordinate();
+}
+
+void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) const
+{
+    if (m_highlightedCoordinate == TWorldMapCoordinate())
+        return;
+    qint64 now = 0;
+    if (m_pWorldMapStorage && m_pWorldMapStorage->getClockService())
+        now = m_pWorldMapStorage->getClockService()->currentTimestampMilliseconds();
+    const auto phase = quint8((now * BASEPLATE_PHASES_PER_SECOND / 1000) & BASEPLATE_PHASE_MASK);
+    const auto pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
+    const TWorldMapCoordinate& at = m_highlightedCoordinate;
+    const QSize size = pSpriteInfo->getSize();
+    TAppearanceInstanceSpriteDrawCommandInfo info;
+    info.m_pSpriteInfo = pSpriteInfo;
+    info.m_coordinate = at;
+    info.m_stackIndex = 0;
+    info.m_layerClass = BASEPLATE_LAYER_CLASS;
+    info.m_orderByte = BASEPLATE_ORDER_BYTE;
+    info.m_subOrder = 0;
+    info.m_pixelX = FIELD_PIXELS * (at.x + at.z) - size.width() + FIELD_PIXELS;
+    info.m_pixelY = FIELD_PIXELS * (at.y + at.z) - size.height() + FIELD_PIXELS;
+    records.emplace_back(info, m_frameOrigin);
+}
+
+void TWorldMapRenderProvider::setContextMenuVisible(bool visible)
+{
+    m_contextMenuVisible = visible;
+}
+
+void TWorldMapRenderProvider::setFloorWeight(quint32 floorWeight)
+{
+    m_floorWeight = floorWeight;
+}
+
+void TWorldMapRenderProvider::resetProximityTable()
+{
+    for (const quint16 row : m_countedRows)
+        m_proximityTable[row].fill(0);
+    m_countedRows.clear();
+}
+
+void TWorldMapRenderProvider::countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId)
+{
+    const TWorldMapCoordinate& player = m_playerPosition;
+    if (player.z > LAST_SURFACE_FLOOR && coordinate.z != player.z)
+        return;
+    const qint64 distance = std::max(std::abs(qint64(player.x) - coordinate.x),
+                                     std::abs(qint64(player.y) - coordinate.y))
+        + std::abs(qint64(player.z) - coordinate.z) * qint64(m_floorWeight);
+    if (distance >= PROXIMITY_DISTANCES)
+        return;
+    TProximityRow& row = m_proximityTable[typeId];
+    if (std::all_of(row.begin(), row.end(), [](qint32 count) { return count == 0; }))
+        m_countedRows.push_back(typeId);
+    ++row[std::size_t(distance)];
+}
+
+void TWorldMapRenderProvider::addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes) const
+{
+    seenTypes.emplace_back(type.m_category, type.m_id);
+}
+
+}  // namespace marok::worldmap

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "appearances/appearanceinstancedrawinfo.h"
+#include "renderer/appearanceinstancespritedrawcommandinfo.h"
+#include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
+#include "worldmap/lightsource.h"
+#include "worldmap/worldmapstorage.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace marok::appearances {
+class TAppearanceInstance;
+class TAppearanceInstanceTracker;
+class TAppearanceType;
+class TEffectInstance;
+}  // namespace marok::appearances
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::creatures {
+class TCreatureStorage;
+}
+namespace marok::effects {
+class TEffectStorage;
+}
+namespace marok::renderer {
+class TRenderVolumeProvider;
+}
+
+namespace marok::worldmap {
+
+class TAmbientLightStorage;
+class TCacheForWorldmapStorageLookupMembers;
+class TLightMap;
+class TWorldMapField;
+
+// An object with the lying-object flag: what is drawn north, west or north-west of it is
+// ordered with it.
+struct TLyingAnchor
+{
+    TWorldMapCoordinate coordinate;
+    quint8 drawOrderIndex = 0;
+};
+
+// Turns the render volume of the world-map model into the frame's sorted sprite records, the
+// frame's light sources and the counts of objects near the player. Every container it fills is
+// a member that keeps its capacity, so a frame in steady state allocates nothing of its own.
+class TWorldMapRenderProvider
+{
+public:
+    using TSpriteRecords = std::vector<marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>;
+    using TLightSources = std::vector<TLightSource>;
+    using TFieldsInVolume = TWorldMapStorage::TFieldsInVolume;
+    // (category, type id)
+    using TTypeKey = std::pair<int, quint16>;
+    using TSeenTypes = std::vector<TTypeKey>;
+    using TCoverGrid = std::vector<qint32>;
+    using TLyingObjects = std::vector<std::pair<TWorldMapCoordinate, quint8>>;
+    // Sorted by coordinate, one anchor per coordinate.
+    using TLyingAnchors = std::vector<std::pair<TWorldMapCoordinate, TLyingAnchor>>;
+    static constexpr int PROXIMITY_DISTANCES = 10;
+    // One row per 16-bit type id, 65535 included.
+    static constexpr int PROXIMITY_ROWS = 65536;
+    using TProximityRow = std::array<qint32, PROXIMITY_DISTANCES>;
+    using TProximityTable = std::vector<TProximityRow>;
+    static constexpr qint32 UNCOVERED = 15;
+
+    TWorldMapRenderProvider(std::shared_ptr<marok::renderer::TRenderVolumeProvider> pRenderVolumeProvider,
+                            std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+                            std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
+                            std::shared_ptr<marok::worldmap::TAmbientLightStorage> pAmbientLightStorage,
+                            std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
+                            std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                            std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> pAppearanceInstanceTracker);
+    virtual ~TWorldMapRenderProvider();
+
+    // The same vector every frame: holders of the pointer see the latest frame.
+    virtual const std::shared_ptr<TSpriteRecords>& getSortedSpriteRecords() const;
+    // Empty while there is no light map.
+    virtual std::shared_ptr<TLightMap> getLightMap() const;
+    virtual const TProximityTable& getProximityTable() const;
+
+    // Once per frame, after the render volume was updated. An invalid render volume keeps the
+    // previous frame's records.
+    virtual void prepareFrame();
+
+    virtual void collectFieldRecords(const TFieldsInVolume& fields, TSpriteRecords& records, TLightSources& lights,
+                                     TCoverGrid& coverGrid, TSeenTypes& seenTypes);
+    virtual void collectInstanceRecords(const std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>& field,
+                                        const TLyingAnchors& anchors, TSpriteRecords& records, TLightSources& lights,
+                                        TCoverGrid& coverGrid, TSeenTypes& seenTypes);
+    virtual void collectSpriteRecords(const TWorldMapCoordinate& coordinate, quint8 drawOrderIndex,
+                                      const std::shared_ptr<marok::appearances::TAppearanceInstance>& pInstance,
+                                      const TLyingAnchors& anchors, TSpriteRecords& records, TLightSources& lights,
+                                      TCoverGrid& coverGrid, TSeenTypes& seenTypes);
+    virtual void collectEffectRecords(const TWorldMapCuboid& volume, TSpriteRecords& records, TLightSources& lights,
+                                      TSeenTypes& seenTypes);
+    // (coordinate, draw-order index) of every lying object, fields in the given order.
+    virtual const TLyingObjects& findLyingObjects(const TFieldsInVolume& fields);
+    virtual const TLyingAnchors& buildLyingAnchors(const TFieldsInVolume& fields);
+    // 255 without a light map.
+    virtual quint8 lightnessAtField(const TWorldMapCoordinate& coordinate) const;
+    virtual quint8 lightnessAtSubfield(const TWorldMapSubfieldCoordinate& coordinate) const;
+    virtual void markHiddenRecords(const TCoverGrid& coverGrid, TSpriteRecords& records) const;
+    // Ignored while the context menu is shown. Compared by identity, never dereferenced.
+    virtual void setHoveredAppearanceInstance(const marok::appearances::TAppearanceInstance* pInstance);
+    virtual void setHighlightedCoordinate(const TWorldMapCoordinate& coordinate);
+    virtual void clearHighlightedCoordinate();
+    virtual void appendHighlightBaseplate(TSpriteRecords& records) const;
+
+    // The user interface keeps this current.
+    virtual void setContextMenuVisible(bool visible);
+    // How much one floor of difference counts in the proximity distance; 1 unless the sound
+    // configuration says otherwise.
+    virtual void setFloorWeight(quint32 floorWeight);
+
+    // The light sources of the last prepared frame.
+    const TLightSources& getFrameLights() const { return m_lights; }
+    const marok::appearances::TAppearanceInstance* getHoveredAppearanceInstance() const { return m_pHoveredInstance; }
+    TWorldMapCoordinate getHighlightedCoordinate() const { return m_highlightedCoordinate; }
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> getRenderVolumeProvider() const
+    {
+        return m_pRenderVolumeProvider;
+    }
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }
+    std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> getAmbientLightStorage() const
+    {
+        return m_pAmbientLightStorage;
+    }
+    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+    std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> getAppearanceInstanceTracker() const
+    {
+        return m_pAppearanceInstanceTracker;
+    }
+    // How many frames were asked for, prepared or not.
+    int getFrameCount() const { return m_frameCount; }
+
+private:
+    void resetProximityTable();
+    void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
+    void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes) const;
+    const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
+    void coverCells(const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,
+                    TCoverGrid& coverGrid) const;
+    void updateLightMap();
+
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TSpriteRecords> m_pSortedSpriteRecords;
+    std::shared_ptr<TLightMap> m_pLightMap;
+    std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pGroundLookup;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pTranslucencyLookup;
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pOutdoorLookup;
+    std::vector<marok::appearances::TAppearanceInstanceDrawInfo> m_drawInfos;
+    const marok::appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
+    TWorldMapCoordinate m_highlightedCoordinate;
+    TProximityTable m_proximityTable;
+    TWorldMapCoordinate m_playerPosition;
+
+    // The frame's working sets, kept for their capacity.
+    TFieldsInVolume m_fields;
+    TSpriteRecords m_records;
+    TLightSources m_lights;
+    TSeenTypes m_seenTypes;
+    TCoverGrid m_coverGrid;
+    qint32 m_coverGridWidth = 0;
+    qint32 m_coverGridHeight = 0;
+    TLyingObjects m_lyingObjects;
+    TLyingAnchors m_lyingAnchors;
+    std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
+    std::vector<quint64> m_sortScratch;
+    // The rows counted since the table was last cleared; clearing only them is the same as
+    // clearing the whole table.
+    std::vector<quint16> m_countedRows;
+    TWorldMapCoordinate m_frameOrigin;
+    bool m_contextMenuVisible = false;
+    quint32 m_floorWeight = 1;
+    int m_frameCount = 0;
+};
+
+}  // namespace marok::worldmap
