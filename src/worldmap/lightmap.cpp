@@ -93,8 +93,8 @@ void TLightMap::fillCloudGrid(qint64 clockMilliseconds)
     m_cloudGrid.resize(std::size_t(m_cloudWidth) * std::size_t(m_cloudHeight));
     for (qint32 row = 0; row < m_cloudHeight; ++row)
         for (qint32 column = 0; column < m_cloudWidth; ++column)
-            m_cloudGrid[std::size_t(row) * std::size_t(m_cloudWidth) + std::size_t(column)] =
-                cloudValue(column + m_cloudOriginX + shiftX, row + m_cloudOriginY + shiftY, cloudTime);
+            m_cloudGrid[std::size_t(row) * std::size_t(m_cloudWidth) + std::size_t(column)] = cloudValue(
+                column + m_cloudOriginX + shiftX, row + m_cloudOriginY + shiftY, cloudTime);
 }
 
 float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const

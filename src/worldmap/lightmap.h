@@ -40,9 +40,9 @@ public:
 
     // `cloudAttenuation` is the factor of the deepest cloud shadow; indoor fields get the product
     // of the two attenuations. `clockMilliseconds` places the clouds.
-    TLightMap(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel,
-              float separatorLevel, float cloudAttenuation, float indoorCloudAttenuation,
-              const QColor& ambientColor, bool surface, qint64 clockMilliseconds);
+    TLightMap(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel, float separatorLevel,
+              float cloudAttenuation, float indoorCloudAttenuation, const QColor& ambientColor, bool surface,
+              qint64 clockMilliseconds);
     virtual ~TLightMap();
 
     virtual TWorldMapCoordinate getOrigin() const;

@@ -64,11 +64,13 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
                                                    const TWorldMapCuboid& renderVolume, qint32 playerFloor,
                                                    TLightMapLookups& lookups)
 {
+    if (!m_pStorage || !m_pClientOptions)
+        return nullptr;
     const float separatorLevel = m_pClientOptions->getFloatOption(EClientOption::LightLevelSeparatorLevel);
     const float cloudAttenuation = m_pClientOptions->getFloatOption(EClientOption::LightAttenuationCloudsIndoor);
     const float ambientLevel = m_pClientOptions->getFloatOption(EClientOption::LightAmbientLevel);
-    const QColor ambientColor =
-        m_pAmbientLightStorage ? m_pAmbientLightStorage->getAmbientLightColor() : QColor(Qt::black);
+    const QColor ambientColor = m_pAmbientLightStorage ? m_pAmbientLightStorage->getAmbientLightColor()
+                                                       : QColor(Qt::black);
     const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
 
     const TWorldMapCoordinate& first = renderVolume.first;

@@ -45,6 +45,7 @@ public:
                      std::shared_ptr<::shared::IClockService> pClockService);
     ~TLightMapBuilder();
 
+    // Empty without a storage or options.
     std::shared_ptr<TLightMap> build(const std::vector<TLightSource>& lights, const TWorldMapCuboid& renderVolume,
                                      qint32 playerFloor, TLightMapLookups& lookups);
 

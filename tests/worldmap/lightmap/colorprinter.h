@@ -7,6 +7,5 @@
 // Failure messages show a colour as its channels.
 inline void PrintTo(const QColor& color, std::ostream* pStream)
 {
-    *pStream << "rgba(" << color.red() << ", " << color.green() << ", " << color.blue() << ", " << color.alpha()
-             << ")";
+    *pStream << "rgba(" << color.red() << ", " << color.green() << ", " << color.blue() << ", " << color.alpha() << ")";
 }

@@ -164,24 +164,24 @@ TEST_P(LightMapLightSource, fadesFromFullStrengthToTheRadius)
     EXPECT_EQ(lit.blue(), c.expectedRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LightMapLightSource,
-    ::testing::Values(TLightCase{"five_lights_its_own_cell_fully", 5, 7, 0, 0, 255},
-                      TLightCase{"five_one_cell_east", 5, 7, 1, 0, 204},
-                      TLightCase{"five_two_cells_west", 5, 7, -2, 0, 153},
-                      TLightCase{"five_reaches_four_cells_east", 5, 7, 4, 0, 51},
-                      TLightCase{"five_reaches_four_cells_north", 5, 7, 0, -4, 51},
-                      TLightCase{"five_reaches_four_cells_south", 5, 7, 0, 4, 51},
-                      TLightCase{"five_not_five_cells_west", 5, 7, -5, 0, 0},
-                      TLightCase{"five_not_five_cells_south", 5, 7, 0, 5, 0},
-                      TLightCase{"one_gives_a_fifth_at_its_centre", 1, 7, 0, 0, 51},
-                      TLightCase{"one_not_its_neighbour", 1, 7, 1, 0, 0},
-                      TLightCase{"seven_is_full_two_cells_away", 7, 7, 2, 0, 255},
-                      TLightCase{"floor_above_lights_the_cell_it_is_drawn_in", 5, 6, 0, 0, 255},
-                      TLightCase{"floor_above_one_cell_east", 5, 6, 1, 0, 204},
-                      TLightCase{"two_floors_below_lights_the_cell_it_is_drawn_in", 5, 9, 0, 0, 255},
-                      TLightCase{"zero_gives_nothing", 0, 7, 0, 0, 0}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Table, LightMapLightSource,
+                         ::testing::Values(TLightCase{"five_lights_its_own_cell_fully", 5, 7, 0, 0, 255},
+                                           TLightCase{"five_one_cell_east", 5, 7, 1, 0, 204},
+                                           TLightCase{"five_two_cells_west", 5, 7, -2, 0, 153},
+                                           TLightCase{"five_reaches_four_cells_east", 5, 7, 4, 0, 51},
+                                           TLightCase{"five_reaches_four_cells_north", 5, 7, 0, -4, 51},
+                                           TLightCase{"five_reaches_four_cells_south", 5, 7, 0, 4, 51},
+                                           TLightCase{"five_not_five_cells_west", 5, 7, -5, 0, 0},
+                                           TLightCase{"five_not_five_cells_south", 5, 7, 0, 5, 0},
+                                           TLightCase{"one_gives_a_fifth_at_its_centre", 1, 7, 0, 0, 51},
+                                           TLightCase{"one_not_its_neighbour", 1, 7, 1, 0, 0},
+                                           TLightCase{"seven_is_full_two_cells_away", 7, 7, 2, 0, 255},
+                                           TLightCase{"floor_above_lights_the_cell_it_is_drawn_in", 5, 6, 0, 0, 255},
+                                           TLightCase{"floor_above_one_cell_east", 5, 6, 1, 0, 204},
+                                           TLightCase{"two_floors_below_lights_the_cell_it_is_drawn_in", 5, 9, 0, 0,
+                                                      255},
+                                           TLightCase{"zero_gives_nothing", 0, 7, 0, 0, 0}),
+                         marok::test::TCaseNameMember());
 
 TEST(LightMapLightSource, keepsTheBrighterChannelOfCellAndLight)
 {
@@ -318,7 +318,8 @@ TEST(LightMapClouds, cloudValueStaysBetweenTheAttenuationAndOne)
 TEST(LightMapClouds, gridRepeatsWithTheCloudPeriodAndMovesWithTime)
 {
     const TLightMap early = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN, 5000000);
-    const TLightMap repeated = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN, 5000000 + 3 * TLightMap::CLOUD_TIME_PERIOD);
+    const TLightMap repeated = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN,
+                                       5000000 + 3 * TLightMap::CLOUD_TIME_PERIOD);
     const TLightMap later = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN, 5000000 + 20000);
     bool moved = false;
     for (qint32 row = 0; row < 8; ++row) {

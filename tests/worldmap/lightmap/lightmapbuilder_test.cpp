@@ -157,8 +157,8 @@ TEST(LightMapBuilder, matchesTheReferenceCellByCell)
                               quint8(l[3].toInt()), QColor(l[4].toInt(), l[5].toInt(), l[6].toInt())});
         }
 
-        const auto pMap =
-            rig.build(lights, cuboid(scenario.value("render").toArray()), scenario.value("player_floor").toInt());
+        const auto pMap = rig.build(lights, cuboid(scenario.value("render").toArray()),
+                                    scenario.value("player_floor").toInt());
         ASSERT_TRUE(pMap);
         const qint32 width = scenario.value("width").toInt();
         const qint32 height = scenario.value("height").toInt();
@@ -240,13 +240,13 @@ TEST_P(LightMapBuilderRoof, aNewRoofMakesTheFieldsBelowIndoorInTheNextFrame)
     EXPECT_EQ(pOpen->colorAt(watched), pBefore->colorAt(watched));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LightMapBuilderRoof,
-    ::testing::Values(TRoofCase{"roof_right_above", {FLAGSTONE}, {53, 52, 6}},
-                      TRoofCase{"roof_three_floors_up", {FLAGSTONE}, {53, 52, 5}},
-                      // A field that blocks the view is judged against the roofs south-east of it.
-                      TRoofCase{"wall_under_roof_south_east", {FLAGSTONE, STONE_WALL}, {54, 53, 5}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Table, LightMapBuilderRoof,
+                         ::testing::Values(TRoofCase{"roof_right_above", {FLAGSTONE}, {53, 52, 6}},
+                                           TRoofCase{"roof_three_floors_up", {FLAGSTONE}, {53, 52, 5}},
+                                           // A field that blocks the view is judged against the roofs south-east of it.
+                                           TRoofCase{
+                                               "wall_under_roof_south_east", {FLAGSTONE, STONE_WALL}, {54, 53, 5}}),
+                         marok::test::TCaseNameMember());
 
 struct TEdgeCase
 {
