@@ -9,17 +9,20 @@
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/worldmapappearanceinstance.h"
 #include "config/clientoptions.h"
+#include "config/rendererchoice.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "effects/effectstorage.h"
 #include "renderer/rendervolumeprovider.h"
 #include "shared/clock/clockservice.h"
 #include "sprites/appearanceinstancespriteinfos.h"
+#include "worldmap/lightmap.h"
 #include "worldmap/worldmapfield.h"
 
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace marok::worldmap {
@@ -41,6 +44,7 @@ constexpr std::size_t DRAW_ORDER_LIMIT = 256;
 constexpr int HIGHLIGHT_HOVERED = 1;
 constexpr int HIGHLIGHT_ATTACK_TARGET = 2;
 constexpr int HIGHLIGHT_FOLLOW_TARGET = 3;
+constexpr quint8 FULL_LIGHTNESS = 255;
 
 // Division and remainder that round towards minus infinity, so that cells left of or above the
 // grid's origin wrap like the others.
@@ -150,7 +154,18 @@ void TWorldMapRenderProvider::prepareFrame()
 
 void TWorldMapRenderProvider::updateLightMap()
 {
-    m_pLightMap.reset();
+    // The software renderer cannot multiply the light map over the world.
+    const bool lit = m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::LightEffectsEnabled)
+        && config::activeRenderer() != config::EQtRenderer::Software;
+    m_pLightMap = lit ? buildLightMap(m_lights) : nullptr;
+}
+
+std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const TLightSources& lights)
+{
+    if (!m_pRenderVolumeProvider)
+        return nullptr;
+    return m_lightMapBuilder.build(lights, m_pRenderVolumeProvider->getRenderVolume(),
+                                   m_pRenderVolumeProvider->getPlayerArea().first.z, m_lightMapLookups);
 }
 
 void TWorldMapRenderProvider::collectFieldRecords(const TFieldsInVolume& fields, TSpriteRecords& records,
@@ -347,14 +362,16 @@ const TLyingAnchor* TWorldMapRenderProvider::findAnchor(const TLyingAnchors& anc
     return it != anchors.end() && it->first == coordinate ? &it->second : nullptr;
 }
 
-quint8 TWorldMapRenderProvider::lightnessAtField(const TWorldMapCoordinate& /*coordinate*/) const
+quint8 TWorldMapRenderProvider::lightnessAtField(const TWorldMapCoordinate& coordinate) const
 {
-    return 255;
+    return m_pLightMap ? m_pLightMap->lightnessAt(coordinate) : FULL_LIGHTNESS;
 }
 
-quint8 TWorldMapRenderProvider::lightnessAtSubfield(const TWorldMapSubfieldCoordinate& /*coordinate*/) const
+quint8 TWorldMapRenderProvider::lightnessAtSubfield(const TWorldMapSubfieldCoordinate& coordinate) const
 {
-    return 255;
+    if (!m_pLightMap)
+        return FULL_LIGHTNESS;
+    return quint8(std::clamp<long>(std::lround(m_pLightMap->interpolatedLightnessAt(coordinate)), 0, FULL_LIGHTNESS));
 }
 
 void TWorldMapRenderProvider::coverCells(const TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,

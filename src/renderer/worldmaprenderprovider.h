@@ -5,6 +5,7 @@
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "shared/geometry/worldmapsubfieldcoordinate.h"
+#include "worldmap/lightmapbuilder.h"
 #include "worldmap/lightsource.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -90,6 +91,8 @@ public:
     // Once per frame, after the render volume was updated. An invalid render volume keeps the
     // previous frame's records.
     virtual void prepareFrame();
+    // The light map of the render volume with the given lights.
+    virtual std::shared_ptr<TLightMap> buildLightMap(const TLightSources& lights);
 
     virtual void collectFieldRecords(const TFieldsInVolume& fields, TSpriteRecords& records, TLightSources& lights,
                                      TCoverGrid& coverGrid, TSeenTypes& seenTypes);
@@ -162,9 +165,8 @@ private:
     std::shared_ptr<TLightMap> m_pLightMap;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
-    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pGroundLookup;
-    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pTranslucencyLookup;
-    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pOutdoorLookup;
+    // Made by the first light map, kept for the next ones.
+    TLightMapLookups m_lightMapLookups;
     std::vector<marok::appearances::TAppearanceInstanceDrawInfo> m_drawInfos;
     const marok::appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
     TWorldMapCoordinate m_highlightedCoordinate;
@@ -192,6 +194,9 @@ private:
     bool m_contextMenuVisible = false;
     quint32 m_floorWeight = 1;
     int m_frameCount = 0;
+    // The clouds move with the session's clock, which the storage runs on.
+    TLightMapBuilder m_lightMapBuilder{m_pWorldMapStorage, m_pClientOptions, m_pAmbientLightStorage,
+                                       m_pWorldMapStorage ? m_pWorldMapStorage->getClockService() : nullptr};
 };
 
 }  // namespace marok::worldmap

@@ -500,7 +500,8 @@ TEST(WorldMapRenderProvider, EffectsInTheVolumeArePaintedAtTheirPointWithTheirLi
 TEST(WorldMapRenderProvider, WithoutALightMapEveryLightnessIs255)
 {
     TFrameRig rig;
-    rig.pOptions->setBoolOption(config::EClientOption::LightEffectsEnabled, true);
+    // Light effects switched off leave the frame without a light map.
+    rig.pOptions->setBoolOption(config::EClientOption::LightEffectsEnabled, false);
     rig.place({100, 100, 7}, {rig.object(rig.groundType())});
     rig.frame();
     EXPECT_EQ(rig.pProvider->getLightMap(), nullptr);

@@ -1,0 +1,111 @@
+// The light map of a full view in steady state: ground on every field of the player's floor,
+// a roofed house, upper-floor ground here and there and 30 light sources, built frame after
+// frame with the lookups kept between frames; beside it a bare loop that fills as many cells
+// with one colour. Both report time and heap allocations per frame.
+#include "appearances/appearancetype.h"
+#include "appearances/patternobjectappearanceinstance.h"
+#include "config/clientoptions.h"
+#include "countingallocator.h"
+#include "qtbenchmarkmain.h"
+#include "shared/clock/clockservice.h"
+#include "shared/geometry/worldmapcuboid.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/lightmap.h"
+#include "worldmap/lightmapbuilder.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
+
+#include <QColor>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using marok::worldmap::TLightSource;
+using marok::worldmap::TWorldMapCoordinate;
+using marok::worldmap::TWorldMapCuboid;
+
+constexpr int LIGHT_COUNT = 30;
+
+const marok::appearances::TAppearanceType& groundType()
+{
+    static const marok::appearances::TAppearanceType type = [] {
+        marok::appearances::TAppearanceType ground;
+        ground.m_id = 1;
+        ground.m_bank = true;
+        ground.m_waypoints = 150;
+        ground.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+        return ground;
+    }();
+    return type;
+}
+
+struct TLitView
+{
+    TLitView()
+    {
+        const TWorldMapCoordinate player(1000, 1000, 7);
+        pStorage->setStoredVolume(marok::worldmap::getMapWindowCuboid(player));
+        renderVolume = pStorage->getStoredVolume();
+        const auto cells = std::uint32_t(renderVolume.extent.x * renderVolume.extent.y * renderVolume.extent.z);
+        for (std::uint32_t index = 0; index < cells; ++index) {
+            const TWorldMapCoordinate cell = renderVolume.coordinateAt(index);
+            const bool house = cell.z == 6 && cell.x >= 995 && cell.x < 1001 && cell.y >= 996 && cell.y < 1001;
+            const bool scattered = cell.z < 7 && (cell.x * 7 + cell.y * 3 + cell.z) % 11 == 0;
+            if (cell.z == 7 || house || scattered)
+                pStorage->getOrCreateField(cell)->setAppearanceInstances(
+                    {std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+                        groundType(), cell, marok::appearances::TAnimationInfo{})});
+        }
+        for (int i = 0; i < LIGHT_COUNT; ++i) {
+            const TWorldMapCoordinate field(992 + (i * 7) % 17, 994 + (i * 5) % 13, i % 5 == 0 ? 6 : 7);
+            lights.push_back({marok::worldmap::TWorldMapSubfieldCoordinate(32 * field.x, 32 * field.y, field.z),
+                              quint8(2 + i % 6), QColor(200 + i, 150 + 2 * i, 100 + 3 * i)});
+        }
+    }
+
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> pStorage =
+        std::make_shared<marok::worldmap::TWorldMapStorage>(nullptr, nullptr);
+    TWorldMapCuboid renderVolume;
+    std::vector<TLightSource> lights;
+};
+
+void BM_BuildLightMap(benchmark::State& state)
+{
+    TLitView view;
+    auto pOptions = std::make_shared<marok::config::TClientOptions>();
+    auto pAmbient = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
+    pAmbient->setTargetAmbientLight({200, QColor(120, 110, 180)});
+    marok::worldmap::TLightMapBuilder builder(view.pStorage, pOptions, pAmbient,
+                                              std::make_shared<::shared::TClockService>());
+    marok::worldmap::TLightMapLookups lookups;
+    // The first frame makes the lookups and asks the storage; steady state starts after it.
+    builder.build(view.lights, view.renderVolume, 7, lookups);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(builder.build(view.lights, view.renderVolume, 7, lookups));
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+
+void BM_FillCellsWithOneColour(benchmark::State& state)
+{
+    TLitView view;
+    std::vector<QColor> cells(std::size_t(view.renderVolume.extent.x * view.renderVolume.extent.y));
+    const QColor colour(120, 110, 180);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        for (QColor& cell : cells)
+            cell = colour;
+        benchmark::DoNotOptimize(cells.data());
+        benchmark::ClobberMemory();
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildLightMap);
+BENCHMARK(BM_FillCellsWithOneColour);
+
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION();

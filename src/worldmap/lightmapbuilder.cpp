@@ -1,0 +1,147 @@
+#include "worldmap/lightmapbuilder.h"
+
+#include "config/clientoptions.h"
+#include "shared/clock/clockservice.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/cacheforworldmapstoragelookupmembers.h"
+#include "worldmap/lightmap.h"
+#include "worldmap/worldmapstorage.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace marok::worldmap {
+
+namespace {
+
+using marok::config::EClientOption;
+
+constexpr qint32 GROUND_FLOOR = 7;
+constexpr qint32 FIRST_UNDERGROUND_FLOOR = 8;
+
+QColor brighterOf(const QColor& dimmedBefore, const QColor& now)
+{
+    return QColor::fromRgbF(std::max(dimmedBefore.redF(), now.redF()), std::max(dimmedBefore.greenF(), now.greenF()),
+                            std::max(dimmedBefore.blueF(), now.blueF()));
+}
+
+}  // namespace
+
+TLightMapBuilder::TLightMapBuilder(std::shared_ptr<TWorldMapStorage> pStorage,
+                                   std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                   std::shared_ptr<TAmbientLightStorage> pAmbientLightStorage,
+                                   std::shared_ptr<::shared::IClockService> pClockService)
+    : m_pStorage(std::move(pStorage))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
+    , m_pClockService(std::move(pClockService))
+{
+}
+
+TLightMapBuilder::~TLightMapBuilder() = default;
+
+void TLightMapBuilder::makeLookups(TLightMapLookups& lookups, bool withOutdoor) const
+{
+    const std::shared_ptr<TWorldMapStorage> pStorage = m_pStorage;
+    if (!lookups.pGround)
+        lookups.pGround = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            pStorage, [pStorage = pStorage.get()](const TWorldMapCoordinate& c) { return pStorage->hasGround(c); },
+            std::vector<TWorldMapExtent>{});
+    if (!lookups.pTranslucent)
+        lookups.pTranslucent = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            pStorage, [pStorage = pStorage.get()](const TWorldMapCoordinate& c) { return pStorage->isTranslucent(c); },
+            std::vector<TWorldMapExtent>{});
+    if (!withOutdoor)
+        lookups.pOutdoor.reset();
+    else if (!lookups.pOutdoor)
+        lookups.pOutdoor = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
+            pStorage,
+            [pStorage = pStorage.get()](const TWorldMapCoordinate& c) { return pStorage->isUncoveredFromAbove(c); },
+            std::vector<TWorldMapExtent>(TLightMap::OUTDOOR_OFFSETS.begin(), TLightMap::OUTDOOR_OFFSETS.end()));
+}
+
+std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSource>& lights,
+                                                   const TWorldMapCuboid& renderVolume, qint32 playerFloor,
+                                                   TLightMapLookups& lookups)
+{
+    if (!m_pStorage || !m_pClientOptions)
+        return nullptr;
+    const float separatorLevel = m_pClientOptions->getFloatOption(EClientOption::LightLevelSeparatorLevel);
+    const float cloudAttenuation = m_pClientOptions->getFloatOption(EClientOption::LightAttenuationCloudsIndoor);
+    const float ambientLevel = m_pClientOptions->getFloatOption(EClientOption::LightAmbientLevel);
+    const QColor ambientColor = m_pAmbientLightStorage ? m_pAmbientLightStorage->getAmbientLightColor()
+                                                       : QColor(Qt::black);
+    const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+
+    const TWorldMapCoordinate& first = renderVolume.first;
+    const qint32 width = renderVolume.extent.x;
+    const qint32 height = renderVolume.extent.y;
+    const qint32 playerFloorDepth = playerFloor - first.z;
+    const TWorldMapCoordinate origin(first.x - playerFloorDepth, first.y - playerFloorDepth, playerFloor);
+    auto pMap = std::make_shared<TLightMap>(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation,
+                                            cloudAttenuation, ambientColor, playerFloor <= GROUND_FLOOR, now);
+    TLightMap& map = *pMap;
+
+    makeLookups(lookups, map.getIndoorAttenuation() != 1.0f);
+    const TLightMap::TGroundLookup& hasGround = *lookups.pGround;
+    const TLightMap::TGroundLookup& isTranslucent = *lookups.pTranslucent;
+    TCacheForWorldmapStorageLookupMembers* pOutdoor = lookups.pOutdoor.get();
+    const auto isOutdoor = [pOutdoor](const TWorldMapCoordinate& c) { return pOutdoor && pOutdoor->lookup(c); };
+
+    // Deepest floor first, so that each floor's lights are added after the floors below.
+    m_lightsByFloor.clear();
+    for (const TLightSource& light : lights)
+        m_lightsByFloor.push_back(&light);
+    std::stable_sort(m_lightsByFloor.begin(), m_lightsByFloor.end(),
+                     [](const TLightSource* pA, const TLightSource* pB) { return pA->position.z > pB->position.z; });
+    auto nextLight = m_lightsByFloor.begin();
+
+    const qint32 lastFloor = first.z + renderVolume.extent.z - 1;
+    for (qint32 floor = lastFloor; floor >= first.z; --floor) {
+        if (floor == playerFloor)
+            map.dimBySeparatorLevel();
+        // Each floor up lies one field right and down in the render volume.
+        const qint32 areaX = first.x + first.z - floor;
+        const qint32 areaY = first.y + first.z - floor;
+        for (qint32 y = areaY; y < areaY + height; ++y) {
+            for (qint32 x = areaX; x < areaX + width; ++x) {
+                const TWorldMapCoordinate field(x, y, floor);
+                if (!hasGround(field))
+                    continue;
+                const QColor before = map.colorAt(field);
+                map.resetToSurfaceAmbient(field, isOutdoor(field));
+                if (isTranslucent(field)) {
+                    const float separator = map.getSeparatorLevel();
+                    const QColor dimmedBefore = QColor::fromRgbF(before.redF() * separator, before.greenF() * separator,
+                                                                 before.blueF() * separator);
+                    map.setColorAt(field, brighterOf(dimmedBefore, map.colorAt(field)));
+                }
+            }
+        }
+        if (floor == FIRST_UNDERGROUND_FLOOR) {
+            // The fields right under a translucent ground-floor field get the surface light.
+            for (qint32 y = areaY; y < areaY + height; ++y) {
+                for (qint32 x = areaX; x < areaX + width; ++x) {
+                    const TWorldMapCoordinate above(x, y, GROUND_FLOOR);
+                    if (isTranslucent(above))
+                        map.resetToAmbient(TWorldMapCoordinate(x, y, floor), TLightMap::SURFACE_KEY, isOutdoor(above));
+                }
+            }
+        }
+        while (nextLight != m_lightsByFloor.end() && (*nextLight)->position.z > floor)
+            ++nextLight;
+        for (; nextLight != m_lightsByFloor.end() && (*nextLight)->position.z == floor; ++nextLight)
+            map.addLightSource(**nextLight, hasGround);
+    }
+
+    // Where the render volume does not line up with the stored one, the outermost column or row
+    // has no fields of its own; it takes its neighbour's light instead of the bare ambient.
+    const TWorldMapCuboid stored = m_pStorage->getStoredVolume();
+    if (first.x - renderVolume.extent.z != stored.first.x - stored.extent.z)
+        map.copySecondColumnToFirst();
+    if (first.y - renderVolume.extent.z != stored.first.y - stored.extent.z)
+        map.copySecondRowToFirst();
+    return pMap;
+}
+
+}  // namespace marok::worldmap

@@ -1,0 +1,319 @@
+// Building a frame's light map over a real storage: cell by cell against the independent
+// reference (tests/fixtures/worldmap/lightmapreference.py), the memoised storage questions and
+// how they follow the map, and the edge column and row.
+#include "appearances/appearanceinstancefactory.h"
+#include "colorprinter.h"
+#include "config/clientoptions.h"
+#include "kitappearances.h"
+#include "main/casenames.h"
+#include "main/fakeclock.h"
+#include "main/jsonlinesprocess.h"
+#include "worldmap/ambientlightstorage.h"
+#include "worldmap/cacheforworldmapstoragelookupmembers.h"
+#include "worldmap/lightmap.h"
+#include "worldmap/lightmapbuilder.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using marok::config::EClientOption;
+using marok::worldmap::TLightMap;
+using marok::worldmap::TLightMapBuilder;
+using marok::worldmap::TLightMapLookups;
+using marok::worldmap::TLightSource;
+using marok::worldmap::TWorldMapCoordinate;
+using marok::worldmap::TWorldMapCuboid;
+using marok::worldmap::TWorldMapExtent;
+using marok::worldmap::TWorldMapSubfieldCoordinate;
+
+namespace {
+
+// Types of the synthetic asset kit.
+constexpr quint32 FLAGSTONE = 101;   // ground; covers the floors below
+constexpr quint32 STONE_WALL = 119;  // blocks the view
+constexpr quint32 GLASS_PANE = 159;  // translucent
+
+std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
+{
+    static const std::shared_ptr<marok::appearances::TAppearancesManager> pManager = [] {
+        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
+        marok::test::appearances::loadKitAppearances(*pLoaded);
+        return pLoaded;
+    }();
+    return pManager;
+}
+
+TWorldMapCuboid cuboid(const QJsonArray& values)
+{
+    return TWorldMapCuboid({values[0].toInt(), values[1].toInt(), values[2].toInt()},
+                           {values[3].toInt(), values[4].toInt(), values[5].toInt()});
+}
+
+// A storage, the options and light a light map reads, and the builder over them.
+struct TLightRig
+{
+    explicit TLightRig(const TWorldMapCuboid& storedVolume, qint64 clockMilliseconds = 0)
+        : pClock(std::make_shared<marok::test::TFakeClock>(clockMilliseconds))
+        , pStorage(std::make_shared<marok::worldmap::TWorldMapStorage>(nullptr, pClock))
+    {
+        pStorage->setHorizontalMargins(0, 0);
+        pStorage->setVerticalMargins(0, 0);
+        pStorage->setStoredVolume(storedVolume);
+    }
+
+    void place(const TWorldMapCoordinate& coordinate, const std::vector<quint32>& typeIds)
+    {
+        std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> instances;
+        for (const quint32 id : typeIds)
+            instances.push_back(factory.createObject(id, coordinate, {}));
+        auto pField = pStorage->getOrCreateField(coordinate);
+        ASSERT_TRUE(pField) << coordinate;
+        pField->setAppearanceInstances(instances);
+    }
+
+    void setOptions(float ambientLevel, float separatorLevel, float cloudAttenuation)
+    {
+        pOptions->setFloatOption(EClientOption::LightAmbientLevel, ambientLevel);
+        pOptions->setFloatOption(EClientOption::LightLevelSeparatorLevel, separatorLevel);
+        pOptions->setFloatOption(EClientOption::LightAttenuationCloudsIndoor, cloudAttenuation);
+    }
+
+    std::shared_ptr<TLightMap> build(const std::vector<TLightSource>& lights, const TWorldMapCuboid& renderVolume,
+                                     qint32 playerFloor)
+    {
+        return builder.build(lights, renderVolume, playerFloor, lookups);
+    }
+
+    marok::appearances::TAppearanceInstanceFactory factory{kitAppearances()};
+    std::shared_ptr<marok::test::TFakeClock> pClock;
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> pStorage;
+    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> pAmbient =
+        std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
+    TLightMapBuilder builder{pStorage, pOptions, pAmbient, pClock};
+    TLightMapLookups lookups;
+};
+
+TWorldMapCoordinate cellOf(const TLightMap& map, qint32 column, qint32 row)
+{
+    const TWorldMapCoordinate origin = map.getOrigin();
+    return TWorldMapCoordinate(origin.x + column, origin.y + row, origin.z);
+}
+
+QJsonArray loadReferenceScenarios()
+{
+    QJsonArray scenarios;
+    bool done = false;
+    marok::test::TJsonLinesProcess process([&](const QJsonObject& line) {
+        if (line.value("event").toString() == "scenario")
+            scenarios.append(line);
+        else if (line.value("event").toString() == "done")
+            done = true;
+    });
+    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/lightmapreference.py"), QJsonObject());
+    EXPECT_TRUE(process.waitForStarted(30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            process.readAvailable();
+            return done;
+        },
+        60000));
+    return scenarios;
+}
+
+TEST(LightMapBuilder, matchesTheReferenceCellByCell)
+{
+    const QJsonArray scenarios = loadReferenceScenarios();
+    ASSERT_EQ(scenarios.size(), 3);
+    for (const QJsonValue& value : scenarios) {
+        const QJsonObject scenario = value.toObject();
+        SCOPED_TRACE(scenario.value("name").toString().toStdString());
+        TLightRig rig(cuboid(scenario.value("stored").toArray()), qint64(scenario.value("clock").toDouble()));
+        for (const QJsonValue& field : scenario.value("fields").toArray()) {
+            const QJsonArray f = field.toArray();
+            std::vector<quint32> ids;
+            for (const QJsonValue& id : f[3].toArray())
+                ids.push_back(quint32(id.toInt()));
+            rig.place({f[0].toInt(), f[1].toInt(), f[2].toInt()}, ids);
+        }
+        const QJsonObject options = scenario.value("options").toObject();
+        rig.setOptions(float(options.value("ambient").toDouble()), float(options.value("separator").toDouble()),
+                       float(options.value("clouds").toDouble()));
+        const QJsonArray ambient = scenario.value("ambient_color").toArray();
+        rig.pAmbient->setTargetAmbientLight({255, QColor(ambient[0].toInt(), ambient[1].toInt(), ambient[2].toInt())});
+        std::vector<TLightSource> lights;
+        for (const QJsonValue& light : scenario.value("lights").toArray()) {
+            const QJsonArray l = light.toArray();
+            lights.push_back({TWorldMapSubfieldCoordinate(l[0].toInt(), l[1].toInt(), l[2].toInt()),
+                              quint8(l[3].toInt()), QColor(l[4].toInt(), l[5].toInt(), l[6].toInt())});
+        }
+
+        const auto pMap = rig.build(lights, cuboid(scenario.value("render").toArray()),
+                                    scenario.value("player_floor").toInt());
+        ASSERT_TRUE(pMap);
+        const qint32 width = scenario.value("width").toInt();
+        const qint32 height = scenario.value("height").toInt();
+        ASSERT_EQ(pMap->getWidth(), width);
+        ASSERT_EQ(pMap->getHeight(), height);
+        const QJsonArray cells = scenario.value("cells").toArray();
+        ASSERT_EQ(cells.size(), width * height);
+        for (qint32 row = 0; row < height; ++row) {
+            for (qint32 column = 0; column < width; ++column) {
+                const QJsonArray expected = cells[row * width + column].toArray();
+                const QColor actual = pMap->colorAt(cellOf(*pMap, column, row));
+                // The reference computes in real numbers; the map keeps 16 bits per channel.
+                EXPECT_LE(std::abs(actual.red() - expected[0].toInt()), 1) << column << "," << row;
+                EXPECT_LE(std::abs(actual.green() - expected[1].toInt()), 1) << column << "," << row;
+                EXPECT_LE(std::abs(actual.blue() - expected[2].toInt()), 1) << column << "," << row;
+            }
+        }
+    }
+}
+
+const TWorldMapCuboid STORED({50, 50, 5}, {10, 8, 3});
+
+TEST(LightMapBuilder, makesTheLookupsOnceAndTheOutdoorOneOnlyWhileIndoorsIsDarker)
+{
+    TLightRig rig(STORED);
+    rig.setOptions(0.5f, 0.8f, 0.75f);
+    rig.build({}, STORED, 7);
+    ASSERT_TRUE(rig.lookups.pGround);
+    ASSERT_TRUE(rig.lookups.pTranslucent);
+    ASSERT_TRUE(rig.lookups.pOutdoor);
+    const TLightMapLookups first = rig.lookups;
+
+    rig.build({}, STORED, 7);
+    EXPECT_EQ(rig.lookups.pGround, first.pGround);
+    EXPECT_EQ(rig.lookups.pTranslucent, first.pTranslucent);
+    EXPECT_EQ(rig.lookups.pOutdoor, first.pOutdoor);
+
+    rig.setOptions(0.5f, 0.8f, 1.0f);
+    rig.build({}, STORED, 7);
+    EXPECT_EQ(rig.lookups.pGround, first.pGround);
+    EXPECT_FALSE(rig.lookups.pOutdoor);
+
+    rig.setOptions(0.5f, 0.8f, 0.5f);
+    rig.build({}, STORED, 7);
+    EXPECT_TRUE(rig.lookups.pOutdoor);
+}
+
+struct TRoofCase
+{
+    std::string name;
+    std::vector<quint32> fieldTypes;  // of the field (53, 52, 7) that is watched
+    TWorldMapCoordinate roof;
+};
+
+class LightMapBuilderRoof : public ::testing::TestWithParam<TRoofCase>
+{
+};
+
+TEST_P(LightMapBuilderRoof, aNewRoofMakesTheFieldsBelowIndoorInTheNextFrame)
+{
+    const TRoofCase& c = GetParam();
+    TLightRig rig(STORED);
+    // With the cloud factor at least the attenuation (0.5) outdoors, indoor fields get 0.25.
+    rig.setOptions(1.0f, 0.8f, 0.5f);
+    const TWorldMapCoordinate watched(53, 52, 7);
+    rig.place(watched, c.fieldTypes);
+
+    const auto pBefore = rig.build({}, STORED, 7);
+    const QColor base = pBefore->ambientBaseColor(true);
+    EXPECT_GE(pBefore->colorAt(watched).blueF(), base.blueF() * 0.5 - 1.0 / 255);
+
+    rig.place(c.roof, {FLAGSTONE});
+    const auto pAfter = rig.build({}, STORED, 7);
+    EXPECT_NEAR(pAfter->colorAt(watched).blueF(), base.blueF() * 0.25, 1.0 / 255);
+
+    // Taking the roof away again lets the sky back in.
+    rig.pStorage->setField(c.roof, nullptr);
+    const auto pOpen = rig.build({}, STORED, 7);
+    EXPECT_EQ(pOpen->colorAt(watched), pBefore->colorAt(watched));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LightMapBuilderRoof,
+                         ::testing::Values(TRoofCase{"roof_right_above", {FLAGSTONE}, {53, 52, 6}},
+                                           TRoofCase{"roof_three_floors_up", {FLAGSTONE}, {53, 52, 5}},
+                                           // A field that blocks the view is judged against the roofs south-east of it.
+                                           TRoofCase{
+                                               "wall_under_roof_south_east", {FLAGSTONE, STONE_WALL}, {54, 53, 5}}),
+                         marok::test::TCaseNameMember());
+
+struct TEdgeCase
+{
+    std::string name;
+    TWorldMapCuboid renderVolume;
+    bool columnCopied;
+    bool rowCopied;
+};
+
+class LightMapBuilderEdges : public ::testing::TestWithParam<TEdgeCase>
+{
+};
+
+TEST_P(LightMapBuilderEdges, repeatTheSecondColumnOrRowWhereTheVolumesDisagree)
+{
+    const TEdgeCase& c = GetParam();
+    TLightRig rig(STORED);
+    // No ambient light: only the light shows, in cell (1, 1) alone, at full strength over the
+    // empty map.
+    rig.setOptions(0.0f, 1.0f, 1.0f);
+    const qint32 playerFloor = c.renderVolume.first.z + 1;
+    const TWorldMapCoordinate origin(c.renderVolume.first.x - 1, c.renderVolume.first.y - 1, playerFloor);
+    const TLightSource light{TWorldMapSubfieldCoordinate(32 * (origin.x + 1), 32 * (origin.y + 1), playerFloor), 1,
+                             Qt::white};
+    const auto pMap = rig.build({light}, c.renderVolume, playerFloor);
+    ASSERT_EQ(pMap->getOrigin(), origin);
+    const QColor lit(51, 51, 51);
+    const QColor dark(Qt::black);
+    EXPECT_EQ(pMap->colorAt(cellOf(*pMap, 1, 1)), lit);
+    EXPECT_EQ(pMap->colorAt(cellOf(*pMap, 0, 1)), c.columnCopied ? lit : dark);
+    EXPECT_EQ(pMap->colorAt(cellOf(*pMap, 1, 0)), c.rowCopied ? lit : dark);
+    EXPECT_EQ(pMap->colorAt(cellOf(*pMap, 0, 0)), c.columnCopied && c.rowCopied ? lit : dark);
+    EXPECT_EQ(pMap->colorAt(cellOf(*pMap, 2, 2)), dark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LightMapBuilderEdges,
+    ::testing::Values(TEdgeCase{"same_volume", STORED, false, false},
+                      TEdgeCase{"one_field_east", TWorldMapCuboid({51, 50, 5}, {10, 8, 3}), true, false},
+                      TEdgeCase{"one_field_north", TWorldMapCuboid({50, 49, 5}, {10, 8, 3}), false, true},
+                      TEdgeCase{"both", TWorldMapCuboid({49, 51, 5}, {10, 8, 3}), true, true},
+                      // One floor deeper and one field east: the same corner less the depth.
+                      TEdgeCase{"deeper_and_east", TWorldMapCuboid({51, 51, 5}, {10, 8, 4}), false, false},
+                      TEdgeCase{"narrower", TWorldMapCuboid({50, 50, 5}, {8, 6, 3}), false, false}),
+    marok::test::TCaseNameMember());
+
+TEST(LightMapBuilder, takesTheCloudsFromTheClock)
+{
+    TLightRig rig(STORED, 5000000);
+    rig.setOptions(1.0f, 0.8f, 0.5f);
+    for (qint32 y = 48; y < 56; ++y)
+        for (qint32 x = 48; x < 58; ++x)
+            rig.place({x, y, 7}, {FLAGSTONE});
+    const auto pEarly = rig.build({}, STORED, 7);
+    rig.pClock->advanceMilliseconds(TLightMap::CLOUD_TIME_PERIOD);
+    const auto pRepeated = rig.build({}, STORED, 7);
+    rig.pClock->advanceMilliseconds(30000);
+    const auto pLater = rig.build({}, STORED, 7);
+    bool moved = false;
+    for (qint32 row = 0; row < 8; ++row) {
+        for (qint32 column = 0; column < 10; ++column) {
+            const TWorldMapCoordinate field = cellOf(*pEarly, column, row);
+            EXPECT_EQ(pEarly->colorAt(field), pRepeated->colorAt(field));
+            moved = moved || pEarly->colorAt(field) != pLater->colorAt(field);
+        }
+    }
+    EXPECT_TRUE(moved);
+}
+
+}  // namespace
