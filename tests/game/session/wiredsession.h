@@ -8,6 +8,7 @@
 #include "clientmessagebytes.h"
 
 #include "chat/chatgameactionhandler.h"
+#include "chat/genericchatgameactionprovider.h"
 #include "container/containergameactionhandler.h"
 #include "creatures/battlelistgameactionhandler.h"
 #include "creatures/creaturesgameactionhandler.h"
@@ -19,7 +20,6 @@
 #include "game/genericgameactionhandler.h"
 #include "game/playergameactionhandler.h"
 #include "game/usewithgameactionhandler.h"
-#include "input/genericchatgameactionprovider.h"
 #include "input/genericobjectgameactionprovider.h"
 #include "market/marketgameactionhandler.h"
 #include "prey/preygameactionhandler.h"
