@@ -11,6 +11,7 @@
 #include "config/characterconfigurationmanager.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
+#include "creatures/battlelistgameactionprovider.h"
 #include "creatures/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
