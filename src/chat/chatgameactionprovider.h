@@ -1,5 +1,10 @@
 #pragma once
 
+#include "input/gameaction.h"
+
+#include <QString>
+#include <QtGlobal>
+
 #include <memory>
 
 namespace marok::config {
@@ -11,13 +16,17 @@ class TGenericChatGameActionProvider;
 
 namespace marok::chat {
 
+class TChatChannelIdentifierBase;
 class TChatChannelStorage;
+struct TChatEntry;
 
-// The game actions offered for a chat line. Reporting a typo is offered only where the
-// server allows bug reports, so it keeps the session's can-report-bugs flag.
+// The candidate game actions of the chat window's context menus: a channel tab and a chat line.
+// Every list starts with the context-menu action itself. Reporting a typo is offered only where
+// the server allows bug reports, so it keeps the session's can-report-bugs flag. GUI thread only.
 class TChatGameActionProvider
 {
 public:
+    // Without storages: the tab menus find no channel and the line menus offer no player actions.
     TChatGameActionProvider();
     TChatGameActionProvider(
         std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
@@ -34,6 +43,17 @@ public:
 
     void setCanReportBugs(bool canReportBugs) { m_canReportBugs = canReportBugs; }
     bool getCanReportBugs() const { return m_canReportBugs; }
+
+    // The actions of a channel tab; without an identifier, the choice of the secondary chat among
+    // all open channels, by display name.
+    virtual marok::input::TGameActions getChannelGameActions(
+        const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier) const;
+    // The actions of one line: richText is the line as shown, visibleChannel the chat view
+    // showing it (0 primary, 1 secondary). The own character's lines offer nothing aimed at
+    // their author but the recently-traded mark.
+    virtual marok::input::TGameActions getChatEntryGameActions(const QString& richText, const TChatEntry& entry,
+                                                               const QString& selectedText, const QString& ownName,
+                                                               bool offerThanks, quint8 visibleChannel) const;
 
 private:
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;

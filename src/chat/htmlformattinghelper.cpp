@@ -73,16 +73,25 @@ void THtmlFormattingHelper::replaceObjectTypeCodings(QString& text, const TObjec
     });
 }
 
-void THtmlFormattingHelper::replaceBraceCodingsWithHtmlTags(QString& text, const QColor& color)
+void THtmlFormattingHelper::replaceBraceCodings(QString& text, const TBraceCodingCallback& callback)
 {
     static const QRegularExpression ADJACENT_BRACES(QStringLiteral("\\}(\\s*)\\{"));
     static const QRegularExpression BRACED_PHRASE(QStringLiteral("\\{([^\\}]*)\\}"));
     text.replace(ADJACENT_BRACES, QStringLiteral("\\1"));
-    const QString linkOpen = HTML_KEYWORD_LINK_OPEN.arg(color.name());
-    replaceEachMatch(text, BRACED_PHRASE, [&linkOpen](const QRegularExpressionMatch& match) {
-        const QString phrase = match.captured(1).toHtmlEscaped();
-        return QString(linkOpen).replace(QStringLiteral("\\1"), phrase) + phrase + HTML_KEYWORD_LINK_CLOSE;
-    });
+    replaceEachMatch(text, BRACED_PHRASE,
+                     [&callback](const QRegularExpressionMatch& match) { return callback(match.captured(1)); });
+}
+
+void THtmlFormattingHelper::replaceBraceCodingsWithHtmlTags(QString& text, const QColor& color)
+{
+    replaceBraceCodings(text,
+                        [&color](const QString& phrase) { return formatKeywordLink(phrase.toHtmlEscaped(), color); });
+}
+
+QString THtmlFormattingHelper::formatKeywordLink(const QString& richPhrase, const QColor& color)
+{
+    return HTML_KEYWORD_LINK_OPEN.arg(color.name()).replace(QStringLiteral("\\1"), richPhrase) + richPhrase
+        + HTML_KEYWORD_LINK_CLOSE;
 }
 
 void THtmlFormattingHelper::wrapWithFontColor(QString& text, const QColor& color)

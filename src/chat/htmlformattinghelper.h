@@ -30,6 +30,7 @@ class THtmlFormattingHelper
 public:
     using TColorCodingCallback = std::function<QString(const QColor& Color, const QString& Text)>;
     using TObjectTypeCodingCallback = std::function<QString(quint16 ObjectTypeId, const QString& Text)>;
+    using TBraceCodingCallback = std::function<QString(const QString& Phrase)>;
 
     // Each "{#rrggbb|text}" becomes what the callback returns for the colour and the text as
     // written; the callback's result is inserted as it is.
@@ -40,8 +41,15 @@ public:
     // bits, and the text as written; the callback's result is inserted as it is.
     static void replaceObjectTypeCodings(QString& text, const TObjectTypeCodingCallback& callback);
     // Braced words separated only by white space join into one phrase; each braced phrase becomes
+    // what the callback returns for the phrase as written; the callback's result is inserted as it
+    // is.
+    static void replaceBraceCodings(QString& text, const TBraceCodingCallback& callback);
+    // Braced words separated only by white space join into one phrase; each braced phrase becomes
     // a link of that colour whose target and text are the escaped phrase.
     static void replaceBraceCodingsWithHtmlTags(QString& text, const QColor& color);
+    // A keyword link of that colour whose target and text are the phrase, which must be rich text
+    // already.
+    static QString formatKeywordLink(const QString& richPhrase, const QColor& color);
     // Wraps rich text (a whole line, markup included) in a font tag of the colour.
     static void wrapWithFontColor(QString& text, const QColor& color);
     static void replaceNewlinesWithHtmlBreaks(QString& text);
