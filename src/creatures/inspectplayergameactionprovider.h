@@ -1,5 +1,9 @@
 #pragma once
 
+#include "input/gameaction.h"
+
+#include <QtGlobal>
+
 #include <memory>
 
 namespace marok::config {
@@ -10,13 +14,16 @@ namespace marok::creatures {
 
 class TCreatureStorage;
 
-// The inspection action offered for another player.
+// The inspection actions offered for a player: inspect or ask to, and, unless everybody may
+// inspect the player anyway, allow, revoke or invite.
 class TInspectPlayerGameActionProvider
 {
 public:
     TInspectPlayerGameActionProvider(std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
                                      std::shared_ptr<marok::config::TClientOptions> pClientOptions);
     virtual ~TInspectPlayerGameActionProvider();
+
+    virtual void appendGameActions(marok::input::TGameActions& actions, quint32 creatureId) const;
 
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }

@@ -10,6 +10,7 @@
 #include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
+#include "chat/genericchatgameactionprovider.h"
 #include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "config/actionbaroptions.h"
@@ -33,6 +34,7 @@
 #include "creatures/creatureprotocolmessagehandler.h"
 #include "creatures/creaturesgameactionhandler.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
@@ -89,6 +91,7 @@
 #include "game/playergameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarstorage.h"
@@ -99,8 +102,6 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "input/gameactions.h"
-#include "input/genericchatgameactionprovider.h"
-#include "input/genericobjectgameactionprovider.h"
 #include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
@@ -1342,7 +1343,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
         m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
         m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
-    m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>();
+    m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>(
+        m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
     m_pContainerGameActionProvider = std::make_shared<marok::container::TContainerGameActionProvider>(
         m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage, pQuickLootBlackWhitelist,

@@ -2,6 +2,7 @@
 
 #include "shared/clock/timeunits.h"
 #include "shared/player/playerdataprovider.h"
+#include "shared/player/playerstatesprovider.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,6 +25,7 @@ namespace marok::game {
 class TPlayerData
     : public QObject
     , public IPlayerDataProvider
+    , public IPlayerStatesProvider
 {
     Q_OBJECT
 
@@ -32,7 +34,6 @@ public:
     static constexpr quint32 LOW_HITPOINTS_SCREENSHOT_EVENT = 53;
     static constexpr quint8 LOW_HITPOINTS_PERCENT = 4;
     static constexpr int TOURNAMENT_TIMER_INTERVAL_MSEC = 1000;
-    static constexpr int PLAYER_STATE_FIGHTING = 7;
 
     explicit TPlayerData(QObject* pParent = nullptr);
     ~TPlayerData() override;
@@ -91,7 +92,7 @@ public:
     virtual void setStamina(quint32 minutes);
     virtual void setFoodTime(quint64 seconds);
     virtual void setOfflineTrainingTime(quint32 minutes);
-    virtual std::vector<int> getPlayerStates() const { return m_playerStates; }
+    std::vector<int> getPlayerStates() const override { return m_playerStates; }
     // Re-evaluates the tournament countdown whether or not the states changed.
     virtual void setPlayerStates(const std::vector<int>& states);
     virtual bool isInFight() const;

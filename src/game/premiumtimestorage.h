@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/ipremiumtimestorage.h"
-#include "game/ipremiumstatusprovider.h"
+#include "shared/player/premiumstatusprovider.h"
 
 #include <QObject>
 #include <QtGlobal>

@@ -2,8 +2,8 @@
 
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/igamesession.h"
-#include "game/ipremiumstatusprovider.h"
 #include "game/qmlblessingdialogdata.h"
+#include "shared/player/premiumstatusprovider.h"
 
 namespace marok::gamewindow {
 

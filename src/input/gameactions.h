@@ -2478,10 +2478,18 @@ public:
         , m_pContext(std::move(context))
     {
     }
+    // The dialog asks how much of the stack to stow and sends the stow it carries.
+    explicit TGameActionStashOpenStowStackDialog(std::shared_ptr<TGameActionStashStowStack> pStowStack)
+        : TGameActionSimple(TYPE_ID)
+        , m_pStowStack(std::move(pStowStack))
+    {
+    }
     std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
+    std::shared_ptr<TGameActionStashStowStack> getStowStack() const { return m_pStowStack; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pContext;
+    std::shared_ptr<TGameActionStashStowStack> m_pStowStack;
 };
 
 class TGameActionStashRetrieve : public TGameActionSimple
@@ -2564,7 +2572,15 @@ public:
         , m_objectTypeId(objectTypeId)
     {
     }
+    // One 32-bit record: the type id in the low half, then a tier-present byte and the tier.
+    TGameActionMarketBrowse(quint16 objectTypeId, bool hasTier, quint8 tier)
+        : TGameActionMarketBrowse(quint32(objectTypeId) | (quint32(hasTier ? 1 : 0) << 16) | (quint32(tier) << 24))
+    {
+    }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
+    quint16 getObjectType() const { return quint16(m_objectTypeId & 0xFFFF); }
+    bool hasTier() const { return ((m_objectTypeId >> 16) & 0xFF) != 0; }
+    quint8 getTier() const { return quint8(m_objectTypeId >> 24); }
 
 private:
     quint32 m_objectTypeId;

@@ -9,4 +9,9 @@ TQuickLootBlackWhitelistStorage::TQuickLootBlackWhitelistStorage(QObject* pParen
 
 TQuickLootBlackWhitelistStorage::~TQuickLootBlackWhitelistStorage() = default;
 
+bool TQuickLootBlackWhitelistStorage::containsObjectType(quint16 /*objectTypeId*/) const
+{
+    return false;
+}
+
 }  // namespace marok::quickloot

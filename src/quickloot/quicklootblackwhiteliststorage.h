@@ -3,6 +3,7 @@
 #include "config/retainedjsonsection.h"
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -16,6 +17,10 @@ class TQuickLootBlackWhitelistStorage : public marok::config::TRetainedJsonSecti
 public:
     explicit TQuickLootBlackWhitelistStorage(QObject* pParent = nullptr);
     ~TQuickLootBlackWhitelistStorage() override;
+
+    // Whether the type is on the list that the mode selects (black or white). The lists are not
+    // modelled yet, so no type is on them.
+    virtual bool containsObjectType(quint16 objectTypeId) const;
 };
 
 }  // namespace marok::quickloot

@@ -2,9 +2,9 @@
 
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/iexperienceperhourprovider.h"
-#include "game/ipremiumstatusprovider.h"
 #include "game/skillswidgetentrydata.h"
 #include "shared/player/playerdataprovider.h"
+#include "shared/player/premiumstatusprovider.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillrows.h"

@@ -99,6 +99,7 @@ TEST_F(SessionProviders, RenderProvidersAndGameActionHandlersAreTheSameWithAndWi
         EXPECT_EQ(s.getChatGameActionProvider()->getGenericChatGameActionProvider(), pGenericChat);
         EXPECT_EQ(s.getVipWidgetGameActionProvider()->getExivaOptionsStorage(), s.getExivaOptionsStorage());
         EXPECT_NE(s.getBattleListGameActionProvider(), nullptr);
+        EXPECT_EQ(s.getBattleListGameActionProvider()->getGenericObjectGameActionProvider(), s.genericObjectProvider());
         EXPECT_NE(s.getWorldMapGameActionProvider(), nullptr);
         EXPECT_EQ(s.getGenericGameActionHandler()->getCharacterConfigurationManager(), pManager);
         EXPECT_EQ(s.creaturesActions()->getWorldMapRenderProvider(), pRender);
@@ -210,20 +211,22 @@ TEST_F(SessionProviders, ThePremiumTimeStorageReachesEveryComponentThatShowsPrem
 {
     const auto pSession = makeSession();
     const auto pStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
+    // The providers hold the storage as its premium status.
     const auto holders = [&] {
-        return std::vector<std::shared_ptr<marok::game::TPremiumTimeStorage>>{
-            pSession->getPremiumProtocolMessageHandler()->getPremiumTimeStorage(),
-            pSession->getVipWidgetGameActionProvider()->getPremiumTimeStorage(),
-            pSession->genericObjectProvider()->getPremiumTimeStorage(),
-            pSession->getCharacterConfigurationManager()->getItemTrackingStorage()->getPremiumTimeStorage(),
-            pSession->getSkillWheelGameActionHandler()->getPremiumTimeStorage()};
+        return std::vector<const marok::game::IPremiumStatusProvider*>{
+            pSession->getPremiumProtocolMessageHandler()->getPremiumTimeStorage().get(),
+            pSession->getVipWidgetGameActionProvider()->getPremiumTimeStorage().get(),
+            pSession->genericObjectProvider()->getPremiumTimeStorage().get(),
+            pSession->getCharacterConfigurationManager()->getItemTrackingStorage()->getPremiumTimeStorage().get(),
+            pSession->getSkillWheelGameActionHandler()->getPremiumTimeStorage().get()};
     };
+    const marok::game::IPremiumStatusProvider* pHandedOver = pStorage.get();
 
     pSession->setPremiumTimeStorage(pStorage);
-    for (const auto& pHeld : holders())
-        EXPECT_EQ(pHeld, pStorage);
+    for (const auto* pHeld : holders())
+        EXPECT_EQ(pHeld, pHandedOver);
     pSession->setPremiumTimeStorage(nullptr);
-    for (const auto& pHeld : holders())
+    for (const auto* pHeld : holders())
         EXPECT_EQ(pHeld, nullptr);
 }
 

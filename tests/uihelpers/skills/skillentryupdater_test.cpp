@@ -2,9 +2,9 @@
 // ids; a translator that appends the arguments makes the filled-in values visible.
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/iexperienceperhourprovider.h"
-#include "game/ipremiumstatusprovider.h"
 #include "game/skillswidgetentrydata.h"
 #include "shared/player/playerdataprovider.h"
+#include "shared/player/premiumstatusprovider.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillentryupdater.h"
 

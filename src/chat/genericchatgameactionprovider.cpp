@@ -1,0 +1,67 @@
+#include "chat/genericchatgameactionprovider.h"
+
+#include "chat/chatchannel.h"
+#include "chat/chatchannelidentifier.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/chatgameactions.h"
+#include "chat/whiteblacklist.h"
+#include "creatures/vipstorage.h"
+#include "input/gameactions.h"
+
+#include <optional>
+
+namespace marok::input {
+
+namespace {
+
+constexpr int REPORT_NAME = 149;
+
+// The number of the player's own open private channel, if there is one.
+std::optional<quint16> ownPrivateChannelId(const marok::chat::TChatChannelStorage* pStorage)
+{
+    if (pStorage == nullptr)
+        return std::nullopt;
+    const auto pChannel = pStorage->getOwnPrivateChatChannel();
+    if (!pChannel || pChannel->isClosed())
+        return std::nullopt;
+    const auto* pNumbered = dynamic_cast<const marok::chat::TChannelIDChatChannelIdentifier*>(
+        pChannel->getIdentifier().get());
+    if (pNumbered == nullptr)
+        return std::nullopt;
+    return pNumbered->getChannelId();
+}
+
+}  // namespace
+
+TGenericChatGameActionProvider::TGenericChatGameActionProvider(
+    std::shared_ptr<marok::chat::TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<marok::creatures::TVipStorage> pVipStorage)
+    : m_pChatChannelStorage(std::move(pChatChannelStorage))
+    , m_pVipStorage(std::move(pVipStorage))
+{
+}
+
+TGenericChatGameActionProvider::~TGenericChatGameActionProvider() = default;
+
+void TGenericChatGameActionProvider::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+}
+
+void TGenericChatGameActionProvider::appendPlayerGameActions(TGameActions& actions, const QString& name) const
+{
+    actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(name));
+    if (const auto channelId = ownPrivateChannelId(m_pChatChannelStorage.get()))
+        actions.push_back(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(name, *channelId));
+    actions.push_back(std::make_shared<TGameActionReportCharacter>(REPORT_NAME, name));
+    if (m_pWhiteBlacklist) {
+        if (m_pWhiteBlacklist->isBlacklisted(name))
+            actions.push_back(std::make_shared<TGameActionUnignoreName>(name));
+        else
+            actions.push_back(std::make_shared<TGameActionIgnoreName>(name));
+    }
+    if (m_pVipStorage && m_pVipStorage->getVipDataByName(name).isNull())
+        actions.push_back(std::make_shared<TGameActionAddNewVip>(name));
+}
+
+}  // namespace marok::input

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "input/gameaction.h"
+
+#include <QString>
+
+namespace marok::input {
+
+// The actions offered for another player known only by name. The chat component answers it;
+// providers below the chat list a player creature's entries through it.
+class IPlayerGameActionProvider
+{
+public:
+    virtual ~IPlayerGameActionProvider() = default;
+    virtual void appendPlayerGameActions(TGameActions& actions, const QString& name) const = 0;
+};
+
+}  // namespace marok::input
