@@ -779,6 +779,10 @@
         <source>quickloot_categories_tooltip_caption</source>
         <translation>Loot categories:&lt;br&gt;</translation>
     </message>
+    <message id="container_not_found">
+        <source>container_not_found</source>
+        <translation>Container not found</translation>
+    </message>
     <message id="loyalty_bonus">
         <source>loyalty_bonus</source>
         <translation> (%1%2%3 loyalty bonus)</translation>

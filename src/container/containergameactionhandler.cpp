@@ -211,10 +211,10 @@ void TContainerGameActionHandler::handleTryToEquipGameAction(
             const TAppearanceType& alternativeType = m_pAppearancesManager->getAppearanceType(
                 marok::appearances::APPEARANCE_CATEGORY_OBJECTS, *requestedType.m_expiryCounterpartID);
             const TObjectAppearanceInstanceTypeID alternative = alternativeIdentity(requested, alternativeType);
-            const auto pInventory = m_pContainerStorage->getInventoryContainer();
-            if (pInventory->isObjectTypeWorn(requested.typeId, tierToMatch(requestedType, requested)))
+            const auto pInventory = m_pContainerStorage->getInventory();
+            if (pInventory->hasEquipped({requested.typeId, tierToMatch(requestedType, requested)}))
                 chosen = requested;
-            else if (pInventory->isObjectTypeWorn(alternative.typeId, tierToMatch(alternativeType, alternative)))
+            else if (pInventory->hasEquipped({alternative.typeId, tierToMatch(alternativeType, alternative)}))
                 chosen = alternative;
             else if (carried.getInventoryCount(requested) == 0 && carried.getInventoryCount(alternative) != 0)
                 chosen = alternative;
@@ -337,7 +337,7 @@ void TContainerGameActionHandler::handleAddGUITutorialMarkerGameAction(
 {
     if (!pGameAction || !m_pContainerStorage)
         return;
-    const qint32 markerId = static_cast<qint32>(pGameAction->getMarkerId());
+    const quint32 markerId = pGameAction->getMarkerId();
     const IGameActionContext* pLocation = pGameAction->getLocation().get();
     if (const auto* pInventory = dynamic_cast<const marok::input::TLocationInventoryGameActionContext*>(pLocation)) {
         m_pContainerStorage->setInventoryTutorialMarker(markerId, pInventory->slot());

@@ -82,6 +82,15 @@ TContainerProtocolMessageHandler::~TContainerProtocolMessageHandler() = default;
 std::shared_ptr<marok::appearances::TObjectAppearanceInstance> TContainerProtocolMessageHandler::createObject(
     const protocol::AppearanceInstance& Instance) const
 {
+    // The factory makes the kind the server describes (a stack, a tiered or a charged object),
+    // so slots can show counts, tiers and expiry.
+    if (m_pAppearanceInstanceFactory) {
+        const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+        auto pObject = std::dynamic_pointer_cast<marok::appearances::TObjectAppearanceInstance>(
+            m_pAppearanceInstanceFactory->createFromProtocol(Instance, marok::worldmap::TWorldMapCoordinate(), now));
+        if (pObject)
+            return pObject;
+    }
     return std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
         objectType(static_cast<quint16>(Instance.type_id())), marok::worldmap::TWorldMapCoordinate(),
         marok::appearances::TAnimationInfo{});
@@ -108,15 +117,15 @@ TObjectAppearanceInstanceTypeID TContainerProtocolMessageHandler::makeTypeID(
 void TContainerProtocolMessageHandler::handleSetInventoryMessage(const protocol::GameserverMessageSetInventory& Message)
 {
     const int position = marok::protocol::convertInventorySlot(Message.inventory_position());
-    m_pContainerStorage->getInventoryContainer()->setObjectAt(
-        position, Message.has_object() ? createObject(Message.object()) : nullptr);
+    m_pContainerStorage->getInventory()->setObject(position,
+                                                   Message.has_object() ? createObject(Message.object()) : nullptr);
 }
 
 void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(
     const protocol::GameserverMessageDeleteInventory& Message)
 {
     const int position = marok::protocol::convertInventorySlot(Message.inventory_position());
-    m_pContainerStorage->getInventoryContainer()->setObjectAt(position, nullptr);
+    m_pContainerStorage->getInventory()->setObject(position, nullptr);
 }
 
 void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(
@@ -154,25 +163,22 @@ void TContainerProtocolMessageHandler::handleCloseContainerMessage(
 void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
     const protocol::GameserverMessageChangeInContainer& Message)
 {
-    m_pContainerStorage->changeInContainer(static_cast<TContainerID>(Message.container_id()),
-                                           toInt32(Message.slot_index()),
-                                           Message.has_object() ? createObject(Message.object()) : nullptr);
+    m_pContainerStorage->setObject(static_cast<TContainerID>(Message.container_id()), toInt32(Message.slot_index()),
+                                   Message.has_object() ? createObject(Message.object()) : nullptr);
 }
 
 void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
     const protocol::GameserverMessageDeleteInContainer& Message)
 {
-    m_pContainerStorage->deleteInContainer(static_cast<TContainerID>(Message.container_id()),
-                                           toInt32(Message.slot_index()),
-                                           Message.has_object() ? createObject(Message.object()) : nullptr);
+    m_pContainerStorage->deleteObject(static_cast<TContainerID>(Message.container_id()), toInt32(Message.slot_index()),
+                                      Message.has_object() ? createObject(Message.object()) : nullptr);
 }
 
 void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
     const protocol::GameserverMessageCreateInContainer& Message)
 {
-    m_pContainerStorage->createInContainer(static_cast<TContainerID>(Message.container_id()),
-                                           toInt32(Message.slot_index()),
-                                           Message.has_object() ? createObject(Message.object()) : nullptr);
+    m_pContainerStorage->insertObject(static_cast<TContainerID>(Message.container_id()), toInt32(Message.slot_index()),
+                                      Message.has_object() ? createObject(Message.object()) : nullptr);
 }
 
 void TContainerProtocolMessageHandler::handleObjectInfoMessage(const protocol::GameserverMessageObjectInfo& Message)
@@ -206,7 +212,8 @@ void TContainerProtocolMessageHandler::handleSpecialContainersAvailableMessage(
         m_pStashStorage->clear();
         Q_EMIT requestCloseStashDialog();
     }
-    m_pContainerStorage->setSpecialContainersAvailable(Message.stash_available(), Message.market_available());
+    m_pContainerStorage->setStashAvailable(Message.stash_available() ? 1 : 0);
+    m_pContainerStorage->setSecondSpecialContainerAvailable(Message.market_available() ? 1 : 0);
 }
 
 void TContainerProtocolMessageHandler::handleDepotSearchResultMessage(
@@ -235,9 +242,9 @@ void TContainerProtocolMessageHandler::handleDepotSearchDetailListMessage(
     std::optional<quint8> tier;
     if (Message.object_type().has_tier())
         tier = static_cast<quint8>(Message.object_type().tier());
-    m_pDepotSearchDetailListStorage->setDetailList(
-        static_cast<quint16>(Message.object_type().type_id()), tier, std::move(depotObjects), Message.depot_count(),
-        std::move(inboxObjects), Message.inbox_count(), countsOfTypes(Message.stash_objects()));
+    m_pDepotSearchDetailListStorage->setDetails(
+        static_cast<quint16>(Message.object_type().type_id()), packOptionalTier(tier), depotObjects,
+        Message.depot_count(), inboxObjects, Message.inbox_count(), countsOfTypes(Message.stash_objects()));
     Q_EMIT requestOpenDepotSearchWidget();
 }
 

@@ -79,8 +79,8 @@ private:
 };
 
 // The tooltip of a loot container: the caption followed by the names of its quick-loot
-// categories, sorted and one per line; empty without categories. The names come from the
-// user interface (the market category names), which this component cannot reach itself.
+// categories, sorted and one per line; empty without categories. The names are translated text
+// ids, never server text, so they go into the markup unescaped.
 QString makeQuickLootCategoriesTooltip(const std::set<quint32>& categories,
                                        const std::function<QString(quint32)>& categoryName);
 

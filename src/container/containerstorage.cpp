@@ -3,13 +3,11 @@
 #include "container/container.h"
 #include "container/inventorycontainer.h"
 
-#include <vector>
-
 namespace marok::container {
 
 TContainerStorage::TContainerStorage(QObject* pParent)
     : QObject(pParent)
-    , m_pInventoryContainer(std::make_shared<TInventoryContainer>())
+    , m_pInventory(std::make_shared<TInventoryContainer>())
 {
     // The signals name the alias; queued connections, spies and QML need it known by that name.
     qRegisterMetaType<TContainerID>("marok::container::TContainerID");
@@ -47,33 +45,39 @@ void TContainerStorage::removeContainer(TContainerID containerId)
         Q_EMIT containerRemoved(containerId);
 }
 
-void TContainerStorage::changeInContainer(TContainerID containerId, qint32 index, const TObjectPtr& pObject)
+void TContainerStorage::removeAllContainers()
+{
+    while (!m_containers.empty())
+        removeContainer(m_containers.begin()->first);
+}
+
+void TContainerStorage::setObject(TContainerID containerId, qint32 slot, const TObjectPtr& pObject)
 {
     const auto pContainer = getContainer(containerId);
     if (!pContainer)
         return;
-    pContainer->setObjectAt(index, pObject);
+    pContainer->setObjectAt(slot, pObject);
     Q_EMIT containerUpdated(containerId, false);
 }
 
-void TContainerStorage::deleteInContainer(TContainerID containerId, qint32 index, const TObjectPtr& pFollower)
+void TContainerStorage::deleteObject(TContainerID containerId, qint32 slot, const TObjectPtr& pAppended)
 {
     const auto pContainer = getContainer(containerId);
     if (!pContainer)
         return;
-    pContainer->removeObjectAt(index);
-    if (pFollower)
-        pContainer->appendObject(pFollower);
+    pContainer->removeObjectAt(slot);
+    if (pAppended)
+        pContainer->appendObject(pAppended);
     Q_EMIT containerUpdated(containerId, false);
 }
 
-void TContainerStorage::createInContainer(TContainerID containerId, qint32 index, const TObjectPtr& pObject)
+void TContainerStorage::insertObject(TContainerID containerId, qint32 slot, const TObjectPtr& pObject)
 {
     const auto pContainer = getContainer(containerId);
     if (!pContainer)
         return;
     if (pObject)
-        pContainer->insertObjectAt(index, pObject);
+        pContainer->insertObjectAt(slot, pObject);
     else
         pContainer->incrementNumberOfObjects();
     Q_EMIT containerUpdated(containerId, false);
@@ -91,47 +95,43 @@ qint32 TContainerStorage::getPreviousPageFirstIndex(TContainerID containerId) co
     return pContainer ? pContainer->getPreviousPageFirstIndex() : 0;
 }
 
-void TContainerStorage::setContainerTutorialMarker(qint32 markerId, TContainerID containerId, quint32 slotIndex)
+qint32 TContainerStorage::getSlotOfIndex(TContainerID containerId, qint32 index) const
 {
     const auto pContainer = getContainer(containerId);
-    if (!pContainer)
-        return;
-    pContainer->setTutorialMarker(markerId, slotIndex == WHOLE_CONTAINER_SLOT ? 0 : slotIndex);
-    Q_EMIT containerUpdated(containerId, false);
-}
-
-void TContainerStorage::setInventoryTutorialMarker(qint32 markerId, int position)
-{
-    m_pInventoryContainer->setTutorialMarker(markerId, position);
-}
-
-void TContainerStorage::removeAllTutorialMarkers()
-{
-    m_pInventoryContainer->removeAllTutorialMarkers();
-    for (const auto& entry : m_containers)
-        entry.second->removeAllTutorialMarkers();
-    // A receiver may close containers, so the signals go out over a copy of the ids.
-    std::vector<TContainerID> containerIds;
-    for (const auto& entry : m_containers)
-        containerIds.push_back(entry.first);
-    for (const TContainerID containerId : containerIds)
-        Q_EMIT containerUpdated(containerId, false);
-}
-
-void TContainerStorage::setSpecialContainersAvailable(bool isStashAvailable, bool isMarketAvailable)
-{
-    m_isStashAvailable = isStashAvailable;
-    m_isMarketAvailable = isMarketAvailable;
+    return pContainer ? pContainer->toPageIndex(index) : 0;
 }
 
 quint8 TContainerStorage::getFreeContainerId() const
 {
-    constexpr quint8 LAST_CONTAINER_ID = 31;
-    for (quint8 containerId = 0; containerId < LAST_CONTAINER_ID; ++containerId) {
+    for (quint8 containerId = 0; containerId < MAX_CONTAINER_ID; ++containerId) {
         if (m_containers.find(containerId) == m_containers.end())
             return containerId;
     }
-    return LAST_CONTAINER_ID;
+    return MAX_CONTAINER_ID;
+}
+
+void TContainerStorage::setInventoryTutorialMarker(quint32 markerId, int position)
+{
+    m_pInventory->setTutorialMarker(markerId, position);
+}
+
+void TContainerStorage::setContainerTutorialMarker(quint32 markerId, TContainerID containerId, quint32 slot)
+{
+    const auto pContainer = getContainer(containerId);
+    if (!pContainer)
+        return;
+    pContainer->setTutorialMarker(static_cast<qint32>(markerId), slot == WHOLE_CONTAINER_SLOT ? 0 : slot);
+    Q_EMIT containerUpdated(containerId, false);
+}
+
+void TContainerStorage::removeAllTutorialMarkers()
+{
+    m_pInventory->removeAllTutorialMarkers();
+    for (const auto& entry : m_containers)
+        entry.second->removeAllTutorialMarkers();
+    // A receiver may close containers, so the signals go out over a copy of the ids.
+    for (const TContainerID containerId : getContainerIds())
+        Q_EMIT containerUpdated(containerId, false);
 }
 
 }  // namespace marok::container

@@ -1,6 +1,8 @@
 #include "container/inventorycontainer.h"
 
+#include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/upgradeableobjectappearanceinstance.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 
 namespace marok::container {
@@ -50,9 +52,9 @@ TInventoryContainer::TInventoryContainer(QObject* pParent)
 
 TInventoryContainer::~TInventoryContainer() = default;
 
-void TInventoryContainer::setObjectAt(int position, const TObjectPtr& pObject)
+void TInventoryContainer::setObject(int position, const TObjectPtr& pObject)
 {
-    if (inventoryPositionsWithStoreInbox().count(position) == 0)
+    if (!isValidPosition(position))
         return;
     TObjectPtr& pStored = m_objects[position];
     if (pStored == pObject)
@@ -61,30 +63,54 @@ void TInventoryContainer::setObjectAt(int position, const TObjectPtr& pObject)
     Q_EMIT inventoryChanged();
 }
 
-TInventoryContainer::TObjectPtr TInventoryContainer::getObjectAt(int position) const
+TInventoryContainer::TObjectPtr TInventoryContainer::getObject(int position) const
 {
     const auto found = m_objects.find(position);
     return found == m_objects.end() ? nullptr : found->second;
 }
 
-bool TInventoryContainer::isObjectTypeWorn(quint16 typeId, std::optional<quint8> tier) const
+bool TInventoryContainer::isValidPosition(int position) const
 {
-    Q_UNUSED(tier);
+    return inventoryPositionsWithStoreInbox().count(position) > 0;
+}
+
+quint32 TInventoryContainer::countObjects(quint16 typeId) const
+{
+    // Summed in 32 bits: stacks of up to 255 each over eleven positions overflow a byte.
+    quint32 count = 0;
+    for (const int position : inventoryPositionsWithStoreInbox()) {
+        const TObjectPtr pObject = getObject(position);
+        if (!pObject || pObject->getAppearanceType().m_id != typeId)
+            continue;
+        const auto* pStack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pObject.get());
+        count += pObject->getAppearanceType().m_cumulative && pStack ? pStack->getCount() : 1;
+    }
+    return count;
+}
+
+bool TInventoryContainer::hasEquipped(const TObjectKey& key) const
+{
     for (const int position : inventoryBodyPositions()) {
-        const TObjectPtr pObject = getObjectAt(position);
-        if (pObject && pObject->getAppearanceType().m_id == typeId)
+        const TObjectPtr pObject = getObject(position);
+        if (!pObject || pObject->getAppearanceType().m_id != key.typeId)
+            continue;
+        if (!pObject->getAppearanceType().m_upgradeClassification)
             return true;
+        const auto* pUpgradeable = dynamic_cast<const appearances::TUpgradeableObjectAppearanceInstance*>(
+            pObject.get());
+        const quint8 tier = pUpgradeable ? pUpgradeable->getTier() : 0;
+        return key.tier && *key.tier == tier;
     }
     return false;
 }
 
-void TInventoryContainer::setTutorialMarker(qint32 markerId, int position)
+void TInventoryContainer::setTutorialMarker(quint32 markerId, int position)
 {
     m_tutorialMarkers[position] = markerId;
     Q_EMIT inventoryChanged();
 }
 
-qint32 TInventoryContainer::getTutorialMarker(int position) const
+quint32 TInventoryContainer::getTutorialMarker(int position) const
 {
     const auto found = m_tutorialMarkers.find(position);
     return found == m_tutorialMarkers.end() ? 0 : found->second;

@@ -31,7 +31,15 @@ struct TLightFlickerWave
 
 const std::array<TLightFlickerWave, 3>& lightFlickerWaves();
 
-// The objects the player wears and carries in the inventory slots.
+// An object type as the equipment test asks for it; the tier matters for upgradeable types only.
+struct TObjectKey
+{
+    quint16 typeId = 0;
+    std::optional<quint8> tier;
+};
+
+// The objects the player wears and carries in the inventory slots, and the tutorial markers
+// on those slots.
 class TInventoryContainer : public QObject
 {
     Q_OBJECT
@@ -43,13 +51,17 @@ public:
     using TObjectPtr = std::shared_ptr<marok::appearances::TObjectAppearanceInstance>;
 
     // Positions outside the carried ones are ignored.
-    virtual void setObjectAt(int position, const TObjectPtr& pObject);
-    virtual TObjectPtr getObjectAt(int position) const;
-    // Whether an object of the type lies on one of the body positions. The objects do not carry
-    // their upgrade tier yet, so a tier asked for matches every tier of the type.
-    virtual bool isObjectTypeWorn(quint16 typeId, std::optional<quint8> tier) const;
-    virtual void setTutorialMarker(qint32 markerId, int position);
-    virtual qint32 getTutorialMarker(int position) const;
+    virtual void setObject(int position, const TObjectPtr& pObject);
+    virtual TObjectPtr getObject(int position) const;
+    virtual bool isValidPosition(int position) const;
+    // The objects of the type over every carried position: a stack counts its size, any other
+    // object one.
+    virtual quint32 countObjects(quint16 typeId) const;
+    // Whether an object of the key's type lies on a body position; for an upgradeable type
+    // only an object of the key's tier counts, and a key without tier matches none.
+    virtual bool hasEquipped(const TObjectKey& key) const;
+    virtual void setTutorialMarker(quint32 markerId, int position);
+    virtual quint32 getTutorialMarker(int position) const;
     virtual void removeAllTutorialMarkers();
 
 Q_SIGNALS:
@@ -57,7 +69,7 @@ Q_SIGNALS:
 
 private:
     std::map<int, TObjectPtr> m_objects;
-    std::map<int, qint32> m_tutorialMarkers;
+    std::map<int, quint32> m_tutorialMarkers;
 };
 
 }  // namespace marok::container

@@ -1118,7 +1118,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
     m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(
-        m_pPlayerData, m_pContainerStorage->getInventoryContainer(), pSidebarOptions);
+        m_pPlayerData, m_pContainerStorage->getInventory(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<marok::trade::TPlayerTradeStorage>();
     auto pFriendsInviteStorage = std::make_shared<marok::friends::TFriendsInviteStorage>();
     auto pFriendsAccountSearchStorage = std::make_shared<marok::friends::TFriendsAccountSearchStorage>();

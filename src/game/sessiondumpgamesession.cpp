@@ -158,10 +158,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateNextFrame(m_pProgressClockService->currentTimestampMilliseconds()
                                              + RESET_ADVANCE_MILLISECONDS);
-    if (m_pContainerStorage) {
-        for (const marok::container::TContainerID containerId : m_pContainerStorage->getContainerIds())
-            m_pContainerStorage->removeContainer(containerId);
-    }
+    if (m_pContainerStorage)
+        m_pContainerStorage->removeAllContainers();
     if (m_pChatChannelStorage)
         m_pChatChannelStorage->clearAllChatChannels();
 }

@@ -61,15 +61,6 @@ QDateTime toServerTime(const QDateTime& dateTime)
 
 }  // namespace
 
-QString shortObjectCountText(quint32 count)
-{
-    if (count >= 65000)
-        return QStringLiteral("65k+");
-    if (count < 10000)
-        return QString::number(count);
-    return QStringLiteral("%1k").arg(count / 1000);
-}
-
 QString percentText(double fraction, int decimals)
 {
     return englishLocale().toString(fraction * 100.0, 'f', decimals);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/text/durationtext.h"
+#include "shared/text/numbertext.h"
 #include "shared/text/wordtext.h"
 
 #include <QDateTime>
@@ -10,8 +11,7 @@
 
 namespace marok::uihelpers {
 
-// Counts, shares, fees and chart axes.
-QString shortObjectCountText(quint32 count);
+// Shares, fees and chart axes.
 QString percentText(double fraction, int decimals);
 // One percent of amount x price, rounded up, kept between 20 and 100000; a total beyond 64 bits
 // gives the highest fee.

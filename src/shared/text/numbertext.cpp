@@ -15,6 +15,15 @@ QString multiLengthText(const QStringList& variants)
     return variants.join(multiLengthSeparator);
 }
 
+QString shortObjectCountText(quint32 count)
+{
+    if (count >= 65000)
+        return QStringLiteral("65k+");
+    if (count < 10000)
+        return QString::number(count);
+    return QStringLiteral("%1k").arg(count / 1000);
+}
+
 }  // namespace marok::uihelpers
 
 namespace marok::shared {

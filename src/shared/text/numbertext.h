@@ -12,6 +12,10 @@ extern const QString multiLengthSeparator;
 
 QString multiLengthText(const QStringList& variants);
 
+// A count that fits on a slot: the number below 10000, whole thousands with "k" below 65000,
+// "65k+" from there on.
+QString shortObjectCountText(quint32 count);
+
 }  // namespace marok::uihelpers
 
 namespace marok::shared {

@@ -308,10 +308,10 @@ TEST_F(ContainerGameActions, SmartEquipPrefersTheWornThenTheCarriedThenTheAltern
              TCase{"without smart mode the worn alternative is not taken", RING_WORN, 1, 1, 0, RING},
          }) {
         SCOPED_TRACE(testCase.name);
-        m_pStorage->getInventoryContainer()->setObjectAt(9,
-                                                         testCase.wornType == RING            ? ring
-                                                             : testCase.wornType == RING_WORN ? wornRing
-                                                                                              : nullptr);
+        m_pStorage->getInventory()->setObject(9,
+                                              testCase.wornType == RING            ? ring
+                                                  : testCase.wornType == RING_WORN ? wornRing
+                                                                                   : nullptr);
         m_pCarried->setInventoryCount(plain(RING), testCase.carriedRing);
         m_pCarried->setInventoryCount(plain(RING_WORN), testCase.carriedWornRing);
 
@@ -487,13 +487,13 @@ TEST_F(ContainerGameActions, TutorialMarkersLandOnInventoryAndContainerSlotsOnly
     EXPECT_EQ(pContainer->getTutorialMarker(0), 7);
     EXPECT_EQ(pContainer->getTutorialMarker(1), 8);
     EXPECT_EQ(pContainer->getTutorialMarker(255), 0);
-    EXPECT_EQ(m_pStorage->getInventoryContainer()->getTutorialMarker(6), 9);
+    EXPECT_EQ(m_pStorage->getInventory()->getTutorialMarker(6), 9);
 
     updated.clear();
     m_handler.handleGameAction(std::make_shared<TGameActionSimple>(TGameActionRemoveAllTutorialMarkers::TYPE_ID));
     EXPECT_EQ(pContainer->getTutorialMarker(0), 0);
     EXPECT_EQ(pContainer->getTutorialMarker(1), 0);
-    EXPECT_EQ(m_pStorage->getInventoryContainer()->getTutorialMarker(6), 0);
+    EXPECT_EQ(m_pStorage->getInventory()->getTutorialMarker(6), 0);
     ASSERT_EQ(updated.count(), 1);
     EXPECT_EQ(updated.at(0).at(1).toBool(), false);
 }

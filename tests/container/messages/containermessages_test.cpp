@@ -162,12 +162,12 @@ TEST_F(ContainerMessages, InventoryPositions)
     set.set_inventory_position(protocol::INVENTORY_POSITION_HEAD);
     set.mutable_object()->set_type_id(3351);
     m_handler.handleSetInventoryMessage(set);
-    EXPECT_NE(m_pContainers->getInventoryContainer()->getObjectAt(1), nullptr);
+    EXPECT_NE(m_pContainers->getInventory()->getObject(1), nullptr);
 
     protocol::GameserverMessageDeleteInventory deletion;
     deletion.set_inventory_position(protocol::INVENTORY_POSITION_HEAD);
     m_handler.handleDeleteInventoryMessage(deletion);
-    EXPECT_EQ(m_pContainers->getInventoryContainer()->getObjectAt(1), nullptr);
+    EXPECT_EQ(m_pContainers->getInventory()->getObject(1), nullptr);
 
     // Position 0 (an absent field) is refused; the queue drops only that message.
     EXPECT_THROW(m_handler.handleDeleteInventoryMessage(protocol::GameserverMessageDeleteInventory()),
@@ -237,7 +237,7 @@ TEST_F(ContainerMessages, StashAndSpecialContainers)
     m_handler.handleSpecialContainersAvailableMessage(available);
     EXPECT_EQ(m_pStash->getObjectCount(3031), 12u);
     EXPECT_EQ(close.count(), 0);
-    EXPECT_TRUE(m_pContainers->isMarketAvailable());
+    EXPECT_TRUE(m_pContainers->isSecondSpecialContainerAvailable());
 
     available.set_stash_available(false);
     m_handler.handleSpecialContainersAvailableMessage(available);
@@ -285,14 +285,13 @@ TEST_F(ContainerMessages, DepotSearch)
     pStashed->set_type_id(200);
     pStashed->set_count(6);
     m_handler.handleDepotSearchDetailListMessage(details);
-    const auto& list = m_pDetails->getDetailList();
-    EXPECT_EQ(list.typeId, 200);
-    EXPECT_EQ(list.tier, std::optional<quint8>(2));
-    EXPECT_EQ(list.depotObjects.size(), 1u);
-    EXPECT_EQ(list.depotCount, 30u);
-    EXPECT_EQ(list.inboxObjects.size(), 2u);
-    EXPECT_EQ(list.inboxCount, 40u);
-    EXPECT_EQ(list.stashCounts, (TObjectCountStorage::TObjectCounts{{{200, 0}, 6}}));
+    EXPECT_EQ(m_pDetails->getObjectTypeId(), 200);
+    EXPECT_EQ(unpackOptionalTier(m_pDetails->getTier()), std::optional<quint8>(2));
+    EXPECT_EQ(m_pDetails->getDepotObjects().size(), 1u);
+    EXPECT_EQ(m_pDetails->getDepotCount(), 30u);
+    EXPECT_EQ(m_pDetails->getInboxObjects().size(), 2u);
+    EXPECT_EQ(m_pDetails->getInboxCount(), 40u);
+    EXPECT_EQ(m_pDetails->getObjectCounts(), (TObjectCountStorage::TObjectCounts{{{200, 0}, 6}}));
     EXPECT_EQ(open.count(), 1);
 
     protocol::GameserverMessageDepotSearchResult result;
@@ -306,7 +305,7 @@ TEST_F(ContainerMessages, DepotSearch)
     m_handler.handleDepotSearchResultMessage(result);
     EXPECT_EQ(m_pSearchCounts->getObjectCount(200, 1), 3u);
     EXPECT_EQ(m_pSearchCounts->getObjectCount(3031), 8u);
-    EXPECT_EQ(m_pDetails->getDetailList().depotCount, 0u);
+    EXPECT_EQ(m_pDetails->getDepotCount(), 0u);
     EXPECT_EQ(open.count(), 2);
 
     m_handler.handleCloseDepotSearchMessage(protocol::GameserverMessageCloseDepotSearch());

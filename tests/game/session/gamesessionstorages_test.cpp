@@ -267,7 +267,7 @@ void expectTheArgumentsOfEveryRow(const TSessionUnderTest& s, const TGameSession
     EXPECT_EQ(s.getMarketStorage()->getAppearancesManager(), v.pAppearancesManager);
     EXPECT_EQ(s.getMarketStorage()->getPlayerData(), s.getPlayerData());
     EXPECT_EQ(s.getNPCTradeStorage()->getPlayerData(), s.getPlayerData());
-    EXPECT_EQ(s.getNPCTradeStorage()->getInventoryContainer(), s.getContainerStorage()->getInventoryContainer());
+    EXPECT_EQ(s.getNPCTradeStorage()->getInventoryContainer(), s.getContainerStorage()->getInventory());
     EXPECT_NE(s.getNPCTradeStorage()->getInventoryContainer(), nullptr);
     EXPECT_EQ(s.getNPCTradeStorage()->getSidebarOptions(), pManager->getSidebarOptions());
     EXPECT_EQ(s.getHousesStorage()->getClockService(), v.pClock);

@@ -1,4 +1,4 @@
-#include "gamewindow/marketcategoryname.h"
+#include "shared/text/marketcategoryname.h"
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 // Category names are text ids; no translator is installed, so each reads as its id.
-#include "gamewindow/marketcategoryname.h"
+#include "shared/text/marketcategoryname.h"
 
 #include <gtest/gtest.h>
 
