@@ -10,6 +10,7 @@
 #include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
+#include "chat/hotkeychatchannelactions.h"
 #include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "config/actionbaroptions.h"
@@ -157,6 +158,7 @@
 #include "worldmap/creaturehudrenderprovider.h"
 #include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmappicker.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmaprenderprovider.h"
@@ -1358,8 +1360,11 @@ void TGameSessionBase::createGameActionHandlers()
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
         m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
+    m_pWorldMapHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
     m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapHighlight, m_pClientOptions);
+    m_pCreaturesGameActionHandler->setLocalChatChannelAction(
+        marok::chat::hotkeyChatChannelActions().pShowDefaultChannel);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     m_pContainerGameActionHandler = std::make_shared<marok::container::TContainerGameActionHandler>(
         m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,
