@@ -1,7 +1,7 @@
-// One click-to-walk search across the full 221 x 221 search square (open ground, a serpentine
-// maze, and unreachable targets that exhaust one search or the other), through findPath and, as the
-// baseline, a bare forward A* with std::priority_queue over the same costs and step costs.
-// Each reports searches per second.
+// One click-to-walk search across the full 221 x 221 search square (open ground, a click nearby,
+// a serpentine maze, and unreachable targets that exhaust one search or the other), through
+// findPath and, as the baseline, a bare forward A* with std::priority_queue over the same costs
+// and step costs. Each reports searches per second.
 #include "input/pathfinder.h"
 #include "input/pathfinderdata.h"
 
@@ -44,6 +44,20 @@ public:
         return m_costs[std::size_t(x) + std::size_t(y) * SIDE];
     }
     const std::set<TWorldMapCoordinate>& blockedFields() const override { return m_blocked; }
+    // Row by row, as the minimap's cost map answers it.
+    int cheapestWaypointCost(const TWorldMapCoordinate& first, int width, int height) const override
+    {
+        int cheapest = 255;
+        for (int y = first.y; y < first.y + height; ++y) {
+            for (int x = first.x; x < first.x + width; ++x) {
+                const int inX = x - ORIGIN;
+                const int inY = y - ORIGIN;
+                const bool inside = inX >= 0 && inY >= 0 && inX < SIDE && inY < SIDE;
+                cheapest = std::min(cheapest, inside ? m_costs[std::size_t(inX) + std::size_t(inY) * SIDE] : 254);
+            }
+        }
+        return cheapest;
+    }
 
     void set(int x, int y, int cost) { m_costs[std::size_t(x) + std::size_t(y) * SIDE] = cost; }
     int at(int x, int y) const { return m_costs[std::size_t(x) + std::size_t(y) * SIDE]; }
@@ -65,6 +79,15 @@ TScenario openGround()
     TScenario scenario;
     scenario.targetX = ORIGIN + SIDE - 3;
     scenario.targetY = ORIGIN + SIDE - 5;
+    return scenario;
+}
+
+// A click inside the visible window, as most are: the search touches few fields of the square.
+TScenario nearbyClick()
+{
+    TScenario scenario;
+    scenario.targetX = START + 7;
+    scenario.targetY = START + 4;
     return scenario;
 }
 
@@ -180,6 +203,8 @@ void BM_BareAStar(benchmark::State& state)
 
 BENCHMARK_TEMPLATE(BM_FindPath, openGround)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_BareAStar, openGround)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FindPath, nearbyClick)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_BareAStar, nearbyClick)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_FindPath, maze)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_BareAStar, maze)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_FindPath, enclosedStart)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 #include "creatures/creaturesgameactionhandler.h"
 
+#include "appearances/creatureplaceholderappearanceinstance.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/worldmaphighlight.h"
+#include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
@@ -66,17 +69,22 @@ quint32 creatureIdOf(const marok::input::IGameAction& action)
 TCreaturesGameActionHandler::TCreaturesGameActionHandler(
     std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
     std::shared_ptr<marok::shared::TMarokClipboardHelper> pMarokClipboardHelper,
-    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+    std::shared_ptr<IWorldMapHighlight> pWorldMapHighlight,
     std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent)
     : QObject(pParent)
     , m_pCreatureStorage(std::move(pCreatureStorage))
     , m_pMarokClipboardHelper(std::move(pMarokClipboardHelper))
-    , m_pWorldMapRenderProvider(std::move(pWorldMapRenderProvider))
+    , m_pWorldMapHighlight(std::move(pWorldMapHighlight))
     , m_pClientOptions(std::move(pClientOptions))
 {
 }
 
 TCreaturesGameActionHandler::~TCreaturesGameActionHandler() = default;
+
+void TCreaturesGameActionHandler::setLocalChatChannelAction(std::shared_ptr<marok::input::IGameAction> pAction)
+{
+    m_pLocalChatChannelAction = std::move(pAction);
+}
 
 void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
@@ -86,7 +94,7 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
     const quint32 id = creatureIdOf(*pGameAction);
     switch (type) {
     case HIGHLIGHT:
-        m_pCreatureStorage->setHighlightedCreature(id);
+        highlightCreature(id);
         break;
     case FOLLOW:
         m_pCreatureStorage->setFollowTarget(id);
@@ -175,6 +183,9 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
     case JOIN_AGGRESSION:
         Q_EMIT sendJoinAggression(withCreatureId<GameclientMessageJoinAggression>(id));
         break;
+    case marok::input::TGameActionAddGUITutorialMarker::TYPE_ID:
+        placeTutorialMarkerAtCreature(pGameAction);
+        break;
     default:
         break;
     }
@@ -209,7 +220,41 @@ void TCreaturesGameActionHandler::startTalkingToNpc(quint32 npcId)
             qtTrId("you_are_too_far_away"), QColor(240, 240, 240)));
         return;
     }
+    if (m_pLocalChatChannelAction)
+        Q_EMIT publishGameAction(m_pLocalChatChannelAction);
     Q_EMIT sendGreet(withCreatureId<GameclientMessageGreet>(npcId));
+}
+
+void TCreaturesGameActionHandler::highlightCreature(quint32 id)
+{
+    m_pCreatureStorage->setHighlightedCreature(id);
+    if (!m_pWorldMapHighlight)
+        return;
+    const auto pCreature = m_pCreatureStorage->getCreature(id);
+    const bool highlight = pCreature && m_pClientOptions
+        && m_pClientOptions->getBoolOption(marok::config::EClientOption::MouseHighlightTarget);
+    m_pWorldMapHighlight->setHighlightedInstance(highlight ? pCreature->getPlaceholderInstance() : nullptr);
+}
+
+void TCreaturesGameActionHandler::placeTutorialMarkerAtCreature(
+    const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+{
+    using marok::input::IGameActionContext;
+    const auto pMarker = std::dynamic_pointer_cast<marok::input::TGameActionAddGUITutorialMarker>(pGameAction);
+    if (!pMarker || !pMarker->getLocation() || pMarker->getLocation()->getType() != IGameActionContext::WorldMap)
+        return;
+    const auto pObject = std::dynamic_pointer_cast<marok::input::TObjectCreatureGameActionContext>(
+        pMarker->getObject());
+    const auto pCreature = pObject ? m_pCreatureStorage->getCreature(pObject->creatureId()) : nullptr;
+    const auto pPlaceholder = pCreature ? pCreature->getPlaceholderInstance() : nullptr;
+    const auto pPlaced = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+    if (!pPlaced)
+        return;
+    // Actions are shared by every handler and never change: the marker with the creature's field
+    // is a new action.
+    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(pPlaced->getPosition()), pObject,
+        pMarker->getMarkerId()));
 }
 
 }  // namespace marok::creatures

@@ -27,16 +27,14 @@ class GameclientMessageShareExperience;
 namespace marok::shared {
 class TMarokClipboardHelper;
 }
-namespace marok::worldmap {
-class TWorldMapRenderProvider;
-}
 
 namespace marok::creatures {
 
+class IWorldMapHighlight;
 class TCreatureStorage;
 
-// Carries out the actions on creatures (attack, follow, party, inspect, greet) as client messages
-// and as changes of the storage's targets.
+// Carries out the actions on creatures (attack, follow, party, inspect, greet, highlight, tutorial
+// markers) as client messages, changes of the storage's targets and new actions.
 class TCreaturesGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -44,7 +42,7 @@ class TCreaturesGameActionHandler : public QObject
 public:
     TCreaturesGameActionHandler(std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
                                 std::shared_ptr<marok::shared::TMarokClipboardHelper> pMarokClipboardHelper,
-                                std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
+                                std::shared_ptr<IWorldMapHighlight> pWorldMapHighlight,
                                 std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                                 QObject* pParent = nullptr);
     ~TCreaturesGameActionHandler() override;
@@ -54,11 +52,11 @@ public:
     {
         return m_pMarokClipboardHelper;
     }
-    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const
-    {
-        return m_pWorldMapRenderProvider;
-    }
+    std::shared_ptr<IWorldMapHighlight> getWorldMapHighlight() const { return m_pWorldMapHighlight; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
+    // The action that switches the chat to the local channel, published before a greeting. The
+    // chat sits above the creatures, so the session hands it in; without it nothing switches.
+    void setLocalChatChannelAction(std::shared_ptr<marok::input::IGameAction> pAction);
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
@@ -84,11 +82,14 @@ private:
     void stopFollowing();
     void stopAttacking();
     void startTalkingToNpc(quint32 npcId);
+    void highlightCreature(quint32 id);
+    void placeTutorialMarkerAtCreature(const std::shared_ptr<marok::input::IGameAction>& pGameAction);
 
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pMarokClipboardHelper;
-    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<IWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<marok::input::IGameAction> m_pLocalChatChannelAction;
 };
 
 }  // namespace marok::creatures

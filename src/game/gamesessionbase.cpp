@@ -11,6 +11,7 @@
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
 #include "chat/genericchatgameactionprovider.h"
+#include "chat/hotkeychatchannelactions.h"
 #include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "config/actionbaroptions.h"
@@ -160,6 +161,7 @@
 #include "worldmap/creaturehudrenderprovider.h"
 #include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -1360,8 +1362,11 @@ void TGameSessionBase::createGameActionHandlers()
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
         m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
+    m_pWorldMapHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
     m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapHighlight, m_pClientOptions);
+    m_pCreaturesGameActionHandler->setLocalChatChannelAction(
+        marok::chat::hotkeyChatChannelActions().pShowDefaultChannel);
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
     m_pContainerGameActionHandler = std::make_shared<marok::container::TContainerGameActionHandler>(
         m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,

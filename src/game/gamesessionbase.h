@@ -83,6 +83,7 @@ class TSoundStorage;
 }  // namespace marok::sound
 namespace marok::worldmap {
 class TWorldMapGameActionHandler;
+class TWorldMapHighlight;
 class TWorldmapProtocolMessageHandler;
 }  // namespace marok::worldmap
 namespace marok::game {
@@ -485,6 +486,8 @@ protected:
     std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
+    // What the creature actions highlight on the world map.
+    std::shared_ptr<marok::worldmap::TWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
     std::shared_ptr<marok::container::TContainerGameActionHandler> m_pContainerGameActionHandler;
     std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;

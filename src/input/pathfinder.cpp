@@ -4,6 +4,7 @@
 #include "input/pathfinderdata.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace marok::input {
@@ -23,8 +24,6 @@ constexpr int WINDOW_HALF_WIDTH = 8;
 constexpr int WINDOW_HALF_HEIGHT = 6;
 constexpr int QUEUE_CHUNK = 800;
 
-using TGrid = TOffsetGrid<TPathFinderCell>;
-
 int waypointCost(const IPathFinderData& pathData, int x, int y, int z)
 {
     if (x < 0 || y < 0)
@@ -43,44 +42,90 @@ ECreatureMoveDirection stepDirection(int dx, int dy)
     return BY_OFFSET[dx + 1][dy + 1];
 }
 
-// Returns u, the smallest field cost of the square, the factor of the heuristic.
-int setUpGrid(TGrid& grid, int startX, int startY, int startZ, int targetX, int targetY,
-              const IPathFinderData& pathData)
+// u, the smallest field cost of the searched square, the factor of the heuristic. Fields left
+// or above the map's origin cost 1.
+int cheapestFieldCost(const IPathFinderData& pathData, int startX, int startY, int startZ)
 {
+    const int firstX = std::max(startX - SEARCH_RADIUS, 0);
+    const int firstY = std::max(startY - SEARCH_RADIUS, 0);
+    const int endX = startX + SEARCH_RADIUS + 1;
+    const int endY = startY + SEARCH_RADIUS + 1;
     int cheapest = INT_MAX;
-    for (int y = -SEARCH_RADIUS; y <= SEARCH_RADIUS; ++y) {
-        for (int x = -SEARCH_RADIUS; x <= SEARCH_RADIUS; ++x) {
-            TPathFinderCell& cell = grid.cell(x, y);
-            cell.x = x;
-            cell.y = y;
-            cell.fieldCost = waypointCost(pathData, startX + x, startY + y, startZ);
-            cell.blocked = cell.fieldCost == NOT_WALKABLE;
-            cheapest = std::min(cheapest, cell.fieldCost);
-        }
+    if (firstX < endX && firstY < endY)
+        cheapest = pathData.cheapestWaypointCost(TWorldMapCoordinate(firstX, firstY, startZ), endX - firstX,
+                                                 endY - firstY);
+    if (startX - SEARCH_RADIUS < 0 || startY - SEARCH_RADIUS < 0)
+        cheapest = std::min(cheapest, 1);
+    return cheapest;
+}
+
+// The search square around the start, a ring of border cells included. A cell is set up the
+// first time the search reaches it, so that a search costs what it touches, not the 49,729
+// cells of the square.
+class TSearchSquare
+{
+public:
+    TSearchSquare(int startX, int startY, int startZ, int targetX, int targetY, const IPathFinderData& pathData)
+        : m_startX(startX)
+        , m_startY(startY)
+        , m_startZ(startZ)
+        , m_targetX(targetX)
+        , m_targetY(targetY)
+        , m_pathData(pathData)
+        , m_index(-GRID_RADIUS, -GRID_RADIUS, GRID_SIDE, GRID_SIDE)
+    {
+        // Room for every cell at once: cells never move, the predecessor links and the queue
+        // point at them.
+        m_cells.reserve(std::size_t(GRID_SIDE) * GRID_SIDE);
     }
-    for (const TWorldMapCoordinate& field : pathData.blockedFields()) {
-        if ((field.x == startX && field.y == startY && field.z == startZ)
-            || (field.x == targetX && field.y == targetY && field.z == startZ))
-            continue;
-        if (std::abs(field.x - startX) < SEARCH_RADIUS && std::abs(field.y - startY) < SEARCH_RADIUS
-            && field.z == startZ) {
-            TPathFinderCell& cell = grid.cell(field.x - startX, field.y - startY);
+
+    TPathFinderCell& cell(int x, int y)
+    {
+        std::uint16_t& slot = m_index.cell(x, y);
+        if (slot == 0) {
+            setUp(m_cells.emplace_back(), x, y);
+            slot = std::uint16_t(m_cells.size());
+        }
+        return m_cells[std::size_t(slot) - 1];
+    }
+
+private:
+    static constexpr int GRID_SIDE = 2 * GRID_RADIUS + 1;
+    static_assert(GRID_SIDE * GRID_SIDE <= 0xFFFF, "a cell's place must fit its index entry");
+
+    void setUp(TPathFinderCell& cell, int x, int y) const
+    {
+        cell.x = x;
+        cell.y = y;
+        // The border is never entered.
+        if (std::abs(x) > SEARCH_RADIUS || std::abs(y) > SEARCH_RADIUS)
+            return;
+        const int fieldX = m_startX + x;
+        const int fieldY = m_startY + y;
+        cell.fieldCost = waypointCost(m_pathData, fieldX, fieldY, m_startZ);
+        cell.blocked = cell.fieldCost == NOT_WALKABLE;
+        // The start and the target are never taken from the blocked set.
+        const bool startOrTarget = (x == 0 && y == 0) || (fieldX == m_targetX && fieldY == m_targetY);
+        if (!startOrTarget && std::abs(x) < SEARCH_RADIUS && std::abs(y) < SEARCH_RADIUS
+            && m_pathData.blockedFields().count(TWorldMapCoordinate(fieldX, fieldY, m_startZ)) != 0) {
             cell.fieldCost = NOT_WALKABLE;
             cell.blocked = true;
         }
     }
-    for (int i = -GRID_RADIUS; i <= GRID_RADIUS; ++i) {
-        for (const auto& [x, y] : {std::pair(i, -GRID_RADIUS), std::pair(i, GRID_RADIUS), std::pair(-GRID_RADIUS, i),
-                                   std::pair(GRID_RADIUS, i)}) {
-            TPathFinderCell& cell = grid.cell(x, y);
-            cell.x = x;
-            cell.y = y;
-        }
-    }
-    return cheapest;
-}
 
-void search(TGrid& grid, TPathFinderCell& target, int cheapest)
+    const int m_startX;
+    const int m_startY;
+    const int m_startZ;
+    const int m_targetX;
+    const int m_targetY;
+    const IPathFinderData& m_pathData;
+    // 1-based place of each cell in m_cells, 0 while the cell is not set up: two bytes to
+    // clear per cell instead of the whole cell.
+    TOffsetGrid<std::uint16_t> m_index;
+    std::vector<TPathFinderCell> m_cells;
+};
+
+void search(TSearchSquare& grid, TPathFinderCell& target, int cheapest)
 {
     TPathFinderCell& start = grid.cell(0, 0);
     TPathFinderQueue queue;
@@ -122,7 +167,7 @@ void search(TGrid& grid, TPathFinderCell& target, int cheapest)
     }
 }
 
-int readPath(TGrid& grid, const TPathFinderCell& target, bool enterUnpassableTarget, int targetCost,
+int readPath(TSearchSquare& grid, const TPathFinderCell& target, bool enterUnpassableTarget, int targetCost,
              std::vector<ECreatureMoveDirection>& path)
 {
     int previousX = 0;
@@ -229,8 +274,8 @@ int findPath(int startX, int startY, int startZ, int targetX, int targetY, int t
         return PATH_FOUND;
     }
 
-    TGrid grid(-GRID_RADIUS, -GRID_RADIUS, 2 * GRID_RADIUS + 1, 2 * GRID_RADIUS + 1);
-    const int cheapest = setUpGrid(grid, startX, startY, startZ, targetX, targetY, pathData);
+    TSearchSquare grid(startX, startY, startZ, targetX, targetY, pathData);
+    const int cheapest = cheapestFieldCost(pathData, startX, startY, startZ);
     TPathFinderCell& target = grid.cell(dx, dy);
     target.costSoFar = 0;
     target.estimate = cheapest * (std::abs(dx) + std::abs(dy));

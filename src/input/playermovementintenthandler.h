@@ -67,7 +67,8 @@ public:
     void setWorld(std::shared_ptr<IPlayerMovementWorld> pWorld);
     std::shared_ptr<marok::minimap::TMinimapTileStorage> getMinimapTileStorage() const { return m_pMinimapTileStorage; }
     std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
-    // The moment asked for with requestTimedCallback has come.
+    // The session's movement timer has run out. Nothing starts it yet (see
+    // requestTimedCallback): the frame wake-ups drive every step.
     virtual void onTimedCallback();
     // Once per frame, on the GUI thread.
     virtual void update();
@@ -116,7 +117,8 @@ Q_SIGNALS:
     void sendRotateWest();
     // Declared for the session's wiring; never emitted.
     void sendFollowZero();
-    // Asks to be called back (onTimedCallback) at this time of the session clock.
+    // Would start the session's movement timer for this time of the session clock, which then
+    // calls onTimedCallback; declared for the session's wiring and never emitted.
     void requestTimedCallback(::shared::TMilliseconds When);
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 

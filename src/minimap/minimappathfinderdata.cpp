@@ -19,4 +19,10 @@ const std::set<marok::worldmap::TWorldMapCoordinate>& TMinimapPathFinderData::bl
     return m_pTileStorage->getAvoidedFields();
 }
 
+int TMinimapPathFinderData::cheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width,
+                                                 int height) const
+{
+    return m_pTileStorage->getWaypointCostMap().getCheapestWaypointCost(first, width, height);
+}
+
 }  // namespace marok::minimap

@@ -16,6 +16,7 @@ public:
 
     int waypointCost(const marok::worldmap::TWorldMapCoordinate& field) const override;
     const std::set<marok::worldmap::TWorldMapCoordinate>& blockedFields() const override;
+    int cheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width, int height) const override;
 
 private:
     std::shared_ptr<const TMinimapTileStorage> m_pTileStorage;

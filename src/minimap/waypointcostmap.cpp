@@ -41,6 +41,34 @@ quint8 TWaypointCostMap::getWaypointCost(const TWorldMapCoordinate& field) const
     return pChunk ? pChunk->costs[byteIndex(field)] : UNKNOWN_COST;
 }
 
+quint8 TWaypointCostMap::getCheapestWaypointCost(const TWorldMapCoordinate& first, int width, int height) const
+{
+    quint8 cheapest = NOT_WALKABLE;
+    if (width <= 0 || height <= 0)
+        return cheapest;
+    const qint64 endX = qint64(first.x) + width;
+    const qint64 endY = qint64(first.y) + height;
+    // Chunk by chunk, each part of a row is one run of bytes.
+    for (qint64 chunkY = first.y & ~IN_CHUNK_MASK; chunkY < endY; chunkY += CHUNK_SIZE) {
+        for (qint64 chunkX = first.x & ~IN_CHUNK_MASK; chunkX < endX; chunkX += CHUNK_SIZE) {
+            const TChunk* pChunk = findChunk(TWorldMapCoordinate(std::int32_t(chunkX), std::int32_t(chunkY), first.z));
+            if (!pChunk) {
+                cheapest = std::min(cheapest, UNKNOWN_COST);
+                continue;
+            }
+            const qint64 fromX = std::max<qint64>(first.x, chunkX) - chunkX;
+            const qint64 toX = std::min<qint64>(endX, chunkX + CHUNK_SIZE) - chunkX;
+            const qint64 fromY = std::max<qint64>(first.y, chunkY) - chunkY;
+            const qint64 toY = std::min<qint64>(endY, chunkY + CHUNK_SIZE) - chunkY;
+            for (qint64 row = fromY; row < toY; ++row) {
+                const quint8* pRow = pChunk->costs.data() + row * CHUNK_SIZE;
+                cheapest = std::min(cheapest, *std::min_element(pRow + fromX, pRow + toX));
+            }
+        }
+    }
+    return cheapest;
+}
+
 bool TWaypointCostMap::setChunkFromImage(const TWorldMapCoordinate& origin, const QImage& image)
 {
     if (image.width() != CHUNK_SIZE || image.height() != CHUNK_SIZE || image.depth() != 8) {

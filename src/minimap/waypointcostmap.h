@@ -23,6 +23,9 @@ public:
     // A missing chunk is first added with every cost unknown.
     void setWaypointCost(const marok::worldmap::TWorldMapCoordinate& field, quint8 cost);
     quint8 getWaypointCost(const marok::worldmap::TWorldMapCoordinate& field) const;
+    // The smallest getWaypointCost of the width x height fields from `first` on its floor;
+    // NOT_WALKABLE for no field.
+    quint8 getCheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width, int height) const;
     // Copies the costs of a whole chunk from a 256 x 256 image of one byte per pixel, row by
     // row. Any other image (a damaged file) is refused with a warning and changes nothing.
     bool setChunkFromImage(const marok::worldmap::TWorldMapCoordinate& origin, const QImage& image);

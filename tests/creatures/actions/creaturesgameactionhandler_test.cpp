@@ -1,7 +1,11 @@
 // Creature actions become client messages, changes of the storage's targets and new actions.
+#include "appearances/creatureplaceholderappearanceinstance.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturesgameactionhandler.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/worldmaphighlight.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
@@ -206,6 +210,110 @@ TEST_F(TCreatureActionsTest, UseOnYourselfNeedsThePlayersId)
     const auto pOnCreature = std::dynamic_pointer_cast<marok::input::TGameActionUseOnCreature>(m_published[0]);
     ASSERT_TRUE(pOnCreature);
     EXPECT_EQ(pOnCreature->getValue(), int(PLAYER));
+}
+
+// Remembers what the world map was asked to highlight.
+class TRecordingHighlight : public marok::creatures::IWorldMapHighlight
+{
+public:
+    void setHighlightedInstance(std::shared_ptr<marok::appearances::TAppearanceInstance> pInstance) override
+    {
+        calls.push_back(std::move(pInstance));
+    }
+    std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> calls;
+};
+
+TEST(CreatureActions, HighlightMarksTheCreatureAndDrawsItsPlaceholderOnlyWhenTheOptionIsOn)
+{
+    struct TCase
+    {
+        const char* name;
+        bool creatureExists;
+        bool optionOn;
+        bool drawn;
+    };
+    for (const TCase& testCase :
+         {TCase{"known creature, option on", true, true, true}, TCase{"known creature, option off", true, false, false},
+          TCase{"unknown creature, option on", false, true, false}}) {
+        SCOPED_TRACE(testCase.name);
+        const auto pStorage = std::make_shared<marok::creatures::TCreatureStorage>();
+        const auto pHighlight = std::make_shared<TRecordingHighlight>();
+        const auto pOptions = std::make_shared<marok::config::TClientOptions>();
+        pOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, testCase.optionOn);
+        TCreaturesGameActionHandler handler(pStorage, nullptr, pHighlight, pOptions);
+        const auto pCreature = testCase.creatureExists ? pStorage->createCreature(OTHER) : nullptr;
+
+        handler.handleGameAction(std::make_shared<TGameActionCreature>(37, OTHER));
+
+        EXPECT_EQ(pStorage->getHighlightedCreatureId(), testCase.creatureExists ? OTHER : 0u);
+        ASSERT_EQ(pHighlight->calls.size(), 1u);
+        if (testCase.drawn) {
+            EXPECT_EQ(pHighlight->calls.front(), pCreature->getPlaceholderInstance());
+        } else {
+            EXPECT_EQ(pHighlight->calls.front(), nullptr);
+        }
+    }
+}
+
+TEST_F(TCreatureActionsTest, GreetingSwitchesTheChatToTheLocalChannelFirst)
+{
+    const auto pLocalChannel = std::make_shared<marok::input::TGameActionSimple>(43);
+    m_handler.setLocalChatChannelAction(pLocalChannel);
+    m_pStorage->createCreature(PLAYER)->setPosition({1000, 1000, 7});
+    m_pStorage->setPlayerId(PLAYER);
+    m_pStorage->createCreature(OTHER)->setPosition({1001, 1000, 7});
+
+    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionStartTalkingToNPC>(OTHER));
+
+    EXPECT_EQ(m_sent, (TSent{"Action:43,0", "Greet:200,0"}));
+    ASSERT_EQ(m_published.size(), 1u);
+    EXPECT_EQ(m_published.front(), pLocalChannel);
+}
+
+TEST_F(TCreatureActionsTest, TutorialMarkerOnACreatureIsPublishedAgainAtTheCreaturesField)
+{
+    using marok::input::TGameActionAddGUITutorialMarker;
+    using marok::input::TObjectCreatureGameActionContext;
+    m_pStorage->createCreature(OTHER)->setPosition({1002, 998, 6});
+    const auto pOnMap = std::make_shared<marok::input::TLocationWorldMapGameActionContext>();
+    const auto pCreature = std::make_shared<TObjectCreatureGameActionContext>(OTHER);
+    const auto pMarker = std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pCreature, 7);
+
+    m_handler.handleGameAction(pMarker);
+
+    ASSERT_EQ(m_published.size(), 1u);
+    const auto pPlaced = std::dynamic_pointer_cast<TGameActionAddGUITutorialMarker>(m_published.front());
+    ASSERT_TRUE(pPlaced);
+    EXPECT_NE(pPlaced, pMarker);
+    const auto pField = std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateContext>(
+        pPlaced->getLocation());
+    ASSERT_TRUE(pField);
+    EXPECT_EQ(pField->coordinate(), marok::worldmap::TWorldMapCoordinate(1002, 998, 6));
+    EXPECT_EQ(pPlaced->getObject(), pCreature);
+    EXPECT_EQ(pPlaced->getMarkerId(), 7u);
+    // The original keeps its context: other handlers share it.
+    EXPECT_EQ(pMarker->getLocation(), pOnMap);
+
+    // The published marker already names a field and is left alone when it comes back.
+    m_published.clear();
+    m_handler.handleGameAction(pPlaced);
+    EXPECT_TRUE(m_published.empty());
+}
+
+TEST_F(TCreatureActionsTest, TutorialMarkersThatNameNoKnownCreatureOnTheMapAreIgnored)
+{
+    using marok::input::TGameActionAddGUITutorialMarker;
+    m_pStorage->createCreature(OTHER);
+    const auto pOnMap = std::make_shared<marok::input::TLocationWorldMapGameActionContext>();
+    const auto pInventory = std::make_shared<marok::input::TLocationInventoryGameActionContext>(1);
+    const auto pKnown = std::make_shared<marok::input::TObjectCreatureGameActionContext>(OTHER);
+    const auto pUnknown = std::make_shared<marok::input::TObjectCreatureGameActionContext>(4242);
+    const auto pNotACreature = std::make_shared<marok::input::TLocationUnknownContext>();
+    m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pInventory, pKnown, 1));
+    m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pUnknown, 2));
+    m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pNotACreature, 3));
+    m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(nullptr, pKnown, 4));
+    EXPECT_TRUE(m_published.empty());
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(SessionProviders, RenderProvidersAndGameActionHandlersAreTheSameWithAndWi
         EXPECT_EQ(s.getBattleListGameActionProvider()->getGenericObjectGameActionProvider(), s.genericObjectProvider());
         EXPECT_NE(s.getWorldMapGameActionProvider(), nullptr);
         EXPECT_EQ(s.getGenericGameActionHandler()->getCharacterConfigurationManager(), pManager);
-        EXPECT_EQ(s.creaturesActions()->getWorldMapRenderProvider(), pRender);
+        EXPECT_NE(s.creaturesActions()->getWorldMapHighlight(), nullptr);
         EXPECT_EQ(s.creaturesActions()->getMarokClipboardHelper(), m_services.pClipboardHelper);
         EXPECT_EQ(s.chatActions()->getClockService(), m_services.pClock);
         EXPECT_EQ(s.storeActions()->getStoreProtocolMessageHandler(), s.getStoreProtocolMessageHandler());

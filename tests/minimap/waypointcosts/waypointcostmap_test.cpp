@@ -1,10 +1,12 @@
-// Walking costs in chunks of 256 x 256 fields: addressing, whole chunks from images, removal.
+// Walking costs in chunks of 256 x 256 fields: addressing, whole chunks from images, removal,
+// the cheapest field of a rectangle.
 #include "minimap/waypointcostmap.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,4 +114,45 @@ TEST(WaypointCostMap, RemovingChunksKeepsTheOthersInOrder)
     EXPECT_EQ(costs.getChunkOrigins(), (TOrigins{{0, 0, 7}, {0, 256, 7}}));
     EXPECT_EQ(costs.getWaypointCost({256, 0, 7}), 254);
     EXPECT_EQ(costs.getWaypointCost({0, 256, 7}), 5);
+}
+
+TEST(WaypointCostMap, TheCheapestCostOfARectangleIsThatOfItsCheapestField)
+{
+    // Three chunks on floor 7 (the one at (256, 256) is missing) and one on floor 6; a few
+    // fields cheaper than the rest, some of them just outside the rectangles asked about.
+    TWaypointCostMap map;
+    for (const TWorldMapCoordinate& origin : {TWorldMapCoordinate(0, 0, 7), TWorldMapCoordinate(256, 0, 7),
+                                              TWorldMapCoordinate(0, 256, 7), TWorldMapCoordinate(0, 0, 6)})
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                map.setWaypointCost({origin.x + x, origin.y + y, origin.z}, 200);
+    map.setWaypointCost({250, 100, 7}, 120);
+    map.setWaypointCost({260, 100, 7}, 90);
+    map.setWaypointCost({100, 300, 7}, 60);
+    map.setWaypointCost({100, 100, 6}, 10);
+
+    const struct
+    {
+        std::string name;
+        TWorldMapCoordinate first;
+        int width;
+        int height;
+    } cases[] = {
+        {"inside one chunk", {10, 10, 7}, 50, 50},
+        {"up to the field before a cheaper one", {200, 100, 7}, 60, 1},
+        {"across two chunks", {200, 90, 7}, 100, 20},
+        {"over a missing chunk", {240, 240, 7}, 30, 30},
+        {"one field", {100, 300, 7}, 1, 1},
+        {"another floor", {0, 0, 6}, 221, 221},
+        {"nothing loaded", {5000, 5000, 7}, 221, 221},
+        {"empty", {10, 10, 7}, 0, 5},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        int expected = TWaypointCostMap::NOT_WALKABLE;
+        for (int y = testCase.first.y; y < testCase.first.y + testCase.height; ++y)
+            for (int x = testCase.first.x; x < testCase.first.x + testCase.width; ++x)
+                expected = std::min(expected, int(map.getWaypointCost({x, y, testCase.first.z})));
+        EXPECT_EQ(map.getCheapestWaypointCost(testCase.first, testCase.width, testCase.height), expected);
+    }
 }
