@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -102,10 +103,14 @@ TCapture makeCapture(EMix mix)
     return capture;
 }
 
+// Each mix is built when a benchmark first asks for it, so that a filtered run builds only its own.
 const TCapture& capture(EMix mix)
 {
-    static const TCapture captures[] = {makeCapture(Small), makeCapture(FullMap), makeCapture(Mixed)};
-    return captures[mix];
+    static std::map<EMix, TCapture> captures;
+    auto found = captures.find(mix);
+    if (found == captures.end())
+        found = captures.emplace(mix, makeCapture(mix)).first;
+    return found->second;
 }
 
 void setCounters(benchmark::State& state, const TCapture& data)

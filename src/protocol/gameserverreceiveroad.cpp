@@ -6,12 +6,10 @@
 #include "network/unencryptedrawmessagestream.h"
 #include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolmessagequeue.h"
-#include "protocol/protocolreader.h"
 #include "protocol/protocolservermessageprocessor.h"
 #include "protocol/protocolserverpacketprocessor.h"
 #include "shared/compression/compressionhelper.h"
 #include "shared/crypto/xteahelper.h"
-#include "shared/io/iodevicereader.h"
 
 #include <QLoggingCategory>
 
@@ -33,10 +31,7 @@ TGameserverReceiveRoad::TGameserverReceiveRoad(TProtocolMessageQueue& queue,
                                                bool rejectUnknownMessages, QObject* pParent)
     : QObject(pParent)
     , m_pMessageStream(std::make_unique<marok::network::TUnencryptedRawMessageStream>())
-    , m_pTranslator(std::make_shared<TProtobufServerMessageTranslator>(
-          appearanceTypeSets,
-          std::make_shared<TProtocolReader>(
-              std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *m_pMessageStream))))
+    , m_pTranslator(std::make_shared<TProtobufServerMessageTranslator>(appearanceTypeSets, *m_pMessageStream))
     , m_pSequenceFlow(std::make_unique<TGameserverNetworkPacketSequenceFlowProcessor>())
     , m_pPayloadStage(std::make_unique<marok::network::TGameserverNetworkPacketRawDataProcessor>(
           pXteaHelper ? std::move(pXteaHelper) : std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian),

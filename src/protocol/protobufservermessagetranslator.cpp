@@ -30,9 +30,9 @@
 #include "protobuf/protocol/world_mapfields.pb.h"
 #include "protocol/arenaenvelope.h"
 #include "protocol/protobufservermessagetranslator_p.h"
-#include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcuboid.h"
-#include "shared/io/iodevicereader.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 #include <limits>
@@ -54,10 +54,28 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
 
 using detail::setCoordinate;
 
+TProtobufServerMessageTranslator::TReadScope::TReadScope(TProtobufServerMessageTranslator& translator)
+    : m_pTranslator(translator.m_scopeOpen ? nullptr : &translator)
+{
+    if (!m_pTranslator)
+        return;
+    const QByteArray& bytes = translator.m_pMessageBuffer->data();
+    translator.m_cursor.reset(bytes.constData(), bytes.size(), translator.m_pMessageBuffer->pos());
+    translator.m_scopeOpen = true;
+}
+
+TProtobufServerMessageTranslator::TReadScope::~TReadScope()
+{
+    if (!m_pTranslator)
+        return;
+    m_pTranslator->m_pMessageBuffer->seek(m_pTranslator->m_cursor.pos());
+    m_pTranslator->m_cursor = {};
+    m_pTranslator->m_scopeOpen = false;
+}
+
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
-    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, std::shared_ptr<TProtocolReader> pProtocolReader)
-    : m_pProtocolReader(std::move(pProtocolReader))
-    , m_pReader(m_pProtocolReader->getIODeviceReader())
+    const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, QBuffer& messageBuffer)
+    : m_pMessageBuffer(&messageBuffer)
     , m_appearanceKinds(appearanceTypeSets)
 {
 }
@@ -71,7 +89,8 @@ bool TProtobufServerMessageTranslator::hasReader(quint8 opcode)
 
 marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::translate()
 {
-    const quint8 opcode = m_pReader->readUInt8();
+    const TReadScope scope(*this);
+    const quint8 opcode = m_cursor.readUInt8();
     auto pEnvelope = makeArenaMessage<GameserverMessage>();
     const detail::TServerMessageReader reader = detail::serverMessageReaders()[opcode];
     if (reader) {
@@ -90,7 +109,8 @@ marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::tra
 marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::parseSerializedGameserverMessage(
     int byteCount)
 {
-    const QByteArray bytes = m_pReader->readBytes(byteCount);
+    const TReadScope scope(*this);
+    const QByteArray bytes = m_cursor.readBytes(byteCount);
     auto pEnvelope = makeArenaMessage<GameserverMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
@@ -98,7 +118,8 @@ marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::par
 
 marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::translateGameclientMessage()
 {
-    const quint8 opcode = m_pReader->readUInt8();
+    const TReadScope scope(*this);
+    const quint8 opcode = m_cursor.readUInt8();
     auto pEnvelope = makeArenaMessage<GameclientMessage>();
     pEnvelope->set_type(GAMECLIENT_MESSAGE_TYPE_IsValid(opcode) ? static_cast<GAMECLIENT_MESSAGE_TYPE>(opcode)
                                                                 : static_cast<GAMECLIENT_MESSAGE_TYPE>(0));
@@ -128,10 +149,16 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::tra
 marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::parseSerializedGameclientMessage(
     int byteCount)
 {
-    const QByteArray bytes = m_pReader->readBytes(byteCount);
+    const TReadScope scope(*this);
+    const QByteArray bytes = m_cursor.readBytes(byteCount);
     auto pEnvelope = makeArenaMessage<GameclientMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
+}
+
+marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readCoordinate(quint16 knownX)
+{
+    return readCoordinateFrom(m_cursor, knownX);
 }
 
 void TProtobufServerMessageTranslator::ensureCountFits(quint64 count, quint64 smallestElementBytes) const
@@ -139,7 +166,7 @@ void TProtobufServerMessageTranslator::ensureCountFits(quint64 count, quint64 sm
     // Counts are at most 32 bits and elements a few dozen bytes, so the product cannot wrap;
     // anything beyond the reader's range is short by definition.
     const quint64 needed = count * smallestElementBytes;
-    m_pReader->ensureAvailable(static_cast<uint>(std::min<quint64>(needed, std::numeric_limits<uint>::max())));
+    m_cursor.ensureAvailable(static_cast<uint>(std::min<quint64>(needed, std::numeric_limits<uint>::max())));
 }
 
 marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentPosition() const
@@ -149,7 +176,7 @@ marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentPo
 
 void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& message)
 {
-    m_currentPosition = m_pProtocolReader->readCoordinate();
+    m_currentPosition = readCoordinate();
     setCoordinate(*message.mutable_position(), m_currentPosition);
     readMapArea(*message.mutable_area(), marok::worldmap::getMapWindowCuboid(m_currentPosition));
 }
@@ -184,31 +211,31 @@ void TProtobufServerMessageTranslator::parseBottomRow(GameserverMessageBottomRow
 
 void TProtobufServerMessageTranslator::parseFieldData(GameserverMessageFieldData& message)
 {
-    const marok::worldmap::TWorldMapCoordinate position = m_pProtocolReader->readCoordinate();
+    const marok::worldmap::TWorldMapCoordinate position = readCoordinate();
     setCoordinate(*message.mutable_position(), position);
     readMapArea(*message.mutable_area(), marok::worldmap::TWorldMapCuboid(position));
 }
 
 void TProtobufServerMessageTranslator::parseLoginError(GameserverMessageLoginError& message)
 {
-    message.set_message(m_pReader->readString().toStdString());
+    message.set_message(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseLoginAdvice(GameserverMessageLoginAdvice& message)
 {
-    message.set_message(m_pReader->readString().toStdString());
+    message.set_message(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseMoveCreature(GameserverMessageMoveCreature& message)
 {
-    const quint16 x = m_pReader->readUInt16();
+    const quint16 x = m_cursor.readUInt16();
     if (x == detail::CREATURE_ID_FOLLOWS) {
-        message.set_creature_id(m_pReader->readUInt32());
+        message.set_creature_id(m_cursor.readUInt32());
     } else {
-        setCoordinate(*message.mutable_from_position(), m_pProtocolReader->readCoordinate(x));
-        message.set_from_stack_position(m_pReader->readUInt8());
+        setCoordinate(*message.mutable_from_position(), readCoordinate(x));
+        message.set_from_stack_position(m_cursor.readUInt8());
     }
-    setCoordinate(*message.mutable_to_position(), m_pProtocolReader->readCoordinate());
+    setCoordinate(*message.mutable_to_position(), readCoordinate());
 }
 
 }  // namespace marok::protocol

@@ -3,17 +3,17 @@
 #include "appearances/appearancekindtable.h"
 #include "protobuf/protocolmessagepointers.h"
 #include "protocol/protobufservermessagereaders.h"
+#include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapextent.h"
+#include "shared/io/bytecursor.h"
 
 #include <google/protobuf/repeated_field.h>
 
 #include <memory>
 #include <string>
 
-namespace marok::shared {
-class TIODeviceReader;
-}
+class QBuffer;
 
 namespace marok::worldmap {
 class TWorldMapCuboid;
@@ -68,8 +68,6 @@ class OutfitColor;
 
 namespace marok::protocol {
 
-class TProtocolReader;
-
 // Reads one server message at a time from the incoming message buffer into its envelope:
 // the opcode byte, then the body into the envelope's extension of that number. Opcodes that
 // name no message, and messages whose body this client cannot read, yield the unknown-message
@@ -79,11 +77,32 @@ class TProtocolReader;
 //
 // A body that ends early or breaks the map-area rules throws std::runtime_error; the bytes
 // read so far stay consumed. Enumeration values outside their range are left unset (logged).
+//
+// Each whole-message call reads the buffer's bytes in place from its position on, through a
+// bounds-checked cursor, and moves the buffer's position past what it read before it returns
+// or throws. The readers of single bodies and structures read only within such a call or a
+// TReadScope.
 class TProtobufServerMessageTranslator
 {
 public:
+    // Points the translator's cursor at the buffer's unread bytes while it lives, and hands the
+    // position back to the buffer when it ends, also by an exception: what a broken body read
+    // stays consumed. A scope within another one changes nothing.
+    class TReadScope
+    {
+    public:
+        explicit TReadScope(TProtobufServerMessageTranslator& translator);
+        ~TReadScope();
+        TReadScope(const TReadScope&) = delete;
+        TReadScope& operator=(const TReadScope&) = delete;
+
+    private:
+        TProtobufServerMessageTranslator* m_pTranslator;
+    };
+
+    // `messageBuffer` is the caller's, open for reading, and must outlive the translator.
     TProtobufServerMessageTranslator(const marok::appearances::TAppearanceTypeSets& appearanceTypeSets,
-                                     std::shared_ptr<TProtocolReader> pProtocolReader);
+                                     QBuffer& messageBuffer);
     virtual ~TProtobufServerMessageTranslator();
 
     TProtobufServerMessageTranslator(const TProtobufServerMessageTranslator&) = delete;
@@ -169,7 +188,8 @@ public:
     virtual void readTournamentCharacterData(marok::protobuf::protocol::TournamentCharacterData& character);
 
 private:
-    // Throws the device reader's short-body error unless `count` elements of at least
+    marok::worldmap::TWorldMapCoordinate readCoordinate(quint16 knownX = TProtocolReader::UnknownX);
+    // Throws the cursor's short-body error unless `count` elements of at least
     // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked
     // before anything is reserved or looped over for it.
     void ensureCountFits(quint64 count, quint64 smallestElementBytes) const;
@@ -205,8 +225,10 @@ private:
     void moveAndReadArea(marok::protobuf::protocol::MapArea& area, const marok::worldmap::TWorldMapExtent& move,
                          TSliceOf sliceOf);
 
-    std::shared_ptr<TProtocolReader> m_pProtocolReader;
-    std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
+    QBuffer* m_pMessageBuffer;
+    // Over the buffer's bytes while a read scope is open.
+    marok::shared::TByteCursor m_cursor;
+    bool m_scopeOpen = false;
     marok::worldmap::TWorldMapCoordinate m_currentPosition{10, 8, 7};
     marok::appearances::TAppearanceKindTable m_appearanceKinds;
 };

@@ -11,7 +11,6 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -57,10 +56,10 @@ constexpr quint64 MIN_TITLE_BYTES = 1 + 2 + 2 + 1 + 1;
 
 void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMessageCyclopediaCharacterInfo& message)
 {
-    const quint8 dataType = m_pReader->readUInt8();
+    const quint8 dataType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageCyclopediaCharacterInfo::set_data_type, &CharacterInfoData_IsValid,
                    dataType, "CyclopediaCharacterInfo.data_type");
-    const quint8 error = m_pReader->readUInt8();
+    const quint8 error = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageCyclopediaCharacterInfo::set_error, &CharacterInfoError_IsValid, error,
                    "CyclopediaCharacterInfo.error");
     if (error != NO_ERROR)
@@ -76,27 +75,27 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         readCharacterInfoCombatStatistics(*message.mutable_combat_statistics());
         break;
     case DEATHS: {
-        message.set_current_page(m_pReader->readUInt16());
-        message.set_number_of_pages(m_pReader->readUInt16());
-        const quint16 count = m_pReader->readUInt16();
+        message.set_current_page(m_cursor.readUInt16());
+        message.set_number_of_pages(m_cursor.readUInt16());
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, MIN_DEATH_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             CharacterInfoDeath* pDeath = message.add_deaths();
-            pDeath->set_time(m_pReader->readUInt32());
-            pDeath->set_description(m_pReader->readString().toStdString());
+            pDeath->set_time(m_cursor.readUInt32());
+            pDeath->set_description(m_cursor.readString().toStdString());
         }
         break;
     }
     case KILLS: {
-        message.set_current_page(m_pReader->readUInt16());
-        message.set_number_of_pages(m_pReader->readUInt16());
-        const quint16 count = m_pReader->readUInt16();
+        message.set_current_page(m_cursor.readUInt16());
+        message.set_number_of_pages(m_cursor.readUInt16());
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, MIN_KILL_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             CharacterInfoKill* pKill = message.add_kills();
-            pKill->set_time(m_pReader->readUInt32());
-            pKill->set_description(m_pReader->readString().toStdString());
-            setCheckedEnum(*pKill, &CharacterInfoKill::set_status, &UNJUSTIFIED_STATUS_IsValid, m_pReader->readUInt8(),
+            pKill->set_time(m_cursor.readUInt32());
+            pKill->set_description(m_cursor.readString().toStdString());
+            setCheckedEnum(*pKill, &CharacterInfoKill::set_status, &UNJUSTIFIED_STATUS_IsValid, m_cursor.readUInt8(),
                            "CharacterInfoKill.status");
         }
         break;
@@ -119,56 +118,56 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         readCharacterInfoStorePurchases(*message.mutable_store_purchases());
         break;
     case INSPECT_CHARACTER: {
-        const quint8 count = m_pReader->readUInt8();
+        const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, MIN_INSPECTED_OBJECT_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             InspectObjectInformation* pObject = message.add_inspect_object_informations();
             setCheckedEnum(*pObject, &InspectObjectInformation::set_inventory_position, &INVENTORY_POSITION_IsValid,
-                           m_pReader->readUInt8(), "InspectObjectInformation.inventory_position");
-            pObject->set_name(m_pReader->readString().toStdString());
+                           m_cursor.readUInt8(), "InspectObjectInformation.inventory_position");
+            pObject->set_name(m_cursor.readString().toStdString());
             readAppearanceInstance(*pObject->mutable_object(), 0);
-            const quint8 iconCount = m_pReader->readUInt8();
+            const quint8 iconCount = m_cursor.readUInt8();
             ensureCountFits(iconCount, 2);
             for (quint8 icon = 0; icon < iconCount; ++icon)
-                pObject->add_imbuement_icon_ids(m_pReader->readUInt16());
+                pObject->add_imbuement_icon_ids(m_cursor.readUInt16());
             readKeyValuePairs(*pObject);
         }
         InspectObjectInformation* pCharacter = message.add_inspect_object_informations();
-        pCharacter->set_name(m_pReader->readString().toStdString());
+        pCharacter->set_name(m_cursor.readString().toStdString());
         readOutfit(*pCharacter->mutable_outfit(), true, true, true);
         readKeyValuePairs(*pCharacter);
         break;
     }
     case ACCOUNT_INFOS: {
         CharacterInfoAccountInfos* pAccount = message.mutable_account_infos();
-        const bool shown = m_pReader->readBool();
+        const bool shown = m_cursor.readBool();
         pAccount->set_can_show_account_infos(shown);
         if (!shown)
             break;
-        pAccount->set_is_online(m_pReader->readBool());
-        pAccount->set_is_premium(m_pReader->readBool());
-        pAccount->set_loyalty_title(m_pReader->readString().toStdString());
-        const quint8 count = m_pReader->readUInt8();
+        pAccount->set_is_online(m_cursor.readBool());
+        pAccount->set_is_premium(m_cursor.readBool());
+        pAccount->set_loyalty_title(m_cursor.readString().toStdString());
+        const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, MIN_BADGE_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             FriendAccountSearchBadgeInfo* pBadge = pAccount->add_account_badges();
-            pBadge->set_badge_id(m_pReader->readUInt32());
-            pBadge->set_badge_name(m_pReader->readString().toStdString());
+            pBadge->set_badge_id(m_cursor.readUInt32());
+            pBadge->set_badge_name(m_cursor.readString().toStdString());
         }
         break;
     }
     case TITLES: {
         CharacterInfoTitles* pTitles = message.mutable_titles();
-        pTitles->set_current_title_id(m_pReader->readUInt8());
-        const quint8 count = m_pReader->readUInt8();
+        pTitles->set_current_title_id(m_cursor.readUInt8());
+        const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, MIN_TITLE_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             CharacterTitle* pTitle = pTitles->add_character_titles();
-            pTitle->set_title_id(m_pReader->readUInt8());
-            pTitle->set_name(m_pReader->readString().toStdString());
-            pTitle->set_description(m_pReader->readString().toStdString());
-            pTitle->set_is_permanent(m_pReader->readBool());
-            pTitle->set_is_unlocked(m_pReader->readBool());
+            pTitle->set_title_id(m_cursor.readUInt8());
+            pTitle->set_name(m_cursor.readString().toStdString());
+            pTitle->set_description(m_cursor.readString().toStdString());
+            pTitle->set_is_permanent(m_cursor.readBool());
+            pTitle->set_is_unlocked(m_cursor.readBool());
         }
         break;
     }
@@ -179,58 +178,58 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
 
 void TProtobufServerMessageTranslator::readCharacterInfoBaseInformation(CharacterInfoBaseInformation& information)
 {
-    information.set_name(m_pReader->readString().toStdString());
-    information.set_vocation(m_pReader->readString().toStdString());
-    information.set_level(m_pReader->readUInt16());
+    information.set_name(m_cursor.readString().toStdString());
+    information.set_vocation(m_cursor.readString().toStdString());
+    information.set_level(m_cursor.readUInt16());
     readOutfit(*information.mutable_outfit(), true, true, true);
-    information.set_is_tournament_character(m_pReader->readBool());
-    information.set_is_own_character(m_pReader->readBool());
-    information.set_title(m_pReader->readString().toStdString());
+    information.set_is_tournament_character(m_cursor.readBool());
+    information.set_is_own_character(m_cursor.readBool());
+    information.set_title(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(CharacterInfoGeneralStatistics& statistics)
 {
     // The experience comes before the level on the wire.
-    statistics.set_experience(m_pReader->readUInt64());
-    statistics.set_level(m_pReader->readUInt16());
-    statistics.set_level_percent(m_pReader->readUInt8());
-    statistics.set_base_xp_gain_rate(m_pReader->readUInt16());
-    statistics.set_tournament_xp_factor(m_pReader->readInt32());
-    statistics.set_low_level_xp_bonus(m_pReader->readUInt16());
-    statistics.set_xp_boost_percent(m_pReader->readUInt16());
-    statistics.set_stamina_xp_factor(m_pReader->readUInt16());
-    statistics.set_xp_boost_remaining_seconds(m_pReader->readUInt16());
-    statistics.set_xp_boost_flag(m_pReader->readBool());
-    statistics.set_hit_points(m_pReader->readUInt32());
-    statistics.set_max_hit_points(m_pReader->readUInt32());
-    statistics.set_mana(m_pReader->readUInt32());
-    statistics.set_max_mana(m_pReader->readUInt32());
-    statistics.set_soul_points(m_pReader->readUInt8());
-    statistics.set_stamina_minutes(m_pReader->readUInt16());
-    statistics.set_food_seconds(m_pReader->readUInt16());
-    statistics.set_offline_training_minutes(m_pReader->readUInt16());
+    statistics.set_experience(m_cursor.readUInt64());
+    statistics.set_level(m_cursor.readUInt16());
+    statistics.set_level_percent(m_cursor.readUInt8());
+    statistics.set_base_xp_gain_rate(m_cursor.readUInt16());
+    statistics.set_tournament_xp_factor(m_cursor.readInt32());
+    statistics.set_low_level_xp_bonus(m_cursor.readUInt16());
+    statistics.set_xp_boost_percent(m_cursor.readUInt16());
+    statistics.set_stamina_xp_factor(m_cursor.readUInt16());
+    statistics.set_xp_boost_remaining_seconds(m_cursor.readUInt16());
+    statistics.set_xp_boost_flag(m_cursor.readBool());
+    statistics.set_hit_points(m_cursor.readUInt32());
+    statistics.set_max_hit_points(m_cursor.readUInt32());
+    statistics.set_mana(m_cursor.readUInt32());
+    statistics.set_max_mana(m_cursor.readUInt32());
+    statistics.set_soul_points(m_cursor.readUInt8());
+    statistics.set_stamina_minutes(m_cursor.readUInt16());
+    statistics.set_food_seconds(m_cursor.readUInt16());
+    statistics.set_offline_training_minutes(m_cursor.readUInt16());
     SkillInfo* pSpeed = statistics.mutable_speed();
-    pSpeed->set_level(m_pReader->readUInt16());
-    pSpeed->set_base_level(m_pReader->readUInt16());
+    pSpeed->set_level(m_cursor.readUInt16());
+    pSpeed->set_base_level(m_cursor.readUInt16());
     SkillInfo* pCapacity = statistics.mutable_capacity();
-    pCapacity->set_level(m_pReader->readUInt32());
-    pCapacity->set_base_level(m_pReader->readUInt32());
-    statistics.set_free_capacity(m_pReader->readUInt32());
-    const quint8 skillCount = m_pReader->readUInt8();
+    pCapacity->set_level(m_cursor.readUInt32());
+    pCapacity->set_base_level(m_cursor.readUInt32());
+    statistics.set_free_capacity(m_cursor.readUInt32());
+    const quint8 skillCount = m_cursor.readUInt8();
     ensureCountFits(skillCount, SKILL_BYTES);
     for (quint8 i = 0; i < skillCount; ++i) {
         CharacterInfoSkill* pSkill = statistics.add_character_info_skills();
         setCheckedEnum(*pSkill, &CharacterInfoSkill::set_skill_type, &CHARACTERINFO_SKILLTYPE_IsValid,
-                       m_pReader->readUInt8(), "CharacterInfoSkill.skill_type");
+                       m_cursor.readUInt8(), "CharacterInfoSkill.skill_type");
         readSkillInfo(*pSkill->mutable_skill());
     }
-    const quint8 boostCount = m_pReader->readUInt8();
+    const quint8 boostCount = m_cursor.readUInt8();
     ensureCountFits(boostCount, MAGIC_BOOST_BYTES);
     for (quint8 i = 0; i < boostCount; ++i) {
         CharacterInfoMagicSkillBoost* pBoost = statistics.add_magic_skill_boosts();
         setCheckedEnum(*pBoost, &CharacterInfoMagicSkillBoost::set_damage_type, &DAMAGE_TYPE_IsValid,
-                       m_pReader->readUInt8(), "CharacterInfoMagicSkillBoost.damage_type");
-        pBoost->set_boost(m_pReader->readInt16());
+                       m_cursor.readUInt8(), "CharacterInfoMagicSkillBoost.damage_type");
+        pBoost->set_boost(m_cursor.readInt16());
     }
 }
 
@@ -253,67 +252,67 @@ void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(Charact
                                         &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_4,
                                         &CharacterInfoCombatStatistics::set_perfect_shot_damage_range_5,
                                         &CharacterInfoCombatStatistics::set_damage_reflection})
-        (statistics.*setValue)(m_pReader->readUInt16());
-    statistics.set_current_blessings(m_pReader->readUInt8());
-    statistics.set_max_blessings(m_pReader->readUInt8());
-    statistics.set_attack_value(m_pReader->readUInt16());
+        (statistics.*setValue)(m_cursor.readUInt16());
+    statistics.set_current_blessings(m_cursor.readUInt8());
+    statistics.set_max_blessings(m_cursor.readUInt8());
+    statistics.set_attack_value(m_cursor.readUInt16());
     setCheckedEnum(statistics, &CharacterInfoCombatStatistics::set_attack_damage_type, &DAMAGE_TYPE_IsValid,
-                   m_pReader->readUInt8(), "CharacterInfoCombatStatistics.attack_damage_type");
-    statistics.set_special_attack_conversion_percent(m_pReader->readUInt8());
+                   m_cursor.readUInt8(), "CharacterInfoCombatStatistics.attack_damage_type");
+    statistics.set_special_attack_conversion_percent(m_cursor.readUInt8());
     setCheckedEnum(statistics, &CharacterInfoCombatStatistics::set_special_attack_damage_type, &DAMAGE_TYPE_IsValid,
-                   m_pReader->readUInt8(), "CharacterInfoCombatStatistics.special_attack_damage_type");
-    statistics.set_armor_value(m_pReader->readUInt16());
-    statistics.set_defense_value(m_pReader->readUInt16());
-    statistics.set_mitigation_percent(m_pReader->readDouble());
-    const quint8 reductionCount = m_pReader->readUInt8();
+                   m_cursor.readUInt8(), "CharacterInfoCombatStatistics.special_attack_damage_type");
+    statistics.set_armor_value(m_cursor.readUInt16());
+    statistics.set_defense_value(m_cursor.readUInt16());
+    statistics.set_mitigation_percent(m_cursor.readDouble());
+    const quint8 reductionCount = m_cursor.readUInt8();
     ensureCountFits(reductionCount, DAMAGE_REDUCTION_BYTES);
     for (quint8 i = 0; i < reductionCount; ++i) {
         EquipmentDamageReduction* pReduction = statistics.add_equipment_damage_reductions();
         setCheckedEnum(*pReduction, &EquipmentDamageReduction::set_damage_type, &DAMAGE_TYPE_IsValid,
-                       m_pReader->readUInt8(), "EquipmentDamageReduction.damage_type");
-        pReduction->set_reduction_percent(m_pReader->readInt8());
+                       m_cursor.readUInt8(), "EquipmentDamageReduction.damage_type");
+        pReduction->set_reduction_percent(m_cursor.readInt8());
     }
-    const quint8 concoctionCount = m_pReader->readUInt8();
+    const quint8 concoctionCount = m_cursor.readUInt8();
     ensureCountFits(concoctionCount, CONCOCTION_BYTES);
     for (quint8 i = 0; i < concoctionCount; ++i) {
         ConcoctionInformation* pConcoction = statistics.add_concoction_information();
-        pConcoction->set_type_id(m_pReader->readUInt16());
-        pConcoction->set_seconds_remaining(m_pReader->readUInt16());
+        pConcoction->set_type_id(m_cursor.readUInt16());
+        pConcoction->set_seconds_remaining(m_cursor.readUInt16());
     }
 }
 
 void TProtobufServerMessageTranslator::readCharacterInfoAchievements(CharacterInfoAchievements& achievements)
 {
-    achievements.set_achievement_points(m_pReader->readUInt16());
-    achievements.set_total_secret_achievements(m_pReader->readUInt16());
-    const quint16 count = m_pReader->readUInt16();
+    achievements.set_achievement_points(m_cursor.readUInt16());
+    achievements.set_total_secret_achievements(m_cursor.readUInt16());
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_ACHIEVEMENT_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         AchievementData* pAchievement = achievements.add_achievement_data();
-        pAchievement->set_achievement_id(m_pReader->readUInt16());
-        pAchievement->set_unlock_time(m_pReader->readUInt32());
-        const bool secret = m_pReader->readBool();
+        pAchievement->set_achievement_id(m_cursor.readUInt16());
+        pAchievement->set_unlock_time(m_cursor.readUInt32());
+        const bool secret = m_cursor.readBool();
         pAchievement->set_is_secret(secret);
         if (!secret)
             continue;
-        pAchievement->set_name(m_pReader->readString().toStdString());
-        pAchievement->set_description(m_pReader->readString().toStdString());
-        pAchievement->set_grade(m_pReader->readUInt8());
+        pAchievement->set_name(m_cursor.readString().toStdString());
+        pAchievement->set_description(m_cursor.readString().toStdString());
+        pAchievement->set_grade(m_cursor.readUInt8());
     }
 }
 
 void TProtobufServerMessageTranslator::readCharacterInfoItems(
     google::protobuf::RepeatedPtrField<CharacterInfoItemDetail>& items)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_ITEM_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         CharacterInfoItemDetail* pItem = items.Add();
-        const quint16 typeId = m_pReader->readUInt16();
+        const quint16 typeId = m_cursor.readUInt16();
         pItem->set_type_id(typeId);
         if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
-            pItem->set_tier(m_pReader->readUInt8());
-        pItem->set_amount(m_pReader->readUInt32());
+            pItem->set_tier(m_cursor.readUInt8());
+        pItem->set_amount(m_cursor.readUInt32());
     }
 }
 
@@ -321,17 +320,17 @@ void TProtobufServerMessageTranslator::readCharacterInfoOutfits(CharacterInfoOut
 {
     // Outfits carry their addons; mounts and summon skins do not.
     auto readList = [this](google::protobuf::RepeatedPtrField<AvailableOutfitData>& list, bool withAddons) {
-        const quint16 count = m_pReader->readUInt16();
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, withAddons ? MIN_OUTFIT_BYTES : MIN_MOUNT_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             AvailableOutfitData* pOutfit = list.Add();
-            pOutfit->set_type_id(m_pReader->readUInt16());
-            pOutfit->set_name(m_pReader->readString().toStdString());
+            pOutfit->set_type_id(m_cursor.readUInt16());
+            pOutfit->set_name(m_cursor.readString().toStdString());
             if (withAddons)
-                pOutfit->set_addons(m_pReader->readUInt8());
-            setCheckedEnum(*pOutfit, &AvailableOutfitData::set_source, &OUTFIT_SOURCE_IsValid, m_pReader->readUInt8(),
+                pOutfit->set_addons(m_cursor.readUInt8());
+            setCheckedEnum(*pOutfit, &AvailableOutfitData::set_source, &OUTFIT_SOURCE_IsValid, m_cursor.readUInt8(),
                            "AvailableOutfitData.source");
-            pOutfit->set_store_offer_id(m_pReader->readUInt32());
+            pOutfit->set_store_offer_id(m_cursor.readUInt32());
         }
         return count;
     };
@@ -345,41 +344,41 @@ void TProtobufServerMessageTranslator::readCharacterInfoOutfits(CharacterInfoOut
 
 void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(CharacterInfoStorePurchases& purchases)
 {
-    purchases.set_store_xp_boost_seconds(m_pReader->readUInt32());
-    purchases.set_daily_reward_xp_boost_seconds(m_pReader->readUInt32());
-    const quint8 blessingCount = m_pReader->readUInt8();
+    purchases.set_store_xp_boost_seconds(m_cursor.readUInt32());
+    purchases.set_daily_reward_xp_boost_seconds(m_cursor.readUInt32());
+    const quint8 blessingCount = m_cursor.readUInt8();
     ensureCountFits(blessingCount, MIN_NAMED_COUNT_BYTES);
     for (quint8 i = 0; i < blessingCount; ++i) {
         CharacterInfoStoreBlessingDetail* pBlessing = purchases.add_character_info_store_blessing_details();
-        pBlessing->set_name(m_pReader->readString().toStdString());
-        pBlessing->set_count(m_pReader->readUInt8());
+        pBlessing->set_name(m_cursor.readString().toStdString());
+        pBlessing->set_count(m_cursor.readUInt8());
     }
-    purchases.set_prey_slots(m_pReader->readUInt8());
-    purchases.set_prey_wildcards(m_pReader->readUInt8());
-    purchases.set_collection_tokens(m_pReader->readUInt8());
-    purchases.set_has_charm_expansion(m_pReader->readBool());
-    purchases.set_hireling_count(m_pReader->readUInt8());
-    const quint8 jobCount = m_pReader->readUInt8();
+    purchases.set_prey_slots(m_cursor.readUInt8());
+    purchases.set_prey_wildcards(m_cursor.readUInt8());
+    purchases.set_collection_tokens(m_cursor.readUInt8());
+    purchases.set_has_charm_expansion(m_cursor.readBool());
+    purchases.set_hireling_count(m_cursor.readUInt8());
+    const quint8 jobCount = m_cursor.readUInt8();
     ensureCountFits(jobCount, 1);
     for (quint8 i = 0; i < jobCount; ++i) {
-        if (const auto job = checkedEnum<HIRELING_JOB>(m_pReader->readUInt8(), &HIRELING_JOB_IsValid,
+        if (const auto job = checkedEnum<HIRELING_JOB>(m_cursor.readUInt8(), &HIRELING_JOB_IsValid,
                                                        "CharacterInfoStorePurchases.hireling_jobs"))
             purchases.add_hireling_jobs(*job);
     }
-    const quint8 outfitCount = m_pReader->readUInt8();
+    const quint8 outfitCount = m_cursor.readUInt8();
     ensureCountFits(outfitCount, MIN_NAMED_COUNT_BYTES);
     for (quint8 i = 0; i < outfitCount; ++i) {
         CharacterInfoHirelingOutfitDetail* pOutfit = purchases.add_character_info_hireling_outfit_details();
-        pOutfit->set_name(m_pReader->readString().toStdString());
-        pOutfit->set_count(m_pReader->readUInt8());
+        pOutfit->set_name(m_cursor.readString().toStdString());
+        pOutfit->set_count(m_cursor.readUInt8());
     }
-    const quint16 houseItemCount = m_pReader->readUInt16();
+    const quint16 houseItemCount = m_cursor.readUInt16();
     ensureCountFits(houseItemCount, MIN_HOUSE_ITEM_BYTES);
     for (quint16 i = 0; i < houseItemCount; ++i) {
         CharacterInfoHouseItemDetail* pItem = purchases.add_character_info_house_item_details();
-        pItem->set_type_id(m_pReader->readUInt16());
-        pItem->set_name(m_pReader->readString().toStdString());
-        pItem->set_count(m_pReader->readUInt8());
+        pItem->set_type_id(m_cursor.readUInt16());
+        pItem->set_name(m_cursor.readString().toStdString());
+        pItem->set_count(m_cursor.readUInt8());
     }
 }
 

@@ -8,8 +8,6 @@
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
-#include "protocol/protocolreader.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -18,12 +16,12 @@ using detail::setCoordinate;
 
 void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
 {
-    message.set_statement_id(m_pReader->readUInt32());
-    message.set_speaker_name(m_pReader->readString().toStdString());
+    message.set_statement_id(m_cursor.readUInt32());
+    message.set_speaker_name(m_cursor.readString().toStdString());
     if (message.statement_id() != 0)
-        message.set_recently_traded(m_pReader->readBool());
-    message.set_speaker_level(m_pReader->readUInt16());
-    const quint8 mode = m_pReader->readUInt8();
+        message.set_recently_traded(m_cursor.readBool());
+    message.set_speaker_level(m_cursor.readUInt16());
+    const quint8 mode = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "Talk.mode");
     switch (mode) {
     case CHATMESSAGE_MODE_SAY:
@@ -35,39 +33,39 @@ void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
     case CHATMESSAGE_MODE_BARK_LOUD:
     case CHATMESSAGE_MODE_POTION:
     case CHATMESSAGE_MODE_BARK_LOGGED: {
-        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
+        setCoordinate(*message.mutable_position(), readCoordinate());
         break;
     }
     case CHATMESSAGE_MODE_CHANNEL:
     case CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT:
     case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
-        message.set_channel_id(m_pReader->readUInt16());
+        message.set_channel_id(m_cursor.readUInt16());
         break;
     default:
         break;
     }
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_text(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& message)
 {
-    const quint8 mode = m_pReader->readUInt8();
+    const quint8 mode = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageMessage::set_mode, &ChatmessageMode_IsValid, mode, "Message.mode");
     switch (mode) {
     case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:
     case CHATMESSAGE_MODE_GUILD:
     case CHATMESSAGE_MODE_PARTY_MANAGEMENT:
     case CHATMESSAGE_MODE_PARTY:
-        message.set_channel_id(m_pReader->readUInt16());
+        message.set_channel_id(m_cursor.readUInt16());
         break;
     case CHATMESSAGE_MODE_DAMAGE_DEALED:
     case CHATMESSAGE_MODE_DAMAGE_RECEIVED:
     case CHATMESSAGE_MODE_DAMAGE_OTHERS:
-        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
-        message.set_value(m_pReader->readInt32());
-        message.set_color(m_pReader->readUInt8());
-        message.set_second_value(m_pReader->readInt32());
-        message.set_second_color(m_pReader->readUInt8());
+        setCoordinate(*message.mutable_position(), readCoordinate());
+        message.set_value(m_cursor.readInt32());
+        message.set_color(m_cursor.readUInt8());
+        message.set_second_value(m_cursor.readInt32());
+        message.set_second_color(m_cursor.readUInt8());
         break;
     case CHATMESSAGE_MODE_HEAL:
     case CHATMESSAGE_MODE_EXP:
@@ -75,40 +73,40 @@ void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& me
     case CHATMESSAGE_MODE_EXP_OTHERS:
     case CHATMESSAGE_MODE_MANA:
     case CHATMESSAGE_MODE_TOURNAMENT_SCORE:
-        setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
-        message.set_value(m_pReader->readInt32());
-        message.set_color(m_pReader->readUInt8());
+        setCoordinate(*message.mutable_position(), readCoordinate());
+        message.set_value(m_cursor.readInt32());
+        message.set_color(m_cursor.readUInt8());
         break;
     default:
         break;
     }
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_text(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseChannels(GameserverMessageChannels& message)
 {
-    const quint8 count = m_pReader->readUInt8();
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         Channel* pChannel = message.add_channels();
-        pChannel->set_channel_id(m_pReader->readUInt16());
-        pChannel->set_name(m_pReader->readString().toStdString());
+        pChannel->set_channel_id(m_cursor.readUInt16());
+        pChannel->set_name(m_cursor.readString().toStdString());
     }
 }
 
 void TProtobufServerMessageTranslator::readChannelParticipants(ChatChannelParticipants& participants)
 {
     for (auto* pNames : {participants.mutable_participants(), participants.mutable_further_names()}) {
-        const quint16 count = m_pReader->readUInt16();
+        const quint16 count = m_cursor.readUInt16();
         for (quint16 i = 0; i < count; ++i)
-            pNames->Add(m_pReader->readString().toStdString());
+            pNames->Add(m_cursor.readString().toStdString());
     }
 }
 
 template <typename Message>
 void TProtobufServerMessageTranslator::readOpenedChannel(Message& message)
 {
-    message.set_channel_id(m_pReader->readUInt16());
-    message.set_name(m_pReader->readString().toStdString());
+    message.set_channel_id(m_cursor.readUInt16());
+    message.set_name(m_cursor.readString().toStdString());
     readChannelParticipants(*message.mutable_participants());
 }
 
@@ -124,62 +122,62 @@ void TProtobufServerMessageTranslator::parseOpenOwnChannel(GameserverMessageOpen
 
 void TProtobufServerMessageTranslator::parsePrivateChannel(GameserverMessagePrivateChannel& message)
 {
-    message.set_name(m_pReader->readString().toStdString());
+    message.set_name(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseEditGuildMessage(GameserverMessageEditGuildMessage& message)
 {
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_text(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseCloseChannel(GameserverMessageCloseChannel& message)
 {
-    message.set_channel_id(m_pReader->readUInt16());
+    message.set_channel_id(m_cursor.readUInt16());
 }
 
 void TProtobufServerMessageTranslator::parseEditText(GameserverMessageEditText& message)
 {
-    message.set_edit_id(m_pReader->readUInt32());
+    message.set_edit_id(m_cursor.readUInt32());
     readAppearanceInstance(*message.mutable_object(), 0);
-    message.set_max_length(m_pReader->readUInt16());
-    message.set_text(m_pReader->readString().toStdString());
-    message.set_author(m_pReader->readString().toStdString());
+    message.set_max_length(m_cursor.readUInt16());
+    message.set_text(m_cursor.readString().toStdString());
+    message.set_author(m_cursor.readString().toStdString());
     // The flag comes before the third text on the wire.
-    message.set_recently_traded(m_pReader->readBool());
-    message.set_date(m_pReader->readString().toStdString());
+    message.set_recently_traded(m_cursor.readBool());
+    message.set_date(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseEditList(GameserverMessageEditList& message)
 {
-    setCheckedEnum(message, &GameserverMessageEditList::set_list_type, &ListType_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(message, &GameserverMessageEditList::set_list_type, &ListType_IsValid, m_cursor.readUInt8(),
                    "EditList.list_type");
-    message.set_edit_id(m_pReader->readUInt32());
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_edit_id(m_cursor.readUInt32());
+    message.set_text(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseShowGameNews(GameserverMessageShowGameNews& message)
 {
-    message.set_news_type(m_pReader->readUInt32());
-    message.set_notification_only(m_pReader->readBool());
+    message.set_news_type(m_cursor.readUInt32());
+    message.set_notification_only(m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::parseClientTalk(GameclientMessageTalk& message)
 {
-    const quint8 mode = m_pReader->readUInt8();
+    const quint8 mode = m_cursor.readUInt8();
     setCheckedEnum(message, &GameclientMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "ClientTalk.mode");
     switch (mode) {
     case CHATMESSAGE_MODE_PRIVATE_TO:
     case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
-        message.set_receiver(m_pReader->readString().toStdString());
+        message.set_receiver(m_cursor.readString().toStdString());
         break;
     case CHATMESSAGE_MODE_CHANNEL:
     case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
-        message.set_channel_id(m_pReader->readUInt16());
+        message.set_channel_id(m_cursor.readUInt16());
         break;
     default:
         break;
     }
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_text(m_cursor.readString().toStdString());
 }
 
 }  // namespace marok::protocol

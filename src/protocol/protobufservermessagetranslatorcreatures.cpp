@@ -9,7 +9,6 @@
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -29,7 +28,7 @@ enum ECreatureUpdateKind : quint8 {
 
 CreatureData& TProtobufServerMessageTranslator::readUpdatedCreature(CreatureData& creature)
 {
-    const quint32 creatureId = m_pReader->readUInt32();
+    const quint32 creatureId = m_cursor.readUInt32();
     creature.set_creature_id(creatureId);
     creature.set_replaced_creature_id(creatureId);
     return creature;
@@ -43,28 +42,28 @@ void TProtobufServerMessageTranslator::parseCreatureData(GameserverMessageCreatu
 void TProtobufServerMessageTranslator::parseInspectionState(GameserverMessageInspectionState& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    creature.set_inspection_state(m_pReader->readUInt8());
+    creature.set_inspection_state(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCreatureUpdate& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    switch (m_pReader->readUInt8()) {
+    switch (m_cursor.readUInt8()) {
     case FullState: {
         creature.clear_replaced_creature_id();
-        const quint16 marker = m_pReader->readUInt16();
+        const quint16 marker = m_cursor.readUInt16();
         if (detail::isCreatureMarker(marker))
             readCreatureData(creature, marker);
         break;
     }
     case ManaPercent:
-        creature.set_mana_percent(m_pReader->readUInt8());
+        creature.set_mana_percent(m_cursor.readUInt8());
         break;
     case SharedExperienceDistance:
-        creature.set_in_shared_experience_distance(m_pReader->readBool());
+        creature.set_in_shared_experience_distance(m_cursor.readBool());
         break;
     case Vocation:
-        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
+        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_cursor.readUInt8() % 10,
                        "CreatureData.vocation");
         break;
     case OtherIcons:
@@ -78,14 +77,14 @@ void TProtobufServerMessageTranslator::parseCreatureUpdate(GameserverMessageCrea
 void TProtobufServerMessageTranslator::parseCreatureHealth(GameserverMessageCreatureHealth& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    creature.set_health_percent(m_pReader->readUInt8());
+    creature.set_health_percent(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureLight(GameserverMessageCreatureLight& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    creature.set_light_intensity(m_pReader->readUInt8());
-    creature.set_light_color(m_pReader->readUInt8());
+    creature.set_light_intensity(m_cursor.readUInt8());
+    creature.set_light_color(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureOutfit(GameserverMessageCreatureOutfit& message)
@@ -98,15 +97,15 @@ void TProtobufServerMessageTranslator::parseCreatureOutfit(GameserverMessageCrea
 void TProtobufServerMessageTranslator::parseCreatureSpeed(GameserverMessageCreatureSpeed& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    message.set_base_speed(m_pReader->readUInt16());
-    creature.set_speed(m_pReader->readUInt16());
+    message.set_base_speed(m_cursor.readUInt16());
+    creature.set_speed(m_cursor.readUInt16());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureSkull(GameserverMessageCreatureSkull& message)
 {
     // Each item is read on its own statement: the order of two reads inside one call is unspecified.
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    const quint8 skull = m_pReader->readUInt8();
+    const quint8 skull = m_cursor.readUInt8();
     setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, skull,
                    "CreatureData.player_killer_flag");
 }
@@ -114,36 +113,36 @@ void TProtobufServerMessageTranslator::parseCreatureSkull(GameserverMessageCreat
 void TProtobufServerMessageTranslator::parseCreatureParty(GameserverMessageCreatureParty& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    const quint8 party = m_pReader->readUInt8();
+    const quint8 party = m_cursor.readUInt8();
     setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, party, "CreatureData.party_flag");
 }
 
 void TProtobufServerMessageTranslator::parseCreatureUnpass(GameserverMessageCreatureUnpass& message)
 {
     CreatureData& creature = readUpdatedCreature(*message.mutable_creature());
-    creature.set_unpassable(m_pReader->readBool());
+    creature.set_unpassable(m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureMarks(GameserverMessageCreatureMarks& message)
 {
-    message.set_creature_id(m_pReader->readUInt32());
-    message.set_mark_type(m_pReader->readUInt8());
-    message.set_mark_color(m_pReader->readUInt8());
+    message.set_creature_id(m_cursor.readUInt32());
+    message.set_mark_type(m_cursor.readUInt8());
+    message.set_mark_color(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseCreatureType(GameserverMessageCreatureType& message)
 {
-    message.set_creature_id(m_pReader->readUInt32());
-    const quint8 creatureType = m_pReader->readUInt8();
+    message.set_creature_id(m_cursor.readUInt32());
+    const quint8 creatureType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageCreatureType::set_creature_type, &CreatureType_IsValid, creatureType,
                    "CreatureType.creature_type");
     if (creatureType == detail::PLAYER_SUMMON_CREATURE_TYPE)
-        message.set_summoner_id(m_pReader->readUInt32());
+        message.set_summoner_id(m_cursor.readUInt32());
 }
 
 void TProtobufServerMessageTranslator::parseClearTarget(GameserverMessageClearTarget& message)
 {
-    message.set_creature_id(m_pReader->readUInt32());
+    message.set_creature_id(m_cursor.readUInt32());
 }
 
 }  // namespace marok::protocol

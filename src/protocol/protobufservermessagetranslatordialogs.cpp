@@ -12,7 +12,6 @@
 #include "protobuf/protocol/shared_chat.pb.h"
 #include "protobuf/protocol/shared_inspection.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -31,57 +30,57 @@ enum ESoundTriggerKind : quint8 {
 void TProtobufServerMessageTranslator::parseBuddyData(GameserverMessageBuddyData& message)
 {
     BuddyInfo* pBuddy = message.mutable_buddy();
-    pBuddy->set_character_id(m_pReader->readUInt32());
-    pBuddy->set_name(m_pReader->readString().toStdString());
-    pBuddy->set_description(m_pReader->readString().toStdString());
-    pBuddy->set_icon(m_pReader->readUInt32());
-    pBuddy->set_notify_at_login(m_pReader->readBool());
-    setCheckedEnum(*pBuddy, &BuddyInfo::set_status, &BUDDY_STATUS_IsValid, m_pReader->readUInt8(), "BuddyInfo.status");
-    const quint8 groupCount = m_pReader->readUInt8();
+    pBuddy->set_character_id(m_cursor.readUInt32());
+    pBuddy->set_name(m_cursor.readString().toStdString());
+    pBuddy->set_description(m_cursor.readString().toStdString());
+    pBuddy->set_icon(m_cursor.readUInt32());
+    pBuddy->set_notify_at_login(m_cursor.readBool());
+    setCheckedEnum(*pBuddy, &BuddyInfo::set_status, &BUDDY_STATUS_IsValid, m_cursor.readUInt8(), "BuddyInfo.status");
+    const quint8 groupCount = m_cursor.readUInt8();
     for (quint8 i = 0; i < groupCount; ++i)
-        pBuddy->add_group_ids(m_pReader->readUInt8());
+        pBuddy->add_group_ids(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseBuddyStatusChange(GameserverMessageBuddyStatusChange& message)
 {
     BuddyInfo* pBuddy = message.mutable_buddy();
-    pBuddy->set_character_id(m_pReader->readUInt32());
-    setCheckedEnum(*pBuddy, &BuddyInfo::set_status, &BUDDY_STATUS_IsValid, m_pReader->readUInt8(), "BuddyInfo.status");
+    pBuddy->set_character_id(m_cursor.readUInt32());
+    setCheckedEnum(*pBuddy, &BuddyInfo::set_status, &BUDDY_STATUS_IsValid, m_cursor.readUInt8(), "BuddyInfo.status");
 }
 
 void TProtobufServerMessageTranslator::parseBuddyGroupData(GameserverMessageBuddyGroupData& message)
 {
-    const quint8 count = m_pReader->readUInt8();
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         BuddyGroupInfo* pGroup = message.add_groups();
-        pGroup->set_group_id(m_pReader->readUInt8());
-        pGroup->set_name(m_pReader->readString().toStdString());
-        pGroup->set_editable(m_pReader->readBool());
+        pGroup->set_group_id(m_cursor.readUInt8());
+        pGroup->set_name(m_cursor.readString().toStdString());
+        pGroup->set_editable(m_cursor.readBool());
     }
-    message.set_remaining_groups(m_pReader->readUInt8());
+    message.set_remaining_groups(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseTextForReport(GameserverMessageTextForReport& message)
 {
-    message.set_statement_id(m_pReader->readUInt32());
-    message.set_text(m_pReader->readString().toStdString());
-    message.set_character_name(m_pReader->readString().toStdString());
+    message.set_statement_id(m_cursor.readUInt32());
+    message.set_text(m_cursor.readString().toStdString());
+    message.set_character_name(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseSoundTrigger(GameserverMessageSoundTrigger& message)
 {
-    const quint8 kind = m_pReader->readUInt8();
+    const quint8 kind = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageSoundTrigger::set_trigger_type, &SoundTriggerType_IsValid, kind,
                    "SoundTrigger.trigger_type");
     switch (kind) {
     case AmbienceStream:
-        message.set_ambience_stream_id(m_pReader->readUInt16());
+        message.set_ambience_stream_id(m_cursor.readUInt16());
         break;
     case MusicTemplate:
-        message.set_music_template_id(m_pReader->readUInt16());
+        message.set_music_template_id(m_cursor.readUInt16());
         break;
     case NumericSound:
-        message.set_sound_effect_id(m_pReader->readUInt16());
+        message.set_sound_effect_id(m_cursor.readUInt16());
         break;
     default:
         break;
@@ -90,62 +89,62 @@ void TProtobufServerMessageTranslator::parseSoundTrigger(GameserverMessageSoundT
 
 void TProtobufServerMessageTranslator::parseRestingAreaState(GameserverMessageRestingAreaState& message)
 {
-    message.set_in_resting_area(m_pReader->readBool());
-    message.set_has_bonus(m_pReader->readBool());
-    message.set_bonus_text(m_pReader->readString().toStdString());
+    message.set_in_resting_area(m_cursor.readBool());
+    message.set_has_bonus(m_cursor.readBool());
+    message.set_bonus_text(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseHirelingNameChange(GameserverMessageHirelingNameChange& message)
 {
-    message.set_creature_id(m_pReader->readUInt32());
-    message.set_object_id(m_pReader->readUInt32());
+    message.set_creature_id(m_cursor.readUInt32());
+    message.set_object_id(m_cursor.readUInt32());
 }
 
 void TProtobufServerMessageTranslator::parseStoreError(GameserverMessageStoreError& message)
 {
-    setCheckedEnum(message, &GameserverMessageStoreError::set_error_type, &StoreError_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(message, &GameserverMessageStoreError::set_error_type, &StoreError_IsValid, m_cursor.readUInt8(),
                    "StoreError.error_type");
-    message.set_message(m_pReader->readString().toStdString());
+    message.set_message(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseShowMessageDialog(GameserverMessageShowMessageDialog& message)
 {
     setCheckedEnum(message, &GameserverMessageShowMessageDialog::set_dialog_type, &MessageDialogType_IsValid,
-                   m_pReader->readUInt8(), "ShowMessageDialog.dialog_type");
-    message.set_message(m_pReader->readString().toStdString());
+                   m_cursor.readUInt8(), "ShowMessageDialog.dialog_type");
+    message.set_message(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseStoreSuccess(GameserverMessageStoreSuccess& message)
 {
     setCheckedEnum(message, &GameserverMessageStoreSuccess::set_success_type, &StoreSuccessType_IsValid,
-                   m_pReader->readUInt8(), "StoreSuccess.success_type");
-    message.set_message(m_pReader->readString().toStdString());
+                   m_cursor.readUInt8(), "StoreSuccess.success_type");
+    message.set_message(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseChannelEvent(GameserverMessageChannelEvent& message)
 {
-    message.set_channel_id(m_pReader->readUInt16());
-    message.set_player_name(m_pReader->readString().toStdString());
-    setCheckedEnum(message, &GameserverMessageChannelEvent::set_event, &ChannelEventType_IsValid,
-                   m_pReader->readUInt8(), "ChannelEvent.event");
+    message.set_channel_id(m_cursor.readUInt16());
+    message.set_player_name(m_cursor.readString().toStdString());
+    setCheckedEnum(message, &GameserverMessageChannelEvent::set_event, &ChannelEventType_IsValid, m_cursor.readUInt8(),
+                   "ChannelEvent.event");
 }
 
 void TProtobufServerMessageTranslator::parseShowModalDialog(GameserverMessageShowModalDialog& message)
 {
-    message.set_dialog_id(m_pReader->readUInt32());
-    message.set_title(m_pReader->readString().toStdString());
-    message.set_text(m_pReader->readString().toStdString());
+    message.set_dialog_id(m_cursor.readUInt32());
+    message.set_title(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readString().toStdString());
     for (auto* pList : {message.mutable_buttons(), message.mutable_choices()}) {
-        const quint8 count = m_pReader->readUInt8();
+        const quint8 count = m_cursor.readUInt8();
         for (quint8 i = 0; i < count; ++i) {
             LabelValuePair* pPair = pList->Add();
-            pPair->set_label(m_pReader->readString().toStdString());
-            pPair->set_value(m_pReader->readUInt8());
+            pPair->set_label(m_cursor.readString().toStdString());
+            pPair->set_value(m_cursor.readUInt8());
         }
     }
-    message.set_escape_button_id(m_pReader->readUInt8());
-    message.set_enter_button_id(m_pReader->readUInt8());
-    message.set_keep_open_on_session_end(m_pReader->readBool());
+    message.set_escape_button_id(m_cursor.readUInt8());
+    message.set_enter_button_id(m_cursor.readUInt8());
+    message.set_keep_open_on_session_end(m_cursor.readBool());
 }
 
 }  // namespace marok::protocol

@@ -9,7 +9,6 @@
 #include "protobuf/protocol/shared_houses_teams.pb.h"
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -56,68 +55,68 @@ constexpr quint64 MIN_MEMBER_NAME_BYTES = 4 + 2;
 
 void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFriendSystemData& message)
 {
-    const quint8 dataType = m_pReader->readUInt8();
+    const quint8 dataType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageFriendSystemData::set_data_type, &FriendSystemDataType_IsValid, dataType,
                    "FriendSystemData.data_type");
     switch (dataType) {
     case FRIEND_SYSTEM_ERROR: {
         FriendDataError* pError = message.mutable_error();
-        const quint8 errorType = m_pReader->readUInt8();
+        const quint8 errorType = m_cursor.readUInt8();
         setCheckedEnum(*pError, &FriendDataError::set_error, &FRIENDSYSTEM_ERROR_IsValid, errorType,
                        "FriendDataError.error");
         if (errorType == FRIEND_SYSTEM_OTHER_ERROR)
-            pError->set_message(m_pReader->readString().toStdString());
+            pError->set_message(m_cursor.readString().toStdString());
         break;
     }
     case FRIEND_LIST: {
-        const quint16 count = m_pReader->readUInt16();
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, MIN_FRIEND_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             FriendListEntry* pEntry = message.add_friends();
             FriendCharacterData* pCharacter = pEntry->mutable_character();
             pCharacter->set_is_main_character(true);
-            pCharacter->set_account_id(m_pReader->readUInt32());
-            pCharacter->set_character_id(m_pReader->readUInt32());
-            pCharacter->set_character_name(m_pReader->readString().toStdString());
-            pCharacter->set_is_tournament_winner(m_pReader->readBool());
-            pCharacter->set_character_title(m_pReader->readString().toStdString());
-            pCharacter->set_world_name(m_pReader->readString().toStdString());
-            pCharacter->set_vocation(m_pReader->readString().toStdString());
-            pCharacter->set_level(m_pReader->readUInt16());
+            pCharacter->set_account_id(m_cursor.readUInt32());
+            pCharacter->set_character_id(m_cursor.readUInt32());
+            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_is_tournament_winner(m_cursor.readBool());
+            pCharacter->set_character_title(m_cursor.readString().toStdString());
+            pCharacter->set_world_name(m_cursor.readString().toStdString());
+            pCharacter->set_vocation(m_cursor.readString().toStdString());
+            pCharacter->set_level(m_cursor.readUInt16());
             readOutfit(*pCharacter->mutable_outfit(), true, true, true);
             setCheckedEnum(*pEntry, &FriendListEntry::set_friend_group, &FRIENDSYSTEM_GROUP_IsValid,
-                           m_pReader->readUInt8(), "FriendListEntry.friend_group");
-            pEntry->set_extra_value(m_pReader->readUInt32());
+                           m_cursor.readUInt8(), "FriendListEntry.friend_group");
+            pEntry->set_extra_value(m_cursor.readUInt32());
         }
         break;
     }
     case FRIEND_INVITE_LIST: {
-        const quint16 count = m_pReader->readUInt16();
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, MIN_INVITE_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             FriendInviteListEntry* pEntry = message.add_invitations();
-            pEntry->set_sent(m_pReader->readBool());
+            pEntry->set_sent(m_cursor.readBool());
             FriendCharacterData* pCharacter = pEntry->mutable_character();
             pCharacter->set_is_main_character(true);
-            pCharacter->set_account_id(m_pReader->readUInt32());
-            pCharacter->set_character_name(m_pReader->readString().toStdString());
-            pCharacter->set_is_tournament_winner(m_pReader->readBool());
-            pCharacter->set_character_title(m_pReader->readString().toStdString());
-            pEntry->set_inviter_name(m_pReader->readString().toStdString());
-            pEntry->set_invite_date(m_pReader->readUInt32());
+            pCharacter->set_account_id(m_cursor.readUInt32());
+            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_is_tournament_winner(m_cursor.readBool());
+            pCharacter->set_character_title(m_cursor.readString().toStdString());
+            pEntry->set_inviter_name(m_cursor.readString().toStdString());
+            pEntry->set_invite_date(m_cursor.readUInt32());
         }
         break;
     }
     case FRIEND_BLACKLIST: {
-        const quint16 count = m_pReader->readUInt16();
+        const quint16 count = m_cursor.readUInt16();
         ensureCountFits(count, MIN_BLACKLIST_BYTES);
         for (quint16 i = 0; i < count; ++i) {
             FriendBlacklistEntry* pEntry = message.add_blacklist();
             FriendCharacterData* pCharacter = pEntry->mutable_character();
             pCharacter->set_is_main_character(true);
-            pCharacter->set_account_id(m_pReader->readUInt32());
-            pCharacter->set_character_name(m_pReader->readString().toStdString());
-            pEntry->set_blacklist_date(m_pReader->readUInt32());
+            pCharacter->set_account_id(m_cursor.readUInt32());
+            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pEntry->set_blacklist_date(m_cursor.readUInt32());
         }
         break;
     }
@@ -125,28 +124,28 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
         readFriendAccountSearchResults(*message.mutable_account_search_results());
         break;
     case FRIEND_BADGE_LIST: {
-        const quint8 count = m_pReader->readUInt8();
+        const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, MIN_BADGE_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             FriendBadgeEntry* pBadge = message.add_badges();
-            pBadge->set_badge_id(m_pReader->readUInt32());
-            pBadge->set_badge_name(m_pReader->readString().toStdString());
-            pBadge->set_badge_description(m_pReader->readString().toStdString());
-            pBadge->set_is_visible(m_pReader->readBool());
-            pBadge->set_is_unlocked(m_pReader->readBool());
+            pBadge->set_badge_id(m_cursor.readUInt32());
+            pBadge->set_badge_name(m_cursor.readString().toStdString());
+            pBadge->set_badge_description(m_cursor.readString().toStdString());
+            pBadge->set_is_visible(m_cursor.readBool());
+            pBadge->set_is_unlocked(m_cursor.readBool());
         }
         break;
     }
     case FRIEND_SETTINGS: {
-        const quint8 count = m_pReader->readUInt8();
+        const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, SETTINGS_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             FriendSettingsEntry* pSettings = message.add_settings();
             setCheckedEnum(*pSettings, &FriendSettingsEntry::set_friend_group, &FRIENDSYSTEM_GROUP_IsValid,
-                           m_pReader->readUInt8(), "FriendSettingsEntry.friend_group");
-            pSettings->set_show_character_info(m_pReader->readBool());
-            pSettings->set_show_account_info(m_pReader->readBool());
-            pSettings->set_allow_inspect(m_pReader->readBool());
+                           m_cursor.readUInt8(), "FriendSettingsEntry.friend_group");
+            pSettings->set_show_character_info(m_cursor.readBool());
+            pSettings->set_show_account_info(m_cursor.readBool());
+            pSettings->set_allow_inspect(m_cursor.readBool());
         }
         break;
     }
@@ -157,65 +156,65 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
 
 void TProtobufServerMessageTranslator::readFriendAccountSearchResults(FriendAccountSearchResults& results)
 {
-    results.set_account_id(m_pReader->readUInt32());
-    results.set_is_friend_or_invited(m_pReader->readBool());
-    results.set_is_on_blacklist(m_pReader->readBool());
-    const bool hasMainCharacter = m_pReader->readBool();
+    results.set_account_id(m_cursor.readUInt32());
+    results.set_is_friend_or_invited(m_cursor.readBool());
+    results.set_is_on_blacklist(m_cursor.readBool());
+    const bool hasMainCharacter = m_cursor.readBool();
     results.set_has_main_character(hasMainCharacter);
     if (hasMainCharacter) {
-        results.set_is_online(m_pReader->readBool());
-        results.set_last_game_login(m_pReader->readUInt32());
-        results.set_is_premium(m_pReader->readBool());
-        results.set_loyalty_title(m_pReader->readString().toStdString());
-        const quint8 badgeCount = m_pReader->readUInt8();
+        results.set_is_online(m_cursor.readBool());
+        results.set_last_game_login(m_cursor.readUInt32());
+        results.set_is_premium(m_cursor.readBool());
+        results.set_loyalty_title(m_cursor.readString().toStdString());
+        const quint8 badgeCount = m_cursor.readUInt8();
         ensureCountFits(badgeCount, MIN_BADGE_INFO_BYTES);
         for (quint8 i = 0; i < badgeCount; ++i) {
             FriendAccountSearchBadgeInfo* pBadge = results.add_badges();
-            pBadge->set_badge_id(m_pReader->readUInt32());
-            pBadge->set_badge_name(m_pReader->readString().toStdString());
+            pBadge->set_badge_id(m_cursor.readUInt32());
+            pBadge->set_badge_name(m_cursor.readString().toStdString());
         }
     }
     // One flag for every character of the account.
-    const bool tournamentWinner = m_pReader->readBool();
-    const quint8 characterCount = m_pReader->readUInt8();
+    const bool tournamentWinner = m_cursor.readBool();
+    const quint8 characterCount = m_cursor.readUInt8();
     ensureCountFits(characterCount, MIN_SEARCHED_CHARACTER_BYTES);
     for (quint8 i = 0; i < characterCount; ++i) {
         FriendCharacterData* pCharacter = results.add_friend_character_data();
-        pCharacter->set_character_id(m_pReader->readUInt32());
-        pCharacter->set_character_name(m_pReader->readString().toStdString());
-        pCharacter->set_is_main_character(m_pReader->readBool());
+        pCharacter->set_character_id(m_cursor.readUInt32());
+        pCharacter->set_character_name(m_cursor.readString().toStdString());
+        pCharacter->set_is_main_character(m_cursor.readBool());
         pCharacter->set_is_tournament_winner(tournamentWinner);
-        pCharacter->set_character_title(m_pReader->readString().toStdString());
-        pCharacter->set_world_name(m_pReader->readString().toStdString());
-        pCharacter->set_vocation(m_pReader->readString().toStdString());
-        pCharacter->set_level(m_pReader->readUInt16());
-        pCharacter->set_is_online(m_pReader->readBool());
+        pCharacter->set_character_title(m_cursor.readString().toStdString());
+        pCharacter->set_world_name(m_cursor.readString().toStdString());
+        pCharacter->set_vocation(m_cursor.readString().toStdString());
+        pCharacter->set_level(m_cursor.readUInt16());
+        pCharacter->set_is_online(m_cursor.readBool());
         readOutfit(*pCharacter->mutable_outfit(), true, true, true);
     }
 }
 
 void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings& settings)
 {
-    settings.set_min_level(m_pReader->readUInt16());
-    settings.set_max_level(m_pReader->readUInt16());
-    settings.set_vocations(m_pReader->readUInt8());
-    settings.set_team_size(m_pReader->readUInt16());
-    settings.set_free_slots(m_pReader->readUInt16());
-    settings.set_start_time(m_pReader->readUInt32());
+    settings.set_min_level(m_cursor.readUInt16());
+    settings.set_max_level(m_cursor.readUInt16());
+    settings.set_vocations(m_cursor.readUInt8());
+    settings.set_team_size(m_cursor.readUInt16());
+    settings.set_free_slots(m_cursor.readUInt16());
+    settings.set_start_time(m_cursor.readUInt32());
     TeamFinderActivity* pActivity = settings.mutable_activity();
-    const quint8 activityType = m_pReader->readUInt8();
+    const quint8 activityType = m_cursor.readUInt8();
     setCheckedEnum(*pActivity, &TeamFinderActivity::set_type, &TEAM_FINDER_ACTIVTY_IsValid, activityType,
                    "TeamFinderActivity.type");
     switch (activityType) {
     case BOSS_ACTIVITY:
-        pActivity->set_boss_race_id(m_pReader->readUInt16());
+        pActivity->set_boss_race_id(m_cursor.readUInt16());
         break;
     case HUNT_ACTIVITY:
-        pActivity->set_hunt_area_id(m_pReader->readUInt16());
-        pActivity->set_hunt_sub_area_id(m_pReader->readUInt16());
+        pActivity->set_hunt_area_id(m_cursor.readUInt16());
+        pActivity->set_hunt_sub_area_id(m_cursor.readUInt16());
         break;
     case QUEST_ACTIVITY:
-        pActivity->set_quest_id(m_pReader->readUInt16());
+        pActivity->set_quest_id(m_cursor.readUInt16());
         break;
     default:
         break;
@@ -224,70 +223,70 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(TeamFinderSettings
 
 void TProtobufServerMessageTranslator::parseTeamFinderTeamLeader(GameserverMessageTeamFinderTeamLeader& message)
 {
-    const quint8 status = m_pReader->readUInt8();
+    const quint8 status = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageTeamFinderTeamLeader::set_info_type, &TeamFinderSeverInfo_IsValid, status,
                    "TeamFinderTeamLeader.info_type");
     if (status != TEAM_FINDER_DATA)
         return;
     readTeamFinderSettings(*message.mutable_settings());
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_TEAM_MEMBER_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         TeamFinderMember* pMember = message.add_members();
-        pMember->set_character_id(m_pReader->readUInt32());
-        pMember->set_name(m_pReader->readString().toStdString());
-        pMember->set_level(m_pReader->readUInt16());
-        setCheckedEnum(*pMember, &TeamFinderMember::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8(),
+        pMember->set_character_id(m_cursor.readUInt32());
+        pMember->set_name(m_cursor.readString().toStdString());
+        pMember->set_level(m_cursor.readUInt16());
+        setCheckedEnum(*pMember, &TeamFinderMember::set_vocation, &VOCATION_IsValid, m_cursor.readUInt8(),
                        "TeamFinderMember.vocation");
-        setCheckedEnum(*pMember, &TeamFinderMember::set_status, &TEAM_FINDER_STATUS_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(*pMember, &TeamFinderMember::set_status, &TEAM_FINDER_STATUS_IsValid, m_cursor.readUInt8(),
                        "TeamFinderMember.status");
     }
 }
 
 void TProtobufServerMessageTranslator::parseTeamFinderTeamMember(GameserverMessageTeamFinderTeamMember& message)
 {
-    const quint8 status = m_pReader->readUInt8();
+    const quint8 status = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageTeamFinderTeamMember::set_info_type, &TeamFinderSeverInfo_IsValid, status,
                    "TeamFinderTeamMember.info_type");
     if (status != TEAM_FINDER_DATA)
         return;
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_TEAM_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         TeamFinderTeam* pTeam = message.add_teams();
-        pTeam->set_leader_id(m_pReader->readUInt32());
-        pTeam->set_leader_name(m_pReader->readString().toStdString());
+        pTeam->set_leader_id(m_cursor.readUInt32());
+        pTeam->set_leader_name(m_cursor.readString().toStdString());
         readTeamFinderSettings(*pTeam->mutable_settings());
-        setCheckedEnum(*pTeam, &TeamFinderTeam::set_status, &TEAM_FINDER_STATUS_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(*pTeam, &TeamFinderTeam::set_status, &TEAM_FINDER_STATUS_IsValid, m_cursor.readUInt8(),
                        "TeamFinderTeam.status");
     }
 }
 
 void TProtobufServerMessageTranslator::parsePartyHuntAnalyser(GameserverMessagePartyHuntAnalyser& message)
 {
-    message.set_session_duration(m_pReader->readUInt32());
-    message.set_party_leader_id(m_pReader->readUInt32());
+    message.set_session_duration(m_cursor.readUInt32());
+    message.set_party_leader_id(m_cursor.readUInt32());
     setCheckedEnum(message, &GameserverMessagePartyHuntAnalyser::set_loot_price_type, &PartyLootPriceType_IsValid,
-                   m_pReader->readUInt8(), "PartyHuntAnalyser.loot_price_type");
-    const quint8 memberCount = m_pReader->readUInt8();
+                   m_cursor.readUInt8(), "PartyHuntAnalyser.loot_price_type");
+    const quint8 memberCount = m_cursor.readUInt8();
     ensureCountFits(memberCount, MEMBER_STATS_BYTES);
     for (quint8 i = 0; i < memberCount; ++i) {
         PartyMemberStats* pStats = message.add_member_stats();
-        pStats->set_character_id(m_pReader->readUInt32());
-        pStats->set_is_in_party(m_pReader->readBool());
-        pStats->set_gain(m_pReader->readUInt64());
-        pStats->set_waste(m_pReader->readUInt64());
-        pStats->set_damage(m_pReader->readUInt64());
-        pStats->set_healing(m_pReader->readUInt64());
+        pStats->set_character_id(m_cursor.readUInt32());
+        pStats->set_is_in_party(m_cursor.readBool());
+        pStats->set_gain(m_cursor.readUInt64());
+        pStats->set_waste(m_cursor.readUInt64());
+        pStats->set_damage(m_cursor.readUInt64());
+        pStats->set_healing(m_cursor.readUInt64());
     }
-    if (!m_pReader->readBool())
+    if (!m_cursor.readBool())
         return;
-    const quint8 nameCount = m_pReader->readUInt8();
+    const quint8 nameCount = m_cursor.readUInt8();
     ensureCountFits(nameCount, MIN_MEMBER_NAME_BYTES);
     for (quint8 i = 0; i < nameCount; ++i) {
         PartyMemberName* pName = message.add_member_names();
-        pName->set_character_id(m_pReader->readUInt32());
-        pName->set_name(m_pReader->readString().toStdString());
+        pName->set_character_id(m_cursor.readUInt32());
+        pName->set_name(m_cursor.readString().toStdString());
     }
 }
 

@@ -11,7 +11,6 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -20,82 +19,82 @@ using marok::appearances::EAppearanceTypeKind;
 
 void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceTypeUpgradeable& type)
 {
-    const quint16 typeId = m_pReader->readUInt16();
+    const quint16 typeId = m_cursor.readUInt16();
     type.set_type_id(typeId);
     if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
-        type.set_tier(m_pReader->readUInt8());
+        type.set_tier(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseStash(GameserverMessageStash& message)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     for (quint16 i = 0; i < count; ++i) {
         AppearanceTypeAndCount* pItem = message.add_items();
-        pItem->set_type_id(m_pReader->readUInt16());
-        pItem->set_count(m_pReader->readUInt32());
+        pItem->set_type_id(m_cursor.readUInt16());
+        pItem->set_count(m_cursor.readUInt32());
     }
-    message.set_remaining_depot_stash_slots(m_pReader->readUInt16());
+    message.set_remaining_depot_stash_slots(m_cursor.readUInt16());
 }
 
 void TProtobufServerMessageTranslator::parseDepotSearchResult(GameserverMessageDepotSearchResult& message)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     for (quint16 i = 0; i < count; ++i) {
         UpgradeableAppearanceTypeAndCount* pItem = message.add_object_counts();
         readAppearanceTypeUpgradeable(*pItem->mutable_object());
-        pItem->set_count(m_pReader->readUInt16());
+        pItem->set_count(m_cursor.readUInt16());
     }
 }
 
 void TProtobufServerMessageTranslator::parseDepotSearchDetailList(GameserverMessageDepotSearchDetailList& message)
 {
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
-    message.set_depot_count(m_pReader->readUInt32());
-    const quint8 depotCount = m_pReader->readUInt8();
+    message.set_depot_count(m_cursor.readUInt32());
+    const quint8 depotCount = m_cursor.readUInt8();
     for (quint8 i = 0; i < depotCount; ++i)
         readAppearanceInstance(*message.add_depot_objects(), 0);
-    message.set_inbox_count(m_pReader->readUInt32());
-    const quint8 inboxCount = m_pReader->readUInt8();
+    message.set_inbox_count(m_cursor.readUInt32());
+    const quint8 inboxCount = m_cursor.readUInt8();
     for (quint8 i = 0; i < inboxCount; ++i)
         readAppearanceInstance(*message.add_inbox_objects(), 0);
-    const quint8 stashCount = m_pReader->readUInt8();
+    const quint8 stashCount = m_cursor.readUInt8();
     for (quint8 i = 0; i < stashCount; ++i) {
         AppearanceTypeAndCount* pItem = message.add_stash_objects();
-        pItem->set_type_id(m_pReader->readUInt16());
-        pItem->set_count(m_pReader->readUInt32());
+        pItem->set_type_id(m_cursor.readUInt16());
+        pItem->set_count(m_cursor.readUInt32());
     }
 }
 
 void TProtobufServerMessageTranslator::parseUpdateLootContainers(GameserverMessageUpdateLootContainers& message)
 {
-    message.set_use_main_backpack_as_fallback(m_pReader->readBool());
-    const quint8 count = m_pReader->readUInt8();
+    message.set_use_main_backpack_as_fallback(m_cursor.readBool());
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         LootContainerInfo* pContainer = message.add_containers();
         // The category comes first on the wire.
-        setCheckedEnum(*pContainer, &LootContainerInfo::set_category, &OBJECT_CATEGORY_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(*pContainer, &LootContainerInfo::set_category, &OBJECT_CATEGORY_IsValid, m_cursor.readUInt8(),
                        "LootContainerInfo.category");
-        pContainer->set_container_type_id(m_pReader->readUInt16());
+        pContainer->set_container_type_id(m_cursor.readUInt16());
     }
 }
 
 void TProtobufServerMessageTranslator::parseObjectInfo(GameserverMessageObjectInfo& message)
 {
-    const quint8 count = m_pReader->readUInt8();
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         ObjectInfo* pInfo = message.add_object_names();
         readObjectIdentifier(*pInfo->mutable_object());
-        pInfo->set_name(m_pReader->readString().toStdString());
+        pInfo->set_name(m_cursor.readString().toStdString());
     }
 }
 
 void TProtobufServerMessageTranslator::parsePlayerInventory(GameserverMessagePlayerInventory& message)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     for (quint16 i = 0; i < count; ++i) {
         InventoryItemInfo* pItem = message.add_object_counts();
         readObjectIdentifier(*pItem->mutable_object());
-        pItem->set_count(m_pReader->readUInt16());
+        pItem->set_count(m_cursor.readUInt16());
     }
 }
 

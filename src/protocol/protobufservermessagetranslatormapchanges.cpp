@@ -9,9 +9,7 @@
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
-#include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcuboid.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -39,62 +37,62 @@ enum EEffectKind : quint8 {
 
 void TProtobufServerMessageTranslator::parseCreateOnMap(GameserverMessageCreateOnMap& message)
 {
-    setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate());
-    message.set_stack_position(m_pReader->readUInt8());
+    setCoordinate(*message.mutable_position(), readCoordinate());
+    message.set_stack_position(m_cursor.readUInt8());
     readAppearanceInstance(*message.mutable_object(), 0);
 }
 
 void TProtobufServerMessageTranslator::parseChangeOnMap(GameserverMessageChangeOnMap& message)
 {
-    const quint16 x = m_pReader->readUInt16();
+    const quint16 x = m_cursor.readUInt16();
     if (x == CREATURE_ID_FOLLOWS) {
-        const quint32 creatureId = m_pReader->readUInt32();
+        const quint32 creatureId = m_cursor.readUInt32();
         AppearanceInstance* pObject = message.mutable_object();
         readAppearanceInstance(*pObject, 0);
         pObject->MutableExtension(CreatureData::creature_data)->set_creature_id(creatureId);
         return;
     }
-    setCoordinate(*message.mutable_position(), m_pProtocolReader->readCoordinate(x));
-    message.set_stack_position(m_pReader->readUInt8());
+    setCoordinate(*message.mutable_position(), readCoordinate(x));
+    message.set_stack_position(m_cursor.readUInt8());
     readAppearanceInstance(*message.mutable_object(), 0);
 }
 
 void TProtobufServerMessageTranslator::parseDeleteOnMap(GameserverMessageDeleteOnMap& message)
 {
-    const quint16 x = m_pReader->readUInt16();
+    const quint16 x = m_cursor.readUInt16();
     if (x == CREATURE_ID_FOLLOWS) {
-        message.set_creature_id(m_pReader->readUInt32());
+        message.set_creature_id(m_cursor.readUInt32());
         return;
     }
     WorldmapObjectPosition* pPosition = message.mutable_object_position();
-    setCoordinate(*pPosition->mutable_coordinate(), m_pProtocolReader->readCoordinate(x));
-    pPosition->set_stack_position(m_pReader->readUInt8());
+    setCoordinate(*pPosition->mutable_coordinate(), readCoordinate(x));
+    pPosition->set_stack_position(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGraphicalEffects& message)
 {
-    const TWorldMapCoordinate start = m_pProtocolReader->readCoordinate();
+    const TWorldMapCoordinate start = readCoordinate();
     TWorldMapCoordinate position = start;
     qint64 advanced = 0;
     quint32 pendingDelay = 0;
     for (;;) {
-        const quint8 kind = m_pReader->readUInt8();
+        const quint8 kind = m_cursor.readUInt8();
         switch (kind) {
         case EndOfEffects:
             return;
         case Advance:
-            advanced += m_pReader->readUInt8();
+            advanced += m_cursor.readUInt8();
             position = TWorldMapCoordinate(
                 start
                 + marok::worldmap::TWorldMapExtent(static_cast<qint32>(advanced % EffectAreaWidth),
                                                    static_cast<qint32>(advanced / EffectAreaWidth), 0));
             break;
         case Delay:
-            pendingDelay = m_pReader->readUInt16();
+            pendingDelay = m_cursor.readUInt16();
             break;
         case Graphical: {
             AppearanceInstance* pEffect = message.add_effects();
-            pEffect->set_type_id(m_pReader->readUInt8());
+            pEffect->set_type_id(m_cursor.readUInt8());
             auto* pGraphical = pEffect->MutableExtension(GraphicalEffectAppearanceInstance::graphical_effect);
             setCoordinate(*pGraphical->mutable_coordinate(), position);
             pGraphical->set_delay(pendingDelay);
@@ -104,9 +102,9 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
         case MissileFromHere:
         case MissileToHere: {
             AppearanceInstance* pEffect = message.add_effects();
-            pEffect->set_type_id(m_pReader->readUInt8());
-            const qint32 dx = m_pReader->readInt8();
-            const qint32 dy = m_pReader->readInt8();
+            pEffect->set_type_id(m_cursor.readUInt8());
+            const qint32 dx = m_cursor.readInt8();
+            const qint32 dy = m_cursor.readInt8();
             const TWorldMapCoordinate other = TWorldMapCoordinate(position
                                                                   + marok::worldmap::TWorldMapExtent(dx, dy, 0));
             auto* pMissile = pEffect->MutableExtension(MissileEffectAppearanceInstance::missile_effect);
@@ -117,11 +115,11 @@ void TProtobufServerMessageTranslator::parseGraphicalEffects(GameserverMessageGr
         }
         case Sound:
         case SoundWithKind: {
-            const quint8 soundKind = kind == SoundWithKind ? m_pReader->readUInt8() : 0;
-            const quint8 source = m_pReader->readUInt8();
+            const quint8 soundKind = kind == SoundWithKind ? m_cursor.readUInt8() : 0;
+            const quint8 source = m_cursor.readUInt8();
             auto* pSound = message.add_effects()->MutableExtension(SoundEffectAppearanceInstance::sound_effect);
             setCoordinate(*pSound->mutable_coordinate(), position);
-            pSound->set_sound_effect_id(m_pReader->readUInt16());
+            pSound->set_sound_effect_id(m_cursor.readUInt16());
             setCheckedEnum(*pSound, &SoundEffectAppearanceInstance::set_kind, &SoundEffectKind_IsValid, soundKind,
                            "SoundEffectAppearanceInstance.kind");
             setCheckedEnum(*pSound, &SoundEffectAppearanceInstance::set_source, &SoundSource_IsValid, source,
@@ -139,8 +137,8 @@ void TProtobufServerMessageTranslator::parseRemoveGraphicalEffect(GameserverMess
 {
     AppearanceInstance* pEffect = message.mutable_effect();
     auto* pGraphical = pEffect->MutableExtension(GraphicalEffectAppearanceInstance::graphical_effect);
-    setCoordinate(*pGraphical->mutable_coordinate(), m_pProtocolReader->readCoordinate());
-    pEffect->set_type_id(m_pReader->readUInt8());
+    setCoordinate(*pGraphical->mutable_coordinate(), readCoordinate());
+    pEffect->set_type_id(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::parseTopFloor(GameserverMessageTopFloor& message)

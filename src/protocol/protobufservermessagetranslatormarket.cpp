@@ -7,7 +7,6 @@
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 #include <array>
 
@@ -66,13 +65,13 @@ constexpr std::array<TAssetDetail, 22> ASSET_DETAILS = {
 
 void TProtobufServerMessageTranslator::parseMarketEnter(GameserverMessageMarketEnter& message)
 {
-    message.set_active_offer_count(m_pReader->readUInt8());
-    const quint16 count = m_pReader->readUInt16();
+    message.set_active_offer_count(m_cursor.readUInt8());
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_TYPE_AND_COUNT_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         UpgradeableAppearanceTypeAndCount* pItem = message.add_object_counts();
         readAppearanceTypeUpgradeable(*pItem->mutable_object());
-        pItem->set_count(m_pReader->readUInt16());
+        pItem->set_count(m_cursor.readUInt16());
     }
 }
 
@@ -81,12 +80,12 @@ void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarket
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
     MarketAssetInfo* pDetails = message.mutable_details();
     for (const TAssetDetail detail : ASSET_DETAILS)
-        *(pDetails->*detail)() = m_pReader->readString().toStdString();
-    const quint8 buyDays = m_pReader->readUInt8();
+        *(pDetails->*detail)() = m_cursor.readString().toStdString();
+    const quint8 buyDays = m_cursor.readUInt8();
     ensureCountFits(buyDays, MIN_DAY_STATISTICS_BYTES);
     for (quint8 i = 0; i < buyDays; ++i)
         readMarketDetailStatistics(*message.add_buy_statistics());
-    const quint8 sellDays = m_pReader->readUInt8();
+    const quint8 sellDays = m_cursor.readUInt8();
     ensureCountFits(sellDays, MIN_DAY_STATISTICS_BYTES);
     for (quint8 i = 0; i < sellDays; ++i)
         readMarketDetailStatistics(*message.add_sell_statistics());
@@ -94,22 +93,22 @@ void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarket
 
 void TProtobufServerMessageTranslator::readMarketDetailStatistics(MarketTransactionStatisticsForOneDay& day)
 {
-    day.set_transactions(m_pReader->readUInt32());
-    day.set_total_price(m_pReader->readUInt64());
-    day.set_highest_price(m_pReader->readUInt64());
-    day.set_lowest_price(m_pReader->readUInt64());
+    day.set_transactions(m_cursor.readUInt32());
+    day.set_total_price(m_cursor.readUInt64());
+    day.set_highest_price(m_cursor.readUInt64());
+    day.set_lowest_price(m_cursor.readUInt64());
 }
 
 void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarketBrowse& message)
 {
-    const quint8 browseType = m_pReader->readUInt8();
+    const quint8 browseType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageMarketBrowse::set_browse_type, &MarketBrowseType_IsValid, browseType,
                    "MarketBrowse.browse_type");
     if (browseType == SINGLE_OBJECT_BROWSE)
         readAppearanceTypeUpgradeable(*message.mutable_object_type());
     const bool offersCarryType = browseType == EXPIRED_OFFERS_BROWSE || browseType == ACTIVE_OFFERS_BROWSE;
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
-        const quint32 count = m_pReader->readUInt32();
+        const quint32 count = m_cursor.readUInt32();
         ensureCountFits(count, smallestOfferBytes(browseType));
         offers.Reserve(static_cast<int>(count));
         for (quint32 i = 0; i < count; ++i) {
@@ -119,13 +118,13 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
                 readAppearanceTypeUpgradeable(*pOffer->mutable_object_type());
             else if (message.has_object_type())
                 *pOffer->mutable_object_type() = message.object_type();
-            pOffer->set_amount(m_pReader->readUInt16());
-            pOffer->set_piece_price(m_pReader->readUInt64());
+            pOffer->set_amount(m_cursor.readUInt16());
+            pOffer->set_piece_price(m_cursor.readUInt64());
             if (browseType == EXPIRED_OFFERS_BROWSE)
-                setCheckedEnum(*pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_pReader->readUInt8(),
+                setCheckedEnum(*pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
                                "MarketOffer.state");
             else if (browseType != ACTIVE_OFFERS_BROWSE)
-                pOffer->set_character_name(m_pReader->readString().toStdString());
+                pOffer->set_character_name(m_cursor.readString().toStdString());
         }
     };
     readOffers(*message.mutable_buy_offers());
@@ -134,7 +133,7 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
 
 void TProtobufServerMessageTranslator::parseClientMarketBrowse(GameclientMessageMarketBrowse& message)
 {
-    const quint8 browseType = m_pReader->readUInt8();
+    const quint8 browseType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameclientMessageMarketBrowse::set_browse_type, &MarketBrowseType_IsValid, browseType,
                    "ClientMarketBrowse.browse_type");
     if (browseType == SINGLE_OBJECT_BROWSE)
@@ -143,12 +142,12 @@ void TProtobufServerMessageTranslator::parseClientMarketBrowse(GameclientMessage
 
 void TProtobufServerMessageTranslator::parseClientMarketCreate(GameclientMessageMarketCreate& message)
 {
-    setCheckedEnum(message, &GameclientMessageMarketCreate::set_offer_kind, &OFFER_TYPE_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(message, &GameclientMessageMarketCreate::set_offer_kind, &OFFER_TYPE_IsValid, m_cursor.readUInt8(),
                    "ClientMarketCreate.offer_kind");
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
-    message.set_amount(m_pReader->readUInt16());
-    message.set_piece_price(m_pReader->readUInt64());
-    message.set_anonymous(m_pReader->readBool());
+    message.set_amount(m_cursor.readUInt16());
+    message.set_piece_price(m_cursor.readUInt64());
+    message.set_anonymous(m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::parseClientMarketCancel(GameclientMessageMarketCancel& message)
@@ -159,7 +158,7 @@ void TProtobufServerMessageTranslator::parseClientMarketCancel(GameclientMessage
 void TProtobufServerMessageTranslator::parseClientMarketAccept(GameclientMessageMarketAccept& message)
 {
     readMarketOfferId(*message.mutable_offer());
-    message.set_amount(m_pReader->readUInt16());
+    message.set_amount(m_cursor.readUInt16());
 }
 
 }  // namespace marok::protocol

@@ -10,7 +10,6 @@
 #include "protobuf/protocol/shared_store.pb.h"
 #include "protobuf/protocol/shared_store_services.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -49,117 +48,117 @@ constexpr quint64 MIN_TRANSACTION_BYTES = 4 + 4 + 1 + 4 + 1 + 2 + 1;
 
 void TProtobufServerMessageTranslator::parseCreditBalance(GameserverMessageCreditBalance& message)
 {
-    const bool valid = m_pReader->readBool();
+    const bool valid = m_cursor.readBool();
     message.set_balance_valid(valid);
     if (!valid)
         return;
     ShopCreditBalance* pBalance = message.mutable_shop_credit_balance();
-    pBalance->set_total_balance(static_cast<qint32>(m_pReader->readUInt32()));
-    pBalance->set_confirmed_balance(static_cast<qint32>(m_pReader->readUInt32()));
-    pBalance->set_reserved_coins(static_cast<qint32>(m_pReader->readUInt32()));
-    pBalance->set_tournament_coin_balance(static_cast<qint32>(m_pReader->readUInt32()));
+    pBalance->set_total_balance(static_cast<qint32>(m_cursor.readUInt32()));
+    pBalance->set_confirmed_balance(static_cast<qint32>(m_cursor.readUInt32()));
+    pBalance->set_reserved_coins(static_cast<qint32>(m_cursor.readUInt32()));
+    pBalance->set_tournament_coin_balance(static_cast<qint32>(m_cursor.readUInt32()));
 }
 
 void TProtobufServerMessageTranslator::parseUpdatingShopBalance(GameserverMessageUpdatingShopBalance& message)
 {
     // The wire carries the opposite flag.
-    message.set_updating(!m_pReader->readBool());
+    message.set_updating(!m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::parseOfferDescription(GameserverMessageOfferDescription& message)
 {
-    message.set_offer_id(m_pReader->readUInt32());
-    message.set_description(m_pReader->readString().toStdString());
+    message.set_offer_id(m_cursor.readUInt32());
+    message.set_description(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseResourceBalance(GameserverMessageResourceBalance& message)
 {
-    const quint8 resourceType = m_pReader->readUInt8();
+    const quint8 resourceType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageResourceBalance::set_resource_type, &ResourceType_IsValid, resourceType,
                    "ResourceBalance.resource_type");
     switch (resourceType) {
     case MONSTER_BONUS_EFFECT_POINTS:
     case NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT:
     case UNSPENT_SKILL_POINTS:
-        message.set_points(m_pReader->readInt32());
+        message.set_points(m_cursor.readInt32());
         break;
     default:
-        message.set_balance(m_pReader->readUInt64());
+        message.set_balance(m_cursor.readUInt64());
         break;
     }
 }
 
 void TProtobufServerMessageTranslator::parseStoreCategories(GameserverMessageStoreCategories& message)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_CATEGORY_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         StoreCategory* pCategory = message.add_categories();
-        pCategory->set_name(m_pReader->readString().toStdString());
-        setCheckedEnum(*pCategory, &StoreCategory::set_state, &STORE_OFFER_STATE_IsValid, m_pReader->readUInt8(),
+        pCategory->set_name(m_cursor.readString().toStdString());
+        setCheckedEnum(*pCategory, &StoreCategory::set_state, &STORE_OFFER_STATE_IsValid, m_cursor.readUInt8(),
                        "StoreCategory.state");
-        const quint8 imageCount = m_pReader->readUInt8();
+        const quint8 imageCount = m_cursor.readUInt8();
         ensureCountFits(imageCount, MIN_STRING_BYTES);
         for (quint8 image = 0; image < imageCount; ++image)
-            pCategory->add_image_identifiers(m_pReader->readString().toStdString());
-        pCategory->set_parent_category(m_pReader->readString().toStdString());
+            pCategory->add_image_identifiers(m_cursor.readString().toStdString());
+        pCategory->set_parent_category(m_cursor.readString().toStdString());
     }
 }
 
 void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOffers& message)
 {
-    message.set_category_name(m_pReader->readString().toStdString());
-    const quint32 preselectedOfferId = m_pReader->readUInt32();
+    message.set_category_name(m_cursor.readString().toStdString());
+    const quint32 preselectedOfferId = m_cursor.readUInt32();
     if (preselectedOfferId != 0)
         message.set_preselected_offer_id(preselectedOfferId);
     setCheckedEnum(message, &GameserverMessageStoreOffers::set_sort_order, &STORE_SORT_ORDER_IsValid,
-                   m_pReader->readUInt8(), "StoreOffers.sort_order");
-    const quint8 filterCount = m_pReader->readUInt8();
+                   m_cursor.readUInt8(), "StoreOffers.sort_order");
+    const quint8 filterCount = m_cursor.readUInt8();
     ensureCountFits(filterCount, MIN_STRING_BYTES);
     for (quint8 i = 0; i < filterCount; ++i)
-        message.add_filter_tags(m_pReader->readString().toStdString());
-    message.set_active_filter_tag(m_pReader->readString().toStdString());
-    const quint16 reasonCount = m_pReader->readUInt16();
+        message.add_filter_tags(m_cursor.readString().toStdString());
+    message.set_active_filter_tag(m_cursor.readString().toStdString());
+    const quint16 reasonCount = m_cursor.readUInt16();
     ensureCountFits(reasonCount, MIN_STRING_BYTES);
     for (quint16 i = 0; i < reasonCount; ++i)
-        message.add_disabled_reasons(m_pReader->readString().toStdString());
-    const quint16 offerCount = m_pReader->readUInt16();
+        message.add_disabled_reasons(m_cursor.readString().toStdString());
+    const quint16 offerCount = m_cursor.readUInt16();
     ensureCountFits(offerCount, MIN_OFFER_BYTES);
     for (quint16 i = 0; i < offerCount; ++i)
         readStoreOffer(*message.add_offers());
 
     if (message.category_name() == HOME_CATEGORY) {
-        const quint8 featuredCount = m_pReader->readUInt8();
+        const quint8 featuredCount = m_cursor.readUInt8();
         ensureCountFits(featuredCount, MIN_FEATURED_OFFER_BYTES);
         for (quint8 i = 0; i < featuredCount; ++i) {
             StoreFeaturedOffer* pFeatured = message.add_featured_offers();
-            pFeatured->set_image_identifier(m_pReader->readString().toStdString());
+            pFeatured->set_image_identifier(m_cursor.readString().toStdString());
             readStoreOpenParameters(*pFeatured->mutable_open_parameters());
         }
-        message.set_display_time_per_feature(m_pReader->readUInt8());
+        message.set_display_time_per_feature(m_cursor.readUInt8());
     } else if (message.category_name() == SEARCH_CATEGORY) {
-        message.set_more_results_available(m_pReader->readBool());
+        message.set_more_results_available(m_cursor.readBool());
     }
 }
 
 void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
 {
-    offer.set_name(m_pReader->readString().toStdString());
-    const quint8 configurationCount = m_pReader->readUInt8();
+    offer.set_name(m_cursor.readString().toStdString());
+    const quint8 configurationCount = m_cursor.readUInt8();
     ensureCountFits(configurationCount, MIN_QUANTITY_CONFIGURATION_BYTES);
     for (quint8 i = 0; i < configurationCount; ++i)
         readStoreOfferQuantityConfiguration(*offer.add_store_offer_quantity_configurations());
     readStoreVisualisation(*offer.mutable_visualisation());
-    setCheckedEnum(offer, &StoreOffer::set_try_on, &STORE_TRY_ON_IsValid, m_pReader->readUInt8(), "StoreOffer.try_on");
-    offer.set_offer_text(m_pReader->readString().toStdString());
-    offer.set_popularity(m_pReader->readUInt16());
-    offer.set_date(m_pReader->readUInt32());
-    offer.set_needs_user_configuration(m_pReader->readBool());
-    const quint16 productCount = m_pReader->readUInt16();
+    setCheckedEnum(offer, &StoreOffer::set_try_on, &STORE_TRY_ON_IsValid, m_cursor.readUInt8(), "StoreOffer.try_on");
+    offer.set_offer_text(m_cursor.readString().toStdString());
+    offer.set_popularity(m_cursor.readUInt16());
+    offer.set_date(m_cursor.readUInt32());
+    offer.set_needs_user_configuration(m_cursor.readBool());
+    const quint16 productCount = m_cursor.readUInt16();
     ensureCountFits(productCount, MIN_PRODUCT_BYTES);
     for (quint16 i = 0; i < productCount; ++i) {
         StoreProduct* pProduct = offer.add_store_products();
-        pProduct->set_name(m_pReader->readString().toStdString());
+        pProduct->set_name(m_cursor.readString().toStdString());
         readStoreVisualisation(*pProduct->mutable_visualisation());
     }
 }
@@ -167,93 +166,93 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
 void TProtobufServerMessageTranslator::readStoreOfferQuantityConfiguration(
     StoreOfferQuantityConfiguration& configuration)
 {
-    configuration.set_offer_id(m_pReader->readUInt32());
-    configuration.set_quantity(m_pReader->readUInt16());
-    configuration.set_price(m_pReader->readUInt32());
+    configuration.set_offer_id(m_cursor.readUInt32());
+    configuration.set_quantity(m_cursor.readUInt16());
+    configuration.set_price(m_cursor.readUInt32());
     setCheckedEnum(configuration, &StoreOfferQuantityConfiguration::set_currency, &STORE_CURRENCY_IsValid,
-                   m_pReader->readUInt8(), "StoreOfferQuantityConfiguration.currency");
-    const bool disabled = m_pReader->readBool();
+                   m_cursor.readUInt8(), "StoreOfferQuantityConfiguration.currency");
+    const bool disabled = m_cursor.readBool();
     configuration.set_can_be_bought(!disabled);
     if (disabled) {
-        const quint8 reasonCount = m_pReader->readUInt8();
+        const quint8 reasonCount = m_cursor.readUInt8();
         ensureCountFits(reasonCount, 2);
         for (quint8 i = 0; i < reasonCount; ++i)
-            configuration.add_disabled_reasons(m_pReader->readUInt16());
+            configuration.add_disabled_reasons(m_cursor.readUInt16());
     }
-    const quint8 state = m_pReader->readUInt8();
+    const quint8 state = m_cursor.readUInt8();
     setCheckedEnum(configuration, &StoreOfferQuantityConfiguration::set_highlight_state, &STORE_OFFER_STATE_IsValid,
                    state, "StoreOfferQuantityConfiguration.highlight_state");
     if (state == SALE_OFFER_STATE) {
-        configuration.set_sale_valid_until(m_pReader->readUInt32());
-        configuration.set_base_price(m_pReader->readUInt32());
+        configuration.set_sale_valid_until(m_cursor.readUInt32());
+        configuration.set_base_price(m_cursor.readUInt32());
     }
 }
 
 void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessageRequestPurchaseData& message)
 {
-    message.set_offer_id(m_pReader->readUInt32());
-    const quint8 purchaseType = m_pReader->readUInt8();
+    message.set_offer_id(m_cursor.readUInt32());
+    const quint8 purchaseType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageRequestPurchaseData::set_purchase_data_type, &PurchaseDataType_IsValid,
                    purchaseType, "RequestPurchaseData.purchase_data_type");
     switch (purchaseType) {
     case CHARACTER_WORLD_CHANGE_PURCHASE: {
         StoreServiceTypeCharacterWorldTransfer* pTransfer =
             message.mutable_store_service_type_character_world_transfer();
-        pTransfer->set_express_transfer(m_pReader->readBool());
-        const quint8 worldCount = m_pReader->readUInt8();
+        pTransfer->set_express_transfer(m_cursor.readBool());
+        const quint8 worldCount = m_cursor.readUInt8();
         ensureCountFits(worldCount, MIN_TARGET_WORLD_BYTES);
         for (quint8 i = 0; i < worldCount; ++i) {
             WorldTransferTargetWorld* pWorld = pTransfer->add_world_transfer_target_worlds();
-            pWorld->set_world_name(m_pReader->readString().toStdString());
-            pWorld->set_premium_world(m_pReader->readBool());
-            pWorld->set_locked_for_transfer(m_pReader->readBool());
-            setCheckedEnum(*pWorld, &WorldTransferTargetWorld::set_pvp_type, &PVP_TYPE_IsValid, m_pReader->readUInt8(),
+            pWorld->set_world_name(m_cursor.readString().toStdString());
+            pWorld->set_premium_world(m_cursor.readBool());
+            pWorld->set_locked_for_transfer(m_cursor.readBool());
+            setCheckedEnum(*pWorld, &WorldTransferTargetWorld::set_pvp_type, &PVP_TYPE_IsValid, m_cursor.readUInt8(),
                            "WorldTransferTargetWorld.pvp_type");
         }
         WorldTransferConditions* pConditions = pTransfer->mutable_conditions();
-        pConditions->set_has_red_skull(m_pReader->readBool());
-        pConditions->set_has_black_skull(m_pReader->readBool());
-        pConditions->set_is_guild_leader(m_pReader->readBool());
-        pConditions->set_is_house_owner(m_pReader->readBool());
-        pConditions->set_has_coin_offers(m_pReader->readBool());
+        pConditions->set_has_red_skull(m_cursor.readBool());
+        pConditions->set_has_black_skull(m_cursor.readBool());
+        pConditions->set_is_guild_leader(m_cursor.readBool());
+        pConditions->set_is_house_owner(m_cursor.readBool());
+        pConditions->set_has_coin_offers(m_cursor.readBool());
         break;
     }
     case MAIN_CHARACTER_CHANGE_PURCHASE: {
-        const quint8 characterCount = m_pReader->readUInt8();
+        const quint8 characterCount = m_cursor.readUInt8();
         ensureCountFits(characterCount, MIN_MAIN_CHARACTER_BYTES);
         for (quint8 i = 0; i < characterCount; ++i) {
             PossibleMainCharData* pCharacter = message.add_possible_main_char_data();
-            pCharacter->set_character_name(m_pReader->readString().toStdString());
-            pCharacter->set_world_name(m_pReader->readString().toStdString());
-            pCharacter->set_vocation(m_pReader->readString().toStdString());
-            pCharacter->set_level(m_pReader->readUInt16());
+            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_world_name(m_cursor.readString().toStdString());
+            pCharacter->set_vocation(m_cursor.readString().toStdString());
+            pCharacter->set_level(m_cursor.readUInt16());
         }
         break;
     }
     case TOURNAMENT_TICKET_PURCHASE: {
         StoreServiceTypeRestrictedTournamentTicket* pTicket =
             message.mutable_store_service_type_restricted_tournament_ticket();
-        pTicket->set_character_name(m_pReader->readString().toStdString());
-        const quint8 regionCount = m_pReader->readUInt8();
+        pTicket->set_character_name(m_cursor.readString().toStdString());
+        const quint8 regionCount = m_cursor.readUInt8();
         ensureCountFits(regionCount, MIN_STRING_BYTES);
         for (quint8 i = 0; i < regionCount; ++i)
-            pTicket->add_regions(m_pReader->readString().toStdString());
-        const quint8 vocationCount = m_pReader->readUInt8();
+            pTicket->add_regions(m_cursor.readString().toStdString());
+        const quint8 vocationCount = m_cursor.readUInt8();
         ensureCountFits(vocationCount, 1);
         for (quint8 i = 0; i < vocationCount; ++i) {
-            if (const auto vocation = checkedEnum<VOCATION>(m_pReader->readUInt8(), &VOCATION_IsValid,
+            if (const auto vocation = checkedEnum<VOCATION>(m_cursor.readUInt8(), &VOCATION_IsValid,
                                                             "StoreServiceTypeRestrictedTournamentTicket.vocations"))
                 pTicket->add_vocations(*vocation);
         }
-        const quint8 locationCount = m_pReader->readUInt8();
+        const quint8 locationCount = m_cursor.readUInt8();
         ensureCountFits(locationCount, MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
-            pTicket->add_starting_locations(m_pReader->readString().toStdString());
-        pTicket->set_late_registration(m_pReader->readBool());
+            pTicket->add_starting_locations(m_cursor.readString().toStdString());
+        pTicket->set_late_registration(m_cursor.readBool());
         break;
     }
     case CONFIRMATION_NEEDED_PURCHASE:
-        message.set_confirmation_text(m_pReader->readString().toStdString());
+        message.set_confirmation_text(m_cursor.readString().toStdString());
         break;
     default:
         break;
@@ -262,22 +261,22 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
 
 void TProtobufServerMessageTranslator::parseTransactionHistory(GameserverMessageTransactionHistory& message)
 {
-    message.set_current_page(m_pReader->readUInt32());
-    message.set_page_count(m_pReader->readUInt32());
-    const quint8 count = m_pReader->readUInt8();
+    message.set_current_page(m_cursor.readUInt32());
+    message.set_page_count(m_cursor.readUInt32());
+    const quint8 count = m_cursor.readUInt8();
     ensureCountFits(count, MIN_TRANSACTION_BYTES);
     for (quint8 i = 0; i < count; ++i) {
         StoreTransactionHistory* pEntry = message.add_entries();
-        pEntry->set_transaction_id(m_pReader->readUInt32());
-        pEntry->set_timestamp(m_pReader->readUInt32());
-        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_history_type, &HISTORY_TYPE_IsValid,
-                       m_pReader->readUInt8(), "StoreTransactionHistory.history_type");
-        pEntry->set_amount(m_pReader->readInt32());
+        pEntry->set_transaction_id(m_cursor.readUInt32());
+        pEntry->set_timestamp(m_cursor.readUInt32());
+        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_history_type, &HISTORY_TYPE_IsValid, m_cursor.readUInt8(),
+                       "StoreTransactionHistory.history_type");
+        pEntry->set_amount(m_cursor.readInt32());
         // The currency comes before the description on the wire.
-        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid, m_cursor.readUInt8(),
                        "StoreTransactionHistory.currency");
-        pEntry->set_description(m_pReader->readString().toStdString());
-        pEntry->set_details_available(m_pReader->readBool());
+        pEntry->set_description(m_cursor.readString().toStdString());
+        pEntry->set_details_available(m_cursor.readBool());
     }
 }
 

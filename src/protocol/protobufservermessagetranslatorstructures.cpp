@@ -12,9 +12,7 @@
 #include "protobuf/protocol/world_outfits.pb.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
-#include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcuboid.h"
-#include "shared/io/iodevicereader.h"
 
 #include <stdexcept>
 
@@ -68,7 +66,7 @@ void TProtobufServerMessageTranslator::readMapField(MapField& field)
 {
     bool zeroIdSeen = false;
     for (;;) {
-        const quint16 value = m_pReader->readUInt16();
+        const quint16 value = m_cursor.readUInt16();
         if (value >= FieldTerminatorBase) {
             const quint32 skipCount = value - FieldTerminatorBase;
             if (skipCount != 0)
@@ -88,7 +86,7 @@ void TProtobufServerMessageTranslator::readMapField(MapField& field)
 void TProtobufServerMessageTranslator::readAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
 {
     if (typeId == 0)
-        typeId = m_pReader->readUInt16();
+        typeId = m_cursor.readUInt16();
     instance.set_type_id(typeId);
     if (detail::isCreatureMarker(typeId))
         readCreatureData(*instance.MutableExtension(CreatureData::creature_data), typeId);
@@ -98,8 +96,8 @@ void TProtobufServerMessageTranslator::readAppearanceInstance(AppearanceInstance
 
 void TProtobufServerMessageTranslator::readObjectIdentifier(ObjectIdentifier& identifier)
 {
-    identifier.set_type_id(m_pReader->readUInt16());
-    identifier.set_data(m_pReader->readUInt8());
+    identifier.set_type_id(m_cursor.readUInt16());
+    identifier.set_data(m_cursor.readUInt8());
 }
 
 void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instance)
@@ -109,22 +107,22 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
     case EAppearanceTypeKind::None:
         return;
     case EAppearanceTypeKind::Cumulative:
-        instance.MutableExtension(CumulativeObject::cumulative_object)->set_count(m_pReader->readUInt8());
+        instance.MutableExtension(CumulativeObject::cumulative_object)->set_count(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Liquid:
-        instance.MutableExtension(LiquidObject::liquid_object)->set_liquid_type(m_pReader->readUInt8());
+        instance.MutableExtension(LiquidObject::liquid_object)->set_liquid_type(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Container: {
         ContainerObject container;
-        const bool hasLootCategories = m_pReader->readBool();
+        const bool hasLootCategories = m_cursor.readBool();
         if (hasLootCategories) {
             container.set_is_quick_loot_container(true);
-            container.set_quick_loot_categories(m_pReader->readUInt32());
+            container.set_quick_loot_categories(m_cursor.readUInt32());
         }
-        const bool hasCount = m_pReader->readBool();
+        const bool hasCount = m_cursor.readBool();
         if (hasCount) {
             container.set_has_object_count_flag(true);
-            container.set_object_count(m_pReader->readUInt32());
+            container.set_object_count(m_cursor.readUInt32());
         }
         if (hasLootCategories || hasCount)
             *instance.MutableExtension(ContainerObject::container_object) = std::move(container);
@@ -136,25 +134,25 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
         if (pSocket->outfit().has_outfit_id() && pSocket->outfit().outfit_id() == 0)
             pSocket->mutable_outfit()->clear_outfit_id();
         readOutfit(*pSocket->mutable_mount_outfit(), true, false, false);
-        setCheckedEnum(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid,
-                       m_pReader->readUInt8(), "ShowOffSocketObject.direction");
-        pSocket->set_platform_visible(m_pReader->readBool());
+        setCheckedEnum(*pSocket, &ShowOffSocketObject::set_direction, &CREATURE_DIRECTION_IsValid, m_cursor.readUInt8(),
+                       "ShowOffSocketObject.direction");
+        pSocket->set_platform_visible(m_cursor.readBool());
         return;
     }
     case EAppearanceTypeKind::Upgradeable:
-        instance.MutableExtension(UpgradeableObject::upgradeable_object)->set_tier(m_pReader->readUInt8());
+        instance.MutableExtension(UpgradeableObject::upgradeable_object)->set_tier(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Wearout: {
         WearoutObject* pWearout = instance.MutableExtension(WearoutObject::wearout_object);
-        pWearout->set_wearout_count(m_pReader->readUInt32());
-        pWearout->set_count_hidden(m_pReader->readBool());
+        pWearout->set_wearout_count(m_cursor.readUInt32());
+        pWearout->set_count_hidden(m_cursor.readBool());
         return;
     }
     case EAppearanceTypeKind::ExpireStop:
     case EAppearanceTypeKind::Expire: {
         ExpireObject* pExpire = instance.MutableExtension(ExpireObject::expire_object);
-        pExpire->set_remaining_seconds(m_pReader->readUInt32());
-        pExpire->set_time_hidden(m_pReader->readBool());
+        pExpire->set_remaining_seconds(m_cursor.readUInt32());
+        pExpire->set_time_hidden(m_cursor.readBool());
         pExpire->set_expire_stop(m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::ExpireStop);
         return;
     }
@@ -165,90 +163,90 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
 {
     const bool isNew = marker == NEW_CREATURE_MARKER;
     if (isNew) {
-        const quint32 replacedId = m_pReader->readUInt32();
+        const quint32 replacedId = m_cursor.readUInt32();
         if (replacedId != 0)
             creature.set_replaced_creature_id(replacedId);
     }
-    creature.set_creature_id(m_pReader->readUInt32());
+    creature.set_creature_id(m_cursor.readUInt32());
     if (!isNew)
         creature.set_replaced_creature_id(creature.creature_id());
     if (marker == CREATURE_DIRECTION_MARKER) {
-        setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_cursor.readUInt8(),
                        "CreatureData.direction");
-        creature.set_unpassable(m_pReader->readBool());
+        creature.set_unpassable(m_cursor.readBool());
         return;
     }
     if (isNew) {
-        const quint8 creatureType = m_pReader->readUInt8();
+        const quint8 creatureType = m_cursor.readUInt8();
         setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                        "CreatureData.creature_type");
         if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
-            creature.set_summoner_id(m_pReader->readUInt32());
-        creature.set_name(m_pReader->readString().toStdString());
+            creature.set_summoner_id(m_cursor.readUInt32());
+        creature.set_name(m_cursor.readString().toStdString());
     }
-    creature.set_health_percent(m_pReader->readUInt8());
-    setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_pReader->readUInt8(),
+    creature.set_health_percent(m_cursor.readUInt8());
+    setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_cursor.readUInt8(),
                    "CreatureData.direction");
     readOutfit(*creature.mutable_outfit(), true, true, true);
     readOutfit(*creature.mutable_mount_outfit(), true, false, false);
-    creature.set_light_intensity(m_pReader->readUInt8());
-    creature.set_light_color(m_pReader->readUInt8());
-    creature.set_speed(m_pReader->readUInt16());
+    creature.set_light_intensity(m_cursor.readUInt8());
+    creature.set_light_color(m_cursor.readUInt8());
+    creature.set_speed(m_cursor.readUInt16());
 
     readOtherIcons(creature);
 
-    setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_player_killer_flag, &PlayerKillerFlag_IsValid, m_cursor.readUInt8(),
                    "CreatureData.player_killer_flag");
-    setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_party_flag, &PartyFlag_IsValid, m_cursor.readUInt8(),
                    "CreatureData.party_flag");
     if (isNew)
-        setCheckedEnum(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(creature, &CreatureData::set_guild_flag, &GuildFlag_IsValid, m_cursor.readUInt8(),
                        "CreatureData.guild_flag");
-    const quint8 creatureType = m_pReader->readUInt8();
+    const quint8 creatureType = m_cursor.readUInt8();
     // The second type byte decides what follows, even when it is outside the enumeration.
     creature.clear_creature_type();
     setCheckedEnum(creature, &CreatureData::set_creature_type, &CreatureType_IsValid, creatureType,
                    "CreatureData.creature_type");
     if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
-        creature.set_summoner_id(m_pReader->readUInt32());
+        creature.set_summoner_id(m_cursor.readUInt32());
     else if (creatureType == PlayerCreatureType)
-        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_pReader->readUInt8() % 10,
+        setCheckedEnum(creature, &CreatureData::set_vocation, &VOCATION_IsValid, m_cursor.readUInt8() % 10,
                        "CreatureData.vocation");
-    setCheckedEnum(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(creature, &CreatureData::set_npc_speech_flag, &NpcSpeechFlag_IsValid, m_cursor.readUInt8(),
                    "CreatureData.npc_speech_flag");
-    creature.set_mark_color(m_pReader->readUInt8());
-    creature.set_inspection_state(m_pReader->readUInt8());
-    creature.set_unpassable(m_pReader->readBool());
+    creature.set_mark_color(m_cursor.readUInt8());
+    creature.set_inspection_state(m_cursor.readUInt8());
+    creature.set_unpassable(m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::readOtherIcons(CreatureData& creature)
 {
-    const quint8 iconCount = m_pReader->readUInt8();
+    const quint8 iconCount = m_cursor.readUInt8();
     creature.set_other_icons_included(true);
     for (quint8 icon = 0; icon < iconCount; ++icon) {
         CreatureOtherIcons* pIcon = creature.add_other_icons();
-        const quint8 value = m_pReader->readUInt8();
-        const quint8 iconSet = m_pReader->readUInt8();
+        const quint8 value = m_cursor.readUInt8();
+        const quint8 iconSet = m_cursor.readUInt8();
         if (iconSet == 0)
             setCheckedEnum(*pIcon, &CreatureOtherIcons::set_player_icon, &Playericon_IsValid, value,
                            "CreatureOtherIcons.player_icon");
         else if (iconSet == 1)
             setCheckedEnum(*pIcon, &CreatureOtherIcons::set_creature_icon, &Creatureicon_IsValid, value,
                            "CreatureOtherIcons.creature_icon");
-        pIcon->set_count(m_pReader->readUInt16());
+        pIcon->set_count(m_cursor.readUInt16());
     }
 }
 
 void TProtobufServerMessageTranslator::readOutfit(Outfit& outfit, bool withColors, bool withAddons,
                                                   bool withObjectFallback)
 {
-    const quint16 lookType = m_pReader->readUInt16();
+    const quint16 lookType = m_cursor.readUInt16();
     if (lookType != 0) {
         outfit.set_outfit_id(lookType);
         if (withColors && !readOutfitColor(*outfit.mutable_colors()))
             outfit.clear_colors();
         if (withAddons) {
-            const quint8 addons = m_pReader->readUInt8();
+            const quint8 addons = m_cursor.readUInt8();
             if (addons != 0)
                 outfit.set_addons(addons);
         }
@@ -256,7 +254,7 @@ void TProtobufServerMessageTranslator::readOutfit(Outfit& outfit, bool withColor
     }
     if (!withObjectFallback)
         return;
-    const quint16 objectTypeId = m_pReader->readUInt16();
+    const quint16 objectTypeId = m_cursor.readUInt16();
     if (objectTypeId != 0)
         outfit.set_object_type_id(objectTypeId);
     else
@@ -265,75 +263,75 @@ void TProtobufServerMessageTranslator::readOutfit(Outfit& outfit, bool withColor
 
 bool TProtobufServerMessageTranslator::readOutfitColor(OutfitColor& colors)
 {
-    colors.set_head(m_pReader->readUInt8());
-    colors.set_torso(m_pReader->readUInt8());
-    colors.set_legs(m_pReader->readUInt8());
-    colors.set_detail(m_pReader->readUInt8());
+    colors.set_head(m_cursor.readUInt8());
+    colors.set_torso(m_cursor.readUInt8());
+    colors.set_legs(m_cursor.readUInt8());
+    colors.set_detail(m_cursor.readUInt8());
     return colors.head() != 0 || colors.torso() != 0 || colors.legs() != 0 || colors.detail() != 0;
 }
 
 void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParameters& parameters)
 {
-    const quint8 openType = m_pReader->readUInt8();
+    const quint8 openType = m_cursor.readUInt8();
     setCheckedEnum(parameters, &StoreOpenParameters::set_open_type, &STORE_OPEN_TYPE_IsValid, openType,
                    "StoreOpenParameters.open_type");
     switch (openType) {
     case STORE_CATEGORY_DEEPLINK:
         setCheckedEnum(parameters, &StoreOpenParameters::set_category_deeplink, &STORE_CATEGORY_DEEPLINK_TYPE_IsValid,
-                       m_pReader->readUInt8(), "StoreOpenParameters.category_deeplink");
+                       m_cursor.readUInt8(), "StoreOpenParameters.category_deeplink");
         break;
     case STORE_CATEGORY_NAME_DEEPLINK: {
         StoreCategoryAndFilter* pCategory = parameters.mutable_store_category_and_filter();
-        pCategory->set_category_name(m_pReader->readString().toStdString());
-        pCategory->set_filter_name(m_pReader->readString().toStdString());
+        pCategory->set_category_name(m_cursor.readString().toStdString());
+        pCategory->set_filter_name(m_cursor.readString().toStdString());
         break;
     }
     case STORE_OFFER_DEEPLINK:
         setCheckedEnum(parameters, &StoreOpenParameters::set_offer_deeplink, &STORE_OFFER_DEEPLINK_TYPE_IsValid,
-                       m_pReader->readUInt8(), "StoreOpenParameters.offer_deeplink");
+                       m_cursor.readUInt8(), "StoreOpenParameters.offer_deeplink");
         break;
     case STORE_OFFERID_DEEPLINK:
-        parameters.set_offer_id(m_pReader->readUInt32());
+        parameters.set_offer_id(m_cursor.readUInt32());
         break;
     case STORE_OFFER_NAME_SEARCH_DEEPLINK:
-        parameters.set_search_text(m_pReader->readString().toStdString());
+        parameters.set_search_text(m_cursor.readString().toStdString());
         break;
     default:
         break;
     }
-    setCheckedEnum(parameters, &StoreOpenParameters::set_sort_order, &STORE_SORT_ORDER_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(parameters, &StoreOpenParameters::set_sort_order, &STORE_SORT_ORDER_IsValid, m_cursor.readUInt8(),
                    "StoreOpenParameters.sort_order");
     setCheckedEnum(parameters, &StoreOpenParameters::set_deeplink_source, &STORE_DEEPLINK_SOURCE_IsValid,
-                   m_pReader->readUInt8(), "StoreOpenParameters.deeplink_source");
+                   m_cursor.readUInt8(), "StoreOpenParameters.deeplink_source");
 }
 
 void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation& visualisation)
 {
-    const quint8 kind = m_pReader->readUInt8();
+    const quint8 kind = m_cursor.readUInt8();
     setCheckedEnum(visualisation, &StoreVisualisation::set_visualisation_type, &STORE_VISUALISATION_IsValid, kind,
                    "StoreVisualisation.visualisation_type");
     switch (kind) {
     case STORE_VISUALISATION_GRAPHIC:
-        visualisation.set_image_identifier(m_pReader->readString().toStdString());
+        visualisation.set_image_identifier(m_cursor.readString().toStdString());
         break;
     case STORE_VISUALISATION_MOUNT_APPEARANCE:
-        visualisation.set_mount_type_id(m_pReader->readUInt16());
+        visualisation.set_mount_type_id(m_cursor.readUInt16());
         break;
     case STORE_VISUALISATION_OUTFIT_APPEARANCE: {
         Outfit* pOutfit = visualisation.mutable_outfit();
-        pOutfit->set_outfit_id(m_pReader->readUInt16());
+        pOutfit->set_outfit_id(m_cursor.readUInt16());
         readOutfitColor(*pOutfit->mutable_colors());
         break;
     }
     case STORE_VISUALISATION_OBJECT_APPEARANCE:
-        visualisation.set_object_type_id(m_pReader->readUInt16());
+        visualisation.set_object_type_id(m_cursor.readUInt16());
         break;
     case STORE_VISUALISATION_BOTH_GENDER_OUTFIT: {
         BothGenderOutfits* pOutfits = visualisation.mutable_both_gender_outfits();
-        setCheckedEnum(*pOutfits, &BothGenderOutfits::set_gender_to_show, &CREATURE_SEX_IsValid, m_pReader->readUInt8(),
+        setCheckedEnum(*pOutfits, &BothGenderOutfits::set_gender_to_show, &CREATURE_SEX_IsValid, m_cursor.readUInt8(),
                        "BothGenderOutfits.gender_to_show");
-        pOutfits->set_male_type_id(m_pReader->readUInt16());
-        pOutfits->set_female_type_id(m_pReader->readUInt16());
+        pOutfits->set_male_type_id(m_cursor.readUInt16());
+        pOutfits->set_female_type_id(m_cursor.readUInt16());
         readOutfitColor(*pOutfits->mutable_colors());
         break;
     }
@@ -344,31 +342,31 @@ void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation
 
 void TProtobufServerMessageTranslator::readBossSlotData(BossSlotData& slot)
 {
-    const bool unlocked = m_pReader->readBool();
+    const bool unlocked = m_cursor.readBool();
     slot.set_unlocked(unlocked);
     if (!unlocked) {
-        slot.set_unlock_boss_points(m_pReader->readUInt32());
+        slot.set_unlock_boss_points(m_cursor.readUInt32());
         return;
     }
     BosstiaryBossDetail* pBoss = slot.mutable_boss();
-    pBoss->set_race_id(m_pReader->readUInt32());
+    pBoss->set_race_id(m_cursor.readUInt32());
     if (pBoss->race_id() == 0)
         return;
-    setCheckedEnum(*pBoss, &BosstiaryBossDetail::set_rarity, &BOSS_RARITY_IsValid, m_pReader->readUInt8(),
+    setCheckedEnum(*pBoss, &BosstiaryBossDetail::set_rarity, &BOSS_RARITY_IsValid, m_cursor.readUInt8(),
                    "BosstiaryBossDetail.rarity");
-    slot.set_kills(m_pReader->readUInt32());
-    slot.set_loot_bonus(m_pReader->readUInt16());
-    slot.set_kill_bonus(m_pReader->readUInt8());
-    setCheckedEnum(slot, &BossSlotData::set_unlock_grade, &BOSS_UNLOCK_GRADE_IsValid, m_pReader->readUInt8(),
+    slot.set_kills(m_cursor.readUInt32());
+    slot.set_loot_bonus(m_cursor.readUInt16());
+    slot.set_kill_bonus(m_cursor.readUInt8());
+    setCheckedEnum(slot, &BossSlotData::set_unlock_grade, &BOSS_UNLOCK_GRADE_IsValid, m_cursor.readUInt8(),
                    "BossSlotData.unlock_grade");
-    slot.set_reset_price(m_pReader->readUInt32());
-    slot.set_is_boosted(m_pReader->readBool());
+    slot.set_reset_price(m_cursor.readUInt32());
+    slot.set_is_boosted(m_cursor.readBool());
 }
 
 void TProtobufServerMessageTranslator::readMarketOfferId(MarketOfferID& offerId)
 {
-    offerId.set_timestamp(m_pReader->readUInt32());
-    offerId.set_counter(m_pReader->readUInt16());
+    offerId.set_timestamp(m_cursor.readUInt32());
+    offerId.set_counter(m_cursor.readUInt16());
 }
 
 }  // namespace marok::protocol

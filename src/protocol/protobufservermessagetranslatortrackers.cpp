@@ -9,7 +9,6 @@
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
-#include "shared/io/iodevicereader.h"
 
 namespace marok::protocol {
 
@@ -24,64 +23,64 @@ constexpr quint8 DamageTakenImpact = 2;
 
 void TProtobufServerMessageTranslator::parseBestiaryTracker(GameserverMessageBestiaryTracker& message)
 {
-    const quint8 count = m_pReader->readUInt8();
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         BestiaryTrackerEntry* pEntry = message.add_entries();
-        pEntry->set_race_id(m_pReader->readUInt16());
-        pEntry->set_current_kills(m_pReader->readUInt32());
-        pEntry->set_kills_for_details_1(m_pReader->readUInt16());
-        pEntry->set_kills_for_details_2(m_pReader->readUInt16());
-        pEntry->set_kills_for_details_3(m_pReader->readUInt16());
-        pEntry->set_fully_unlocked(m_pReader->readBool());
+        pEntry->set_race_id(m_cursor.readUInt16());
+        pEntry->set_current_kills(m_cursor.readUInt32());
+        pEntry->set_kills_for_details_1(m_cursor.readUInt16());
+        pEntry->set_kills_for_details_2(m_cursor.readUInt16());
+        pEntry->set_kills_for_details_3(m_cursor.readUInt16());
+        pEntry->set_fully_unlocked(m_cursor.readBool());
     }
 }
 
 void TProtobufServerMessageTranslator::parseBossTracking(GameserverMessageBossTracking& message)
 {
-    const quint16 count = m_pReader->readUInt16();
+    const quint16 count = m_cursor.readUInt16();
     for (quint16 i = 0; i < count; ++i) {
         BossTrackingEntry* pEntry = message.add_entries();
-        pEntry->set_race_id(m_pReader->readUInt32());
+        pEntry->set_race_id(m_cursor.readUInt32());
         // The field keeps the low half of the 64-bit count.
-        pEntry->set_kills(static_cast<quint32>(m_pReader->readUInt64()));
+        pEntry->set_kills(static_cast<quint32>(m_cursor.readUInt64()));
     }
 }
 
 void TProtobufServerMessageTranslator::parseImpactTracking(GameserverMessageImpactTracking& message)
 {
-    const quint8 impactType = m_pReader->readUInt8();
+    const quint8 impactType = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageImpactTracking::set_impact_type, &ImpactMessage_IsValid, impactType,
                    "ImpactTracking.impact_type");
-    message.set_amount(m_pReader->readUInt32());
+    message.set_amount(m_cursor.readUInt32());
     if (impactType != HealingImpact)
         setCheckedEnum(message, &GameserverMessageImpactTracking::set_damage_type, &DAMAGE_TYPE_IsValid,
-                       m_pReader->readUInt8(), "ImpactTracking.damage_type");
+                       m_cursor.readUInt8(), "ImpactTracking.damage_type");
     if (impactType == DamageTakenImpact)
-        message.set_source_name(m_pReader->readString().toStdString());
+        message.set_source_name(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseItemWasted(GameserverMessageItemWasted& message)
 {
-    message.set_object_type_id(m_pReader->readUInt16());
+    message.set_object_type_id(m_cursor.readUInt16());
 }
 
 void TProtobufServerMessageTranslator::parseItemLooted(GameserverMessageItemLooted& message)
 {
     readAppearanceInstance(*message.mutable_object(), 0);
-    message.set_object_name(m_pReader->readString().toStdString());
+    message.set_object_name(m_cursor.readString().toStdString());
 }
 
 void TProtobufServerMessageTranslator::parseKillTracking(GameserverMessageKillTracking& message)
 {
     readNameAndOutfit(*message.mutable_name_and_outfit());
-    const quint8 count = m_pReader->readUInt8();
+    const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i)
         readAppearanceInstance(*message.add_loot(), 0);
 }
 
 void TProtobufServerMessageTranslator::parseBosstiaryHighlight(GameserverMessageBosstiaryHighlight& message)
 {
-    message.set_boss_race_id(m_pReader->readUInt32());
+    message.set_boss_race_id(m_cursor.readUInt32());
 }
 
 }  // namespace marok::protocol

@@ -20,10 +20,7 @@ std::shared_ptr<marok::shared::TIODeviceReader> TProtocolReader::getIODeviceRead
 
 marok::worldmap::TWorldMapCoordinate TProtocolReader::readCoordinate(quint16 knownX)
 {
-    const quint16 x = knownX == UnknownX ? m_pReader->readUInt16() : knownX;
-    const quint16 y = m_pReader->readUInt16();
-    const quint8 z = m_pReader->readUInt8();
-    return {x, y, z};
+    return readCoordinateFrom(*m_pReader, knownX);
 }
 
 QColor TProtocolReader::readColor()

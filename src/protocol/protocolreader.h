@@ -9,6 +9,17 @@
 
 namespace marok::protocol {
 
+// x u16, y u16, z u8; with knownX other than 0xFFFF only y and z are read. For any reader of
+// the typed reads: a device reader or a cursor over packet memory.
+template <typename Reader>
+marok::worldmap::TWorldMapCoordinate readCoordinateFrom(Reader& reader, quint16 knownX)
+{
+    const quint16 x = knownX == 0xFFFF ? reader.readUInt16() : knownX;
+    const quint16 y = reader.readUInt16();
+    const quint8 z = reader.readUInt8();
+    return {x, y, z};
+}
+
 // Reads the game protocol's composite values (map coordinates, 8-bit colours, fixed-point
 // numbers) through a typed device reader; plain integers and strings are read through the
 // device reader that getIODeviceReader hands out. Holds no state of its own.

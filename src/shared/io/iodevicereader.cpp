@@ -1,10 +1,11 @@
 #include "shared/io/iodevicereader.h"
 
+#include "shared/io/readerrules.h"
+
 #include <QAbstractSocket>
 #include <QBuffer>
 #include <QtEndian>
 
-#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -144,8 +145,7 @@ double TIODeviceReader::readDouble()
 {
     const int precision = readUInt8();
     const quint32 raw = readUInt32();
-    const qint64 value = static_cast<qint64>(raw) - 2147483647;
-    return static_cast<double>(value) / std::pow(10.0, precision);
+    return fixedPointValue(precision, raw);
 }
 
 qint64 TIODeviceReader::bytesAvailable() const
@@ -202,8 +202,7 @@ void TIODeviceReader::ensureAvailable(uint count) const
         throw std::runtime_error("attempting to read from unconnected socket");
     if (hasBytesAvailable(count))
         return;
-    throw std::runtime_error(
-        QStringLiteral("not enough bytes (%1) available at position %2").arg(count).arg(pos()).toStdString());
+    throw shortReadError(count, pos());
 }
 
 // Only a buffer open for reading, without text conversion and without the device's own read

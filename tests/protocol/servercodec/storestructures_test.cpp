@@ -39,13 +39,17 @@ void readAndCheck(const TStructureCase<Message>& structure,
     // A trailing byte shows that the reader takes no more than its own items.
     pipeline.append(structure.bytes + QByteArray(1, '\x7f'));
     Message message;
-    ((*pipeline.pTranslator).*read)(message);
+    {
+        const marok::protocol::TProtobufServerMessageTranslator::TReadScope scope(*pipeline.pTranslator);
+        ((*pipeline.pTranslator).*read)(message);
+    }
     structure.check(message);
     EXPECT_EQ(pipeline.unreadBytes(), 1);
 
     TServerPipeline truncated;
     truncated.append(structure.bytes.left(structure.bytes.size() - 1));
     Message partial;
+    const marok::protocol::TProtobufServerMessageTranslator::TReadScope scope(*truncated.pTranslator);
     EXPECT_THROW(((*truncated.pTranslator).*read)(partial), std::runtime_error);
 }
 
