@@ -7,9 +7,7 @@
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolmessagequeue.h"
-#include "shared/io/iodevicereader.h"
-
-#include <QBuffer>
+#include "shared/io/bytecursor.h"
 
 #include <QCoreApplication>
 
@@ -246,14 +244,12 @@ struct TTranslatorOnly
     marok::protocol::TGameserverReceiveRoad road{*pQueue, nullptr, sets()};
 };
 
-// Reads the message with the device reader alone, into locals, as a floor for the translator.
+// Reads the message with the translator's cursor alone, into locals, as a floor for the
+// translator.
 template <typename ReadItems>
 void readBare(const QByteArray& message, ReadItems readItems)
 {
-    QBuffer buffer;
-    buffer.setData(message);
-    buffer.open(QIODevice::ReadOnly);
-    marok::shared::TIODeviceReader reader(QDataStream::LittleEndian, buffer);
+    marok::shared::TByteCursor reader(message.constData(), message.size());
     readItems(reader);
 }
 
@@ -271,7 +267,7 @@ void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
 {
     const QByteArray message = marketBrowse();
     for (auto _ : state) {
-        readBare(message, [](marok::shared::TIODeviceReader& reader) {
+        readBare(message, [](marok::shared::TByteCursor& reader) {
             reader.readUInt8();
             reader.readUInt8();
             for (int side = 0; side < 2; ++side) {
@@ -306,7 +302,7 @@ void BM_StorePage500OffersBareBaseline(benchmark::State& state)
 {
     const QByteArray message = storePage();
     for (auto _ : state) {
-        readBare(message, [](marok::shared::TIODeviceReader& reader) {
+        readBare(message, [](marok::shared::TByteCursor& reader) {
             reader.readUInt8();
             benchmark::DoNotOptimize(reader.readString());
             reader.readUInt32();

@@ -47,9 +47,10 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
         packet.payload = stripInnerLength(payload);
         return;
     }
-    // The inflater reads the body where it lies: a view, not a copy without the length.
-    const QByteArray body = innerBodyView(payload);
-    packet.payload = inflatePayload(body, packet.compression == ECompression::Stream);
+    // The inflater reads the body where it lies: not a copy, nor a byte array around it.
+    const int length = innerBodyLength(payload);
+    const char* pBody = length == 0 ? payload.constData() : payload.constData() + INNER_LENGTH_SIZE;
+    packet.payload = inflateBody(pBody, length, packet.compression == ECompression::Stream);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
@@ -71,23 +72,27 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::decryptPayload(const QByteA
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByteArray& bytes) const
 {
-    QByteArray body = innerBodyView(bytes);
-    // The view must not outlive `bytes`.
-    body.detach();
-    return body;
-}
-
-QByteArray TGameserverNetworkPacketRawDataProcessor::innerBodyView(const QByteArray& bytes) const
-{
     if (bytes.size() < INNER_LENGTH_SIZE)
         return {};
+    return QByteArray(bytes.constData() + INNER_LENGTH_SIZE, innerBodyLength(bytes));
+}
+
+int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const QByteArray& bytes) const
+{
+    if (bytes.size() < INNER_LENGTH_SIZE)
+        return 0;
     const int length = qFromLittleEndian<quint16>(bytes.constData());
     if (length > bytes.size() - INNER_LENGTH_SIZE)
         throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
-    return QByteArray::fromRawData(bytes.constData() + INNER_LENGTH_SIZE, length);
+    return length;
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)
+{
+    return inflateBody(bytes.constData(), bytes.size(), streamMode);
+}
+
+QByteArray TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, int size, bool streamMode)
 {
     if (!m_pCompressionHelper->isInitialised()) {
         if (m_pCompressionHelper->initialise(!streamMode) != 0)
@@ -96,7 +101,7 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteA
         // The session's stream has one mode; inflating a piece in the other one would yield garbage.
         throw TProtocolError(QStringLiteral("compression mode changed within the session"));
     }
-    return m_pCompressionHelper->inflate(bytes);
+    return m_pCompressionHelper->inflate(pBody, size);
 }
 
 }  // namespace marok::network

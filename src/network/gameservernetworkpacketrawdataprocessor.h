@@ -29,13 +29,15 @@ public:
     // The inner length's bytes behind it; fewer than two bytes count as an empty body. A length
     // past the remaining bytes throws TProtocolError.
     virtual QByteArray stripInnerLength(const QByteArray& bytes) const;
-    // The body after the inner length, as a view into `bytes` that is valid while `bytes` is.
-    QByteArray innerBodyView(const QByteArray& bytes) const;
     // Initialises the session's inflater with the first compressed packet's mode.
     virtual QByteArray inflatePayload(const QByteArray& bytes, bool streamMode);
 
 private:
     void transformIncomingPayload(TGameserverNetworkPacket& packet);
+    // The length of the body after the inner length, which starts at byte 2; the rules of
+    // stripInnerLength.
+    int innerBodyLength(const QByteArray& bytes) const;
+    QByteArray inflateBody(const char* pBody, int size, bool streamMode);
 
     std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
     std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;

@@ -14,8 +14,13 @@ TCompressionHelper::~TCompressionHelper() = default;
 
 QByteArray TCompressionHelper::inflate(const QByteArray& bytes)
 {
+    return inflate(bytes.constData(), bytes.size());
+}
+
+QByteArray TCompressionHelper::inflate(const char* pBytes, int size)
+{
     QByteArray output;
-    if (m_pInflater->inflate(bytes.constData(), static_cast<unsigned>(bytes.size()), output) != 0)
+    if (m_pInflater->inflate(pBytes, static_cast<unsigned>(size), output) != 0)
         throw std::runtime_error(m_pInflater->lastError());
     return output;
 }

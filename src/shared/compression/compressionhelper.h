@@ -29,6 +29,8 @@ public:
     // that, throws std::runtime_error with the inflater's error text; a stream-mode helper
     // cannot be used after that.
     virtual QByteArray inflate(const QByteArray& bytes);
+    // The same for `size` bytes where they lie, without a byte array around them.
+    QByteArray inflate(const char* pBytes, int size);
     // Returns the zlib status (0 on success).
     virtual int initialise(bool packetMode);
     virtual bool isInitialised() const;

@@ -93,27 +93,68 @@ struct TCase
 
 const TCase CASES[] = {
     {"EveryKindInARow",
-     QByteArray::fromHex("ff" "0102" "efbeadde" "0807060504030201" "80" "feff" "00000080" "00e40b54feffffff" "02"
-                         "03616263" "0400477275df" "aabbcc" "02" "39300080"),
+     QByteArray::fromHex("ff"
+                         "0102"
+                         "efbeadde"
+                         "0807060504030201"
+                         "80"
+                         "feff"
+                         "00000080"
+                         "00e40b54feffffff"
+                         "02"
+                         "03616263"
+                         "0400477275df"
+                         "aabbcc"
+                         "02"
+                         "39300080"),
      0,
-     {{ERead::U8}, {ERead::U16}, {ERead::U32}, {ERead::U64}, {ERead::I8}, {ERead::I16}, {ERead::I32},
-      {ERead::I64}, {ERead::Bool}, {ERead::String8}, {ERead::String}, {ERead::Bytes, 3}, {ERead::Double}},
+     {{ERead::U8},
+      {ERead::U16},
+      {ERead::U32},
+      {ERead::U64},
+      {ERead::I8},
+      {ERead::I16},
+      {ERead::I32},
+      {ERead::I64},
+      {ERead::Bool},
+      {ERead::String8},
+      {ERead::String},
+      {ERead::Bytes, 3},
+      {ERead::Double}},
      ""},
     {"PeekConsumesNothing", QByteArray::fromHex("0a0b"), 0, {{ERead::Peek}, {ERead::Peek}, {ERead::U16}}, ""},
-    {"EmptyReadsAtTheEnd", QByteArray::fromHex("0000"), 0, {{ERead::String8}, {ERead::Bytes, 0}, {ERead::String8}},
-     ""},
-    {"ShortIntegerAtTheStart", QByteArray::fromHex("01"), 0, {{ERead::U16}}, "not enough bytes (2) available at position 0"},
-    {"ShortIntegerBehindAStartOffset", QByteArray::fromHex("0102030405060708"), 3, {{ERead::U32}, {ERead::U16}},
+    {"EmptyReadsAtTheEnd", QByteArray::fromHex("0000"), 0, {{ERead::String8}, {ERead::Bytes, 0}, {ERead::String8}}, ""},
+    {"ShortIntegerAtTheStart",
+     QByteArray::fromHex("01"),
+     0,
+     {{ERead::U16}},
+     "not enough bytes (2) available at position 0"},
+    {"ShortIntegerBehindAStartOffset",
+     QByteArray::fromHex("0102030405060708"),
+     3,
+     {{ERead::U32}, {ERead::U16}},
      "not enough bytes (2) available at position 7"},
     {"ShortU64", QByteArray(7, '\0'), 0, {{ERead::U64}}, "not enough bytes (8) available at position 0"},
-    {"StringBodyAfterItsLength", QByteArray::fromHex("056162"), 0, {{ERead::String8}},
+    {"StringBodyAfterItsLength",
+     QByteArray::fromHex("056162"),
+     0,
+     {{ERead::String8}},
      "not enough bytes (5) available at position 1"},
-    {"WideStringBodyAfterItsLength", QByteArray::fromHex("0001"), 0, {{ERead::String}},
+    {"WideStringBodyAfterItsLength",
+     QByteArray::fromHex("0001"),
+     0,
+     {{ERead::String}},
      "not enough bytes (256) available at position 2"},
-    {"DoubleWithoutRawValue", QByteArray::fromHex("0200"), 0, {{ERead::Double}},
+    {"DoubleWithoutRawValue",
+     QByteArray::fromHex("0200"),
+     0,
+     {{ERead::Double}},
      "not enough bytes (4) available at position 1"},
     {"PeekOnEmpty", QByteArray(), 0, {{ERead::Peek}}, "not enough bytes (1) available at position 0"},
-    {"BytesPastTheEnd", QByteArray::fromHex("0102"), 1, {{ERead::Bytes, 2}},
+    {"BytesPastTheEnd",
+     QByteArray::fromHex("0102"),
+     1,
+     {{ERead::Bytes, 2}},
      "not enough bytes (2) available at position 1"},
     {"NegativeByteCount", QByteArray::fromHex("0102"), 0, {{ERead::Bytes, -1}}, "negative byte count"},
 };
