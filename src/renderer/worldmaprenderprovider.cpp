@@ -204,7 +204,10 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
         : nullptr;
     const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
-    const auto* pHangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get());
+    // Only hangable types hang; the cast is left out for the others.
+    const auto* pHangable = pInstance->getAppearanceType().m_hang
+        ? dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get())
+        : nullptr;
 
     m_drawInfos.clear();
     pDrawable->appendDrawInfos(coordinate, m_drawInfos);
