@@ -39,7 +39,8 @@ inline const TWorldMapCoordinate CENTRE(100, 100, 7);
 class TBenchmarkAppearances : public marok::appearances::TAppearancesManager
 {
 public:
-    TBenchmarkAppearances()
+    // Drawable types show the dummy sprite; the others have no sprite at all.
+    explicit TBenchmarkAppearances(bool drawable = false)
     {
         for (quint32 id = GROUND_ID; id < FIRST_OBJECT_ID + OBJECT_KINDS; ++id) {
             TAppearanceType& type = m_types[TAppearanceType::ID(id)];
@@ -47,7 +48,8 @@ public:
             type.m_bank = id == GROUND_ID;
             type.m_waypoints = id == GROUND_ID ? 150 : 0;
             type.m_clip = id == BORDER_ID;
-            type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+            type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL,
+                               drawable ? marok::appearances::dummySpriteInfo() : marok::appearances::TSpriteInfo{});
         }
     }
 
@@ -66,7 +68,9 @@ private:
 
 struct TMapRig
 {
-    TMapRig()
+    explicit TMapRig(bool drawableTypes = false)
+        : pFactory(std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+            std::make_shared<TBenchmarkAppearances>(drawableTypes)))
     {
         pStorage->setHorizontalMargins(0, 0);
         pStorage->setVerticalMargins(0, 0);
@@ -77,8 +81,7 @@ struct TMapRig
         std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>(), pClock);
     std::shared_ptr<marok::creatures::TCreatureStorage> pCreatures =
         std::make_shared<marok::creatures::TCreatureStorage>();
-    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pFactory =
-        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(std::make_shared<TBenchmarkAppearances>());
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pFactory;
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureHandler =
         std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(pStorage, pCreatures, pFactory, pClock);
     marok::worldmap::TWorldmapProtocolMessageHandler handler{

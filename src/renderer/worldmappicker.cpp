@@ -99,18 +99,22 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
     const TWorldMapCuboid window = pViewport->getVisibleWindow();
     const qint32 floor = window.first.z;
     const QPoint onFloor = point - QPoint(FIELD_PIXELS * floor, FIELD_PIXELS * floor);
-    for (const auto& [coordinate, pField] : m_pWorldMapStorage->getFieldsInVolume(window)) {
-        const TWorldMapField::TInstance pInstance = pField ? pField->getTopCreaturePlaceholder() : nullptr;
-        const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
-            pInstance.get());
-        const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature()
-                                                                                    : nullptr;
-        if (!pCreature)
-            continue;
-        const TWorldMapSubfieldCoordinate drawn = pCreature->getDrawAnchor();
-        if (drawn.x <= onFloor.x() && onFloor.x() <= drawn.x + FIELD_PIXELS - 1 && drawn.y <= onFloor.y()
-            && onFloor.y() <= drawn.y + FIELD_PIXELS - 1)
-            return pInstance;
+    // The window's fields in map order (x, then y) without copying them out of the storage.
+    for (qint32 x = window.first.x; x < window.end.x; ++x) {
+        for (qint32 y = window.first.y; y < window.end.y; ++y) {
+            const TWorldMapStorage::TField pField = m_pWorldMapStorage->getField({x, y, floor});
+            const TWorldMapField::TInstance pInstance = pField ? pField->getTopCreaturePlaceholder() : nullptr;
+            const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
+                pInstance.get());
+            const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature()
+                                                                                        : nullptr;
+            if (!pCreature)
+                continue;
+            const TWorldMapSubfieldCoordinate drawn = pCreature->getDrawAnchor();
+            if (drawn.x <= onFloor.x() && onFloor.x() <= drawn.x + FIELD_PIXELS - 1 && drawn.y <= onFloor.y()
+                && onFloor.y() <= drawn.y + FIELD_PIXELS - 1)
+                return pInstance;
+        }
     }
     return nullptr;
 }

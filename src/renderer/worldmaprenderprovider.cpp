@@ -204,7 +204,10 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
         : nullptr;
     const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
-    const auto* pHangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get());
+    // Only hangable types hang; the cast is left out for the others.
+    const auto* pHangable = pInstance->getAppearanceType().m_hang
+        ? dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get())
+        : nullptr;
 
     m_drawInfos.clear();
     pDrawable->appendDrawInfos(coordinate, m_drawInfos);
@@ -443,7 +446,9 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
     if (m_pWorldMapStorage && m_pWorldMapStorage->getClockService())
         now = m_pWorldMapStorage->getClockService()->currentTimestampMilliseconds();
     const auto phase = quint8((now * BASEPLATE_PHASES_PER_SECOND / 1000) & BASEPLATE_PHASE_MASK);
-    const auto pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
+    appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = m_baseplateSprites[phase];
+    if (!pSpriteInfo)
+        pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
     const TWorldMapCoordinate& at = m_highlightedCoordinate;
     const QSize size = pSpriteInfo->getSize();
     TAppearanceInstanceSpriteDrawCommandInfo info;

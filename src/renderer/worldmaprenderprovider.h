@@ -189,6 +189,8 @@ private:
     // clearing the whole table.
     std::vector<quint16> m_countedRows;
     TWorldMapCoordinate m_frameOrigin;
+    // One sprite per baseplate phase, made on first use.
+    mutable std::array<marok::appearances::TAppearanceInstanceSpriteInfoPointer, 8> m_baseplateSprites;
     bool m_contextMenuVisible = false;
     quint32 m_floorWeight = 1;
     int m_frameCount = 0;

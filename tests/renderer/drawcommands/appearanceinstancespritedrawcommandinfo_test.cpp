@@ -281,12 +281,20 @@ TEST(TSortSpriteDrawCommandInfosTest, AscendingKeysWithoutHiddenRecordsAndEqualK
         makeCompact(10, 3, 1),  makeCompact(10, 4), makeCompact(0x3FFFFFFFFFFFF, 5),
         makeCompact(20, 6, -1), makeCompact(0, 7),  makeCompact(10, 8),
     };
-    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output = {makeCompact(1, 99)};
+    for (const bool withScratch : {false, true}) {
+        SCOPED_TRACE(withScratch ? "with a kept scratch vector" : "without");
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output = {makeCompact(1, 99)};
+        // Left over from an earlier frame: the sort must not keep any of it.
+        std::vector<quint64> scratch = {1, 2, 3};
 
-    sortSpriteDrawCommandInfos(input, output);
+        if (withScratch)
+            sortSpriteDrawCommandInfos(input, output, scratch);
+        else
+            sortSpriteDrawCommandInfos(input, output);
 
-    EXPECT_EQ(tagsOf(output), (std::vector<int>{7, 1, 4, 8, 2, 0, 5}));
-    EXPECT_EQ(output[0].m_pSpriteInfo, input[7].m_pSpriteInfo) << "copies share the sprite";
+        EXPECT_EQ(tagsOf(output), (std::vector<int>{7, 1, 4, 8, 2, 0, 5}));
+        EXPECT_EQ(output[0].m_pSpriteInfo, input[7].m_pSpriteInfo) << "copies share the sprite";
+    }
 }
 
 TEST(TSortSpriteDrawCommandInfosTest, KeysWiderThanAFramesSortStablyToo)

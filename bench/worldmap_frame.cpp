@@ -1,0 +1,192 @@
+// What the frame's sprite list costs over a full stored window (2016 fields, three objects a
+// field, 30 creatures, 20 effects): the render provider's prepareFrame in steady state beside a
+// bare loop that fills a preallocated vector with one 64-bit key per record and sorts it, and the
+// picker's pick and pickCreature at 1,000 points of the view beside the bare getField lookups of
+// the same candidate coordinates. Heap allocations are counted by a replaced global operator
+// new. The provider's own containers are reused, so its frames allocate nothing; what the
+// appearance-instance tracker allocates while it maps the seen types to spritesheets is counted
+// apart ("tracker" on).
+#include "worldmaprig.h"
+
+#include "appearances/appearanceinstancetracker.h"
+#include "appearances/fieldeffectinstance.h"
+#include "config/clientoptions.h"
+#include "renderer/rendervolumeprovider.h"
+#include "renderer/worldmappicker.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapfield.h"
+
+#include <QCoreApplication>
+#include <QPoint>
+
+#include "countingallocator.h"
+
+#include "qtbenchmarkmain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+using namespace marok::bench;
+
+constexpr int EFFECT_COUNT = 20;
+constexpr int PICK_POINTS = 1000;
+
+const TAppearanceType& effectType()
+{
+    static const TAppearanceType type = [] {
+        TAppearanceType made;
+        made.m_id = 7;
+        made.m_category = marok::appearances::APPEARANCE_CATEGORY_EFFECTS;
+        made.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, marok::appearances::dummySpriteInfo());
+        return made;
+    }();
+    return type;
+}
+
+// The full window around the centre, its effects, and the frame's pipeline over them.
+struct TFrameBench
+{
+    explicit TFrameBench(bool withTracker)
+    {
+        rig.handler.handleFullMapMessage(fullMapMessage());
+        for (int effect = 0; effect < EFFECT_COUNT; ++effect) {
+            const TWorldMapCoordinate at(CENTRE.x - 7 + effect % 15, CENTRE.y - 5 + effect / 15 * 3, CENTRE.z);
+            rig.handler.getEffectStorage()->addEffect(std::make_shared<marok::appearances::TFieldEffectInstance>(
+                effectType(), at, 0, marok::appearances::TAnimationInfo{}));
+        }
+        pViewport->setCenterField(CENTRE);
+        pVolume->updateRenderVolume();
+        pProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
+            pVolume, rig.pStorage, rig.pCreatures, rig.handler.getAmbientLightStorage(), rig.handler.getEffectStorage(),
+            std::make_shared<marok::config::TClientOptions>(),
+            withTracker ? std::make_shared<marok::appearances::TAppearanceInstanceTracker>() : nullptr);
+        pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(pVolume, pProvider, rig.pStorage);
+    }
+
+    // Points spread evenly over the 15 x 11 fields of the view, in world-map pixels.
+    std::vector<QPoint> viewPoints() const
+    {
+        std::vector<QPoint> points;
+        const marok::worldmap::TWorldMapCuboid window = pViewport->getVisibleWindow();
+        const int z = window.first.z;
+        for (int index = 0; index < PICK_POINTS; ++index) {
+            const int x = 32 * (window.first.x + z) + (index * 97) % (32 * window.extent.x);
+            const int y = 32 * (window.first.y + z) + (index * 61) % (32 * window.extent.y);
+            points.emplace_back(x, y);
+        }
+        return points;
+    }
+
+    TMapRig rig{true};
+    std::shared_ptr<marok::worldmap::TWorldMapViewport> pViewport =
+        std::make_shared<marok::worldmap::TWorldMapViewport>();
+    std::shared_ptr<marok::renderer::TRenderVolumeProvider> pVolume =
+        std::make_shared<marok::renderer::TRenderVolumeProvider>(pViewport, rig.pStorage);
+    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pProvider;
+    std::shared_ptr<marok::worldmap::TWorldMapPicker> pPicker;
+};
+
+void BM_PrepareFrame(benchmark::State& state)
+{
+    TFrameBench bench(state.range(0) != 0);
+    // A few frames first, so that every reused container has its size.
+    for (int frame = 0; frame < 10; ++frame)
+        bench.pProvider->prepareFrame();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        bench.pProvider->prepareFrame();
+        benchmark::DoNotOptimize(bench.pProvider->getSortedSpriteRecords()->data());
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["records"] = double(bench.pProvider->getSortedSpriteRecords()->size());
+    state.counters["lights"] = double(bench.pProvider->getFrameLights().size());
+}
+BENCHMARK(BM_PrepareFrame)->ArgName("tracker")->Arg(0)->Arg(1);
+
+// The least a frame does: walk the same fields and instances, make one key each into a
+// preallocated vector and sort it.
+void BM_BareKeysOfTheSameFields(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    const marok::worldmap::TWorldMapCuboid volume = bench.pVolume->getRenderVolume();
+    marok::worldmap::TWorldMapStorage::TFieldsInVolume fields;
+    bench.rig.pStorage->getFieldsInVolume(volume, fields);
+    std::vector<std::uint64_t> keys;
+    keys.reserve(fields.size() * marok::worldmap::TWorldMapField::MAX_STACK_SIZE);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        keys.clear();
+        for (const auto& [at, pField] : fields) {
+            const auto& instances = pField->getDrawOrderInstances();
+            for (std::size_t index = 0; index < instances.size(); ++index)
+                keys.push_back(std::uint64_t(15 - at.z) << 46 | std::uint64_t((at.x + at.y) & 0x1FFF) << 30
+                               | std::uint64_t(at.x & 0xFFF) << 18 | index << 6);
+        }
+        std::sort(keys.begin(), keys.end());
+        benchmark::DoNotOptimize(keys.data());
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["records"] = double(keys.size());
+}
+BENCHMARK(BM_BareKeysOfTheSameFields);
+
+void BM_Pick(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    const std::vector<QPoint> points = bench.viewPoints();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        for (const QPoint& point : points)
+            benchmark::DoNotOptimize(bench.pPicker->pick(point.x(), point.y()));
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["points"] = PICK_POINTS;
+}
+BENCHMARK(BM_Pick);
+
+void BM_PickCreature(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    const std::vector<QPoint> points = bench.viewPoints();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        for (const QPoint& point : points)
+            benchmark::DoNotOptimize(bench.pPicker->pickCreature(point));
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["points"] = PICK_POINTS;
+}
+BENCHMARK(BM_PickCreature);
+
+// The storage lookups a pick cannot avoid: getField of every candidate coordinate of the points.
+void BM_BareGetFieldOfTheCandidates(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    std::vector<TWorldMapCoordinate> candidates;
+    for (const QPoint& point : bench.viewPoints()) {
+        for (const TWorldMapCoordinate& candidate : bench.pPicker->getCandidateCoordinates(point.x(), point.y()))
+            candidates.push_back(candidate);
+    }
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        for (const TWorldMapCoordinate& candidate : candidates)
+            benchmark::DoNotOptimize(bench.rig.pStorage->getField(candidate));
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["lookups"] = double(candidates.size());
+}
+BENCHMARK(BM_BareGetFieldOfTheCandidates);
+
+}  // namespace
+
+// The light storage's clock timer needs an application object.
+MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()
