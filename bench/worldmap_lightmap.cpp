@@ -65,8 +65,8 @@ struct TLitView
         }
     }
 
-    std::shared_ptr<marok::worldmap::TWorldMapStorage> pStorage =
-        std::make_shared<marok::worldmap::TWorldMapStorage>(nullptr, nullptr);
+    std::shared_ptr<marok::worldmap::TWorldMapStorage> pStorage = std::make_shared<marok::worldmap::TWorldMapStorage>(
+        nullptr, nullptr);
     TWorldMapCuboid renderVolume;
     std::vector<TLightSource> lights;
 };
