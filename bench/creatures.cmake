@@ -5,3 +5,11 @@ target_compile_definitions(bench_creatures_frame PRIVATE
   MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_creatures_frame marok_assetkit)
+# What each mouse move costs for the cursor choice: the candidates of a map field with five kit
+# objects and a creature plus the mouse bindings' pick, beside the pick alone on a prebuilt list.
+marok_benchmark(mouse_candidates DEPENDS marok_creatures marok_appearances marok_assets marok_input marok_quickloot
+                marok_shared Qt5::Gui)
+target_compile_definitions(bench_mouse_candidates PRIVATE
+  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+add_dependencies(bench_mouse_candidates marok_assetkit)

@@ -282,7 +282,7 @@ void TGameClient::initializeUiHelperControllers()
     m_pWhiteBlacklist->loadFromClientOptions();
 
     m_pMouseInputToGameActionMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
-    input::registerBuiltInControlSchemes(*m_pMouseInputToGameActionMapper);
+    input::insertBuiltInControlSchemes(*m_pMouseInputToGameActionMapper);
     if (pOptions)
         connect(pOptions.get(), &config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
                 &TGameClient::onControlOrLootSchemeOptionsChanged);
@@ -392,14 +392,9 @@ void TGameClient::onControlOrLootSchemeOptionsChanged()
     const auto pOptions = getClientOptions();
     if (!pOptions || !m_pMouseInputToGameActionMapper)
         return;
-    // The options keep the scheme within 1 to 3; a stored value outside keeps the table in use.
-    const int scheme = int(pOptions->getControlScheme());
-    try {
-        m_pMouseInputToGameActionMapper->selectMappingTable(scheme);
-    } catch (const std::out_of_range&) {
-        qWarning() << "No mouse mapping for control scheme" << scheme;
-    }
-    m_pMouseInputToGameActionMapper->setLootScheme(int(pOptions->getLootScheme()));
+    // The options keep the scheme within 1 to 3; the mapper keeps its table for any other.
+    m_pMouseInputToGameActionMapper->setControlScheme(quint8(pOptions->getControlScheme()));
+    m_pMouseInputToGameActionMapper->applyLootControlScheme(int(pOptions->getLootScheme()));
 }
 
 void TGameClient::onAssetFinishedLoading(marok::assets::TAsset Asset,

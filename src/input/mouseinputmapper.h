@@ -1,45 +1,100 @@
 #pragma once
 
-#include <QString>
+#include "input/gameaction.h"
+
+#include <QtGlobal>
 
 #include <map>
+#include <vector>
 
 namespace marok::input {
 
-// The mouse bindings of one control scheme. The bindings themselves join the table with the
-// mouse input; so far a table is known by its name.
-struct TMouseMappingTable
-{
-    QString name;
+// Where a click happened; each clicked controller passes its own. In a binding, the game
+// world's 0 stands for every area.
+enum EMouseInputArea : qint32 {
+    MOUSE_INPUT_AREA_GAME_WORLD = 0,
+    MOUSE_INPUT_AREA_BATTLE_LIST = 1,
+    MOUSE_INPUT_AREA_PARTY_LIST = 2,
+    MOUSE_INPUT_AREA_ITEM_SLOT = 3,
+    MOUSE_INPUT_AREA_CHAT_MESSAGE = 4,
+    MOUSE_INPUT_AREA_CHAT_CHANNEL = 5,
+    MOUSE_INPUT_AREA_MINIMAP = 6,
+    MOUSE_INPUT_AREA_VIP_LIST = 7,
+    MOUSE_INPUT_AREA_STASH = 8,
+    MOUSE_INPUT_AREA_CYCLOPEDIA_MAP = 9,
+    MOUSE_INPUT_AREA_DEPOT_SEARCH_RESULT = 10,
 };
 
-// Turns mouse clicks into game actions by the selected control scheme's table, and decides
-// which click loots by the loot scheme. Not a QObject: the controllers that take clicks share
-// it.
+// One mouse binding: in an area, for a button (Qt's values) and exactly these keyboard modifiers
+// (Qt's flags; Shift, Ctrl and Alt together stand for any modifiers), the action types the
+// click may mean, the most wanted first.
+struct TMouseBinding
+{
+    static constexpr qint32 ANY_MODIFIERS = 0x0E000000;
+
+    qint32 area = 0;
+    qint32 button = 0;
+    qint32 modifiers = 0;
+    std::vector<int> gameActionTypes;
+
+    bool operator==(const TMouseBinding& other) const
+    {
+        return area == other.area && button == other.button && modifiers == other.modifiers
+            && gameActionTypes == other.gameActionTypes;
+    }
+};
+
+using TMouseBindings = std::vector<TMouseBinding>;
+
+// The control schemes and loot schemes of the options.
+constexpr quint8 CONTROL_SCHEME_CLASSIC = 1;
+constexpr quint8 CONTROL_SCHEME_LEGACY = 2;
+constexpr quint8 CONTROL_SCHEME_LEFT_SMART_CLICK = 3;
+constexpr int LOOT_SCHEME_RIGHT = 0;
+constexpr int LOOT_SCHEME_SHIFT_RIGHT = 1;
+constexpr int LOOT_SCHEME_LEFT = 2;
+
+// The built-in tables, constant for the whole program.
+const TMouseBindings& classicMouseBindings();
+const TMouseBindings& legacyMouseBindings();
+const TMouseBindings& leftSmartClickMouseBindings();
+
+// Picks what a click means among the candidate actions of the thing under the mouse, by the
+// bindings of the current control scheme. Not a QObject: the controllers that take clicks share
+// it. GUI thread only.
 class TMouseInputToGameActionMapper
 {
 public:
     virtual ~TMouseInputToGameActionMapper();
 
-    // Replaces a table registered before under the same scheme number.
-    void registerMappingTable(int scheme, TMouseMappingTable table);
-    // Throws std::out_of_range "invalid map<K, T> key" for a scheme without a table; the
-    // selection then stays as it was.
-    void selectMappingTable(int scheme);
-    // 0 before any selection.
-    int getSelectedScheme() const { return m_selectedScheme; }
-    const TMouseMappingTable& getSelectedTable() const;
+    // A row of the clicked area wins over every-area rows wherever it stands; among every-area
+    // rows the last match wins. Empty when no row applies.
+    std::vector<int> getGameActionTypes(int area, int button, int modifiers) const;
+    // The candidate of the earliest listed type; empty when the click means nothing.
+    std::shared_ptr<IGameAction> getGameActionForMouseInput(int area, int button, int modifiers,
+                                                            const TGameActions& candidates) const;
 
-    void setLootScheme(int lootScheme) { m_lootScheme = lootScheme; }
+    // Replaces a table inserted before under the same scheme.
+    void insertSchemeBindings(quint8 scheme, TMouseBindings bindings);
+    // A scheme that was never inserted is logged and changes nothing, so the scheme and the
+    // table in force always belong together.
+    void setControlScheme(quint8 scheme);
+    // Edits a fresh copy of the classic table; only while the classic scheme is in force.
+    void applyLootControlScheme(int lootScheme);
+
+    quint8 getControlScheme() const { return m_controlScheme; }
+    // The loot scheme last asked for, whether or not the current scheme uses it.
     int getLootScheme() const { return m_lootScheme; }
+    const TMouseBindings& getActiveBindings() const { return m_activeBindings; }
 
 private:
-    std::map<int, TMouseMappingTable> m_tables;
-    int m_selectedScheme = 0;
-    int m_lootScheme = 0;
+    quint8 m_controlScheme = 0;
+    TMouseBindings m_activeBindings;
+    std::map<quint8, TMouseBindings> m_schemeBindings;
+    int m_lootScheme = LOOT_SCHEME_RIGHT;
 };
 
-// The three built-in control schemes, under the scheme numbers 1, 2 and 3.
-void registerBuiltInControlSchemes(TMouseInputToGameActionMapper& mapper);
+// Inserts the three built-in schemes, in order, making the first one active.
+void insertBuiltInControlSchemes(TMouseInputToGameActionMapper& mapper);
 
 }  // namespace marok::input

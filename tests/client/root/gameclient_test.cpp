@@ -684,7 +684,7 @@ TEST_F(GameClientTest, TheControlSchemeSelectsItsMouseMappingAndTheLootSchemeFol
     TTestGameClient& client = makeClient();
     client.initialize();
     const auto pMapper = client.getMouseInputMapper();
-    EXPECT_EQ(pMapper->getSelectedScheme(), int(m_pOptions->getControlScheme()));
+    EXPECT_EQ(pMapper->getControlScheme(), int(m_pOptions->getControlScheme()));
 
     const std::vector<std::pair<marok::config::EControlScheme, marok::config::ELootScheme>> choices{
         {marok::config::EControlScheme::Legacy, marok::config::ELootScheme::Left},
@@ -693,12 +693,15 @@ TEST_F(GameClientTest, TheControlSchemeSelectsItsMouseMappingAndTheLootSchemeFol
     for (const auto& [scheme, loot] : choices) {
         m_pOptions->setControlScheme(scheme);
         m_pOptions->setLootScheme(loot);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pMapper->getSelectedScheme() == int(scheme); },
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pMapper->getControlScheme() == int(scheme); },
                                     marok::test::waitLimitMilliseconds()))
             << int(scheme);
         EXPECT_EQ(pMapper->getLootScheme(), int(loot));
-        EXPECT_FALSE(pMapper->getSelectedTable().name.isEmpty());
+        EXPECT_FALSE(pMapper->getActiveBindings().empty());
     }
+    // The last choice, classic with right-click looting, edits the classic table.
+    EXPECT_EQ(pMapper->getGameActionTypes(0, Qt::RightButton, Qt::NoModifier),
+              (std::vector<int>{33, 34, 3, 12, 5, 4, 26, 27, 158}));
 }
 
 // --- movement keys ---------------------------------------------------------------------------
