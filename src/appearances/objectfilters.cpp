@@ -103,4 +103,9 @@ TObjectFilterSelection makeTierFilterFromIndex(bool filterEnabled, const IUpgrad
     return selection;
 }
 
+bool isMonsterCorpse(const TAppearanceType& type)
+{
+    return type.m_container && type.m_corpse && !type.m_playerCorpse && type.m_category == APPEARANCE_CATEGORY_OBJECTS;
+}
+
 }  // namespace marok::appearances

@@ -24,6 +24,9 @@ struct TUpgradeableAppearanceType
     bool operator!=(const TUpgradeableAppearanceType& other) const { return !(*this == other); }
 };
 
+// A corpse that opens as a container and that no player left: the kind quick loot takes from.
+bool isMonsterCorpse(const TAppearanceType& type);
+
 // What a filter combo box selected.
 enum EObjectFilterKind : int {
     OBJECT_FILTER_NONE = 0,

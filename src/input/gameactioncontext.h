@@ -63,6 +63,10 @@ class TLocationContainerWithSlotGameActionContext : public IGameActionContext
 public:
     static constexpr int MOVE_UP_SLOT = 254;
     static constexpr int ANY_SLOT = 255;
+    // The flag bytes that only the container provider sets: the lowest when the container is a
+    // monster corpse, the second when it is a browse field.
+    static constexpr quint32 MONSTER_CORPSE_FLAG = 0x00000001;
+    static constexpr quint32 BROWSE_FIELD_FLAG = 0x00000100;
 
     TLocationContainerWithSlotGameActionContext(quint8 containerId, int slot, quint32 flags = 0)
         : m_containerId(containerId)

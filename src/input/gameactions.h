@@ -2523,10 +2523,18 @@ public:
         , m_pContext(std::move(context))
     {
     }
+    // The dialog asks how many to retrieve and sends the retrieval it carries.
+    explicit TGameActionStashOpenRetrieveDialog(std::shared_ptr<TGameActionStashRetrieve> pRetrieve)
+        : TGameActionSimple(TYPE_ID)
+        , m_pRetrieve(std::move(pRetrieve))
+    {
+    }
     std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
+    std::shared_ptr<TGameActionStashRetrieve> getRetrieve() const { return m_pRetrieve; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pContext;
+    std::shared_ptr<TGameActionStashRetrieve> m_pRetrieve;
 };
 
 class TGameActionDepotSearchRetrieve : public TGameActionSimple

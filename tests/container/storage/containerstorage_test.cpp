@@ -77,7 +77,9 @@ const TObjectPtr REPLACEMENT = plainObject();
 INSTANTIATE_TEST_SUITE_P(
     Operations, ContainerStorageOperations,
     ::testing::Values(
-        TOperationCase{"AddingOpensANewWindow", {}, [](TContainerStorage& s) { s.addContainer(makeContainer(3)); },
+        TOperationCase{"AddingOpensANewWindow",
+                       {},
+                       [](TContainerStorage& s) { s.addContainer(makeContainer(3)); },
                        {"updated 3 new"},
                        [](const TContainerStorage& s) { EXPECT_NE(s.getContainer(3), nullptr); }},
         TOperationCase{"ReplacingAnOpenContainerStillReportsItAsNew",
@@ -86,8 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {"updated 3 new"},
                        [](const TContainerStorage& s) { EXPECT_EQ(s.getContainer(3)->getNumberOfObjectsOnPage(), 1); }},
         TOperationCase{"AddingNothingIsIgnored", {}, [](TContainerStorage& s) { s.addContainer(nullptr); }, {}, {}},
-        TOperationCase{"RemovingAnOpenContainer", {3}, [](TContainerStorage& s) { s.removeContainer(3); },
-                       {"removed 3"}, [](const TContainerStorage& s) { EXPECT_EQ(s.getContainer(3), nullptr); }},
+        TOperationCase{"RemovingAnOpenContainer",
+                       {3},
+                       [](TContainerStorage& s) { s.removeContainer(3); },
+                       {"removed 3"},
+                       [](const TContainerStorage& s) { EXPECT_EQ(s.getContainer(3), nullptr); }},
         TOperationCase{"RemovingAContainerThatIsNotOpenEmitsNothing",
                        {3},
                        [](TContainerStorage& s) { s.removeContainer(4); },
@@ -186,8 +191,8 @@ TEST(ContainerStorageFreeId, IsTheSmallestIdNotInUseAndTheLastOneWhenAllAre)
     for (TContainerID id = 0; id <= TContainerStorage::MAX_CONTAINER_ID; ++id)
         all.push_back(id);
     std::vector<TContainerID> allButLast(all.begin(), all.end() - 1);
-    for (const TCase& testCase : {TCase{{}, 0}, TCase{{0, 1, 2, 4}, 3}, TCase{{1}, 0}, TCase{allButLast, 31},
-                                  TCase{all, 31}}) {
+    for (const TCase& testCase :
+         {TCase{{}, 0}, TCase{{0, 1, 2, 4}, 3}, TCase{{1}, 0}, TCase{allButLast, 31}, TCase{all, 31}}) {
         TContainerStorage storage;
         for (const TContainerID containerId : testCase.open)
             storage.addContainer(makeContainer(containerId));

@@ -23,8 +23,8 @@ constexpr unsigned DEPOT_SEARCH_DETAIL_LIST = 153;
 
 quint8 tierOf(const TObjectPtr& pObject)
 {
-    const auto* pUpgradeable =
-        dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(pObject.get());
+    const auto* pUpgradeable = dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(
+        pObject.get());
     return pUpgradeable ? pUpgradeable->getTier() : 0xFF;
 }
 
@@ -85,8 +85,8 @@ TEST(DepotSearchDetailList, PacksTheOptionalTierIntoOneValue)
 {
     using marok::container::packOptionalTier;
     using marok::container::unpackOptionalTier;
-    for (const std::optional<quint8> tier : {std::optional<quint8>(), std::optional<quint8>(0),
-                                             std::optional<quint8>(3), std::optional<quint8>(255)}) {
+    for (const std::optional<quint8> tier :
+         {std::optional<quint8>(), std::optional<quint8>(0), std::optional<quint8>(3), std::optional<quint8>(255)}) {
         SCOPED_TRACE(tier ? int(*tier) : -1);
         EXPECT_EQ(unpackOptionalTier(packOptionalTier(tier)), tier);
     }

@@ -18,8 +18,8 @@ namespace marok::test::container {
 
 // Object types of the synthetic asset kit and the extra bytes each carries on the wire.
 constexpr quint16 KIT_PLAIN = 100;
-constexpr quint16 KIT_STACKABLE = 102;  // one count byte
-constexpr quint16 KIT_CONTAINER = 112;  // categories flag [u32], count flag [u32]
+constexpr quint16 KIT_STACKABLE = 102;    // one count byte
+constexpr quint16 KIT_CONTAINER = 112;    // categories flag [u32], count flag [u32]
 constexpr quint16 KIT_UPGRADEABLE = 114;  // one tier byte
 
 // The kit's appearances, loaded once for the whole test program.

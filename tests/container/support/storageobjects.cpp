@@ -57,8 +57,8 @@ TObjectPtr lootBag(const std::set<marok::appearances::EObjectCategory>& categori
 
 TObjectPtr charged(quint32 charges, bool unused)
 {
-    return std::make_shared<marok::appearances::TWearoutObjectAppearanceInstance>(objectType(CHARGED), charges,
-                                                                                  unused, TAnimationInfo{});
+    return std::make_shared<marok::appearances::TWearoutObjectAppearanceInstance>(objectType(CHARGED), charges, unused,
+                                                                                  TAnimationInfo{});
 }
 
 TObjectPtr expiring(qint64 remainingMilliseconds, bool unused)

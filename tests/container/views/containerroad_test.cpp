@@ -1,13 +1,17 @@
 // One road from the server's bytes: an open-container message with kit objects, through the
-// translator and the container handler, gives the window's render info.
+// translator and the container handler, gives the window's render info and a slot's menu.
 #include "containerroad.h"
+#include "creatures/providers/providerfixture.h"
 
 #include "appearances/containerobjectappearanceinstance.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "config/clientoptions.h"
 #include "container/container.h"
+#include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
 #include "container/inventorycontainer.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactions.h"
 #include "protocol/servercodec/wirebytes.h"
 
 #include <gtest/gtest.h>
@@ -68,8 +72,36 @@ TEST(ContainerRoad, AnOpenedContainerRendersItsPage)
     const auto inventorySlots = provider.createInventoryRenderInfos();
     EXPECT_EQ(inventorySlots.at(5).text, QStringLiteral("2"));
     EXPECT_EQ(inventorySlots.at(6).text, QStringLiteral("12k"));
-    EXPECT_EQ(inventorySlots.at(6).tooltip, QStringLiteral("quickloot_categories_tooltip_caption"
-                                                  "market_category_armors<br>market_category_food"));
+    EXPECT_EQ(inventorySlots.at(6).tooltip,
+              QStringLiteral("quickloot_categories_tooltip_caption"
+                             "market_category_armors<br>market_category_food"));
+}
+
+TEST(ContainerRoad, ASlotOfAnOpenedContainerOffersItsMenu)
+{
+    TContainerRoad road;
+    ASSERT_TRUE(road.feed(openContainerBytes()));
+    marok::test::TProviderWorld world;
+    const marok::container::TContainerGameActionProvider provider(
+        road.pContainers, road.pStash, road.pDetails, world.m_pQuickLoot, world.m_pObjects, road.pAppearances);
+    const auto actions = provider.getContainerSlotGameActions(CONTAINER_ID, 1);
+    ASSERT_GE(actions.size(), 2u);
+    const bool movable = !road.pAppearances->getAppearanceType(0, KIT_STACKABLE).m_unmove;
+    EXPECT_EQ(actions[0]->getType(),
+              movable ? marok::input::TGameActionMoveUp::TYPE_ID : marok::input::TGameActionContextMenu::TYPE_ID);
+    const auto pLook = std::dynamic_pointer_cast<marok::input::TGameActionLook>(
+        marok::input::findGameActionByType(actions, marok::input::TGameActionLook::TYPE_ID));
+    ASSERT_NE(pLook, nullptr);
+    const auto pLocation = std::dynamic_pointer_cast<marok::input::TLocationContainerWithSlotGameActionContext>(
+        pLook->getLocation());
+    ASSERT_NE(pLocation, nullptr);
+    EXPECT_EQ(pLocation->containerId(), CONTAINER_ID);
+    EXPECT_EQ(pLocation->slot(), 1);
+    const auto pObject = std::dynamic_pointer_cast<marok::input::TObjectApperanceTypeGameActionContext>(
+        pLook->getObject());
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_EQ(pObject->getAppearanceTypeId(), KIT_STACKABLE);
+    EXPECT_TRUE(provider.getContainerSlotGameActions(CONTAINER_ID, 3).empty());
 }
 
 }  // namespace
