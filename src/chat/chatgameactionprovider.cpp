@@ -6,10 +6,9 @@
 #include "chat/chatentry.h"
 #include "chat/chatgameactions.h"
 #include "chat/genericchatgameactionprovider.h"
+#include "chat/htmlformattinghelper.h"
 #include "config/clientoptions.h"
 #include "input/gameactions.h"
-
-#include <QTextDocument>
 
 #include <algorithm>
 #include <optional>
@@ -58,13 +57,6 @@ std::optional<quint16> channelIdOf(const TChatChannelIdentifierBase& identifier)
 bool inRange(const std::optional<quint16>& channelId, quint16 first, quint16 last)
 {
     return channelId && *channelId >= first && *channelId <= last;
-}
-
-QString plainTextOf(const QString& richText)
-{
-    QTextDocument document;
-    document.setHtml(richText);
-    return document.toPlainText();
 }
 
 }  // namespace
@@ -147,7 +139,8 @@ TGameActions TChatGameActionProvider::getChatEntryGameActions(const QString& ric
     const bool hasAuthor = entry.kind == TChatEntry::AUTHOR || entry.kind == TChatEntry::TALK;
     TGameActions actions{std::make_shared<TGameActionContextMenu>()};
     actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(SELECT_ALL, visibleChannel));
-    actions.push_back(std::make_shared<TGameActionCopyChatEntryToClipboard>(plainTextOf(richText)));
+    actions.push_back(
+        std::make_shared<TGameActionCopyChatEntryToClipboard>(THtmlFormattingHelper::toPlainText(richText)));
     if (hasAuthor)
         actions.push_back(std::make_shared<TGameActionCopyCreatureNameToClipboard>(entry.author));
     if (!selectedText.isEmpty())

@@ -2,20 +2,11 @@
 
 #include "chat/htmlformattinghelper.h"
 
-#include <QTextDocument>
-
 namespace marok::chat {
 
 const QColor KEYWORD_COLOR(32, 160, 255);
 
 namespace {
-
-QString plainTextOf(const QString& html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
-}
 
 // The body is escaped before its codings are replaced, so the callbacks get rich text already.
 QString formatBody(const TChatEntry& entry)
@@ -68,7 +59,7 @@ void formatChatLine(TFormattedChatLine& line, const TChatEntry& entry, bool show
     line.selectionEnd = -1;
     const QString prefix = formatChatEntryPrefix(entry, showTimestamp, showSeconds, showLevel);
     const QString body = formatBody(entry);
-    line.textLength = static_cast<quint32>(prefix.length() + plainTextOf(body).length());
+    line.textLength = static_cast<quint32>(prefix.length() + THtmlFormattingHelper::toPlainText(body).length());
     QString html = prefix.toHtmlEscaped() + body;
     THtmlFormattingHelper::wrapWithFontColor(html, entry.color);
     line.html = HTML_HANGING_INDENT_PARAGRAPH_OPEN.arg(CHAT_LINE_HANGING_INDENT) + html + HTML_PARAGRAPH_CLOSE;

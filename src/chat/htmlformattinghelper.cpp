@@ -1,6 +1,7 @@
 #include "chat/htmlformattinghelper.h"
 
 #include <QRegularExpression>
+#include <QTextDocument>
 
 namespace marok::chat {
 
@@ -107,6 +108,13 @@ void THtmlFormattingHelper::replaceNewlinesWithHtmlBreaks(QString& text)
 QString THtmlFormattingHelper::formatBulletListItem(const QString& text)
 {
     return QStringLiteral("&bull; %1<br>").arg(text);
+}
+
+QString THtmlFormattingHelper::toPlainText(const QString& richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
 }
 
 }  // namespace marok::chat

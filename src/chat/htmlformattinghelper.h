@@ -52,6 +52,8 @@ public:
     static QString formatKeywordLink(const QString& richPhrase, const QColor& color);
     // Wraps rich text (a whole line, markup included) in a font tag of the colour.
     static void wrapWithFontColor(QString& text, const QColor& color);
+    // What the rich text reads as, with tags dropped and entities resolved.
+    static QString toPlainText(const QString& richText);
     static void replaceNewlinesWithHtmlBreaks(QString& text);
     // The rich text as one bullet line.
     static QString formatBulletListItem(const QString& text);

@@ -5,6 +5,7 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/liquidobjectappearanceinstance.h"
+#include "appearances/objectfilters.h"
 #include "appearances/specialappearances.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
 #include "creatures/creature.h"
@@ -46,10 +47,6 @@ constexpr int LENSHELP_OWN_CHARACTER = 1001;
 constexpr int LENSHELP_CREATURE = 1000;
 constexpr int LENSHELP_CONTAINER = 1002;
 
-// The bytes that the container provider writes into a container slot's third value.
-constexpr quint32 CONTAINER_IS_MONSTER_CORPSE = 0x000000FF;
-constexpr quint32 CONTAINER_IS_BROWSE_FIELD = 0x0000FF00;
-
 enum EDefaultAction : int {
     DEFAULT_ACTION_NONE = 0,
     DEFAULT_ACTION_LOOK = 1,
@@ -57,12 +54,6 @@ enum EDefaultAction : int {
     DEFAULT_ACTION_OPEN = 3,
     DEFAULT_ACTION_AUTOWALK_HIGHLIGHT = 4,
 };
-
-bool isMonsterCorpse(const marok::appearances::TAppearanceType& type)
-{
-    return type.m_container && type.m_corpse && !type.m_playerCorpse
-        && type.m_category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS;
-}
 
 // The creature of a placeholder instance; empty for objects and for a creature that is gone.
 std::shared_ptr<marok::creatures::TCreature> creatureOf(const marok::appearances::TAppearanceInstance& instance)
@@ -295,9 +286,11 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
     }
 
     const quint32 flags = pLocation ? containerFlags(*pLocation) : 0;
-    const bool quickLoot = (onMapField && isMonsterCorpse(type))
-        || (inContainerSlot && isMonsterCorpse(type) && (flags & CONTAINER_IS_BROWSE_FIELD) != 0)
-        || (inContainerSlot && (flags & CONTAINER_IS_MONSTER_CORPSE) != 0 && isPremium());
+    using TContainerSlot = TLocationContainerWithSlotGameActionContext;
+    const bool quickLoot = (onMapField && marok::appearances::isMonsterCorpse(type))
+        || (inContainerSlot && marok::appearances::isMonsterCorpse(type)
+            && (flags & TContainerSlot::BROWSE_FIELD_BYTE) != 0)
+        || (inContainerSlot && (flags & TContainerSlot::MONSTER_CORPSE_BYTE) != 0 && isPremium());
     if (quickLoot)
         actions.push_back(std::make_shared<TGameActionQuickLoot>(pLocation, pObject));
 

@@ -1363,6 +1363,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
         m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
     m_pWorldMapHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
+    m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapHighlight);
     m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
         m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapHighlight, m_pClientOptions);
     m_pCreaturesGameActionHandler->setLocalChatChannelAction(

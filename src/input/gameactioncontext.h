@@ -67,6 +67,9 @@ public:
     // monster corpse, the second when it is a browse field.
     static constexpr quint32 MONSTER_CORPSE_FLAG = 0x00000001;
     static constexpr quint32 BROWSE_FIELD_FLAG = 0x00000100;
+    // Readers take any non-zero value of a byte as set.
+    static constexpr quint32 MONSTER_CORPSE_BYTE = 0x000000FF;
+    static constexpr quint32 BROWSE_FIELD_BYTE = 0x0000FF00;
 
     TLocationContainerWithSlotGameActionContext(quint8 containerId, int slot, quint32 flags = 0)
         : m_containerId(containerId)

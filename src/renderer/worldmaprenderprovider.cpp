@@ -18,6 +18,7 @@
 #include "sprites/appearanceinstancespriteinfos.h"
 #include "worldmap/lightmap.h"
 #include "worldmap/worldmapfield.h"
+#include "worldmap/worldmaphighlight.h"
 
 #include <QColor>
 
@@ -127,6 +128,7 @@ void TWorldMapRenderProvider::prepareFrame()
         return;
 
     m_frameOrigin = volume.first;
+    m_pFrameHighlightedInstance = m_pWorldMapHighlight ? m_pWorldMapHighlight->getHighlightedInstance().get() : nullptr;
     m_pWorldMapStorage->getFieldsInVolume(volume, m_fields);
     m_records.clear();
     m_records.reserve(m_pSortedSpriteRecords->size());
@@ -234,7 +236,9 @@ void TWorldMapRenderProvider::collectSpriteRecords(
             }
         }
         TAppearanceInstanceSpriteDrawCommandInfoCompact record(info, m_frameOrigin);
-        if (pInstance.get() == m_pHoveredInstance && !isMark) {
+        const bool isHighlighted = pInstance.get() == m_pHoveredInstance
+            || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
+        if (isHighlighted && !isMark) {
             record.m_highlightMode = HIGHLIGHT_HOVERED;
         } else if (showTargetHighlight && pCreature && m_pCreatureStorage) {
             if (pCreature->getId() == m_pCreatureStorage->getAttackTargetId())
@@ -461,6 +465,11 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
     info.m_pixelX = FIELD_PIXELS * (at.x + at.z) - size.width() + FIELD_PIXELS;
     info.m_pixelY = FIELD_PIXELS * (at.y + at.z) - size.height() + FIELD_PIXELS;
     records.emplace_back(info, m_frameOrigin);
+}
+
+void TWorldMapRenderProvider::setWorldMapHighlight(std::shared_ptr<TWorldMapHighlight> pHighlight)
+{
+    m_pWorldMapHighlight = std::move(pHighlight);
 }
 
 void TWorldMapRenderProvider::setContextMenuVisible(bool visible)

@@ -40,6 +40,7 @@ namespace marok::worldmap {
 class TAmbientLightStorage;
 class TCacheForWorldmapStorageLookupMembers;
 class TLightMap;
+class TWorldMapHighlight;
 class TWorldMapField;
 
 // An object with the lying-object flag: what is drawn north, west or north-west of it is
@@ -118,6 +119,8 @@ public:
     virtual void clearHighlightedCoordinate();
     virtual void appendHighlightBaseplate(TSpriteRecords& records) const;
 
+    // The instance a game action asked to highlight is drawn like the hovered one.
+    void setWorldMapHighlight(std::shared_ptr<TWorldMapHighlight> pHighlight);
     // The user interface keeps this current.
     virtual void setContextMenuVisible(bool visible);
     // How much one floor of difference counts in the proximity distance; 1 unless the sound
@@ -169,6 +172,9 @@ private:
     TLightMapLookups m_lightMapLookups;
     std::vector<marok::appearances::TAppearanceInstanceDrawInfo> m_drawInfos;
     const marok::appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
+    std::shared_ptr<TWorldMapHighlight> m_pWorldMapHighlight;
+    // Read from the highlight once per frame; compared by identity only.
+    const marok::appearances::TAppearanceInstance* m_pFrameHighlightedInstance = nullptr;
     TWorldMapCoordinate m_highlightedCoordinate;
     TProximityTable m_proximityTable;
     TWorldMapCoordinate m_playerPosition;

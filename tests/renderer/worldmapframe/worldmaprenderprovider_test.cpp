@@ -5,6 +5,7 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creatureothericon.h"
 #include "sprites/appearanceinstancespriteinfos.h"
+#include "worldmap/worldmaphighlight.h"
 
 #include <QColor>
 
@@ -151,6 +152,24 @@ TEST(WorldMapRenderProvider, HighlightModesFollowTheHoveredInstanceAndTheTargets
         }
         EXPECT_EQ(rig.recordOf(outfitSpriteOf(*pBystander))->m_highlightMode, 0);
     }
+}
+
+TEST(WorldMapRenderProvider, TheWorldMapHighlightIsDrawnLikeTheHoveredInstanceUntilItEnds)
+{
+    TFrameRig rig;
+    const auto pHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
+    rig.pProvider->setWorldMapHighlight(pHighlight);
+    auto pCreature = rig.creature(0x40000001, {100, 100, 7}, rig.makeType());
+    const auto pBystander = rig.creature(0x40000002, {102, 100, 7}, rig.makeType());
+
+    pHighlight->setHighlightedInstance(pCreature->getPlaceholderInstance());
+    rig.frame();
+    EXPECT_EQ(rig.recordOf(outfitSpriteOf(*pCreature))->m_highlightMode, 1);
+    EXPECT_EQ(rig.recordOf(outfitSpriteOf(*pBystander))->m_highlightMode, 0);
+
+    pHighlight->setHighlightedInstance(nullptr);
+    rig.frame();
+    EXPECT_EQ(rig.recordOf(outfitSpriteOf(*pCreature))->m_highlightMode, 0);
 }
 
 TEST(WorldMapRenderProvider, TheHoveredInstanceIsKeptWhileTheContextMenuIsShown)
