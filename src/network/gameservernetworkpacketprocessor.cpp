@@ -81,8 +81,8 @@ QString TGameserverNetworkPacketProcessor::readNextPacket(std::optional<TGameser
     try {
         if (!m_pReader->isHeaderRead())
             m_pReader->readHeader();
-        if (m_pReader->isPacketReady())
-            packet = m_pReader->readPacket();
+        if (TGameserverNetworkPacket read; m_pReader->readPacketIfReady(read))
+            packet = std::move(read);
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     } catch (...) {

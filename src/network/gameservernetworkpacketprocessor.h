@@ -31,7 +31,7 @@ public:
     virtual void reset();
 
 Q_SIGNALS:
-    void packetReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
+    void packetReceived(const marok::network::TGameserverNetworkPacket& NetworkPacket);
     void protocolError(QString ErrorDescription);
 
 public Q_SLOTS:
