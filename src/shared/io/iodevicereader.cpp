@@ -140,10 +140,15 @@ QByteArray TIODeviceReader::peekBytes(int count)
 bool TIODeviceReader::tryReadRawBytes(char* pDestination, uint count)
 {
     if (readsInPlace()) {
-        if (bytesLeftInPlace() < static_cast<qint64>(count))
+        // One look at the buffer's position and bytes serves the check and the copy.
+        const qint64 position = m_pBuffer->pos();
+        const QByteArray& bytes = m_pBuffer->data();
+        if (static_cast<qint64>(bytes.size()) - position < static_cast<qint64>(count))
             return false;
-        if (count > 0)
-            std::memcpy(pDestination, takeInPlace(count), count);
+        if (count > 0) {
+            std::memcpy(pDestination, bytes.constData() + position, count);
+            m_pBuffer->seek(position + count);
+        }
         return true;
     }
     // A device is peeked straight into the destination, which the read then overwrites with the
