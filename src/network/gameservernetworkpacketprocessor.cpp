@@ -64,25 +64,26 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
 
 QString TGameserverNetworkPacketProcessor::readAvailablePackets()
 {
+    // One packet object for the whole loop: each read overwrites the one before.
+    TGameserverNetworkPacket packet;
     for (;;) {
-        std::optional<TGameserverNetworkPacket> packet;
-        if (QString failure = readNextPacket(packet); !failure.isEmpty())
+        bool read = false;
+        if (QString failure = readNextPacket(packet, read); !failure.isEmpty())
             return failure;
-        if (!packet)
+        if (!read)
             return {};
-        Q_EMIT packetReceived(*packet);
+        Q_EMIT packetReceived(packet);
     }
 }
 
 // The reader throws on a frame it cannot read; the failure becomes a value here, where it is
 // thrown, so that no exception has to pass a signal.
-QString TGameserverNetworkPacketProcessor::readNextPacket(std::optional<TGameserverNetworkPacket>& packet)
+QString TGameserverNetworkPacketProcessor::readNextPacket(TGameserverNetworkPacket& packet, bool& read)
 {
     try {
         if (!m_pReader->isHeaderRead())
             m_pReader->readHeader();
-        if (m_pReader->isPacketReady())
-            packet = m_pReader->readPacket();
+        read = m_pReader->readPacketIfReady(packet);
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());
     } catch (...) {

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <memory>
-#include <optional>
 
 namespace marok::network {
 
@@ -31,7 +30,7 @@ public:
     virtual void reset();
 
 Q_SIGNALS:
-    void packetReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
+    void packetReceived(const marok::network::TGameserverNetworkPacket& NetworkPacket);
     void protocolError(QString ErrorDescription);
 
 public Q_SLOTS:
@@ -42,7 +41,8 @@ public Q_SLOTS:
 private:
     // The text of a frame that could not be read, empty when the socket holds no more frames.
     QString readAvailablePackets();
-    QString readNextPacket(std::optional<TGameserverNetworkPacket>& packet);
+    // `read` tells whether `packet` now holds the next packet.
+    QString readNextPacket(TGameserverNetworkPacket& packet, bool& read);
 
     std::shared_ptr<TGameserverNetworkPacketReader> m_pReader;
     std::shared_ptr<TGameserverNetworkPacketWriter> m_pWriter;

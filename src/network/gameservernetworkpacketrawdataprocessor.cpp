@@ -40,17 +40,26 @@ void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserver
 
 void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameserverNetworkPacket& packet)
 {
-    QByteArray payload = packet.payload;
-    if (packet.cipherMode == ECipherMode::Ciphered)
-        payload = decryptPayload(payload);
+    const char* pPayload = packet.payload.constData();
+    const int payloadSize = packet.payload.size();
+    if (packet.cipherMode == ECipherMode::Ciphered) {
+        // Deciphered in a buffer of the stage's own: the packet's bytes may be shared with
+        // whoever delivered them, and a buffer kept from packet to packet is not allocated anew.
+        m_deciphered.assign(pPayload, pPayload + payloadSize);
+        m_pXteaHelper->decryptInPlace(m_deciphered.data(), payloadSize);
+        if (payloadSize > 0)
+            pPayload = m_deciphered.data();
+    }
+    const int length = innerBodyLength(pPayload, payloadSize);
+    const char* pBody = length == 0 ? pPayload : pPayload + INNER_LENGTH_SIZE;
     if (packet.compression == ECompression::None) {
-        packet.payload = stripInnerLength(payload);
+        packet.payload = payloadSize < INNER_LENGTH_SIZE ? QByteArray() : QByteArray(pBody, length);
         return;
     }
-    // The inflater reads the body where it lies: not a copy, nor a byte array around it.
-    const int length = innerBodyLength(payload);
-    const char* pBody = length == 0 ? payload.constData() : payload.constData() + INNER_LENGTH_SIZE;
-    packet.payload = inflateBody(pBody, length, packet.compression == ECompression::Stream);
+    // The inflater reads the body where it lies, and writes into the stage's output buffer,
+    // which is reused when the previous packet's receivers let go of it.
+    inflateBody(pBody, length, packet.compression == ECompression::Stream, m_inflated);
+    packet.payload = m_inflated;
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
@@ -74,25 +83,28 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByt
 {
     if (bytes.size() < INNER_LENGTH_SIZE)
         return {};
-    return QByteArray(bytes.constData() + INNER_LENGTH_SIZE, innerBodyLength(bytes));
+    return QByteArray(bytes.constData() + INNER_LENGTH_SIZE, innerBodyLength(bytes.constData(), bytes.size()));
 }
 
-int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const QByteArray& bytes) const
+int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char* pBytes, int size) const
 {
-    if (bytes.size() < INNER_LENGTH_SIZE)
+    if (size < INNER_LENGTH_SIZE)
         return 0;
-    const int length = qFromLittleEndian<quint16>(bytes.constData());
-    if (length > bytes.size() - INNER_LENGTH_SIZE)
+    const int length = qFromLittleEndian<quint16>(pBytes);
+    if (length > size - INNER_LENGTH_SIZE)
         throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
     return length;
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)
 {
-    return inflateBody(bytes.constData(), bytes.size(), streamMode);
+    QByteArray output;
+    inflateBody(bytes.constData(), bytes.size(), streamMode, output);
+    return output;
 }
 
-QByteArray TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, int size, bool streamMode)
+void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, int size, bool streamMode,
+                                                           QByteArray& output)
 {
     if (!m_pCompressionHelper->isInitialised()) {
         if (m_pCompressionHelper->initialise(!streamMode) != 0)
@@ -101,7 +113,7 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBo
         // The session's stream has one mode; inflating a piece in the other one would yield garbage.
         throw TProtocolError(QStringLiteral("compression mode changed within the session"));
     }
-    return m_pCompressionHelper->inflate(pBody, size);
+    m_pCompressionHelper->inflateInto(pBody, size, output);
 }
 
 }  // namespace marok::network

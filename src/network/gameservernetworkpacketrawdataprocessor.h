@@ -5,6 +5,7 @@
 #include "shared/crypto/xteahelper.h"
 
 #include <memory>
+#include <vector>
 
 namespace marok::network {
 
@@ -36,11 +37,13 @@ private:
     void transformIncomingPayload(TGameserverNetworkPacket& packet);
     // The length of the body after the inner length, which starts at byte 2; the rules of
     // stripInnerLength.
-    int innerBodyLength(const QByteArray& bytes) const;
-    QByteArray inflateBody(const char* pBody, int size, bool streamMode);
+    int innerBodyLength(const char* pBytes, int size) const;
+    void inflateBody(const char* pBody, int size, bool streamMode, QByteArray& output);
 
     std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
     std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;
+    std::vector<char> m_deciphered;
+    QByteArray m_inflated;
 };
 
 }  // namespace marok::network

@@ -2,6 +2,8 @@
 
 #include "network/protocolerror.h"
 
+#include <QtEndian>
+
 namespace marok::network {
 
 namespace {
@@ -24,10 +26,13 @@ bool TGameserverNetworkPacketReader::isHeaderRead() const
 
 void TGameserverNetworkPacketReader::readHeader()
 {
-    if (!m_pReader->hasBytesAvailable(HEADER_LENGTH))
+    // The whole header in one read: one check of the device, not one per field.
+    char header[HEADER_LENGTH];
+    if (!m_pReader->tryReadRawBytes(header, HEADER_LENGTH))
         return;
-    const quint16 size = m_pReader->readUInt16();
-    const quint32 word = m_pReader->readUInt32();
+    const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
+    const quint16 size = littleEndian ? qFromLittleEndian<quint16>(header) : qFromBigEndian<quint16>(header);
+    const quint32 word = littleEndian ? qFromLittleEndian<quint32>(header + 2) : qFromBigEndian<quint32>(header + 2);
     const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
     if (size < HeaderWordLength)
         throw TProtocolError(
@@ -52,17 +57,28 @@ bool TGameserverNetworkPacketReader::isPacketReady() const
 
 TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
 {
-    if (!isPacketReady())
-        throw std::runtime_error("Packet is not ready");
     TGameserverNetworkPacket packet;
+    if (!readPacketIfReady(packet))
+        throw std::runtime_error("Packet is not ready");
+    return packet;
+}
+
+bool TGameserverNetworkPacketReader::readPacketIfReady(TGameserverNetworkPacket& packet)
+{
+    if (!m_header.headerRead)
+        return false;
+    QByteArray payload(m_header.payloadLength, Qt::Uninitialized);
+    if (!m_pReader->tryReadRawBytes(payload.data(), m_header.payloadLength))
+        return false;
+    packet = {};
     packet.origin = EPacketOrigin::Server;
-    packet.payload = m_pReader->readBytes(m_header.payloadLength);
+    packet.payload = std::move(payload);
     packet.sequenceNumber = m_header.sequenceNumber;
     packet.compression = m_header.streamCompressed ? ECompression::Stream
         : m_header.packetCompressed                ? ECompression::Packet
                                                    : ECompression::None;
     m_header = {};
-    return packet;
+    return true;
 }
 
 void TGameserverNetworkPacketReader::reset()

@@ -36,6 +36,9 @@ public:
     virtual bool isPacketReady() const;
     // Throws std::runtime_error "Packet is not ready" unless isPacketReady.
     virtual TGameserverNetworkPacket readPacket();
+    // Reads the packet into `packet` when its whole payload is there, with one check of the
+    // device; false, leaving `packet` and the device as they were, when it is not.
+    virtual bool readPacketIfReady(TGameserverNetworkPacket& packet);
     // Forgets a half-read frame, for a link that starts over on a new connection.
     virtual void reset();
 

@@ -28,7 +28,12 @@ void TUnencryptedRawMessageStream::appendData(const QByteArray& bytes)
 void TUnencryptedRawMessageStream::discardConsumedData()
 {
     const qint64 consumed = pos();
-    buffer().remove(0, static_cast<int>(consumed));
+    // A drained stream lets go of its bytes rather than copying them to cut them when they are
+    // shared, as a packet's body is with the packet.
+    if (consumed >= size())
+        buffer() = QByteArray();
+    else
+        buffer().remove(0, static_cast<int>(consumed));
     seek(0);
 }
 

@@ -20,9 +20,14 @@ QByteArray TCompressionHelper::inflate(const QByteArray& bytes)
 QByteArray TCompressionHelper::inflate(const char* pBytes, int size)
 {
     QByteArray output;
+    inflateInto(pBytes, size, output);
+    return output;
+}
+
+void TCompressionHelper::inflateInto(const char* pBytes, int size, QByteArray& output)
+{
     if (m_pInflater->inflate(pBytes, static_cast<unsigned>(size), output) != 0)
         throw std::runtime_error(m_pInflater->lastError());
-    return output;
 }
 
 int TCompressionHelper::initialise(bool packetMode)

@@ -31,6 +31,8 @@ public:
     virtual QByteArray inflate(const QByteArray& bytes);
     // The same for `size` bytes where they lie, without a byte array around them.
     QByteArray inflate(const char* pBytes, int size);
+    // The same into `output`, whose buffer is reused when no one else shares it.
+    void inflateInto(const char* pBytes, int size, QByteArray& output);
     // Returns the zlib status (0 on success).
     virtual int initialise(bool packetMode);
     virtual bool isInitialised() const;

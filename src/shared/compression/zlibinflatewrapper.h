@@ -37,7 +37,8 @@ public:
     // (Re)starts with a fresh stream in the given mode; a stream from an earlier init is
     // ended first. Returns Z_OK, or the zlib error code (the wrapper is then uninitialised).
     int init(bool singleBlockMode);
-    // On success `output` holds exactly the bytes this call produced; on error it is empty.
+    // On success `output` holds exactly the bytes this call produced; on error it is empty. An
+    // output no one else shares is refilled in place when it fits, without a new allocation.
     int inflate(const char* input, unsigned inputLength, QByteArray& output);
 
     bool isSingleBlockMode() const;

@@ -39,17 +39,17 @@ void TXteaHelper::setKey(const QByteArray& key)
     useKey(bigEndianKey.data());
 }
 
-void TXteaHelper::transformInPlace(CryptoPP::StreamTransformation& cipher, QByteArray& data) const
+void TXteaHelper::transformInPlace(CryptoPP::StreamTransformation& cipher, char* pData, int size) const
 {
-    if (data.isEmpty())
+    if (size == 0)
         return;
     // The cipher reads big-endian words; a big-endian helper skips both conversions.
     if (needsWordConversion())
-        reverseUInt32WordsInPlace(data.data(), data.size());
-    auto* bytes = reinterpret_cast<CryptoPP::byte*>(data.data());
-    cipher.ProcessData(bytes, bytes, data.size());
+        reverseUInt32WordsInPlace(pData, size);
+    auto* bytes = reinterpret_cast<CryptoPP::byte*>(pData);
+    cipher.ProcessData(bytes, bytes, static_cast<size_t>(size));
     if (needsWordConversion())
-        reverseUInt32WordsInPlace(data.data(), data.size());
+        reverseUInt32WordsInPlace(pData, size);
 }
 
 QByteArray TXteaHelper::getKey() const
@@ -68,7 +68,8 @@ QByteArray TXteaHelper::encrypt(const QByteArray& plain)
         data.resize(plainLength + fillerLength);
         m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plainLength, fillerLength);
     }
-    transformInPlace(m_encryptor, data);
+    if (!data.isEmpty())
+        transformInPlace(m_encryptor, data.data(), data.size());
     return data;
 }
 
@@ -77,8 +78,16 @@ QByteArray TXteaHelper::decrypt(const QByteArray& cipher)
     if (cipher.size() % BLOCK_LENGTH != 0)
         throw std::invalid_argument("Wrong size of data to decrypt");
     QByteArray data = cipher;
-    transformInPlace(m_decryptor, data);
+    if (!data.isEmpty())
+        transformInPlace(m_decryptor, data.data(), data.size());
     return data;
+}
+
+void TXteaHelper::decryptInPlace(char* pData, int size)
+{
+    if (size % BLOCK_LENGTH != 0)
+        throw std::invalid_argument("Wrong size of data to decrypt");
+    transformInPlace(m_decryptor, pData, size);
 }
 
 }  // namespace shared

@@ -42,11 +42,13 @@ public:
     // Throws std::invalid_argument "Wrong size of data to decrypt" unless the length is a
     // multiple of 8. Output has the input's length.
     virtual QByteArray decrypt(const QByteArray& cipher);
+    // The same over `size` bytes the caller owns, replaced by their plain text.
+    void decryptInPlace(char* pData, int size);
 
 private:
     bool needsWordConversion() const;
     void useKey(const CryptoPP::byte* bigEndianKey);
-    void transformInPlace(CryptoPP::StreamTransformation& cipher, QByteArray& data) const;
+    void transformInPlace(CryptoPP::StreamTransformation& cipher, char* pData, int size) const;
 
     const QDataStream::ByteOrder m_wordByteOrder;
     CryptoPP::AutoSeededRandomPool m_randomPool;

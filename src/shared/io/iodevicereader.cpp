@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -136,6 +137,30 @@ QByteArray TIODeviceReader::peekBytes(int count)
     return m_pDevice->peek(count);
 }
 
+bool TIODeviceReader::tryReadRawBytes(char* pDestination, uint count)
+{
+    if (readsInPlace()) {
+        // One look at the buffer's position and bytes serves the check and the copy.
+        const qint64 position = m_pBuffer->pos();
+        const QByteArray& bytes = m_pBuffer->data();
+        if (static_cast<qint64>(bytes.size()) - position < static_cast<qint64>(count))
+            return false;
+        if (count > 0) {
+            std::memcpy(pDestination, bytes.constData() + position, count);
+            m_pBuffer->seek(position + count);
+        }
+        return true;
+    }
+    // A device is peeked straight into the destination, which the read then overwrites with the
+    // same bytes: one copy more, where a scratch peek and a checked read per value cost several.
+    if (count > 0 && m_pDevice->peek(pDestination, static_cast<qint64>(count)) != static_cast<qint64>(count))
+        return false;
+    throwIfUnconnected();
+    if (count > 0 && m_pDevice->read(pDestination, static_cast<qint64>(count)) != static_cast<qint64>(count))
+        throw shortReadError(count, pos());
+    return true;
+}
+
 bool TIODeviceReader::readBool()
 {
     return readUInt8() != 0;
@@ -196,10 +221,15 @@ qint64 TIODeviceReader::size() const
     return m_pDevice->size();
 }
 
-void TIODeviceReader::ensureAvailable(uint count) const
+void TIODeviceReader::throwIfUnconnected() const
 {
     if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
+}
+
+void TIODeviceReader::ensureAvailable(uint count) const
+{
+    throwIfUnconnected();
     if (hasBytesAvailable(count))
         return;
     throw shortReadError(count, pos());

@@ -52,6 +52,10 @@ public:
     virtual QString readString();
     virtual QByteArray readBytes(int count);
     virtual QByteArray peekBytes(int count);
+    // Reads `count` bytes into the caller's memory when the device holds them all, with one check
+    // instead of one per value; returns false, having consumed nothing, when it does not. Throws
+    // as the other reads do on an unconnected socket.
+    virtual bool tryReadRawBytes(char* pDestination, uint count);
     virtual bool readBool();
     // Fixed point: precision p (u8), raw value v (u32); (v - 2147483647) / 10^p in 64 bits.
     virtual double readDouble();
@@ -67,11 +71,13 @@ public:
     virtual qint64 pos() const;
     virtual qint64 size() const;
     virtual void ensureAvailable(uint count) const;
+    QDataStream::ByteOrder byteOrder() const { return m_byteOrder; }
 
     // Largest count that hasBytesAvailable checks by peeking; larger ones ask bytesAvailable.
     static constexpr uint SCRATCH_BUFFER_SIZE = 1048576;
 
 private:
+    void throwIfUnconnected() const;
     bool readsInPlace() const;
     qint64 bytesLeftInPlace() const;
     // The next `count` bytes of an in-memory device, consumed; nullptr when they must be read

@@ -93,6 +93,41 @@ TEST(PacketPayload, IncomingPayloadsAreDecipheredStrippedAndInflated)
                   text + char(i));
 }
 
+// The stage reuses its buffers from packet to packet: a body a receiver still holds, and the
+// wire bytes it was made from, must never change under it.
+TEST(PacketPayload, HeldPayloadsSurviveLaterPackets)
+{
+    const auto reference = marok::test::referenceBytes(
+        QStringLiteral("k = bytes.fromhex('%1')\n"
+                       "s = g.StreamDeflater()\n"
+                       "for n in (300, 40, 20, 300, 10): out(g.ciphered_payload(s.piece(bytes([n & 255]) * n), k))\n")
+            .arg(keyHex()));
+    ASSERT_EQ(reference.size(), 5);
+    const int sizes[] = {300, 40, 20, 300, 10};
+
+    TRawDataStage stage;
+    std::vector<TGameserverNetworkPacket> held;
+    std::vector<QByteArray> wire;
+    for (int i = 0; i < 5; ++i) {
+        TGameserverNetworkPacket packet;
+        packet.payload = reference[static_cast<std::size_t>(i)];
+        wire.push_back(packet.payload);
+        packet.cipherMode = ECipherMode::Ciphered;
+        packet.compression = ECompression::Stream;
+        stage.processor.processIncomingPacket(packet);
+        // Every other body is let go at once, so that the stage may refill its buffer.
+        if (i % 2 == 0)
+            held.push_back(packet);
+    }
+    ASSERT_EQ(held.size(), 3u);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        const int n = sizes[i * 2];
+        EXPECT_EQ(held[i].payload, QByteArray(n, static_cast<char>(n & 255))) << "held body " << i;
+    }
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(wire[static_cast<std::size_t>(i)], reference[static_cast<std::size_t>(i)]) << "wire bytes " << i;
+}
+
 TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
 {
     const auto reference = marok::test::referenceBytes(
