@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
 // The asset set a benchmark reads: MAROK_BENCH_ASSETKIT_DIR when set, else the large kit when it
 // was built, else the small one. The including target defines both kit directories.
 inline QString benchmarkAssetKitDirectory()
@@ -17,3 +21,14 @@ inline QString benchmarkAssetKitDirectory()
         return large;
     return QStringLiteral(MAROK_ASSETKIT_SMALL_DIR);
 }
+
+// The main function of a benchmark over the asset kit: it names the kit it measured.
+#define MAROK_BENCHMARK_MAIN_WITH_ASSET_KIT()                                                                          \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));                                      \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }

@@ -104,11 +104,4 @@ BENCHMARK(BM_DecodeSpritesheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_ASSET_KIT()
