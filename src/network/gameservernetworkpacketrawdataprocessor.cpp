@@ -45,8 +45,8 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
     if (packet.cipherMode == ECipherMode::Ciphered) {
         // Deciphered in a buffer of the stage's own: the packet's bytes may be shared with
         // whoever delivered them, and a buffer kept from packet to packet is not allocated anew.
-        m_deciphered.assign(pPayload, pPayload + payloadSize);
-        m_pXteaHelper->decryptInPlace(m_deciphered.data(), payloadSize);
+        m_deciphered.resize(static_cast<std::size_t>(payloadSize));
+        m_pXteaHelper->decryptInto(pPayload, m_deciphered.data(), payloadSize);
         if (payloadSize > 0)
             pPayload = m_deciphered.data();
     }

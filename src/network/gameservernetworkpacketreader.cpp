@@ -1,6 +1,7 @@
 #include "network/gameservernetworkpacketreader.h"
 
 #include "network/protocolerror.h"
+#include "shared/io/reusablebuffer.h"
 
 #include <QtEndian>
 
@@ -26,20 +27,28 @@ bool TGameserverNetworkPacketReader::isHeaderRead() const
 
 void TGameserverNetworkPacketReader::readHeader()
 {
-    // The whole header in one read: one check of the device, not one per field.
+    // The whole header in one look at the device, not one per field; it is consumed below,
+    // together with the payload when the device holds that too.
     char header[HEADER_LENGTH];
-    if (!m_pReader->tryReadRawBytes(header, HEADER_LENGTH))
+    if (!m_pReader->tryPeekRawBytes(header, HEADER_LENGTH))
         return;
     const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
     const quint16 size = littleEndian ? qFromLittleEndian<quint16>(header) : qFromBigEndian<quint16>(header);
     const quint32 word = littleEndian ? qFromLittleEndian<quint32>(header + 2) : qFromBigEndian<quint32>(header + 2);
     const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
-    if (size < HeaderWordLength)
+    if (size < HeaderWordLength) {
+        m_pReader->tryReadRawBytes(header, HEADER_LENGTH);
         throw TProtocolError(
             QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
+    }
+    const auto payloadLength = static_cast<quint16>(size - HeaderWordLength);
+    marok::shared::resizeForReuse(m_payload, payloadLength);
+    m_payloadRead = m_pReader->tryReadRawBytesAfter(HEADER_LENGTH, m_payload.data(), payloadLength);
+    if (!m_payloadRead)
+        m_pReader->tryReadRawBytes(header, HEADER_LENGTH);
     m_header.headerRead = true;
     m_header.size = size;
-    m_header.payloadLength = static_cast<quint16>(size - HeaderWordLength);
+    m_header.payloadLength = payloadLength;
     m_header.sequenceNumber = sequenceNumber;
     m_header.streamCompressed = (word & StreamCompressionBit) != 0;
     m_header.packetCompressed = (word & PacketCompressionBit) != 0;
@@ -52,7 +61,7 @@ TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::hea
 
 bool TGameserverNetworkPacketReader::isPacketReady() const
 {
-    return m_header.headerRead && m_pReader->hasBytesAvailable(m_header.payloadLength);
+    return m_header.headerRead && (m_payloadRead || m_pReader->hasBytesAvailable(m_header.payloadLength));
 }
 
 TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
@@ -67,23 +76,31 @@ bool TGameserverNetworkPacketReader::readPacketIfReady(TGameserverNetworkPacket&
 {
     if (!m_header.headerRead)
         return false;
-    QByteArray payload(m_header.payloadLength, Qt::Uninitialized);
-    if (!m_pReader->tryReadRawBytes(payload.data(), m_header.payloadLength))
-        return false;
+    if (!m_payloadRead) {
+        marok::shared::resizeForReuse(m_payload, m_header.payloadLength);
+        if (!m_pReader->tryReadRawBytes(m_payload.data(), m_header.payloadLength))
+            return false;
+    }
+    // The packet's previous payload is kept for the next frame, whose bytes go there when that
+    // packet's receivers have let go of it.
+    QByteArray previousPayload = std::move(packet.payload);
     packet = {};
+    packet.payload.swap(m_payload);
+    m_payload.swap(previousPayload);
     packet.origin = EPacketOrigin::Server;
-    packet.payload = std::move(payload);
     packet.sequenceNumber = m_header.sequenceNumber;
     packet.compression = m_header.streamCompressed ? ECompression::Stream
         : m_header.packetCompressed                ? ECompression::Packet
                                                    : ECompression::None;
     m_header = {};
+    m_payloadRead = false;
     return true;
 }
 
 void TGameserverNetworkPacketReader::reset()
 {
     m_header = {};
+    m_payloadRead = false;
 }
 
 }  // namespace marok::network

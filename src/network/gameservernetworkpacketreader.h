@@ -8,7 +8,8 @@
 namespace marok::network {
 
 // Cuts one link's byte stream into frames: u16 size, u32 header word, size - 4 payload bytes
-// (little-endian). Nothing is consumed until the whole header, then the whole payload, is there.
+// (little-endian). Nothing is consumed until the whole header, then the whole payload, is there;
+// a frame the device already holds whole is consumed with its header, in one read.
 class TGameserverNetworkPacketReader
 {
 public:
@@ -29,8 +30,8 @@ public:
     virtual ~TGameserverNetworkPacketReader();
 
     virtual bool isHeaderRead() const;
-    // Reads the header if all six bytes are there. A size below the header word's four bytes
-    // throws TProtocolError.
+    // Reads the header if all six bytes are there, and the payload with it when that is there
+    // too. A size below the header word's four bytes throws TProtocolError.
     virtual void readHeader();
     virtual THeaderState headerState() const;
     virtual bool isPacketReady() const;
@@ -45,6 +46,10 @@ public:
 private:
     std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
     THeaderState m_header;
+    // The payload of the frame being read, once it is taken from the device; between frames,
+    // the memory of the packet read before, reused when its receivers have let go of it.
+    QByteArray m_payload;
+    bool m_payloadRead = false;
 };
 
 }  // namespace marok::network

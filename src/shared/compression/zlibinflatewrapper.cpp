@@ -1,5 +1,7 @@
 #include "shared/compression/zlibinflatewrapper.h"
 
+#include "shared/io/reusablebuffer.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -13,9 +15,6 @@ namespace {
 const unsigned char SYNC_FLUSH_MARKER[] = {0x00, 0x00, 0xFF, 0xFF};
 
 constexpr int RAW_DEFLATE_WINDOW_BITS = -15;
-
-// Bytes a reused output buffer may hold beyond twice the result.
-constexpr int REUSE_SLACK = 256;
 
 void endAndDelete(z_stream* stream)
 {
@@ -66,16 +65,9 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteA
         return result;
     }
     const int produced = static_cast<int>(m_pStream->total_out);
-    // A buffer only the caller holds, not much larger than the result, is filled where it is:
-    // a receiver that keeps each result then holds at most about twice its bytes.
-    const bool reusable = produced > 0 && output.isDetached() && output.capacity() >= produced
-        && output.capacity() <= 2 * produced + REUSE_SLACK;
-    if (reusable) {
-        output.resize(produced);
+    marok::shared::resizeForReuse(output, produced);
+    if (produced > 0)
         std::memcpy(output.data(), m_pScratch.get(), static_cast<std::size_t>(produced));
-    } else {
-        output = QByteArray(m_pScratch.get(), produced);
-    }
     return result;
 }
 

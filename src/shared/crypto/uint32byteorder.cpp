@@ -15,15 +15,23 @@ bool isLittleEndian(QDataStream::ByteOrder order)
 
 }  // namespace
 
-void reverseUInt32WordsInPlace(char* data, int size)
+void reverseUInt32Words(const char* source, char* destination, int size)
 {
     const int wholeWordBytes = size - size % 4;
     for (int offset = 0; offset < wholeWordBytes; offset += 4) {
         quint32 word;
-        std::memcpy(&word, data + offset, sizeof word);
+        std::memcpy(&word, source + offset, sizeof word);
         word = qbswap(word);
-        std::memcpy(data + offset, &word, sizeof word);
+        std::memcpy(destination + offset, &word, sizeof word);
     }
+    if (destination != source)
+        std::memcpy(destination + wholeWordBytes, source + wholeWordBytes,
+                    static_cast<std::size_t>(size - wholeWordBytes));
+}
+
+void reverseUInt32WordsInPlace(char* data, int size)
+{
+    reverseUInt32Words(data, data, size);
 }
 
 QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to, const QByteArray& data)

@@ -39,17 +39,20 @@ void TXteaHelper::setKey(const QByteArray& key)
     useKey(bigEndianKey.data());
 }
 
-void TXteaHelper::transformInPlace(CryptoPP::StreamTransformation& cipher, char* pData, int size) const
+void TXteaHelper::transform(CryptoPP::StreamTransformation& cipher, const char* pSource, char* pDestination,
+                            int size) const
 {
     if (size == 0)
         return;
+    auto* destination = reinterpret_cast<CryptoPP::byte*>(pDestination);
     // The cipher reads big-endian words; a big-endian helper skips both conversions.
-    if (needsWordConversion())
-        reverseUInt32WordsInPlace(pData, size);
-    auto* bytes = reinterpret_cast<CryptoPP::byte*>(pData);
-    cipher.ProcessData(bytes, bytes, static_cast<size_t>(size));
-    if (needsWordConversion())
-        reverseUInt32WordsInPlace(pData, size);
+    if (!needsWordConversion()) {
+        cipher.ProcessData(destination, reinterpret_cast<const CryptoPP::byte*>(pSource), static_cast<size_t>(size));
+        return;
+    }
+    reverseUInt32Words(pSource, pDestination, size);
+    cipher.ProcessData(destination, destination, static_cast<size_t>(size));
+    reverseUInt32WordsInPlace(pDestination, size);
 }
 
 QByteArray TXteaHelper::getKey() const
@@ -68,26 +71,27 @@ QByteArray TXteaHelper::encrypt(const QByteArray& plain)
         data.resize(plainLength + fillerLength);
         m_randomPool.GenerateBlock(reinterpret_cast<CryptoPP::byte*>(data.data()) + plainLength, fillerLength);
     }
-    if (!data.isEmpty())
-        transformInPlace(m_encryptor, data.data(), data.size());
+    if (!data.isEmpty()) {
+        char* pData = data.data();
+        transform(m_encryptor, pData, pData, data.size());
+    }
     return data;
 }
 
 QByteArray TXteaHelper::decrypt(const QByteArray& cipher)
 {
-    if (cipher.size() % BLOCK_LENGTH != 0)
-        throw std::invalid_argument("Wrong size of data to decrypt");
-    QByteArray data = cipher;
-    if (!data.isEmpty())
-        transformInPlace(m_decryptor, data.data(), data.size());
-    return data;
+    if (cipher.isEmpty())
+        return cipher;
+    QByteArray plain(cipher.size(), Qt::Uninitialized);
+    decryptInto(cipher.constData(), plain.data(), cipher.size());
+    return plain;
 }
 
-void TXteaHelper::decryptInPlace(char* pData, int size)
+void TXteaHelper::decryptInto(const char* pSource, char* pDestination, int size)
 {
     if (size % BLOCK_LENGTH != 0)
         throw std::invalid_argument("Wrong size of data to decrypt");
-    transformInPlace(m_decryptor, pData, size);
+    transform(m_decryptor, pSource, pDestination, size);
 }
 
 }  // namespace shared

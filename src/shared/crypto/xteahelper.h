@@ -42,13 +42,14 @@ public:
     // Throws std::invalid_argument "Wrong size of data to decrypt" unless the length is a
     // multiple of 8. Output has the input's length.
     virtual QByteArray decrypt(const QByteArray& cipher);
-    // The same over `size` bytes the caller owns, replaced by their plain text.
-    void decryptInPlace(char* pData, int size);
+    // The same from `size` bytes at `pSource` into as many the caller owns at `pDestination`,
+    // which may be `pSource`; the copy costs no pass over the bytes of its own.
+    void decryptInto(const char* pSource, char* pDestination, int size);
 
 private:
     bool needsWordConversion() const;
     void useKey(const CryptoPP::byte* bigEndianKey);
-    void transformInPlace(CryptoPP::StreamTransformation& cipher, char* pData, int size) const;
+    void transform(CryptoPP::StreamTransformation& cipher, const char* pSource, char* pDestination, int size) const;
 
     const QDataStream::ByteOrder m_wordByteOrder;
     CryptoPP::AutoSeededRandomPool m_randomPool;

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -139,15 +140,12 @@ QByteArray TIODeviceReader::peekBytes(int count)
 
 bool TIODeviceReader::tryReadRawBytes(char* pDestination, uint count)
 {
-    if (readsInPlace()) {
-        // One look at the buffer's position and bytes serves the check and the copy.
-        const qint64 position = m_pBuffer->pos();
-        const QByteArray& bytes = m_pBuffer->data();
-        if (static_cast<qint64>(bytes.size()) - position < static_cast<qint64>(count))
+    if (const TInPlaceBytes unread = unreadBytesInPlace(); unread.inPlace) {
+        if (unread.count < static_cast<qint64>(count))
             return false;
         if (count > 0) {
-            std::memcpy(pDestination, bytes.constData() + position, count);
-            m_pBuffer->seek(position + count);
+            std::memcpy(pDestination, unread.pData, count);
+            m_pBuffer->seek(unread.position + count);
         }
         return true;
     }
@@ -159,6 +157,42 @@ bool TIODeviceReader::tryReadRawBytes(char* pDestination, uint count)
     if (count > 0 && m_pDevice->read(pDestination, static_cast<qint64>(count)) != static_cast<qint64>(count))
         throw shortReadError(count, pos());
     return true;
+}
+
+bool TIODeviceReader::tryReadRawBytesAfter(uint skip, char* pDestination, uint count)
+{
+    if (skip == 0)
+        return tryReadRawBytes(pDestination, count);
+    const quint64 total = static_cast<quint64>(skip) + count;
+    if (const TInPlaceBytes unread = unreadBytesInPlace(); unread.inPlace) {
+        if (unread.count < static_cast<qint64>(total))
+            return false;
+        if (count > 0)
+            std::memcpy(pDestination, unread.pData + skip, count);
+        m_pBuffer->seek(unread.position + static_cast<qint64>(total));
+        return true;
+    }
+    if (total > std::numeric_limits<uint>::max() || !hasBytesAvailable(static_cast<uint>(total)))
+        return false;
+    throwIfUnconnected();
+    if (m_pDevice->skip(skip) != static_cast<qint64>(skip))
+        throw shortReadError(total, pos());
+    if (count > 0 && m_pDevice->read(pDestination, static_cast<qint64>(count)) != static_cast<qint64>(count))
+        throw shortReadError(count, pos());
+    return true;
+}
+
+bool TIODeviceReader::tryPeekRawBytes(char* pDestination, uint count)
+{
+    if (count == 0)
+        return true;
+    if (const TInPlaceBytes unread = unreadBytesInPlace(); unread.inPlace) {
+        if (unread.count < static_cast<qint64>(count))
+            return false;
+        std::memcpy(pDestination, unread.pData, count);
+        return true;
+    }
+    return m_pDevice->peek(pDestination, static_cast<qint64>(count)) == static_cast<qint64>(count);
 }
 
 bool TIODeviceReader::readBool()
@@ -180,8 +214,8 @@ qint64 TIODeviceReader::bytesAvailable() const
 
 bool TIODeviceReader::hasBytesAvailable(uint count) const
 {
-    if (readsInPlace())
-        return bytesLeftInPlace() >= static_cast<qint64>(count);
+    if (const TInPlaceBytes unread = unreadBytesInPlace(); unread.inPlace)
+        return unread.count >= static_cast<qint64>(count);
     if (count > SCRATCH_BUFFER_SIZE)
         return bytesAvailable() >= static_cast<qint64>(count);
     if (count == 0)
@@ -246,21 +280,24 @@ bool TIODeviceReader::readsInPlace() const
         && !mode.testFlag(QIODevice::Text);
 }
 
-qint64 TIODeviceReader::bytesLeftInPlace() const
+// Inlined: it sits on the path of every read of a packet.
+Q_ALWAYS_INLINE TIODeviceReader::TInPlaceBytes TIODeviceReader::unreadBytesInPlace() const
 {
-    return static_cast<qint64>(m_pBuffer->data().size()) - m_pBuffer->pos();
+    if (!readsInPlace())
+        return {};
+    // One look at the buffer's position and bytes serves the check and the copy.
+    const qint64 position = m_pBuffer->pos();
+    const QByteArray& bytes = m_pBuffer->data();
+    return {true, bytes.constData() + position, position, static_cast<qint64>(bytes.size()) - position};
 }
 
 const char* TIODeviceReader::takeInPlace(uint count)
 {
-    if (!readsInPlace())
+    const TInPlaceBytes unread = unreadBytesInPlace();
+    if (!unread.inPlace || unread.count < static_cast<qint64>(count))
         return nullptr;
-    const qint64 position = m_pBuffer->pos();
-    const QByteArray& bytes = m_pBuffer->data();
-    if (static_cast<qint64>(bytes.size()) - position < static_cast<qint64>(count))
-        return nullptr;
-    m_pBuffer->seek(position + count);
-    return bytes.constData() + position;
+    m_pBuffer->seek(unread.position + count);
+    return unread.pData;
 }
 
 template <typename T>

@@ -56,6 +56,12 @@ public:
     // instead of one per value; returns false, having consumed nothing, when it does not. Throws
     // as the other reads do on an unconnected socket.
     virtual bool tryReadRawBytes(char* pDestination, uint count);
+    // As tryReadRawBytes, for the `count` bytes behind the next `skip` bytes, which are consumed
+    // with them: a record whose head was peeked is taken with one move of the position.
+    virtual bool tryReadRawBytesAfter(uint skip, char* pDestination, uint count);
+    // Copies the next `count` bytes into the caller's memory without consuming them; false when
+    // the device holds fewer.
+    virtual bool tryPeekRawBytes(char* pDestination, uint count);
     virtual bool readBool();
     // Fixed point: precision p (u8), raw value v (u32); (v - 2147483647) / 10^p in 64 bits.
     virtual double readDouble();
@@ -78,8 +84,17 @@ public:
 
 private:
     void throwIfUnconnected() const;
+    // The unread bytes of a device read in place; `inPlace` is false for any other device.
+    struct TInPlaceBytes
+    {
+        bool inPlace = false;
+        const char* pData = nullptr;
+        qint64 position = 0;
+        qint64 count = 0;
+    };
+
     bool readsInPlace() const;
-    qint64 bytesLeftInPlace() const;
+    TInPlaceBytes unreadBytesInPlace() const;
     // The next `count` bytes of an in-memory device, consumed; nullptr when they must be read
     // through the device (not in memory, or too few left, which the device path reports).
     const char* takeInPlace(uint count);

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace marok::network;
 
 namespace {
@@ -106,6 +108,52 @@ TEST(PacketFraming, FramesAreCutOutOfSplitAndMergedReads)
         EXPECT_EQ(over.received[3].payload.size(), 200);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(over.received[i].sequenceNumber, quint32(i + 1));
+        EXPECT_TRUE(over.errors.isEmpty());
+    }
+}
+
+// The reader refills the memory of packets its receivers let go of; packets a receiver keeps
+// must keep their bytes however the frames after them are sized.
+TEST(PacketFraming, KeptPacketsKeepTheirBytesWhileReleasedOnesLendTheirMemory)
+{
+    const std::vector<int> payloadSizes = {5, 200, 3, 0, 50, 1000, 7, 7, 64, 2, 300, 9};
+    QByteArray stream;
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < int(payloadSizes.size()); ++i) {
+        QByteArray payload(payloadSizes[i], Qt::Uninitialized);
+        for (int b = 0; b < payload.size(); ++b)
+            payload[b] = char(i * 31 + b);
+        const quint16 size = quint16(payload.size() + 4);
+        stream.append(char(size & 0xFF)).append(char(size >> 8));
+        stream.append(char(i + 1)).append(QByteArray(3, '\0')).append(payload);
+        expected.push_back(payload);
+    }
+
+    for (int readSize : {int(stream.size()), 7, 1}) {
+        SCOPED_TRACE(readSize);
+        TProcessorOverStream over;
+        QObject::disconnect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr,
+                            nullptr);
+        std::vector<QByteArray> seen;
+        std::vector<TGameserverNetworkPacket> kept;
+        std::set<const char*> releasedMemory;
+        QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
+                         [&](const TGameserverNetworkPacket& packet) {
+                             seen.emplace_back(packet.payload.constData(), packet.payload.size());
+                             if (seen.size() % 3 == 0)
+                                 kept.push_back(packet);
+                             else if (!packet.payload.isEmpty())
+                                 releasedMemory.insert(packet.payload.constData());
+                         });
+        for (int offset = 0; offset < stream.size(); offset += readSize)
+            over.feed(stream.mid(offset, readSize));
+
+        ASSERT_EQ(seen.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(seen[i], expected[i]) << i;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            EXPECT_EQ(kept[k].payload, expected[3 * k + 2]) << k;
+        EXPECT_LT(releasedMemory.size(), 7u);
         EXPECT_TRUE(over.errors.isEmpty());
     }
 }

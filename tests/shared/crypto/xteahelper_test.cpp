@@ -99,6 +99,16 @@ TEST_P(XteaMatchesReference, EnciphersAndDeciphersLikeTheReference)
 
     EXPECT_EQ(helper.encrypt(c.plain).toHex(), expected.toHex());
     EXPECT_EQ(helper.decrypt(expected).toHex(), c.plain.toHex());
+
+    // Into the caller's memory, the cipher left as it was, and over the cipher itself.
+    QByteArray into(expected.size(), '\0');
+    helper.decryptInto(expected.constData(), into.data(), expected.size());
+    EXPECT_EQ(into.toHex(), c.plain.toHex());
+    QByteArray inPlace(expected.constData(), expected.size());
+    char* pInPlace = inPlace.data();
+    helper.decryptInto(pInPlace, pInPlace, inPlace.size());
+    EXPECT_EQ(inPlace.toHex(), c.plain.toHex());
+    EXPECT_EQ(expected.toHex(), TReferenceXtea(c.key, c.order == QDataStream::LittleEndian).encipher(c.plain).toHex());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +186,9 @@ TEST(XteaHelper, DecryptRejectsPartialBlocks)
         } catch (const std::invalid_argument& error) {
             EXPECT_STREQ(error.what(), "Wrong size of data to decrypt");
         }
+        QByteArray partial(length, 'a');
+        EXPECT_THROW(helper.decryptInto(partial.constData(), partial.data(), length), std::invalid_argument);
+        EXPECT_EQ(partial, QByteArray(length, 'a'));
     }
     EXPECT_TRUE(helper.decrypt(QByteArray()).isEmpty());
 }

@@ -314,6 +314,41 @@ TEST(IODeviceReaderWriter, BuffersNotOpenForPlainReadingAnswerAsTheDevice)
     EXPECT_EQ(errorText([&] { writeOnlyReader.readUInt16(); }), "not enough bytes (2) available at position 0");
 }
 
+// The raw reads a framing layer makes: a look at a record's head, then the head and the body
+// in one read. In place and through the device they take all the bytes or none.
+TEST(IODeviceReaderWriter, RawReadsTakeEverythingOrNothingOnBothPaths)
+{
+    const QByteArray bytes = QByteArray::fromHex("1122334455");
+    QBuffer inPlace;
+    inPlace.setData(bytes);
+    inPlace.open(QIODevice::ReadOnly);
+    QBuffer throughTheDevice;  // text mode reads through QIODevice; no byte is a line end
+    throughTheDevice.setData(bytes);
+    throughTheDevice.open(QIODevice::ReadOnly | QIODevice::Text);
+    for (QBuffer* device : {&inPlace, &throughTheDevice}) {
+        SCOPED_TRACE(device == &inPlace ? "in place" : "through the device");
+        TIODeviceReader reader(QDataStream::LittleEndian, *device);
+        QByteArray destination(6, '\0');
+
+        EXPECT_TRUE(reader.tryPeekRawBytes(destination.data(), 3));
+        EXPECT_EQ(destination.left(3), QByteArray::fromHex("112233"));
+        EXPECT_FALSE(reader.tryPeekRawBytes(destination.data(), 6));
+        EXPECT_FALSE(reader.tryReadRawBytesAfter(2, destination.data(), 4));
+        EXPECT_EQ(reader.pos(), 0);
+
+        EXPECT_TRUE(reader.tryReadRawBytesAfter(2, destination.data(), 2));
+        EXPECT_EQ(destination.left(2), QByteArray::fromHex("3344"));
+        EXPECT_EQ(reader.pos(), 4);
+        EXPECT_TRUE(reader.tryReadRawBytesAfter(0, destination.data(), 1));
+        EXPECT_EQ(destination.left(1), QByteArray::fromHex("55"));
+
+        EXPECT_TRUE(reader.tryPeekRawBytes(destination.data(), 0));
+        EXPECT_FALSE(reader.tryReadRawBytesAfter(1, destination.data(), 0));
+        EXPECT_FALSE(reader.tryReadRawBytesAfter(0xFFFFFFFFu, destination.data(), 0xFFFFFFFFu));
+        EXPECT_EQ(reader.pos(), 5);
+    }
+}
+
 TEST(IODeviceReaderWriter, FixedPointDecodersDifferOnlyAtTheTopRawValue)
 {
     struct TCase
@@ -382,4 +417,8 @@ TEST(IODeviceReaderWriter, ReadingADisconnectedSocketFailsEvenWithBufferedBytes)
     TIODeviceReader reader(QDataStream::LittleEndian, *socket);
     EXPECT_EQ(socket->bytesAvailable(), 4);
     EXPECT_EQ(errorText([&] { reader.readUInt8(); }), "attempting to read from unconnected socket");
+    char destination[2];
+    EXPECT_EQ(errorText([&] { reader.tryReadRawBytesAfter(1, destination, 2); }),
+              "attempting to read from unconnected socket");
+    EXPECT_EQ(socket->bytesAvailable(), 4);
 }
