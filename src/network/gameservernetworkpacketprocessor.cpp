@@ -64,15 +64,13 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
 
 QString TGameserverNetworkPacketProcessor::readAvailablePackets()
 {
-    // One packet object for the whole loop: each read overwrites the one before.
-    TGameserverNetworkPacket packet;
     for (;;) {
         bool read = false;
-        if (QString failure = readNextPacket(packet, read); !failure.isEmpty())
+        if (QString failure = readNextPacket(m_packet, read); !failure.isEmpty())
             return failure;
         if (!read)
             return {};
-        Q_EMIT packetReceived(packet);
+        Q_EMIT packetReceived(m_packet);
     }
 }
 

@@ -46,6 +46,9 @@ private:
 
     std::shared_ptr<TGameserverNetworkPacketReader> m_pReader;
     std::shared_ptr<TGameserverNetworkPacketWriter> m_pWriter;
+    // The packet last read, kept from one socket read to the next: each read overwrites it, and
+    // the reader refills its payload's memory once the receivers have let go of it.
+    TGameserverNetworkPacket m_packet;
     std::atomic<bool> m_busy{false};
 };
 

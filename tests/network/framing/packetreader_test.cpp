@@ -7,8 +7,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <set>
-
 using namespace marok::network;
 
 namespace {
@@ -41,6 +39,27 @@ struct TProcessorOverStream
     std::vector<TGameserverNetworkPacket> received;
     QStringList errors;
 };
+
+// A frame as the server sends it: u16 size, u32 header word (the sequence number, no
+// compression), payload.
+QByteArray frame(quint32 sequenceNumber, const QByteArray& payload)
+{
+    QByteArray bytes;
+    const quint16 size = quint16(payload.size() + 4);
+    bytes.append(char(size & 0xFF)).append(char(size >> 8));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((sequenceNumber >> shift) & 0xFF));
+    return bytes + payload;
+}
+
+// Bytes that differ from packet to packet.
+QByteArray numberedPayload(int number, int size)
+{
+    QByteArray payload(size, Qt::Uninitialized);
+    for (int b = 0; b < size; ++b)
+        payload[b] = char(number * 31 + b);
+    return payload;
+}
 
 }  // namespace
 
@@ -112,21 +131,16 @@ TEST(PacketFraming, FramesAreCutOutOfSplitAndMergedReads)
     }
 }
 
-// The reader refills the memory of packets its receivers let go of; packets a receiver keeps
-// must keep their bytes however the frames after them are sized.
-TEST(PacketFraming, KeptPacketsKeepTheirBytesWhileReleasedOnesLendTheirMemory)
+// Packets a receiver keeps must keep their bytes however the frames after them are sized and
+// however the stream is cut, while the framing refills the memory of the packets let go of.
+TEST(PacketFraming, KeptPacketsKeepTheirBytesAcrossLaterFrames)
 {
     const std::vector<int> payloadSizes = {5, 200, 3, 0, 50, 1000, 7, 7, 64, 2, 300, 9};
     QByteArray stream;
     std::vector<QByteArray> expected;
     for (int i = 0; i < int(payloadSizes.size()); ++i) {
-        QByteArray payload(payloadSizes[i], Qt::Uninitialized);
-        for (int b = 0; b < payload.size(); ++b)
-            payload[b] = char(i * 31 + b);
-        const quint16 size = quint16(payload.size() + 4);
-        stream.append(char(size & 0xFF)).append(char(size >> 8));
-        stream.append(char(i + 1)).append(QByteArray(3, '\0')).append(payload);
-        expected.push_back(payload);
+        expected.push_back(numberedPayload(i, payloadSizes[i]));
+        stream += frame(quint32(i + 1), expected.back());
     }
 
     for (int readSize : {int(stream.size()), 7, 1}) {
@@ -136,14 +150,11 @@ TEST(PacketFraming, KeptPacketsKeepTheirBytesWhileReleasedOnesLendTheirMemory)
                             nullptr);
         std::vector<QByteArray> seen;
         std::vector<TGameserverNetworkPacket> kept;
-        std::set<const char*> releasedMemory;
         QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
                          [&](const TGameserverNetworkPacket& packet) {
                              seen.emplace_back(packet.payload.constData(), packet.payload.size());
                              if (seen.size() % 3 == 0)
                                  kept.push_back(packet);
-                             else if (!packet.payload.isEmpty())
-                                 releasedMemory.insert(packet.payload.constData());
                          });
         for (int offset = 0; offset < stream.size(); offset += readSize)
             over.feed(stream.mid(offset, readSize));
@@ -153,9 +164,60 @@ TEST(PacketFraming, KeptPacketsKeepTheirBytesWhileReleasedOnesLendTheirMemory)
             EXPECT_EQ(seen[i], expected[i]) << i;
         for (std::size_t k = 0; k < kept.size(); ++k)
             EXPECT_EQ(kept[k].payload, expected[3 * k + 2]) << k;
-        EXPECT_LT(releasedMemory.size(), 7u);
         EXPECT_TRUE(over.errors.isEmpty());
     }
+}
+
+// A packet read into the object that held the packet two reads before gets that packet's
+// memory back, unless somebody still holds it. That memory is never freed in between, so an
+// equal address can only mean reuse.
+TEST(PacketFraming, TheReaderRefillsOnlyMemoryNobodyElseHolds)
+{
+    TUnencryptedRawMessageStream stream;
+    TGameserverNetworkPacketReader reader(
+        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, stream));
+    TGameserverNetworkPacket packet;
+    const auto readFrame = [&](quint32 sequenceNumber, int size, bool split) {
+        const QByteArray bytes = frame(sequenceNumber, numberedPayload(int(sequenceNumber), size));
+        stream.appendData(split ? bytes.left(8) : bytes);
+        reader.readHeader();
+        if (split) {
+            EXPECT_FALSE(reader.readPacketIfReady(packet));
+            stream.appendData(bytes.mid(8));
+        }
+        EXPECT_TRUE(reader.readPacketIfReady(packet));
+        EXPECT_EQ(packet.payload, numberedPayload(int(sequenceNumber), size));
+        EXPECT_EQ(packet.sequenceNumber, sequenceNumber);
+        stream.discardConsumedData();
+        return packet.payload.constData();
+    };
+
+    const char* const first = readFrame(1, 40, false);
+    const char* const second = readFrame(2, 60, true);
+    EXPECT_EQ(readFrame(3, 50, true), first);
+    const TGameserverNetworkPacket held = packet;
+    EXPECT_EQ(readFrame(4, 30, false), second);
+    const char* const fifth = readFrame(5, 45, false);
+    EXPECT_NE(fifth, first);  // the third frame's memory is still held
+    EXPECT_EQ(held.payload, numberedPayload(3, 50));
+    EXPECT_EQ(readFrame(6, 20, false), second);
+    EXPECT_NE(readFrame(7, 5000, false), fifth);  // far larger than the memory to refill
+}
+
+// The processor keeps its packet from one socket read to the next, so that a stream arriving
+// a frame per read reuses memory too.
+TEST(PacketFraming, MemoryIsReusedAcrossSocketReads)
+{
+    TProcessorOverStream over;
+    QObject::disconnect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr, nullptr);
+    std::vector<const char*> memory;
+    QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
+                     [&](const TGameserverNetworkPacket& packet) { memory.push_back(packet.payload.constData()); });
+    for (quint32 sequenceNumber = 1; sequenceNumber <= 4; ++sequenceNumber)
+        over.feed(frame(sequenceNumber, numberedPayload(int(sequenceNumber), 40)));
+    ASSERT_EQ(memory.size(), 4u);
+    EXPECT_EQ(memory[2], memory[0]);
+    EXPECT_EQ(memory[3], memory[1]);
 }
 
 TEST(PacketFraming, PacketIsEmittedOnlyOnceItsLastByteArrived)
