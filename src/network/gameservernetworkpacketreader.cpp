@@ -37,7 +37,7 @@ void TGameserverNetworkPacketReader::readHeader()
     const quint32 word = littleEndian ? qFromLittleEndian<quint32>(header + 2) : qFromBigEndian<quint32>(header + 2);
     const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
     if (size < HeaderWordLength) {
-        m_pReader->tryReadRawBytes(header, HEADER_LENGTH);
+        consumePeekedHeader(header);
         throw TProtocolError(
             QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
     }
@@ -45,13 +45,21 @@ void TGameserverNetworkPacketReader::readHeader()
     marok::shared::resizeForReuse(m_payload, payloadLength);
     m_payloadRead = m_pReader->tryReadRawBytesAfter(HEADER_LENGTH, m_payload.data(), payloadLength);
     if (!m_payloadRead)
-        m_pReader->tryReadRawBytes(header, HEADER_LENGTH);
+        consumePeekedHeader(header);
     m_header.headerRead = true;
     m_header.size = size;
     m_header.payloadLength = payloadLength;
     m_header.sequenceNumber = sequenceNumber;
     m_header.streamCompressed = (word & StreamCompressionBit) != 0;
     m_header.packetCompressed = (word & PacketCompressionBit) != 0;
+}
+
+void TGameserverNetworkPacketReader::consumePeekedHeader(char* pHeader)
+{
+    // A device that showed the bytes and then refuses them would leave the header counted as
+    // read while it is still there: every later frame would be cut in the wrong place.
+    if (!m_pReader->tryReadRawBytes(pHeader, HEADER_LENGTH))
+        throw TProtocolError(QStringLiteral("the device withheld a packet header it had shown"));
 }
 
 TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::headerState() const

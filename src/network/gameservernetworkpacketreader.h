@@ -44,6 +44,8 @@ public:
     virtual void reset();
 
 private:
+    void consumePeekedHeader(char* pHeader);
+
     std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;
     THeaderState m_header;
     // The payload of the frame being read, once it is taken from the device; between frames,

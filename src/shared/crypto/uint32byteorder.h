@@ -14,8 +14,8 @@ namespace shared {
 //                                                   QDataStream::LittleEndian, block);
 QByteArray convertUInt32ByteOrder(QDataStream::ByteOrder from, QDataStream::ByteOrder to, const QByteArray& data);
 
-// The same conversion from `source` into `destination` (which may be `source`), for callers
-// that already own a buffer.
+// The same conversion from `source` into `destination` (either `source` or apart from it), for
+// callers that already own a buffer.
 void reverseUInt32Words(const char* source, char* destination, int size);
 void reverseUInt32WordsInPlace(char* data, int size);
 

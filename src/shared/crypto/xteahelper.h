@@ -43,7 +43,8 @@ public:
     // multiple of 8. Output has the input's length.
     virtual QByteArray decrypt(const QByteArray& cipher);
     // The same from `size` bytes at `pSource` into as many the caller owns at `pDestination`,
-    // which may be `pSource`; the copy costs no pass over the bytes of its own.
+    // which is either `pSource` or apart from it; the copy costs no pass over the bytes of its
+    // own.
     void decryptInto(const char* pSource, char* pDestination, int size);
 
 private:

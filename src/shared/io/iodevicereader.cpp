@@ -280,7 +280,6 @@ bool TIODeviceReader::readsInPlace() const
         && !mode.testFlag(QIODevice::Text);
 }
 
-// Inlined: it sits on the path of every read of a packet.
 Q_ALWAYS_INLINE TIODeviceReader::TInPlaceBytes TIODeviceReader::unreadBytesInPlace() const
 {
     if (!readsInPlace())
@@ -288,7 +287,10 @@ Q_ALWAYS_INLINE TIODeviceReader::TInPlaceBytes TIODeviceReader::unreadBytesInPla
     // One look at the buffer's position and bytes serves the check and the copy.
     const qint64 position = m_pBuffer->pos();
     const QByteArray& bytes = m_pBuffer->data();
-    return {true, bytes.constData() + position, position, static_cast<qint64>(bytes.size()) - position};
+    const qint64 count = static_cast<qint64>(bytes.size()) - position;
+    if (count <= 0)
+        return {true, nullptr, position, 0};
+    return {true, bytes.constData() + position, position, count};
 }
 
 const char* TIODeviceReader::takeInPlace(uint count)

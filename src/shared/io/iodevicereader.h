@@ -94,7 +94,9 @@ private:
     };
 
     bool readsInPlace() const;
-    TInPlaceBytes unreadBytesInPlace() const;
+    // Defined, and used, only in the reader's own source file: it sits on the path of every
+    // read of a packet.
+    inline TInPlaceBytes unreadBytesInPlace() const;
     // The next `count` bytes of an in-memory device, consumed; nullptr when they must be read
     // through the device (not in memory, or too few left, which the device path reports).
     const char* takeInPlace(uint count);

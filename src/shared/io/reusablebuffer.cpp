@@ -16,7 +16,7 @@ constexpr int MINIMUM_CAPACITY = 128;
 void resizeForReuse(QByteArray& buffer, int size)
 {
     const bool reusable = buffer.isDetached() && buffer.capacity() >= size
-        && buffer.capacity() <= 2 * size + REUSE_SLACK;
+        && static_cast<qint64>(buffer.capacity()) <= 2 * static_cast<qint64>(size) + REUSE_SLACK;
     if (reusable) {
         buffer.resize(size);
         return;

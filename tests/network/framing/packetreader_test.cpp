@@ -7,18 +7,52 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
 using namespace marok::network;
 
 namespace {
 
-// A packet processor over an in-memory stream that the test feeds piece by piece, as a socket
-// would deliver it.
+// Bytes handed over as a socket hands them: a sequential device, read through QIODevice rather
+// than in place.
+class TSequentialStream : public QIODevice
+{
+public:
+    TSequentialStream() { open(QIODevice::ReadWrite); }
+    void append(const QByteArray& bytes) { m_bytes += bytes; }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* pData, qint64 maxSize) override
+    {
+        const int count = int(std::min<qint64>(maxSize, m_bytes.size()));
+        if (count == 0)
+            return 0;  // QIODevice also asks for no bytes, with no memory to put them in
+        std::memcpy(pData, m_bytes.constData(), std::size_t(count));
+        m_bytes.remove(0, count);
+        return count;
+    }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+
+private:
+    QByteArray m_bytes;
+};
+
+enum class EDevice { InPlace, Sequential };
+
+// A packet processor over a stream that the test feeds piece by piece, as a socket would
+// deliver it.
 struct TProcessorOverStream
 {
-    TProcessorOverStream()
+    explicit TProcessorOverStream(EDevice kind = EDevice::InPlace)
+        : device(kind)
     {
-        auto pReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream);
-        auto pWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream);
+        QIODevice& readFrom = kind == EDevice::InPlace ? static_cast<QIODevice&>(*pStream) : sequential;
+        auto pReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, readFrom);
+        auto pWriter = std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, readFrom);
         pProcessor = std::make_unique<TGameserverNetworkPacketProcessor>(
             std::make_shared<TGameserverNetworkPacketReader>(pReader),
             std::make_shared<TGameserverNetworkPacketWriter>(pWriter));
@@ -30,14 +64,45 @@ struct TProcessorOverStream
 
     void feed(const QByteArray& bytes)
     {
-        pStream->appendData(bytes);
+        if (device == EDevice::InPlace)
+            pStream->appendData(bytes);
+        else
+            sequential.append(bytes);
         pProcessor->onNewPacketDataAvailable();
     }
 
+    // Receives every packet in `onPacket` instead of collecting them.
+    void receiveWith(std::function<void(const TGameserverNetworkPacket&)> onPacket)
+    {
+        QObject::disconnect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr, nullptr);
+        QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, std::move(onPacket));
+    }
+
+    EDevice device;
     std::unique_ptr<TUnencryptedRawMessageStream> pStream = std::make_unique<TUnencryptedRawMessageStream>();
+    TSequentialStream sequential;
     std::unique_ptr<TGameserverNetworkPacketProcessor> pProcessor;
     std::vector<TGameserverNetworkPacket> received;
     QStringList errors;
+};
+
+// Blocks of the size the framing allocates, taken after memory was let go of: a freed block then
+// goes to them, so a buffer allocated afresh cannot come back at a freed block's address and
+// pass for a reused one.
+class TAllocatorDecoys
+{
+public:
+    void takeFreedBlocks()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QByteArray block;
+            block.reserve(128);
+            m_blocks.push_back(block);
+        }
+    }
+
+private:
+    std::vector<QByteArray> m_blocks;
 };
 
 // A frame as the server sends it: u16 size, u32 header word (the sequence number, no
@@ -143,40 +208,40 @@ TEST(PacketFraming, KeptPacketsKeepTheirBytesAcrossLaterFrames)
         stream += frame(quint32(i + 1), expected.back());
     }
 
-    for (int readSize : {int(stream.size()), 7, 1}) {
-        SCOPED_TRACE(readSize);
-        TProcessorOverStream over;
-        QObject::disconnect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr,
-                            nullptr);
-        std::vector<QByteArray> seen;
-        std::vector<TGameserverNetworkPacket> kept;
-        QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
-                         [&](const TGameserverNetworkPacket& packet) {
-                             seen.emplace_back(packet.payload.constData(), packet.payload.size());
-                             if (seen.size() % 3 == 0)
-                                 kept.push_back(packet);
-                         });
-        for (int offset = 0; offset < stream.size(); offset += readSize)
-            over.feed(stream.mid(offset, readSize));
+    for (EDevice device : {EDevice::InPlace, EDevice::Sequential}) {
+        for (int readSize : {int(stream.size()), 7, 1}) {
+            SCOPED_TRACE(testing::Message()
+                         << (device == EDevice::InPlace ? "in place, " : "sequential, ") << readSize);
+            TProcessorOverStream over(device);
+            std::vector<QByteArray> seen;
+            std::vector<TGameserverNetworkPacket> kept;
+            over.receiveWith([&](const TGameserverNetworkPacket& packet) {
+                seen.emplace_back(packet.payload.constData(), packet.payload.size());
+                if (seen.size() % 3 == 0)
+                    kept.push_back(packet);
+            });
+            for (int offset = 0; offset < stream.size(); offset += readSize)
+                over.feed(stream.mid(offset, readSize));
 
-        ASSERT_EQ(seen.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(seen[i], expected[i]) << i;
-        for (std::size_t k = 0; k < kept.size(); ++k)
-            EXPECT_EQ(kept[k].payload, expected[3 * k + 2]) << k;
-        EXPECT_TRUE(over.errors.isEmpty());
+            ASSERT_EQ(seen.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                EXPECT_EQ(seen[i], expected[i]) << i;
+            for (std::size_t k = 0; k < kept.size(); ++k)
+                EXPECT_EQ(kept[k].payload, expected[3 * k + 2]) << k;
+            EXPECT_TRUE(over.errors.isEmpty());
+        }
     }
 }
 
 // A packet read into the object that held the packet two reads before gets that packet's
-// memory back, unless somebody still holds it. That memory is never freed in between, so an
-// equal address can only mean reuse.
+// memory back, unless somebody still holds it.
 TEST(PacketFraming, TheReaderRefillsOnlyMemoryNobodyElseHolds)
 {
     TUnencryptedRawMessageStream stream;
     TGameserverNetworkPacketReader reader(
         std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, stream));
     TGameserverNetworkPacket packet;
+    TAllocatorDecoys decoys;
     const auto readFrame = [&](quint32 sequenceNumber, int size, bool split) {
         const QByteArray bytes = frame(sequenceNumber, numberedPayload(int(sequenceNumber), size));
         stream.appendData(split ? bytes.left(8) : bytes);
@@ -189,6 +254,7 @@ TEST(PacketFraming, TheReaderRefillsOnlyMemoryNobodyElseHolds)
         EXPECT_EQ(packet.payload, numberedPayload(int(sequenceNumber), size));
         EXPECT_EQ(packet.sequenceNumber, sequenceNumber);
         stream.discardConsumedData();
+        decoys.takeFreedBlocks();
         return packet.payload.constData();
     };
 
@@ -209,13 +275,15 @@ TEST(PacketFraming, TheReaderRefillsOnlyMemoryNobodyElseHolds)
 TEST(PacketFraming, MemoryIsReusedAcrossSocketReads)
 {
     TProcessorOverStream over;
-    QObject::disconnect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr, nullptr);
+    TAllocatorDecoys decoys;
     std::vector<const char*> memory;
-    QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
-                     [&](const TGameserverNetworkPacket& packet) { memory.push_back(packet.payload.constData()); });
-    for (quint32 sequenceNumber = 1; sequenceNumber <= 4; ++sequenceNumber)
+    over.receiveWith([&](const TGameserverNetworkPacket& packet) { memory.push_back(packet.payload.constData()); });
+    for (quint32 sequenceNumber = 1; sequenceNumber <= 4; ++sequenceNumber) {
         over.feed(frame(sequenceNumber, numberedPayload(int(sequenceNumber), 40)));
+        decoys.takeFreedBlocks();
+    }
     ASSERT_EQ(memory.size(), 4u);
+    EXPECT_NE(memory[1], memory[0]);
     EXPECT_EQ(memory[2], memory[0]);
     EXPECT_EQ(memory[3], memory[1]);
 }
