@@ -3,8 +3,9 @@
 // bare loop that fills a preallocated vector with one 64-bit key per record and sorts it, and the
 // picker's pick and pickCreature at 1,000 points of the view beside the bare getField lookups of
 // the same candidate coordinates. Heap allocations are counted by a replaced global operator
-// new. The provider's own containers are reused, so its frames allocate nothing; what the
-// appearance-instance tracker allocates while it maps the seen types to spritesheets is counted
+// new. The provider's own containers are reused; what a frame still allocates is the light map,
+// built anew each frame while light effects are on (the default), and what the
+// appearance-instance tracker allocates while it maps the seen types to spritesheets, counted
 // apart ("tracker" on).
 #include "worldmaprig.h"
 
@@ -26,11 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {

@@ -89,4 +89,14 @@ QString TCharacterTrackingChannelIdentifier::getDisplayName() const
     return qtTrId("chat_channel_name_character_tracking");
 }
 
+std::optional<quint16> channelIdOf(const TChatChannelIdentifierBase& identifier)
+{
+    if (identifier.getType() != TChatChannelIdentifierBase::ChannelId)
+        return std::nullopt;
+    const auto* pNumbered = dynamic_cast<const TChannelIDChatChannelIdentifier*>(&identifier);
+    if (pNumbered == nullptr)
+        return std::nullopt;
+    return pNumbered->getChannelId();
+}
+
 }  // namespace marok::chat

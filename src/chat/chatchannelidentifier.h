@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 namespace marok::chat {
 
@@ -114,6 +115,9 @@ public:
     QString getDisplayName() const override;
     int getType() const override { return CharacterTracking; }
 };
+
+// The channel id of a numbered channel's identifier; nothing for other kinds.
+std::optional<quint16> channelIdOf(const TChatChannelIdentifierBase& identifier);
 
 }  // namespace marok::chat
 

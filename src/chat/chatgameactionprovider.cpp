@@ -43,17 +43,6 @@ constexpr quint16 FIRST_GUILD_CHANNEL_ID = 10000;
 constexpr quint16 LAST_GUILD_CHANNEL_ID = 19999;
 constexpr quint16 LAST_JOIN_LEAVE_CHANNEL_ID = 29999;
 
-// The channel id of a numbered channel's identifier; nothing for other kinds.
-std::optional<quint16> channelIdOf(const TChatChannelIdentifierBase& identifier)
-{
-    if (identifier.getType() != TChatChannelIdentifierBase::ChannelId)
-        return std::nullopt;
-    const auto* pNumbered = dynamic_cast<const TChannelIDChatChannelIdentifier*>(&identifier);
-    if (pNumbered == nullptr)
-        return std::nullopt;
-    return pNumbered->getChannelId();
-}
-
 bool inRange(const std::optional<quint16>& channelId, quint16 first, quint16 last)
 {
     return channelId && *channelId >= first && *channelId <= last;

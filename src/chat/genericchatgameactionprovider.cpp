@@ -22,13 +22,9 @@ std::optional<quint16> ownPrivateChannelId(const marok::chat::TChatChannelStorag
     if (pStorage == nullptr)
         return std::nullopt;
     const auto pChannel = pStorage->getOwnPrivateChatChannel();
-    if (!pChannel || pChannel->isClosed())
+    if (!pChannel || pChannel->isClosed() || !pChannel->getIdentifier())
         return std::nullopt;
-    const auto* pNumbered = dynamic_cast<const marok::chat::TChannelIDChatChannelIdentifier*>(
-        pChannel->getIdentifier().get());
-    if (pNumbered == nullptr)
-        return std::nullopt;
-    return pNumbered->getChannelId();
+    return marok::chat::channelIdOf(*pChannel->getIdentifier());
 }
 
 }  // namespace

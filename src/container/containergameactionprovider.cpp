@@ -25,9 +25,6 @@ using marok::input::TLocationContainerWithSlotGameActionContext;
 
 // Move up takes the whole stack.
 constexpr int MOVE_UP_COUNT = 255;
-constexpr int CYCLOPEDIA_ITEM_INFORMATION = 0;
-constexpr int ADD_TO_QUICK_LOOT_LIST = 259;
-constexpr int REMOVE_FROM_QUICK_LOOT_LIST = 260;
 
 }  // namespace
 
@@ -165,9 +162,7 @@ TGameActions TContainerGameActionProvider::objectTypeGameActions(quint16 objectT
     const TAppearanceType& type = isKnown
         ? m_pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, objectTypeId)
         : UNKNOWN_TYPE;
-    if (type.m_cyclopediaType)
-        actions.push_back(std::make_shared<marok::input::TGameActionOpenCyclopedia>(
-            CYCLOPEDIA_ITEM_INFORMATION, marok::worldmap::TWorldMapCoordinate(), *type.m_cyclopediaType));
+    marok::input::TGenericObjectGameActionProvider::appendCyclopediaItemInformation(actions, type);
     if (withRetrieve) {
         const quint32 count = retrievableCount(objectTypeId);
         if (count != 0)
@@ -175,12 +170,9 @@ TGameActions TContainerGameActionProvider::objectTypeGameActions(quint16 objectT
                 std::make_shared<marok::input::TGameActionStashRetrieve>(objectTypeId, count,
                                                                          static_cast<quint32>(value))));
     }
-    if (isKnown && m_pQuickLootBlackWhitelistStorage && type.m_take && !type.m_unmove && !type.m_corpse
-        && !type.m_playerCorpse) {
-        const bool isListed = m_pQuickLootBlackWhitelistStorage->containsObjectType(objectTypeId);
-        actions.push_back(std::make_shared<marok::input::TGameActionToggleBlackWhitelistStatus>(
-            isListed ? REMOVE_FROM_QUICK_LOOT_LIST : ADD_TO_QUICK_LOOT_LIST, objectTypeId));
-    }
+    if (isKnown)
+        marok::input::TGenericObjectGameActionProvider::appendQuickLootListToggle(
+            actions, type, m_pQuickLootBlackWhitelistStorage.get());
     if (isKnown && m_pContainerStorage && m_pContainerStorage->isSecondSpecialContainerAvailable() != 0
         && type.getMarketProperties())
         actions.push_back(std::make_shared<marok::input::TGameActionMarketBrowse>(marketRecord));

@@ -246,14 +246,12 @@ void TCreaturesGameActionHandler::placeTutorialMarkerAtCreature(
     const auto pObject = std::dynamic_pointer_cast<marok::input::TObjectCreatureGameActionContext>(
         pMarker->getObject());
     const auto pCreature = pObject ? m_pCreatureStorage->getCreature(pObject->creatureId()) : nullptr;
-    const auto pPlaceholder = pCreature ? pCreature->getPlaceholderInstance() : nullptr;
-    const auto pPlaced = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
-    if (!pPlaced)
+    if (!pCreature || !pCreature->getPlaceholderInstance())
         return;
     // Actions are shared by every handler and never change: the marker with the creature's field
     // is a new action.
     Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
-        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(pPlaced->getPosition()), pObject,
+        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(pCreature->getPosition()), pObject,
         pMarker->getMarkerId()));
 }
 

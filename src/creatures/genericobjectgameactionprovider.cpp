@@ -178,6 +178,25 @@ void TGenericObjectGameActionProvider::appendCreatureSmartClickAction(TGameActio
     actions.push_back(std::make_shared<TGameActionSmartClick>(pChosen));
 }
 
+void TGenericObjectGameActionProvider::appendQuickLootListToggle(
+    TGameActions& actions, const marok::appearances::TAppearanceType& type,
+    const marok::quickloot::TQuickLootBlackWhitelistStorage* pQuickLootList)
+{
+    if (!pQuickLootList || !type.m_take || type.m_unmove || type.m_corpse || type.m_playerCorpse)
+        return;
+    const bool listed = pQuickLootList->containsObjectType(type.m_id);
+    actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        listed ? REMOVE_FROM_QUICK_LOOT_LIST : ADD_TO_QUICK_LOOT_LIST, type.m_id));
+}
+
+void TGenericObjectGameActionProvider::appendCyclopediaItemInformation(TGameActions& actions,
+                                                                       const marok::appearances::TAppearanceType& type)
+{
+    if (type.m_cyclopediaType)
+        actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(
+            CYCLOPEDIA_ITEM_INFORMATION, marok::worldmap::TWorldMapCoordinate{}, *type.m_cyclopediaType));
+}
+
 std::shared_ptr<IGameActionContext> TGenericObjectGameActionProvider::createObjectContext(
     const marok::appearances::TAppearanceInstance& instance) const
 {
@@ -250,14 +269,8 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
         actions.push_back(std::make_shared<TGameActionGetTextForReport>(pLocation, pObject));
     if (type.m_take && !type.m_unmove)
         actions.push_back(std::make_shared<TGameActionPlayerTradeItem>(pLocation, pObject, 0));
-    if (m_pQuickLootBlackWhitelistStorage && type.m_take && !type.m_unmove && !type.m_corpse && !type.m_playerCorpse) {
-        const bool listed = m_pQuickLootBlackWhitelistStorage->containsObjectType(type.m_id);
-        actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-            listed ? REMOVE_FROM_QUICK_LOOT_LIST : ADD_TO_QUICK_LOOT_LIST, type.m_id));
-    }
-    if (type.m_cyclopediaType)
-        actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(
-            CYCLOPEDIA_ITEM_INFORMATION, marok::worldmap::TWorldMapCoordinate{}, *type.m_cyclopediaType));
+    appendQuickLootListToggle(actions, type, m_pQuickLootBlackWhitelistStorage.get());
+    appendCyclopediaItemInformation(actions, type);
 
     int count = 1;
     if (type.m_cumulative) {

@@ -8,7 +8,8 @@
 
 namespace marok::appearances {
 class TAppearanceInstance;
-}
+class TAppearanceType;
+}  // namespace marok::appearances
 namespace marok::creatures {
 class TCreature;
 class TCreatureStorage;
@@ -58,6 +59,12 @@ public:
                                          bool withMarketBrowse) const;
     virtual std::shared_ptr<IGameActionContext> createObjectContext(
         const marok::appearances::TAppearanceInstance& instance) const;
+
+    // Entries an object type gives wherever it is shown. The quick-loot toggle adds the type to
+    // the list, or removes it when listed, for takeable objects that are no corpses.
+    static void appendQuickLootListToggle(TGameActions& actions, const marok::appearances::TAppearanceType& type,
+                                          const marok::quickloot::TQuickLootBlackWhitelistStorage* pQuickLootList);
+    static void appendCyclopediaItemInformation(TGameActions& actions, const marok::appearances::TAppearanceType& type);
 
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<IPlayerGameActionProvider> getGenericChatGameActionProvider() const

@@ -1,8 +1,11 @@
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 
 #include "network/protocolerror.h"
+#include "shared/io/reusablebuffer.h"
 
 #include <QtEndian>
+
+#include <cstring>
 
 namespace marok::network {
 
@@ -53,7 +56,15 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
     const int length = innerBodyLength(pPayload, payloadSize);
     const char* pBody = length == 0 ? pPayload : pPayload + INNER_LENGTH_SIZE;
     if (packet.compression == ECompression::None) {
-        packet.payload = payloadSize < INNER_LENGTH_SIZE ? QByteArray() : QByteArray(pBody, length);
+        if (payloadSize < INNER_LENGTH_SIZE) {
+            packet.payload = QByteArray();
+            return;
+        }
+        // The same kept buffer as an inflated body: an uncompressed one allocates nothing either.
+        marok::shared::resizeForReuse(m_inflated, length);
+        if (length > 0)
+            std::memcpy(m_inflated.data(), pBody, static_cast<std::size_t>(length));
+        packet.payload = m_inflated;
         return;
     }
     // The inflater reads the body where it lies, and writes into the stage's output buffer,

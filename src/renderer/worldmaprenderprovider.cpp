@@ -129,6 +129,12 @@ void TWorldMapRenderProvider::prepareFrame()
 
     m_frameOrigin = volume.first;
     m_pFrameHighlightedInstance = m_pWorldMapHighlight ? m_pWorldMapHighlight->getHighlightedInstance().get() : nullptr;
+    // Read once per frame: they cannot change while the frame is collected.
+    m_frameShowsTargetHighlight = m_pClientOptions && m_pCreatureStorage
+        && m_pClientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
+    m_frameAttackTargetId = m_pCreatureStorage ? m_pCreatureStorage->getAttackTargetId() : 0;
+    m_frameFollowTargetId = m_pCreatureStorage ? m_pCreatureStorage->getFollowTargetId() : 0;
+    m_framePlayerId = m_pCreatureStorage ? m_pCreatureStorage->getPlayerId() : 0;
     m_pWorldMapStorage->getFieldsInVolume(volume, m_fields);
     m_records.clear();
     m_records.reserve(m_pSortedSpriteRecords->size());
@@ -167,7 +173,7 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::buildLightMap(const TLightSo
     if (!m_pRenderVolumeProvider)
         return nullptr;
     return m_lightMapBuilder.build(lights, m_pRenderVolumeProvider->getRenderVolume(),
-                                   m_pRenderVolumeProvider->getPlayerArea().first.z, m_lightMapLookups);
+                                   m_pRenderVolumeProvider->getPlayerFloor(), m_lightMapLookups);
 }
 
 void TWorldMapRenderProvider::collectFieldRecords(const TFieldsInVolume& fields, TSpriteRecords& records,
@@ -200,8 +206,6 @@ void TWorldMapRenderProvider::collectSpriteRecords(
     const auto* pDrawable = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get());
     if (!pDrawable)
         return;
-    const bool showTargetHighlight = m_pClientOptions
-        && m_pClientOptions->getBoolOption(config::EClientOption::GameWindowShowTargetHighlight);
     const auto* pPlaceholder = pInstance->isCreature()
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
         : nullptr;
@@ -240,10 +244,10 @@ void TWorldMapRenderProvider::collectSpriteRecords(
             || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
         if (isHighlighted && !isMark) {
             record.m_highlightMode = HIGHLIGHT_HOVERED;
-        } else if (showTargetHighlight && pCreature && m_pCreatureStorage) {
-            if (pCreature->getId() == m_pCreatureStorage->getAttackTargetId())
+        } else if (m_frameShowsTargetHighlight && pCreature) {
+            if (pCreature->getId() == m_frameAttackTargetId)
                 record.m_highlightMode = HIGHLIGHT_ATTACK_TARGET;
-            else if (pCreature->getId() == m_pCreatureStorage->getFollowTargetId())
+            else if (pCreature->getId() == m_frameFollowTargetId)
                 record.m_highlightMode = HIGHLIGHT_FOLLOW_TARGET;
         }
         records.push_back(std::move(record));
@@ -268,7 +272,7 @@ void TWorldMapRenderProvider::collectSpriteRecords(
             }
             quint8 brightness = pCreature->getLight().intensity;
             QColor colour = pCreature->getLight().color;
-            const bool isOwnPlayer = m_pCreatureStorage && pCreature->getId() == m_pCreatureStorage->getPlayerId();
+            const bool isOwnPlayer = m_pCreatureStorage && pCreature->getId() == m_framePlayerId;
             bool isFiendish = false;
             for (const marok::creatures::TCreatureOtherIcon& icon : pCreature->getIcons())
                 isFiendish = isFiendish || icon.isFiendishMonsterIcon();

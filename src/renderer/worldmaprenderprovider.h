@@ -175,6 +175,10 @@ private:
     std::shared_ptr<TWorldMapHighlight> m_pWorldMapHighlight;
     // Read from the highlight once per frame; compared by identity only.
     const marok::appearances::TAppearanceInstance* m_pFrameHighlightedInstance = nullptr;
+    bool m_frameShowsTargetHighlight = false;
+    quint32 m_frameAttackTargetId = 0;
+    quint32 m_frameFollowTargetId = 0;
+    quint32 m_framePlayerId = 0;
     TWorldMapCoordinate m_highlightedCoordinate;
     TProximityTable m_proximityTable;
     TWorldMapCoordinate m_playerPosition;

@@ -7,7 +7,6 @@
 #include <QtEndian>
 
 #include <cstring>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -172,7 +171,8 @@ bool TIODeviceReader::tryReadRawBytesAfter(uint skip, char* pDestination, uint c
         m_pBuffer->seek(unread.position + static_cast<qint64>(total));
         return true;
     }
-    if (total > std::numeric_limits<uint>::max() || !hasBytesAvailable(static_cast<uint>(total)))
+    // The device's own count, not a peek: peeking would copy the whole record once more.
+    if (m_pDevice->bytesAvailable() < static_cast<qint64>(total))
         return false;
     throwIfUnconnected();
     if (m_pDevice->skip(skip) != static_cast<qint64>(skip))

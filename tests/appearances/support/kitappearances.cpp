@@ -65,4 +65,14 @@ void loadKitAppearances(marok::appearances::TAppearancesManager& manager)
     }
 }
 
+std::shared_ptr<marok::appearances::TAppearancesManager> sharedKitAppearances()
+{
+    static const auto pManager = [] {
+        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
+        loadKitAppearances(*pLoaded);
+        return pLoaded;
+    }();
+    return pManager;
+}
+
 }  // namespace marok::test::appearances

@@ -23,4 +23,8 @@ QByteArray variantAppearanceBytes(const QString& variant);
 // does; a failure fails the running test.
 void loadKitAppearances(marok::appearances::TAppearancesManager& manager);
 
+// One manager with the kit's appearances, loaded on first use and shared by every test of the
+// binary that only reads it.
+std::shared_ptr<marok::appearances::TAppearancesManager> sharedKitAppearances();
+
 }  // namespace marok::test::appearances

@@ -9,12 +9,7 @@ namespace marok::test::container {
 
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 {
-    static const std::shared_ptr<marok::appearances::TAppearancesManager> pManager = [] {
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 TContainerRoad::TContainerRoad()

@@ -26,12 +26,7 @@ using marok::test::actionTypes;
 
 const marok::appearances::TAppearancesManager& kit()
 {
-    static const auto pManager = [] {
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return *pManager;
+    return *marok::test::appearances::sharedKitAppearances();
 }
 
 const TAppearanceType& kitObject(quint16 id)

@@ -29,12 +29,7 @@ constexpr quint16 COPPER_PIECE = 102;
 
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 {
-    static const auto pManager = [] {
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 class RecentLootDrops : public ::testing::Test

@@ -28,12 +28,7 @@ constexpr TAppearanceType::ID SHORT_EFFECT = 2;     // counted once, two phases 
 
 std::shared_ptr<TAppearancesManager> kit()
 {
-    static const auto pManager = [] {
-        auto pLoaded = std::make_shared<TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 std::shared_ptr<TAppearanceInstanceFactory> factory()

@@ -65,12 +65,7 @@ const char* const EIGHT_EAST = "64080101010101010101";
 
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 {
-    static const std::shared_ptr<marok::appearances::TAppearancesManager> pKit = [] {
-        auto pManager = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pManager);
-        return pManager;
-    }();
-    return pKit;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 template <typename Body>

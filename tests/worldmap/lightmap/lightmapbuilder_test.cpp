@@ -44,12 +44,7 @@ constexpr quint32 GLASS_PANE = 159;  // translucent
 
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 {
-    static const std::shared_ptr<marok::appearances::TAppearancesManager> pManager = [] {
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 TWorldMapCuboid cuboid(const QJsonArray& values)

@@ -14,12 +14,7 @@ namespace protocol = marok::protobuf::protocol;
 
 std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 {
-    static const std::shared_ptr<marok::appearances::TAppearancesManager> pManager = [] {
-        auto pLoaded = std::make_shared<marok::appearances::TAppearancesManager>();
-        marok::test::appearances::loadKitAppearances(*pLoaded);
-        return pLoaded;
-    }();
-    return pManager;
+    return marok::test::appearances::sharedKitAppearances();
 }
 
 namespace {
