@@ -6,6 +6,7 @@
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/clientoptions.h"
 #include "countingallocator.h"
+#include "groundtype.h"
 #include "qtbenchmarkmain.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -28,18 +29,7 @@ using marok::worldmap::TWorldMapCuboid;
 
 constexpr int LIGHT_COUNT = 30;
 
-const marok::appearances::TAppearanceType& groundType()
-{
-    static const marok::appearances::TAppearanceType type = [] {
-        marok::appearances::TAppearanceType ground;
-        ground.m_id = 1;
-        ground.m_bank = true;
-        ground.m_waypoints = 150;
-        ground.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
-        return ground;
-    }();
-    return type;
-}
+using marok::bench::groundType;
 
 struct TLitView
 {

@@ -3,6 +3,7 @@
 // beside the bare storage calls for the same cells. Each reports cells per second.
 #include "appearances/appearancetype.h"
 #include "appearances/patternobjectappearanceinstance.h"
+#include "groundtype.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "worldmap/cacheforworldmapstoragelookupmembers.h"
 #include "worldmap/worldmapfield.h"
@@ -20,18 +21,7 @@ using marok::worldmap::TWorldMapCoordinate;
 using marok::worldmap::TWorldMapCuboid;
 using marok::worldmap::TWorldMapStorage;
 
-const marok::appearances::TAppearanceType& groundType()
-{
-    static const marok::appearances::TAppearanceType type = [] {
-        marok::appearances::TAppearanceType ground;
-        ground.m_id = 1;
-        ground.m_bank = true;
-        ground.m_waypoints = 150;
-        ground.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
-        return ground;
-    }();
-    return type;
-}
+using marok::bench::groundType;
 
 // Ground on every other cell of the window, so that answers and roofs vary.
 struct TStoredWindow

@@ -55,14 +55,7 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     services.pAppearancesManager = pKit;
     services.pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pKit);
 
-    auto pMetaInfo = marok::test::liveMetaInfo();
-    marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
-    login.accountLoginData.sessionKey = SESSION_KEY;
-    login.characterLoginData.characterName = CHARACTER_NAME;
-    login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
-    login.characterLoginData.protectedPort = server.port("protected");
-    login.characterLoginData.unprotectedPort = server.port("unprotected");
-    pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+    auto pMetaInfo = marok::test::loopbackMetaInfo(server, modulus, SESSION_KEY, CHARACTER_NAME);
     // Every light applies at once, so the last light is the reference's faded one without frames.
     pMetaInfo->millisecondsForAmbientLightChange = 0;
 
@@ -76,8 +69,7 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     pSession->connectToGameserver();
     pSession->start();
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, pSession.get(), [&] { pSession->processNetwork(); });
-    tick.start(50);
+    marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
     const QJsonObject loginEvent = server.events("login").first().toObject();

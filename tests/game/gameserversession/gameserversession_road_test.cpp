@@ -71,16 +71,9 @@ protected:
         if (!m_server.start(config))
             return false;
 
-        auto pMetaInfo = marok::test::liveMetaInfo();
-        marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
-        login.accountLoginData.sessionKey = SESSION_KEY;
-        login.characterLoginData.characterName = CHARACTER_NAME;
-        login.characterLoginData.worldName = QStringLiteral("Loopworld");
-        login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
-        login.characterLoginData.protectedPort = m_server.port("protected");
-        login.characterLoginData.unprotectedPort = m_server.port("unprotected");
-        login.assetsVersion = 4711;
-        pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+        auto pMetaInfo = marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME);
+        pMetaInfo->loginRequestData.characterLoginData.worldName = QStringLiteral("Loopworld");
+        pMetaInfo->loginRequestData.assetsVersion = 4711;
 
         m_services.pClientOptions->setBoolOption(marok::config::EClientOption::ConnectionStabilityOptimizationEnabled,
                                                  offerSecondLink);
@@ -90,8 +83,7 @@ protected:
         watchFullMap();
         m_pSession->connectToGameserver();
         m_pSession->start();
-        QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
-        m_tick.start(50);
+        marok::test::startNetworkTick(m_tick, *m_pSession);
         return true;
     }
 
@@ -249,21 +241,13 @@ TEST_F(GameserverGameSessionRoad, ARefusedLoginReachesTheSessionAsText)
         QJsonObject{{"outcome", "error"},
                     {"text", text},
                     {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
-    auto pMetaInfo = marok::test::liveMetaInfo();
-    marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
-    login.accountLoginData.sessionKey = SESSION_KEY;
-    login.characterLoginData.characterName = CHARACTER_NAME;
-    login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
-    login.characterLoginData.protectedPort = m_server.port("protected");
-    login.characterLoginData.unprotectedPort = m_server.port("unprotected");
-    pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+    auto pMetaInfo = marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME);
     m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
     m_pSession->initialize(pMetaInfo);
     QSignalSpy refused(m_pSession.get(), &IGameSession::gameLoginErrorMessage);
     QSignalSpy loginSuccessful(m_pSession.get(), &IGameSession::gameLoginSuccessful);
     m_pSession->connectToGameserver();
-    QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
-    m_tick.start(50);
+    marok::test::startNetworkTick(m_tick, *m_pSession);
     ASSERT_TRUE(refused.wait(waitLimitMilliseconds()));
     EXPECT_EQ(refused.first().at(0).toString(), text);
     EXPECT_EQ(loginSuccessful.count(), 0);
@@ -285,8 +269,7 @@ TEST_F(GameserverGameSessionRoad, ADeadServerIsAConnectionError)
     QSignalSpy disconnected(m_pSession.get(), &IGameSession::disconnected);
     QSignalSpy connected(m_pSession.get(), &IGameSession::connected);
     m_pSession->connectToGameserver();
-    QObject::connect(&m_tick, &QTimer::timeout, m_pSession.get(), [this] { m_pSession->processNetwork(); });
-    m_tick.start(50);
+    marok::test::startNetworkTick(m_tick, *m_pSession);
     ASSERT_TRUE(disconnected.wait(waitLimitMilliseconds()));
     ASSERT_EQ(connectionError.count(), 1);
     EXPECT_FALSE(connectionError.first().at(0).toString().isEmpty());

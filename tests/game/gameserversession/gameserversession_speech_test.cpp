@@ -41,22 +41,14 @@ TEST(GameserverGameSessionSpeech, ASayMessageFromTheServerBecomesASpeechBubble)
                     {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
 
     marok::test::TGameSessionServices services;
-    auto pMetaInfo = marok::test::liveMetaInfo();
-    marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
-    login.accountLoginData.sessionKey = SESSION_KEY;
-    login.characterLoginData.characterName = CHARACTER_NAME;
-    login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
-    login.characterLoginData.protectedPort = server.port("protected");
-    login.characterLoginData.unprotectedPort = server.port("unprotected");
-    pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+    auto pMetaInfo = marok::test::loopbackMetaInfo(server, modulus, SESSION_KEY, CHARACTER_NAME);
 
     auto pSession = std::make_shared<marok::test::TLiveSession>(services, std::make_shared<::shared::TClockService>());
     pSession->initialize(pMetaInfo);
     pSession->connectToGameserver();
     pSession->start();
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, pSession.get(), [&] { pSession->processNetwork(); });
-    tick.start(50);
+    marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
     const QJsonObject loginEvent = server.events("login").first().toObject();

@@ -2,6 +2,7 @@
 
 // A live session over the client-wide services of the session tests, with its members open to
 // the tests and a recorder that hands out fixed bytes.
+#include "fakeloginserver.h"
 #include "gamesessiondouble.h"
 #include "recordingreceivers.h"
 
@@ -15,6 +16,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -161,6 +163,31 @@ protected:
 inline std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> liveMetaInfo()
 {
     return std::make_shared<marok::game::TGameserverGameSessionMetaInfo>();
+}
+
+// Meta information that logs `characterName` in with `sessionKey` on both loopback ports of the
+// fake server, the login enciphered with the hex `modulus`.
+inline std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> loopbackMetaInfo(const TFakeLoginGameServer& server,
+                                                                                     const QString& modulus,
+                                                                                     const QString& sessionKey,
+                                                                                     const QString& characterName)
+{
+    auto pMetaInfo = liveMetaInfo();
+    marok::authentication::TGameserverLoginRequestData& login = pMetaInfo->loginRequestData;
+    login.accountLoginData.sessionKey = sessionKey;
+    login.characterLoginData.characterName = characterName;
+    login.characterLoginData.protectedAddress = login.characterLoginData.unprotectedAddress = "127.0.0.1";
+    login.characterLoginData.protectedPort = server.port("protected");
+    login.characterLoginData.unprotectedPort = server.port("unprotected");
+    pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
+    return pMetaInfo;
+}
+
+// Lets the session read its links every 50 ms, as the client's frame loop does.
+inline void startNetworkTick(QTimer& tick, TLiveSession& session)
+{
+    QObject::connect(&tick, &QTimer::timeout, &session, [&session] { session.processNetwork(); });
+    tick.start(50);
 }
 
 }  // namespace marok::test
