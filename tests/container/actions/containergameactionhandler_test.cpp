@@ -13,6 +13,7 @@
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "input/gameactions.h"
+#include "objecttypetable.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -44,8 +45,7 @@ constexpr quint16 RING_WORN = 3088;
 constexpr quint16 POTION_FLASK = 2874;
 constexpr quint16 UNKNOWN_TYPE = 9999;
 
-// Object types by id; an unknown id throws as the real manager does.
-class TTypeTable : public marok::appearances::TAppearancesManager
+class TTypeTable : public marok::test::container::TObjectTypeTable
 {
 public:
     TTypeTable()
@@ -57,25 +57,6 @@ public:
         add(RING_WORN).m_expiryCounterpartID = RING;
         add(POTION_FLASK).m_liquidContainer = true;
     }
-
-    const TAppearanceType& getAppearanceType(int category, const TAppearanceType::ID& id) const override
-    {
-        const auto found = m_types.find(id);
-        if (category != marok::appearances::APPEARANCE_CATEGORY_OBJECTS || found == m_types.end())
-            throw std::invalid_argument("unknown type");
-        return found->second;
-    }
-
-private:
-    TAppearanceType& add(quint16 id)
-    {
-        TAppearanceType& type = m_types[id];
-        type.m_id = id;
-        type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
-        return type;
-    }
-
-    std::map<quint16, TAppearanceType> m_types;
 };
 
 std::shared_ptr<TObjectAppearanceInstance> objectOf(const TAppearanceType& type)

@@ -4,6 +4,7 @@
 #include "creatures/providers/providerfixture.h"
 #include "main/actiontypes.h"
 #include "main/casenames.h"
+#include "objecttypetable.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
@@ -44,7 +45,7 @@ constexpr quint16 BAG = 604;        // a container
 constexpr quint16 BOOK = 605;       // has a cyclopedia entry and a market
 constexpr quint16 UNKNOWN = 9999;
 
-class TTypeTable : public marok::appearances::TAppearancesManager
+class TTypeTable : public marok::test::container::TObjectTypeTable
 {
 public:
     TTypeTable()
@@ -66,29 +67,6 @@ public:
         book.m_cyclopediaType = 77;
         book.m_pMarketProperties = pMarket;
     }
-
-    const TAppearanceType& getAppearanceType(int category, const TAppearanceType::ID& id) const override
-    {
-        const auto found = m_types.find(id);
-        if (category != marok::appearances::APPEARANCE_CATEGORY_OBJECTS || found == m_types.end())
-            throw std::invalid_argument("no such type");
-        return found->second;
-    }
-    bool hasAppearanceType(int category, const TAppearanceType::ID& id) const override
-    {
-        return category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS && m_types.count(id) != 0;
-    }
-
-private:
-    TAppearanceType& add(quint16 id)
-    {
-        TAppearanceType& type = m_types[id];
-        type.m_id = id;
-        type.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
-        return type;
-    }
-
-    std::map<quint16, TAppearanceType> m_types;
 };
 
 class ContainerMenus : public ::testing::Test
