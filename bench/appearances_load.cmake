@@ -3,7 +3,7 @@
 # large profile when it was built (target bench_appearances_load_large builds it and runs the
 # benchmark on it), else the small one.
 marok_benchmark(appearances_load DEPENDS marok_appearances marok_assets marok_shared Qt5::Gui)
-target_compile_definitions(bench_appearances_load PRIVATE
+marok_path_definitions(bench_appearances_load
   MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_appearances_load marok_assetkit)

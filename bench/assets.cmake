@@ -2,7 +2,7 @@
 # decoding a spritesheet, over the synthetic asset kit: the large profile when it was built
 # (target bench_assets_large builds it and runs the benchmark on it), else the small one.
 marok_benchmark(assets DEPENDS marok_assets marok_appearances marok_shared Qt5::Gui)
-target_compile_definitions(bench_assets PRIVATE
+marok_path_definitions(bench_assets
   MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_assets marok_assetkit)

@@ -36,41 +36,55 @@ function(marok_include_interface target name source_dir)
 endfunction()
 
 # marok_component(<name> [DEPENDS <targets>...] [SOURCES <extra>...])
-# One static library `marok_<name>` from every source below the calling directory.
+# One library `marok_<name>` (shared or static, MAROK_SHARED_COMPONENTS) from every source below
+# the calling directory.
 function(marok_component name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A component's main.cpp belongs to its executable, not to the library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(marok_${name} STATIC ${sources} ${ARG_SOURCES})
+  add_library(marok_${name} ${MAROK_LIBRARY_TYPE} ${sources} ${ARG_SOURCES})
   marok_include_interface(marok_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(marok_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# marok_test(<name> [DEPENDS <targets>...])
+# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>])
 # One test executable `test_<name>` from every source in the calling directory, linked
-# with the shared test main; each GoogleTest case becomes one ctest test.
+# with the shared test main. The program is one ctest test (or SHARDS tests, each running its
+# share of the cases): starting a process per case cost more than most cases. Each run writes
+# its cases' names and results to tests/results/, which scripts/test-report lists.
 function(marok_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_compile_options(test_${name} PRIVATE ${MAROK_WARNING_FLAGS})
-  target_compile_definitions(test_${name} PRIVATE
+  marok_path_definitions(test_${name} IF_USED
     MAROK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     MAROK_TOOLS_DIR="${PROJECT_SOURCE_DIR}/tools")
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
   # Every test source sees the printers of Qt values, so failures show text, not bytes.
   target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/main/qtprinters.h)
-  # Test names stay stable from run to run: never the printed parameter, which may hold pointers.
-  gtest_discover_tests(test_${name}
-    NO_PRETTY_VALUES
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 300
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    if(ARG_SHARDS EQUAL 1)
+      set(test_name ${name})
+    else()
+      math(EXPR number "${shard} + 1")
+      set(test_name ${name}.${number}of${ARG_SHARDS})
+    endif()
+    add_test(NAME ${test_name}
+             COMMAND test_${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${test_name}.xml)
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      LABELS gtest TIMEOUT 1200)
+  endforeach()
 endfunction()
 
 # marok_benchmark(<name> [DEPENDS <targets>...])
@@ -92,4 +106,36 @@ function(marok_benchmark name)
     set_tests_properties(bench_smoke.${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS benchmark TIMEOUT 1200)
   endif()
+endfunction()
+
+# marok_path_definitions(<target> <NAME>="<value>"...)
+# Compile definitions whose values are paths of this checkout or its build tree. Those differ
+# from clone to clone, so only the sources of `target` that name the macro get them, and the
+# compiler cache serves the target's other sources to a build in any folder. When no source of
+# the target names it (a header of another folder does), every source gets it; with IF_USED,
+# none does.
+function(marok_path_definitions target)
+  cmake_parse_arguments(ARG "IF_USED" "" "" ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(definition IN LISTS ARG_UNPARSED_ARGUMENTS)
+    string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" name "${definition}")
+    set(users)
+    foreach(source IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${source}")
+        set(source ${source_dir}/${source})
+      endif()
+      if(source MATCHES "\\.(cpp|h)$" AND EXISTS "${source}")
+        file(STRINGS "${source}" uses REGEX "${name}")
+        if(uses)
+          list(APPEND users ${source})
+        endif()
+      endif()
+    endforeach()
+    if(users)
+      set_property(SOURCE ${users} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
+    elseif(NOT ARG_IF_USED)
+      target_compile_definitions(${target} PRIVATE "${definition}")
+    endif()
+  endforeach()
 endfunction()

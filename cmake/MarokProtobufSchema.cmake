@@ -2,7 +2,7 @@ include_guard(GLOBAL)
 
 # marok_protobuf_schema(<target> PROTOS <files>... [IMPORTS <files>...] [LINK <targets>...]
 #                       [INCLUDE_PREFIX <prefix>])
-# A static library `<target>` of the message classes that protoc generates, at build time,
+# A library `<target>` (of MAROK_LIBRARY_TYPE) of the message classes that protoc generates, at build time,
 # from PROTOS. Files are named relative to src/protobuf, which is also the import root, so a
 # generated header is included as "<folder>/<name>.pb.h", or as "<prefix>/<folder>/<name>.pb.h"
 # with INCLUDE_PREFIX (then the schema is compiled under that name too). IMPORTS are the
@@ -42,7 +42,7 @@ function(marok_protobuf_schema target)
       VERBATIM)
     list(APPEND generated_sources ${out_dir}/${stem}.pb.cc ${out_dir}/${stem}.pb.h)
   endforeach()
-  add_library(${target} STATIC ${generated_sources})
+  add_library(${target} ${MAROK_LIBRARY_TYPE} ${generated_sources})
   target_include_directories(${target} PUBLIC ${base_out_dir})
   target_link_libraries(${target} PUBLIC protobuf::libprotobuf ${ARG_LINK})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
