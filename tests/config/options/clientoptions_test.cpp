@@ -7,8 +7,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -19,28 +21,58 @@ namespace {
 using O = EClientOption;
 using TAreaSignal = void (TClientOptions::*)();
 
-const std::vector<TAreaSignal> AREA_SIGNALS = {
-    &TClientOptions::actionBarsOptionsChanged,
-    &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
-    &TClientOptions::chatChannelControllerOptionsChanged,
-    &TClientOptions::mapWindowControllerOptionsChanged,
-    &TClientOptions::creatureHUDRenderProviderOptionsChanged,
-    &TClientOptions::creatureMarksOptionsChanged,
-    &TClientOptions::controlOrLootSchemeOptionsChanged,
-    &TClientOptions::rotateKeyOptionsChanged,
-    &TClientOptions::screenshotMangerOptionsChanged,
-    &TClientOptions::statusBarEnabledChanged,
-    &TClientOptions::statusPanelEnabledChanged,
-    &TClientOptions::gameWindowControllerOptionsChanged,
-    &TClientOptions::itemTrackingStorageOptionsChanged,
-    &TClientOptions::containerStorageControllerOptionsChanged,
-    &TClientOptions::characterSelectionControllerOptionsChanged,
-    &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged,
-    &TClientOptions::appearanceTypeListModelOptionsChanged,
-    &TClientOptions::marketOtpionsChanged,
-    &TClientOptions::mouseCursorControllerOptionsChanged,
-    &TClientOptions::soundOptionsChanged,
+// The ids from `first` to `last`, both included, without those in `except`.
+std::vector<int> idRange(int first, int last, std::initializer_list<int> except = {})
+{
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id) {
+        if (std::find(except.begin(), except.end(), id) == except.end()) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+struct TArea
+{
+    int number;
+    TAreaSignal changed;
+    std::vector<int> options;
 };
+
+const std::vector<TArea> AREAS = {
+    {0, &TClientOptions::actionBarsOptionsChanged, idRange(0, 20)},
+    {1,
+     &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+     {25, 26, 27, 28, 30, 31, 48, 50, 51, 52, 53, 54, 55, 56, 57, 59, 62, 96}},
+    {2, &TClientOptions::chatChannelControllerOptionsChanged, {29, 32, 33}},
+    {3, &TClientOptions::mapWindowControllerOptionsChanged, {45, 47, 62, 71}},
+    {4, &TClientOptions::creatureHUDRenderProviderOptionsChanged, idRange(76, 91)},
+    {5, &TClientOptions::creatureMarksOptionsChanged, {49, 58, 60}},
+    {6, &TClientOptions::controlOrLootSchemeOptionsChanged, {34, 37}},
+    {7, &TClientOptions::rotateKeyOptionsChanged, {38, 39, 40}},
+    {8, &TClientOptions::screenshotMangerOptionsChanged, {123, 130}},
+    {9, &TClientOptions::statusBarEnabledChanged, {92}},
+    {10, &TClientOptions::statusPanelEnabledChanged, {93}},
+    {11, &TClientOptions::gameWindowControllerOptionsChanged, {46, 71, 98}},
+    {12, &TClientOptions::itemTrackingStorageOptionsChanged, {96}},
+    {13, &TClientOptions::containerStorageControllerOptionsChanged, {96, 100, 101}},
+    {14, &TClientOptions::characterSelectionControllerOptionsChanged, {21, 22, 23, 24}},
+    {15, &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged, {172}},
+    {16, &TClientOptions::appearanceTypeListModelOptionsChanged, {96, 99, 101}},
+    {17, &TClientOptions::marketOtpionsChanged, {109}},
+    {18, &TClientOptions::mouseCursorControllerOptionsChanged, {94, 95, 102}},
+    {19, &TClientOptions::soundOptionsChanged, idRange(131, 169, {156})},
+};
+
+const std::vector<int> OPTIONS_IN_NO_AREA = [] {
+    std::vector<int> ids = {35, 36, 41, 42, 43, 44, 61, 97, 156, 170, 171};
+    for (const auto& [first, last] : {std::pair{63, 70}, {72, 75}, {103, 108}, {110, 122}, {124, 129}}) {
+        const std::vector<int> range = idRange(first, last);
+        ids.insert(ids.end(), range.begin(), range.end());
+    }
+    return ids;
+}();
 
 // Records optionChanged and every area signal of one store.
 class TSignalRecorder
@@ -49,8 +81,8 @@ public:
     explicit TSignalRecorder(TClientOptions& options)
         : m_optionChanged(&options, &TClientOptions::optionChanged)
     {
-        for (const TAreaSignal areaSignal : AREA_SIGNALS) {
-            m_areaSpies.push_back(std::make_unique<QSignalSpy>(&options, areaSignal));
+        for (const TArea& area : AREAS) {
+            m_areaSpies.push_back(std::make_unique<QSignalSpy>(&options, area.changed));
         }
     }
 
@@ -176,6 +208,54 @@ INSTANTIATE_TEST_SUITE_P(
                     {34, 37},
                     {{6, 1}}}),
     marok::test::TCaseNameMember());
+
+// Sets an option to a value other than the one it holds.
+void changeOption(TClientOptions& options, EClientOption option)
+{
+    switch (clientOptionType(option)) {
+    case EClientOptionType::Bool:
+        options.setBoolOption(option, !options.getBoolOption(option));
+        break;
+    case EClientOptionType::Int:
+        options.setIntOption(option, options.getIntOption(option) + 1);
+        break;
+    case EClientOptionType::Float:
+        options.setFloatOption(option, options.getFloatOption(option) == 0.5f ? 0.75f : 0.5f);
+        break;
+    case EClientOptionType::String:
+        options.setStringOption(option, options.getStringOption(option) + QLatin1Char('x'));
+        break;
+    case EClientOptionType::DateTime:
+        options.setDateTimeOption(option, QDateTime::fromSecsSinceEpoch(1000, Qt::UTC));
+        break;
+    }
+}
+
+TEST(ClientOptionsStore, EveryOptionSignalsExactlyTheAreasThatListIt)
+{
+    for (std::size_t row = 0; row < AREAS.size(); ++row) {
+        ASSERT_EQ(AREAS[row].number, static_cast<int>(row));
+    }
+    for (int id = 0; id < CLIENT_OPTION_COUNT; ++id) {
+        SCOPED_TRACE(id);
+        std::map<int, int> expectedAreas;
+        for (const TArea& area : AREAS) {
+            if (std::find(area.options.begin(), area.options.end(), id) != area.options.end()) {
+                expectedAreas[area.number] = 1;
+            }
+        }
+        const bool inNoArea = std::find(OPTIONS_IN_NO_AREA.begin(), OPTIONS_IN_NO_AREA.end(), id)
+            != OPTIONS_IN_NO_AREA.end();
+        ASSERT_NE(expectedAreas.empty(), !inNoArea);
+
+        TClientOptions options;
+        TSignalRecorder recorder(options);
+        changeOption(options, static_cast<EClientOption>(id));
+        EXPECT_EQ(recorder.changedOptions(), std::vector<int>{id});
+        returnToEventLoop();
+        EXPECT_EQ(recorder.areaCounts(), expectedAreas);
+    }
+}
 
 TEST(ClientOptionsStore, EmitAllOptionsChangedSignalsEveryOptionAndEveryAreaOnce)
 {

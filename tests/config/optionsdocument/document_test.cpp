@@ -1,3 +1,4 @@
+#include "../options/documentedoptions.h"
 #include "optionsdirectory.h"
 
 #include "config/clientoptionsectionsjson.h"
@@ -25,6 +26,108 @@ QStringList brokenCopies(const TOptionsDirectory& directory)
     return directory.configDirectory().entryList({QStringLiteral("clientoptions.json.broken-*")}, QDir::Files);
 }
 
+const char* const CONTROL_BUTTON_NAMES[] = {"skillsWidget",
+                                            "battleListWidget",
+                                            "partyWidget",
+                                            "vipWidget",
+                                            "spellListWidget",
+                                            "skillWheelDialog",
+                                            "questDialog",
+                                            "questTrackerWidget",
+                                            "unjustifiedPoinsWidget",
+                                            "preyDialog",
+                                            "preyWidget",
+                                            "rewardWallDialog",
+                                            "analyticsSelectorWidget",
+                                            "compendiumDialog",
+                                            "cyclopediaDialog",
+                                            "bosstiaryDialog",
+                                            "bossslotsDialog",
+                                            "bestiaryTrackerWidget",
+                                            "imbuementTrackerWidget",
+                                            "exaltationForgeDialog",
+                                            "friendsDialog",
+                                            "tournamentLeaderboardWidget",
+                                            "tournamentDialog",
+                                            "lenshelpFunction",
+                                            "highscoresDialog"};
+
+// An option's default as the "options" member holds it.
+QJsonValue defaultInDocument(const test::TDocumentedOption& option)
+{
+    const QLatin1String type(option.type);
+    const QLatin1String value(option.defaultValue);
+    if (type == QLatin1String("bool")) {
+        return value == QLatin1String("true");
+    }
+    if (type == QLatin1String("int")) {
+        return QString(value).toInt();
+    }
+    if (type == QLatin1String("float")) {
+        return static_cast<double>(QString(value).toFloat());
+    }
+    if (type == QLatin1String("text")) {
+        return QString(value);
+    }
+    return 0;
+}
+
+// Every member of the document a first start saves, except the hotkey options, which come from
+// the default hotkey sets.
+QJsonObject firstStartDocumentWithoutHotkeys()
+{
+    QJsonArray allButtons;
+    for (const char* name : CONTROL_BUTTON_NAMES) {
+        allButtons.append(QLatin1String(name));
+    }
+    QJsonObject options;
+    for (const test::TDocumentedOption& option : test::DOCUMENTED_OPTIONS) {
+        options.insert(QLatin1String(option.key), defaultInDocument(option));
+    }
+    return {
+        {"clientOptionsVersion", 7},
+        {"clientWindowOptions",
+         QJsonObject{{"clientWindowScreenName", ""},
+                     {"clientWindowPositionX", 0},
+                     {"clientWindowPositionY", 0},
+                     {"clientWindowWidth", 0},
+                     {"clientWindowHeight", 0},
+                     {"clientWindowIsMaximized", false},
+                     {"clientWindowIsBorderless", false}}},
+        {"controlButtonsOptions", QJsonObject{{"enabledButtons", allButtons}, {"disabledButtons", QJsonArray()}}},
+        {"chatOptions", QJsonObject{{"openChannels", QJsonArray()}, {"chatModeOn", true}, {"lootChannelOpen", false}}},
+        {"whiteBlacklistOptions", QJsonObject{{"blacklistedNames", QJsonArray()}, {"whitelistedNames", QJsonArray()}}},
+        {"survey", QJsonObject{{"id", 0}, {"status", 2}}},
+        {"pinnedCharacters", QJsonArray()},
+        {"options", options},
+        {"rendererChangeConfirmationRequired", false},
+    };
+}
+
+TEST(ClientOptionsDocument, FirstStartWritesEveryMemberWithItsDefault)
+{
+    TOptionsDirectory directory;
+    directory.loadStore()->saveToJsonFile();
+
+    QJsonObject written = directory.readDocumentObject();
+    EXPECT_TRUE(written.take(QStringLiteral("hotkeyOptions")).isObject());
+    const QJsonObject expected = firstStartDocumentWithoutHotkeys();
+    EXPECT_EQ(written.keys(), expected.keys());
+    for (auto member = expected.begin(); member != expected.end(); ++member) {
+        SCOPED_TRACE(member.key().toStdString());
+        if (member.value().isObject()) {
+            const QJsonObject writtenSection = written.value(member.key()).toObject();
+            const QJsonObject expectedSection = member.value().toObject();
+            EXPECT_EQ(writtenSection.keys(), expectedSection.keys());
+            for (auto field = expectedSection.begin(); field != expectedSection.end(); ++field) {
+                EXPECT_EQ(writtenSection.value(field.key()), field.value()) << field.key().toStdString();
+            }
+        } else {
+            EXPECT_EQ(written.value(member.key()), member.value());
+        }
+    }
+}
+
 TEST(ClientOptionsDocument, FirstStartWritesTheDefaultsUnderTheCurrentVersion)
 {
     TOptionsDirectory directory;
@@ -37,13 +140,6 @@ TEST(ClientOptionsDocument, FirstStartWritesTheDefaultsUnderTheCurrentVersion)
     EXPECT_EQ(written.value(QStringLiteral("clientOptionsVersion")), CURRENT_CLIENT_OPTIONS_VERSION);
     const QJsonObject options = written.value(QStringLiteral("options")).toObject();
     ASSERT_EQ(options.size(), CLIENT_OPTION_COUNT);
-    QJsonObject defaultOptions;
-    TClientOptions::defaults().writeBoolOptions(defaultOptions);
-    TClientOptions::defaults().writeIntOptions(defaultOptions);
-    TClientOptions::defaults().writeFloatOptions(defaultOptions);
-    TClientOptions::defaults().writeStringOptions(defaultOptions);
-    TClientOptions::defaults().writeDateTimeOptions(defaultOptions);
-    EXPECT_EQ(options, defaultOptions);
     EXPECT_EQ(options.value(QStringLiteral("frameRateLimit")), 60);
     EXPECT_EQ(options.value(QStringLiteral("NpcMessageseEnabled")), true);
     EXPECT_EQ(options.value(QStringLiteral("tournamentButtonLastHighlightDateTime")), 0);
@@ -457,34 +553,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClientOptionsDocument, ControlButtonsAreStoredUnderTheirNames)
 {
-    const char* const expected[] = {"skillsWidget",
-                                    "battleListWidget",
-                                    "partyWidget",
-                                    "vipWidget",
-                                    "spellListWidget",
-                                    "skillWheelDialog",
-                                    "questDialog",
-                                    "questTrackerWidget",
-                                    "unjustifiedPoinsWidget",
-                                    "preyDialog",
-                                    "preyWidget",
-                                    "rewardWallDialog",
-                                    "analyticsSelectorWidget",
-                                    "compendiumDialog",
-                                    "cyclopediaDialog",
-                                    "bosstiaryDialog",
-                                    "bossslotsDialog",
-                                    "bestiaryTrackerWidget",
-                                    "imbuementTrackerWidget",
-                                    "exaltationForgeDialog",
-                                    "friendsDialog",
-                                    "tournamentLeaderboardWidget",
-                                    "tournamentDialog",
-                                    "lenshelpFunction",
-                                    "highscoresDialog"};
-    ASSERT_EQ(std::size(expected), static_cast<std::size_t>(CONTROL_BUTTON_COUNT));
+    ASSERT_EQ(std::size(CONTROL_BUTTON_NAMES), static_cast<std::size_t>(CONTROL_BUTTON_COUNT));
     for (int id = 0; id < CONTROL_BUTTON_COUNT; ++id) {
-        EXPECT_EQ(controlButtonName(id), QLatin1String(expected[id])) << id;
+        EXPECT_EQ(controlButtonName(id), QLatin1String(CONTROL_BUTTON_NAMES[id])) << id;
     }
     EXPECT_TRUE(controlButtonName(25).isEmpty());
     EXPECT_TRUE(controlButtonName(-1).isEmpty());

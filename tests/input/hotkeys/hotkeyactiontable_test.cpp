@@ -8,36 +8,14 @@
 
 #include <functional>
 #include <iterator>
+#include <set>
+#include <typeinfo>
 
 namespace marok::input {
 namespace {
 
 // What an entry must carry beyond its id; true when the action has it.
 using TPayloadCheck = std::function<bool(const IGameAction&)>;
-
-template <typename TAction, typename TGetter, typename TValue>
-TPayloadCheck payload(TGetter getter, TValue expected)
-{
-    return [getter, expected](const IGameAction& action) {
-        const auto* pTyped = dynamic_cast<const TAction*>(&action);
-        return pTyped != nullptr && (pTyped->*getter)() == expected;
-    };
-}
-
-template <typename TAction>
-TPayloadCheck ofClass()
-{
-    return [](const IGameAction& action) { return dynamic_cast<const TAction*>(&action) != nullptr; };
-}
-
-TPayloadCheck channel(int kind, const char* displayNameId)
-{
-    return [kind, displayNameId](const IGameAction& action) {
-        const auto* pChannel = dynamic_cast<const TGameActionChatChannel*>(&action);
-        return pChannel != nullptr && pChannel->getChannel() && pChannel->getChannel()->getType() == kind
-            && pChannel->getChannel()->getDisplayName() == qtTrId(displayNameId);
-    };
-}
 
 struct TEntryCase
 {
@@ -46,151 +24,184 @@ struct TEntryCase
     TPayloadCheck check;
 };
 
-TPayloadCheck widget(int widgetType)
+// An action of exactly this class, not of a class derived from it.
+template <typename TAction>
+TPayloadCheck exactly()
 {
-    return [widgetType](const IGameAction& action) {
-        const auto* pWidget = dynamic_cast<const TGameActionToggleWidget*>(&action);
-        return pWidget != nullptr && pWidget->getWidgetType() == widgetType && pWidget->getSidebarId() == 255;
+    return [](const IGameAction& action) { return typeid(action) == typeid(TAction); };
+}
+
+// An action of exactly this class whose payload getter gives `expected`.
+template <typename TAction, typename TGetter, typename TValue>
+TPayloadCheck carrying(TGetter getter, TValue expected)
+{
+    return [getter, expected](const IGameAction& action) {
+        return typeid(action) == typeid(TAction) && (static_cast<const TAction&>(action).*getter)() == expected;
     };
 }
 
-std::vector<TEntryCase> namedEntryCases()
+TPayloadCheck sidebarWidget(int widgetType)
 {
-    using marok::chat::TChatChannelIdentifierBase;
-    std::vector<TEntryCase> cases = {
-        {"ToggleBattlelist", 72, widget(1)},
-        {"TogglePartyBattlelist", 72, widget(2)},
-        {"ToggleVipWidget", 72, widget(3)},
-        {"ToggleSkillsWidget", 72, widget(0)},
-        {"ToggleSpellListWidget", 72, widget(6)},
-        {"TogglePreyWidget", 72, widget(5)},
-        {"ToggleAnalyticsSelectorWidget", 72, widget(20)},
-        {"ToggleBestiaryTrackerWidget", 72, widget(11)},
-        {"ToggleQuestTrackerWidget", 72, widget(10)},
-        {"ToggleLootTrackerWidget", 72, widget(13)},
-        {"ToggleLootAnalyserWidget", 72, widget(15)},
-        {"ToggleSupplyAnalyserWidget", 72, widget(16)},
-        {"ToggleImpactAnalyserWidget", 72, widget(17)},
-        {"ToggleDamageInputAnalyserWidget", 72, widget(18)},
-        {"ToggleXPAnalyserWidget", 72, widget(14)},
-        {"ToggleHuntingSessionAnalyserWidget", 72, widget(19)},
-        {"ToggleBossCooldownsWidget", 72, widget(12)},
-        {"PartyHuntAnalyserWidget", 72, widget(22)},
-        {"ImbuementTrackerWidget", 72, widget(23)},
-        {"ToggleTournamentLeaderboardWidget", 72, widget(21)},
+    return [widgetType](const IGameAction& action) {
+        if (typeid(action) != typeid(TGameActionToggleWidget))
+            return false;
+        const auto& toggle = static_cast<const TGameActionToggleWidget&>(action);
+        return toggle.getWidgetType() == widgetType && toggle.getSidebarId() == 255;
+    };
+}
+
+template <typename TIdentifier>
+TPayloadCheck chatChannel(const char* displayNameId)
+{
+    return [displayNameId](const IGameAction& action) {
+        if (typeid(action) != typeid(TGameActionChatChannel))
+            return false;
+        const auto pChannel = static_cast<const TGameActionChatChannel&>(action).getChannel();
+        return pChannel && typeid(*pChannel) == typeid(TIdentifier)
+            && pChannel->getDisplayName() == qtTrId(displayNameId);
+    };
+}
+
+// The named entries that publish an action, in the order and with the payloads the hotkey
+// names are documented with.
+std::vector<TEntryCase> documentedEntries()
+{
+    using namespace marok::chat;
+    return {
+        {"ToggleBattlelist", 72, sidebarWidget(1)},
+        {"TogglePartyBattlelist", 72, sidebarWidget(2)},
+        {"ToggleVipWidget", 72, sidebarWidget(3)},
+        {"ToggleSkillsWidget", 72, sidebarWidget(0)},
+        {"ToggleSpellListWidget", 72, sidebarWidget(6)},
+        {"TogglePreyWidget", 72, sidebarWidget(5)},
+        {"ToggleAnalyticsSelectorWidget", 72, sidebarWidget(20)},
+        {"ToggleBestiaryTrackerWidget", 72, sidebarWidget(11)},
+        {"ToggleQuestTrackerWidget", 72, sidebarWidget(10)},
+        {"ToggleLootTrackerWidget", 72, sidebarWidget(13)},
+        {"ToggleLootAnalyserWidget", 72, sidebarWidget(15)},
+        {"ToggleSupplyAnalyserWidget", 72, sidebarWidget(16)},
+        {"ToggleImpactAnalyserWidget", 72, sidebarWidget(17)},
+        {"ToggleDamageInputAnalyserWidget", 72, sidebarWidget(18)},
+        {"ToggleXPAnalyserWidget", 72, sidebarWidget(14)},
+        {"ToggleHuntingSessionAnalyserWidget", 72, sidebarWidget(19)},
+        {"ToggleBossCooldownsWidget", 72, sidebarWidget(12)},
+        {"PartyHuntAnalyserWidget", 72, sidebarWidget(22)},
+        {"ImbuementTrackerWidget", 72, sidebarWidget(23)},
+        {"ToggleTournamentLeaderboardWidget", 72, sidebarWidget(21)},
         {"OpenSecondaryBattleList", 74,
-         payload<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+         carrying<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
              &TGameActionOpenSecondaryBattleListInSpecificSidebar::getSidebarId, 255u)},
-        {"ToggleMounted", 66, ofClass<TGameActionToggleMounted>()},
+        {"ToggleMounted", 66, exactly<TGameActionToggleMounted>()},
         {"RequestOutfitsFromServer", 102,
          [](const IGameAction& action) {
-             const auto* pRequest = dynamic_cast<const TGameActionRequestOutfitsFromServer*>(&action);
-             return pRequest != nullptr && pRequest->getPurpose() == 0 && pRequest->getFirstValue() == 0
-                 && pRequest->getSecondValue() == 0;
+             if (typeid(action) != typeid(TGameActionRequestOutfitsFromServer))
+                 return false;
+             const auto& request = static_cast<const TGameActionRequestOutfitsFromServer&>(action);
+             return request.getPurpose() == 0 && request.getFirstValue() == 0 && request.getSecondValue() == 0;
          }},
-        {"Logout", 68, payload<TGameActionQuitGame>(&TGameActionQuitGame::isLogout, true)},
-        {"ShowOptions", 81, payload<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 0)},
+        {"Logout", 68, carrying<TGameActionQuitGame>(&TGameActionQuitGame::isLogout, true)},
+        {"ShowOptions", 81, carrying<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 0)},
         {"ShowOptionsHotkeys", 81,
-         payload<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 1)},
-        {"SelectAll", 139, ofClass<TGameActionSelectAllText>()},
-        {"Copy", 140, ofClass<TGameActionRequestCopySelectedTextToClipboard>()},
-        {"ClearOldestMessage", 100, ofClass<TGameActionClearOldestMessageFromMapwindow>()},
-        {"ToggleCreatureHudsVisible", 101, ofClass<TGameActionToggleCreatureHudsVisible>()},
-        {"OpenHelpChannel", 43, channel(TChatChannelIdentifierBase::ChannelId, "chat_channel_name_help")},
-        {"ShowDefaultChannel", 43, channel(TChatChannelIdentifierBase::LocalChat, "chat_channel_name_local_chat")},
-        {"OpenServerChannel", 43, channel(TChatChannelIdentifierBase::ServerLog, "chat_channel_name_server_log")},
-        {"OpenNPCChannel", 43, channel(TChatChannelIdentifierBase::Npc, "chat_channel_name_npcs")},
-        {"OpenLootChannel", 43, channel(TChatChannelIdentifierBase::Loot, "chat_channel_name_loot")},
-        {"OpenChannelList", 42, ofClass<TGameActionGetChatChannelList>()},
-        {"CloseCurrentChannel", 46, ofClass<TGameActionCloseCurrentChatChannel>()},
+         carrying<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 1)},
+        {"SelectAll", 139, exactly<TGameActionSelectAllText>()},
+        {"Copy", 140, exactly<TGameActionRequestCopySelectedTextToClipboard>()},
+        {"ClearOldestMessage", 100, exactly<TGameActionClearOldestMessageFromMapwindow>()},
+        {"ToggleCreatureHudsVisible", 101, exactly<TGameActionToggleCreatureHudsVisible>()},
+        {"OpenHelpChannel", 43, chatChannel<THelpChannelIdentifier>("chat_channel_name_help")},
+        {"ShowDefaultChannel", 43, chatChannel<TLocalChatChannelIdentifier>("chat_channel_name_local_chat")},
+        {"OpenServerChannel", 43, chatChannel<TServerLogChannelIdentifier>("chat_channel_name_server_log")},
+        {"OpenNPCChannel", 43, chatChannel<TNpcChatChannelIdentifier>("chat_channel_name_npcs")},
+        {"OpenLootChannel", 43, chatChannel<TLootChannelIdentifier>("chat_channel_name_loot")},
+        {"OpenChannelList", 42, exactly<TGameActionGetChatChannelList>()},
+        {"CloseCurrentChannel", 46, exactly<TGameActionCloseCurrentChatChannel>()},
         {"ToggleShowServermessagesInCurrentChannel", 55,
-         ofClass<TGameActionToggleServerLogSubscriptionInCurrentChatChannel>()},
-        {"NextChannel", 107, ofClass<TGameActionDisplayNextChatChannelTab>()},
-        {"PreviousChannel", 108, ofClass<TGameActionDisplayPreviousChatChannelTab>()},
-        {"AttackNextTarget", 159, ofClass<TGameActionAttackNextTarget>()},
-        {"AttackPreviousTarget", 160, ofClass<TGameActionAttackPreviousTarget>()},
-        {"ChangeCharacter", 145, ofClass<TGameActionChangeCharacter>()},
+         exactly<TGameActionToggleServerLogSubscriptionInCurrentChatChannel>()},
+        {"NextChannel", 107, exactly<TGameActionDisplayNextChatChannelTab>()},
+        {"PreviousChannel", 108, exactly<TGameActionDisplayPreviousChatChannelTab>()},
+        {"AttackNextTarget", 159, exactly<TGameActionAttackNextTarget>()},
+        {"AttackPreviousTarget", 160, exactly<TGameActionAttackPreviousTarget>()},
+        {"ChangeCharacter", 145, exactly<TGameActionChangeCharacter>()},
+        {"StopPlayer", 192, exactly<TGameActionSimple>()},
+        {"MinimapFloorUp", 90, exactly<TGameActionSimple>()},
+        {"MinimapFloorDown", 91, exactly<TGameActionSimple>()},
+        {"MinimapZoomOut", 93, exactly<TGameActionSimple>()},
+        {"MinimapZoomIn", 92, exactly<TGameActionSimple>()},
+        {"MinimapScrollWest", 97, exactly<TGameActionSimple>()},
+        {"MinimapScrollEast", 95, exactly<TGameActionSimple>()},
+        {"MinimapScrollNorth", 94, exactly<TGameActionSimple>()},
+        {"MinimapScrollSouth", 96, exactly<TGameActionSimple>()},
+        {"MinimapCenter", 98, exactly<TGameActionSimple>()},
+        {"ShowIgnorelist", 154, exactly<TGameActionSimple>()},
+        {"ShowExivaOptions", 155, exactly<TGameActionSimple>()},
+        {"NextHotkeyPreset", 190, exactly<TGameActionSimple>()},
+        {"PreviousHotkeyPreset", 191, exactly<TGameActionSimple>()},
+        {"ToggleFPSLagIndicator", 164, exactly<TGameActionSimple>()},
+        {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165, exactly<TGameActionSimple>()},
+        {"Bugreport", 170, exactly<TGameActionSimple>()},
+        {"ToggleFullscreen", 193, exactly<TGameActionSimple>()},
+        {"ShowLenshelp", 194, exactly<TGameActionSimple>()},
+        {"ShowQuestlog", 147, exactly<TGameActionSimple>()},
+        {"OpenRewardWall", 236, exactly<TGameActionSimple>()},
+        {"OpenManageLootContainer", 253, exactly<TGameActionSimple>()},
+        {"PressEnterInChat", 63, exactly<TGameActionSimple>()},
+        {"ToggleChaseOpponents", 119, exactly<TGameActionSimple>()},
+        {"ToggleSecureMode", 120, exactly<TGameActionSimple>()},
+        {"ToggleExiaAllowAll", 261, exactly<TGameActionSimple>()},
+        {"OpenExaltationForgeDialog", 289, exactly<TGameActionSimple>()},
+        {"ToggleSound", 303, exactly<TGameActionSimple>()},
+        {"OpenOwnSkillWheel", 309, exactly<TGameActionSimple>()},
         {"OpenTournamentDialog", 248,
-         payload<TGameActionOpenTournamentDialog>(&TGameActionOpenTournamentDialog::getPage, 0u)},
-        {"ShowPrey", 82, payload<TGameActionOpenPreyDialog>(&TGameActionOpenPreyDialog::getPage, 0u)},
-        {"ShowCompendium", 226, payload<TGameActionOpenNewsDialog>(&TGameActionOpenNewsDialog::getCategory, 0u)},
-        {"TakeScreenshot", 266, ofClass<TGameActionTakeManualScreenshot>()},
+         carrying<TGameActionOpenTournamentDialog>(&TGameActionOpenTournamentDialog::getPage, 0u)},
+        {"ShowPrey", 82, carrying<TGameActionOpenPreyDialog>(&TGameActionOpenPreyDialog::getPage, 0u)},
+        {"ShowCompendium", 226, carrying<TGameActionOpenNewsDialog>(&TGameActionOpenNewsDialog::getCategory, 0u)},
+        {"ShowItemInformation", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 0)},
+        {"ShowBestiary", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 1)},
+        {"ShowCharacterInfo", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 2)},
+        {"ShowCharms", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 3)},
+        {"ShowCyclopediaMap", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 4)},
+        {"SetCombatModeOffensive", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 1)},
+        {"SetCombatModeBalanced", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 2)},
+        {"SetCombatModeDefensive", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 3)},
+        {"SetPvPModeDove", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 0)},
+        {"SetPvPModeWhiteHand", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 1)},
+        {"SetPvPModeYellowHand", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 2)},
+        {"SetPvPModeRedFist", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 3)},
+        {"ChatModeOff", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 0)},
+        {"ChatModeOn", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 1)},
+        {"ChatModeTemporaryOn", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 2)},
+        {"ToggleActionBar1", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 1u)},
+        {"ToggleActionBar2", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 2u)},
+        {"ToggleActionBar3", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 3u)},
+        {"ToggleLeftActionBar1", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 4u)},
+        {"ToggleLeftActionBar2", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 5u)},
+        {"ToggleLeftActionBar3", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 6u)},
+        {"ToggleRightActionBar1", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 7u)},
+        {"ToggleRightActionBar2", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 8u)},
+        {"ToggleRightActionBar3", 232,
+         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 9u)},
+        {"ToggleBottomActionBars", 233,
+         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 0u)},
+        {"ToggleLeftActionBars", 233,
+         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 1u)},
+        {"ToggleRightActionBars", 233,
+         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 2u)},
+        {"TakeScreenshot", 266, exactly<TGameActionTakeManualScreenshot>()},
+        {"FriendList", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 0)},
+        {"FriendInvites", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 1)},
+        {"AccountSearch", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 2)},
+        {"Badges", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 3)},
+        {"FriendsConfiguration", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 4)},
+        {"JoinTeam", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 5)},
+        {"AssembleTeam", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 6)},
     };
-    const std::pair<const char*, int> simpleActions[] = {
-        {"StopPlayer", 192},
-        {"MinimapFloorUp", 90},
-        {"MinimapFloorDown", 91},
-        {"MinimapZoomOut", 93},
-        {"MinimapZoomIn", 92},
-        {"MinimapScrollWest", 97},
-        {"MinimapScrollEast", 95},
-        {"MinimapScrollNorth", 94},
-        {"MinimapScrollSouth", 96},
-        {"MinimapCenter", 98},
-        {"ShowIgnorelist", 154},
-        {"ShowExivaOptions", 155},
-        {"NextHotkeyPreset", 190},
-        {"PreviousHotkeyPreset", 191},
-        {"ToggleFPSLagIndicator", 164},
-        {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165},
-        {"Bugreport", 170},
-        {"ToggleFullscreen", 193},
-        {"ShowLenshelp", 194},
-        {"ShowQuestlog", 147},
-        {"OpenRewardWall", 236},
-        {"OpenManageLootContainer", 253},
-        {"PressEnterInChat", 63},
-        {"ToggleChaseOpponents", 119},
-        {"ToggleSecureMode", 120},
-        {"ToggleExiaAllowAll", 261},
-        {"OpenExaltationForgeDialog", 289},
-        {"ToggleSound", 303},
-        {"OpenOwnSkillWheel", 309},
-    };
-    for (const auto& [name, typeId] : simpleActions) {
-        cases.push_back({name, typeId, ofClass<TGameActionSimple>()});
-    }
-    const std::pair<const char*, int> cyclopediaTabs[] = {{"ShowItemInformation", 0},
-                                                          {"ShowBestiary", 1},
-                                                          {"ShowCharacterInfo", 2},
-                                                          {"ShowCharms", 3},
-                                                          {"ShowCyclopediaMap", 4}};
-    for (const auto& [name, tab] : cyclopediaTabs) {
-        cases.push_back({name, 246, payload<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, tab)});
-    }
-    for (const auto& [name, mode] :
-         {std::pair{"SetCombatModeOffensive", 1}, {"SetCombatModeBalanced", 2}, {"SetCombatModeDefensive", 3}}) {
-        cases.push_back({name, 116, payload<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, mode)});
-    }
-    for (const auto& [name, mode] : {std::pair{"SetPvPModeDove", 0},
-                                     {"SetPvPModeWhiteHand", 1},
-                                     {"SetPvPModeYellowHand", 2},
-                                     {"SetPvPModeRedFist", 3}}) {
-        cases.push_back({name, 117, payload<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, mode)});
-    }
-    for (const auto& [name, mode] : {std::pair{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}}) {
-        cases.push_back({name, 230, payload<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, mode)});
-    }
-    const std::pair<const char*, quint32> actionBars[] = {
-        {"ToggleActionBar1", 1},      {"ToggleActionBar2", 2},      {"ToggleActionBar3", 3},
-        {"ToggleLeftActionBar1", 4},  {"ToggleLeftActionBar2", 5},  {"ToggleLeftActionBar3", 6},
-        {"ToggleRightActionBar1", 7}, {"ToggleRightActionBar2", 8}, {"ToggleRightActionBar3", 9}};
-    for (const auto& [name, bar] : actionBars) {
-        cases.push_back(
-            {name, 232, payload<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, bar)});
-    }
-    for (const auto& [name, group] :
-         {std::pair{"ToggleBottomActionBars", 0u}, {"ToggleLeftActionBars", 1u}, {"ToggleRightActionBars", 2u}}) {
-        cases.push_back(
-            {name, 233, payload<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, group)});
-    }
-    const std::pair<const char*, int> socialTabs[] = {
-        {"FriendList", 0},           {"FriendInvites", 1}, {"AccountSearch", 2}, {"Badges", 3},
-        {"FriendsConfiguration", 4}, {"JoinTeam", 5},      {"AssembleTeam", 6}};
-    for (const auto& [name, tab] : socialTabs) {
-        cases.push_back({name, 282, payload<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, tab)});
-    }
-    return cases;
 }
 
 const char* const MOVEMENT_NAMES[] = {"GoNorth",     "GoWest",      "GoSouth",     "GoEast",
@@ -202,17 +213,28 @@ protected:
     void SetUp() override { marok::chat::initHotkeyActionTable(); }
 };
 
-TEST_F(HotkeyActionTable, EveryNamedEntryCarriesItsClassIdAndPayload)
+TEST_F(HotkeyActionTable, DocumentedNamesPublishTheirActionAndNoOtherNameIsKnown)
 {
-    const std::vector<TEntryCase> cases = namedEntryCases();
-    ASSERT_EQ(cases.size() + std::size(MOVEMENT_NAMES), 118u);
-    for (const TEntryCase& entry : cases) {
+    const std::vector<TEntryCase> documented = documentedEntries();
+    ASSERT_EQ(documented.size() + std::size(MOVEMENT_NAMES), 118u);
+    std::set<QString> expectedNames;
+    for (const TEntryCase& entry : documented) {
         SCOPED_TRACE(entry.name);
+        expectedNames.insert(QLatin1String(entry.name));
         const std::shared_ptr<IGameAction> pAction = findHotkeyAction(QLatin1String(entry.name));
         ASSERT_TRUE(pAction);
         EXPECT_EQ(pAction->getType(), entry.typeId);
         EXPECT_TRUE(entry.check(*pAction));
     }
+    for (const char* name : MOVEMENT_NAMES)
+        expectedNames.insert(QLatin1String(name));
+    EXPECT_EQ(expectedNames.size(), 118u);
+
+    std::set<QString> namedInTable;
+    for (const auto& entry : hotkeyActionTable())
+        if (!entry.first.startsWith(QLatin1String("TriggerActionButton_")))
+            namedInTable.insert(entry.first);
+    EXPECT_EQ(namedInTable, expectedNames);
     EXPECT_EQ(hotkeyActionTable().size(), 118u + 9u * 50u);
 }
 

@@ -1,18 +1,14 @@
 // Map-window volumes, projected containment, cell order and the plain box operations of the
 // world-map cuboid.
-#include "protobuf/mapwindow.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "shared/geometry/worldmapsubfieldcoordinate.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <vector>
 
-using marok::protobuf::TMapAreaLayout;
-using marok::protobuf::TMapPosition;
 using marok::worldmap::TWorldMapCoordinate;
 using marok::worldmap::TWorldMapCuboid;
 using marok::worldmap::TWorldMapExtent;
@@ -84,59 +80,114 @@ TEST(WorldMapCuboid, FloorsUncoveredByAStepUpOrDownForEveryFloor)
     }
 }
 
-// Every floor of a cuboid, projected to it, against the rectangle the protocol layout gives.
-void expectFloorsMatch(const TWorldMapCuboid& cuboid, const std::vector<marok::protobuf::TMapFloorRectangle>& floors)
+TEST(WorldMapCuboid, RowsAndColumnsOfTheWindowAroundCentresAboveAndBelowGround)
 {
-    std::set<int> layoutFloors;
-    for (const auto& rectangle : floors) {
-        layoutFloors.insert(rectangle.floor);
-        const TWorldMapCuboid slice = cuboid.projectedToFloor(rectangle.floor);
-        EXPECT_EQ(slice.first, TWorldMapCoordinate(rectangle.left, rectangle.top, rectangle.floor));
-        EXPECT_EQ(slice.extent, TWorldMapExtent(rectangle.width, rectangle.height, 1));
-    }
-    std::set<int> cuboidFloors;
-    for (int floor = cuboid.first.z; floor < cuboid.end.z; ++floor)
-        cuboidFloors.insert(floor);
-    EXPECT_EQ(cuboidFloors, layoutFloors);
-}
-
-// The floors of the window around z that the window around `before` does not hold.
-std::vector<marok::protobuf::TMapFloorRectangle> newFloors(int z, int before)
-{
-    const std::vector<int> old = TMapAreaLayout::windowFloors(before);
-    std::vector<marok::protobuf::TMapFloorRectangle> result;
-    for (int floor : TMapAreaLayout::windowFloors(z))
-        if (std::find(old.begin(), old.end(), floor) == old.end())
-            result.push_back(TMapAreaLayout::windowRectangle({100, 100, z}, floor));
-    return result;
-}
-
-TEST(WorldMapCuboid, WindowSlicesAgreeWithTheProtocolLayoutOnEveryFloor)
-{
-    using marok::protobuf::EMapAreaKind;
+    using TSlice = TWorldMapCuboid (*)(const TWorldMapCoordinate&);
     const struct
     {
-        EMapAreaKind kind;
-        TWorldMapCuboid (*cuboid)(const TWorldMapCoordinate&);
-    } slices[] = {{EMapAreaKind::FullMap, &marok::worldmap::getMapWindowCuboid},
-                  {EMapAreaKind::LeftColumn, &marok::worldmap::getLeftColumnCuboid},
-                  {EMapAreaKind::RightColumn, &marok::worldmap::getRightColumnCuboid},
-                  {EMapAreaKind::TopRow, &marok::worldmap::getTopRowCuboid},
-                  {EMapAreaKind::BottomRow, &marok::worldmap::getBottomRowCuboid}};
+        const char* name;
+        TSlice slice;
+        TWorldMapCoordinate centre;
+        TWorldMapCoordinate first;
+        TWorldMapExtent extent;
+    } cases[] = {
+        {"window on the top floor", &marok::worldmap::getMapWindowCuboid, {1000, 1000, 0}, {992, 994, 0}, {18, 14, 8}},
+        {"window at ground level", &marok::worldmap::getMapWindowCuboid, {1000, 1000, 7}, {999, 1001, 0}, {18, 14, 8}},
+        {"window just below ground", &marok::worldmap::getMapWindowCuboid, {1000, 1000, 8}, {994, 996, 6}, {18, 14, 5}},
+        {"window one above the deepest floor",
+         &marok::worldmap::getMapWindowCuboid,
+         {1000, 1000, 14},
+         {994, 996, 12},
+         {18, 14, 4}},
+        {"window on the deepest floor",
+         &marok::worldmap::getMapWindowCuboid,
+         {1000, 1000, 15},
+         {994, 996, 13},
+         {18, 14, 3}},
+        {"left column", &marok::worldmap::getLeftColumnCuboid, {1000, 1000, 7}, {999, 1001, 0}, {1, 14, 8}},
+        {"right column", &marok::worldmap::getRightColumnCuboid, {1000, 1000, 7}, {1016, 1001, 0}, {1, 14, 8}},
+        {"top row", &marok::worldmap::getTopRowCuboid, {1000, 1000, 7}, {999, 1001, 0}, {18, 1, 8}},
+        {"bottom row", &marok::worldmap::getBottomRowCuboid, {1000, 1000, 7}, {999, 1014, 0}, {18, 1, 8}},
+        {"bottom row below ground",
+         &marok::worldmap::getBottomRowCuboid,
+         {1000, 1000, 12},
+         {994, 1009, 10},
+         {18, 1, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWorldMapCuboid slice = c.slice(c.centre);
+        EXPECT_EQ(slice.first, c.first);
+        EXPECT_EQ(slice.extent, c.extent);
+    }
+}
+
+// The floors of a box, lowest number first.
+std::vector<int> floorsOf(const TWorldMapCuboid& cuboid)
+{
+    std::vector<int> floors;
+    for (int floor = cuboid.first.z; floor < cuboid.end.z; ++floor)
+        floors.push_back(floor);
+    return floors;
+}
+
+TEST(WorldMapCuboid, RowsAndColumnsAreTheEdgesOfTheWindowOnEveryFloor)
+{
+    using TSlice = TWorldMapCuboid (*)(const TWorldMapCoordinate&);
+    const struct
+    {
+        const char* name;
+        TSlice slice;
+        TWorldMapExtent offsetOnFloor;
+        TWorldMapExtent extentOnFloor;
+    } slices[] = {{"left column", &marok::worldmap::getLeftColumnCuboid, {0, 0, 0}, {1, 14, 1}},
+                  {"right column", &marok::worldmap::getRightColumnCuboid, {17, 0, 0}, {1, 14, 1}},
+                  {"top row", &marok::worldmap::getTopRowCuboid, {0, 0, 0}, {18, 1, 1}},
+                  {"bottom row", &marok::worldmap::getBottomRowCuboid, {0, 13, 0}, {18, 1, 1}}};
     for (int z = 0; z <= 15; ++z) {
         SCOPED_TRACE(z);
         const TWorldMapCoordinate centre(100, 100, z);
+        const TWorldMapCuboid window = marok::worldmap::getMapWindowCuboid(centre);
         for (const auto& slice : slices) {
-            SCOPED_TRACE(int(slice.kind));
-            expectFloorsMatch(slice.cuboid(centre), TMapAreaLayout::forWindow(slice.kind, {100, 100, z}).floors());
+            SCOPED_TRACE(slice.name);
+            const TWorldMapCuboid cuboid = slice.slice(centre);
+            EXPECT_EQ(floorsOf(cuboid), floorsOf(window));
+            for (int floor : floorsOf(window)) {
+                const TWorldMapCuboid edge = cuboid.projectedToFloor(floor);
+                EXPECT_EQ(edge.first, TWorldMapCoordinate(window.projectedToFloor(floor).first + slice.offsetOnFloor))
+                    << floor;
+                EXPECT_EQ(edge.extent, slice.extentOnFloor) << floor;
+            }
         }
-        // Going up to z uncovers what the window at z holds and the one at z + 1 does not.
-        const TWorldMapCuboid top = marok::worldmap::getTopFloorCuboid(centre);
-        expectFloorsMatch(top, newFloors(z, z + 1));
-        if (z > 0) {
-            const TWorldMapCuboid bottom = marok::worldmap::getBottomFloorCuboid(centre);
-            expectFloorsMatch(bottom, newFloors(z, z - 1));
-        }
+    }
+}
+
+// Every floor of the window around `centre` that the window around `before` lacks, as the
+// window around `centre` holds it.
+void expectTheNewFloorsOf(const TWorldMapCuboid& uncovered, const TWorldMapCoordinate& centre,
+                          const TWorldMapCoordinate& before)
+{
+    const TWorldMapCuboid window = marok::worldmap::getMapWindowCuboid(centre);
+    const std::vector<int> old = floorsOf(marok::worldmap::getMapWindowCuboid(before));
+    std::vector<int> newFloors;
+    for (int floor : floorsOf(window))
+        if (std::find(old.begin(), old.end(), floor) == old.end())
+            newFloors.push_back(floor);
+    EXPECT_EQ(floorsOf(uncovered), newFloors);
+    for (int floor : floorsOf(uncovered)) {
+        EXPECT_EQ(uncovered.projectedToFloor(floor).first, window.projectedToFloor(floor).first) << floor;
+        EXPECT_EQ(uncovered.projectedToFloor(floor).extent, TWorldMapExtent(18, 14, 1)) << floor;
+    }
+}
+
+TEST(WorldMapCuboid, AStepUpOrDownUncoversTheFloorsTheOldWindowLacked)
+{
+    for (int z = 0; z <= 15; ++z) {
+        SCOPED_TRACE(z);
+        const TWorldMapCoordinate centre(100, 100, z);
+        expectTheNewFloorsOf(marok::worldmap::getTopFloorCuboid(centre), centre, {100, 100, z + 1});
+        if (z > 0)
+            expectTheNewFloorsOf(marok::worldmap::getBottomFloorCuboid(centre), centre, {100, 100, z - 1});
     }
 }
 

@@ -101,6 +101,13 @@ TEST_F(WorldmapProtocolHandler, FieldListRunningPastTheAreaNeverWrapsOntoItsFirs
     EXPECT_EQ(m_rig.fieldCount(), 1u);
 }
 
+TEST_F(WorldmapProtocolHandler, SkipCountsAtTheirLimitAreSummedWithoutWrapping)
+{
+    const auto message = fullMap(coordinate(100, 100, 7), areaOfEntries({{{}, 0xFFFFFFFFu}, {{}, 0xFFFFFFFFu}}));
+    EXPECT_EQ(errorOf([&] { m_rig.pHandler->handleFullMapMessage(message); }),
+              "Number of processed fields (8589934592) doesn't fit the number of fields in the area to read (2016)");
+}
+
 TEST_F(WorldmapProtocolHandler, RightColumnMovesTheCentreBeforeItIsRead)
 {
     enterAt100();
