@@ -13,7 +13,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
