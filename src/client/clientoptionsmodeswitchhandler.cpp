@@ -1,5 +1,6 @@
 #include "client/clientoptionsmodeswitchhandler.h"
 
+#include "game/igamesession.h"
 #include "input/gameactions.h"
 
 #include <QtDebug>
@@ -16,6 +17,11 @@ TClientOptionsModeSwitchHandler::TClientOptionsModeSwitchHandler(std::shared_ptr
 }
 
 TClientOptionsModeSwitchHandler::~TClientOptionsModeSwitchHandler() = default;
+
+void TClientOptionsModeSwitchHandler::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    m_switcher.connectToGameSession(pGameSession);
+}
 
 void TClientOptionsModeSwitchHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {

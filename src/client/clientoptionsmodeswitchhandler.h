@@ -1,10 +1,15 @@
 #pragma once
 
 #include "config/clientoptionsmodeswitcher.h"
+#include "gamewindow/featurepart.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace marok::game {
+class IGameSession;
+}
 
 namespace marok::input {
 class IGameAction;
@@ -24,6 +29,8 @@ public:
     ~TClientOptionsModeSwitchHandler() override;
 
     config::TClientOptionsModeSwitcher& getSwitcher() { return m_switcher; }
+    // The switcher reads the sidebar options of this session; none between sessions.
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
 
 public Q_SLOTS:
     // Actions of other kinds are ignored.
@@ -31,6 +38,13 @@ public Q_SLOTS:
 
 private:
     config::TClientOptionsModeSwitcher m_switcher;
+};
+
+// The switch between the player's and the tutorial's options, as a feature of the game client.
+class TClientOptionsModeSwitchPart : public gamewindow::TControllerPart<TClientOptionsModeSwitchHandler>
+{
+public:
+    using TControllerPart::TControllerPart;
 };
 
 }  // namespace marok::client

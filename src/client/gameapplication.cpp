@@ -13,7 +13,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
@@ -144,7 +144,7 @@ void TGameApplication::setUpServices()
     m_pOptions->saveToJsonFile();
 
     prepareGraphicsEnvironment(*m_pFileSystemHelper, *m_pConfig, *m_pOptions);
-    m_pQmlEngine = new QQmlEngine();
+    m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_packageIsUpToDate = parsePackageIsUpToDate(arguments());
     m_startMode = NORMAL_START_MODE;
 
@@ -195,7 +195,7 @@ void TGameApplication::openMainWindow()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_pTranslatorHolder->loadTranslation();
 
-    QQmlComponent component(m_pQmlEngine, this);
+    QQmlComponent component(m_pQmlEngine.get(), this);
     component.loadUrl(CLIENT_WINDOW_URL);
     if (component.isError()) {
         qCritical().noquote().nospace() << "Component creation error for " << CLIENT_WINDOW_URL.toString() << "\n"
@@ -209,10 +209,12 @@ void TGameApplication::openMainWindow()
         finishStartForScripts();
         return;
     }
-    QObject* object = component.create();
-    m_pMainWindow = qobject_cast<QQuickWindow*>(object);
+    std::unique_ptr<QObject> pObject(component.create());
+    if (auto* pWindow = qobject_cast<QQuickWindow*>(pObject.get())) {
+        pObject.release();
+        m_pMainWindow.reset(pWindow);
+    }
     if (m_pMainWindow == nullptr) {
-        delete object;
         qCritical().noquote().nospace() << "Component creation error: " << component.errorString();
         finishStartForScripts();
         return;
@@ -226,8 +228,8 @@ void TGameApplication::openMainWindow()
 
 void TGameApplication::setUpMainWindow(int startMode)
 {
-    m_pWindowGeometryKeeper->attachWindow(m_pMainWindow);
-    m_pErrorPopupPresenter->setWindow(m_pMainWindow);
+    m_pWindowGeometryKeeper->attachWindow(m_pMainWindow.get());
+    m_pErrorPopupPresenter->setWindow(m_pMainWindow.get());
     m_pPlaceholderItem = m_pMainWindow->findChild<QQuickItem*>(PLACEHOLDER_OBJECT_NAME);
     if (m_pPlaceholderItem == nullptr)
         m_pPlaceholderItem = m_pMainWindow->contentItem()->findChild<QQuickItem*>(PLACEHOLDER_OBJECT_NAME);
@@ -237,18 +239,19 @@ void TGameApplication::setUpMainWindow(int startMode)
 
 void TGameApplication::createGameClient(int startMode)
 {
-    m_pGameClient = new TGameClient(m_pQmlEngine, m_pPlaceholderItem, m_pFileSystemHelper, m_pOptions, m_pConfig,
-                                    m_pDownloadPool.get());
-    m_pWindowGeometryKeeper->setBoundsChecksSwitch([client = QPointer<TGameClient>(m_pGameClient)](bool enabled) {
+    m_pGameClient = std::make_unique<TGameClient>(m_pQmlEngine.get(), m_pPlaceholderItem.data(), m_pFileSystemHelper,
+                                                  m_pOptions, m_pConfig, m_pDownloadPool.get());
+    m_pWindowGeometryKeeper->setBoundsChecksSwitch([client = QPointer<TGameClient>(m_pGameClient.get())](bool enabled) {
         if (!client.isNull())
             client->setTriggerCheckBoundsEnabled(enabled);
     });
-    connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+    connect(m_pGameClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, this,
             &TGameApplication::showErrorAsPopupAndCriticalLog);
-    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+    connect(m_pGameClient.get(), &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
             Qt::QueuedConnection);
-    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
-    connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+    connect(m_pGameClient.get(), &TGameClient::numberOfSidebarsChanged, this,
+            &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_pGameClient.get(), &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
     m_pMainWindow->raise();
@@ -269,7 +272,7 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 
 void TGameApplication::showErrorDialog(const QString& text)
 {
-    auto* dialog = new gamewindow::TMessageDialogController(m_pQmlEngine, m_pMainWindow->contentItem(), this);
+    auto* dialog = new gamewindow::TMessageDialogController(m_pQmlEngine.get(), m_pMainWindow->contentItem(), this);
     connect(
         dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog,
         [dialog]() {
@@ -293,7 +296,7 @@ void TGameApplication::onClientPluginReadyToClose()
 {
     m_pCloseFilter->armed = false;
     if (m_pGameClient != nullptr) {
-        disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient,
+        disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient.get(),
                    &TGameClient::showErrorAsPopupAndCriticalLog);
         marok::logging::removeQtMessageHandler();
         if (m_pMainWindow != nullptr) {
@@ -313,17 +316,11 @@ void TGameApplication::onRequestClose()
 
 void TGameApplication::onAboutToQuit()
 {
-    if (m_pGameClient != nullptr)
-        m_pGameClient->deleteLater();
-    // The window was made by the engine's component: it goes before the engine.
-    if (m_pMainWindow != nullptr)
-        m_pMainWindow->deleteLater();
-    if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->deleteLater();
-    m_pGameClient = nullptr;
-    m_pMainWindow = nullptr;
-    m_pPlaceholderItem = nullptr;
-    m_pQmlEngine = nullptr;
+    // The client goes before the window it shows in, and the window before the engine that
+    // made it.
+    m_pGameClient.reset();
+    m_pMainWindow.reset();
+    m_pQmlEngine.reset();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()
@@ -359,7 +356,7 @@ void TGameApplication::finishStartForScripts()
             QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
-    m_firstFrameConnection = connect(m_pMainWindow, &QQuickWindow::frameSwapped, this,
+    m_firstFrameConnection = connect(m_pMainWindow.get(), &QQuickWindow::frameSwapped, this,
                                      &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
     // Without a frame the close is still the orderly one, so the options are saved all the same.
     if (exitAfterStart)

@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QString>
 
 #include <cstddef>
 #include <memory>
 
 class QQmlEngine;
-class QQuickItem;
 class QQuickWindow;
 
 namespace shared {
@@ -77,25 +78,28 @@ private:
     void finishStartForScripts();
     void onFirstFrameSwapped();
 
-    TGameClient* m_pGameClient = nullptr;
-    QQmlEngine* m_pQmlEngine = nullptr;
-    QQuickWindow* m_pMainWindow = nullptr;
-    QQuickItem* m_pPlaceholderItem = nullptr;
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TMarokConfig> m_pConfig;
     // Shared with the game client's composition root, which passes them on as std::shared_ptr.
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::unique_ptr<TTranslatorHolder> m_pTranslatorHolder;
     std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    // Children of the application.
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
+    TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
-    TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
     // Declared after the options it uses, so that it is destroyed first.
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
     QMetaObject::Connection m_firstFrameConnection;
     bool m_loggingStarted = false;
+    // Declared last, so that they go first and in this reverse order: the game client, then the
+    // window, which the engine's component made, then the engine.
+    std::unique_ptr<QQmlEngine> m_pQmlEngine;
+    std::unique_ptr<QQuickWindow> m_pMainWindow;
+    QPointer<QQuickItem> m_pPlaceholderItem;  // the window's
+    std::unique_ptr<TGameClient> m_pGameClient;
 };
 
 }  // namespace marok::client

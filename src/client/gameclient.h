@@ -3,7 +3,8 @@
 #include "authentication/authenticationtypes.h"
 #include "client/framelimiter.h"
 #include "client/gameclientbase.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "client/loginpart.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/gameaction.h"
 #include "shared/assets/asset.h"
 #include "shared/clock/timeunits.h"
@@ -41,10 +42,7 @@ class TSlidingFPSCounter;
 
 namespace marok::authentication {
 class IAssetLoadingState;
-class IAuthenticationDialogs;
-class ICharacterSelection;
 class TAuthenticationProcessController;
-class TLoginRequestUploader;
 }  // namespace marok::authentication
 
 namespace marok::chat {
@@ -75,13 +73,20 @@ class TPremiumTimeStorage;
 }  // namespace marok::game
 
 namespace marok::gamewindow {
+class IFeaturePart;
 class TBlessingsDialogController;
 class TCrashReportDialogController;
+class TCrashReportPart;
 class TDialogStackController;
+class TDisconnectReactionPart;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TGameWindowPart;
+class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
+class TTargetSelectionPart;
+struct TFeaturePartContext;
 }  // namespace marok::gamewindow
 
 namespace marok::input {
@@ -120,15 +125,8 @@ namespace marok::client {
 
 class TAssetLoadingState;
 class TClientOptionsModeSwitchHandler;
+class TClientOptionsModeSwitchPart;
 class TFpsTracking;
-
-// The parts of the login's user interface: the character list and the login dialogs. The user
-// interface supplies them; until it does, the client starts no login.
-struct TAuthenticationUserInterface
-{
-    std::shared_ptr<authentication::ICharacterSelection> pCharacterSelection;
-    std::shared_ptr<authentication::IAuthenticationDialogs> pDialogs;
-};
 
 // One connection of the client's game-action wiring: what is connected, and how.
 struct TGameActionWiringRow
@@ -212,41 +210,21 @@ public:
     std::shared_ptr<news::TNewsStorage> getNewsStorage() const { return m_pNewsStorage; }
     std::shared_ptr<news::TNewsDiskIOAsync> getNewsDiskIO() const { return m_pNewsDiskIO; }
     std::shared_ptr<game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
-    std::shared_ptr<authentication::TAuthenticationProcessController> getAuthenticationProcessController() const
-    {
-        return m_pAuthenticationProcessController;
-    }
+    // Made by the user-interface start; none before.
+    std::shared_ptr<authentication::TAuthenticationProcessController> getAuthenticationProcessController() const;
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getGameSessionDisconnectReactionController()
-        const
-    {
-        return m_pGameSessionDisconnectReactionController;
-    }
-    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
-    {
-        return m_pGameWindowController;
-    }
-    gamewindow::TBlessingsDialogController* getBlessingsDialogController() const
-    {
-        return m_pBlessingsDialogController.get();
-    }
-    gamewindow::TPremiumPanelController* getPremiumPanelController() const { return m_pPremiumPanelController.get(); }
-    gamewindow::TMessageDialogController* getConnectingDialog() const { return m_pConnectingDialog.get(); }
-    gamewindow::TMessageDialogController* getQuitDialog() const { return m_pQuitDialog.get(); }
-    gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
-    gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const
-    {
-        return m_pConfigurationInvalidDialog.get();
-    }
+        const;
+    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const;
+    gamewindow::TBlessingsDialogController* getBlessingsDialogController() const;
+    gamewindow::TPremiumPanelController* getPremiumPanelController() const;
+    gamewindow::TMessageDialogController* getConnectingDialog() const;
+    gamewindow::TMessageDialogController* getQuitDialog() const;
+    gamewindow::TMessageDialogController* getLoginAdviceDialog() const;
+    gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const;
     // The previous run's crash report, while one is offered; none otherwise.
-    gamewindow::TCrashReportDialogController* getCrashReportDialogController() const
-    {
-        return m_pCrashReportDialogController.get();
-    }
-    marok::shared::TPendingCrashReport* getPendingCrashReport() const { return m_pPendingCrashReport.get(); }
-    gamewindow::TTargetSelectionController* getTargetSelectionController() const
-    {
-        return m_pTargetSelectionController.get();
-    }
+    gamewindow::TCrashReportDialogController* getCrashReportDialogController() const;
+    marok::shared::TPendingCrashReport* getPendingCrashReport() const;
+    gamewindow::TTargetSelectionController* getTargetSelectionController() const;
     QString getPendingStartupMessage() const { return m_PendingStartupMessage; }
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
     const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
@@ -264,10 +242,7 @@ public:
     std::size_t renderDurationSampleCount();
     bool hasUserInterface() const { return m_userInterfaceCreated; }
     // Made with the controllers; none before.
-    TClientOptionsModeSwitchHandler* getClientOptionsModeSwitchHandler() const
-    {
-        return m_pClientOptionsModeSwitchHandler.get();
-    }
+    TClientOptionsModeSwitchHandler* getClientOptionsModeSwitchHandler() const;
 
 public Q_SLOTS:
     void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
@@ -352,15 +327,26 @@ private Q_SLOTS:
 
 private:
     void createControllersInOrder();
-    void applyCreatureMarkOptions();
-    void setDisplayValuesFromConfiguration();
-    void createAuthenticationProcessController();
+    // The steps of the user-interface start that are not a feature's.
+    void recordLoginHostForCrashReports();
+    void attachMainWindow();
+    void createLogin();
     void createMessageDialogs();
-    // The start screen's web information and the premium features' controllers.
-    void createGameWindowControllers();
+    void createDisconnectReaction();
     // Offers the crash report of the previous run, when the crash-dump directory holds a dump.
     void offerPreviousCrashReport();
     void wireGameActions();
+    void showPendingStartupMessage();
+    // Where the game window's features put their views, and the client's router.
+    gamewindow::TFeaturePartContext featurePartContext() const;
+    // Keeps the part after those made before it; the part stays the client's.
+    template <typename TPart>
+    TPart* addFeaturePart(std::unique_ptr<TPart> pPart);
+    // The part of that type, if made.
+    template <typename TPart>
+    TPart* findFeaturePart() const;
+    void applyCreatureMarkOptions();
+    void setDisplayValuesFromConfiguration();
     // The live options once per activation of option tracking, with the account of the login.
     void uploadClientOptions();
     // Whether the client should close.
@@ -413,15 +399,7 @@ private:
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
-    // The login and what it borrows; the controller goes before its collaborators.
     TAuthenticationUserInterface m_authenticationUserInterface;
-    std::unique_ptr<authentication::TLoginRequestUploader> m_pLoginRequestUploader;
-    std::unique_ptr<authentication::IAssetLoadingState> m_pAssetLoadingState;
-    std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
-    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> m_pGameSessionDisconnectReactionController;
-    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
-    std::unique_ptr<gamewindow::TBlessingsDialogController> m_pBlessingsDialogController;
-    std::unique_ptr<gamewindow::TPremiumPanelController> m_pPremiumPanelController;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
@@ -447,14 +425,6 @@ private:
     std::unique_ptr<::shared::TRingBufferStopWatch> m_pRenderDurationStopWatch;
     QMutex m_renderMutex;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
-    std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
-    std::unique_ptr<gamewindow::TMessageDialogController> m_pQuitDialog;
-    std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
-    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
-    std::unique_ptr<marok::shared::TPendingCrashReport> m_pPendingCrashReport;
-    std::unique_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
-    std::unique_ptr<TClientOptionsModeSwitchHandler> m_pClientOptionsModeSwitchHandler;
-    std::unique_ptr<gamewindow::TTargetSelectionController> m_pTargetSelectionController;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
@@ -465,6 +435,17 @@ private:
     bool m_userInterfaceCreated = false;
     bool m_readyToCloseEmitted = false;
     QMetaObject::Connection m_assetDataConnection;
+    // The features of the user interface, in the order the user-interface start made them. They
+    // borrow the services above and go first, the last made first.
+    std::vector<std::unique_ptr<gamewindow::IFeaturePart>> m_featureParts;
+    // Of the parts above, those the client itself uses; none before the user interface starts.
+    TLoginPart* m_pLogin = nullptr;
+    gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
+    gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
+    gamewindow::TTargetSelectionPart* m_pTargetSelection = nullptr;
+    gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
+    TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
+    gamewindow::TCrashReportPart* m_pCrashReport = nullptr;
 };
 
 }  // namespace marok::client

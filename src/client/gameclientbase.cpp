@@ -20,7 +20,7 @@
 #include "game/skillswidgetentrydata.h"
 #include "game/spellinfostorage.h"
 #include "game/traderstorage.h"
-#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"

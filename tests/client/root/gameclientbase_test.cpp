@@ -15,7 +15,7 @@
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "game/traderstorage.h"
-#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"

@@ -1,7 +1,7 @@
 // The crash-report dialog of the previous run: what it lists, and what its two answers leave in
 // the report before the client sends it.
 #include "client/qmlresources.h"
-#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/crashreport/crashreportdialogcontroller.h"
 #include "main/casenames.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
 #include "client/qmlresources.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

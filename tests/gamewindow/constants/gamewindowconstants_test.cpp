@@ -1,7 +1,7 @@
 // The game window constants, one group per test.
 #include "gamewindow/characterstatuscolors.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuorders.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuorders.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/rewardwallconstants.h"
 #include "gamewindow/sidebarwidgetconstants.h"

@@ -8,8 +8,8 @@
 #include "game/premiumtimestorage.h"
 #include "game/qmlblessingdialogdata.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/blessingsdialogcontroller.h"
-#include "gamewindow/premiumpanelcontroller.h"
+#include "gamewindow/blessings/blessingsdialogcontroller.h"
+#include "gamewindow/premium/premiumpanelcontroller.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 

@@ -4,7 +4,7 @@
 #include "assets/staticdata.h"
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/webinformationuploaders.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/window/gamewindowcontroller.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"

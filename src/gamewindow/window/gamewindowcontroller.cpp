@@ -1,4 +1,4 @@
-#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/window/gamewindowcontroller.h"
 
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/webinformationuploaders.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 
 #include "authentication/authenticationprocesscontroller.h"
 #include "game/igamesession.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/premiumpanelcontroller.h"
+#include "gamewindow/premium/premiumpanelcontroller.h"
 
 #include "game/igamesession.h"
 #include "game/premiummessage.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "gamewindow/targetselectioncontroller.h"
+#include "gamewindow/targetselection/targetselectioncontroller.h"
 
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/gameactions.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/blessingsdialogcontroller.h"
+#include "gamewindow/blessings/blessingsdialogcontroller.h"
 
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/igamesession.h"

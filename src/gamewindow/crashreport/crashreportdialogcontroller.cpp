@@ -1,4 +1,4 @@
-#include "gamewindow/crashreportdialogcontroller.h"
+#include "gamewindow/crashreport/crashreportdialogcontroller.h"
 
 #include <QDateTime>
 #include <QDebug>

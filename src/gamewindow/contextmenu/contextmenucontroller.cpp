@@ -1,4 +1,4 @@
-#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 
 #include "input/eventfiltermanager.h"
 

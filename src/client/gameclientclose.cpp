@@ -1,0 +1,193 @@
+// The game client's close: the quit question, the patch path and the launcher, and what the
+// assets' end or failure leads to.
+#include "client/gameclient.h"
+
+#include "assets/assetmanager.h"
+#include "game/gameactionrouter.h"
+#include "game/igamesession.h"
+#include "game/spellinfostorage.h"
+#include "game/tutorialsessiondumpgamesession.h"
+#include "input/gameactions.h"
+#include "minimap/minimapdiskioasync.h"
+#include "minimap/minimaptilestorage.h"
+#include "news/newsdiskioasync.h"
+#include "news/newsstorage.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QtDebug>
+
+#include <exception>
+
+namespace marok::client {
+
+namespace {
+
+const QColor CORRUPT_ASSET_STATUS_COLOUR(248, 96, 96, 255);
+
+}  // namespace
+
+bool TGameClient::assetsAreComplete() const
+{
+    return getAssetManager()->getState() == assets::COMPLETE;
+}
+
+void TGameClient::onAssetsComplete()
+{
+    TGameClientBase::onAssetsComplete();
+    if (assetsAreComplete()) {
+        publishSoundTrigger();
+        return;
+    }
+    getAssetManager()->terminateLoader();
+    closeClient();
+}
+
+void TGameClient::onAssetsError()
+{
+    onPatchClient();
+}
+
+void TGameClient::onPatchClient()
+{
+    if (runPatchPath())
+        emitClientReadyToClose();
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    flushBeforeClose();
+    onPatchClient();
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    flushBeforeClose();
+    if (startLauncher(marok::shared::SHOW_UI, QString()))
+        emitClientReadyToClose();
+    else
+        showLauncherStartFailed();
+}
+
+bool TGameClient::runPatchPath()
+{
+    if (m_packageIsUpToDate) {
+        getAssetManager()->terminateLoader();
+        marok::shared::createForcePatchMarkerIn(baseDirectory());
+        const QString text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        // Once the user interface exists the text is shown at once; before, it waits for it.
+        if (m_userInterfaceCreated) {
+            Q_EMIT showErrorAsPopupAndCriticalLog(text);
+        } else {
+            m_PendingStartupMessage = text;
+            startUserInterface();
+        }
+        return false;
+    }
+    const QString launcherArgument = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
+    const bool started = startLauncher(marok::shared::PATCH, launcherArgument);
+    if (!started)
+        showLauncherStartFailed();
+    return started;
+}
+
+bool TGameClient::startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const
+{
+    return m_startLauncher && m_startLauncher(mode, argument);
+}
+
+void TGameClient::showLauncherStartFailed()
+{
+    Q_EMIT showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+}
+
+void TGameClient::onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID)
+{
+    qCritical() << "Spritesheet" << SpritesheetID << "could not be decompressed: the asset files are corrupt";
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    const auto pRouter = getGameActionRouter();
+    pRouter->handleGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
+    pRouter->handleGameAction(std::make_shared<input::TGameActionAddTextMessage>(text));
+    marok::shared::createForcePatchMarkerIn(baseDirectory());
+    Q_EMIT showErrorAsPopupAndCriticalLog(text);
+}
+
+void TGameClient::onExitClientRequested()
+{
+    auto* pDialog = getQuitDialog();
+    if (!m_pPrimaryGameSession || pDialog == nullptr) {
+        closeClient();
+        return;
+    }
+    using gamewindow::EMessageDialogButtonIdentifier;
+    using gamewindow::TMessageDialogButton;
+    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+                                            TMessageDialogButton::ESCAPE);
+    // The tutorial has no character to log out: it offers only leaving and staying.
+    const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    const QList<TMessageDialogButton> buttons = tutorial
+        ? QList<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
+                                                           QStringLiteral("quit_game_exit_button"),
+                                                           TMessageDialogButton::NO_KEYS),
+                                      cancelButton}
+        : QList<TMessageDialogButton>{
+            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+                                 QKeySequence(Qt::Key_E)),
+            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED,
+                                 QStringLiteral("quit_game_logout_button"), TMessageDialogButton::RETURN_OR_ENTER),
+            cancelButton};
+    // A slot of the window's close: a dialog that cannot be shown leaves the client open.
+    try {
+        pDialog->showMessage(qtTrId("warning"),
+                             tutorial ? qtTrId("quit_game_end_tutorial_warning") : qtTrId("quit_game_logout_warning"),
+                             buttons);
+    } catch (const std::exception& error) {
+        qCritical() << "The quit dialog could not be shown:" << error.what();
+    }
+}
+
+void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier)
+{
+    if (const auto pDialog = getQuitDialog())
+        pDialog->closeDialog();
+    switch (Identifier) {
+    case gamewindow::EMessageDialogButtonIdentifier::OK:
+        closeClient();
+        break;
+    case gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED:
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+        break;
+    default:
+        break;
+    }
+}
+
+void TGameClient::closeClient()
+{
+    flushBeforeClose();
+    setPrimaryGameSession(nullptr);
+    emitClientReadyToClose();
+}
+
+void TGameClient::emitClientReadyToClose()
+{
+    // The application quits on the first; a second would only repeat its close.
+    if (m_readyToCloseEmitted)
+        return;
+    m_readyToCloseEmitted = true;
+    Q_EMIT clientReadyToClose();
+}
+
+void TGameClient::flushBeforeClose()
+{
+    if (!m_initialized)
+        return;
+    getMinimapTileStorage()->saveAllTilesToDisk();
+    m_pNewsStorage->startSavingNewsData();
+    getMinimapTileDiskIO()->finishPendingWork();
+    m_pNewsDiskIO->finishPendingWork();
+}
+
+}  // namespace marok::client

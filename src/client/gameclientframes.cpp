@@ -1,0 +1,220 @@
+// The game client's frames: one frame's work per rendered frame under the frame-rate limit,
+// the movement keys between frames, and the tracking of frame rates and options.
+#include "client/gameclient.h"
+
+#include "client/fpstracking.h"
+#include "config/clientoptions.h"
+#include "config/clientoptionsuploader.h"
+#include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
+#include "config/rendererchoice.h"
+#include "game/igamesession.h"
+#include "input/gameactions.h"
+#include "input/keyboardinputtogameactionconverter.h"
+#include "input/playermovementintent.h"
+#include "shared/clock/clockservice.h"
+#include "shared/clock/ringbufferstopwatch.h"
+#include "shared/survey/slidingfpscounter.h"
+#include "worldmap/nextframetimestamppredictor.h"
+
+#include <QThread>
+#include <QtDebug>
+
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+namespace marok::client {
+
+namespace {
+
+// Per-frame work goes on this often when nothing renders.
+constexpr int FRAME_WATCHDOG_WITH_SESSION_MSEC = 500;
+constexpr int FRAME_WATCHDOG_WITHOUT_SESSION_MSEC = 100;
+constexpr qint64 NANOSECONDS_PER_MICROSECOND = 1000;
+
+}  // namespace
+
+void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
+{
+    QTimer::singleShot(int(qBound<qint64>(0, Delay, std::numeric_limits<int>::max())), this,
+                       &TGameClient::onKeyboardStatusStorageChanged);
+}
+
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    if (!m_pKeyboardInputToGameActionConverter)
+        return;
+    std::shared_ptr<input::TPlayerMovementIntent> pIntent;
+    // Reached from inside the key filters and from a timer: nothing may unwind into the event loop.
+    try {
+        pIntent = m_pKeyboardInputToGameActionConverter->takeChangedIntent();
+    } catch (const std::exception& error) {
+        qCritical() << "Reading the movement keys failed:" << error.what();
+        return;
+    }
+    if (pIntent)
+        Q_EMIT publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+}
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    // Reached from timers and the window: nothing a frame's work throws may leave it.
+    try {
+        runFrame();
+    } catch (const std::exception& error) {
+        qCritical() << "A frame's work failed:" << error.what();
+    }
+}
+
+void TGameClient::runFrame()
+{
+    if (!m_initialized)
+        return;
+    restartFrameWatchdog();
+    if (!applyFrameLimit())
+        return;
+
+    const qint64 expectedRenderDuration = averageRenderDurationMicroseconds();
+    {
+        QMutexLocker locker(&m_renderMutex);
+        m_pRenderDurationStopWatch->start();
+        m_pSlidingFPSCounter->update();
+        m_pFpsTracking->countFrame(m_pSlidingFPSCounter->lastFrameDuration());
+    }
+
+    m_pNextFrameTimestampPredictor->setTimestampOffset(expectedRenderDuration);
+    const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
+    onUpdateWithTimestamp(timestamp);
+
+    // Held for the frame: what the session's frame does may end it as the primary one.
+    const auto pSession = m_pPrimaryGameSession;
+    if (!pSession)
+        return;
+    pSession->onPrepareNextFrameToRender(timestamp);
+    pSession->wakeUpPlayerMovementIntentHandler();
+    pSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::restartFrameWatchdog()
+{
+    m_frameWatchdogTimer.start(m_pPrimaryGameSession ? FRAME_WATCHDOG_WITH_SESSION_MSEC
+                                                     : FRAME_WATCHDOG_WITHOUT_SESSION_MSEC);
+}
+
+int TGameClient::currentFrameRateLimit() const
+{
+    const auto pOptions = getClientOptions();
+    if (!pOptions)
+        return 0;
+    // Options that do not hold the values mean no limit.
+    try {
+        if (!pOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled))
+            return 0;
+        return pOptions->getIntOption(config::EClientOption::FrameRateLimit);
+    } catch (const std::out_of_range&) {
+        return 0;
+    }
+}
+
+bool TGameClient::applyFrameLimit()
+{
+    const int limit = currentFrameRateLimit();
+    if (limit < 1)
+        return true;
+    const TFrameLimiterDecision decision = m_frameLimiter.decide(m_pClock->currentTimestampMicroseconds(), limit);
+    switch (decision.kind) {
+    case TFrameLimiterDecision::WAIT:
+        m_frameLimiterTimer.start(decision.milliseconds);
+        return false;
+    case TFrameLimiterDecision::SLEEP_THEN_RUN:
+        m_frameSleeper(decision.microseconds);
+        break;
+    case TFrameLimiterDecision::RUN:
+        break;
+    }
+    m_frameLimiter.admit(m_pClock->currentTimestampMicroseconds());
+    return true;
+}
+
+qint64 TGameClient::averageRenderDurationMicroseconds()
+{
+    if (!m_pRenderDurationStopWatch)
+        return 0;
+    QMutexLocker locker(&m_renderMutex);
+    return m_pRenderDurationStopWatch->averageDurationNanoseconds() / NANOSECONDS_PER_MICROSECOND;
+}
+
+std::size_t TGameClient::renderDurationSampleCount()
+{
+    if (!m_pRenderDurationStopWatch)
+        return 0;
+    QMutexLocker locker(&m_renderMutex);
+    return m_pRenderDurationStopWatch->sampleCount();
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    if (!m_pRenderDurationStopWatch)
+        return;
+    {
+        QMutexLocker locker(&m_renderMutex);
+        m_pRenderDurationStopWatch->stop();
+    }
+    // The session and its movement handler belong to the GUI thread; the render thread only
+    // asks for the wake-up there.
+    if (QThread::currentThread() == thread())
+        wakeUpPlayerMovementIntentHandler();
+    else
+        QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pPrimaryGameSession)
+        m_pPrimaryGameSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::onFpsTrackingActiveChanged(bool Active)
+{
+    if (!m_pFpsTracking)
+        return;
+    if (!Active) {
+        m_pFpsTracking->deactivate();
+        return;
+    }
+    TFpsTracking::TSettings settings;
+    if (const auto pConfiguration = getConfiguration()) {
+        settings.sampleRateMilliseconds = pConfiguration->getFpsHistorySampleRateMsec();
+        settings.uploadRateSeconds = pConfiguration->getFpsHistoryUploadRateSec();
+        settings.recipient = pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl());
+    }
+    settings.renderer = static_cast<int>(config::activeRenderer());
+    settings.readGraphicsSettings = [pOptions = getClientOptions()] {
+        logging::TFrameSpikeGraphicsSettings graphics;
+        graphics.renderer = config::rendererTypeText(config::activeRenderer());
+        if (pOptions) {
+            graphics.lightEffectsActive = pOptions->getBoolOption(config::EClientOption::LightEffectsEnabled);
+            graphics.frameRateLimitActive = pOptions->getBoolOption(config::EClientOption::FrameRateLimitEnabled);
+            graphics.frameRateLimit = pOptions->getIntOption(config::EClientOption::FrameRateLimit);
+            graphics.vsyncActive = pOptions->getBoolOption(config::EClientOption::VSyncEnabled);
+        }
+        return graphics;
+    };
+    m_pFpsTracking->activate(settings);
+}
+
+void TGameClient::onOptionsTrackingActiveChanged(bool Active)
+{
+    if (!Active) {
+        m_pClientOptionsUploader.reset();
+        return;
+    }
+    if (m_pClientOptionsUploader)
+        return;
+    const auto pConfiguration = getConfiguration();
+    const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::FPS_HISTORY_RECIPIENT_KEY, QUrl()) : QUrl();
+    m_pClientOptionsUploader = std::make_shared<config::TClientOptionsUploader>(receiver);
+}
+
+}  // namespace marok::client

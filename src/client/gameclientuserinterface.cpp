@@ -1,0 +1,371 @@
+// The game client's user-interface start: the features of the game window in their order, the
+// game-action wiring of the client's router, and the start-up checks.
+#include "client/gameclient.h"
+
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatmodemanager.h"
+#include "client/clientoptionsmodeswitchhandler.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
+#include "game/gameactionrouter.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/blessings/blessingspart.h"
+#include "gamewindow/contextmenu/contextmenupart.h"
+#include "gamewindow/crashreport/crashreportpart.h"
+#include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/messagedialog/messagedialogspart.h"
+#include "gamewindow/premium/premiumpanelpart.h"
+#include "gamewindow/targetselection/targetselectionpart.h"
+#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/window/gamewindowpart.h"
+#include "input/clipboardgameactionhandler.h"
+#include "input/gameactions.h"
+#include "input/keyboardshortcuthandler.h"
+#include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapmarkergameactionhandler.h"
+#include "news/newsstorage.h"
+#include "qmlcomponents/soundhelperservice.h"
+#include "shared/crash/crashhandler.h"
+#include "shared/crash/pendingcrashreport.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QtDebug>
+
+#include <exception>
+#include <functional>
+
+namespace marok::client {
+
+namespace {
+
+// The sound of the game window's start screen.
+constexpr quint32 START_SCREEN_SOUND = 1;
+
+QUrl loginWebServiceUrl(const config::TMarokConfig* pConfiguration)
+{
+    return pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+}
+
+template <typename T>
+TGameActionWiringRow publisherRow(const char* name, T* pObject)
+{
+    return {name, [pObject](game::TGameActionRouter& router) { router.connectGameActionPublisher(pObject); }};
+}
+
+template <typename T>
+TGameActionWiringRow handlerRow(const char* name, T* pObject)
+{
+    return {name, [pObject](game::TGameActionRouter& router) { router.connectGameActionHandler(pObject); }};
+}
+
+}  // namespace
+
+void TGameClient::createControllers()
+{
+    // A timer slot: nothing that the controllers' constructors throw may leave it.
+    try {
+        createControllersInOrder();
+    } catch (const std::exception& error) {
+        qCritical() << "Creating the user interface failed:" << error.what();
+    }
+}
+
+void TGameClient::createControllersInOrder()
+{
+    // One row per step, in the order of the start. A feature's row makes its part, which makes
+    // the feature's controllers and connects them; the client keeps the part and hands it each
+    // primary session. A new feature adds its folder and one row here.
+    const std::function<void()> steps[] = {
+        [this] { recordLoginHostForCrashReports(); },
+        [this] { attachMainWindow(); },
+        [this] { gamewindow::createProcessWideContextMenuController(featurePartContext(), m_pEventFilterManager); },
+        [this] { createLogin(); },
+        [this] { createMessageDialogs(); },
+        [this] {
+            const auto pConfiguration = getConfiguration();
+            m_pGameWindow = addFeaturePart(
+                gamewindow::createGameWindowPart(pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl(),
+                                                 getMarokFileSystemHelper(), m_pClock));
+        },
+        [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
+        [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
+        // The game window will own it; until it exists it covers the client window.
+        [this] { m_pTargetSelection = addFeaturePart(gamewindow::createTargetSelectionPart(featurePartContext())); },
+        [this] { createDisconnectReaction(); },
+        [this] {
+            // The dialog placeholder is the client window's until the game window exists.
+            m_pModeSwitch = addFeaturePart(std::make_unique<TClientOptionsModeSwitchPart>(
+                std::make_unique<TClientOptionsModeSwitchHandler>(getClientOptions(), m_pPlaceholderItem.data())));
+            m_pModeSwitch->connectToGameSession(m_pPrimaryGameSession);
+        },
+        [this] { wireGameActions(); },
+        [this] { offerPreviousCrashReport(); },
+        // From here on, texts are shown at once rather than kept for the user interface.
+        [this] { m_userInterfaceCreated = true; },
+        [this] { showPendingStartupMessage(); },
+        [this] { publishSoundTrigger(); },
+        [this] { m_pGameWindow->controller().showStartScreen(); },
+    };
+    for (const auto& step : steps)
+        step();
+    qInfo().noquote() << "The appearances are loaded: the user interface is started";
+    Q_EMIT userInterfaceStarted();
+}
+
+gamewindow::TFeaturePartContext TGameClient::featurePartContext() const
+{
+    // Until the game window exists, the client window's placeholder takes the dialogs.
+    QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    gamewindow::TFeaturePartContext context;
+    context.pEngine = getQmlEngine();
+    context.pDialogPlaceholder = m_pPlaceholderItem.data();
+    context.pWindowContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    context.pGameActionRouter = getGameActionRouter().get();
+    return context;
+}
+
+template <typename TPart>
+TPart* TGameClient::addFeaturePart(std::unique_ptr<TPart> pPart)
+{
+    TPart* pAdded = pPart.get();
+    m_featureParts.push_back(std::move(pPart));
+    return pAdded;
+}
+
+template <typename TPart>
+TPart* TGameClient::findFeaturePart() const
+{
+    for (const auto& pPart : m_featureParts)
+        if (auto* pFound = dynamic_cast<TPart*>(pPart.get()))
+            return pFound;
+    return nullptr;
+}
+
+void TGameClient::recordLoginHostForCrashReports()
+{
+    const QUrl loginWebService = loginWebServiceUrl(getConfiguration().get());
+    ::shared::TCrashHandler::instance().setReportField(QStringLiteral("LoginHost"),
+                                                       loginWebService.host(QUrl::FullyDecoded));
+}
+
+void TGameClient::attachMainWindow()
+{
+    // Until the game window exists, the client window is the main window.
+    QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    setMainWindow(pWindow);
+    connectFrameSignals(pWindow);
+}
+
+void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
+{
+    if (pWindow != nullptr) {
+        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
+                Qt::DirectConnection);
+        connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+                Qt::DirectConnection);
+    }
+    // A window that renders nothing never animates: the watchdog starts the frames regardless.
+    restartFrameWatchdog();
+}
+
+void TGameClient::createLogin()
+{
+    const auto& userInterface = m_authenticationUserInterface;
+    if (!userInterface.pCharacterSelection || !userInterface.pDialogs) {
+        qInfo() << "No login user interface yet: the client stays at its start screen";
+        return;
+    }
+    m_pLogin = addFeaturePart(std::make_unique<TLoginPart>(loginWebServiceUrl(getConfiguration().get()),
+                                                           *getClientOptions(), *m_pPremiumTimeStorage, *m_pNewsStorage,
+                                                           userInterface, createAssetLoadingState(), m_pClock));
+    using authentication::TAuthenticationProcessController;
+    const TAuthenticationProcessController* pController = m_pLogin->controller().get();
+    connect(pController, &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(pController, &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+            &TGameClient::onFpsTrackingActiveChanged);
+    connect(pController, &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+            &TGameClient::onOptionsTrackingActiveChanged);
+}
+
+void TGameClient::createMessageDialogs()
+{
+    m_pMessageDialogs = addFeaturePart(std::make_unique<gamewindow::TMessageDialogsPart>(featurePartContext()));
+    connect(&m_pMessageDialogs->connectingDialog(), &gamewindow::TMessageDialogController::discardClicked, this,
+            &TGameClient::onAbortConnectClientToGameserver);
+    connect(&m_pMessageDialogs->quitDialog(), &gamewindow::TMessageDialogController::buttonClicked, this,
+            &TGameClient::onConfirmOrCancelExitGame);
+}
+
+void TGameClient::createDisconnectReaction()
+{
+    m_pDisconnectReaction = addFeaturePart(gamewindow::createDisconnectReactionPart(
+        featurePartContext(), getAuthenticationProcessController(), getGameWindowController()));
+    using gamewindow::TGameSessionDisconnectReactionController;
+    const TGameSessionDisconnectReactionController* pReaction = &m_pDisconnectReaction->controller();
+    connect(pReaction, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+            &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(pReaction, &TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+            &TGameClient::onTryToPatchClient);
+}
+
+void TGameClient::offerPreviousCrashReport()
+{
+    m_pCrashReport = addFeaturePart(
+        std::make_unique<gamewindow::TCrashReportPart>(featurePartContext(), getMarokFileSystemHelper()));
+    if (const auto* pDialog = m_pCrashReport->dialogController())
+        connect(pDialog, &gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+                &TGameClient::onSendCrashReportRequested);
+    m_pCrashReport->offer();
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (m_pCrashReport == nullptr || m_pCrashReport->pendingReport() == nullptr)
+        return;
+    const auto pConfiguration = getConfiguration();
+    const QUrl receiver = pConfiguration ? pConfiguration->getUrl(config::CRASH_REPORT_URL_KEY, QUrl()) : QUrl();
+    // The files stay until the receiver accepted the report, so that a failed post is offered
+    // again at the next start; the sender refuses addresses that are not https.
+    if (!m_pCrashReport->send(receiver, SendFullReport))
+        qWarning() << "The crash report of the previous run was not sent";
+}
+
+void TGameClient::showPendingStartupMessage()
+{
+    if (m_PendingStartupMessage.isEmpty())
+        return;
+    // The login must not go on behind the message.
+    if (const auto pLogin = getAuthenticationProcessController())
+        Q_EMIT pLogin->abort();
+    Q_EMIT showErrorAsPopupAndCriticalLog(m_PendingStartupMessage);
+}
+
+std::vector<TGameActionWiringRow> TGameClient::gameActionPublisherRows()
+{
+    std::vector<TGameActionWiringRow> rows;
+    const auto add = [&rows](const char* name, auto* pObject) {
+        if (pObject != nullptr)
+            rows.push_back(publisherRow(name, pObject));
+    };
+    add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
+    add("TAuthenticationProcessController", getAuthenticationProcessController().get());
+    add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
+    add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
+    add("TTextCopyController", gamewindow::textCopyControllerInstance.get());
+    add("TGameSessionDisconnectReactionController", getGameSessionDisconnectReactionController().get());
+    add("TSoundHelperService", qmlcomponents::TSoundHelperService::instance().get());
+    add("TGameClient", this);
+    return rows;
+}
+
+std::vector<TGameActionWiringRow> TGameClient::gameActionHandlerRows()
+{
+    std::vector<TGameActionWiringRow> rows;
+    const auto add = [&rows](const char* name, auto* pObject) {
+        if (pObject != nullptr)
+            rows.push_back(handlerRow(name, pObject));
+    };
+    add("TGameClient", this);
+    add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
+    add("TMinimapMarkerGameActionHandler", m_pMinimapMarkerGameActionHandler.get());
+    add("TOpenWebsiteGameActionHandler", m_pOpenWebsiteGameActionHandler.get());
+    add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
+    add("TGameSessionDisconnectReactionController", getGameSessionDisconnectReactionController().get());
+    add("TAuthenticationProcessController", getAuthenticationProcessController().get());
+    add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
+    add("TChatModeManager", m_pChatModeManager.get());
+    add("TClientOptionsModeSwitcher", getClientOptionsModeSwitchHandler());
+    return rows;
+}
+
+void TGameClient::wireGameActions()
+{
+    const auto pRouter = getGameActionRouter();
+    for (const auto& row : gameActionPublisherRows())
+        row.connect(*pRouter);
+    for (const auto& row : gameActionHandlerRows())
+        row.connect(*pRouter);
+}
+
+void TGameClient::publishSoundTrigger()
+{
+    input::TSoundTrigger sound;
+    sound.soundId = START_SCREEN_SOUND;
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(sound));
+}
+
+std::shared_ptr<authentication::TAuthenticationProcessController> TGameClient::getAuthenticationProcessController()
+    const
+{
+    return m_pLogin != nullptr ? m_pLogin->controller() : nullptr;
+}
+
+std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+TGameClient::getGameSessionDisconnectReactionController() const
+{
+    return m_pDisconnectReaction != nullptr ? m_pDisconnectReaction->holder() : nullptr;
+}
+
+std::shared_ptr<gamewindow::TGameWindowController> TGameClient::getGameWindowController() const
+{
+    return m_pGameWindow != nullptr ? m_pGameWindow->holder() : nullptr;
+}
+
+gamewindow::TBlessingsDialogController* TGameClient::getBlessingsDialogController() const
+{
+    const auto* pPart = findFeaturePart<gamewindow::TBlessingsPart>();
+    return pPart != nullptr ? &pPart->controller() : nullptr;
+}
+
+gamewindow::TPremiumPanelController* TGameClient::getPremiumPanelController() const
+{
+    const auto* pPart = findFeaturePart<gamewindow::TPremiumPanelPart>();
+    return pPart != nullptr ? &pPart->controller() : nullptr;
+}
+
+gamewindow::TMessageDialogController* TGameClient::getConnectingDialog() const
+{
+    return m_pMessageDialogs != nullptr ? &m_pMessageDialogs->connectingDialog() : nullptr;
+}
+
+gamewindow::TMessageDialogController* TGameClient::getQuitDialog() const
+{
+    return m_pMessageDialogs != nullptr ? &m_pMessageDialogs->quitDialog() : nullptr;
+}
+
+gamewindow::TMessageDialogController* TGameClient::getLoginAdviceDialog() const
+{
+    return m_pMessageDialogs != nullptr ? &m_pMessageDialogs->loginAdviceDialog() : nullptr;
+}
+
+gamewindow::TMessageDialogController* TGameClient::getConfigurationInvalidDialog() const
+{
+    return m_pMessageDialogs != nullptr ? &m_pMessageDialogs->configurationInvalidDialog() : nullptr;
+}
+
+gamewindow::TCrashReportDialogController* TGameClient::getCrashReportDialogController() const
+{
+    return m_pCrashReport != nullptr ? m_pCrashReport->dialogController() : nullptr;
+}
+
+marok::shared::TPendingCrashReport* TGameClient::getPendingCrashReport() const
+{
+    return m_pCrashReport != nullptr ? m_pCrashReport->pendingReport() : nullptr;
+}
+
+gamewindow::TTargetSelectionController* TGameClient::getTargetSelectionController() const
+{
+    return m_pTargetSelection != nullptr ? &m_pTargetSelection->controller() : nullptr;
+}
+
+TClientOptionsModeSwitchHandler* TGameClient::getClientOptionsModeSwitchHandler() const
+{
+    return m_pModeSwitch != nullptr ? &m_pModeSwitch->controller() : nullptr;
+}
+
+}  // namespace marok::client
