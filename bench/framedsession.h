@@ -71,7 +71,7 @@ public:
         const auto& pManager = m_pCharacterConfigurationManager;
         return {m_pWorldMapStorage.get(),
                 m_pEffectStorage.get(),
-                m_pTextStorage.get(),
+                getTextStorage().get(),
                 m_pCooldownStorage.get(),
                 m_pAmbientLightStorage.get(),
                 pManager->getItemTrackingStorage().get(),

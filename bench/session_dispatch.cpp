@@ -155,7 +155,7 @@ public:
         return *m_pWorldmapProtocolMessageHandler;
     }
     marok::effects::TEffectProtocolMessageHandler& effectHandler() const { return *m_pEffectProtocolMessageHandler; }
-    marok::chat::TChatProtocolMessageHandler& chatHandler() const { return *m_pChatProtocolMessageHandler; }
+    marok::chat::TChatProtocolMessageHandler& chatHandler() const { return *getChatProtocolMessageHandler(); }
     marok::game::TPlayerProtocolMessageHandler& playerHandler() const { return *m_pPlayerProtocolMessageHandler; }
 };
 

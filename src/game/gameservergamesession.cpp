@@ -166,11 +166,11 @@ void TGameserverGameSession::createLoginAndMovement(const TGameserverGameSession
         *m_pDualConnection, m_pAuthenticationAndEncryptionInfo, std::make_shared<::shared::THashHelper>());
     // The per-character settings have no movement section yet.
     m_pPlayerMovementIntentHandler = std::make_shared<marok::input::TPlayerMovementIntentHandler>(
-        metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, m_pTextStorage,
+        metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, getTextStorage(),
         m_pCreatureStorage, m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
     marok::input::TPlayerMovementIntentHandler* pIntentHandler = m_pPlayerMovementIntentHandler.get();
     m_pPlayerMovementWorld = std::make_shared<TPlayerMovementWorld>(
-        metaInfo.movementConfiguration, m_pWorldMapStorage, m_pTextStorage, m_pCreatureStorage,
+        metaInfo.movementConfiguration, m_pWorldMapStorage, getTextStorage(), m_pCreatureStorage,
         m_pCreatureMovementSpeedCalculator, m_pPlayerData,
         [pIntentHandler] { return pIntentHandler->getPlayerCreature().lock(); });
     pIntentHandler->setWorld(m_pPlayerMovementWorld);

@@ -9,7 +9,7 @@
 #include "chat/chatgameactionprovider.h"
 #include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
-#include "chat/clientchatentryfactory.h"
+#include "chat/chatsessionpart.h"
 #include "chat/genericchatgameactionprovider.h"
 #include "chat/hotkeychatchannelactions.h"
 #include "chat/textoverlayrenderprovider.h"
@@ -115,6 +115,7 @@
 #include "prey/preystorage.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
+#include "protocol/queuewiring.h"
 #include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogstorage.h"
@@ -175,37 +176,11 @@
 
 namespace marok::game {
 
+using marok::protocol::connectReceiver;
+using marok::protocol::connectSender;
+using marok::protocol::requireBuilt;
+
 namespace {
-
-// A component the wiring needs; the building operations must have made it.
-template <typename T>
-T* requireBuilt(const std::shared_ptr<T>& pComponent, const char* memberName)
-{
-    if (!pComponent)
-        throw std::logic_error(std::string(memberName) + " was not initialized yet");
-    return pComponent.get();
-}
-
-// One typed signal of the queue to one receiving operation. Both must name the same message
-// class, so a changed message type or a renamed operation fails to compile.
-template <typename Receiver, typename Message>
-QMetaObject::Connection connectReceiver(
-    marok::protocol::TProtocolMessageQueue* pQueue,
-    void (marok::protocol::TProtocolMessageQueueVocabulary::*pSignal)(const Message&), Receiver* pReceiver,
-    void (Receiver::*pOperation)(const Message&))
-{
-    return QObject::connect(pQueue, pSignal, pReceiver, pOperation);
-}
-
-// One send signal of a sender to the queue's slot of the same message. Both name the message
-// class, so a sender whose message type changed, or a renamed slot, fails to compile.
-template <typename Sender, typename SignalOwner, typename Message>
-void connectSender(Sender* pSender, void (SignalOwner::*pSignal)(const Message&),
-                   marok::protocol::TProtocolMessageQueue* pQueue,
-                   void (marok::protocol::TProtocolMessageQueueVocabulary::*pSlot)(const Message&))
-{
-    QObject::connect(pSender, pSignal, pQueue, pSlot);
-}
 
 // One step of a frame. What it throws is logged and ends only that step, so that the frame
 // driver never sees it and the later steps still run.
@@ -267,6 +242,8 @@ TGameSessionBase::TGameSessionBase(
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
 {
     registerGameSessionMetaTypes();
+    m_pChatPart = std::make_unique<marok::chat::TChatSessionPart>(
+        marok::chat::TChatSessionPart::TServices{m_pClockService, m_pClientOptions, m_pUrlTools, m_pItemPriceStorage});
     m_pWorldMapViewport = std::make_shared<marok::worldmap::TWorldMapViewport>();
     m_pCreatureMovementSpeedCalculator = std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>();
     m_pWorldMapCamera = std::make_shared<marok::renderer::TWorldMapCamera>();
@@ -329,14 +306,9 @@ void TGameSessionBase::setMinimapStorages(
 
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
 {
-    if (m_pChatProtocolMessageHandler)
-        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
-    if (m_pChatGameActionHandler)
-        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    m_pChatPart->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pTeamFinderProtocolMessageHandler)
         m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
-    if (m_pGenericChatGameActionProvider)
-        m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
@@ -434,17 +406,17 @@ std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::g
 
 std::shared_ptr<marok::chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
 {
-    return m_pTextOverlayRenderProvider;
+    return m_pChatPart->getTextOverlayRenderProvider();
 }
 
 std::shared_ptr<marok::chat::TTextStorage> TGameSessionBase::getTextStorage() const
 {
-    return m_pTextStorage;
+    return m_pChatPart->getTextStorage();
 }
 
 std::shared_ptr<marok::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
 {
-    return m_pChatChannelStorage;
+    return m_pChatPart->getChatChannelStorage();
 }
 
 std::weak_ptr<marok::creatures::TCreature> TGameSessionBase::getPlayerCreature() const
@@ -517,7 +489,7 @@ TGameSessionBase::getContainerProtocolMessageHandler() const
 
 std::shared_ptr<marok::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
 {
-    return m_pChatProtocolMessageHandler;
+    return m_pChatPart->getProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
@@ -576,7 +548,7 @@ std::shared_ptr<marok::creatures::TBattleListGameActionProvider> TGameSessionBas
 
 std::shared_ptr<marok::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
 {
-    return m_pChatGameActionProvider;
+    return m_pChatPart->getGameActionProvider();
 }
 
 std::shared_ptr<marok::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
@@ -1022,8 +994,7 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSet
 
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
-    if (m_pChatGameActionProvider)
-        m_pChatGameActionProvider->setCanReportBugs(CanReportBugs);
+    m_pChatPart->setCanReportBugs(CanReportBugs);
     if (m_pWorldMapGameActionProvider)
         m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
 }
@@ -1063,11 +1034,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         pMetaInfo->millisecondsForAmbientLightChange);
     m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
     m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(pMetaInfo->maximumNumberOfEffects);
-    m_pTextStorage = std::make_shared<marok::chat::TTextStorage>(m_pClockService, MAXIMUM_NUMBER_OF_SPEECH_BUBBLES,
-                                                                 TEXT_MESSAGE_QUEUE_LENGTH);
-    auto pClientChatEntryFactory = std::make_shared<marok::chat::TClientChatEntryFactory>(m_pClockService);
-    m_pChatChannelStorage = std::make_shared<marok::chat::TChatChannelStorage>(pMetaInfo->maxChatBacklogLength,
-                                                                               pClientChatEntryFactory);
+    m_pChatPart->createStorages(pMetaInfo->maxChatBacklogLength);
     m_pContainerStorage = std::make_shared<marok::container::TContainerStorage>();
     m_pStashStorage = std::make_shared<marok::container::TStashStorage>();
     m_pObjectCountStorage = std::make_shared<marok::container::TObjectCountStorage>();
@@ -1094,7 +1061,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pGainWasteStorage = std::make_shared<marok::cyclopedia::TGainWasteStorage>(
         m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
     auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
-        m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions);
+        m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatPart->getChatChannelStorage(),
+        m_pChatPart->getTextStorage(), m_pClientOptions);
     m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
         m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
         pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
@@ -1164,8 +1132,8 @@ void TGameSessionBase::connectStorages()
 {
     connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
-            &marok::chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    // The chat's share comes between the session's and the cyclopedia map's.
+    m_pChatPart->connectStorages(*m_pCreatureStorage);
     connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
             &marok::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 }
@@ -1179,9 +1147,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pClockService, m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
     m_pEffectProtocolMessageHandler = std::make_shared<marok::effects::TEffectProtocolMessageHandler>(
         m_pEffectStorage, m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pChatProtocolMessageHandler = std::make_shared<marok::chat::TChatProtocolMessageHandler>(
-        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, m_pClockService, m_pClientOptions,
-        m_pUrlTools, m_pPlayerCreature);
+    m_pChatPart->createProtocolMessageHandlers(m_pEffectStorage, m_pPlayerCreature);
     // The option is read once: a session keeps the inspection setting it started with.
     const bool inspectPlayerAllowAllEnabled = m_pClientOptions
         && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
@@ -1263,12 +1229,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
-    using marok::creatures::TCreatureStorage;
-    connect(m_pCreatureStorage.get(), &TCreatureStorage::playerAdded, m_pChatProtocolMessageHandler.get(),
-            &marok::chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
-    connect(m_pCreatureStorage.get(), &TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
-            &marok::chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
-    connect(this, &IGameSession::worldTournamentTypeSet, m_pChatProtocolMessageHandler.get(),
+    m_pChatPart->connectProtocolMessageHandlers(*m_pCreatureStorage);
+    connect(this, &IGameSession::worldTournamentTypeSet, m_pChatPart->getProtocolMessageHandler().get(),
             &marok::chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
 
     connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
@@ -1297,7 +1259,7 @@ void TGameSessionBase::createRenderProviders()
     m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
                                                                                        m_pWorldMapStorage);
     m_pNextFrameUpdater = std::make_shared<marok::renderer::TNextFrameUpdater>(
-        m_pWorldMapStorage, m_pEffectStorage, m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pWorldMapStorage, m_pEffectStorage, m_pChatPart->getTextStorage(), m_pCooldownStorage, m_pAmbientLightStorage,
         pManager->getItemTrackingStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
         pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
         m_pSoundStorage);
@@ -1312,7 +1274,7 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
         m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
-    m_pTextOverlayRenderProvider = std::make_shared<marok::chat::TTextOverlayRenderProvider>(m_pTextStorage);
+    m_pChatPart->createRenderProviders();
     m_pContainerRenderProvider = std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage,
                                                                                               m_pClientOptions);
     m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
@@ -1336,14 +1298,13 @@ void TGameSessionBase::createGameActionHandlers()
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
     const auto pQuickLootBlackWhitelist = pManager->getQuickLootBlackWhitelistStorage();
 
-    m_pGenericChatGameActionProvider = std::make_shared<marok::input::TGenericChatGameActionProvider>(
-        m_pChatChannelStorage, m_pVipStorage);
+    m_pChatPart->createGameActionHandlers(m_pVipStorage);
     m_pPartyGameActionProvider = std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage,
                                                                                               m_pPlayerData);
     m_pInspectPlayerGameActionProvider = std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(
         m_pCreatureStorage, m_pClientOptions);
     m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
-        m_pCreatureStorage, m_pGenericChatGameActionProvider, m_pPartyGameActionProvider,
+        m_pCreatureStorage, m_pChatPart->getGenericChatGameActionProvider(), m_pPartyGameActionProvider,
         m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
     m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>(
         m_pGenericObjectGameActionProvider);
@@ -1351,8 +1312,6 @@ void TGameSessionBase::createGameActionHandlers()
     m_pContainerGameActionProvider = std::make_shared<marok::container::TContainerGameActionProvider>(
         m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage, pQuickLootBlackWhitelist,
         m_pGenericObjectGameActionProvider, m_pAppearancesManager);
-    m_pChatGameActionProvider = std::make_shared<marok::chat::TChatGameActionProvider>(
-        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
         m_pVipStorage, m_pExivaOptionsStorage);
     // The world type may have come before the provider was made.
@@ -1374,8 +1333,6 @@ void TGameSessionBase::createGameActionHandlers()
         m_pAppearancesManager);
     m_pWorldMapGameActionHandler = std::make_shared<marok::worldmap::TWorldMapGameActionHandler>();
     m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>(pContextHelper);
-    m_pChatGameActionHandler = std::make_shared<marok::chat::TChatGameActionHandler>(
-        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, m_pClockService);
     m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);
     m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage,
                                                                                                     pContextHelper);
@@ -1422,18 +1379,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedRemoveGraphicalEffectMessage, pReceiver,
                         &R::handleRemoveGraphicalEffectMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pChatProtocolMessageHandler, "m_pChatProtocolMessageHandler");
-        using R = marok::chat::TChatProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTalkMessage, pReceiver, &R::handleTalkMessage);
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-        connectReceiver(pQueue, &Q::receivedOpenChannelMessage, pReceiver, &R::handleOpenChannelMessage);
-        connectReceiver(pQueue, &Q::receivedOpenOwnChannelMessage, pReceiver, &R::handleOpenOwnChannelMessage);
-        connectReceiver(pQueue, &Q::receivedCloseChannelMessage, pReceiver, &R::handleCloseChannelMessage);
-        connectReceiver(pQueue, &Q::receivedChannelsMessage, pReceiver, &R::handleChannelsMessage);
-        connectReceiver(pQueue, &Q::receivedPrivateChannelMessage, pReceiver, &R::handlePrivateChannelMessage);
-        connectReceiver(pQueue, &Q::receivedChannelEventMessage, pReceiver, &R::handleChannelEventMessage);
-    }
+    m_pChatPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler");
         using R = marok::worldmap::TWorldmapProtocolMessageHandler;
@@ -1904,21 +1850,7 @@ void TGameSessionBase::connectClientMessageSenders()
     }
     connectSender(pPlayerActions, &TPlayerGameActionHandler::sendSetTactics, pQueue, &Q::sendSetTactics);
     connectWorldEnteredReceiver();
-    {
-        auto* pSender = requireBuilt(m_pChatGameActionHandler, "m_pChatGameActionHandler");
-        using S = marok::chat::TChatGameActionHandler;
-        connectSender(pSender, &S::sendGetChanneList, pQueue, &Q::sendGetChanneList);
-        connectSender(pSender, &S::sendJoinChannel, pQueue, &Q::sendJoinChannel);
-        connectSender(pSender, &S::sendOpenChannel, pQueue, &Q::sendOpenChannel);
-        connectSender(pSender, &S::sendPrivateChannel, pQueue, &Q::sendPrivateChannel);
-        connectSender(pSender, &S::sendCloseNPCChannel, pQueue, &Q::sendCloseNPCChannel);
-        connectSender(pSender, &S::sendLeaveChannel, pQueue, &Q::sendLeaveChannel);
-        connectSender(pSender, &S::sendInviteToChannel, pQueue, &Q::sendInviteToChannel);
-        connectSender(pSender, &S::sendExcludeFromChannel, pQueue, &Q::sendExcludeFromChannel);
-        connectSender(pSender, &S::sendGuildMessage, pQueue, &Q::sendGuildMessage);
-        connectSender(pSender, &S::sendTalkMessage, pQueue, &Q::sendTalkMessage);
-        connectSender(pSender, &S::sendSubscribeToUpdatesMessage, pQueue, &Q::sendSubscribeToUpdates);
-    }
+    m_pChatPart->connectClientMessageSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
         using S = marok::market::TMarketProtocolMessageHandler;
@@ -2111,7 +2043,7 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionHandler(requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pChatGameActionHandler, "m_pChatGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pChatPart->getGameActionHandler(), "m_pChatGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pStoreGameActionHandler, "m_pStoreGameActionHandler"));
@@ -2136,7 +2068,7 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pChatGameActionHandler);
+    router.connectGameActionPublisher(m_pChatPart->getGameActionHandler());
     router.connectGameActionPublisher(m_pBattleListGameActionHandler);
     router.connectGameActionPublisher(
         requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler"));
@@ -2157,7 +2089,8 @@ void TGameSessionBase::connectGameActionRouter()
         requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler"));
-    router.connectGameActionPublisher(requireBuilt(m_pChatProtocolMessageHandler, "m_pChatProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pChatPart->getProtocolMessageHandler(), "m_pChatProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler"));
     router.connectGameActionPublisher(

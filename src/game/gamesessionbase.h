@@ -16,7 +16,7 @@ class TMarokFileSystemHelper;
 class TMarokUrlTools;
 }  // namespace marok::shared
 namespace marok::chat {
-class TChatGameActionHandler;
+class TChatSessionPart;
 }
 namespace marok::container {
 class TContainerGameActionHandler;
@@ -48,7 +48,6 @@ class TExivaOptionsProtocolMessageHandler;
 namespace marok::input {
 class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
-class TGenericChatGameActionProvider;
 class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 }  // namespace marok::input
@@ -107,9 +106,6 @@ public:
     // Fields the viewport keeps before and after the visible window, in both directions.
     static constexpr qint32 VIEWPORT_MARGIN_BEFORE = 1;
     static constexpr qint32 VIEWPORT_MARGIN_AFTER = 2;
-    // What the session asks of its text storage.
-    static constexpr int MAXIMUM_NUMBER_OF_SPEECH_BUBBLES = 10;
-    static constexpr int TEXT_MESSAGE_QUEUE_LENGTH = 9;
     // The impact delay of delayed effect sounds when the client has no sound controller, in ms.
     static constexpr qint64 IMPACT_DELAY_WITHOUT_SOUND_CONTROLLER = 100;
 
@@ -379,9 +375,9 @@ protected:
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
-    std::shared_ptr<marok::chat::TTextOverlayRenderProvider> m_pTextOverlayRenderProvider;
-    std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
-    std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
+    // The features' parts, each building and wiring its own components when the session's
+    // operation of the same name runs it.
+    std::unique_ptr<marok::chat::TChatSessionPart> m_pChatPart;
     std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
@@ -394,7 +390,6 @@ protected:
     std::shared_ptr<marok::container::TContainerGameActionProvider> m_pContainerGameActionProvider;
     std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<marok::container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
-    std::shared_ptr<marok::chat::TChatProtocolMessageHandler> m_pChatProtocolMessageHandler;
     std::shared_ptr<marok::market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<marok::trade::TNPCTradeStorage> m_pNPCTradeStorage;
@@ -405,7 +400,6 @@ protected:
     std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
     std::shared_ptr<marok::creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<marok::creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
-    std::shared_ptr<marok::chat::TChatGameActionProvider> m_pChatGameActionProvider;
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
@@ -481,7 +475,6 @@ protected:
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<marok::renderer::TNextFrameUpdater> m_pNextFrameUpdater;
-    std::shared_ptr<marok::input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
     std::shared_ptr<marok::creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
     std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
@@ -492,7 +485,6 @@ protected:
     std::shared_ptr<marok::container::TContainerGameActionHandler> m_pContainerGameActionHandler;
     std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<marok::input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
-    std::shared_ptr<marok::chat::TChatGameActionHandler> m_pChatGameActionHandler;
     std::shared_ptr<marok::creatures::TVipGameActionHandler> m_pVipGameActionHandler;
     std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<marok::store::TStoreGameActionHandler> m_pStoreGameActionHandler;

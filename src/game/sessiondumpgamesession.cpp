@@ -160,8 +160,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
                                              + RESET_ADVANCE_MILLISECONDS);
     if (m_pContainerStorage)
         m_pContainerStorage->removeAllContainers();
-    if (m_pChatChannelStorage)
-        m_pChatChannelStorage->clearAllChatChannels();
+    if (const auto pChatChannelStorage = getChatChannelStorage())
+        pChatChannelStorage->clearAllChatChannels();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }

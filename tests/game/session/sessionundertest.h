@@ -6,6 +6,8 @@
 #include "gamesessiondouble.h"
 #include "recordingreceivers.h"
 
+#include "chat/chatsessionpart.h"
+
 #include <memory>
 
 namespace marok::test {
@@ -79,9 +81,9 @@ protected:
     void connectStorages() override
     {
         if (m_recordReceivers) {
-            m_pTextStorage = std::make_shared<TRecordingTextStorage>();
+            m_pChatPart->setTextStorage(std::make_shared<TRecordingTextStorage>());
             m_pCyclopediaMapStorage = std::make_shared<TRecordingCyclopediaMapStorage>();
-            m_pChatChannelStorage = std::make_shared<TRecordingChatChannelStorage>();
+            m_pChatPart->setChatChannelStorage(std::make_shared<TRecordingChatChannelStorage>());
         }
         TGameSessionDouble::connectStorages();
     }
@@ -107,7 +109,7 @@ private:
         m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
         m_pWorldmapProtocolMessageHandler = std::make_shared<TRecordingWorldmap>();
         m_pEffectProtocolMessageHandler = std::make_shared<TRecordingEffect>();
-        m_pChatProtocolMessageHandler = std::make_shared<TRecordingChat>();
+        m_pChatPart->setProtocolMessageHandler(std::make_shared<TRecordingChat>());
         m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
         m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
         if (m_pSoundProtocolMessageHandler)

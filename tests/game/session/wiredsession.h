@@ -8,6 +8,7 @@
 #include "clientmessagebytes.h"
 
 #include "chat/chatgameactionhandler.h"
+#include "chat/chatsessionpart.h"
 #include "chat/genericchatgameactionprovider.h"
 #include "container/containergameactionhandler.h"
 #include "creatures/battlelistgameactionhandler.h"
@@ -169,7 +170,7 @@ public:
     std::shared_ptr<marok::sound::TSoundStorage> soundStorage() const { return m_pSoundStorage; }
     std::shared_ptr<marok::input::TGenericChatGameActionProvider> genericChatProvider() const
     {
-        return m_pGenericChatGameActionProvider;
+        return m_pChatPart->getGenericChatGameActionProvider();
     }
     std::shared_ptr<marok::creatures::TPartyGameActionProvider> partyProvider() const
     {
@@ -200,7 +201,10 @@ public:
     {
         return m_pUseWithGameActionHandler;
     }
-    std::shared_ptr<marok::chat::TChatGameActionHandler> chatActions() const { return m_pChatGameActionHandler; }
+    std::shared_ptr<marok::chat::TChatGameActionHandler> chatActions() const
+    {
+        return m_pChatPart->getGameActionHandler();
+    }
     std::shared_ptr<marok::creatures::TVipGameActionHandler> vipActions() const { return m_pVipGameActionHandler; }
     std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> playerTradeActions() const
     {
@@ -277,7 +281,7 @@ private:
                                                                                      nullptr);
         m_pWorldMapGameActionHandler = std::make_shared<TRecordingWorldMapActions>();
         m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>(nullptr);
-        m_pChatGameActionHandler = std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr);
+        m_pChatPart->setGameActionHandler(std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr));
         m_pVipGameActionHandler = std::make_shared<TRecordingVipActions>(nullptr);
         m_pPlayerTradeGameActionHandler = std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr);
         m_pStoreGameActionHandler = std::make_shared<TRecordingStoreActions>(nullptr);

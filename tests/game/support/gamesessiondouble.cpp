@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "chat/chatgameactionprovider.h"
+#include "chat/chatsessionpart.h"
 #include "chat/vipwidgetgameactionprovider.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/itempricestorage.h"
@@ -82,7 +83,7 @@ void TGameSessionDouble::setDailyRewardStorage(std::shared_ptr<marok::dailyrewar
 
 void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::TChatGameActionProvider> pProvider)
 {
-    m_pChatGameActionProvider = std::move(pProvider);
+    m_pChatPart->setGameActionProvider(std::move(pProvider));
 }
 
 void TGameSessionDouble::setWorldMapGameActionProvider(
