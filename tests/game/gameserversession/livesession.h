@@ -7,7 +7,7 @@
 #include "recordingreceivers.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
-#include "config/characterconfigurationmanager.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
