@@ -65,9 +65,6 @@ KNOWN_VIOLATIONS = {
     ('input', 'marok::game::TPlayerMovementIntentHandlerConfiguration'): 'as its text storage',
     ('input', 'marok::minimap::TMinimapTileStorage'): 'as its text storage',
     ('input', 'marok::worldmap::TWorldMapStorage'): 'as its text storage',
-    ('sessiondump', 'marok::game::IGameSession'):
-        'the recorder will read the session through an interface of the session dump',
-    ('sessiondump', 'marok::game::TGameSessionMetaInfo'): 'as the session',
     ('sound', 'marok::worldmap::TWorldMapRenderProvider'):
         'the object sounds will count what is drawn through an interface of their own that the render provider '
         'implements',

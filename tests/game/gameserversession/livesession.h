@@ -8,11 +8,11 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
+#include "game/clientsessiondumprecorder.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
 #include "network/networkqualityprotocolmessagehandler.h"
-#include "sessiondump/clientsessiondumprecorder.h"
 
 #include <QByteArray>
 #include <QStringList>
