@@ -53,8 +53,6 @@ KNOWN_VIOLATIONS = {
     ('cyclopedia', 'marok::chat::TChatChannelStorage'):
         'the item tracking will tell the chat of drops through an interface of its own that the chat implements',
     ('cyclopedia', 'marok::chat::TTextStorage'): 'as the chat channel storage',
-    ('effects', 'marok::worldmap::TWorldMapStorage'):
-        'the numerical effects will ask the world map what hides a field through an interface of their own',
     ('input', 'marok::chat::TTextStorage'):
         'the movement intent handler keeps collaborators of the session for its planning; it sees the world '
         'through IPlayerMovementWorld and gives them up when the planning moves there',
