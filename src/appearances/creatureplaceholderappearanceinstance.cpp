@@ -41,10 +41,9 @@ TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
 
 TCreaturePlaceholderAppearanceInstance::~TCreaturePlaceholderAppearanceInstance() = default;
 
-std::shared_ptr<marok::creatures::TCreature> TCreaturePlaceholderAppearanceInstance::getCreature() const
+std::shared_ptr<IPlaceholderCreature> TCreaturePlaceholderAppearanceInstance::getCreature() const
 {
-    const auto pCreature = m_pCreature.lock();
-    return pCreature ? pCreature->getCreatureModel() : nullptr;
+    return m_pCreature.lock();
 }
 
 bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)

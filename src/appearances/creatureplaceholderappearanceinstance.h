@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace marok::creatures {
-class TCreature;
-}
-
 namespace marok::appearances {
 
 // What stands for a creature in a map field's stack: it draws the creature's frames, mount and
@@ -29,8 +25,8 @@ public:
     void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                          std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const override;
 
-    // Empty when the creature no longer exists.
-    virtual std::shared_ptr<marok::creatures::TCreature> getCreature() const;
+    // Empty when the creature no longer exists; TCreature::ofPlaceholder gives the creature model.
+    virtual std::shared_ptr<IPlaceholderCreature> getCreature() const;
     virtual quint8 getCurrentElevation() const;
     // The mount's or outfit's shift and the current elevation; (0, 0) without an outfit.
     virtual worldmap::TWorldMapSubfieldExtent getCreatureDisplacement() const;

@@ -8,10 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace marok::creatures {
-class TCreature;
-}
-
 namespace marok::appearances {
 
 class TOutfitAppearanceInstance;
@@ -23,7 +19,6 @@ class IPlaceholderCreature
 public:
     virtual ~IPlaceholderCreature() = default;
 
-    virtual std::shared_ptr<marok::creatures::TCreature> getCreatureModel() = 0;
     virtual bool isPlayer() const = 0;
     virtual bool isMounted() const = 0;
     virtual bool isMoving() const = 0;

@@ -1,9 +1,9 @@
 #include "assets/assethandler.h"
 
 #include "appearances/appearancesmanager.h"
+#include "appearances/traderstorage.h"
 #include "assets/staticdata.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
-#include "game/traderstorage.h"
 #include "shared/files/readonlymemoryblob.h"
 #include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmanager.h"

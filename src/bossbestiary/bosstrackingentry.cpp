@@ -1,6 +1,6 @@
 #include "bossbestiary/bosstrackingentry.h"
 
-#include "qmlcomponents/outfitqmlmodel.h"
+#include "appearances/outfitqmlmodel.h"
 
 namespace marok::bossbestiary {
 

@@ -1,6 +1,7 @@
 #include "chat/chatchannel.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "sound/isoundhelper.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ void TChatChannel::addEntryWithSound(const TChatEntry& entry, ESound sound)
     marok::sound::TNumericSound numericSound;
     numericSound.numericSoundEffectId = static_cast<marok::sound::TSoundEffectID>(sound);
     numericSound.context = m_pIdentifier;
-    marok::qmlcomponents::TSoundHelperService::instance()->playSound(numericSound);
+    if (const auto pSoundHelper = marok::sound::ISoundHelper::installed())
+        pSoundHelper->playSoundTrigger(numericSound);
     addEntry(entry);
 }
 

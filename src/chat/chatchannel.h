@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat/chatentry.h"
-#include "qmlcomponents/soundhelperservice.h"
+#include "sound/numericsounds.h"
 
 #include <QObject>
 
@@ -19,7 +19,7 @@ class TChatChannel : public QObject
     Q_OBJECT
 
 public:
-    using ESound = marok::qmlcomponents::TSoundHelperService::ESound;
+    using ESound = marok::sound::ENumericSound;
 
     // A maximum below 1 is taken as 1.
     TChatChannel(int maxEntries, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier, QObject* pParent = nullptr);

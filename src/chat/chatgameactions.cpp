@@ -1,6 +1,6 @@
 #include "chat/chatgameactions.h"
 
-#include "qmlcomponents/soundhelperservice.h"
+#include "sound/isoundhelper.h"
 
 namespace marok::input {
 
@@ -13,7 +13,8 @@ TGameActionSendChatMessage::TGameActionSendChatMessage(int typeId, QString text)
     : TGameActionSimple(typeId)
     , m_text(std::move(text))
 {
-    marok::qmlcomponents::TSoundHelperService::playSound(SEND_SOUND_ID);
+    if (const auto pSoundHelper = marok::sound::ISoundHelper::installed())
+        pSoundHelper->playSoundById(SEND_SOUND_ID);
 }
 
 }  // namespace marok::input

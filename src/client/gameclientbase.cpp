@@ -5,6 +5,7 @@
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/traderstorage.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
@@ -15,19 +16,19 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/minimapmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/skillswidgetentrydata.h"
 #include "game/spellinfostorage.h"
-#include "game/traderstorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "minimap/minimapdiskioasync.h"
-#include "minimap/minimapmanager.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilemanager.h"
+#include "minimap/minimaptilespriteactions.h"
 #include "minimap/minimaptilestorage.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "renderer/spritetextureprovider.h"
@@ -42,7 +43,6 @@
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
 #include "sound/soundplayermanager.h"
-#include "sprites/minimaptilespriteactions.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -178,7 +178,7 @@ void TGameClientBase::initializeCoreServices()
     // This disk I/O belongs to the tile manager; the minimap phase makes the client's own.
     m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
         std::make_shared<minimap::TMinimapDiskIOAsync>(getMarokFileSystemHelper()), m_pMinimapTileStorage,
-        std::make_shared<sprites::TMinimapTileSpriteActions>());
+        std::make_shared<minimap::TMinimapTileSpriteActions>());
     animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     marok::shared::registerImageProviders(m_pQmlEngine.data());

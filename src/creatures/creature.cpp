@@ -591,9 +591,10 @@ void TCreature::startWalk(const marok::worldmap::TWorldMapCoordinate& destinatio
     startMovement(step);
 }
 
-std::shared_ptr<TCreature> TCreature::getCreatureModel()
+std::shared_ptr<TCreature> TCreature::ofPlaceholder(
+    const marok::appearances::TCreaturePlaceholderAppearanceInstance& placeholder)
 {
-    return shared_from_this();
+    return std::dynamic_pointer_cast<TCreature>(placeholder.getCreature());
 }
 
 marok::worldmap::TWorldMapExtent TCreature::getMovementOrderingOffset() const

@@ -121,6 +121,9 @@ public:
     // The running step's draw offset.
     marok::worldmap::TWorldMapSubfieldExtent getMovementOffset() const override;
     virtual TPlaceholderPointer getPlaceholderInstance();
+    // The creature a placeholder stands for; empty when it no longer exists or is no creature model.
+    static std::shared_ptr<TCreature> ofPlaceholder(
+        const marok::appearances::TCreaturePlaceholderAppearanceInstance& placeholder);
     TOutfitPointer getOutfitInstance() const override;
     virtual void setOutfitInstance(const TOutfitPointer& pOutfit);
     TOutfitPointer getMountInstance() const override;
@@ -168,7 +171,6 @@ public:
     virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
                            ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
 
-    std::shared_ptr<TCreature> getCreatureModel() override;
     marok::worldmap::TWorldMapExtent getMovementOrderingOffset() const override;
     marok::worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const override;
     quint32 getMovementElevation() const override;

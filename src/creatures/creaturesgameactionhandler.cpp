@@ -5,7 +5,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "creatures/worldmaphighlight.h"
+#include "creatures/iworldmaphighlight.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"

@@ -62,7 +62,7 @@ std::shared_ptr<marok::creatures::TCreature> creatureOf(const marok::appearances
         return nullptr;
     const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
         &instance);
-    return pPlaceholder != nullptr ? pPlaceholder->getCreature() : nullptr;
+    return pPlaceholder != nullptr ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder) : nullptr;
 }
 
 quint32 containerFlags(const IGameActionContext& location)

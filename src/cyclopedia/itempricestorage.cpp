@@ -8,7 +8,7 @@ TItemPriceStorage::TItemPriceStorage(QObject* pParent)
 }
 
 TItemPriceStorage::TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                                     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                                     std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage,
                                      QObject* pParent)
     : marok::config::TRetainedJsonSection(QStringLiteral("itemprices"), pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))

@@ -10,7 +10,7 @@ namespace marok::appearances {
 class TAppearancesManager;
 }
 namespace marok::game {
-class TPremiumTimeStorage;
+class IPremiumStatusProvider;
 }
 
 namespace marok::cyclopedia {
@@ -26,7 +26,7 @@ public:
     // The prices come from the appearance data; the premium state decides which market prices
     // count.
     TItemPriceStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                      std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage,
                       QObject* pParent = nullptr);
     ~TItemPriceStorage() override;
 
@@ -36,7 +36,7 @@ public:
 
 private:
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<marok::game::IPremiumStatusProvider> m_pPremiumTimeStorage;
 };
 
 }  // namespace marok::cyclopedia

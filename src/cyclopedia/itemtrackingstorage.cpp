@@ -33,7 +33,8 @@ void TItemTrackingStorage::addLootDrops(std::vector<TDroppedLoot> drops)
     Q_EMIT recentLootDropAddedOrRemoved();
 }
 
-void TItemTrackingStorage::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TItemTrackingStorage::setPremiumTimeStorage(
+    std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage)
 {
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }

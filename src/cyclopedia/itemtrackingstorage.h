@@ -23,7 +23,7 @@ namespace marok::cyclopedia {
 class TItemPriceStorage;
 }
 namespace marok::game {
-class TPremiumTimeStorage;
+class IPremiumStatusProvider;
 }
 
 namespace marok::cyclopedia {
@@ -56,8 +56,8 @@ public:
     std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const { return m_pTextStorage; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
     // The client's premium time storage; an empty pointer detaches it.
-    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
-    std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
+    std::shared_ptr<marok::game::IPremiumStatusProvider> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
 
     // The drops of one kill, listed until a minute after it.
     virtual void addLootDrops(std::vector<TDroppedLoot> drops);
@@ -74,7 +74,7 @@ private:
     std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<marok::game::IPremiumStatusProvider> m_pPremiumTimeStorage;
     TRecentLootDrops m_recentLootDrops;
 };
 

@@ -5,7 +5,7 @@ namespace marok::dailyreward {
 TDailyRewardGameActionHandler::TDailyRewardGameActionHandler(
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> pDailyRewardProtocolMessageHandler,
     std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pDailyRewardStorage,
-    std::shared_ptr<marok::game::TPlayerData> pPlayerData, QObject* pParent)
+    std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData, QObject* pParent)
     : QObject(pParent)
     , m_pDailyRewardProtocolMessageHandler(std::move(pDailyRewardProtocolMessageHandler))
     , m_pDailyRewardStorage(std::move(pDailyRewardStorage))

@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace marok::game {
-class TPlayerData;
+class IPlayerDataProvider;
 }
 namespace marok::input {
 class IGameAction;
@@ -26,7 +26,7 @@ public:
     TDailyRewardGameActionHandler(
         std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> pDailyRewardProtocolMessageHandler,
         std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pDailyRewardStorage,
-        std::shared_ptr<marok::game::TPlayerData> pPlayerData, QObject* pParent = nullptr);
+        std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData, QObject* pParent = nullptr);
     ~TDailyRewardGameActionHandler() override;
 
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> getDailyRewardProtocolMessageHandler() const
@@ -37,7 +37,7 @@ public:
     {
         return m_pDailyRewardStorage;
     }
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
@@ -49,7 +49,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
     std::shared_ptr<marok::dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
 };
 
 }  // namespace marok::dailyreward

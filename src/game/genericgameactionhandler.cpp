@@ -1,7 +1,6 @@
 #include "game/genericgameactionhandler.h"
 
 #include "chat/chatmessagemode.h"
-#include "config/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
@@ -11,6 +10,7 @@
 #include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "input/gameactioncontext.h"
 #include "input/gameactions.h"
 #include "protobuf/protocol/gameclient_login.pb.h"

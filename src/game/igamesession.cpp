@@ -1,9 +1,9 @@
 #include "game/igamesession.h"
 
 #include "appearances/customizableoutfitappearanceinstance.h"
-#include "config/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "dailyreward/dailyrewardstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/playerdata.h"
 
 #include <typeinfo>

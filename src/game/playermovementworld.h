@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/playermovementworld.h"
+#include "input/iplayermovementworld.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "game/sessiondumpgamesession.h"
 
 #include "chat/chatchannelstorage.h"
-#include "config/characterconfigurationmanager.h"
 #include "container/containerstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"

@@ -3,9 +3,9 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "input/gameactions.h"
+#include "input/iplayermovementworld.h"
 #include "input/pathfinder.h"
 #include "input/pathfinderdata.h"
-#include "input/playermovementworld.h"
 #include "shared/clock/clockservice.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 namespace marok::market {
 
 TMarketStorage::TMarketStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                               std::shared_ptr<marok::game::TPlayerData> pPlayerData, QObject* pParent)
+                               std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData, QObject* pParent)
     : QObject(pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pPlayerData(std::move(pPlayerData))

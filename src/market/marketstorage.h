@@ -8,7 +8,7 @@ namespace marok::appearances {
 class TAppearancesManager;
 }
 namespace marok::game {
-class TPlayerData;
+class IPlayerDataProvider;
 }
 
 namespace marok::market {
@@ -20,18 +20,18 @@ class TMarketStorage : public QObject
 
 public:
     TMarketStorage(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                   std::shared_ptr<marok::game::TPlayerData> pPlayerData, QObject* pParent = nullptr);
+                   std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData, QObject* pParent = nullptr);
     ~TMarketStorage() override;
 
     std::shared_ptr<marok::appearances::TAppearancesManager> getAppearancesManager() const
     {
         return m_pAppearancesManager;
     }
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
 
 private:
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
 };
 
 }  // namespace marok::market

@@ -1,8 +1,9 @@
 #include "minimap/minimaptilemanager.h"
 
+#include "minimap/iminimaptilespriteactions.h"
 #include "minimap/minimapdiskio.h"
-#include "minimap/minimaptilespriteactions.h"
 #include "minimap/minimaptilestorage.h"
+#include "sprites/minimaptilespritesheetidentifier.h"
 
 namespace marok::minimap {
 
@@ -42,6 +43,18 @@ std::shared_ptr<TMinimapTile> TMinimapTileManager::getMinimapTile(const worldmap
     if (m_pendingReads.insert(origin).second && m_pDiskIO)
         m_pDiskIO->loadTileFromFileSystemIfItExists(origin);
     return nullptr;
+}
+
+std::optional<QImage> TMinimapTileManager::getMinimapTileImage(const worldmap::TWorldMapCoordinate& origin, int layer)
+{
+    const std::shared_ptr<TMinimapTile> pTile = getMinimapTile(origin);
+    if (!pTile)
+        return std::nullopt;
+    if (layer == marok::sprites::TMinimapTileSpritesheetIdentifier::LAYER_COLOR)
+        return pTile->getColorImage();
+    if (layer == marok::sprites::TMinimapTileSpritesheetIdentifier::LAYER_WAYPOINT_COST)
+        return pTile->getWaypointCostImage();
+    return QImage();
 }
 
 void TMinimapTileManager::onLoadingMinimapTileSucceeded(TMinimapTile MinimapTile)

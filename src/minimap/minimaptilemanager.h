@@ -3,6 +3,7 @@
 #include "input/gameaction.h"
 #include "minimap/minimaptile.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "sprites/iminimaptileimages.h"
 
 #include <QObject>
 
@@ -20,7 +21,9 @@ class TMinimapTileStorage;
 // storage when it holds the tile, else read from disk. A changed live tile makes every sprite
 // cache, this one included, forget the images made from it. Snapshots are kept until such an
 // invalidation, without a bound. GUI thread only.
-class TMinimapTileManager : public QObject
+class TMinimapTileManager
+    : public QObject
+    , public marok::sprites::IMinimapTileImages
 {
     Q_OBJECT
 
@@ -35,6 +38,7 @@ public:
     // The snapshot of the tile whose origin is `origin`, or null while it is not available; a
     // tile read from disk later is announced by an invalidation.
     virtual std::shared_ptr<TMinimapTile> getMinimapTile(const worldmap::TWorldMapCoordinate& origin);
+    std::optional<QImage> getMinimapTileImage(const worldmap::TWorldMapCoordinate& origin, int layer) override;
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);

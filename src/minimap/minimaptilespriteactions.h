@@ -1,33 +1,19 @@
 #pragma once
 
-#include "shared/geometry/worldmapcoordinate.h"
-
-#include <memory>
-#include <optional>
-
-namespace marok::input {
-class IGameAction;
-}
+#include "minimap/iminimaptilespriteactions.h"
 
 namespace marok::minimap {
 
-// The sprite vocabulary the tile manager speaks: the cache-removal action for one image of a
-// tile, and the tile such an action names. The sprites component implements it, since it
-// builds on the minimap and not the other way round.
-class IMinimapTileSpriteActions
+// Cache removals of minimap-tile images, at the scale the large map draws tiles with.
+class TMinimapTileSpriteActions : public IMinimapTileSpriteActions
 {
 public:
-    static constexpr int IMAGE_KIND_COLOR = 0;
-    static constexpr int IMAGE_KIND_UNEXPLORED_MASK = 1;
+    static constexpr float TILE_SCALE = 0.03125F;
 
-    virtual ~IMinimapTileSpriteActions() = default;
-
-    virtual std::shared_ptr<marok::input::IGameAction> createRemoveFromCacheAction(
-        const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const = 0;
-    // The tile origin of a cache removal that names a minimap-tile image, of whichever kind;
-    // nothing for any other action.
-    virtual std::optional<marok::worldmap::TWorldMapCoordinate> getRemovedTileOrigin(
-        const marok::input::IGameAction& action) const = 0;
+    std::shared_ptr<marok::input::IGameAction> createRemoveFromCacheAction(
+        const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const override;
+    std::optional<marok::worldmap::TWorldMapCoordinate> getRemovedTileOrigin(
+        const marok::input::IGameAction& action) const override;
 };
 
 }  // namespace marok::minimap

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/storeopenparameters.h"
-#include "store/storevisualisationdata.h"
+#include "protocol/storeopenparameters.h"
+#include "protocol/storevisualisationdata.h"
 
 #include <QString>
 

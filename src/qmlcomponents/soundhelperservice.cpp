@@ -10,7 +10,11 @@ TSoundHelperService::~TSoundHelperService() = default;
 
 std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 {
-    static const std::shared_ptr<TSoundHelperService> service(new TSoundHelperService());
+    static const std::shared_ptr<TSoundHelperService> service = [] {
+        std::shared_ptr<TSoundHelperService> pService(new TSoundHelperService());
+        marok::sound::ISoundHelper::install(pService);
+        return pService;
+    }();
     return service;
 }
 
@@ -28,6 +32,16 @@ void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound
     trigger.soundId = pNumericSound->numericSoundEffectId;
     trigger.source = static_cast<quint8>(pNumericSound->source);
     Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionSoundTrigger>(trigger));
+}
+
+void TSoundHelperService::playSoundById(int soundId)
+{
+    playSound(soundId);
+}
+
+void TSoundHelperService::playSoundTrigger(const marok::sound::TSoundTriggerData& sound)
+{
+    playSound(sound);
 }
 
 }  // namespace marok::qmlcomponents

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "input/gameaction.h"
+#include "sound/isoundhelper.h"
+#include "sound/numericsounds.h"
 #include "sound/soundtriggerdata.h"
 
 #include <QObject>
@@ -9,30 +11,37 @@
 
 namespace marok::qmlcomponents {
 
-// Plays the sounds of the user interface: QML and the chat ask it, and it publishes the sound as
-// a game action for the sound controller. The plain sound-id form plays nothing until the
-// interface's sound output exists.
-class TSoundHelperService : public QObject
+// Plays the sounds of the user interface: QML asks it, the chat through the sound helper
+// interface it installs when it is made, and it publishes the sound as a game action for the
+// sound controller. The plain sound-id form plays nothing until the interface's sound output
+// exists.
+class TSoundHelperService
+    : public QObject
+    , public marok::sound::ISoundHelper
 {
     Q_OBJECT
 
 public:
     // Numeric sounds of the sound catalogue.
     enum ESound : int {
-        CHAT_MESSAGE_ARRIVED = 2782,
-        PRIVATE_MESSAGE_IN_LOCAL_CHAT = 2783,
+        CHAT_MESSAGE_ARRIVED = marok::sound::CHAT_MESSAGE_ARRIVED,
+        PRIVATE_MESSAGE_IN_LOCAL_CHAT = marok::sound::PRIVATE_MESSAGE_IN_LOCAL_CHAT,
     };
     Q_ENUM(ESound)
 
     ~TSoundHelperService() override;
 
-    // The process-wide service, made on first use; GUI thread only.
+    // The process-wide service, made and installed as the sound helper on first use; GUI
+    // thread only.
     static std::shared_ptr<TSoundHelperService> instance();
     static void playSound(int soundId);
     // Publishes a numeric sound as a sound-trigger action. The action carries the sound's id and
     // source; its context has no place there yet. A game-window state has no caller yet and
     // publishes nothing.
     void playSound(const marok::sound::TSoundTriggerData& sound);
+
+    void playSoundById(int soundId) override;
+    void playSoundTrigger(const marok::sound::TSoundTriggerData& sound) override;
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);

@@ -4,7 +4,7 @@ namespace marok::quickloot {
 
 TQuickLootProtocolMessageHandler::TQuickLootProtocolMessageHandler(
     std::shared_ptr<TQuickLootStorage> pQuickLootStorage,
-    std::shared_ptr<marok::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
+    std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfigurationManager,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
     std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper, QObject* pParent)
     : QObject(pParent)

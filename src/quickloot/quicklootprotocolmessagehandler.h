@@ -8,7 +8,7 @@ namespace marok::appearances {
 class TAppearanceInstanceFactory;
 }
 namespace marok::config {
-class TCharacterConfigurationManager;
+class TCharacterConfigurationManagerBase;
 }
 namespace marok::protocol {
 class TGameActionContextHelper;
@@ -34,14 +34,14 @@ class TQuickLootProtocolMessageHandler : public QObject
 public:
     TQuickLootProtocolMessageHandler(
         std::shared_ptr<TQuickLootStorage> pQuickLootStorage,
-        std::shared_ptr<marok::config::TCharacterConfigurationManager> pCharacterConfigurationManager,
+        std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfigurationManager,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
         QObject* pParent = nullptr);
     ~TQuickLootProtocolMessageHandler() override;
 
     std::shared_ptr<TQuickLootStorage> getQuickLootStorage() const { return m_pQuickLootStorage; }
-    std::shared_ptr<marok::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const
+    std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> getCharacterConfigurationManager() const
     {
         return m_pCharacterConfigurationManager;
     }
@@ -67,7 +67,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<TQuickLootStorage> m_pQuickLootStorage;
-    std::shared_ptr<marok::config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
+    std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> m_pCharacterConfigurationManager;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pGameActionContextHelper;
 };

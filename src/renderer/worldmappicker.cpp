@@ -106,8 +106,9 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
             const TWorldMapField::TInstance pInstance = pField ? pField->getTopCreaturePlaceholder() : nullptr;
             const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
                 pInstance.get());
-            const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature()
-                                                                                        : nullptr;
+            const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder
+                ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder)
+                : nullptr;
             if (!pCreature)
                 continue;
             const TWorldMapSubfieldCoordinate drawn = pCreature->getDrawAnchor();

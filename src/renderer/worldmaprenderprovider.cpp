@@ -209,7 +209,9 @@ void TWorldMapRenderProvider::collectSpriteRecords(
     const auto* pPlaceholder = pInstance->isCreature()
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
         : nullptr;
-    const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+    const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder
+        ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder)
+        : nullptr;
     // Only hangable types hang; the cast is left out for the others.
     const auto* pHangable = pInstance->getAppearanceType().m_hang
         ? dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get())

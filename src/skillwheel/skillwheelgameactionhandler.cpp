@@ -4,8 +4,8 @@ namespace marok::skillwheel {
 
 TSkillWheelGameActionHandler::TSkillWheelGameActionHandler(
     std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> pSkillWheelProtocolMessageHandler,
-    std::shared_ptr<marok::game::TPlayerData> pPlayerData, std::weak_ptr<marok::creatures::TCreature> pPlayerCreature,
-    QObject* pParent)
+    std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
+    std::weak_ptr<marok::creatures::TCreature> pPlayerCreature, QObject* pParent)
     : QObject(pParent)
     , m_pSkillWheelProtocolMessageHandler(std::move(pSkillWheelProtocolMessageHandler))
     , m_pPlayerData(std::move(pPlayerData))
@@ -16,7 +16,7 @@ TSkillWheelGameActionHandler::TSkillWheelGameActionHandler(
 TSkillWheelGameActionHandler::~TSkillWheelGameActionHandler() = default;
 
 void TSkillWheelGameActionHandler::setPremiumTimeStorage(
-    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+    std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage)
 {
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }

@@ -8,8 +8,8 @@ namespace marok::creatures {
 class TCreature;
 }
 namespace marok::game {
-class TPlayerData;
-class TPremiumTimeStorage;
+class IPlayerDataProvider;
+class IPremiumStatusProvider;
 }  // namespace marok::game
 namespace marok::input {
 class IGameAction;
@@ -29,7 +29,7 @@ class TSkillWheelGameActionHandler : public QObject
 public:
     TSkillWheelGameActionHandler(
         std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> pSkillWheelProtocolMessageHandler,
-        std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+        std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
         std::weak_ptr<marok::creatures::TCreature> pPlayerCreature, QObject* pParent = nullptr);
     ~TSkillWheelGameActionHandler() override;
 
@@ -37,11 +37,11 @@ public:
     {
         return m_pSkillWheelProtocolMessageHandler;
     }
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
 
     // An empty pointer detaches the storage.
-    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
-    std::shared_ptr<marok::game::TPremiumTimeStorage> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
+    std::shared_ptr<marok::game::IPremiumStatusProvider> getPremiumTimeStorage() const { return m_pPremiumTimeStorage; }
     std::weak_ptr<marok::creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
 
 public Q_SLOTS:
@@ -54,8 +54,8 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
+    std::shared_ptr<marok::game::IPremiumStatusProvider> m_pPremiumTimeStorage;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
 };
 

@@ -5,10 +5,6 @@
 #include <memory>
 #include <variant>
 
-namespace marok::chat {
-class TChatChannelIdentifierBase;
-}
-
 namespace marok::sound {
 
 // The 16-bit id of a sound of the sound catalogue; 0 means none.
@@ -17,8 +13,9 @@ using TSoundEffectID = quint16;
 // True while the start screen shows, false while the game window shows the game.
 using TGameWindowState = bool;
 
-// The chat channel an incoming message's sound belongs to; empty for every other sound.
-using TSoundContext = std::shared_ptr<marok::chat::TChatChannelIdentifierBase>;
+// The chat channel identifier an incoming message's sound belongs to; empty for every other
+// sound. The chat stands above the sounds, so the identifier is carried without its type.
+using TSoundContext = std::shared_ptr<const void>;
 
 // A request to play one numeric sound effect.
 struct TNumericSound

@@ -1,10 +1,9 @@
 #include "sprites/spriteresolver.h"
 
-#include "minimap/minimaptile.h"
-#include "minimap/minimaptilemanager.h"
 #include "sprites/appearanceinstancespriteinfos.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
+#include "sprites/iminimaptileimages.h"
 #include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/resourcespriteidentifier.h"
 #include "sprites/sprite.h"
@@ -94,10 +93,10 @@ QImage silhouette(const QImage& source, const QColor& colour)
 }  // namespace
 
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                                 std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager, QObject* pParent)
+                                 std::shared_ptr<IMinimapTileImages> pMinimapTileImages, QObject* pParent)
     : QObject(pParent)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
-    , m_pMinimapTileManager(std::move(pMinimapTileManager))
+    , m_pMinimapTileImages(std::move(pMinimapTileImages))
     , m_emptyTileImage(EMPTY_TILE_SIDE, EMPTY_TILE_SIDE, QImage::Format_ARGB32_Premultiplied)
 {
     initSpritesResources();
@@ -316,17 +315,12 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(const TAssetSp
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier& identifier)
 {
-    const std::shared_ptr<minimap::TMinimapTile> pTile = m_pMinimapTileManager
-        ? m_pMinimapTileManager->getMinimapTile(identifier.getCoordinate())
-        : nullptr;
-    if (!pTile)
+    std::optional<QImage> image = m_pMinimapTileImages
+        ? m_pMinimapTileImages->getMinimapTileImage(identifier.getCoordinate(), identifier.getLayer())
+        : std::nullopt;
+    if (!image)
         return std::make_shared<TSingleSprite>(m_emptyTileImage, identifier.getScale());
-    QImage image;
-    if (identifier.getLayer() == TMinimapTileSpritesheetIdentifier::LAYER_COLOR)
-        image = pTile->getColorImage();
-    else if (identifier.getLayer() == TMinimapTileSpritesheetIdentifier::LAYER_WAYPOINT_COST)
-        image = pTile->getWaypointCostImage();
-    return std::make_shared<TSingleSprite>(std::move(image), identifier.getScale());
+    return std::make_shared<TSingleSprite>(std::move(*image), identifier.getScale());
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& identifier)

@@ -9,10 +9,6 @@
 #include <memory>
 #include <set>
 
-namespace marok::minimap {
-class TMinimapTileManager;
-}
-
 namespace marok::appearances {
 class IAppearanceInstanceSpriteInfo;
 class TSpritesheetAppearanceInstanceSpriteInfo;
@@ -24,6 +20,7 @@ class TWorldmapHighlightBaseplateSpriteInfo;
 
 namespace marok::sprites {
 
+class IMinimapTileImages;
 class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
@@ -46,11 +43,11 @@ class TSpriteResolver : public QObject
 
 public:
     TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                    std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager, QObject* pParent = nullptr);
+                    std::shared_ptr<IMinimapTileImages> pMinimapTileImages, QObject* pParent = nullptr);
     ~TSpriteResolver() override;
 
     std::shared_ptr<TSpritesheetManager> getSpritesheetManager() const { return m_pSpritesheetManager; }
-    std::shared_ptr<minimap::TMinimapTileManager> getMinimapTileManager() const { return m_pMinimapTileManager; }
+    std::shared_ptr<IMinimapTileImages> getMinimapTileImages() const { return m_pMinimapTileImages; }
     std::size_t getPendingCount() const { return m_pendingIdentifiers.size(); }
 
     // Null when the sprite cannot be made now; never throws for an identifier it cannot serve.
@@ -83,7 +80,7 @@ private:
     void runPendingPass();
 
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<IMinimapTileImages> m_pMinimapTileImages;
     QImage m_emptyTileImage;
     // Ordered by address: equal identifiers of separate requests stay separate entries.
     struct TByAddress

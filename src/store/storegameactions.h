@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/gameaction.h"
-#include "store/storeopenparameters.h"
+#include "protocol/storeopenparameters.h"
 
 // The game action that opens the store. It belongs to the game-action vocabulary (namespace
 // marok::input) and lives beside the parameters it copies.

@@ -2,7 +2,7 @@
 
 namespace marok::trade {
 
-TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
                                    std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
                                    std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent)
     : QObject(pParent)

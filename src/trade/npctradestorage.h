@@ -11,7 +11,7 @@ namespace marok::container {
 class TInventoryContainer;
 }
 namespace marok::game {
-class TPlayerData;
+class IPlayerDataProvider;
 }
 
 namespace marok::trade {
@@ -22,12 +22,12 @@ class TNPCTradeStorage : public QObject
     Q_OBJECT
 
 public:
-    TNPCTradeStorage(std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+    TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
                      std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
                      std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent = nullptr);
     ~TNPCTradeStorage() override;
 
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
     std::shared_ptr<marok::container::TInventoryContainer> getInventoryContainer() const
     {
         return m_pInventoryContainer;
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<marok::config::TSidebarOptions> getSidebarOptions() const { return m_pSidebarOptions; }
 
 private:
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
     std::shared_ptr<marok::container::TInventoryContainer> m_pInventoryContainer;
     std::shared_ptr<marok::config::TSidebarOptions> m_pSidebarOptions;
 };

@@ -62,7 +62,7 @@ std::shared_ptr<marok::creatures::TCreature> creatureOf(const TInstance& pInstan
         return {};
     const auto pPlaceholder = std::dynamic_pointer_cast<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
         pInstance);
-    return pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+    return pPlaceholder ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder) : nullptr;
 }
 
 void markOnMap(const TInstance& pInstance)

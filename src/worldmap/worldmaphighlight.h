@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/worldmaphighlight.h"
+#include "creatures/iworldmaphighlight.h"
 
 #include <memory>
 

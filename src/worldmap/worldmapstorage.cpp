@@ -177,7 +177,8 @@ void TWorldMapStorage::moveCreature(const TWorldMapCoordinateWithStackPosition& 
     const TField pTarget = getField(to);
     if (!pTarget)
         throw std::runtime_error("target field not existing");
-    const std::shared_ptr<marok::creatures::TCreature> pCreature = pInstance->getCreature();
+    const std::shared_ptr<marok::creatures::TCreature> pCreature = marok::creatures::TCreature::ofPlaceholder(
+        *pInstance);
     if (!pCreature)
         throw std::runtime_error("pCreatureInstance is not linked to a creature");
 
@@ -196,7 +197,7 @@ void TWorldMapStorage::addCreaturePlaceholder(const TCreaturePlaceholder& pCreat
     const TField pTarget = getField(to);
     if (!pTarget)
         throw std::runtime_error("target field not existing");
-    const auto pCreature = pCreatureInstance ? pCreatureInstance->getCreature() : nullptr;
+    const auto pCreature = pCreatureInstance ? marok::creatures::TCreature::ofPlaceholder(*pCreatureInstance) : nullptr;
     if (!pCreature)
         throw std::runtime_error("pCreatureInstance is not linked to a creature");
     pTarget->addAppearanceInstance(pCreatureInstance);

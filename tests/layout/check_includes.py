@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Checks that every component under src/ includes only headers of components it links.
+"""Checks that every component under src/ names only components it declares, in layers.
 
-An include "X/..." belongs to component X by its first path segment; the generated protobuf
-headers belong to the protobuf component whether they are included as "protobuf/..." or, the
-older way, as "protocol/<name>.pb.h". The dependencies come from the graph CMake writes at
-configure time (each marok_* target with the marok_* targets it links); a component may include
-any component it reaches through that graph. The graph itself must have no cycle, and no
-component depends on one of a higher layer (shared < config < network < protocol and
-authentication < game < UI).
+Every component stands in one layer of LAYERS. A component names another one in two ways: by
+an include "X/..." (X by its first path segment) or by a forward declaration of a type that X's
+headers define (`namespace marok::x { class TFoo; }`, nested namespace blocks too). Either way
+the named component must be
+  - in the same layer or a lower one; domain code (everything below the UI layer) never names
+    the UI: it emits a signal or calls an interface that the UI side provides;
+  - a declared direct dependency: one the component's own targets link, as the graph CMake
+    writes at configure time says. Reaching it through another component is not enough.
+The declared dependencies themselves must respect the layers and form no cycle.
 
-Exits 1 and names the file, the include and the missing dependency for every violation.
+Exits 1 and names the file, what it names and the broken rule for every violation.
 """
 
 import argparse
@@ -18,36 +20,140 @@ import os
 import re
 import sys
 
+# The layers from the bottom up; a component may name its own layer and those below it.
+LAYERS = [
+    ('shared', {'shared', 'protobuf'}),
+    # The game actions' value types, which input and every feature pass around.
+    ('game actions', {'gameactions'}),
+    ('configuration', {'config'}),
+    ('input', {'input'}),
+    # What the game is drawn and played from: appearances, sprites, animation, sounds, the
+    # and the news shown before login.
+    ('data', {'animation', 'appearances', 'sprites', 'sound', 'news'}),
+    ('network', {'network'}),
+    # The protocol and what talks to servers before and beside the game: the login stands here
+    # and reaches the game only through interfaces of its own that the game implements.
+    ('protocol', {'protocol', 'authentication', 'sessiondump'}),
+    # The game's features: storages, message handlers, providers and game-action handlers.
+    ('domain', {'assets', 'bossbestiary', 'chat', 'container', 'creatures', 'cyclopedia', 'dailyreward',
+                'effects', 'exaltation', 'exivaoptions', 'friends', 'highscores', 'imbuing', 'market', 'prey',
+                'minimap', 'questlog', 'quickloot', 'renderer', 'reporting', 'screenshot', 'skillwheel', 'store',
+                'teamfinder', 'tournament', 'trade', 'tutorial', 'worldmap'}),
+    ('session', {'game'}),
+    ('UI', {'qmlcomponents', 'uihelpers', 'gamewindow'}),
+    ('client', {'client'}),
+]
+UI_LAYER = 'UI'
+
+# Forward declarations that still name a type the layers forbid, each with what resolves it:
+# (component, qualified type) -> reason. The check fails once one of them is gone, so that the
+# list only shrinks.
+KNOWN_VIOLATIONS = {
+    ('config', 'marok::input::IGameAction'): 'the game actions move to a component below the configuration',
+    ('cyclopedia', 'marok::chat::TChatChannelStorage'):
+        'the item tracking will tell the chat of drops through an interface of its own that the chat implements',
+    ('cyclopedia', 'marok::chat::TTextStorage'): 'as the chat channel storage',
+    ('input', 'marok::chat::TTextStorage'):
+        'the movement intent handler keeps collaborators of the session for its planning; it sees the world '
+        'through IPlayerMovementWorld and gives them up when the planning moves there',
+    ('input', 'marok::creatures::TCreature'): 'as its text storage',
+    ('input', 'marok::creatures::TCreatureMovementSpeedCalculator'): 'as its text storage',
+    ('input', 'marok::creatures::TCreatureStorage'): 'as its text storage',
+    ('input', 'marok::game::TPlayerData'): 'as its text storage',
+    ('input', 'marok::game::TPlayerMovementIntentHandlerConfiguration'): 'as its text storage',
+    ('input', 'marok::minimap::TMinimapTileStorage'): 'as its text storage',
+    ('input', 'marok::worldmap::TWorldMapStorage'): 'as its text storage',
+    ('sound', 'marok::worldmap::TWorldMapRenderProvider'):
+        'the object sounds will count what is drawn through an interface of their own that the render provider '
+        'implements',
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
-GENERATED_PROTOBUF_HEADER = re.compile(r'^protocol/[^/]+\.pb\.h$')
-# The layers from the bottom up; a component may depend on its own layer and those below it.
-# Components not named here are placed by their dependencies alone. The login (authentication)
-# stands beside the protocol: the game session builds its game-server login, so the login
-# reaches the game only through interfaces of its own that the game implements.
-LAYERS = [{'shared'}, {'config'}, {'network'}, {'protocol', 'authentication'}, {'game'}, {'gamewindow', 'client'}]
+HEADER_SUFFIXES = ('.h', '.hpp')
+
+# Comments, string and character literals and preprocessor lines, blanked before declarations
+# are looked for (newlines kept so that line numbers hold).
+NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|^[ \t]*#[^\n]*(?:\\\n[^\n]*)*',
+                      re.S | re.M)
+# The pieces of C++ that decide at which scope a class is declared or defined.
+DECLARATION = re.compile(
+    r'(?P<namespace>namespace\s+(?P<namespace_name>[\w:]+)?\s*\{)'
+    r'|(?:template\s*<[^;{}]*>\s*)?(?:class|struct)\s+(?:[A-Z][A-Z0-9_]+\s+)?(?P<declared>\w+)\s*;'
+    r'|enum\s+(?:class|struct)\s+(?P<declared_enum>\w+)\s*(?::\s*[\w:]+\s*)?;'
+    r'|(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(?:[A-Z][A-Z0-9_]+\s+)?(?P<defined>\w+)\s*'
+    r'(?:final\s*)?(?::[^;{}]*)?\{'
+    r'|(?P<open>\{)|(?P<close>\})')
 
 
-def owner_of(include, components):
+def layer_index(name):
+    for index, (_, members) in enumerate(LAYERS):
+        if name in members:
+            return index
+    return None
+
+
+def layer_name(name):
+    index = layer_index(name)
+    return LAYERS[index][0] if index is not None else None
+
+
+def is_domain_naming_ui(name, other):
+    return layer_name(other) == UI_LAYER and layer_index(name) < layer_index(other)
+
+
+def owner_of_include(include, components):
     """The component an include belongs to, or None for includes of no component."""
     if '/' not in include:
         return None
-    if GENERATED_PROTOBUF_HEADER.match(include):
-        return 'protobuf'
     first = include.split('/', 1)[0]
     return first if first in components else None
+
+
+def declarations(text):
+    """(forward declarations, definitions) at namespace scope: (qualified name, line) each."""
+    code = NOT_CODE.sub(lambda match: '\n' * match.group(0).count('\n'), text)
+    scopes = []  # a namespace name per namespace block ('' when anonymous), None for other braces
+    forward, defined = [], []
+    for match in DECLARATION.finditer(code):
+        at_namespace_scope = all(scope is not None for scope in scopes)
+        qualifier = '::'.join(scope for scope in scopes if scope)
+        line = code.count('\n', 0, match.start()) + 1
+
+        def qualified(name):
+            return qualifier + '::' + name if qualifier else name
+
+        if match.group('namespace'):
+            scopes.append(match.group('namespace_name') or '')
+        elif match.group('declared') or match.group('declared_enum'):
+            if at_namespace_scope:
+                forward.append((qualified(match.group('declared') or match.group('declared_enum')), line))
+        elif match.group('defined'):
+            if at_namespace_scope:
+                defined.append((qualified(match.group('defined')), line))
+            scopes.append(None)
+        elif match.group('open'):
+            scopes.append(None)
+        elif scopes:
+            scopes.pop()
+    return forward, defined
+
+
+def sources(source_dir):
+    for root, directories, files in os.walk(source_dir):
+        directories.sort()
+        for file_name in sorted(files):
+            if file_name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(root, file_name)
+                with open(path, encoding='utf-8', errors='replace') as source:
+                    yield path, source.read()
 
 
 def direct_dependencies(graph):
     """component -> the components its target links directly (through helper targets too)."""
     targets = graph['targets']
     components = graph['components']
-
-    def component_of(target):
-        for name, info in components.items():
-            if info['target'] == target:
-                return name
-        return None
+    component_of_target = {info['target']: name for name, info in components.items()}
 
     result = {}
     for name, info in components.items():
@@ -57,7 +163,7 @@ def direct_dependencies(graph):
             if target in seen:
                 continue
             seen.add(target)
-            other = component_of(target)
+            other = component_of_target.get(target)
             if other is not None:
                 if other != name:
                     found.add(other)
@@ -96,52 +202,91 @@ def find_cycle(dependencies):
     return None
 
 
-def layer_of(name):
-    for index, members in enumerate(LAYERS):
-        if name in members:
-            return index
+class TypeOwners:
+    """Which component defines a type, from the class definitions in every component's headers.
+
+    Types no header defines (protoc's messages, generated at build time) belong to the
+    component their namespace names: marok::protobuf::protocol::X is protobuf's."""
+
+    def __init__(self, components, texts):
+        self.components = components
+        self.owners = {}
+        for name in sorted(components):
+            for path, text in texts[name]:
+                if path.endswith(HEADER_SUFFIXES):
+                    for qualified, _ in declarations(text)[1]:
+                        self.owners.setdefault(qualified, name)
+
+    def owner_of(self, qualified):
+        if qualified in self.owners:
+            return self.owners[qualified]
+        parts = qualified.split('::')
+        if len(parts) > 2 and parts[0] == 'marok' and parts[1] in self.components:
+            return parts[1]
+        return None
+
+
+def reference_problem(name, other, dependencies, components):
+    """Why component name may not name other, or None."""
+    if other == name:
+        return None
+    if is_domain_naming_ui(name, other):
+        return ('domain code names the UI (%s): emit a signal or call an interface of %s that the UI side '
+                'provides' % (other, name))
+    if layer_index(other) > layer_index(name):
+        return ('%s is in the %s layer, above %s in the %s layer'
+                % (other, layer_name(other), name, layer_name(name)))
+    if other not in dependencies[name]:
+        return ('%s does not declare a dependency on %s (marok_%s): link it directly'
+                % (components[name]['target'], other, other))
     return None
-
-
-def closure(name, dependencies):
-    reached, stack = set(), list(dependencies.get(name, ()))
-    while stack:
-        other = stack.pop()
-        if other not in reached:
-            reached.add(other)
-            stack.extend(dependencies.get(other, ()))
-    return reached
 
 
 def check(graph):
     """The list of problems, one text each."""
     problems = []
     components = graph['components']
+    root = graph.get('root', '.')
+    unplaced = sorted(name for name in components if layer_index(name) is None)
+    for name in unplaced:
+        problems.append('component %s is in no layer: add it to LAYERS in tests/layout/check_includes.py' % name)
+    if unplaced:
+        return problems
+
     dependencies = direct_dependencies(graph)
     cycle = find_cycle(dependencies)
     if cycle:
         problems.append('dependency cycle: ' + ' -> '.join(cycle))
     for name in sorted(dependencies):
         for other in sorted(dependencies[name]):
-            low, high = layer_of(name), layer_of(other)
-            if low is not None and high is not None and high > low:
-                problems.append('%s depends on %s, a higher layer' % (name, other))
+            if is_domain_naming_ui(name, other):
+                problems.append('%s depends on %s: domain code never depends on the UI' % (name, other))
+            elif layer_index(other) > layer_index(name):
+                problems.append('%s depends on %s, a higher layer (%s above %s)'
+                                % (name, other, layer_name(other), layer_name(name)))
+
+    texts = {name: list(sources(info['source_dir'])) for name, info in components.items()}
+    owners = TypeOwners(components, texts)
+    known_seen = set()
     for name in sorted(components):
-        allowed = closure(name, dependencies) | {name}
-        source_dir = components[name]['source_dir']
-        for root, _, files in os.walk(source_dir):
-            for file_name in sorted(files):
-                if not file_name.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.join(root, file_name)
-                with open(path, encoding='utf-8', errors='replace') as source:
-                    text = source.read()
-                for include in INCLUDE.findall(text):
-                    owner = owner_of(include, components)
-                    if owner is not None and owner not in allowed:
-                        problems.append('%s: includes "%s" but %s does not depend on %s (marok_%s)'
-                                        % (os.path.relpath(path, graph.get('root', '.')), include,
-                                           components[name]['target'], owner, owner))
+        for path, text in texts[name]:
+            relative = os.path.relpath(path, root)
+            for include in INCLUDE.findall(text):
+                other = owner_of_include(include, components)
+                problem = other and reference_problem(name, other, dependencies, components)
+                if problem:
+                    problems.append('%s: includes "%s" but %s' % (relative, include, problem))
+            for qualified, line in declarations(text)[0]:
+                other = owners.owner_of(qualified)
+                problem = other and reference_problem(name, other, dependencies, components)
+                if problem and (name, qualified) in KNOWN_VIOLATIONS:
+                    known_seen.add((name, qualified))
+                elif problem:
+                    problems.append('%s:%d: forward-declares %s of %s but %s'
+                                    % (relative, line, qualified, other, problem))
+    for name, qualified in sorted(set(KNOWN_VIOLATIONS) - known_seen):
+        problems.append('%s no longer forward-declares %s against the layers: remove it from KNOWN_VIOLATIONS in '
+                        'tests/layout/check_includes.py' % (name, qualified))
     return problems
 
 

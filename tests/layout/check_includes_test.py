@@ -5,6 +5,7 @@ import os
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 # No bytecode cache in the source tree.
 sys.dont_write_bytecode = True
@@ -18,6 +19,10 @@ class CheckIncludesTest(unittest.TestCase):
         self.root = self.directory.name
         self.components = {}
         self.targets = {}
+        # The real tree's known violations mean nothing to a made-up one.
+        patcher = mock.patch.object(check_includes, 'KNOWN_VIOLATIONS', {})
+        patcher.start()
+        self.addCleanup(patcher.stop)
 
     def tearDown(self):
         self.directory.cleanup()
@@ -37,60 +42,145 @@ class CheckIncludesTest(unittest.TestCase):
     def problems(self):
         return check_includes.check({'root': self.root, 'components': self.components, 'targets': self.targets})
 
-    def test_declared_and_transitive_includes_pass(self):
-        self.component('shared', [], {'io/reader.h': '#pragma once\n'})
+    def assertOneProblem(self, *fragments):
+        problems = self.problems()
+        self.assertEqual(len(problems), 1, problems)
+        for fragment in fragments:
+            self.assertIn(fragment, problems[0])
+        return problems[0]
+
+    def test_declared_includes_and_forward_declarations_pass(self):
+        self.component('shared', [], {'io/reader.h': 'namespace shared {\nclass TReader {\n};\n}\n'})
         self.component('config', ['marok_shared'], {'options.h': '#include "shared/io/reader.h"\n'})
-        self.component('network', ['marok_config', 'Qt5::Core'],
+        self.component('network', ['marok_config', 'marok_shared', 'Qt5::Core'],
                        {'link.cpp': '#include "network/link.h"\n#include "config/options.h"\n'
-                                    '#include "shared/io/reader.h"\n#include <QObject>\n#include "local.h"\n'})
+                                    '#include "shared/io/reader.h"\n#include <QObject>\n#include "local.h"\n'
+                                    'namespace shared {\nclass TReader;\nclass QUnknown;\n}\n'})
         self.assertEqual(self.problems(), [])
 
-    def test_undeclared_include_names_file_include_and_dependency(self):
-        self.component('store', [], {'data.h': '#pragma once\n'})
-        self.component('protocol', [], {'sub/conversions.h': '#pragma once\n  #  include "store/data.h"\n'})
-        problems = self.problems()
-        self.assertEqual(len(problems), 1)
-        self.assertIn(os.path.join('src', 'protocol', 'sub', 'conversions.h'), problems[0])
-        self.assertIn('"store/data.h"', problems[0])
-        self.assertIn('marok_store', problems[0])
+    def test_a_component_in_no_layer_fails_and_says_where_to_add_it(self):
+        self.component('shared', [], {'io.h': '#pragma once\n'})
+        self.component('weather', ['marok_shared'], {'rain.h': '#include "shared/io.h"\n'})
+        self.assertOneProblem('weather', 'no layer', 'LAYERS', 'check_includes.py')
 
-    def test_generated_protobuf_headers_belong_to_protobuf_under_either_prefix(self):
+    def test_an_include_of_a_higher_layer_fails(self):
+        self.component('protocol', [], {'queue.h': '#pragma once\n'})
+        self.component('network', [], {'link.cpp': '#include "protocol/queue.h"\n'})
+        self.assertOneProblem(os.path.join('src', 'network', 'link.cpp'), '"protocol/queue.h"',
+                              'protocol is in the protocol layer, above network')
+
+    def test_a_declared_dependency_on_a_higher_layer_fails(self):
+        self.component('protocol', [], {'queue.h': '#pragma once\n'})
+        self.component('network', ['marok_protocol'], {'link.cpp': '#include "protocol/queue.h"\n'})
+        problems = self.problems()
+        self.assertIn('network depends on protocol, a higher layer', problems[0])
+        self.assertEqual(len(problems), 2, problems)
+
+    def test_domain_code_that_names_the_ui_fails(self):
+        self.component('qmlcomponents', [], {'soundhelperservice.h': 'namespace marok::qmlcomponents {\n'
+                                                                     'class TSoundHelperService {\n};\n}\n'})
+        for name, source in (('chat', '#include "qmlcomponents/soundhelperservice.h"\n'),
+                             ('game', 'namespace marok::qmlcomponents {\nclass TSoundHelperService;\n}\n')):
+            with self.subTest(name):
+                self.components.pop('chat', None)
+                self.components.pop('game', None)
+                self.component(name, [], {'channel.cpp': source})
+                self.assertOneProblem(name, 'names the UI (qmlcomponents)', 'signal', 'interface')
+        # The client above the UI may.
+        self.components.pop('game')
+        self.component('client', ['marok_qmlcomponents'],
+                       {'client.cpp': '#include "qmlcomponents/soundhelperservice.h"\n'})
+        self.assertEqual(self.problems(), [])
+
+    def test_an_include_reached_only_through_another_component_fails(self):
+        self.component('shared', [], {'io.h': '#pragma once\n'})
+        self.component('config', ['marok_shared'], {'options.h': '#include "shared/io.h"\n'})
+        self.component('network', ['marok_config'], {'sub/link.cpp': '#include "config/options.h"\n'
+                                                                     '  #  include "shared/io.h"\n'})
+        self.assertOneProblem(os.path.join('src', 'network', 'sub', 'link.cpp'), '"shared/io.h"',
+                              'marok_network does not declare a dependency on shared', 'marok_shared')
+
+    def test_a_forward_declared_type_of_an_undeclared_component_fails(self):
+        self.component('cyclopedia', [], {'storages/itemprice.h': 'namespace marok::cyclopedia {\n'
+                                                                  'class TItemPriceStorage : public QObject\n{\n'
+                                                                  '    Q_OBJECT\n};\n}\n'})
+        declarations = {
+            'one block': 'namespace marok::cyclopedia {\nclass TItemPriceStorage;\n}\n',
+            'nested blocks': 'namespace marok {\nnamespace cyclopedia {\nclass TItemPriceStorage;\n}\n}\n',
+            'after other code': 'namespace marok::chat {\nstruct TLine { int a; };\n}\n'
+                                'namespace marok { namespace cyclopedia { class TItemPriceStorage; } }\n',
+        }
+        for case, text in declarations.items():
+            with self.subTest(case):
+                self.component('chat', [], {'handler.h': '#pragma once\n' + text})
+                problem = self.assertOneProblem(os.path.join('src', 'chat', 'handler.h'),
+                                                'forward-declares marok::cyclopedia::TItemPriceStorage of cyclopedia',
+                                                'marok_chat does not declare a dependency on cyclopedia')
+                line = text[:text.index('TItemPriceStorage;')].count('\n') + 2
+                self.assertIn('handler.h:%d:' % line, problem)
+                self.component('chat', ['marok_cyclopedia'], {'handler.h': '#pragma once\n' + text})
+                self.assertEqual(self.problems(), [])
+
+    def test_a_forward_declared_type_of_a_higher_layer_fails(self):
+        self.component('game', [], {'playerdata.h': 'namespace marok::game {\nclass TPlayerData\n{\n};\n}\n'})
+        self.component('market', [], {'storage.h': 'namespace marok::game {\nclass TPlayerData;\n}\n'})
+        self.assertOneProblem('forward-declares marok::game::TPlayerData of game',
+                              'game is in the session layer, above market')
+
+    def test_what_is_not_a_forward_declaration_at_namespace_scope_names_nothing(self):
+        self.component('cyclopedia', [], {'itemprice.h': 'namespace marok::cyclopedia {\nclass TItemPriceStorage {};\n}\n'})
+        self.component('chat', [], {'handler.h': '// class marok::cyclopedia::TItemPriceStorage;\n'
+                                                 'namespace marok::cyclopedia {\n'
+                                                 'class THolder\n{\n    friend class TItemPriceStorage;\n};\n'
+                                                 'inline void f()\n{\n    class TItemPriceStorage;\n}\n'
+                                                 'const char* text = "class TItemPriceStorage;";\n}\n'})
+        self.assertEqual(self.problems(), [])
+
+    def test_types_no_header_defines_belong_to_the_component_their_namespace_names(self):
+        self.component('protobuf', [], {'pointers.h': '#pragma once\n'})
+        self.component('trade', [], {'handler.h': 'namespace marok::protobuf::protocol {\nclass GameserverMessageTrade;\n}\n'
+                                                  'namespace marok::nothing {\nclass TUnknown;\n}\n'})
+        self.assertOneProblem('forward-declares marok::protobuf::protocol::GameserverMessageTrade of protobuf',
+                              'marok_trade does not declare a dependency on protobuf')
+
+    def test_generated_protobuf_headers_belong_to_protobuf_only_under_its_prefix(self):
         self.component('protobuf', [], {'pointers.h': '#pragma once\n'})
         self.component('protocol', [], {'reader.h': '#pragma once\n'})
-        for include in ('protocol/envelopes.pb.h', 'protobuf/protocol/envelopes.pb.h', 'protobuf/pointers.h'):
+        for include in ('protobuf/protocol/envelopes.pb.h', 'protobuf/pointers.h'):
             self.component('authentication', ['marok_protocol'], {'link.cpp': '#include "%s"\n' % include})
-            self.assertEqual(len(self.problems()), 1, include)
-            self.assertIn('marok_protobuf', self.problems()[0])
+            self.assertOneProblem('marok_protobuf')
             self.component('authentication', ['marok_protobuf'], {'link.cpp': '#include "%s"\n' % include})
             self.assertEqual(self.problems(), [], include)
-        # A hand-written protocol header is the protocol component's, not protobuf's.
-        self.component('authentication', ['marok_protobuf'], {'link.cpp': '#include "protocol/reader.h"\n'})
-        self.assertEqual(len(self.problems()), 1)
+        # Under the protocol's prefix a header is the protocol's, generated or not.
+        for include in ('protocol/envelopes.pb.h', 'protocol/reader.h'):
+            self.component('authentication', ['marok_protobuf'], {'link.cpp': '#include "%s"\n' % include})
+            self.assertOneProblem('marok_protocol')
 
     def test_helper_targets_are_looked_through(self):
         self.component('protobuf', [], {'pointers.h': '#pragma once\n'})
         self.targets['marok_protobuf'] = ['marok_protobuf_archive']
         self.targets['marok_protobuf_archive'] = ['marok_shared']
         self.component('shared', [], {'io.h': '#pragma once\n'})
-        self.component('network', ['marok_protobuf'], {'link.cpp': '#include "shared/io.h"\n'})
+        self.component('network', ['marok_protobuf_staticdata'], {'link.cpp': '#include "protobuf/pointers.h"\n'})
+        self.targets['marok_protobuf_staticdata'] = ['marok_protobuf']
         self.assertEqual(self.problems(), [])
 
     def test_cycle_fails_and_names_its_components(self):
-        self.component('input', ['marok_worldmap'], {'a.h': '#include "worldmap/b.h"\n'})
+        self.component('creatures', ['marok_worldmap'], {'a.h': '#include "worldmap/b.h"\n'})
         self.component('worldmap', ['marok_minimap'], {'b.h': '#include "minimap/c.h"\n'})
-        self.component('minimap', ['marok_input'], {'c.h': '#include "input/a.h"\n'})
-        problems = self.problems()
-        self.assertEqual(len(problems), 1)
-        self.assertIn('cycle', problems[0])
-        for name in ('input', 'worldmap', 'minimap'):
-            self.assertIn(name, problems[0])
+        self.component('minimap', ['marok_creatures'], {'c.h': '#include "creatures/a.h"\n'})
+        problem = self.assertOneProblem('cycle')
+        for name in ('creatures', 'worldmap', 'minimap'):
+            self.assertIn(name, problem)
 
-    def test_a_lower_layer_never_depends_on_a_higher_one(self):
-        self.component('protocol', [], {'queue.h': '#pragma once\n'})
-        self.component('network', ['marok_protocol'], {'link.cpp': '#include "protocol/queue.h"\n'})
-        problems = self.problems()
-        self.assertEqual(len(problems), 1)
-        self.assertIn('network depends on protocol', problems[0])
+    def test_a_known_violation_passes_until_it_is_gone_and_then_must_leave_the_list(self):
+        self.component('game', [], {'playerdata.h': 'namespace marok::game {\nclass TPlayerData\n{\n};\n}\n'})
+        known = {('market', 'marok::game::TPlayerData'): 'the market waits for the player part'}
+        with mock.patch.object(check_includes, 'KNOWN_VIOLATIONS', known):
+            self.component('market', [], {'storage.h': 'namespace marok::game {\nclass TPlayerData;\n}\n'})
+            self.assertEqual(self.problems(), [])
+            self.component('market', [], {'storage.h': '#pragma once\n'})
+            self.assertOneProblem('market', 'marok::game::TPlayerData', 'no longer', 'KNOWN_VIOLATIONS')
 
 
 if __name__ == '__main__':

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "appearances/appearancesmanager.h"
+#include "appearances/traderstorage.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
 #include "assets/assetloadingroad.h"
 #include "assets/assetmanager.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
-#include "game/traderstorage.h"
 #include "shared/progress/normalizedprogress.h"
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"

@@ -1,7 +1,7 @@
 // The outfit model copies field by field and signals each change; a tracked boss owns its own
 // copy of the outfit.
+#include "appearances/outfitqmlmodel.h"
 #include "bossbestiary/bosstrackingentry.h"
-#include "qmlcomponents/outfitqmlmodel.h"
 
 #include <QSignalSpy>
 

@@ -7,14 +7,15 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/traderstorage.h"
 #include "assets/assetmanager.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/minimapmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
-#include "game/traderstorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
@@ -24,7 +25,6 @@
 #include "main/testfiles.h"
 #include "main/testwaits.h"
 #include "minimap/minimapdiskioasync.h"
-#include "minimap/minimapmanager.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
@@ -371,7 +371,8 @@ protected:
         ASSERT_NE(consumers.pTextureProvider, nullptr);
         consumers.pResolver = consumers.pTextureProvider->getSpriteResolver();
         ASSERT_NE(consumers.pResolver, nullptr);
-        consumers.pTileManager = consumers.pResolver->getMinimapTileManager();
+        consumers.pTileManager = std::dynamic_pointer_cast<marok::minimap::TMinimapTileManager>(
+            consumers.pResolver->getMinimapTileImages());
         ASSERT_NE(consumers.pTileManager, nullptr);
         consumers.pStaticDataStorage = m_pClient->getCyclopediaMapStaticDataStorage();
         consumers.pSoundController = m_pClient->getSoundController();

@@ -1,7 +1,7 @@
 #include "config/characterconfigurationbase.h"
-#include "config/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
+#include "game/characterconfigurationmanager.h"
 #include "input/gameaction.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"

@@ -7,12 +7,12 @@
 #include "recordingreceivers.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
-#include "config/characterconfigurationmanager.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/clientsessiondumprecorder.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
 #include "network/networkqualityprotocolmessagehandler.h"
-#include "sessiondump/clientsessiondumprecorder.h"
 
 #include <QByteArray>
 #include <QStringList>

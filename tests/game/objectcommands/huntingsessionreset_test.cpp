@@ -1,12 +1,12 @@
 // The hunting-session reset reaches every analyser storage of the character, in a fixed order,
 // with each storage's own announcements in between.
-#include "config/characterconfigurationmanager.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/genericgameactionhandler.h"
 #include "input/gameactions.h"
 

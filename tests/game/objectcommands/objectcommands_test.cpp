@@ -3,7 +3,6 @@
 #include "playertestsession.h"
 
 #include "chat/hotkeychatchannelactions.h"
-#include "config/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
@@ -11,6 +10,7 @@
 #include "container/containerstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/spellinfostorage.h"
 #include "game/usewithgameactionhandler.h"

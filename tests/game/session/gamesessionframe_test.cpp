@@ -3,7 +3,6 @@
 #include "wiredsession.h"
 
 #include "chat/textstorage.h"
-#include "config/characterconfigurationmanager.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/damageinputstorage.h"
@@ -13,6 +12,7 @@
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
 #include "effects/effectstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "main/messagecapture.h"

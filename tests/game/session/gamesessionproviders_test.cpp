@@ -9,7 +9,6 @@
 #include "chat/textoverlayrenderprovider.h"
 #include "chat/vipwidgetgameactionprovider.h"
 #include "chat/whiteblacklist.h"
-#include "config/characterconfigurationmanager.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
 #include "creatures/battlelistgameactionprovider.h"
@@ -19,10 +18,13 @@
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
 #include "cyclopedia/itemtrackingstorage.h"
-#include "effects/numericaleffectrenderprovider.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/playerdata.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "renderer/creaturehudrenderprovider.h"
+#include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
@@ -30,7 +32,6 @@
 #include "sound/objectsoundcontroller.h"
 #include "sound/soundcontroller.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
-#include "worldmap/creaturehudrenderprovider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The per-trader index of the NPC offers of the appearance types.
 
-#include "game/traderstorage.h"
+#include "appearances/traderstorage.h"
 #include "main/casenames.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "input/gameactions.h"
+#include "input/iplayermovementworld.h"
 #include "input/pathfinderdata.h"
 #include "input/playermovementgameactionhandler.h"
 #include "input/playermovementintent.h"
 #include "input/playermovementintenthandler.h"
-#include "input/playermovementworld.h"
 #include "main/fakeclock.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // in flight and the cache invalidations it publishes and obeys.
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilemanager.h"
+#include "minimap/minimaptilespriteactions.h"
 #include "minimap/minimaptilestorage.h"
-#include "sprites/minimaptilespriteactions.h"
 #include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/resourcespriteidentifier.h"
 #include "sprites/spritegameactions.h"
@@ -69,7 +69,7 @@ protected:
 
     std::shared_ptr<TRecordingDiskIO> m_pDiskIO = std::make_shared<TRecordingDiskIO>();
     std::shared_ptr<TMinimapTileStorage> m_pTiles = std::make_shared<TMinimapTileStorage>();
-    TMinimapTileManager m_manager{m_pDiskIO, m_pTiles, std::make_shared<marok::sprites::TMinimapTileSpriteActions>()};
+    TMinimapTileManager m_manager{m_pDiskIO, m_pTiles, std::make_shared<marok::minimap::TMinimapTileSpriteActions>()};
     std::vector<std::pair<TWorldMapCoordinate, int>> m_invalidations;
 };
 

@@ -5,6 +5,9 @@
 
 namespace marok::store {
 
+// The store's own records, which the protocol converts to and from: they stand with the protocol,
+// below the store.
+
 // How a store offer or product is pictured: an image, a mount, an outfit, an object or an
 // outfit shown for both genders.
 struct TStoreVisualisationData

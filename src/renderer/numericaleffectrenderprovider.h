@@ -10,7 +10,8 @@ namespace marok::effects {
 
 class TEffectStorage;
 
-// Draws the numbers that rise above map fields (damage, healing, experience).
+// Draws the numbers that rise above map fields (damage, healing, experience). It reads the
+// effects and the world map, so it stands with the renderer.
 class TNumericalEffectRenderProvider
 {
 public:

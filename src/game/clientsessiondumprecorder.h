@@ -14,8 +14,8 @@ class TGameSessionMetaInfo;
 
 namespace marok::sessiondump {
 
-// Records a live session as a session dump, for the crash report. Recording is not modelled
-// yet: nothing is kept and the recorded bytes stay empty. Whatever it keeps later, the login
+// Records a live session as a session dump, for the crash report; it stands with the session it
+// records. Recording is not modelled yet: nothing is kept and the recorded bytes stay empty. Whatever it keeps later, the login
 // challenge and the secondary-connection token never reach the bytes.
 class TClientSessiondumpRecorder : public QObject
 {

@@ -9,7 +9,7 @@ namespace marok::creatures {
 class TCreatureStorage;
 }
 namespace marok::game {
-class TPlayerData;
+class IPlayerDataProvider;
 }
 
 namespace marok::worldmap {
@@ -26,7 +26,7 @@ public:
                                std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
                                std::shared_ptr<marok::worldmap::TWorldMapViewport> pWorldMapViewport,
                                std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
-                               std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+                               std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
                                std::shared_ptr<marok::config::TClientOptions> pClientOptions);
     virtual ~TCreatureHUDRenderProvider();
 
@@ -37,7 +37,7 @@ public:
     {
         return m_pWorldMapRenderProvider;
     }
-    std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
 
 private:
@@ -45,7 +45,7 @@ private:
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
-    std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
 };
 

@@ -1,4 +1,4 @@
-#include "worldmap/creaturehudrenderprovider.h"
+#include "renderer/creaturehudrenderprovider.h"
 
 namespace marok::worldmap {
 
@@ -7,7 +7,7 @@ TCreatureHUDRenderProvider::TCreatureHUDRenderProvider(
     std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
     std::shared_ptr<marok::worldmap::TWorldMapViewport> pWorldMapViewport,
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
-    std::shared_ptr<marok::game::TPlayerData> pPlayerData,
+    std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
     std::shared_ptr<marok::config::TClientOptions> pClientOptions)
     : m_pWorldMapStorage(std::move(pWorldMapStorage))
     , m_pCreatureStorage(std::move(pCreatureStorage))

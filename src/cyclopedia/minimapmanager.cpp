@@ -1,4 +1,4 @@
-#include "minimap/minimapmanager.h"
+#include "cyclopedia/minimapmanager.h"
 
 namespace marok::minimap {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "qmlcomponents/outfitcolorqmltype.h"
+#include "appearances/outfitcolorqmltype.h"
 
 #include <QObject>
 #include <QtGlobal>
 
 namespace marok::gamewindow {
 
-// An outfit as QML edits and shows it. It sits beside the colour type rather than with the
+// An outfit as QML edits and shows it. It sits with the appearances rather than with the
 // windows because storages below the user interface (the boss tracker) own one.
 class TOutfitQmlModel : public QObject
 {

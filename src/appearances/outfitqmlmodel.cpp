@@ -1,4 +1,4 @@
-#include "qmlcomponents/outfitqmlmodel.h"
+#include "appearances/outfitqmlmodel.h"
 
 namespace marok::gamewindow {
 

@@ -11,7 +11,8 @@ class TCyclopediaMapStaticDataStorage;
 namespace marok::minimap {
 
 // How QML-created minimap items find the static map data: the root-context property
-// "MinimapManager". Owned by a shared pointer that it can hand out of itself.
+// "MinimapManager". It stands with the cyclopedia, whose static map data it hands out. Owned by a
+// shared pointer that it can hand out of itself.
 class TMinimapManager
     : public QObject
     , public std::enable_shared_from_this<TMinimapManager>

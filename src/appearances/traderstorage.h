@@ -13,7 +13,8 @@ namespace marok::game {
 
 // For each NPC, the object types it buys (an offer with a buy price above 0), turned around
 // from the NPC offers of the appearance types. Filled once the appearances are loaded; the
-// stash dialog filters stored items by trader with it. GUI thread only.
+// stash dialog filters stored items by trader with it. It stands with the appearances, below the
+// asset handler that fills it, under the session's name. GUI thread only.
 class TTraderStorage
 {
 public:

@@ -1,4 +1,4 @@
-#include "game/traderstorage.h"
+#include "appearances/traderstorage.h"
 
 namespace marok::game {
 

@@ -1,15 +1,15 @@
-#include "sprites/minimaptilespriteactions.h"
+#include "minimap/minimaptilespriteactions.h"
 
 #include "sprites/minimaptilespritesheetidentifier.h"
 #include "sprites/spritegameactions.h"
 
-namespace marok::sprites {
+namespace marok::minimap {
 
 std::shared_ptr<marok::input::IGameAction> TMinimapTileSpriteActions::createRemoveFromCacheAction(
     const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const
 {
     return std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
-        std::make_unique<TMinimapTileSpritesheetIdentifier>(origin, imageKind, TILE_SCALE));
+        std::make_unique<marok::sprites::TMinimapTileSpritesheetIdentifier>(origin, imageKind, TILE_SCALE));
 }
 
 std::optional<marok::worldmap::TWorldMapCoordinate> TMinimapTileSpriteActions::getRemovedTileOrigin(
@@ -18,13 +18,13 @@ std::optional<marok::worldmap::TWorldMapCoordinate> TMinimapTileSpriteActions::g
     if (action.getType() != marok::input::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID)
         return std::nullopt;
     const auto* pRemoval = dynamic_cast<const marok::input::TGameActionRemoveSpriteIdentifierFromCache*>(&action);
-    const ISpriteIdentifier* pIdentifier = pRemoval ? pRemoval->getSpriteIdentifier() : nullptr;
-    if (!pIdentifier || pIdentifier->getType() != SPRITE_IDENTIFIER_TYPE_MINIMAP_TILE)
+    const marok::sprites::ISpriteIdentifier* pIdentifier = pRemoval ? pRemoval->getSpriteIdentifier() : nullptr;
+    if (!pIdentifier || pIdentifier->getType() != marok::sprites::SPRITE_IDENTIFIER_TYPE_MINIMAP_TILE)
         return std::nullopt;
-    const auto* pTileIdentifier = dynamic_cast<const TMinimapTileSpritesheetIdentifier*>(pIdentifier);
+    const auto* pTileIdentifier = dynamic_cast<const marok::sprites::TMinimapTileSpritesheetIdentifier*>(pIdentifier);
     if (!pTileIdentifier)
         return std::nullopt;
     return pTileIdentifier->getCoordinate();
 }
 
-}  // namespace marok::sprites
+}  // namespace marok::minimap

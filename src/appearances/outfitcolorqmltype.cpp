@@ -1,4 +1,4 @@
-#include "qmlcomponents/outfitcolorqmltype.h"
+#include "appearances/outfitcolorqmltype.h"
 
 namespace marok::qmlcomponents {
 

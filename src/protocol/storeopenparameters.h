@@ -5,6 +5,9 @@
 
 namespace marok::store {
 
+// The store's own records, which the protocol converts to and from: they stand with the protocol,
+// below the store.
+
 // Identifies one purchasable quantity of a store offer.
 using TOfferID = quint32;
 

@@ -1,4 +1,4 @@
-#include "sessiondump/clientsessiondumprecorder.h"
+#include "game/clientsessiondumprecorder.h"
 
 namespace marok::sessiondump {
 

@@ -1,4 +1,4 @@
-#include "config/characterconfigurationmanager.h"
+#include "config/characterconfigurationmanagerbase.h"
 
 #include "config/characterconfigurationbase.h"
 #include "config/sidebaroptions.h"
@@ -14,42 +14,18 @@
 
 namespace marok::config {
 
-TCharacterConfigurationManager::TCharacterConfigurationManager(
+TCharacterConfigurationManagerBase::TCharacterConfigurationManagerBase(
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<marok::cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
-    std::shared_ptr<marok::questlog::TQuestLogStorage> pQuestLogStorage,
-    std::shared_ptr<marok::cyclopedia::TGainWasteStorage> pGainWasteStorage,
-    std::shared_ptr<marok::cyclopedia::TImpactStorage> pImpactStorage,
-    std::shared_ptr<marok::cyclopedia::TDamageInputStorage> pDamageInputStorage,
-    std::shared_ptr<marok::cyclopedia::TProgressStorage> pProgressStorage,
-    std::shared_ptr<marok::cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
-    std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
     std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
-    std::shared_ptr<marok::game::TStatusbarStorage> pStatusbarStorage,
-    std::shared_ptr<marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
-        pCyclopediaMapCharacterConfigurationStorage,
-    std::shared_ptr<marok::game::TOutfitDialogStorage> pOutfitDialogStorage, QObject* pParent)
+    QObject* pParent)
     : QObject(pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
-    , m_pItemPriceStorage(std::move(pItemPriceStorage))
-    , m_pItemTrackingStorage(std::move(pItemTrackingStorage))
-    , m_pQuestLogStorage(std::move(pQuestLogStorage))
-    , m_pGainWasteStorage(std::move(pGainWasteStorage))
-    , m_pImpactStorage(std::move(pImpactStorage))
-    , m_pDamageInputStorage(std::move(pDamageInputStorage))
-    , m_pProgressStorage(std::move(pProgressStorage))
-    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
-    , m_pQuickLootBlackWhitelistStorage(std::move(pQuickLootBlackWhitelistStorage))
     , m_pSidebarOptions(std::move(pSidebarOptions))
     , m_pActionBarOptions(std::move(pActionBarOptions))
-    , m_pStatusbarStorage(std::move(pStatusbarStorage))
-    , m_pCyclopediaMapCharacterConfigurationStorage(std::move(pCyclopediaMapCharacterConfigurationStorage))
-    , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
 {
 }
 
-TCharacterConfigurationManager::~TCharacterConfigurationManager()
+TCharacterConfigurationManagerBase::~TCharacterConfigurationManagerBase()
 {
     saveConfiguration();
 }
@@ -74,7 +50,7 @@ const std::array<const char*, 14> SECTION_KEYS_IN_READ_ORDER = {"itemprices",
 
 }  // namespace
 
-void TCharacterConfigurationManager::setSections(
+void TCharacterConfigurationManagerBase::setSections(
     const std::vector<std::shared_ptr<ICharacterConfigurationBase>>& sections)
 {
     if (!m_sections.empty())
@@ -95,29 +71,24 @@ void TCharacterConfigurationManager::setSections(
     for (const auto& pSection : m_sections) {
         m_sectionDefaults.push_back(pSection->toJson());
         connect(pSection.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
-                &TCharacterConfigurationManager::onConfigurationChanged);
+                &TCharacterConfigurationManagerBase::onConfigurationChanged);
     }
     if (m_pSidebarOptions)
         connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
-                &TCharacterConfigurationManager::publishGameAction);
+                &TCharacterConfigurationManagerBase::publishGameAction);
 }
 
-void TCharacterConfigurationManager::setTextMessageActionFactory(TTextMessageActionFactory factory)
+void TCharacterConfigurationManagerBase::setTextMessageActionFactory(TTextMessageActionFactory factory)
 {
     m_textMessageActionFactory = std::move(factory);
 }
 
-void TCharacterConfigurationManager::setCreatureIdReader(TCreatureIdReader reader)
-{
-    m_creatureIdReader = std::move(reader);
-}
-
-bool TCharacterConfigurationManager::isConfigurationLoaded() const
+bool TCharacterConfigurationManagerBase::isConfigurationLoaded() const
 {
     return m_loaded;
 }
 
-bool TCharacterConfigurationManager::prepareCharacterDirectory(const QString& errorText)
+bool TCharacterConfigurationManagerBase::prepareCharacterDirectory(const QString& errorText)
 {
     try {
         m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_characterId));
@@ -131,13 +102,13 @@ bool TCharacterConfigurationManager::prepareCharacterDirectory(const QString& er
     }
 }
 
-QString TCharacterConfigurationManager::getSectionPath(const ICharacterConfigurationBase& section) const
+QString TCharacterConfigurationManagerBase::getSectionPath(const ICharacterConfigurationBase& section) const
 {
     const QDir directory = m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_characterId));
     return m_pFileSystemHelper->getFilePathInCreatedDirectory(directory, section.getKey() + QStringLiteral(".json"));
 }
 
-void TCharacterConfigurationManager::loadSection(ICharacterConfigurationBase& section, const QJsonObject& defaults)
+void TCharacterConfigurationManagerBase::loadSection(ICharacterConfigurationBase& section, const QJsonObject& defaults)
 {
     // The file's members over the defaults, applied at once: a section is read once per load, so
     // what it announces while reading (the tactics, for one) goes out once.
@@ -159,7 +130,7 @@ void TCharacterConfigurationManager::loadSection(ICharacterConfigurationBase& se
     section.fromJson(merged);
 }
 
-bool TCharacterConfigurationManager::saveSection(const ICharacterConfigurationBase& section)
+bool TCharacterConfigurationManagerBase::saveSection(const ICharacterConfigurationBase& section)
 {
     try {
         m_pFileSystemHelper->writeJsonDocument(getSectionPath(section), QJsonDocument(section.toJson()));
@@ -170,7 +141,7 @@ bool TCharacterConfigurationManager::saveSection(const ICharacterConfigurationBa
     }
 }
 
-void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 characterId)
+void TCharacterConfigurationManagerBase::loadConfigurationForCharacter(quint32 characterId)
 {
     m_characterId = characterId;
     if (characterId != 0 && m_pFileSystemHelper && !m_sections.empty()) {
@@ -185,7 +156,7 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(quint32 chara
     Q_EMIT configurationLoadedForCharacter();
 }
 
-void TCharacterConfigurationManager::saveConfiguration()
+void TCharacterConfigurationManagerBase::saveConfiguration()
 {
     if (!m_changed || m_characterId == 0 || !m_pFileSystemHelper || m_sections.empty())
         return;
@@ -197,18 +168,7 @@ void TCharacterConfigurationManager::saveConfiguration()
     m_changed = !allWritten;
 }
 
-void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<marok::creatures::TCreature> pPlayer)
-{
-    saveConfiguration();
-    const auto pCreature = pPlayer.lock();
-    if (!pCreature || !m_creatureIdReader)
-        return;
-    const quint32 creatureId = m_creatureIdReader(*pCreature);
-    if (creatureId != m_characterId)
-        loadConfigurationForCharacter(creatureId);
-}
-
-void TCharacterConfigurationManager::onConfigurationChanged()
+void TCharacterConfigurationManagerBase::onConfigurationChanged()
 {
     m_changed = true;
     Q_EMIT configurationChangedFromUserInput();

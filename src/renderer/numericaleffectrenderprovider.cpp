@@ -1,4 +1,4 @@
-#include "effects/numericaleffectrenderprovider.h"
+#include "renderer/numericaleffectrenderprovider.h"
 
 namespace marok::effects {
 
