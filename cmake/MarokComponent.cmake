@@ -61,6 +61,15 @@ function(marok_test name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  # Most test programs declare no QObject of their own: moc has nothing to do there.
+  set(meta_object_users)
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" uses REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    list(APPEND meta_object_users ${uses})
+  endforeach()
+  if(NOT meta_object_users)
+    set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
+  endif()
   target_compile_options(test_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   marok_path_definitions(test_${name} IF_USED
     MAROK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
