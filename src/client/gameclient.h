@@ -82,6 +82,7 @@ class TDisconnectReactionPart;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TGameWindowPart;
+class TMapWindowPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -442,6 +443,7 @@ private:
     TLoginPart* m_pLogin = nullptr;
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
+    gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
     gamewindow::TTargetSelectionPart* m_pTargetSelection = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;

@@ -7,6 +7,7 @@
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "gamewindow/mapwindow/mapwindowpart.h"
 #include "config/rendererchoice.h"
 #include "game/igamesession.h"
 #include "input/gameactions.h"
@@ -92,6 +93,8 @@ void TGameClient::runFrame()
     if (!pSession)
         return;
     pSession->onPrepareNextFrameToRender(timestamp);
+    if (m_pMapWindow != nullptr)
+        m_pMapWindow->updateBeforeRenderFrame();
     pSession->wakeUpPlayerMovementIntentHandler();
     pSession->wakeUpPlayerMovementIntentHandler();
 }

@@ -15,6 +15,7 @@
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/premium/premiumpanelpart.h"
 #include "gamewindow/targetselection/targetselectionpart.h"
@@ -91,6 +92,7 @@ void TGameClient::createControllersInOrder()
                 gamewindow::createGameWindowPart(pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl(),
                                                  getMarokFileSystemHelper(), m_pClock));
         },
+        [this] { m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         // The game window will own it; until it exists it covers the client window.

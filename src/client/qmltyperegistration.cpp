@@ -1,5 +1,6 @@
 #include "client/qmltyperegistration.h"
 
+#include "gamewindow/mapwindow/mapwindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 namespace marok::client {
@@ -7,6 +8,7 @@ namespace marok::client {
 void registerQmlTypesOfAllComponents()
 {
     qmlcomponents::registerQmlTypes();
+    gamewindow::registerMapWindowQmlTypes();
 }
 
 }  // namespace marok::client

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstancedrawinfo.h"
 #include "renderer/appearanceinstancespritedrawcommandinfo.h"
+#include "renderer/sortedspriterecordssource.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
 #include "shared/geometry/worldmapsubfieldcoordinate.h"
@@ -54,7 +55,7 @@ struct TLyingAnchor
 // Turns the render volume of the world-map model into the frame's sorted sprite records, the
 // frame's light sources and the counts of objects near the player. Every container it fills is
 // a member that keeps its capacity, so a frame in steady state allocates nothing of its own.
-class TWorldMapRenderProvider
+class TWorldMapRenderProvider : public marok::renderer::ISortedSpriteRecordsSource
 {
 public:
     using TSpriteRecords = std::vector<marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>;
@@ -81,10 +82,10 @@ public:
                             std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
                             std::shared_ptr<marok::config::TClientOptions> pClientOptions,
                             std::shared_ptr<marok::appearances::TAppearanceInstanceTracker> pAppearanceInstanceTracker);
-    virtual ~TWorldMapRenderProvider();
+    ~TWorldMapRenderProvider() override;
 
     // The same vector every frame: holders of the pointer see the latest frame.
-    virtual const std::shared_ptr<TSpriteRecords>& getSortedSpriteRecords() const;
+    const std::shared_ptr<TSpriteRecords>& getSortedSpriteRecords() const override;
     // Empty while there is no light map.
     virtual std::shared_ptr<TLightMap> getLightMap() const;
     virtual const TProximityTable& getProximityTable() const;

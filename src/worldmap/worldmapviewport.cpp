@@ -77,7 +77,7 @@ TWorldMapSubfieldCoordinate TWorldMapViewport::getTopLeftSubfieldCoordinate() co
 {
     return TWorldMapSubfieldCoordinate(
         ::shared::TCoordinate((m_volumeFirst.x + m_marginLeft) * FIELD_SIZE + m_center.x % FIELD_SIZE,
-                              (m_volumeFirst.y + m_marginTop) * FIELD_SIZE + m_center.y % FIELD_SIZE, m_volumeFirst.z));
+                              (m_volumeFirst.y + m_marginTop) * FIELD_SIZE + m_center.y % FIELD_SIZE, m_center.z));
 }
 
 TWorldMapCoordinate TWorldMapViewport::getCenterField() const

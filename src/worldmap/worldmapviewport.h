@@ -35,6 +35,8 @@ public:
     virtual void setViewSize(quint32 width, quint32 height);
     virtual TWorldMapCuboid getVolume() const;
     virtual TWorldMapCuboid getVisibleWindow() const;
+    // The view's top-left corner on the centre's floor, where the camera looks: the centre
+    // field then lies in the middle of the visible window.
     virtual TWorldMapSubfieldCoordinate getTopLeftSubfieldCoordinate() const;
     virtual TWorldMapSubfieldCoordinate getCenterSubfieldCoordinate() const { return m_center; }
     virtual TWorldMapCoordinate getCenterField() const;

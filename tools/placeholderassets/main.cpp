@@ -296,6 +296,10 @@ int main(int argc, char** argv)
             return 1;
         names << name;
     }
+    // Files put into shaders/ beforehand (the build copies our GLSL there) join the collection.
+    const QDir shaders(directory.filePath(QStringLiteral("shaders")));
+    for (const QString& shader : shaders.entryList(QDir::Files, QDir::Name))
+        names << QStringLiteral("shaders/") + shader;
     if (!writeResourceCollection(directory, names)) {
         std::cerr << "cannot write the resource collection file" << std::endl;
         return 1;

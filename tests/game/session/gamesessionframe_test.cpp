@@ -216,9 +216,9 @@ TEST_F(SessionFrame, APlayerStandingStillMovesTheCameraOnlyOnce)
 
     EXPECT_EQ(cameraMoved.count(), 1);
     // The view's top-left corner: 7 fields left of and 5 above the player's field, in subfields,
-    // on the first floor the view keeps (0 above ground).
+    // on the player's floor.
     EXPECT_EQ(pSession->getWorldMapCamera()->getTopLeftSubfieldCoordinate(),
-              marok::worldmap::TWorldMapSubfieldCoordinate((100 - 7) * 32, (200 - 5) * 32, 0));
+              marok::worldmap::TWorldMapSubfieldCoordinate((100 - 7) * 32, (200 - 5) * 32, 7));
     // The render volume is the viewport's, centred on the player; with nothing above him every
     // floor is drawn, the top one shifted to cover his screen area.
     const marok::worldmap::TWorldMapCuboid viewportVolume = pSession->getWorldMapViewport()->getVolume();

@@ -3,19 +3,17 @@
 // camera, render volume, render provider), against an independent reference.
 #include "gamesessiondouble.h"
 #include "kitappearances.h"
+#include "worldmapframereference.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesessionmetainfo.h"
-#include "main/jsonlinesprocess.h"
-#include "network/gameservernetworkpacketrawdataprocessor.h"
-#include "protocol/gameserverreceiveroad.h"
-#include "protocol/protocolmessagequeue.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/scenegraphdrawcommand.h"
 #include "renderer/worldmaprenderprovider.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QRect>
 #include <QTest>
 
@@ -29,37 +27,6 @@ using marok::worldmap::TWorldMapCoordinate;
 using marok::worldmap::TWorldMapCuboid;
 
 constexpr qint64 CLOCK_MILLISECONDS = 1250;
-
-struct TFrameReference
-{
-    QByteArray loginBody;
-    // "bodies" and "frame" events in order.
-    QJsonArray events;
-};
-
-TFrameReference loadFrameReference()
-{
-    TFrameReference reference;
-    bool done = false;
-    marok::test::TJsonLinesProcess process([&](const QJsonObject& line) {
-        const QString event = line.value("event").toString();
-        if (event == "login")
-            reference.loginBody = QByteArray::fromHex(line.value("body").toString().toLatin1());
-        else if (event == "done")
-            done = true;
-        else
-            reference.events.append(line);
-    });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/framereference.py"), QJsonObject());
-    EXPECT_TRUE(process.waitForStarted(30000));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            process.readAvailable();
-            return done;
-        },
-        60000));
-    return done ? reference : TFrameReference{};
-}
 
 TWorldMapCoordinate coordinateOf(const QJsonArray& values)
 {
@@ -75,27 +42,7 @@ protected:
         m_services.pClock->setMilliseconds(CLOCK_MILLISECONDS);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pSession->getProtocolMessageQueue(),
-                                                                            nullptr);
-        QObject::connect(m_pSession->getProtocolMessageQueue().get(),
-                         &marok::protocol::TProtocolMessageQueue::receivedMessage, m_pSession.get(),
-                         [this](const marok::protobuf::TGameserverMessagePointer&) { ++m_dispatched; });
-        QObject::connect(m_pRoad.get(), &marok::protocol::TGameserverReceiveRoad::protocolError, m_pSession.get(),
-                         [this](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-    }
-
-    // One packet as the link delivers it before ciphering is on; waits until the queue has
-    // dispatched at least one message more.
-    void feed(const QByteArray& body)
-    {
-        const int before = m_dispatched;
-        marok::network::TGameserverNetworkPacket packet;
-        packet.payload =
-            marok::network::TGameserverNetworkPacketRawDataProcessor(nullptr, nullptr).addInnerLength(body);
-        packet.sequenceNumber = ++m_sequence;
-        packet.connectionType = marok::network::EConnectionType::Unprotected;
-        m_pRoad->handleNetworkPacket(packet);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_dispatched > before; }, 10000));
+        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
     }
 
     // The records against the reference frame, one by one, with the sprite command each makes.
@@ -125,23 +72,20 @@ protected:
 
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pRoad;
-    int m_dispatched = 0;
-    quint32 m_sequence = 0;
+    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
 };
 
 TEST_F(WorldMapFrameRoad, TheFramesAfterTheMapAndAfterOneStepAreTheReferencesLists)
 {
-    const TFrameReference reference = loadFrameReference();
+    const marok::test::TWorldMapFrameReference reference = marok::test::loadWorldMapFrameReference();
     ASSERT_EQ(reference.events.size(), 4);
-    feed(reference.loginBody);
+    ASSERT_TRUE(m_pFeeder->feed(reference.loginBody));
 
     qint64 frameTime = CLOCK_MILLISECONDS;
     for (const QJsonValue& value : reference.events) {
         const QJsonObject event = value.toObject();
         if (event.value("event").toString() == "bodies") {
-            for (const QJsonValue& body : event.value("bodies").toArray())
-                feed(QByteArray::fromHex(body.toString().toLatin1()));
+            ASSERT_TRUE(m_pFeeder->feedEvent(event));
             continue;
         }
         const auto pPlayer = m_pSession->getCreatureStorage()->getPlayer();

@@ -119,10 +119,10 @@ TEST(WorldMapViewport, PointsDerivedFromTheCentre)
         TWorldMapSubfieldCoordinate topLeft;
         TWorldMapSubfieldCoordinate areaOrigin;
     } cases[] = {
-        {"a field corner", subfield(3200, 3200, 7), {100, 100, 7}, subfield(2976, 3040, 0), subfield(2976, 3040, 7)},
-        {"inside a field", subfield(3210, 3190, 6), {100, 99, 6}, subfield(2986, 3030, 0), subfield(2986, 3030, 6)},
+        {"a field corner", subfield(3200, 3200, 7), {100, 100, 7}, subfield(2976, 3040, 7), subfield(2976, 3040, 7)},
+        {"inside a field", subfield(3210, 3190, 6), {100, 99, 6}, subfield(2986, 3030, 6), subfield(2986, 3030, 6)},
         // -40 / 32 is -1 and -40 % 32 is -8: the remainder keeps the sign.
-        {"west of the origin", subfield(-40, 70, 7), {-1, 2, 7}, subfield(-264, -90, 0), subfield(-264, -90, 7)},
+        {"west of the origin", subfield(-40, 70, 7), {-1, 2, 7}, subfield(-264, -90, 7), subfield(-264, -90, 7)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

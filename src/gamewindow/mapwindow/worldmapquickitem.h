@@ -1,0 +1,70 @@
+#pragma once
+
+#include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
+
+#include <memory>
+
+namespace marok::renderer {
+class ISortedSpriteRecordsSource;
+class TWorldMapCamera;
+class TWorldMapCameraViewport;
+}  // namespace marok::renderer
+
+namespace marok::worldmap {
+
+class TWorldMapViewport;
+
+// The Qt Quick item that shows the game world (QML "WorldMap"). Once per paint it turns the
+// draw source's sorted sprite records into one sprite command each, at whole unscaled view
+// pixels below a camera command that applies only the scale. Two set-ups: a game session's
+// (draw source, viewport, session camera), or a fixed camera (draw source, camera viewport),
+// which wins when both are given. It takes no input of its own.
+class TWorldMapQuickItem : public marok::qmlcomponents::TScenegraphDrawCommandsRendererQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(float renderScaleFactor READ getRenderScaleFactor WRITE setRenderScaleFactor NOTIFY scaleFactorChanged)
+    Q_PROPERTY(bool smoothTextureFiltering READ getSmoothTextureFiltering WRITE setSmoothTextureFiltering NOTIFY
+                   smoothTextureFilteringChanged)
+
+public:
+    explicit TWorldMapQuickItem(QQuickItem* pParent = nullptr);
+    ~TWorldMapQuickItem() override;
+
+    // Each may be empty; the map is drawn only when all three are set.
+    void setGameSession(std::shared_ptr<marok::renderer::ISortedSpriteRecordsSource> pDrawSource,
+                        std::shared_ptr<TWorldMapViewport> pViewport,
+                        std::shared_ptr<marok::renderer::TWorldMapCamera> pSessionCamera);
+    // The fixed-camera set-up; drawn only when both are set.
+    void setProviders(std::shared_ptr<marok::renderer::ISortedSpriteRecordsSource> pDrawSource,
+                      std::shared_ptr<marok::renderer::TWorldMapCameraViewport> pCameraViewport);
+
+    float getRenderScaleFactor() const { return m_renderScaleFactor; }
+    // Zooms the item's own camera about its reference point.
+    void setRenderScaleFactor(float renderScaleFactor);
+    bool getSmoothTextureFiltering() const { return m_smoothTextureFiltering; }
+    void setSmoothTextureFiltering(bool smoothTextureFiltering);
+    bool isReady() const { return m_ready; }
+    const std::shared_ptr<marok::renderer::TWorldMapCamera>& getOwnCamera() const { return m_pOwnCamera; }
+
+    // Builds this paint's tree; it stays the item's until the next call.
+    std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& getScenegraphDrawCommands() override;
+
+Q_SIGNALS:
+    void scaleFactorChanged();
+    void smoothTextureFilteringChanged();
+
+private:
+    void appendSpriteCommands(marok::renderer::TScenegraphDrawCommandWithChilds& root, const QPoint& origin) const;
+
+    std::shared_ptr<marok::renderer::ISortedSpriteRecordsSource> m_pDrawSource;
+    std::shared_ptr<TWorldMapViewport> m_pViewport;
+    std::shared_ptr<marok::renderer::TWorldMapCamera> m_pSessionCamera;
+    std::shared_ptr<marok::renderer::TWorldMapCameraViewport> m_pCameraViewport;
+    bool m_ready = false;
+    std::unique_ptr<marok::renderer::IScenegraphDrawCommand> m_pCurrentTree;
+    float m_renderScaleFactor = 1.0f;
+    bool m_smoothTextureFiltering = false;
+    std::shared_ptr<marok::renderer::TWorldMapCamera> m_pOwnCamera;
+};
+
+}  // namespace marok::worldmap

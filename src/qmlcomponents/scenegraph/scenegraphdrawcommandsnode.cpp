@@ -1,0 +1,288 @@
+#include "qmlcomponents/scenegraph/scenegraphdrawcommandsnode.h"
+
+#include "config/qtrenderer.h"
+#include "config/rendererchoice.h"
+#include "renderer/scenegraphdrawcommand.h"
+#include "renderer/spritetexture.h"
+#include "renderer/spritetextureprovider.h"
+#include "sprites/effectwrapperspritesheetidentifier.h"
+
+namespace marok::qmlcomponents {
+
+namespace {
+
+using renderer::IScenegraphDrawCommand;
+
+bool isContainerCommand(int commandType)
+{
+    return commandType == renderer::DRAW_COMMAND_TYPE_WITH_CHILDS || commandType == renderer::DRAW_COMMAND_TYPE_CAMERA
+           || commandType == renderer::DRAW_COMMAND_TYPE_OPACITY;
+}
+
+bool softwareRendererActive()
+{
+    return config::activeRenderer() == config::EQtRenderer::Software;
+}
+
+}  // namespace
+
+int nodeKindOf(QSGNode* pNode)
+{
+    const auto* pDrawCommandNode = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(pNode);
+    return pDrawCommandNode != nullptr ? pDrawCommandNode->getNodeType() : NODE_KIND_NONE;
+}
+
+TQSGScenegraphDrawCommandsNode::TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* pTextureProvider)
+    : m_pTextureProvider(pTextureProvider)
+{
+}
+
+TQSGScenegraphDrawCommandsNode::~TQSGScenegraphDrawCommandsNode() = default;
+
+std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
+{
+    switch (nodeKind) {
+    case NODE_KIND_GROUP:
+        return m_groupNodes.size();
+    case NODE_KIND_TRANSFORM:
+        return m_transformNodes.size();
+    case NODE_KIND_OPACITY:
+        return m_opacityNodes.size();
+    case NODE_KIND_SPRITE:
+        return m_spriteNodes.size();
+    case NODE_KIND_HIGHLIGHTED_SPRITE:
+        return m_highlightedSpriteNodes.size();
+    case NODE_KIND_COLORED_RECTANGLE:
+        return m_coloredRectangleNodes.size();
+    default:
+        return 0;
+    }
+}
+
+bool TQSGScenegraphDrawCommandsNode::updateFromDrawCommands(const std::unique_ptr<IScenegraphDrawCommand>& pTree)
+{
+    m_repaint = false;
+    if (!pTree) {
+        recycleChildren(this);
+    } else if (childCount() == 1) {
+        convertDrawCommand(this, firstChild(), *pTree);
+    } else {
+        recycleChildren(this);
+        convertDrawCommand(this, nullptr, *pTree);
+    }
+    // The older list goes only now, after the nodes took this pass's textures.
+    m_texturesOfLastPass.swap(m_texturesOfThisPass);
+    m_texturesOfThisPass.clear();
+    return m_repaint;
+}
+
+template <typename TNode>
+TNode* TQSGScenegraphDrawCommandsNode::placeNode(QSGNode* pParent, QSGNode* pFound, TQSGNodePool<TNode>& pool)
+{
+    TNode* pNode = pool.take();
+    if (pFound != nullptr) {
+        pParent->insertChildNodeAfter(pNode, pFound);
+        pParent->removeChildNode(pFound);
+        recycleNode(pFound);
+    } else {
+        pParent->appendChildNode(pNode);
+    }
+    return pNode;
+}
+
+QSGNode* TQSGScenegraphDrawCommandsNode::convertDrawCommand(QSGNode* pParent, QSGNode* pFound,
+                                                            const IScenegraphDrawCommand& command)
+{
+    const int foundKind = nodeKindOf(pFound);
+    if (command.needsRepaint() != 0)
+        m_repaint = true;
+    QSGNode* pNode = pFound;
+    switch (command.getType()) {
+    case renderer::DRAW_COMMAND_TYPE_WITH_CHILDS:
+        if (foundKind != NODE_KIND_GROUP)
+            pNode = placeNode(pParent, pFound, m_groupNodes);
+        break;
+    case renderer::DRAW_COMMAND_TYPE_CAMERA:
+        if (foundKind != NODE_KIND_TRANSFORM)
+            pNode = placeNode(pParent, pFound, m_transformNodes);
+        break;
+    case renderer::DRAW_COMMAND_TYPE_OPACITY:
+        if (foundKind != NODE_KIND_OPACITY)
+            pNode = placeNode(pParent, pFound, m_opacityNodes);
+        break;
+    case renderer::DRAW_COMMAND_TYPE_COLORED_RECTANGLE:
+        if (foundKind != NODE_KIND_COLORED_RECTANGLE)
+            pNode = placeNode(pParent, pFound, m_coloredRectangleNodes);
+        break;
+    case renderer::DRAW_COMMAND_TYPE_SPRITE:
+        // Every sprite command is of the sprite class or derived from it.
+        return convertSpriteCommand(pParent, pFound, static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command));
+    default:
+        // A command this conversion does not know keeps the found node and draws nothing new.
+        recycleChildren(pFound);
+        return pFound;
+    }
+    updateNodeFromCommand(pNode, command);
+    convertChildren(pNode, command);
+    return pNode;
+}
+
+void TQSGScenegraphDrawCommandsNode::updateNodeFromCommand(QSGNode* pNode, const IScenegraphDrawCommand& command)
+{
+    switch (command.getType()) {
+    case renderer::DRAW_COMMAND_TYPE_CAMERA: {
+        auto* pTransform = static_cast<TQSGTransformNode*>(pNode);
+        const QMatrix4x4& matrix = static_cast<const renderer::TCameraScenegraphDrawCommand&>(command).getTransform();
+        if (pTransform->matrix() != matrix)
+            pTransform->setMatrix(matrix);
+        break;
+    }
+    case renderer::DRAW_COMMAND_TYPE_OPACITY: {
+        auto* pOpacity = static_cast<TQSGOpacityNode*>(pNode);
+        const double opacity = double(static_cast<const renderer::TOpacityScenegraphDrawCommand&>(command).getOpacity());
+        if (pOpacity->opacity() != opacity)
+            pOpacity->setOpacity(opacity);
+        break;
+    }
+    case renderer::DRAW_COMMAND_TYPE_COLORED_RECTANGLE: {
+        auto* pRectangle = static_cast<TQSGColoredRectangleNode*>(pNode);
+        const auto& rectangleCommand = static_cast<const renderer::TColoredRectangleScenegraphDrawCommand&>(command);
+        if (pRectangle->color() != rectangleCommand.getColor())
+            pRectangle->setColor(rectangleCommand.getColor());
+        if (!isSameRectangle(pRectangle->rect(), rectangleCommand.getRect()))
+            pRectangle->setRect(rectangleCommand.getRect());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TQSGScenegraphDrawCommandsNode::convertChildren(QSGNode* pNode, const IScenegraphDrawCommand& command)
+{
+    // Each child command is converted against the node after the last one that stands; a
+    // command that makes no node leaves the next command that node's place.
+    QSGNode* pLastKept = nullptr;
+    if (isContainerCommand(command.getType()) && command.hasChildren()) {
+        const auto& children = static_cast<const renderer::TScenegraphDrawCommandWithChilds&>(command).getChildren();
+        for (const auto& pChild : children) {
+            QSGNode* pCandidate = pLastKept != nullptr ? pLastKept->nextSibling() : pNode->firstChild();
+            if (QSGNode* pConverted = convertDrawCommand(pNode, pCandidate, *pChild))
+                pLastKept = pConverted;
+        }
+    }
+    recycleFollowing(pNode, pLastKept);
+}
+
+void TQSGScenegraphDrawCommandsNode::recycleFollowing(QSGNode* pParent, QSGNode* pLastKept)
+{
+    QSGNode* pNext = pLastKept != nullptr ? pLastKept->nextSibling() : pParent->firstChild();
+    while (pNext != nullptr) {
+        QSGNode* pRemoved = pNext;
+        pNext = pNext->nextSibling();
+        pParent->removeChildNode(pRemoved);
+        recycleNode(pRemoved);
+    }
+}
+
+QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, QSGNode* pFound,
+                                                              const renderer::TSpriteScenegraphDrawCommand& command)
+{
+    const sprites::ISpriteIdentifier* pIdentifier = command.getSpriteIdentifier();
+    if (pIdentifier == nullptr) {
+        recycleChildren(pFound);
+        return pFound;
+    }
+    const int highlightMode = command.getHighlightMode();
+    const bool highlighted = highlightMode >= 1 && highlightMode <= 3;
+    std::shared_ptr<renderer::TSpriteTexture> pTexture;
+    if (highlighted && softwareRendererActive()) {
+        // The software renderer runs no shader: it draws a pre-coloured picture instead.
+        const sprites::TEffectWrapperSpritesheetIdentifier wrapped(
+            pIdentifier->clone(), sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT,
+            highlightColourOfMode(highlightMode));
+        pTexture = lookupTexture(wrapped);
+    } else {
+        pTexture = lookupTexture(*pIdentifier);
+    }
+    if (!pTexture) {
+        m_repaint = true;
+        recycleChildren(pFound);
+        return pFound;
+    }
+    const int foundKind = nodeKindOf(pFound);
+    TQSGSpriteNode* pNode = nullptr;
+    if (highlighted) {
+        pNode = foundKind == NODE_KIND_HIGHLIGHTED_SPRITE ? static_cast<TQSGHighlightedSpriteNode*>(pFound)
+                                                          : placeNode(pParent, pFound, m_highlightedSpriteNodes);
+        // The highlight pulses.
+        m_repaint = true;
+    } else {
+        pNode = foundKind == NODE_KIND_SPRITE ? static_cast<TQSGSpriteNode*>(pFound)
+                                              : placeNode(pParent, pFound, m_spriteNodes);
+    }
+    pNode->updateFromCommand(command, pTexture);
+    if (pTexture->isDoNotCache())
+        m_repaint = true;
+    recycleChildren(pNode);
+    return pNode;
+}
+
+std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::lookupTexture(
+    const sprites::ISpriteIdentifier& identifier)
+{
+    if (m_pTextureProvider == nullptr)
+        return nullptr;
+    std::shared_ptr<renderer::TSpriteTexture> pTexture = m_pTextureProvider->getOrCreateTexture(identifier);
+    if (pTexture && !pTexture->isDoNotCache())
+        m_texturesOfThisPass.push_back(pTexture);
+    return pTexture;
+}
+
+void TQSGScenegraphDrawCommandsNode::recycleChildren(QSGNode* pNode)
+{
+    if (pNode == nullptr)
+        return;
+    while (QSGNode* pChild = pNode->firstChild()) {
+        pNode->removeChildNode(pChild);
+        recycleNode(pChild);
+    }
+}
+
+void TQSGScenegraphDrawCommandsNode::recycleNode(QSGNode* pNode)
+{
+    if (pNode == nullptr)
+        return;
+    recycleChildren(pNode);
+    auto* pDrawCommandNode = dynamic_cast<IQSGScenegraphDrawCommandNode*>(pNode);
+    if (pDrawCommandNode == nullptr) {
+        delete pNode;
+        return;
+    }
+    pDrawCommandNode->resetForReuse();
+    switch (pDrawCommandNode->getNodeType()) {
+    case NODE_KIND_GROUP:
+        m_groupNodes.give(static_cast<TQSGNodeWithChildren*>(pNode));
+        break;
+    case NODE_KIND_TRANSFORM:
+        m_transformNodes.give(static_cast<TQSGTransformNode*>(pNode));
+        break;
+    case NODE_KIND_OPACITY:
+        m_opacityNodes.give(static_cast<TQSGOpacityNode*>(pNode));
+        break;
+    case NODE_KIND_SPRITE:
+        m_spriteNodes.give(static_cast<TQSGSpriteNode*>(pNode));
+        break;
+    case NODE_KIND_HIGHLIGHTED_SPRITE:
+        m_highlightedSpriteNodes.give(static_cast<TQSGHighlightedSpriteNode*>(pNode));
+        break;
+    case NODE_KIND_COLORED_RECTANGLE:
+        m_coloredRectangleNodes.give(static_cast<TQSGColoredRectangleNode*>(pNode));
+        break;
+    default:
+        delete pNode;
+        break;
+    }
+}
+
+}  // namespace marok::qmlcomponents

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "qmlcomponents/scenegraph/drawcommandnodes.h"
+#include "qmlcomponents/scenegraph/qsgnodepool.h"
+#include "qmlcomponents/scenegraph/spritenodes.h"
+
+#include <QSGTransformNode>
+
+#include <memory>
+#include <vector>
+
+namespace marok::renderer {
+class IScenegraphDrawCommand;
+class TSpriteScenegraphDrawCommand;
+class TSpriteTexture;
+class TSpriteTextureProvider;
+}  // namespace marok::renderer
+namespace marok::sprites {
+class ISpriteIdentifier;
+}
+
+namespace marok::qmlcomponents {
+
+// The root of an item's scene-graph subtree, kept in step with the item's draw-command tree from
+// paint to paint: nodes are matched to commands by position and kind, updated in place when they
+// fit (a Qt setter runs only for a changed value) and recycled through one pool per kind when
+// they don't. It keeps the textures of the last pass alive until the next pass ends.
+class TQSGScenegraphDrawCommandsNode : public QSGTransformNode
+{
+public:
+    explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider* pTextureProvider);
+    ~TQSGScenegraphDrawCommandsNode() override;
+
+    // One pass; true when the item must paint again on the next frame.
+    bool updateFromDrawCommands(const std::unique_ptr<renderer::IScenegraphDrawCommand>& pTree);
+    // The node that now stands where `pFound` stood (appended to `pParent` when there was none),
+    // or null when the command makes none.
+    QSGNode* convertDrawCommand(QSGNode* pParent, QSGNode* pFound, const renderer::IScenegraphDrawCommand& command);
+    // Takes the node's children out and recycles them, then returns the node to its kind's pool;
+    // a node of no kind is deleted. The node must have no parent.
+    void recycleNode(QSGNode* pNode);
+    void recycleChildren(QSGNode* pNode);
+    // Empty while the sprite is not available; kept for this pass unless it is temporary.
+    std::shared_ptr<renderer::TSpriteTexture> lookupTexture(const sprites::ISpriteIdentifier& identifier);
+
+    // For tests and measurements: how many nodes wait in each pool, by kind.
+    std::size_t pooledNodeCount(int nodeKind) const;
+    std::size_t texturesOfLastPassCount() const { return m_texturesOfLastPass.size(); }
+
+private:
+    // A node of the kind from its pool, put where `pFound` stood (which is recycled) or appended.
+    template <typename TNode>
+    TNode* placeNode(QSGNode* pParent, QSGNode* pFound, TQSGNodePool<TNode>& pool);
+    QSGNode* convertSpriteCommand(QSGNode* pParent, QSGNode* pFound, const renderer::TSpriteScenegraphDrawCommand& command);
+    void updateNodeFromCommand(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
+    void convertChildren(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
+    void recycleFollowing(QSGNode* pParent, QSGNode* pLastKept);
+
+    bool m_repaint = false;
+    renderer::TSpriteTextureProvider* m_pTextureProvider;
+    TQSGNodePool<TQSGNodeWithChildren> m_groupNodes;
+    TQSGNodePool<TQSGSpriteNode> m_spriteNodes;
+    TQSGNodePool<TQSGHighlightedSpriteNode> m_highlightedSpriteNodes;
+    TQSGNodePool<TQSGOpacityNode> m_opacityNodes;
+    TQSGNodePool<TQSGTransformNode> m_transformNodes;
+    TQSGNodePool<TQSGColoredRectangleNode> m_coloredRectangleNodes;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_texturesOfThisPass;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_texturesOfLastPass;
+};
+
+}  // namespace marok::qmlcomponents

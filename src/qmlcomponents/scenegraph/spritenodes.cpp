@@ -1,0 +1,96 @@
+#include "qmlcomponents/scenegraph/spritenodes.h"
+
+#include "renderer/scenegraphdrawcommand.h"
+#include "renderer/spritetexture.h"
+#include "shared/highlightpulse.h"
+
+#include <QSGTexture>
+
+namespace marok::qmlcomponents {
+
+QColor highlightColourOfMode(int highlightMode)
+{
+    switch (highlightMode) {
+    case 1:
+        return QColor(255, 225, 55);
+    case 2:
+        return QColor(255, 0, 0);
+    case 3:
+        return QColor(0, 255, 0);
+    default:
+        return QColor();
+    }
+}
+
+TQSGSpriteNode::TQSGSpriteNode() = default;
+
+TQSGSpriteNode::~TQSGSpriteNode() = default;
+
+void TQSGSpriteNode::resetForReuse()
+{
+    m_pTexture.reset();
+    m_targetRect = QRect(0, 0, 0, 0);
+}
+
+void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawCommand& command,
+                                       const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+{
+    bool geometryChanged = false;
+    if (command.getTargetRect() != m_targetRect) {
+        m_targetRect = command.getTargetRect();
+        geometryChanged = true;
+    }
+    if (pTexture && pTexture != m_pTexture && pTexture->getTexture()) {
+        m_pTexture = pTexture;
+        setTexture(m_pTexture->getTexture().get());
+        geometryChanged = true;
+    }
+    const QSGTexture::Filtering filtering = command.getSmoothFiltering() != 0 ? QSGTexture::Linear : QSGTexture::Nearest;
+    if (this->filtering() != filtering)
+        setFiltering(filtering);
+    if (!geometryChanged || !m_pTexture)
+        return;
+    const QRect& content = m_pTexture->getSceneRect();
+    const QRect drawn(QPoint(m_targetRect.left() + content.left(), m_targetRect.top() + content.top()),
+                      QPoint(m_targetRect.left() + content.right(), m_targetRect.top() + content.bottom()));
+    const QRectF drawnF(drawn);
+    if (!isSameRectangle(drawnF, rect()))
+        setRect(drawnF);
+}
+
+TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()
+    : m_pHighlightMaterial(TSpriteDrawCommandHighlightShader::createMaterial())
+{
+    setOpaqueMaterial(m_pHighlightMaterial.get());
+}
+
+TQSGHighlightedSpriteNode::~TQSGHighlightedSpriteNode()
+{
+    setOpaqueMaterial(nullptr);
+}
+
+void TQSGHighlightedSpriteNode::resetForReuse()
+{
+    // A pooled node must not keep its texture alive: the cache could never evict it.
+    TQSGSpriteNode::resetForReuse();
+    m_pHighlightMaterial->state()->pTexture = nullptr;
+}
+
+const TSpriteDrawCommandHighlightShaderState& TQSGHighlightedSpriteNode::getHighlightState() const
+{
+    return *m_pHighlightMaterial->state();
+}
+
+void TQSGHighlightedSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawCommand& command,
+                                                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+{
+    TQSGSpriteNode::updateFromCommand(command, pTexture);
+    TSpriteDrawCommandHighlightShaderState& state = *m_pHighlightMaterial->state();
+    state.pTexture = getSpriteTexture() ? getSpriteTexture()->getTexture().get() : nullptr;
+    state.rectangle = rect();
+    state.colour = highlightColourOfMode(command.getHighlightMode());
+    state.colour.setAlphaF(double(marok::shared::highlightPulseOpacity.load(std::memory_order_relaxed)));
+    markDirty(QSGNode::DirtyMaterial);
+}
+
+}  // namespace marok::qmlcomponents

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "sprites/spriteidentifier.h"
+
+#include <QtGlobal>
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+namespace marok::renderer {
+
+class TSpriteTexture;
+
+// The textures of sprites by sprite identifier, in two levels. Textures in Qt's atlas (and every
+// texture under the software renderer) are held strongly and count against a pixel budget; the
+// least recently used of them are evicted when the budget is reached. Textures outside the atlas
+// are held weakly: they live while a node shows them. Pixel counts are exact: 32-bit products of
+// a texture's sides, 64-bit sums and budget.
+//
+// Not locked: lookups run inside the scene-graph pass, the frame start and removals on the GUI
+// thread, which the scene-graph synchronisation keeps apart.
+class TSpriteTextureCache
+{
+public:
+    static constexpr double EVICTION_FRACTION = 0.2;
+    // A weak entry older than this many frames is handed out no more while the atlas has room.
+    static constexpr quint32 WEAK_ENTRY_MAXIMUM_AGE = 50;
+    static constexpr float WEAK_ENTRY_RENEW_FILL = 0.9f;
+
+    TSpriteTextureCache();
+    ~TSpriteTextureCache();
+    TSpriteTextureCache(const TSpriteTextureCache&) = delete;
+    TSpriteTextureCache& operator=(const TSpriteTextureCache&) = delete;
+
+    static quint64 pixelCount(const TSpriteTexture& texture);
+
+    // Before each rendered frame: the next stamp, and evictions are allowed again.
+    void startFrame();
+    // A strong hit (restamped with the current frame) or a weak hit that is alive and not
+    // temporary; empty otherwise. Never copies the identifier.
+    std::shared_ptr<TSpriteTexture> find(const sprites::ISpriteIdentifier& identifier);
+    // Keeps a clone of the identifier; an entry that exists for it already stays.
+    void insertStrong(const sprites::ISpriteIdentifier& identifier, std::shared_ptr<TSpriteTexture> pTexture);
+    void insertWeak(const sprites::ISpriteIdentifier& identifier, const std::shared_ptr<TSpriteTexture>& pTexture);
+    // Drops what is kept for the identifier and marks its texture temporary, so that the nodes
+    // that still show it ask for a fresh one. An expired weak entry stays.
+    void remove(const sprites::ISpriteIdentifier& identifier);
+    // Evicts the least recently used strong textures that only the cache holds, until more than
+    // `fraction` of the used pixels are freed; once per frame. Then sweeps the weak entries.
+    void trim(double fraction);
+
+    quint32 getFrameCounter() const { return m_frameCounter; }
+    bool hasEvictedThisFrame() const { return m_evictedThisFrame; }
+    quint64 getUsedPixels() const { return m_usedPixels; }
+    quint64 getBudget() const { return m_budget; }
+    void setBudget(quint64 budget) { m_budget = budget; }
+    std::size_t getStrongCount() const { return m_strong.size(); }
+    std::size_t getWeakCount() const { return m_weak.size(); }
+
+private:
+    // Owns its identifier when stored, borrows it for a lookup.
+    class TKey
+    {
+    public:
+        static TKey borrow(const sprites::ISpriteIdentifier& identifier) { return TKey(&identifier, nullptr); }
+        static TKey own(const sprites::ISpriteIdentifier& identifier)
+        {
+            std::unique_ptr<sprites::ISpriteIdentifier> pClone = identifier.clone();
+            const sprites::ISpriteIdentifier* pIdentifier = pClone.get();
+            return TKey(pIdentifier, std::move(pClone));
+        }
+        const sprites::ISpriteIdentifier& identifier() const { return *m_pIdentifier; }
+
+    private:
+        TKey(const sprites::ISpriteIdentifier* pIdentifier, std::unique_ptr<sprites::ISpriteIdentifier> pOwned)
+            : m_pIdentifier(pIdentifier)
+            , m_pOwned(std::move(pOwned))
+        {
+        }
+        const sprites::ISpriteIdentifier* m_pIdentifier;
+        std::unique_ptr<sprites::ISpriteIdentifier> m_pOwned;
+    };
+    struct TKeyHash
+    {
+        std::size_t operator()(const TKey& key) const;
+    };
+    struct TKeyEqual
+    {
+        bool operator()(const TKey& first, const TKey& second) const;
+    };
+    struct TStrongEntry
+    {
+        quint32 lastUsedFrame;
+        std::shared_ptr<TSpriteTexture> pTexture;
+    };
+    struct TWeakEntry
+    {
+        quint32 insertedFrame;
+        std::weak_ptr<TSpriteTexture> pTexture;
+    };
+
+    // The stamp at or before which strong entries go, 0 for none.
+    quint32 findEvictionCutOff(quint64 target);
+    void sweepWeakEntries();
+
+    // Starts at 1: a cut-off of 0 means "none", so no entry may carry stamp 0.
+    quint32 m_frameCounter = 1;
+    bool m_evictedThisFrame = false;
+    quint64 m_usedPixels = 0;
+    quint64 m_budget = 0;
+    std::unordered_map<TKey, TStrongEntry, TKeyHash, TKeyEqual> m_strong;
+    std::unordered_map<TKey, TWeakEntry, TKeyHash, TKeyEqual> m_weak;
+};
+
+}  // namespace marok::renderer

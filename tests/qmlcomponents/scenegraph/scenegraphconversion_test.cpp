@@ -1,0 +1,255 @@
+// Draw-command trees into scene-graph nodes: reuse by position and kind, the pools, setters only
+// on change (seen by a renderer that records every change notification), textures that are still
+// loading, highlighted sprites under either renderer, and commands of unknown types.
+
+#include "qmlcomponents/scenegraph/scenegraphdrawcommandsnode.h"
+
+#include "config/rendererchoice.h"
+#include "renderer/scenegraphdrawcommand.h"
+#include "renderer/spritetexturecache.h"
+#include "renderer/spritetextureprovider.h"
+#include "shared/highlightpulse.h"
+#include "sprites/effectwrapperspritesheetidentifier.h"
+
+#include "texturefakes.h"
+
+#include <QSGAbstractRenderer>
+#include <QSGTexture>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace marok::qmlcomponents;
+using marok::renderer::IScenegraphDrawCommand;
+using marok::renderer::TCameraScenegraphDrawCommand;
+using marok::renderer::TColoredRectangleScenegraphDrawCommand;
+using marok::renderer::TOpacityScenegraphDrawCommand;
+using marok::renderer::TScenegraphDrawCommandWithChilds;
+using marok::renderer::TSpriteScenegraphDrawCommand;
+using marok::test::textures::TFakeResolver;
+using marok::test::textures::TFakeTextureCreator;
+using marok::test::textures::TNumberIdentifier;
+
+// Counts the change notifications that reach the scene's root.
+class TRecordingRenderer : public QSGAbstractRenderer
+{
+public:
+    void renderScene(GLuint = 0) override { }
+    int changes = 0;
+
+protected:
+    void nodeChanged(QSGNode*, QSGNode::DirtyState) override { ++changes; }
+};
+
+// A command of a type the conversion does not know.
+class TUnknownCommand : public marok::renderer::TScenegraphDrawCommandBase
+{
+public:
+    int getType() const override { return 42; }
+    std::unique_ptr<IScenegraphDrawCommand> clone() const override { return std::make_unique<TUnknownCommand>(); }
+};
+
+std::unique_ptr<TSpriteScenegraphDrawCommand> sprite(int number, const QRect& target, int highlightMode = 0)
+{
+    auto pCommand = std::make_unique<TSpriteScenegraphDrawCommand>(std::make_unique<TNumberIdentifier>(number), target);
+    pCommand->setHighlightMode(highlightMode);
+    return pCommand;
+}
+
+// A group of the given children, in order.
+template <typename... TChildren>
+std::unique_ptr<IScenegraphDrawCommand> group(std::unique_ptr<TChildren>... children)
+{
+    auto pGroup = marok::renderer::makeDrawCommandWithChilds();
+    (pGroup->addChild(std::move(children)), ...);
+    return pGroup;
+}
+
+class ScenegraphConversion : public ::testing::Test
+{
+protected:
+    ScenegraphConversion()
+    {
+        for (int number = 1; number <= 4; ++number)
+            m_pResolver->add(number, QSize(32, 32));
+        m_root.appendChildNode(m_pNode);
+        // Qt 5's only way to watch a scene's change notifications.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        m_renderer.setRootNode(&m_root);
+        QT_WARNING_POP
+    }
+    ~ScenegraphConversion() override { marok::config::setActiveRenderer(m_rendererBefore); }
+
+    bool convert(const std::unique_ptr<IScenegraphDrawCommand>& pTree) { return m_pNode->updateFromDrawCommands(pTree); }
+    QSGNode* top() const { return m_pNode->firstChild(); }
+
+    const marok::config::EQtRenderer m_rendererBefore = marok::config::activeRenderer();
+    std::shared_ptr<TFakeTextureCreator> m_pCreator = std::make_shared<TFakeTextureCreator>();
+    std::shared_ptr<TFakeResolver> m_pResolver = std::make_shared<TFakeResolver>();
+    marok::renderer::TSpriteTextureProvider m_provider{m_pCreator, m_pResolver, false};
+    // The root tells its renderer when it goes, so the renderer must outlive it.
+    TRecordingRenderer m_renderer;
+    QSGRootNode m_root;
+    TQSGScenegraphDrawCommandsNode* m_pNode = new TQSGScenegraphDrawCommandsNode(&m_provider);
+};
+
+TEST_F(ScenegraphConversion, AGroupOfSpritesBecomesNodesAtTheirTexturesPlaces)
+{
+    EXPECT_FALSE(convert(group(sprite(1, QRect(10, 20, 32, 32)), sprite(2, QRect(40, 20, 32, 32)))));
+    ASSERT_EQ(m_pNode->childCount(), 1);
+    EXPECT_EQ(nodeKindOf(top()), NODE_KIND_GROUP);
+    ASSERT_EQ(top()->childCount(), 2);
+    auto* pFirst = static_cast<TQSGSpriteNode*>(top()->firstChild());
+    EXPECT_EQ(nodeKindOf(pFirst), NODE_KIND_SPRITE);
+    EXPECT_EQ(pFirst->rect(), QRectF(10, 20, 32, 32));
+    EXPECT_EQ(pFirst->filtering(), QSGTexture::Nearest);
+    EXPECT_EQ(m_pNode->texturesOfLastPassCount(), 2u);
+}
+
+TEST_F(ScenegraphConversion, AnEmptyTreeLeavesTheRootEmptyAndPoolsEveryNode)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(0, 0, 32, 32))));
+    convert(nullptr);
+    EXPECT_EQ(m_pNode->childCount(), 0);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_GROUP), 1u);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_SPRITE), 2u);
+    // Taken back from the pools, not made anew.
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_GROUP), 0u);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_SPRITE), 1u);
+}
+
+TEST_F(ScenegraphConversion, ATopCommandOfAnotherTypeReplacesTheRootsChild)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    QMatrix4x4 scale;
+    scale.scale(2.0f);
+    auto pCamera = marok::renderer::makeCameraDrawCommand(scale);
+    pCamera->addChild(sprite(1, QRect(0, 0, 32, 32)));
+    convert(std::unique_ptr<IScenegraphDrawCommand>(std::move(pCamera)));
+    ASSERT_EQ(m_pNode->childCount(), 1);
+    ASSERT_EQ(nodeKindOf(top()), NODE_KIND_TRANSFORM);
+    EXPECT_EQ(static_cast<QSGTransformNode*>(top())->matrix(), scale);
+    EXPECT_EQ(top()->childCount(), 1);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_GROUP), 1u);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_SPRITE), 0u) << "the new transform took the pooled sprite";
+}
+
+TEST_F(ScenegraphConversion, AGroupThatLosesChildrenKeepsTheFirstAndPoolsTheRest)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(32, 0, 32, 32)), sprite(3, QRect(64, 0, 32, 32))));
+    QSGNode* pFirst = top()->firstChild();
+    convert(group(sprite(4, QRect(5, 5, 32, 32))));
+    ASSERT_EQ(top()->childCount(), 1);
+    EXPECT_EQ(top()->firstChild(), pFirst);
+    EXPECT_EQ(static_cast<TQSGSpriteNode*>(pFirst)->rect(), QRectF(5, 5, 32, 32));
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_SPRITE), 2u);
+}
+
+TEST_F(ScenegraphConversion, ASecondIdenticalPassChangesNothing)
+{
+    const auto makeTree = [] {
+        auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
+        pOpacity->addChild(sprite(1, QRect(0, 0, 32, 32)));
+        pOpacity->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(Qt::blue),
+                                                                                     QRectF(0.5, 0.25, 10, 10)));
+        QMatrix4x4 matrix;
+        matrix.translate(3, 4);
+        auto pCamera = marok::renderer::makeCameraDrawCommand(matrix);
+        pCamera->addChild(std::move(pOpacity));
+        pCamera->addChild(sprite(2, QRect(7, 7, 32, 32)));
+        return std::unique_ptr<IScenegraphDrawCommand>(std::move(pCamera));
+    };
+    convert(makeTree());
+    EXPECT_GT(m_renderer.changes, 0);
+    m_renderer.changes = 0;
+    EXPECT_FALSE(convert(makeTree()));
+    EXPECT_EQ(m_renderer.changes, 0);
+    EXPECT_EQ(m_pResolver->requests, 2) << "the textures come from the cache";
+}
+
+TEST_F(ScenegraphConversion, ASpriteStillLoadingKeepsItsNodeAndAsksForAnotherFrame)
+{
+    m_pResolver->sprites.erase(3);
+    EXPECT_TRUE(convert(group(sprite(3, QRect(0, 0, 32, 32)))));
+    EXPECT_EQ(top()->childCount(), 0);
+
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    QSGNode* pShown = top()->firstChild();
+    EXPECT_TRUE(convert(group(sprite(3, QRect(0, 0, 32, 32)))));
+    EXPECT_EQ(top()->firstChild(), pShown) << "it keeps showing what it showed";
+
+    m_pResolver->add(3, QSize(16, 16));
+    EXPECT_FALSE(convert(group(sprite(3, QRect(0, 0, 32, 32)))));
+    EXPECT_EQ(top()->firstChild(), pShown);
+    EXPECT_EQ(static_cast<TQSGSpriteNode*>(pShown)->rect(), QRectF(0, 0, 16, 16));
+}
+
+TEST_F(ScenegraphConversion, AHighlightedSpriteIsDrawnWithTheHighlightMaterialAndPulses)
+{
+    marok::config::setActiveRenderer(marok::config::EQtRenderer::OpenGL);
+    marok::shared::highlightPulseOpacity.store(0.5f);
+    EXPECT_TRUE(convert(group(sprite(1, QRect(0, 0, 32, 32), 2))));
+    ASSERT_EQ(nodeKindOf(top()->firstChild()), NODE_KIND_HIGHLIGHTED_SPRITE);
+    auto* pNode = static_cast<TQSGHighlightedSpriteNode*>(top()->firstChild());
+    QColor pulsingRed(255, 0, 0);
+    pulsingRed.setAlphaF(0.5);
+    EXPECT_EQ(pNode->getHighlightState().colour, pulsingRed);
+    EXPECT_EQ(pNode->getHighlightState().rectangle, QRectF(0, 0, 32, 32));
+    EXPECT_NE(pNode->getHighlightState().pTexture, nullptr);
+    EXPECT_EQ(pNode->opaqueMaterial()->flags() & QSGMaterial::Blending, QSGMaterial::Blending);
+    ASSERT_NE(m_pResolver->lastRequest, nullptr);
+    EXPECT_EQ(m_pResolver->lastRequest->getType(), 1) << "its own identifier";
+    // Every pass with a highlight asks for the next frame.
+    EXPECT_TRUE(convert(group(sprite(1, QRect(0, 0, 32, 32), 2))));
+    // Back to plain: a plain sprite node takes its place.
+    EXPECT_FALSE(convert(group(sprite(1, QRect(0, 0, 32, 32)))));
+    EXPECT_EQ(nodeKindOf(top()->firstChild()), NODE_KIND_SPRITE);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_HIGHLIGHTED_SPRITE), 1u);
+}
+
+TEST_F(ScenegraphConversion, UnderTheSoftwareRendererAHighlightIsARecolouredTexture)
+{
+    marok::config::setActiveRenderer(marok::config::EQtRenderer::Software);
+    EXPECT_TRUE(convert(group(sprite(1, QRect(0, 0, 32, 32), 2))));
+    ASSERT_NE(m_pResolver->lastRequest, nullptr);
+    ASSERT_EQ(m_pResolver->lastRequest->getType(), marok::sprites::SPRITE_IDENTIFIER_TYPE_EFFECT_WRAPPER);
+    const auto& wrapper = static_cast<const marok::sprites::TEffectWrapperSpritesheetIdentifier&>(*m_pResolver->lastRequest);
+    EXPECT_EQ(wrapper.getColour(), QColor(255, 0, 0));
+    EXPECT_EQ(wrapper.getEffectMode(), marok::sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT);
+    EXPECT_EQ(static_cast<const TNumberIdentifier&>(wrapper.getWrapped()).number(), 1);
+}
+
+TEST_F(ScenegraphConversion, AnUnknownCommandKeepsTheFoundNodeAndMakesNone)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(32, 0, 32, 32))));
+    QSGNode* pFirst = top()->firstChild();
+    EXPECT_FALSE(convert(group(std::make_unique<TUnknownCommand>(), sprite(2, QRect(32, 0, 32, 32)))));
+    ASSERT_EQ(top()->childCount(), 2);
+    EXPECT_EQ(top()->firstChild(), pFirst);
+    EXPECT_FALSE(convert(group(std::make_unique<TUnknownCommand>())));
+    EXPECT_EQ(top()->childCount(), 1);
+    // At the top it keeps the group in place and empties it.
+    EXPECT_FALSE(convert(std::make_unique<TUnknownCommand>()));
+    ASSERT_EQ(m_pNode->childCount(), 1);
+    EXPECT_EQ(top()->childCount(), 0);
+}
+
+TEST_F(ScenegraphConversion, TexturesOfTheLastPassLiveUntilTheNextPassEnds)
+{
+    m_pCreator->atlasHasRoom = false;
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    convert(nullptr);
+    EXPECT_EQ(m_pNode->texturesOfLastPassCount(), 0u);
+    EXPECT_EQ(m_provider.getCache().getWeakCount(), 1u);
+    // No node and no list holds the standalone texture any more: the next request makes it anew.
+    const int created = m_pCreator->created;
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    EXPECT_EQ(m_pCreator->created, created + 1);
+}
+
+}  // namespace
