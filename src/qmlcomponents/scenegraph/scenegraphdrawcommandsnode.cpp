@@ -76,10 +76,8 @@ bool TQSGScenegraphDrawCommandsNode::updateFromDrawCommands(const std::unique_pt
     return m_repaint;
 }
 
-template <typename TNode>
-TNode* TQSGScenegraphDrawCommandsNode::placeNode(QSGNode* pParent, QSGNode* pFound, TQSGNodePool<TNode>& pool)
+void TQSGScenegraphDrawCommandsNode::putInPlace(QSGNode* pParent, QSGNode* pFound, QSGNode* pNode)
 {
-    TNode* pNode = pool.take();
     if (pFound != nullptr) {
         pParent->insertChildNodeAfter(pNode, pFound);
         pParent->removeChildNode(pFound);
@@ -87,7 +85,6 @@ TNode* TQSGScenegraphDrawCommandsNode::placeNode(QSGNode* pParent, QSGNode* pFou
     } else {
         pParent->appendChildNode(pNode);
     }
-    return pNode;
 }
 
 QSGNode* TQSGScenegraphDrawCommandsNode::convertDrawCommand(QSGNode* pParent, QSGNode* pFound,
@@ -100,19 +97,19 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertDrawCommand(QSGNode* pParent, QS
     switch (command.getType()) {
     case renderer::DRAW_COMMAND_TYPE_WITH_CHILDS:
         if (foundKind != NODE_KIND_GROUP)
-            pNode = placeNode(pParent, pFound, m_groupNodes);
+            pNode = m_groupNodes.take();
         break;
     case renderer::DRAW_COMMAND_TYPE_CAMERA:
         if (foundKind != NODE_KIND_TRANSFORM)
-            pNode = placeNode(pParent, pFound, m_transformNodes);
+            pNode = m_transformNodes.take();
         break;
     case renderer::DRAW_COMMAND_TYPE_OPACITY:
         if (foundKind != NODE_KIND_OPACITY)
-            pNode = placeNode(pParent, pFound, m_opacityNodes);
+            pNode = m_opacityNodes.take();
         break;
     case renderer::DRAW_COMMAND_TYPE_COLORED_RECTANGLE:
         if (foundKind != NODE_KIND_COLORED_RECTANGLE)
-            pNode = placeNode(pParent, pFound, m_coloredRectangleNodes);
+            pNode = m_coloredRectangleNodes.take();
         break;
     case renderer::DRAW_COMMAND_TYPE_SPRITE:
         // Every sprite command is of the sprite class or derived from it.
@@ -122,7 +119,10 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertDrawCommand(QSGNode* pParent, QS
         recycleChildren(pFound);
         return pFound;
     }
+    // A new node joins the tree complete: a renderer reads a node as soon as it is added.
     updateNodeFromCommand(pNode, command);
+    if (pNode != pFound)
+        putInPlace(pParent, pFound, pNode);
     convertChildren(pNode, command);
     return pNode;
 }
@@ -214,14 +214,16 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
     TQSGSpriteNode* pNode = nullptr;
     if (highlighted) {
         pNode = foundKind == NODE_KIND_HIGHLIGHTED_SPRITE ? static_cast<TQSGHighlightedSpriteNode*>(pFound)
-                                                          : placeNode(pParent, pFound, m_highlightedSpriteNodes);
+                                                          : m_highlightedSpriteNodes.take();
         // The highlight pulses.
         m_repaint = true;
     } else {
-        pNode = foundKind == NODE_KIND_SPRITE ? static_cast<TQSGSpriteNode*>(pFound)
-                                              : placeNode(pParent, pFound, m_spriteNodes);
+        pNode = foundKind == NODE_KIND_SPRITE ? static_cast<TQSGSpriteNode*>(pFound) : m_spriteNodes.take();
     }
+    // A new node gets its texture before it joins the tree.
     pNode->updateFromCommand(command, pTexture);
+    if (pNode != pFound)
+        putInPlace(pParent, pFound, pNode);
     if (pTexture->isDoNotCache())
         m_repaint = true;
     recycleChildren(pNode);

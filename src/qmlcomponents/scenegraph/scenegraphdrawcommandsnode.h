@@ -48,9 +48,8 @@ public:
     std::size_t texturesOfLastPassCount() const { return m_texturesOfLastPass.size(); }
 
 private:
-    // A node of the kind from its pool, put where `pFound` stood (which is recycled) or appended.
-    template <typename TNode>
-    TNode* placeNode(QSGNode* pParent, QSGNode* pFound, TQSGNodePool<TNode>& pool);
+    // Puts the node where `pFound` stood (which is recycled), or appends it when there was none.
+    void putInPlace(QSGNode* pParent, QSGNode* pFound, QSGNode* pNode);
     QSGNode* convertSpriteCommand(QSGNode* pParent, QSGNode* pFound, const renderer::TSpriteScenegraphDrawCommand& command);
     void updateNodeFromCommand(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void convertChildren(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);

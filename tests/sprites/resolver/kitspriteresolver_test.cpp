@@ -18,6 +18,7 @@
 #include "sprites/spritesheetmanager.h"
 
 #include "assetkitfiles.h"
+#include "kitassetroad.h"
 #include "main/testwaits.h"
 #include "shared/files/filesystemhelper.h"
 
@@ -57,12 +58,8 @@ class KitSpriteResolverTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pRoad = std::make_unique<marok::assets::TAssetLoadingRoad>(marok::test::assetkit::kitDirectory());
-        bool complete = false;
-        QObject::connect(m_pRoad->m_pManager.get(), &marok::assets::TAssetManager::assetsComplete,
-                         [&complete] { complete = true; });
-        m_pRoad->m_pManager->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return complete; }, marok::test::waitLimitMilliseconds()));
+        m_pRoad = marok::test::assetkit::loadKitAssetRoad();
+        ASSERT_NE(m_pRoad, nullptr);
         m_pResolver = std::make_unique<TSpriteResolver>(m_pRoad->m_pSpritesheetManager, nullptr);
     }
 
