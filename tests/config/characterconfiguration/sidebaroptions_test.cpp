@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace marok::config {
-namespace {
+namespace sidebaroptions_test {
 
 using marok::gamewindow::TBattleListID;
 
@@ -363,5 +363,5 @@ TEST(SidebarOptionsTest, LoadPublishesTacticsOnceBeforeTheWidgetSignalsInOrder)
     EXPECT_FALSE(published[0].chaseModeEnabled);
 }
 
-}  // namespace
+}  // namespace sidebaroptions_test
 }  // namespace marok::config
