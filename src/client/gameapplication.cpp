@@ -1,5 +1,6 @@
 #include "client/gameapplication.h"
 
+#include "client/applicationconstructionguard.h"
 #include "client/clientwindowgeometry.h"
 #include "client/commandline.h"
 #include "client/errorpopuppresenter.h"
@@ -20,6 +21,7 @@
 #include "shared/logging/logging.h"
 #include "shared/network/downloadpool.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
+#include "shared/product/clientversion.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QColor>
@@ -81,6 +83,12 @@ void shutDownProtobufOnce()
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    endApplicationConstructionGuard();
+    // Qt has taken its own options from the arguments by now.
+    const TCommandLine commandLine = parseCommandLine(arguments(), EUnknownArguments::Refuse);
+    if (commandLine.action == TCommandLine::EAction::Refuse)
+        throw TCommandLineRefused(commandLine.output.toStdString());
+    m_packageIsUpToDate = commandLine.packageIsUpToDate;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -103,11 +111,14 @@ void TGameApplication::setUpServices()
     // Logging first, so that any later reason to abandon the start is in client.log too.
     marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
     m_loggingStarted = true;
-    qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
-    // Made up front, so that a directory that cannot be made ends the start at once.
-    for (const auto type :
-         {shared::ASSETS, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS, shared::CONF})
+    qInfo().noquote() << "Starting" << applicationName() << marok::shared::fullVersionText() << "from"
+                      << applicationDirPath();
+    // Made up front, so that a directory the client cannot do without ends the start at once.
+    for (const auto type : {shared::ASSETS, shared::CONF})
         m_pFileSystemHelper->getDirectory(type);
+    // The others serve one feature each, which reports its own failure when it needs them.
+    for (const auto type : {shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS})
+        tryToMakeDirectory(type);
 
     config::initConfigResources();
     m_pConfig = std::make_shared<config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
@@ -145,14 +156,28 @@ void TGameApplication::setUpServices()
 
     prepareGraphicsEnvironment(*m_pFileSystemHelper, *m_pConfig, *m_pOptions);
     m_pQmlEngine = std::make_unique<QQmlEngine>();
-    m_packageIsUpToDate = parsePackageIsUpToDate(arguments());
     m_startMode = NORMAL_START_MODE;
 
-    config::setUpCrashHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
-    ::shared::TCrashHandler::instance().setPassOnFlag(false);
+    if (tryToMakeDirectory(shared::CRASHDUMP)) {
+        config::setUpCrashHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
+        ::shared::TCrashHandler::instance().setPassOnFlag(false);
+    } else {
+        qWarning() << "Crash reports are not written in this run";
+    }
 
     registerResourceFiles({QStringLiteral("graphics")});
     registerQmlTypesOfAllComponents();
+}
+
+bool TGameApplication::tryToMakeDirectory(shared::EDirectoryType type) const
+{
+    try {
+        m_pFileSystemHelper->getDirectory(type);
+        return true;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << error.what();
+        return false;
+    }
 }
 
 TGameApplication::~TGameApplication()

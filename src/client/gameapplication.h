@@ -23,6 +23,7 @@ class TMarokConfig;
 
 namespace marok::shared {
 class TMarokFileSystemHelper;
+enum EDirectoryType : unsigned;
 }
 
 namespace marok::client {
@@ -48,7 +49,8 @@ class TGameApplication : public QApplication
 public:
     // Throws when start-up has to be abandoned (missing base directory or graphics resource
     // file, a directory or running-client marker that cannot be made), after logging the reason
-    // and showing it to the user in a message box.
+    // and showing it to the user in a message box. Throws TCommandLineRefused, with nothing
+    // shown or logged, for an unknown option or argument. Ends the construction guard of main.
     TGameApplication(int& argc, char** argv);
     ~TGameApplication() override;
 
@@ -69,6 +71,8 @@ public Q_SLOTS:
 
 private:
     void setUpServices();
+    // Whether the directory exists or was made; the reason it was not is logged.
+    bool tryToMakeDirectory(shared::EDirectoryType type) const;
     void openMainWindow();
     void reportFailedStart(const QString& reason);
     void setUpMainWindow(int startMode);

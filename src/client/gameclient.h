@@ -175,8 +175,8 @@ public:
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
 
-    // Called once: the init phases, then the patch path when the base directory holds the
-    // marker "FORCE_PATCH", else the asset loading.
+    // Called once: the init phases, then the launcher when the base directory holds the marker
+    // "FORCE_PATCH" and a launcher starts, else the asset loading.
     void start(int startMode);
 
     // The base's phases, then the client's own services, the frame timers and the session
@@ -248,7 +248,7 @@ public:
 public Q_SLOTS:
     void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
     void onAssetsComplete() override;
-    // The same as onPatchClient.
+    // Leaves the reported failure on screen; the patch path runs only when the player asks.
     void onAssetsError() override;
     // Starts the user interface on the next event-loop turn after the first appearances asset.
     void onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
@@ -352,6 +352,10 @@ private:
     void uploadClientOptions();
     // Whether the client should close.
     bool runPatchPath();
+    // At start, with the marker "FORCE_PATCH" present: whether the launcher took over to patch
+    // the files. A marker the launcher's "files up to date" makes stale is removed.
+    bool handOverToTheLauncherForPatching();
+    bool startPatchingLauncher() const;
     void showLauncherStartFailed();
     void closeClient();
     void flushBeforeClose();

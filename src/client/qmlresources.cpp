@@ -6,6 +6,7 @@
 static void initClientQmlResource()
 {
     Q_INIT_RESOURCE(clientqml);
+    Q_INIT_RESOURCE(clienttranslation);
 }
 
 namespace marok::client {

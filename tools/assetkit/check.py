@@ -381,6 +381,8 @@ def check_variant(directory, name):
             expect(13 not in {entry["id"] for entry in message["effect"]}, name)
         else:
             expect(any(-1 in f.get("market", {}).get("restrict_to_vocation", []) for f in objects.values()), name)
+    elif name == "no-appearances-entry":
+        expect(all(entry["type"] != "appearances" for entry in content_entries()), name)
     elif name == "parent-directory-name":
         escaping = [entry["file"] for entry in content_entries() if entry["file"].startswith("../")]
         expect(len(escaping) == 1 and os.path.exists(os.path.join(directory, "assets", escaping[0])), name)

@@ -266,6 +266,12 @@ def _parent_directory_name(kit):
     return "catalog-content.json names the sheet \"../%s\", which lies outside the assets directory" % sheet
 
 
+def _no_appearances_entry(kit):
+    entries = [entry for entry in kit.catalog(CONTENT_CATALOG) if entry["type"] != "appearances"]
+    kit.set_catalog(CONTENT_CATALOG, entries)
+    return "catalog-content.json lists no appearances"
+
+
 VARIANTS = {
     "missing-content-catalog": _missing_content_catalog,
     "missing-sound-catalog": _missing_sound_catalog,
@@ -280,6 +286,7 @@ VARIANTS = {
     "missing-expiry-target": _missing_expiry_target,
     "missing-effect-13": _missing_effect_13,
     "vocation-any": _vocation_any,
+    "no-appearances-entry": _no_appearances_entry,
 }
 
 

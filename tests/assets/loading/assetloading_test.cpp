@@ -220,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The sheet is not decoded while loading: the run completes.
         VariantCase{"undecodable-sheet", [](const TAssetDirectoryCopy&) { return QStringList(); },
                     marok::assets::COMPLETE},
+        // Without appearances the user interface never starts: the catalogue is refused at once.
+        VariantCase{"no-appearances-entry",
+                    [](const TAssetDirectoryCopy&) {
+                        return catalogDecodeFailure("catalog-content.json", "The catalogue lists no appearances.");
+                    },
+                    marok::assets::LOADING_CATALOGS},
         VariantCase{"truncated-appearances", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
         VariantCase{"container-cumulative-conflict", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
         VariantCase{"missing-expiry-target", appearancesLoadFailure, marok::assets::LOADING_ASSETS},

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      QStringLiteral("Failed to load asset 'appearances.dat': The appearances asset "
                                                     "does not parse completely"),
                                      true},
+                      AssetStartCase{"catalogue without appearances", QStringLiteral("no-appearances-entry"),
+                                     QStringLiteral("Failed to decode data from 'catalog-content.json': The catalogue "
+                                                    "lists no appearances."),
+                                     true},
                       AssetStartCase{"invalid sound catalogue", QStringLiteral("invalid-sound-catalog"),
                                      QStringLiteral("Failed to decode data from 'catalog-sound.json': Invalid catalog "
                                                     "data."),

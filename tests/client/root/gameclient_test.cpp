@@ -257,8 +257,7 @@ protected:
     {
         TTestGameClient& client = makeClient(withLoginUserInterface);
         client.start(0);
-        // The tests install no assets: both catalogues fail, and each failure runs the patch
-        // path. Those launcher calls come before the test's own steps and are not counted.
+        // The tests install no assets: both catalogues fail, which is shown and nothing more.
         QSignalSpy assetErrors(client.getAssetManager().get(), &marok::assets::TAssetManager::error);
         feedAsset(client, marok::assets::AssetTypeAppearances);
         EXPECT_TRUE(waitForUserInterface(client));
@@ -291,7 +290,9 @@ struct TPatchStartCase
     std::string name;
     bool packageIsUpToDate;
     bool launcherStarts;
-    bool userInterfaceStarts;
+    bool launcherCalled;
+    bool markerKept;
+    int assetState;  // where the asset manager stands after the start
     int readyToClose;
     const char* errorTextId;  // the text shown, or null
 };
@@ -302,7 +303,9 @@ class GameClientPatchStartTest
 {
 };
 
-TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
+// The marker hands the start to the launcher only when there is one to patch the files: a stale
+// marker or a missing launcher never keeps the client from loading its assets.
+TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathOnlyWhileALauncherCanPatch)
 {
     const TPatchStartCase& testCase = GetParam();
     createMarker();
@@ -315,40 +318,36 @@ TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
                      [&shownTexts](const QString& text) { shownTexts << text; });
 
     client.start(0);
-    if (testCase.userInterfaceStarts) {
-        ASSERT_TRUE(waitForUserInterface(client));
-    }
     runPendingEvents();
 
-    // No asset is loaded either way.
-    EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::INITIAL);
-    EXPECT_TRUE(QFileInfo::exists(markerPath()));
-    EXPECT_EQ(client.hasUserInterface(), testCase.userInterfaceStarts);
+    EXPECT_EQ(client.getAssetManager()->getState(), testCase.assetState);
+    EXPECT_EQ(QFileInfo::exists(markerPath()), testCase.markerKept);
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
     if (testCase.errorTextId != nullptr) {
-        EXPECT_EQ(shownTexts, QStringList{qtTrId(testCase.errorTextId)});
+        EXPECT_EQ(shownTexts.value(0), qtTrId(testCase.errorTextId)) << shownTexts.join('|').toStdString();
     } else {
-        EXPECT_TRUE(shownTexts.isEmpty()) << shownTexts.join('|').toStdString();
+        EXPECT_FALSE(shownTexts.contains(qtTrId("launcher_start_failed"))) << shownTexts.join('|').toStdString();
     }
-    if (testCase.packageIsUpToDate) {
-        EXPECT_TRUE(m_launcherCalls.empty());
-        EXPECT_EQ(client.getPendingStartupMessage(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
-    } else {
+    EXPECT_TRUE(client.getPendingStartupMessage().isEmpty());
+    if (testCase.launcherCalled) {
         ASSERT_EQ(m_launcherCalls.size(), 1u);
         EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
         EXPECT_EQ(QFileInfo(m_launcherCalls[0].argument).fileName(), QStringLiteral("client_launcher.exe"));
         EXPECT_TRUE(QFileInfo(m_launcherCalls[0].argument).isAbsolute());
+    } else {
+        EXPECT_TRUE(m_launcherCalls.empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameClientPatchStartTest,
-                         ::testing::Values(
-                             // The launcher has nothing to do: the user interface starts and then says so.
-                             TPatchStartCase{"UpToDatePackage", true, false, true, 0,
-                                             "launcher_start_pointless_due_to_files_uptodate"},
-                             TPatchStartCase{"LauncherMissing", false, false, false, 0, "launcher_start_failed"},
-                             TPatchStartCase{"LauncherStarted", false, true, false, 1, nullptr}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameClientPatchStartTest,
+    ::testing::Values(
+        // The launcher that started the client found its files up to date: the marker is stale.
+        TPatchStartCase{"UpToDatePackage", true, false, false, false, marok::assets::LOADING_CATALOGS, 0, nullptr},
+        TPatchStartCase{"LauncherMissing", false, false, true, true, marok::assets::LOADING_CATALOGS, 0,
+                        "launcher_start_failed"},
+        TPatchStartCase{"LauncherStarted", false, true, true, true, marok::assets::INITIAL, 1, nullptr}),
+    marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, WithoutALauncherBesideTheClientThePatchPathReportsTheFailure)
 {
@@ -507,23 +506,24 @@ TEST_F(GameClientTest, IncompleteAssetsStopTheLoaderAndCloseOnce)
     EXPECT_EQ(published.count(), 0);
 }
 
-TEST_F(GameClientTest, AnAssetErrorRunsThePatchPath)
+TEST_F(GameClientTest, AnAssetErrorIsShownWithoutThePatchPath)
 {
     TTestGameClient& client = makeClient();
     client.start(0);
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_launcherCalls.clear();
 
     Q_EMIT client.getAssetManager()->error(QStringLiteral("catalog-content.json is damaged"));
-    EXPECT_EQ(readyToClose.count(), 0);
-    ASSERT_EQ(m_launcherCalls.size(), 1u);
-    EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
 
-    m_launcherStarts = true;
-    client.onAssetsError();
-    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_TRUE(m_launcherCalls.empty());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("catalog-content.json is damaged"));
+    EXPECT_FALSE(QFileInfo::exists(markerPath()));
 }
 
-TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatching)
+TEST_F(GameClientTest, ACorruptSpritesheetIsReportedWithoutMarkingLaterStartsForPatching)
 {
     TTestGameClient& client = startedClientWithUserInterface();
     TRecordingConsumer consumer;
@@ -543,7 +543,8 @@ TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatch
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->getType(), 157);
     EXPECT_EQ(pMessage->getText(), text);
-    EXPECT_TRUE(QFileInfo::exists(markerPath()));
+    // One damaged sheet must not refuse every later start.
+    EXPECT_FALSE(QFileInfo::exists(markerPath()));
     EXPECT_EQ(readyToClose.count(), 0);
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), text);
@@ -868,21 +869,26 @@ TEST_F(GameClientTest, ChecksWithNoKeyHeldPublishNothing)
 
 TEST_F(GameClientTest, APendingStartupMessageIsShownOnceTheLoginExists)
 {
-    createMarker();
     TTestGameClient& client = makeClient();
     client.setPackageIsUpToDate(true);
     QStringList shownTexts;
     bool loginExistedWhenShown = false;
+    const QString pointless = qtTrId("launcher_start_pointless_due_to_files_uptodate");
     QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog, [&](const QString& text) {
+        if (text != pointless)
+            return;  // the test installs no assets
         shownTexts << text;
         loginExistedWhenShown = client.getAuthenticationProcessController() != nullptr && client.hasUserInterface();
     });
 
     client.start(0);
+    // The patch path asked for before the user interface exists.
+    client.onPatchClient();
     ASSERT_TRUE(waitForUserInterface(client));
     runPendingEvents();
 
-    EXPECT_EQ(shownTexts, QStringList{qtTrId("launcher_start_pointless_due_to_files_uptodate")});
+    ASSERT_FALSE(shownTexts.isEmpty());
+    EXPECT_EQ(shownTexts.first(), pointless);
     EXPECT_TRUE(loginExistedWhenShown);
     // The message stays stored.
     EXPECT_EQ(client.getPendingStartupMessage(), shownTexts.value(0));
