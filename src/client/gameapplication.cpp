@@ -6,6 +6,7 @@
 #include "client/gameclient.h"
 #include "client/graphicsenvironment.h"
 #include "client/preventcloseeventfilter.h"
+#include "client/qmltyperegistration.h"
 #include "client/resourcefiles.h"
 #include "client/runningclientmarker.h"
 #include "client/startfailuremessage.h"
@@ -14,7 +15,6 @@
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/logging.h"
@@ -152,7 +152,7 @@ void TGameApplication::setUpServices()
     ::shared::TCrashHandler::instance().setPassOnFlag(false);
 
     registerResourceFiles({QStringLiteral("graphics")});
-    qmlcomponents::registerQmlTypes();
+    registerQmlTypesOfAllComponents();
 }
 
 TGameApplication::~TGameApplication()

@@ -1,6 +1,6 @@
 #include "qmlcomponents/registerqmltypes.h"
 
-#include <QtQml>
+#include "qmlcomponents/scenegraph/renderdriver.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -18,6 +18,7 @@ void initQmlComponentsResources()
 void registerQmlTypes()
 {
     qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
+    registerCreatableQmlType<TRenderDriver>("RenderDriver");
 }
 
 }  // namespace marok::qmlcomponents
