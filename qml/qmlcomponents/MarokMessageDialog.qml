@@ -48,6 +48,7 @@ MarokDialog {
         focusPolicy: Qt.NoFocus
         checked: messageDialog.checkBoxIsChecked
         onToggled: messageDialog.checkBoxIsChecked = checked
+        text: messageDialog.checkBoxText
 
         contentItem: Text {
             leftPadding: checkBox.indicator.width + checkBox.spacing
@@ -55,7 +56,7 @@ MarokDialog {
             textFormat: Text.PlainText
             color: MarokStyle.textDefault
             font.pixelSize: MarokStyle.fontSizeNormal
-            text: messageDialog.checkBoxText
+            text: checkBox.text
         }
     }
 
@@ -73,10 +74,29 @@ MarokDialog {
                 model: messageDialog.buttons
 
                 delegate: Button {
+                    id: button
                     objectName: "button" + index
                     text: modelData.label
                     focusPolicy: Qt.NoFocus
                     implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
+                    implicitHeight: MarokStyle.buttonHeight + 8
+
+                    contentItem: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        color: MarokStyle.white2
+                        font.pixelSize: MarokStyle.fontSizeNormal
+                        text: button.text
+                    }
+                    background: Rectangle {
+                        radius: 2
+                        color: button.down ? MarokStyle.buttonBackgroundPressed
+                                           : button.hovered ? MarokStyle.buttonBackgroundHovered
+                                                            : MarokStyle.buttonBackground
+                        border.color: MarokStyle.dialogBorder
+                        border.width: MarokStyle.borderWidth
+                    }
                     onClicked: {
                         if (messageDialog.controller)
                             messageDialog.controller.onDialogButtonClicked(modelData.identifier,

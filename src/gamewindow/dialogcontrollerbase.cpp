@@ -41,10 +41,6 @@ TDialogControllerBase::~TDialogControllerBase()
 {
     // The base's own, not an override: the subclass part is gone already.
     TDialogControllerBase::destroyDialogItem();
-    // A controller without items may still be on the stack.
-    if (const auto pStack = dialogStackControllerInstance)
-        if (pStack->containsDialog(this))
-            pStack->removeDialog(this);
 }
 
 void TDialogControllerBase::showDialog()
@@ -95,8 +91,12 @@ bool TDialogControllerBase::isDialogOpen() const
 
 void TDialogControllerBase::destroyDialogItem()
 {
-    if (m_pMouseShieldItem.isNull())
+    if (m_pMouseShieldItem.isNull()) {
+        // A dialog shown before its items existed must not hold the keyboard once it closed.
+        if (isDialogOpen())
+            hideDialog();
         return;
+    }
     hideDialog();
     releaseItems();
 }

@@ -1,10 +1,14 @@
 #include "main/quickviewfixture.h"
 
+#include "main/testwaits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QSGRendererInterface>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace marok::test {
@@ -36,7 +40,11 @@ bool installClientTranslation()
 QuickViewTest::QuickViewTest()
 {
     // Before the first window: every view test draws without a GPU.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    static const bool softwareBackend = [] {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(softwareBackend)
     m_pEngine = std::make_unique<QQmlEngine>();
     m_pEngine->setOutputWarningsToStandardError(true);
     QObject::connect(m_pEngine.get(), &QQmlEngine::warnings, m_pEngine.get(), [this](const QList<QQmlError>& warnings) {
@@ -76,11 +84,32 @@ void QuickViewTest::showWindow(const QSize& size)
 
 QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)
 {
-    const QImage image = m_pWindow->grabWindow();
+    // The software scene graph grabs items, not the offscreen window.
+    QImage image;
+    const QSharedPointer<QQuickItemGrabResult> pResult = m_pWindow->contentItem()->grabToImage();
+    if (pResult) {
+        QSignalSpy ready(pResult.data(), &QQuickItemGrabResult::ready);
+        if (ready.wait(waitLimitMilliseconds()))
+            image = pResult->image();
+    }
+    EXPECT_FALSE(image.isNull()) << "the window could not be grabbed";
     const QString directory = buildDirectory() + QStringLiteral("/tests/screenshots/") + feature;
     QDir().mkpath(directory);
     EXPECT_TRUE(image.save(directory + '/' + name + QStringLiteral(".png"))) << name.toStdString();
     return image;
+}
+
+QQuickItem* QuickViewTest::findItem(QQuickItem* pRoot, const QString& objectName)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->objectName() == objectName)
+            return pChild;
+        if (QQuickItem* pFound = findItem(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
 }
 
 QStringList QuickViewTest::takeQmlWarnings()

@@ -38,6 +38,10 @@ protected:
     // The warnings so far; they are forgotten, so that a test may expect some.
     QStringList takeQmlWarnings();
 
+    // The first item below `pRoot` (in item order, depth first) with that object name; delegates
+    // of views have no QObject parent, so QObject::findChild misses them.
+    static QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
+
     // The English text of a text id, from the client's translation file.
     static QString englishText(const char* textId);
 
