@@ -28,27 +28,33 @@ void TClientPartialSessiondump::startPacket(quint32 packetId, qint64 timestamp)
     m_currentPacketTimestamp = timestamp;
 }
 
-void TClientPartialSessiondump::appendServerMessage(const char* pBody, int size)
+char* TClientPartialSessiondump::appendServerMessage(int bodySize)
 {
-    const char header[format::MESSAGE_HEADER_SIZE] = {static_cast<char>(format::MESSAGE_FROM_SERVER),
-                                                      static_cast<char>(size & 0xFF),
-                                                      static_cast<char>((size >> 8) & 0xFF)};
-    m_currentPayload.append(header, sizeof(header));
-    m_currentPayload.append(pBody, size);
+    if (m_currentPacket.isEmpty())
+        m_currentPacket.resize(format::PACKET_HEADER_SIZE);
+    const int start = m_currentPacket.size();
+    m_currentPacket.resize(start + format::MESSAGE_HEADER_SIZE + bodySize);
+    char* pRecord = m_currentPacket.data() + start;
+    pRecord[0] = static_cast<char>(format::MESSAGE_FROM_SERVER);
+    qToLittleEndian<quint16>(static_cast<quint16>(bodySize), pRecord + 1);
+    return pRecord + format::MESSAGE_HEADER_SIZE;
 }
 
 bool TClientPartialSessiondump::hasRoomFor(int bodySize) const
 {
-    return m_currentPayload.size() + format::MESSAGE_HEADER_SIZE + bodySize <= PAYLOAD_LIMIT;
+    return payloadSize() + format::MESSAGE_HEADER_SIZE + bodySize <= PAYLOAD_LIMIT;
 }
 
 void TClientPartialSessiondump::flushCurrentPacket()
 {
-    if (!m_currentPayload.isEmpty())
-        m_packets.push_back({m_currentPacketId, m_currentPacketTimestamp, frame(m_currentPayload)});
+    if (payloadSize() > 0) {
+        writePacketHeader(m_currentPacket.data(), payloadSize(), 0);
+        m_heldPacketBytes += m_currentPacket.size();
+        m_packets.push_back({m_currentPacketId, m_currentPacketTimestamp, std::move(m_currentPacket)});
+    }
     m_currentPacketId = 0;
     m_currentPacketTimestamp = 0;
-    m_currentPayload.clear();
+    m_currentPacket = QByteArray();
 }
 
 void TClientPartialSessiondump::trimToWindow(const TSessiondumpMetadata& metadata, qint64 cutoff)
@@ -56,8 +62,10 @@ void TClientPartialSessiondump::trimToWindow(const TSessiondumpMetadata& metadat
     m_metadata = metadata;
     m_header = makeHeader(m_metadata);
     m_windowStart = cutoff;
-    while (!m_packets.empty() && m_packets.front().timestamp < cutoff)
+    while (!m_packets.empty() && m_packets.front().timestamp < cutoff) {
+        m_heldPacketBytes -= m_packets.front().bytes.size();
         m_packets.pop_front();
+    }
 }
 
 void TClientPartialSessiondump::setPlayerId(quint32 playerId)
@@ -68,41 +76,34 @@ void TClientPartialSessiondump::setPlayerId(quint32 playerId)
 
 QByteArray TClientPartialSessiondump::createSessiondump() const
 {
-    int size = m_header.size() + format::PACKET_HEADER_SIZE + m_currentPayload.size();
-    for (const TPacket& packet : m_packets)
-        size += packet.bytes.size();
-
+    qint64 size = m_header.size() + m_heldPacketBytes + m_currentPacket.size();
     QByteArray dump;
-    dump.reserve(size);
+    dump.reserve(static_cast<int>(size));
     dump.append(m_header);
     for (const TPacket& packet : m_packets) {
         const int start = dump.size();
         dump.append(packet.bytes);
         qToLittleEndian<quint32>(relativeTime(packet.timestamp), dump.data() + start + TIME_FIELD_OFFSET);
     }
-    if (!m_currentPayload.isEmpty()) {
-        char packetHeader[format::PACKET_HEADER_SIZE];
-        writePacketHeader(packetHeader, m_currentPayload.size(), relativeTime(m_currentPacketTimestamp));
-        dump.append(packetHeader, sizeof(packetHeader));
-        dump.append(m_currentPayload);
+    if (payloadSize() > 0) {
+        const int start = dump.size();
+        dump.append(m_currentPacket);
+        writePacketHeader(dump.data() + start, payloadSize(), relativeTime(m_currentPacketTimestamp));
     }
     return dump;
 }
 
-void TClientPartialSessiondump::writePacketHeader(char* pHeader, int payloadSize, quint32 time)
+void TClientPartialSessiondump::writePacketHeader(char* pPacket, int payloadSize, quint32 time)
 {
-    pHeader[0] = static_cast<char>(format::PACKET_MAGIC);
-    qToLittleEndian<quint32>(static_cast<quint32>(payloadSize) + format::PACKET_LENGTH_OVERHEAD, pHeader + 1);
-    pHeader[5] = static_cast<char>(format::PACKET_TYPE_RECORDED);
-    qToLittleEndian<quint32>(time, pHeader + TIME_FIELD_OFFSET);
+    pPacket[0] = static_cast<char>(format::PACKET_MAGIC);
+    qToLittleEndian<quint32>(static_cast<quint32>(payloadSize) + format::PACKET_LENGTH_OVERHEAD, pPacket + 1);
+    pPacket[5] = static_cast<char>(format::PACKET_TYPE_RECORDED);
+    qToLittleEndian<quint32>(time, pPacket + TIME_FIELD_OFFSET);
 }
 
-QByteArray TClientPartialSessiondump::frame(const QByteArray& payload)
+int TClientPartialSessiondump::payloadSize() const
 {
-    QByteArray bytes(format::PACKET_HEADER_SIZE + payload.size(), Qt::Uninitialized);
-    writePacketHeader(bytes.data(), payload.size(), 0);
-    std::copy(payload.cbegin(), payload.cend(), bytes.begin() + format::PACKET_HEADER_SIZE);
-    return bytes;
+    return std::max(0, m_currentPacket.size() - format::PACKET_HEADER_SIZE);
 }
 
 QByteArray TClientPartialSessiondump::makeHeader(const TSessiondumpMetadata& metadata)

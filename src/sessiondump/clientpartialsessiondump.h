@@ -25,11 +25,13 @@ public:
     // Starts the packet being filled: its id and recording time. The packet before it is
     // flushed first.
     void startPacket(quint32 packetId, qint64 timestamp);
-    // Appends a server message record to the packet being filled. The body must be at most
-    // MAXIMUM_BODY_SIZE bytes; callers start a new packet when hasRoomFor says no.
-    void appendServerMessage(const char* pBody, int size);
+    // Appends a server message record with a body of `bodySize` bytes to the packet being
+    // filled and returns where the caller writes the body, valid until the next change. The
+    // body must be at most MAXIMUM_BODY_SIZE bytes; callers start a new packet when hasRoomFor
+    // says no.
+    char* appendServerMessage(int bodySize);
     bool hasRoomFor(int bodySize) const;
-    bool isCurrentPacketEmpty() const { return m_currentPayload.isEmpty(); }
+    bool isCurrentPacketEmpty() const { return payloadSize() == 0; }
     quint32 getCurrentPacketId() const { return m_currentPacketId; }
     qint64 getCurrentPacketTimestamp() const { return m_currentPacketTimestamp; }
 
@@ -45,6 +47,8 @@ public:
     QByteArray createSessiondump() const;
 
     qint64 getWindowStart() const { return m_windowStart; }
+    // The bytes of the kept packets and of the packet being filled.
+    qint64 getHeldBytes() const { return m_heldPacketBytes + m_currentPacket.size(); }
     std::size_t getPacketCount() const { return m_packets.size(); }
 
 private:
@@ -52,23 +56,26 @@ private:
     {
         quint32 packetId = 0;
         qint64 timestamp = 0;
-        // The whole packet in file form; its time field is written when the dump is made.
+        // The whole packet in file form; its time is written into a dump's copy.
         QByteArray bytes;
     };
 
-    static void writePacketHeader(char* pHeader, int payloadSize, quint32 time);
-    static QByteArray frame(const QByteArray& payload);
+    // Writes the packet header in front of a packet's payload.
+    static void writePacketHeader(char* pPacket, int payloadSize, quint32 time);
     static QByteArray makeHeader(const TSessiondumpMetadata& metadata);
+    int payloadSize() const;
     quint32 relativeTime(qint64 timestamp) const;
 
     quint32 m_currentPacketId = 0;
     qint64 m_currentPacketTimestamp = 0;
-    QByteArray m_currentPayload;
+    // The packet being filled: room for its header, then its payload.
+    QByteArray m_currentPacket;
     TSessiondumpMetadata m_metadata;
     // The file header of m_metadata, made whenever it changes.
     QByteArray m_header;
     qint64 m_windowStart = 0;
     std::deque<TPacket> m_packets;
+    qint64 m_heldPacketBytes = 0;
 };
 
 }  // namespace marok::sessiondump

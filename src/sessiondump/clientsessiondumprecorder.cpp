@@ -8,6 +8,8 @@
 
 #include <QLoggingCategory>
 
+#include <cstring>
+
 namespace marok::sessiondump {
 
 using namespace marok::protobuf::protocol;
@@ -22,27 +24,44 @@ bool isSecret(GAMESERVER_MESSAGE_TYPE type)
     return type == GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION || type == GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE;
 }
 
-// Field 1000 (the metadata) with its field 1 (the time): appended to a serialized envelope, it
-// sets the time when parsed, since a message field that occurs twice is merged. So the
+// Field 1000 (the metadata) with its field 1 (the time): written after a serialized envelope,
+// it sets the time when parsed, since a message field that occurs twice is merged. So the
 // session's own message, which its other receivers share, is never changed.
-void appendMetadataTime(std::string& serialized, qint64 time)
+class TMetadataTime
 {
-    constexpr quint32 METADATA_TAG = (GameserverMessage::kMetaDataFieldNumber << 3) | 2;
-    constexpr quint32 TIME_TAG = (GameserverMessageMetaData::kTimestampFieldNumber << 3) | 0;
-    const auto appendVarint = [](std::string& bytes, quint64 value) {
+public:
+    explicit TMetadataTime(qint64 time)
+    {
+        char field[1 + MAXIMUM_VARINT_SIZE];
+        const int fieldSize = writeVarint(field, TIME_TAG) + writeVarint(field + 1, static_cast<quint64>(time));
+        m_size = writeVarint(m_bytes, METADATA_TAG);
+        m_size += writeVarint(m_bytes + m_size, static_cast<quint64>(fieldSize));
+        std::memcpy(m_bytes + m_size, field, static_cast<std::size_t>(fieldSize));
+        m_size += fieldSize;
+    }
+
+    int size() const { return m_size; }
+    void writeTo(char* pDestination) const { std::memcpy(pDestination, m_bytes, static_cast<std::size_t>(m_size)); }
+
+private:
+    static constexpr int MAXIMUM_VARINT_SIZE = 10;
+    static constexpr quint32 METADATA_TAG = (GameserverMessage::kMetaDataFieldNumber << 3) | 2;
+    static constexpr quint32 TIME_TAG = GameserverMessageMetaData::kTimestampFieldNumber << 3;
+
+    static int writeVarint(char* pDestination, quint64 value)
+    {
+        int size = 0;
         do {
             const auto low = static_cast<char>(value & 0x7F);
             value >>= 7;
-            bytes.push_back(static_cast<char>(low | (value ? 0x80 : 0)));
+            pDestination[size++] = static_cast<char>(low | (value ? 0x80 : 0));
         } while (value);
-    };
-    std::string metadata;
-    appendVarint(metadata, TIME_TAG);
-    appendVarint(metadata, static_cast<quint64>(time));
-    appendVarint(serialized, METADATA_TAG);
-    appendVarint(serialized, metadata.size());
-    serialized += metadata;
-}
+        return size;
+    }
+
+    char m_bytes[2 * (1 + MAXIMUM_VARINT_SIZE) + MAXIMUM_VARINT_SIZE];
+    int m_size = 0;
+};
 
 }  // namespace
 
@@ -94,10 +113,10 @@ void TClientSessiondumpRecorder::handleAnyMessage(marok::protobuf::TGameserverMe
     const qint64 now = recordingTime();
     rollWindowIfDue(now);
 
-    message.SerializeToString(&m_serialized);
-    appendMetadataTime(m_serialized, now);
-    const int size = static_cast<int>(m_serialized.size());
-    if (size > TClientPartialSessiondump::MAXIMUM_BODY_SIZE) {
+    const TMetadataTime time(now);
+    const std::size_t envelopeSize = message.ByteSizeLong();
+    const std::size_t size = envelopeSize + static_cast<std::size_t>(time.size());
+    if (size > std::size_t(TClientPartialSessiondump::MAXIMUM_BODY_SIZE)) {
         qCWarning(lcRecorder) << "message of type" << int(message.type()) << "with" << size
                               << "bytes is too large to record";
         return;
@@ -107,9 +126,12 @@ void TClientSessiondumpRecorder::handleAnyMessage(marok::protobuf::TGameserverMe
     TClientPartialSessiondump& dump = *m_pPartialSessiondump;
     if (dump.isCurrentPacketEmpty() || packetId != dump.getCurrentPacketId())
         dump.startPacket(packetId, now);
-    else if (!dump.hasRoomFor(size))
+    else if (!dump.hasRoomFor(static_cast<int>(size)))
         dump.startPacket(packetId, dump.getCurrentPacketTimestamp());
-    dump.appendServerMessage(m_serialized.data(), size);
+    char* pBody = dump.appendServerMessage(static_cast<int>(size));
+    // The sizes ByteSizeLong cached are the ones written.
+    message.SerializeWithCachedSizesToArray(reinterpret_cast<quint8*>(pBody));
+    time.writeTo(pBody + envelopeSize);
 }
 
 qint64 TClientSessiondumpRecorder::recordingTime() const

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <memory>
-#include <string>
 
 namespace shared {
 class IClockService;
@@ -67,7 +66,6 @@ private:
     TSessiondumpMetadata m_windowMetadata;
     qint64 m_windowStart = 0;
     qint64 m_previousWindowStart = 0;
-    std::string m_serialized;
 };
 
 }  // namespace marok::sessiondump

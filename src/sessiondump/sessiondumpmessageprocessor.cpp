@@ -25,7 +25,7 @@ void TSessiondumpMessageProcessor::processMessage(const TSessiondumpPacketInfo& 
         if (message.kind == format::MESSAGE_FROM_SERVER)
             processServerMessage(message);
         else if (m_encoding == format::BinaryProtocol)
-            m_pDecoder->processBinaryClientMessage(m_pMessageReader->readRawBody(), message.packetTimestamp);
+            m_pDecoder->processBinaryClientMessage(m_pMessageReader->readBody(), message.packetTimestamp);
     }
     m_pMessageReader->finishMessage();
 }
@@ -46,12 +46,13 @@ TSessiondumpMessageInfo TSessiondumpMessageProcessor::readHeader(const TSessiond
 
 void TSessiondumpMessageProcessor::processServerMessage(const TSessiondumpMessageInfo& message)
 {
+    // The body is read once; what the decoder consumed of it stands for the device position the
+    // decoder would have left.
     int consumed = 0;
     if (m_encoding == format::BinaryProtocol)
-        consumed = m_pDecoder->processBinaryServerMessage(m_pMessageReader->readRawBody(), message.packetTimestamp);
+        consumed = m_pDecoder->processBinaryServerMessage(m_pMessageReader->readBody(), message.packetTimestamp);
     else if (m_encoding == format::SerializedEnvelopes)
-        consumed = m_pDecoder->processSerializedServerMessage(m_pMessageReader->readRawBody(),
-                                                              message.packetTimestamp);
+        consumed = m_pDecoder->processSerializedServerMessage(m_pMessageReader->readBody(), message.packetTimestamp);
     // Only an unknown opcode may leave the rest of its body unread.
     if (consumed != message.bodyLength && consumed != 1)
         throw std::runtime_error(format::NOT_CONSUMED);

@@ -77,4 +77,11 @@ QByteArray TSessiondumpMessageReader::readRawBody() const
     return m_pDeviceReader->peekBytes(m_info.bodyLength);
 }
 
+QByteArray TSessiondumpMessageReader::readBody()
+{
+    if (!m_info.headerRead)
+        return {};
+    return m_pDeviceReader->readBytes(m_info.bodyLength);
+}
+
 }  // namespace marok::sessiondump

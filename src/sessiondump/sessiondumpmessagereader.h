@@ -34,6 +34,8 @@ public:
     virtual void reset();
     // The body, peeked: the device does not move. Empty while no header is read.
     virtual QByteArray readRawBody() const;
+    // The body, read: the device moves to its end. Empty while no header is read.
+    virtual QByteArray readBody();
 
 private:
     std::shared_ptr<marok::shared::TIODeviceReader> m_pDeviceReader;

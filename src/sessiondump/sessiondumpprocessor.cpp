@@ -44,7 +44,9 @@ void TSessiondumpProcessor::processPacket()
 
 bool TSessiondumpProcessor::hasNextPacket()
 {
-    return m_pReader && m_pMetadataReader && m_pMetadataReader->isMetadataRead() && !m_pReader->isAtEnd()
+    // A packet whose header and payload can be read does not stand at the device's end, so the
+    // end test, which asks the file system for the file's size, is left out.
+    return m_pReader && m_pMetadataReader && m_pMetadataReader->isMetadataRead()
         && m_pPacketProcessor->isNextPacketAvailable();
 }
 
