@@ -55,7 +55,7 @@ void TSessiondumpPacketReader::finishPacket()
 
 bool TSessiondumpPacketReader::isAtPacketEnd() const
 {
-    return m_pDeviceReader->pos() == qint64(m_info.endPosition);
+    return m_pDeviceReader->pos() >= qint64(m_info.endPosition);
 }
 
 bool TSessiondumpPacketReader::isPayloadAvailable() const

@@ -25,6 +25,8 @@ public:
     virtual TSessiondumpPacketInfo getPacketInfo() const;
     // Moves the device to the packet's end and forgets the header.
     virtual void finishPacket();
+    // The device stands at the packet's end (or, which the message reader never lets happen,
+    // beyond it): the packet has no messages left.
     virtual bool isAtPacketEnd() const;
     // The header is read, the device stands at the payload, and all of it can be read.
     virtual bool isPayloadAvailable() const;

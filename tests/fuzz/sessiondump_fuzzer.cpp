@@ -3,6 +3,7 @@
 // arriving in two pieces as a download would. A format or decoding error is an exception the
 // owner of the dump acts on; any crash, sanitizer report or other escaping exception is a
 // finding.
+#include "fuzzappearancesets.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpplaybackchain.h"
@@ -20,17 +21,6 @@
 namespace {
 
 using namespace marok::sessiondump;
-
-marok::appearances::TAppearanceTypeSets fuzzSets()
-{
-    // Small type ids, so that random bytes reach every kind of object data.
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {0x0101, 0x0102};
-    sets.liquid = {0x0201};
-    sets.container = {0x0301};
-    sets.upgradeable = {0x0501};
-    return sets;
-}
 
 // Reads every message's raw body, as the loader's first pass does.
 void lightweightPass(QByteArray bytes)
@@ -58,7 +48,7 @@ void lightweightPass(QByteArray bytes)
 // Plays the file while it grows from `split` bytes to all of them.
 void playback(const QByteArray& bytes, int split)
 {
-    static const marok::appearances::TAppearanceTypeSets sets = fuzzSets();
+    static const marok::appearances::TAppearanceTypeSets sets = marok::fuzz::fuzzAppearanceTypeSets();
     QByteArray growing = bytes.left(split);
     QBuffer buffer(&growing);
     buffer.open(QIODevice::ReadOnly);

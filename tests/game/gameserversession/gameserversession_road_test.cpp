@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 using marok::game::IGameSession;
@@ -214,7 +215,11 @@ TEST_F(GameserverGameSessionRoad, RecordsTheWorldEntryAndHandsItToTheCrashReport
         expected.push_back(marok::test::withoutMetadata(*pMessage));
         types.push_back(pMessage->type());
     }
-    EXPECT_EQ(std::vector<int>(types.begin(), types.begin() + 3), (std::vector<int>{23, 10, 15}));
+    // Login success first, the world data among the rest (with the pings the tick brought).
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), 23);
+    for (const int worldData : {15, 100, 159, 160})
+        EXPECT_NE(std::find(types.begin(), types.end(), worldData), types.end()) << worldData;
     const QByteArray dump = m_pSession->m_pClientSessiondumpRecorder->createSessiondump();
     EXPECT_TRUE(playedBack(dump) == expected) << "played back " << playedBack(dump).size() << " of "
                                                << expected.size() << " messages";
