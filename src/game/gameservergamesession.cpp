@@ -10,7 +10,6 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/clientsessiondumprecorder.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
@@ -32,6 +31,7 @@
 #include "protocol/gameserversendroad.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/protocolserverpacketprocessor.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/crypto/hashhelper.h"
@@ -91,12 +91,15 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pActionButtonGameActionHandler = std::make_shared<marok::input::TActionButtonGameActionHandler>(
         m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
     m_pClientSessiondumpRecorder = createClientSessiondumpRecorder();
-    m_pClientSessiondumpRecorder->start(pMetaInfo);
+    const marok::authentication::TCharacterLoginData& character = pLiveMetaInfo->loginRequestData.characterLoginData;
+    m_pClientSessiondumpRecorder->startRecording(
+        {character.characterName, character.worldName,
+         static_cast<quint32>(pLiveMetaInfo->loginRequestData.assetsVersion)});
     // The crash handler may outlive the session: it asks through a weak reference.
     std::weak_ptr<marok::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pClientSessiondumpRecorder;
     ::shared::TCrashHandler::instance().setSessionDataProvider([pRecorder] {
         const auto pLocked = pRecorder.lock();
-        return pLocked ? pLocked->getRecordedBytes() : QByteArray();
+        return pLocked ? pLocked->createSessiondump() : QByteArray();
     });
     connectProtocolMessageQueue();
     connectGameActionRouter();
@@ -105,8 +108,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
 std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder>
 TGameserverGameSession::createClientSessiondumpRecorder()
 {
-    return std::make_shared<marok::sessiondump::TClientSessiondumpRecorder>(
-        std::weak_ptr<IGameSession>(shared_from_this()));
+    return std::make_shared<marok::sessiondump::TClientSessiondumpRecorder>(m_pClockService);
 }
 
 void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionMetaInfo& metaInfo)

@@ -8,11 +8,11 @@
 
 #include "authentication/loginprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/clientsessiondumprecorder.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
 #include "network/networkqualityprotocolmessagehandler.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,7 +26,7 @@ class TFixedBytesRecorder : public marok::sessiondump::TClientSessiondumpRecorde
 {
 public:
     using TClientSessiondumpRecorder::TClientSessiondumpRecorder;
-    QByteArray getRecordedBytes() const override { return QByteArray("recorded\0session\xff", 18); }
+    QByteArray createSessiondump() const override { return QByteArray("recorded\0session\xff", 18); }
 };
 
 // Counts the saves of the character's settings.
@@ -127,11 +127,10 @@ protected:
 
     std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder> createClientSessiondumpRecorder() override
     {
-        const std::weak_ptr<IGameSession> pSelf(shared_from_this());
         if (recordReceivers)
-            return std::make_shared<TRecordingRecorder>(pSelf);
+            return std::make_shared<TRecordingRecorder>(m_pClockService);
         if (useFixedBytesRecorder)
-            return std::make_shared<TFixedBytesRecorder>(pSelf);
+            return std::make_shared<TFixedBytesRecorder>(m_pClockService);
         return TGameserverGameSession::createClientSessiondumpRecorder();
     }
 
