@@ -3,10 +3,10 @@
 // and the session's end back to the character list.
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
-#include "client/qmlresources.h"
 
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -218,7 +218,7 @@ protected:
 class GameSessionRoadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
 
     void SetUp() override
     {
