@@ -96,6 +96,19 @@ function(marok_test name)
   endforeach()
 endfunction()
 
+# marok_xvfb_gl_test(<name> <gtest filter>)
+# A second ctest entry `<name>.gl` of the test program `test_<name>` that runs the cases the
+# filter selects on a virtual X display with OpenGL's scene graph (QSG_RENDER_LOOP=basic), for
+# pictures that need shaders; the cases see MAROK_TEST_SCENEGRAPH=gl.
+function(marok_xvfb_gl_test name filter)
+  add_test(NAME ${name}.gl
+           COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:test_${name}> --gtest_filter=${filter}
+                   --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.gl.xml)
+  set_tests_properties(${name}.gl PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QSG_RENDER_LOOP=basic;MAROK_TEST_SCENEGRAPH=gl;ALSOFT_DRIVERS=null"
+    LABELS gtest TIMEOUT 1200)
+endfunction()
+
 # marok_benchmark(<name> [DEPENDS <targets>...])
 # One Google Benchmark executable `bench_<name>` from bench/<name>.cpp (or a folder of that
 # name); CI runs each once as a short smoke.

@@ -60,13 +60,18 @@ void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawComm
 
 TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()
     : m_pHighlightMaterial(TSpriteDrawCommandHighlightShader::createMaterial())
+    , m_pPlainMaterial(material())
 {
+    // Qt takes the opaque material only at an inherited opacity of 1 and the other one below it;
+    // a highlight must not vanish while its sprite fades, and the shader applies the opacity.
+    setMaterial(m_pHighlightMaterial.get());
     setOpaqueMaterial(m_pHighlightMaterial.get());
 }
 
 TQSGHighlightedSpriteNode::~TQSGHighlightedSpriteNode()
 {
     setOpaqueMaterial(nullptr);
+    setMaterial(m_pPlainMaterial);
 }
 
 void TQSGHighlightedSpriteNode::resetForReuse()

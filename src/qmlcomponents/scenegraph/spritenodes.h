@@ -41,8 +41,8 @@ private:
     std::shared_ptr<renderer::TSpriteTexture> m_pTexture;
 };
 
-// A sprite with a pulsing highlight colour, drawn by the highlight shader while its inherited
-// opacity is 1 (Qt takes a node's opaque material only then).
+// A sprite with a pulsing highlight colour, drawn by the highlight shader at any inherited
+// opacity.
 class TQSGHighlightedSpriteNode final : public TQSGSpriteNode
 {
 public:
@@ -58,6 +58,8 @@ public:
 
 private:
     std::unique_ptr<THighlightMaterial> m_pHighlightMaterial;
+    // The texture node's own material, given back before the node goes.
+    QSGMaterial* m_pPlainMaterial;
 };
 
 }  // namespace marok::qmlcomponents

@@ -3,10 +3,13 @@
 // and the session's end back to the character list.
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
-#include "client/qmlresources.h"
 
 #include "authentication/authenticationcollaborators.h"
+#include "appearances/appearancesmanager.h"
+#include "appearances/appearancetype.h"
+#include "assetkitfiles.h"
 #include "authentication/authenticationprocesscontroller.h"
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -38,6 +41,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -53,7 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -218,7 +222,7 @@ protected:
 class GameSessionRoadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
 
     void SetUp() override
     {
@@ -763,6 +767,117 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         QTest::qWait(0);
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
     }
+}
+
+// --- the world on screen -------------------------------------------------------------------
+
+// The 4 x 4 ground pattern of the kit's floor type (101), which the fake server's kit map lays on
+// most fields, as the kit's sheets hold it.
+std::vector<QImage> kitGroundSprites()
+{
+    const QJsonObject& manifest = marok::test::assetkit::manifest();
+    const QJsonArray spriteIds =
+        manifest.value("appearances")["types"]["object"]["101"]["frameGroups"][0]["spriteIds"].toArray();
+    std::map<QString, QImage> sheets;
+    std::vector<QImage> sprites;
+    for (const QJsonValue& spriteId : spriteIds) {
+        const QJsonObject sprite = manifest.value("sprites")[QString::number(spriteId.toInt())].toObject();
+        const QString sheet = sprite.value("sheet").toString();
+        if (sheets.find(sheet) == sheets.end())
+            sheets[sheet] = QImage::fromData(marok::test::assetkit::readKitAsset(QStringLiteral("assets"), sheet))
+                                .convertToFormat(QImage::Format_RGB32);
+        const QJsonArray rect = sprite.value("rect").toArray();
+        sprites.push_back(sheets[sheet].copy(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt()));
+    }
+    return sprites;
+}
+
+bool showsAt(const QImage& picture, int left, int top, const QImage& sprite)
+{
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* pPicture = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y)) + left;
+        const auto* pSprite = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        if (!std::equal(pSprite, pSprite + sprite.width(), pPicture))
+            return false;
+    }
+    return true;
+}
+
+// The places where the picture (RGB32) shows one of the sprites texel for texel.
+int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
+{
+    int shown = 0;
+    for (int top = 0; top + 32 <= picture.height(); ++top) {
+        for (int left = 0; left + 32 <= picture.width(); ++left) {
+            const QRgb texel = picture.pixel(left, top);
+            for (const QImage& sprite : sprites) {
+                if (sprite.pixel(0, 0) == texel && showsAt(picture, left, top, sprite)) {
+                    ++shown;
+                    break;
+                }
+            }
+        }
+    }
+    return shown;
+}
+
+// The kit's asset set as the installation's, where the client looks for it.
+void installKitAssets(const QString& baseDirectory)
+{
+    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+        const QDir source(QDir(marok::test::assetkit::kitDirectory()).filePath(directory));
+        const QDir target(QDir(baseDirectory).filePath(directory));
+        ASSERT_TRUE(target.mkpath(QStringLiteral(".")));
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), target.filePath(name))) << name.toStdString();
+    }
+}
+
+// On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
+// enters a world of kit types and draws its ground.
+TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    installKitAssets(m_baseDirectory.path());
+    // The map window's own size, so that the pane draws it at scale 1.
+    m_window.resize(480, 352);
+    m_window.setColor(Qt::black);
+    m_pPlaceholder->setSize(QSizeF(480, 352));
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    // The map's types must be known when it arrives.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return m_pClient->getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                         101);
+        },
+        waitLimitMilliseconds()));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+
+    const std::vector<QImage> ground = kitGroundSprites();
+    ASSERT_EQ(ground.size(), 16u);
+    // The sheets decode on a pool, so the ground appears over a few frames.
+    QImage picture;
+    int shown = 0;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            picture = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            shown = countShownSprites(picture, ground);
+            return shown >= 20;
+        },
+        waitLimitMilliseconds());
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    picture.save(directory + QStringLiteral("/road-world-entry-gl.png"));
+    // Of the 15 x 11 fields in view, about one in five shows its ground bare; the others carry
+    // objects or creatures, or are left out of the map.
+    EXPECT_TRUE(found) << shown << " kit ground sprites shown";
 }
 
 #include "gamesessionroad_test.moc"

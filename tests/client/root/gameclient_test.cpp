@@ -5,12 +5,12 @@
 #include "client/clientoptionsmodeswitchhandler.h"
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
-#include "client/qmlresources.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -162,7 +162,7 @@ struct TLauncherCall
 class GameClientTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
 
     void SetUp() override
     {
