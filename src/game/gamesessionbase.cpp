@@ -22,6 +22,7 @@
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerrenderprovider.h"
+#include "container/containersessionpart.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectappearanceinstanceinfostorage.h"
@@ -34,6 +35,7 @@
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureprotocolmessagehandler.h"
 #include "creatures/creaturesgameactionhandler.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/inspectplayergameactionprovider.h"
@@ -64,6 +66,7 @@
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
+#include "effects/effectssessionpart.h"
 #include "effects/effectstorage.h"
 #include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
@@ -164,6 +167,7 @@
 #include "worldmap/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapsessionpart.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -244,6 +248,16 @@ TGameSessionBase::TGameSessionBase(
     registerGameSessionMetaTypes();
     m_pChatPart = std::make_unique<marok::chat::TChatSessionPart>(
         marok::chat::TChatSessionPart::TServices{m_pClockService, m_pClientOptions, m_pUrlTools, m_pItemPriceStorage});
+    m_pEffectsPart = std::make_unique<marok::effects::TEffectsSessionPart>(m_pClockService,
+                                                                           m_pAppearanceInstanceFactory);
+    m_pCreaturesPart = std::make_unique<marok::creatures::TCreaturesSessionPart>(
+        marok::creatures::TCreaturesSessionPart::TServices{m_pClockService, m_pClientOptions,
+                                                           m_pAppearanceInstanceFactory, m_pClipboardHelper});
+    m_pWorldMapPart = std::make_unique<marok::worldmap::TWorldMapSessionPart>(m_pClockService,
+                                                                              m_pAppearanceInstanceFactory);
+    m_pContainerPart = std::make_unique<marok::container::TContainerSessionPart>(
+        marok::container::TContainerSessionPart::TServices{m_pClockService, m_pClientOptions, m_pAppearancesManager,
+                                                           m_pAppearanceInstanceFactory});
     m_pWorldMapViewport = std::make_shared<marok::worldmap::TWorldMapViewport>();
     m_pCreatureMovementSpeedCalculator = std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>();
     m_pWorldMapCamera = std::make_shared<marok::renderer::TWorldMapCamera>();
@@ -283,19 +297,16 @@ void TGameSessionBase::setMinimapStorages(
 {
     // The live minimap reads the primary session's world map; a storage this session lets go
     // keeps no reference to it, unless another session has taken it over meanwhile.
-    const auto pPreviousTileStorage = m_pWorldmapProtocolMessageHandler
-        ? m_pWorldmapProtocolMessageHandler->getMinimapTileStorage()
-        : nullptr;
+    const auto pWorldmapHandler = m_pWorldMapPart->getProtocolMessageHandler();
+    const auto pPreviousTileStorage = pWorldmapHandler ? pWorldmapHandler->getMinimapTileStorage() : nullptr;
     const marok::minimap::IMinimapFieldSource* pOwnWorldMap = m_pWorldMapStorage.get();
     if (pPreviousTileStorage && pPreviousTileStorage != pTileStorage
         && pPreviousTileStorage->getWorldMapStorage().get() == pOwnWorldMap)
         pPreviousTileStorage->setWorldMapStorage(nullptr);
     if (pTileStorage)
         pTileStorage->setWorldMapStorage(m_pWorldMapStorage);
-    if (m_pCreatureProtocolMessageHandler)
-        m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
-    if (m_pWorldmapProtocolMessageHandler)
-        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
+    m_pCreaturesPart->setMinimapTileStorage(pTileStorage);
+    m_pWorldMapPart->setMinimapTileStorage(pTileStorage);
     if (m_pCyclopediaMapStorage)
         m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
     if (m_pCyclopediaProtocolMessageHandler)
@@ -317,8 +328,7 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pVipWidgetGameActionProvider)
         m_pVipWidgetGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
-    if (m_pGenericObjectGameActionProvider)
-        m_pGenericObjectGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
+    m_pCreaturesPart->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pCharacterConfigurationManager) {
         if (const auto pItemTrackingStorage = m_pCharacterConfigurationManager->getItemTrackingStorage())
             pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
@@ -442,28 +452,28 @@ std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> TGameSessionBase::ge
 
 std::shared_ptr<marok::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
 {
-    return m_pContainerStorage;
+    return m_pContainerPart->getContainerStorage();
 }
 
 std::shared_ptr<marok::container::TStashStorage> TGameSessionBase::getStashStorage() const
 {
-    return m_pStashStorage;
+    return m_pContainerPart->getStashStorage();
 }
 
 std::shared_ptr<marok::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
 {
-    return m_pObjectCountStorage;
+    return m_pContainerPart->getObjectCountStorage();
 }
 
 std::shared_ptr<marok::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage()
     const
 {
-    return m_pDepotSearchDetailListStorage;
+    return m_pContainerPart->getDepotSearchDetailListStorage();
 }
 
 std::shared_ptr<marok::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
 {
-    return m_pContainerRenderProvider;
+    return m_pContainerPart->getRenderProvider();
 }
 
 std::shared_ptr<marok::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
@@ -473,18 +483,18 @@ std::shared_ptr<marok::input::TGenericGameActionHandler> TGameSessionBase::getGe
 
 std::shared_ptr<marok::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
 {
-    return m_pContainerGameActionProvider;
+    return m_pContainerPart->getGameActionProvider();
 }
 
 std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
-    return m_pWorldMapGameActionProvider;
+    return m_pWorldMapPart->getGameActionProvider();
 }
 
 std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
 TGameSessionBase::getContainerProtocolMessageHandler() const
 {
-    return m_pContainerProtocolMessageHandler;
+    return m_pContainerPart->getProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
@@ -537,13 +547,13 @@ TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
 
 std::shared_ptr<marok::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
 {
-    return m_pBattleListRenderProvider;
+    return m_pCreaturesPart->getBattleListRenderProvider();
 }
 
 std::shared_ptr<marok::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider()
     const
 {
-    return m_pBattleListGameActionProvider;
+    return m_pCreaturesPart->getBattleListGameActionProvider();
 }
 
 std::shared_ptr<marok::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
@@ -553,12 +563,12 @@ std::shared_ptr<marok::chat::TChatGameActionProvider> TGameSessionBase::getChatG
 
 std::shared_ptr<marok::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
 {
-    return m_pCreatureStorage;
+    return m_pCreaturesPart->getCreatureStorage();
 }
 
 std::shared_ptr<marok::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
 {
-    return m_pVipStorage;
+    return m_pCreaturesPart->getVipStorage();
 }
 
 std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
@@ -624,7 +634,7 @@ std::shared_ptr<marok::game::TGameProtocolMessageHandler> TGameSessionBase::getG
 
 std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
 {
-    return m_pUnjustifiedPointsStorage;
+    return m_pCreaturesPart->getUnjustifiedPointsStorage();
 }
 
 std::shared_ptr<marok::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
@@ -692,7 +702,7 @@ std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> TGameSessionBase
 std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
 TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
 {
-    return m_pObjectAppearanceInstanceInfoStorage;
+    return m_pContainerPart->getObjectAppearanceInstanceInfoStorage();
 }
 
 std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler()
@@ -995,8 +1005,7 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSet
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
     m_pChatPart->setCanReportBugs(CanReportBugs);
-    if (m_pWorldMapGameActionProvider)
-        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
+    m_pWorldMapPart->setCanReportBugs(CanReportBugs);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -1032,18 +1041,11 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pWorldMapStorage->setVerticalMargins(0, 0);
     m_pAmbientLightStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(
         pMetaInfo->millisecondsForAmbientLightChange);
-    m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
-    m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(pMetaInfo->maximumNumberOfEffects);
+    m_pCreaturesPart->createStorages(marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS));
+    m_pEffectsPart->createStorages(pMetaInfo->maximumNumberOfEffects);
     m_pChatPart->createStorages(pMetaInfo->maxChatBacklogLength);
-    m_pContainerStorage = std::make_shared<marok::container::TContainerStorage>();
-    m_pStashStorage = std::make_shared<marok::container::TStashStorage>();
-    m_pObjectCountStorage = std::make_shared<marok::container::TObjectCountStorage>();
-    m_pDepotSearchDetailListStorage = std::make_shared<marok::container::TDepotSearchDetailListStorage>();
-    m_pObjectAppearanceInstanceInfoStorage = std::make_shared<marok::container::TObjectAppearanceInstanceInfoStorage>();
-    m_pVipStorage = std::make_shared<marok::creatures::TVipStorage>();
-    m_pVipStorage->setStatusMessageColor(marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS));
+    m_pContainerPart->createStorages();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
-    m_pUnjustifiedPointsStorage = std::make_shared<marok::creatures::TUnjustifiedPointsStorage>();
     m_pPreyStorage = std::make_shared<marok::prey::TPreyStorage>();
     m_pPreyHuntingTaskStorage = std::make_shared<marok::prey::TPreyHuntingTaskStorage>();
 
@@ -1059,7 +1061,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pDamageInputStorage = std::make_shared<marok::cyclopedia::TDamageInputStorage>();
     auto pImpactStorage = std::make_shared<marok::cyclopedia::TImpactStorage>();
     auto pGainWasteStorage = std::make_shared<marok::cyclopedia::TGainWasteStorage>(
-        m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+        m_pItemPriceStorage, m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
         m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatPart->getChatChannelStorage(),
         m_pChatPart->getTextStorage(), m_pClientOptions);
@@ -1088,7 +1090,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
     m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
     m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(
-        m_pPlayerData, m_pContainerStorage->getInventory(), pSidebarOptions);
+        m_pPlayerData, m_pContainerPart->getContainerStorage()->getInventory(), pSidebarOptions);
     m_pPlayerTradeStorage = std::make_shared<marok::trade::TPlayerTradeStorage>();
     auto pFriendsInviteStorage = std::make_shared<marok::friends::TFriendsInviteStorage>();
     auto pFriendsAccountSearchStorage = std::make_shared<marok::friends::TFriendsAccountSearchStorage>();
@@ -1130,44 +1132,42 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
 void TGameSessionBase::connectStorages()
 {
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, this,
+    auto& creatureStorage = *m_pCreaturesPart->getCreatureStorage();
+    connect(&creatureStorage, &marok::creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     // The chat's share comes between the session's and the cyclopedia map's.
-    m_pChatPart->connectStorages(*m_pCreatureStorage);
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
+    m_pChatPart->connectStorages(creatureStorage);
+    connect(&creatureStorage, &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
             &marok::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    m_pCreatureProtocolMessageHandler = std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pWorldmapProtocolMessageHandler = std::make_shared<marok::worldmap::TWorldmapProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
-        m_pClockService, m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
-    m_pEffectProtocolMessageHandler = std::make_shared<marok::effects::TEffectProtocolMessageHandler>(
-        m_pEffectStorage, m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pChatPart->createProtocolMessageHandlers(m_pEffectStorage, m_pPlayerCreature);
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    const auto pEffectStorage = m_pEffectsPart->getEffectStorage();
+    m_pCreaturesPart->createProtocolMessageHandlers(m_pWorldMapStorage);
+    m_pWorldMapPart->createProtocolMessageHandlers({m_pWorldMapStorage, m_pAmbientLightStorage, m_pWorldMapViewport},
+                                                   pCreatureStorage, pEffectStorage,
+                                                   m_pCreaturesPart->getProtocolMessageHandler());
+    m_pEffectsPart->createProtocolMessageHandlers(m_pWorldMapStorage, m_pSoundStorage);
+    m_pChatPart->createProtocolMessageHandlers(pEffectStorage, m_pPlayerCreature);
     // The option is read once: a session keeps the inspection setting it started with.
     const bool inspectPlayerAllowAllEnabled = m_pClientOptions
         && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
-        m_pPlayerData, m_pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
+        m_pPlayerData, pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
         inspectPlayerAllowAllEnabled);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, m_pClockService, m_pSpellInfoStorage);
     m_pSoundProtocolMessageHandler = m_pSoundController
         ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController)
         : nullptr;
-    m_pContainerProtocolMessageHandler = std::make_shared<marok::container::TContainerProtocolMessageHandler>(
-        m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
-        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pContainerPart->createProtocolMessageHandlers();
     m_pMarketProtocolMessageHandler = std::make_shared<marok::market::TMarketProtocolMessageHandler>();
     m_pNPCTradeProtocolMessageHandler = std::make_shared<marok::trade::TNPCTradeProtocolMessageHandler>(
         m_pNPCTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
     m_pPlayerTradeProtocolMessageHandler = std::make_shared<marok::trade::TPlayerTradeProtocolMessageHandler>(
         m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pVipProtocolMessageHandler = std::make_shared<marok::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
     m_pQuestLogProtocolMessageHandler = std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(
         m_pQuestLogStorage, m_pClockService);
     m_pFriendsProtocolMessageHandler = std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(
@@ -1178,8 +1178,6 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pBugReportProtocolMessageHandler = std::make_shared<marok::reporting::TBugReportProtocolMessageHandler>();
     m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory,
                                                                                           m_pClockService);
-    m_pUnjustifiedPointsProtocolMessageHandler =
-        std::make_shared<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
     m_pStoreProtocolMessageHandler = std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage,
                                                                                                   m_pMarketStorage);
     m_pNewsProtocolMessageHandler = std::make_shared<marok::news::TNewsProtocolMessageHandler>();
@@ -1191,7 +1189,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, m_pClockService);
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
     m_pDailyRewardProtocolMessageHandler = std::make_shared<marok::dailyreward::TDailyRewardProtocolMessageHandler>(
-        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+        m_pDailyRewardStorage, m_pAppearanceInstanceFactory,
+        m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     const auto& pManager = m_pCharacterConfigurationManager;
     m_pCyclopediaProtocolMessageHandler = std::make_shared<marok::cyclopedia::TCyclopediaProtocolMessageHandler>(
         m_pAppearanceInstanceFactory, m_pClockService, pManager->getItemTrackingStorage(),
@@ -1229,7 +1228,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
-    m_pChatPart->connectProtocolMessageHandlers(*m_pCreatureStorage);
+    m_pChatPart->connectProtocolMessageHandlers(*m_pCreaturesPart->getCreatureStorage());
     connect(this, &IGameSession::worldTournamentTypeSet, m_pChatPart->getProtocolMessageHandler().get(),
             &marok::chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
 
@@ -1249,36 +1248,37 @@ void TGameSessionBase::connectProtocolMessageHandlers()
 
     // The analysers' requests for object names leave as the container handler's GetObjectInfo.
     connect(m_pCharacterConfigurationManager->getGainWasteStorage().get(),
-            &marok::cyclopedia::TGainWasteStorage::requestGetObjectInfo, m_pContainerProtocolMessageHandler.get(),
+            &marok::cyclopedia::TGainWasteStorage::requestGetObjectInfo,
+            m_pContainerPart->getProtocolMessageHandler().get(),
             &marok::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
 }
 
 void TGameSessionBase::createRenderProviders()
 {
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    const auto pEffectStorage = m_pEffectsPart->getEffectStorage();
     m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
                                                                                        m_pWorldMapStorage);
     m_pNextFrameUpdater = std::make_shared<marok::renderer::TNextFrameUpdater>(
-        m_pWorldMapStorage, m_pEffectStorage, m_pChatPart->getTextStorage(), m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pWorldMapStorage, pEffectStorage, m_pChatPart->getTextStorage(), m_pCooldownStorage, m_pAmbientLightStorage,
         pManager->getItemTrackingStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
         pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
         m_pSoundStorage);
     m_pWorldMapRenderProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
-        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage,
+        m_pRenderVolumeProvider, m_pWorldMapStorage, pCreatureStorage, m_pAmbientLightStorage, pEffectStorage,
         m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getAppearanceInstanceTracker() : nullptr);
     m_pWorldMapPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider = std::make_shared<marok::effects::TNumericalEffectRenderProvider>(
-        m_pEffectStorage, m_pWorldMapStorage);
+        pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
-        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pWorldMapStorage, pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
     m_pChatPart->createRenderProviders();
-    m_pContainerRenderProvider = std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage,
-                                                                                              m_pClientOptions);
-    m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
-        m_pCreatureStorage, m_pRenderVolumeProvider, m_pClientOptions);
+    m_pContainerPart->createRenderProviders();
+    m_pCreaturesPart->createRenderProviders(m_pRenderVolumeProvider);
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -1298,48 +1298,35 @@ void TGameSessionBase::createGameActionHandlers()
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
     const auto pQuickLootBlackWhitelist = pManager->getQuickLootBlackWhitelistStorage();
 
-    m_pChatPart->createGameActionHandlers(m_pVipStorage);
-    m_pPartyGameActionProvider = std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage,
-                                                                                              m_pPlayerData);
-    m_pInspectPlayerGameActionProvider = std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(
-        m_pCreatureStorage, m_pClientOptions);
-    m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
-        m_pCreatureStorage, m_pChatPart->getGenericChatGameActionProvider(), m_pPartyGameActionProvider,
-        m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
-    m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>(
-        m_pGenericObjectGameActionProvider);
-    m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
-    m_pContainerGameActionProvider = std::make_shared<marok::container::TContainerGameActionProvider>(
-        m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage, pQuickLootBlackWhitelist,
-        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    m_pChatPart->createGameActionHandlers(m_pCreaturesPart->getVipStorage());
+    m_pCreaturesPart->createGameActionProviders(m_pPlayerData, m_pChatPart->getGenericChatGameActionProvider(),
+                                                pQuickLootBlackWhitelist);
+    m_pWorldMapPart->createGameActionProviders();
+    m_pContainerPart->createGameActionProviders(pQuickLootBlackWhitelist,
+                                                m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
-        m_pVipStorage, m_pExivaOptionsStorage);
+        m_pCreaturesPart->getVipStorage(), m_pExivaOptionsStorage);
     // The world type may have come before the provider was made.
     m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
     // Shared by the generic, container and player-trade handlers, and kept by them only.
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
-        m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
-    m_pWorldMapHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
-    m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapHighlight);
-    m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapHighlight, m_pClientOptions);
-    m_pCreaturesGameActionHandler->setLocalChatChannelAction(
-        marok::chat::hotkeyChatChannelActions().pShowDefaultChannel);
-    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    m_pContainerGameActionHandler = std::make_shared<marok::container::TContainerGameActionHandler>(
-        m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,
-        m_pAppearancesManager);
-    m_pWorldMapGameActionHandler = std::make_shared<marok::worldmap::TWorldMapGameActionHandler>();
+        m_pContainerPart->getContainerStorage(), pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager,
+        m_pFileSystemHelper);
+    m_pWorldMapPart->createGameActionHandlers();
+    m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapPart->getWorldMapHighlight());
+    m_pCreaturesPart->createGameActionHandlers({m_pWorldMapPart->getWorldMapHighlight(),
+                                                marok::chat::hotkeyChatChannelActions().pShowDefaultChannel,
+                                                pManager->getSidebarOptions()});
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(pCreatureStorage, m_pPlayerData);
+    m_pContainerPart->createGameActionHandlers(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>(pContextHelper);
-    m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);
-    m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage,
+    m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(pCreatureStorage,
                                                                                                     pContextHelper);
     m_pStoreGameActionHandler = std::make_shared<marok::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
     m_pPreyGameActionHandler = std::make_shared<marok::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
-    m_pBattleListGameActionHandler = std::make_shared<marok::creatures::TBattleListGameActionHandler>(
-        pManager->getSidebarOptions(), m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pDailyRewardGameActionHandler = std::make_shared<marok::dailyreward::TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
     m_pQuestLogGameActionHandler = std::make_shared<marok::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
@@ -1358,7 +1345,7 @@ void TGameSessionBase::createGameActionHandlers()
 
     // Connected after the session, the storages and the chat components, so the skill wheel
     // sees the player's creature last.
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+    connect(pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
             m_pSkillWheelGameActionHandler.get(),
             &marok::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
@@ -1372,64 +1359,10 @@ void TGameSessionBase::connectProtocolMessageQueue()
     // Made first, so the end of the login ramp-up is seen before any other receiver runs.
     m_loginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
-    {
-        auto* pReceiver = requireBuilt(m_pEffectProtocolMessageHandler, "m_pEffectProtocolMessageHandler");
-        using R = marok::effects::TEffectProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedGraphicalEffectsMessage, pReceiver, &R::handleGraphicalEffectsMessage);
-        connectReceiver(pQueue, &Q::receivedRemoveGraphicalEffectMessage, pReceiver,
-                        &R::handleRemoveGraphicalEffectMessage);
-    }
+    m_pEffectsPart->connectProtocolMessageQueue(*pQueue);
     m_pChatPart->connectProtocolMessageQueue(*pQueue);
-    {
-        auto* pReceiver = requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler");
-        using R = marok::worldmap::TWorldmapProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedCreateOnMapMessage, pReceiver, &R::handleCreateOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedChangeOnMapMessage, pReceiver, &R::handleChangeOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteOnMapMessage, pReceiver, &R::handleDeleteOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedFullMapMessage, pReceiver, &R::handleFullMapMessage);
-        connectReceiver(pQueue, &Q::receivedLeftColumnMessage, pReceiver, &R::handleLeftColumnMessage);
-        connectReceiver(pQueue, &Q::receivedRightColumnMessage, pReceiver, &R::handleRightColumnMessage);
-        connectReceiver(pQueue, &Q::receivedTopRowMessage, pReceiver, &R::handleTopRowMessage);
-        connectReceiver(pQueue, &Q::receivedBottomRowMessage, pReceiver, &R::handleBottomRowMessage);
-        connectReceiver(pQueue, &Q::receivedTopFloorMessage, pReceiver, &R::handleTopFloorMessage);
-        connectReceiver(pQueue, &Q::receivedBottomFloorMessage, pReceiver, &R::handleBottomFloorMessage);
-        connectReceiver(pQueue, &Q::receivedFieldDataMessage, pReceiver, &R::handleFieldDataMessage);
-        connectReceiver(pQueue, &Q::receivedAmbientLightMessage, pReceiver, &R::handleAmbientLightMessage);
-        connectReceiver(pQueue, &Q::receivedMarokTimeMessage, pReceiver, &R::handleMarokTimeMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCreatureProtocolMessageHandler, "m_pCreatureProtocolMessageHandler");
-        using R = marok::creatures::TCreatureProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMoveCreatureMessage, pReceiver, &R::handleMoveCreatureMessage);
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedSessionDumpStartMessage, pReceiver, &R::handleSessionDumpStartMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureUpdateMessage, pReceiver, &R::handleCreatureUpdateMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureOutfitMessage, pReceiver, &R::handleCreatureOutfitMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureHealthMessage, pReceiver, &R::handleCreatureHealthMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureSpeedMessage, pReceiver, &R::handleCreatureSpeedMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureSkullMessage, pReceiver, &R::handleCreatureSkullMessage);
-        connectReceiver(pQueue, &Q::receivedCreaturePartyMessage, pReceiver, &R::handleCreaturePartyMessage);
-        connectReceiver(pQueue, &Q::receivedInspectionStateMessage, pReceiver, &R::handleInspectionStateMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureUnpassMessage, pReceiver, &R::handleCreatureUnpassMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureMarksMessage, pReceiver, &R::handleCreatureMarksMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureDataMessage, pReceiver, &R::handleCreatureDataMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureLightMessage, pReceiver, &R::handleCreatureLightMessage);
-        connectReceiver(pQueue, &Q::receivedClearTargetMessage, pReceiver, &R::handleClearTargetMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pVipProtocolMessageHandler, "m_pVipProtocolMessageHandler");
-        using R = marok::creatures::TVipProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBuddyDataMessage, pReceiver, &R::handleBuddyData);
-        connectReceiver(pQueue, &Q::receivedBuddyStatusChangeMessage, pReceiver, &R::handleBuddyStatusChange);
-        connectReceiver(pQueue, &Q::receivedBuddyGroupDataMessage, pReceiver, &R::handleBuddyGroupData);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler,
-                                       "m_pUnjustifiedPointsProtocolMessageHandler");
-        using R = marok::creatures::TUnjustifiedPointsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedUnjustifiedPointsMessage, pReceiver, &R::handleUnjustifiedPoints);
-        connectReceiver(pQueue, &Q::receivedPvpSituationsMessage, pReceiver, &R::handlePvpSituations);
-    }
+    m_pWorldMapPart->connectProtocolMessageQueue(*pQueue);
+    m_pCreaturesPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler");
         using R = marok::game::TPlayerProtocolMessageHandler;
@@ -1485,27 +1418,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedSpellDataModificationMessage, pReceiver,
                         &R::handleSpellDataModificationMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
-        using R = marok::container::TContainerProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedSetInventoryMessage, pReceiver, &R::handleSetInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteInventoryMessage, pReceiver, &R::handleDeleteInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedPlayerInventoryMessage, pReceiver, &R::handlePlayerInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedContainerMessage, pReceiver, &R::handleContainerMessage);
-        connectReceiver(pQueue, &Q::receivedCloseContainerMessage, pReceiver, &R::handleCloseContainerMessage);
-        connectReceiver(pQueue, &Q::receivedChangeInContainerMessage, pReceiver, &R::handleChangeInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteInContainerMessage, pReceiver, &R::handleDeleteInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedCreateInContainerMessage, pReceiver, &R::handleCreateInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedObjectInfoMessage, pReceiver, &R::handleObjectInfoMessage);
-        connectReceiver(pQueue, &Q::receivedStashMessage, pReceiver, &R::handleStashMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedSpecialContainersAvailableMessage, pReceiver,
-                        &R::handleSpecialContainersAvailableMessage);
-        connectReceiver(pQueue, &Q::receivedDepotSearchResultMessage, pReceiver, &R::handleDepotSearchResultMessage);
-        connectReceiver(pQueue, &Q::receivedDepotSearchDetailListMessage, pReceiver,
-                        &R::handleDepotSearchDetailListMessage);
-        connectReceiver(pQueue, &Q::receivedCloseDepotSearchMessage, pReceiver, &R::handleCloseDepotSearchMessage);
-    }
+    m_pContainerPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
         using R = marok::market::TMarketProtocolMessageHandler;
@@ -1779,14 +1692,6 @@ void TGameSessionBase::connectClientMessageSenders()
     auto* pQueue = requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue");
     using Q = marok::protocol::TProtocolMessageQueue;
     {
-        auto* pSender = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
-        using S = marok::container::TContainerProtocolMessageHandler;
-        connectSender(pSender, &S::sendCloseContainerMessage, pQueue, &Q::sendCloseContainer);
-        connectSender(pSender, &S::sendUpContainerMessage, pQueue, &Q::sendUpContainer);
-        connectSender(pSender, &S::sendSeekInContainerMessage, pQueue, &Q::sendSeekInContainer);
-        connectSender(pSender, &S::sendGetObjectInfoMessage, pQueue, &Q::sendGetObjectInfo);
-    }
-    {
         auto* pSender = requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler");
         using S = marok::input::TGenericGameActionHandler;
         connectSender(pSender, &S::sendToggleWrapState, pQueue, &Q::sendToggleWrapState);
@@ -1802,22 +1707,7 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendRequestResourceBalance, pQueue, &Q::sendRequestResourceBalance);
         connectSender(pSender, &S::sendTeleport, pQueue, &Q::sendTeleport);
     }
-    {
-        auto* pSender = requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler");
-        using S = marok::creatures::TCreaturesGameActionHandler;
-        connectSender(pSender, &S::sendAttack, pQueue, &Q::sendAttack);
-        connectSender(pSender, &S::sendFollow, pQueue, &Q::sendFollow);
-        connectSender(pSender, &S::sendLookAtCreature, pQueue, &Q::sendLookAtCreature);
-        connectSender(pSender, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
-        connectSender(pSender, &S::sendInviteToParty, pQueue, &Q::sendInviteToParty);
-        connectSender(pSender, &S::sendJoinParty, pQueue, &Q::sendJoinParty);
-        connectSender(pSender, &S::sendRevokeInvitation, pQueue, &Q::sendRevokeInvitation);
-        connectSender(pSender, &S::sendPassLeadership, pQueue, &Q::sendPassLeadership);
-        connectSender(pSender, &S::sendLeaveParty, pQueue, &Q::sendLeaveParty);
-        connectSender(pSender, &S::sendShareExperience, pQueue, &Q::sendShareExperience);
-        connectSender(pSender, &S::sendJoinAggression, pQueue, &Q::sendJoinAggression);
-        connectSender(pSender, &S::sendGreet, pQueue, &Q::sendGreet);
-    }
+    m_pCreaturesPart->connectCreaturesGameActionSenders(*pQueue);
     auto* pPlayerActions = requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler");
     {
         using S = TPlayerGameActionHandler;
@@ -1828,20 +1718,8 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pPlayerActions, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
         connectSender(pPlayerActions, &S::sendSetHirelingName, pQueue, &Q::sendSetHirelingName);
     }
-    {
-        auto* pSender = requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler");
-        using S = marok::container::TContainerGameActionHandler;
-        connectSender(pSender, &S::sendMoveObject, pQueue, &Q::sendMoveObject);
-        connectSender(pSender, &S::sendEquipObject, pQueue, &Q::sendEquipObject);
-        connectSender(pSender, &S::sendStashAction, pQueue, &Q::sendStashAction);
-        connectSender(pSender, &S::sendOpenDepotSearch, pQueue, &Q::sendOpenDepotSearch);
-        connectSender(pSender, &S::sendCloseDepotSearch, pQueue, &Q::sendCloseDepotSearch);
-        connectSender(pSender, &S::sendDepotSearchType, pQueue, &Q::sendDepotSearchType);
-        connectSender(pSender, &S::sendOpenParentContainer, pQueue, &Q::sendOpenParentContainer);
-        connectSender(pSender, &S::sendDepotSearchRetrieve, pQueue, &Q::sendDepotSearchRetrieve);
-    }
-    connectSender(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"),
-                  &marok::worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue, &Q::sendMoveObject);
+    m_pContainerPart->connectClientMessageSenders(*pQueue);
+    m_pWorldMapPart->connectClientMessageSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler");
         using S = marok::input::TUseWithGameActionHandler;
@@ -1880,14 +1758,7 @@ void TGameSessionBase::connectClientMessageSenders()
     }
     connectSender(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"),
                   &marok::trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue, &Q::sendTradeObject);
-    {
-        auto* pSender = requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler");
-        using S = marok::creatures::TVipGameActionHandler;
-        connectSender(pSender, &S::sendAddBuddy, pQueue, &Q::sendAddBuddy);
-        connectSender(pSender, &S::sendRemoveBuddy, pQueue, &Q::sendRemoveBuddy);
-        connectSender(pSender, &S::sendEditBuddy, pQueue, &Q::sendEditBuddy);
-        connectSender(pSender, &S::sendBuddyGroup, pQueue, &Q::sendBuddyGroup);
-    }
+    m_pCreaturesPart->connectVipGameActionSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
         using S = marok::questlog::TQuestLogProtocolMessageHandler;
@@ -2037,18 +1908,23 @@ void TGameSessionBase::connectClientMessageSenders()
 void TGameSessionBase::connectGameActionRouter()
 {
     TGameActionRouter& router = *m_pGameActionRouter;
-    router.connectGameActionHandler(requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pCreaturesPart->getGameActionHandler(), "m_pCreaturesGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pContainerPart->getGameActionHandler(), "m_pContainerGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pWorldMapPart->getGameActionHandler(), "m_pWorldMapGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pChatPart->getGameActionHandler(), "m_pChatGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pCreaturesPart->getVipGameActionHandler(), "m_pVipGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pStoreGameActionHandler, "m_pStoreGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pPreyGameActionHandler, "m_pPreyGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pBattleListGameActionHandler, "m_pBattleListGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pCreaturesPart->getBattleListGameActionHandler(), "m_pBattleListGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pDailyRewardGameActionHandler, "m_pDailyRewardGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pQuickLootGameActionHandler, "m_pQuickLootGameActionHandler"));
@@ -2062,14 +1938,14 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(m_pGenericGameActionHandler);
     router.connectGameActionPublisher(m_pUseWithGameActionHandler);
     router.connectGameActionPublisher(m_pPlayerGameActionHandler);
-    router.connectGameActionPublisher(m_pCreaturesGameActionHandler);
-    router.connectGameActionPublisher(requireBuilt(m_pVipStorage, "m_pVipStorage"));
+    router.connectGameActionPublisher(m_pCreaturesPart->getGameActionHandler());
+    router.connectGameActionPublisher(requireBuilt(m_pCreaturesPart->getVipStorage(), "m_pVipStorage"));
     router.connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
     router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pChatPart->getGameActionHandler());
-    router.connectGameActionPublisher(m_pBattleListGameActionHandler);
+    router.connectGameActionPublisher(m_pCreaturesPart->getBattleListGameActionHandler());
     router.connectGameActionPublisher(
         requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pDailyRewardGameActionHandler);
@@ -2082,7 +1958,7 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(
         requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pPlayerData.get());
-    router.connectGameActionPublisher(m_pContainerGameActionHandler);
+    router.connectGameActionPublisher(m_pContainerPart->getGameActionHandler());
     router.connectGameActionPublisher(
         requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler"));
     router.connectGameActionPublisher(
@@ -2094,9 +1970,10 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(
         requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler"));
     router.connectGameActionPublisher(
-        requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler"));
-    router.connectGameActionPublisher(requireBuilt(m_pBattleListRenderProvider, "m_pBattleListRenderProvider"));
-    router.connectGameActionPublisher(requireBuilt(m_pEffectStorage, "m_pEffectStorage"));
+        requireBuilt(m_pWorldMapPart->getProtocolMessageHandler(), "m_pWorldmapProtocolMessageHandler"));
+    router.connectGameActionPublisher(
+        requireBuilt(m_pCreaturesPart->getBattleListRenderProvider(), "m_pBattleListRenderProvider"));
+    router.connectGameActionPublisher(requireBuilt(m_pEffectsPart->getEffectStorage(), "m_pEffectStorage"));
     router.connectGameActionPublisher(
         requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pSkillWheelGameActionHandler);

@@ -19,25 +19,17 @@ namespace marok::chat {
 class TChatSessionPart;
 }
 namespace marok::container {
-class TContainerGameActionHandler;
+class TContainerSessionPart;
 }
 namespace marok::creatures {
-class TBattleListGameActionHandler;
-class TCreatureProtocolMessageHandler;
-class TCreaturesGameActionHandler;
-class TInspectPlayerGameActionProvider;
-class TPartyGameActionProvider;
-class TUnjustifiedPointsProtocolMessageHandler;
-class TVipGameActionHandler;
-class TVipProtocolMessageHandler;
-}  // namespace marok::creatures
+class TCreaturesSessionPart;
+}
 namespace marok::dailyreward {
 class TDailyRewardGameActionHandler;
 }
 namespace marok::effects {
-class TEffectProtocolMessageHandler;
-class TEffectStorage;
-}  // namespace marok::effects
+class TEffectsSessionPart;
+}
 namespace marok::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -48,7 +40,6 @@ class TExivaOptionsProtocolMessageHandler;
 namespace marok::input {
 class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
-class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 }  // namespace marok::input
 namespace marok::market {
@@ -81,10 +72,8 @@ class TSoundProtocolMessageHandler;
 class TSoundStorage;
 }  // namespace marok::sound
 namespace marok::worldmap {
-class TWorldMapGameActionHandler;
-class TWorldMapHighlight;
-class TWorldmapProtocolMessageHandler;
-}  // namespace marok::worldmap
+class TWorldMapSessionPart;
+}
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
@@ -378,18 +367,14 @@ protected:
     // The features' parts, each building and wiring its own components when the session's
     // operation of the same name runs it.
     std::unique_ptr<marok::chat::TChatSessionPart> m_pChatPart;
+    std::unique_ptr<marok::effects::TEffectsSessionPart> m_pEffectsPart;
+    std::unique_ptr<marok::creatures::TCreaturesSessionPart> m_pCreaturesPart;
+    std::unique_ptr<marok::worldmap::TWorldMapSessionPart> m_pWorldMapPart;
+    std::unique_ptr<marok::container::TContainerSessionPart> m_pContainerPart;
     std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
-    std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
-    std::shared_ptr<marok::container::TStashStorage> m_pStashStorage;
-    std::shared_ptr<marok::container::TObjectCountStorage> m_pObjectCountStorage;
-    std::shared_ptr<marok::container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
-    std::shared_ptr<marok::container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<marok::input::TGenericGameActionHandler> m_pGenericGameActionHandler;
-    std::shared_ptr<marok::container::TContainerGameActionProvider> m_pContainerGameActionProvider;
-    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
-    std::shared_ptr<marok::container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
     std::shared_ptr<marok::market::TMarketStorage> m_pMarketStorage;
     std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
     std::shared_ptr<marok::trade::TNPCTradeStorage> m_pNPCTradeStorage;
@@ -398,10 +383,6 @@ protected:
     std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
     std::shared_ptr<marok::trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
     std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
-    std::shared_ptr<marok::creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
-    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
-    std::shared_ptr<marok::creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<marok::game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
@@ -413,7 +394,6 @@ protected:
     std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<marok::game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
     std::shared_ptr<marok::store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<marok::store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<marok::news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
@@ -425,7 +405,6 @@ protected:
     std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
     std::shared_ptr<marok::imbuing::TImbuingStorage> m_pImbuingStorage;
     std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
     std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
     std::shared_ptr<marok::dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
@@ -462,34 +441,17 @@ protected:
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     std::shared_ptr<marok::sound::TObjectSoundController> m_pObjectSoundController;
     // Components without an accessor of their own.
-    std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<marok::sound::TSoundStorage> m_pSoundStorage;
-    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
-    std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
-    std::shared_ptr<marok::effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
-        m_pUnjustifiedPointsProtocolMessageHandler;
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<marok::renderer::TNextFrameUpdater> m_pNextFrameUpdater;
-    std::shared_ptr<marok::creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
-    std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
-    std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
-    std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
-    // What the creature actions highlight on the world map.
-    std::shared_ptr<marok::worldmap::TWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
-    std::shared_ptr<marok::container::TContainerGameActionHandler> m_pContainerGameActionHandler;
-    std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<marok::input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
-    std::shared_ptr<marok::creatures::TVipGameActionHandler> m_pVipGameActionHandler;
     std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
     std::shared_ptr<marok::store::TStoreGameActionHandler> m_pStoreGameActionHandler;
     std::shared_ptr<marok::prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
-    std::shared_ptr<marok::creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
     std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
     std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
     std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;

@@ -7,6 +7,7 @@
 #include "recordingreceivers.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
+#include "creatures/creaturessessionpart.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/clientsessiondumprecorder.h"
 #include "game/gameprotocolmessagehandler.h"
@@ -147,7 +148,7 @@ protected:
     void connectProtocolMessageHandlers() override
     {
         if (recordReceivers) {
-            m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
+            m_pCreaturesPart->setProtocolMessageHandler(std::make_shared<TRecordingCreature>());
             m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
             m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
             m_pStoreProtocolMessageHandler = std::make_shared<TRecordingStore>();

@@ -7,6 +7,10 @@
 #include "recordingreceivers.h"
 
 #include "chat/chatsessionpart.h"
+#include "container/containersessionpart.h"
+#include "creatures/creaturessessionpart.h"
+#include "effects/effectssessionpart.h"
+#include "worldmap/worldmapsessionpart.h"
 
 #include <memory>
 
@@ -36,19 +40,22 @@ public:
     using TGameSessionBase::createProtocolMessageHandlers;
     using TGameSessionBase::createStorages;
 
-    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const
+    {
+        return m_pEffectsPart->getEffectStorage();
+    }
     std::shared_ptr<marok::sound::TSoundStorage> getSoundStorage() const { return m_pSoundStorage; }
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const
     {
-        return m_pCreatureProtocolMessageHandler;
+        return m_pCreaturesPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const
     {
-        return m_pWorldmapProtocolMessageHandler;
+        return m_pWorldMapPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const
     {
-        return m_pEffectProtocolMessageHandler;
+        return m_pEffectsPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> getSoundProtocolMessageHandler() const
     {
@@ -56,12 +63,12 @@ public:
     }
     std::shared_ptr<marok::creatures::TVipProtocolMessageHandler> getVipProtocolMessageHandler() const
     {
-        return m_pVipProtocolMessageHandler;
+        return m_pCreaturesPart->getVipProtocolMessageHandler();
     }
     std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
     getUnjustifiedPointsProtocolMessageHandler() const
     {
-        return m_pUnjustifiedPointsProtocolMessageHandler;
+        return m_pCreaturesPart->getUnjustifiedPointsProtocolMessageHandler();
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler()
         const
@@ -106,25 +113,25 @@ protected:
 private:
     void installRecordingHandlers()
     {
-        m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
-        m_pWorldmapProtocolMessageHandler = std::make_shared<TRecordingWorldmap>();
-        m_pEffectProtocolMessageHandler = std::make_shared<TRecordingEffect>();
+        m_pCreaturesPart->setProtocolMessageHandler(std::make_shared<TRecordingCreature>());
+        m_pWorldMapPart->setProtocolMessageHandler(std::make_shared<TRecordingWorldmap>());
+        m_pEffectsPart->setProtocolMessageHandler(std::make_shared<TRecordingEffect>());
         m_pChatPart->setProtocolMessageHandler(std::make_shared<TRecordingChat>());
         m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
         m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
         if (m_pSoundProtocolMessageHandler)
             m_pSoundProtocolMessageHandler = std::make_shared<TRecordingSound>();
-        m_pContainerProtocolMessageHandler = std::make_shared<TRecordingContainer>();
+        m_pContainerPart->setProtocolMessageHandler(std::make_shared<TRecordingContainer>());
         m_pMarketProtocolMessageHandler = std::make_shared<TRecordingMarket>();
         m_pNPCTradeProtocolMessageHandler = std::make_shared<TRecordingNPCTrade>();
         m_pPlayerTradeProtocolMessageHandler = std::make_shared<TRecordingPlayerTrade>();
-        m_pVipProtocolMessageHandler = std::make_shared<TRecordingVip>();
+        m_pCreaturesPart->setVipProtocolMessageHandler(std::make_shared<TRecordingVip>());
         m_pQuestLogProtocolMessageHandler = std::make_shared<TRecordingQuestLog>();
         m_pFriendsProtocolMessageHandler = std::make_shared<TRecordingFriends>();
         m_pServerModalDialogProtocolMessageHandler = std::make_shared<TRecordingServerModalDialog>();
         m_pRuleViolationProtocolMessageHandler = std::make_shared<TRecordingRuleViolation>();
         m_pEditTextProtocolMessageHandler = std::make_shared<TRecordingEditText>();
-        m_pUnjustifiedPointsProtocolMessageHandler = std::make_shared<TRecordingUnjustifiedPoints>();
+        m_pCreaturesPart->setUnjustifiedPointsProtocolMessageHandler(std::make_shared<TRecordingUnjustifiedPoints>());
         m_pStoreProtocolMessageHandler = std::make_shared<TRecordingStore>();
         m_pNewsProtocolMessageHandler = std::make_shared<TRecordingNews>();
         m_pPremiumProtocolMessageHandler = std::make_shared<TRecordingPremium>();

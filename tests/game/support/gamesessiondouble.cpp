@@ -17,6 +17,7 @@
 #include "shared/product/marokurltools.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmapsessionpart.h"
 
 namespace marok::test {
 
@@ -89,7 +90,7 @@ void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::
 void TGameSessionDouble::setWorldMapGameActionProvider(
     std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider)
 {
-    m_pWorldMapGameActionProvider = std::move(pProvider);
+    m_pWorldMapPart->setGameActionProvider(std::move(pProvider));
 }
 
 void TGameSessionDouble::setVipWidgetGameActionProvider(
