@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
+#include "bossbestiary/bossbestiarysessionpart.h"
 #include "bossbestiary/bosstiarystorage.h"
 #include "bossbestiary/bosstrackerstorage.h"
 #include "chat/chatchannelstorage.h"
@@ -51,6 +52,7 @@
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/cyclopediasessionpart.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
@@ -64,20 +66,24 @@
 #include "cyclopedia/progressstorage.h"
 #include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
+#include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectssessionpart.h"
 #include "effects/effectstorage.h"
 #include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "exaltation/exaltationstorage.h"
 #include "exivaoptions/exivaoptionsgameactionhandler.h"
 #include "exivaoptions/exivaoptionsprotocolmessagehandler.h"
+#include "exivaoptions/exivaoptionssessionpart.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsinvitestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
+#include "friends/friendssessionpart.h"
 #include "friends/friendsstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
@@ -100,13 +106,16 @@
 #include "game/statusbarstorage.h"
 #include "game/usewithgameactionhandler.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
+#include "highscores/highscoressessionpart.h"
 #include "highscores/highscoresstorage.h"
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingsessionpart.h"
 #include "imbuing/imbuingstorage.h"
 #include "input/gameactions.h"
 #include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
+#include "market/marketsessionpart.h"
 #include "market/marketstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "minimap/minimaptilestorage.h"
@@ -114,16 +123,19 @@
 #include "prey/preygameactionhandler.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
+#include "prey/preysessionpart.h"
 #include "prey/preystorage.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/queuewiring.h"
 #include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
+#include "questlog/questlogsessionpart.h"
 #include "questlog/questlogstorage.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootgameactionhandler.h"
 #include "quickloot/quicklootprotocolmessagehandler.h"
+#include "quickloot/quicklootsessionpart.h"
 #include "quickloot/quicklootstorage.h"
 #include "renderer/creaturehudrenderprovider.h"
 #include "renderer/nextframeupdater.h"
@@ -133,11 +145,14 @@
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/reportingsessionpart.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
+#include "screenshot/screenshotsessionpart.h"
 #include "shared/clock/clockservice.h"
 #include "skillwheel/skillwheelgameactionhandler.h"
 #include "skillwheel/skillwheelprotocolmessagehandler.h"
+#include "skillwheel/skillwheelsessionpart.h"
 #include "skillwheel/skillwheelstorage.h"
 #include "sound/gamesessionsoundprovider.h"
 #include "sound/objectsoundcontroller.h"
@@ -147,13 +162,16 @@
 #include "sound/soundstorage.h"
 #include "store/storegameactionhandler.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "store/storesessionpart.h"
 #include "store/storestorage.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
+#include "teamfinder/teamfindersessionpart.h"
 #include "teamfinder/teamfinderstorage.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/tournamentsessionpart.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "trade/charactertradestorage.h"
 #include "trade/npctradeprotocolmessagehandler.h"
@@ -161,7 +179,9 @@
 #include "trade/playertradegameactionhandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
+#include "trade/tradesessionpart.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
+#include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
 #include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
@@ -255,6 +275,30 @@ TGameSessionBase::TGameSessionBase(
                                                            m_pAppearanceInstanceFactory, m_pClipboardHelper});
     m_pWorldMapPart = std::make_unique<marok::worldmap::TWorldMapSessionPart>(m_pClockService,
                                                                               m_pAppearanceInstanceFactory);
+    m_pTradePart = std::make_unique<marok::trade::TTradeSessionPart>(m_pClockService, m_pAppearanceInstanceFactory);
+    m_pMarketPart = std::make_unique<marok::market::TMarketSessionPart>(m_pAppearancesManager);
+    m_pStorePart = std::make_unique<marok::store::TStoreSessionPart>();
+    m_pCyclopediaPart = std::make_unique<marok::cyclopedia::TCyclopediaSessionPart>(
+        marok::cyclopedia::TCyclopediaSessionPart::TServices{m_pClockService, m_pAppearancesManager,
+                                                             m_pAppearanceInstanceFactory});
+    m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
+    m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
+    m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,
+                                                                           m_pAppearanceInstanceFactory);
+    m_pDailyRewardPart = std::make_unique<marok::dailyreward::TDailyRewardSessionPart>(m_pAppearanceInstanceFactory);
+    m_pQuickLootPart = std::make_unique<marok::quickloot::TQuickLootSessionPart>(m_pAppearanceInstanceFactory,
+                                                                                 m_pClientOptions);
+    m_pExivaOptionsPart = std::make_unique<marok::exivaoptions::TExivaOptionsSessionPart>();
+    m_pFriendsPart = std::make_unique<marok::friends::TFriendsSessionPart>();
+    m_pTournamentPart = std::make_unique<marok::tournament::TTournamentSessionPart>();
+    m_pHighscoresPart = std::make_unique<marok::highscores::THighscoresSessionPart>();
+    m_pTeamFinderPart = std::make_unique<marok::teamfinder::TTeamFinderSessionPart>();
+    m_pBossBestiaryPart = std::make_unique<marok::bossbestiary::TBossBestiarySessionPart>();
+    m_pExaltationPart = std::make_unique<marok::exaltation::TExaltationSessionPart>();
+    m_pSkillWheelPart = std::make_unique<marok::skillwheel::TSkillWheelSessionPart>();
+    m_pReportingPart = std::make_unique<marok::reporting::TReportingSessionPart>();
+    m_pTutorialPart = std::make_unique<marok::tutorial::TTutorialSessionPart>();
+    m_pScreenshotPart = std::make_unique<marok::screenshot::TScreenshotSessionPart>();
     m_pContainerPart = std::make_unique<marok::container::TContainerSessionPart>(
         marok::container::TContainerSessionPart::TServices{m_pClockService, m_pClientOptions, m_pAppearancesManager,
                                                            m_pAppearanceInstanceFactory});
@@ -262,7 +306,6 @@ TGameSessionBase::TGameSessionBase(
     m_pCreatureMovementSpeedCalculator = std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>();
     m_pWorldMapCamera = std::make_shared<marok::renderer::TWorldMapCamera>();
     m_pPlayerData = std::make_shared<TPlayerData>();
-    m_pQuestLogStorage = std::make_shared<marok::questlog::TQuestLogStorage>();
     m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
     m_pGameActionRouter = std::make_shared<TGameActionRouter>();
     // The server sends a map window of 18 x 14 fields around the 15 x 11 visible ones.
@@ -307,10 +350,7 @@ void TGameSessionBase::setMinimapStorages(
         pTileStorage->setWorldMapStorage(m_pWorldMapStorage);
     m_pCreaturesPart->setMinimapTileStorage(pTileStorage);
     m_pWorldMapPart->setMinimapTileStorage(pTileStorage);
-    if (m_pCyclopediaMapStorage)
-        m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
-    if (m_pCyclopediaProtocolMessageHandler)
-        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
+    m_pCyclopediaPart->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
     m_pMinimapProtocolMessageHandler = pMarkerStorage ? createMinimapProtocolMessageHandler(pMarkerStorage) : nullptr;
     connectMinimapProtocolMessageHandler();
 }
@@ -318,8 +358,8 @@ void TGameSessionBase::setMinimapStorages(
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
 {
     m_pChatPart->setWhiteBlacklist(pWhiteBlacklist);
-    if (m_pTeamFinderProtocolMessageHandler)
-        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pTeamFinderPart->getTeamFinderProtocolMessageHandler())
+        m_pTeamFinderPart->getTeamFinderProtocolMessageHandler()->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
@@ -333,8 +373,8 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
         if (const auto pItemTrackingStorage = m_pCharacterConfigurationManager->getItemTrackingStorage())
             pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
     }
-    if (m_pSkillWheelGameActionHandler)
-        m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pSkillWheelPart->getSkillWheelGameActionHandler())
+        m_pSkillWheelPart->getSkillWheelGameActionHandler()->setPremiumTimeStorage(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -504,45 +544,45 @@ std::shared_ptr<marok::chat::TChatProtocolMessageHandler> TGameSessionBase::getC
 
 std::shared_ptr<marok::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
 {
-    return m_pMarketStorage;
+    return m_pMarketPart->getMarketStorage();
 }
 
 std::shared_ptr<marok::market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
 {
-    return m_pMarketProtocolMessageHandler;
+    return m_pMarketPart->getMarketProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
 {
-    return m_pNPCTradeStorage;
+    return m_pTradePart->getNPCTradeStorage();
 }
 
 std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler()
     const
 {
-    return m_pNPCTradeProtocolMessageHandler;
+    return m_pTradePart->getNPCTradeProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
 {
-    return m_pPlayerTradeStorage;
+    return m_pTradePart->getPlayerTradeStorage();
 }
 
 std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
 TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
 {
-    return m_pPlayerTradeProtocolMessageHandler;
+    return m_pTradePart->getPlayerTradeProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
 {
-    return m_pCharacterTradeStorage;
+    return m_pTradePart->getCharacterTradeStorage();
 }
 
 std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
 TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
 {
-    return m_pCharacterTradeProtocolMessageHandler;
+    return m_pTradePart->getCharacterTradeProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
@@ -584,23 +624,23 @@ std::shared_ptr<marok::game::TCooldownStorage> TGameSessionBase::getCooldownStor
 std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler()
     const
 {
-    return m_pFriendsProtocolMessageHandler;
+    return m_pFriendsPart->getFriendsProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
 {
-    return m_pFriendsStorage;
+    return m_pFriendsPart->getFriendsStorage();
 }
 
 std::shared_ptr<marok::questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
 {
-    return m_pQuestLogStorage;
+    return m_pQuestLogPart->getQuestLogStorage();
 }
 
 std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler()
     const
 {
-    return m_pQuestLogProtocolMessageHandler;
+    return m_pQuestLogPart->getQuestLogProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
@@ -612,13 +652,13 @@ TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
 std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
 TGameSessionBase::getRuleViolationProtocolMessageHandler() const
 {
-    return m_pRuleViolationProtocolMessageHandler;
+    return m_pReportingPart->getRuleViolationProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
 TGameSessionBase::getBugReportProtocolMessageHandler() const
 {
-    return m_pBugReportProtocolMessageHandler;
+    return m_pReportingPart->getBugReportProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler()
@@ -639,12 +679,12 @@ std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> TGameSessionBase::g
 
 std::shared_ptr<marok::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
 {
-    return m_pStoreStorage;
+    return m_pStorePart->getStoreStorage();
 }
 
 std::shared_ptr<marok::store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
 {
-    return m_pStoreProtocolMessageHandler;
+    return m_pStorePart->getStoreProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
@@ -660,38 +700,38 @@ std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> TGameSessionBase::g
 std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler()
     const
 {
-    return m_pTutorialProtocolMessageHandler;
+    return m_pTutorialPart->getTutorialProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
 {
-    return m_pPreyStorage;
+    return m_pPreyPart->getPreyStorage();
 }
 
 std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
 {
-    return m_pPreyHuntingTaskStorage;
+    return m_pPreyPart->getPreyHuntingTaskStorage();
 }
 
 std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
 {
-    return m_pPreyProtocolMessageHandler;
+    return m_pPreyPart->getPreyProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler()
     const
 {
-    return m_pImbuingProtocolMessageHandler;
+    return m_pImbuingPart->getImbuingProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
 {
-    return m_pImbuingStorage;
+    return m_pImbuingPart->getImbuingStorage();
 }
 
 std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
 {
-    return m_pImbuementDurationsStorage;
+    return m_pImbuingPart->getImbuementDurationsStorage();
 }
 
 std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
@@ -714,49 +754,49 @@ std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> TGameSessionBase:
 std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
 TGameSessionBase::getDailyRewardProtocolMessageHandler() const
 {
-    return m_pDailyRewardProtocolMessageHandler;
+    return m_pDailyRewardPart->getDailyRewardProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
 {
-    return m_pDailyRewardStorage;
+    return m_pDailyRewardPart->getDailyRewardStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
 TGameSessionBase::getCyclopediaProtocolMessageHandler() const
 {
-    return m_pCyclopediaProtocolMessageHandler;
+    return m_pCyclopediaPart->getCyclopediaProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
 {
-    return m_pMonsterRaceStorage;
+    return m_pCyclopediaPart->getMonsterRaceStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
 {
-    return m_pCharacterInfoStorage;
+    return m_pCyclopediaPart->getCharacterInfoStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
 {
-    return m_pMonsterBonusEffectStorage;
+    return m_pCyclopediaPart->getMonsterBonusEffectStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
 {
-    return m_pHousesStorage;
+    return m_pCyclopediaPart->getHousesStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> TGameSessionBase::getBestiaryTrackerStorage() const
 {
-    return m_pBestiaryTrackerStorage;
+    return m_pCyclopediaPart->getBestiaryTrackerStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
 TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
 {
-    return m_pBestiaryTrackerProtocolMessageHandler;
+    return m_pCyclopediaPart->getBestiaryTrackerProtocolMessageHandler();
 }
 
 std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
@@ -766,34 +806,34 @@ std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() con
 
 std::shared_ptr<marok::quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStorage() const
 {
-    return m_pQuickLootStorage;
+    return m_pQuickLootPart->getQuickLootStorage();
 }
 
 std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
 TGameSessionBase::getQuickLootProtocolMessageHandler() const
 {
-    return m_pQuickLootProtocolMessageHandler;
+    return m_pQuickLootPart->getQuickLootProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
 {
-    return m_pExivaOptionsStorage;
+    return m_pExivaOptionsPart->getExivaOptionsStorage();
 }
 
 std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
 TGameSessionBase::getScreenshotProtocolMessageHandler() const
 {
-    return m_pScreenshotProtocolMessageHandler;
+    return m_pScreenshotPart->getScreenshotProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
 {
-    return m_pCyclopediaMapStorage;
+    return m_pCyclopediaPart->getCyclopediaMapStorage();
 }
 
 std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
 {
-    return m_pPartyHuntStorage;
+    return m_pCyclopediaPart->getPartyHuntStorage();
 }
 
 std::shared_ptr<marok::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
@@ -809,47 +849,47 @@ std::shared_ptr<marok::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemP
 std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
 TGameSessionBase::getTournamentProtocolMessageHandler() const
 {
-    return m_pTournamentProtocolMessageHandler;
+    return m_pTournamentPart->getTournamentProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::tournament::TTournamentInformationStorage> TGameSessionBase::getTournamentInformationStorage()
     const
 {
-    return m_pTournamentInformationStorage;
+    return m_pTournamentPart->getTournamentInformationStorage();
 }
 
 std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> TGameSessionBase::getTournamentLeaderboardStorage()
     const
 {
-    return m_pTournamentLeaderboardStorage;
+    return m_pTournamentPart->getTournamentLeaderboardStorage();
 }
 
 std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
 TGameSessionBase::getTournamentLeaderboardWidgetStorage() const
 {
-    return m_pTournamentLeaderboardWidgetStorage;
+    return m_pTournamentPart->getTournamentLeaderboardWidgetStorage();
 }
 
 std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
 TGameSessionBase::getHighscoresProtocolMessageHandler() const
 {
-    return m_pHighscoresProtocolMessageHandler;
+    return m_pHighscoresPart->getHighscoresProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
 {
-    return m_pHighscoresStorage;
+    return m_pHighscoresPart->getHighscoresStorage();
 }
 
 std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
 TGameSessionBase::getTeamFinderProtocolMessageHandler() const
 {
-    return m_pTeamFinderProtocolMessageHandler;
+    return m_pTeamFinderPart->getTeamFinderProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
 {
-    return m_pTeamFinderStorage;
+    return m_pTeamFinderPart->getTeamFinderStorage();
 }
 
 std::shared_ptr<marok::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
@@ -860,45 +900,45 @@ std::shared_ptr<marok::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDi
 std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
 TGameSessionBase::getExaltationProtocolMessageHandler() const
 {
-    return m_pExaltationProtocolMessageHandler;
+    return m_pExaltationPart->getExaltationProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
 TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
 {
-    return m_pBossBestiaryProtocolMessageHandler;
+    return m_pBossBestiaryPart->getBossBestiaryProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
 {
-    return m_pBossTrackerStorage;
+    return m_pBossBestiaryPart->getBossTrackerStorage();
 }
 
 std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
 {
-    return m_pBosstiaryStorage;
+    return m_pBossBestiaryPart->getBosstiaryStorage();
 }
 
 std::shared_ptr<marok::exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
 {
-    return m_pExaltationStorage;
+    return m_pExaltationPart->getExaltationStorage();
 }
 
 std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
 TGameSessionBase::getSkillWheelProtocolMessageHandler() const
 {
-    return m_pSkillWheelProtocolMessageHandler;
+    return m_pSkillWheelPart->getSkillWheelProtocolMessageHandler();
 }
 
 std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler()
     const
 {
-    return m_pSkillWheelGameActionHandler;
+    return m_pSkillWheelPart->getSkillWheelGameActionHandler();
 }
 
 std::shared_ptr<marok::skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
 {
-    return m_pSkillWheelStorage;
+    return m_pSkillWheelPart->getSkillWheelStorage();
 }
 
 std::shared_ptr<marok::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
@@ -1046,8 +1086,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pChatPart->createStorages(pMetaInfo->maxChatBacklogLength);
     m_pContainerPart->createStorages();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
-    m_pPreyStorage = std::make_shared<marok::prey::TPreyStorage>();
-    m_pPreyHuntingTaskStorage = std::make_shared<marok::prey::TPreyHuntingTaskStorage>();
+    m_pPreyPart->createStorages();
 
     // The per-character sections; the configuration manager keeps them.
     auto pProgressStorage = std::make_shared<marok::cyclopedia::TProgressStorage>();
@@ -1066,13 +1105,13 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatPart->getChatChannelStorage(),
         m_pChatPart->getTextStorage(), m_pClientOptions);
     m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
-        m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
-        pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
-        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
-        m_pOutfitDialogStorage);
+        m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(),
+        pGainWasteStorage, pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage,
+        pQuickLootBlackWhitelistStorage, pSidebarOptions, pActionBarOptions, pStatusbarStorage,
+        pCyclopediaMapCharacterConfigurationStorage, m_pOutfitDialogStorage);
     m_pCharacterConfigurationManager->setSections(
-        {m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage, pImpactStorage,
-         pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
+        {m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(), pGainWasteStorage,
+         pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
          pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
          m_pOutfitDialogStorage});
     m_pCharacterConfigurationManager->setTextMessageActionFactory(
@@ -1088,41 +1127,23 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
                 options.furtherTacticsFlag ? 1u : 0u, static_cast<quint32>(std::max(0, options.furtherTacticsValue)));
         });
 
-    m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
-    m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(
-        m_pPlayerData, m_pContainerPart->getContainerStorage()->getInventory(), pSidebarOptions);
-    m_pPlayerTradeStorage = std::make_shared<marok::trade::TPlayerTradeStorage>();
-    auto pFriendsInviteStorage = std::make_shared<marok::friends::TFriendsInviteStorage>();
-    auto pFriendsAccountSearchStorage = std::make_shared<marok::friends::TFriendsAccountSearchStorage>();
-    auto pFriendsFriendListStorage = std::make_shared<marok::friends::TFriendsFriendListStorage>();
-    m_pFriendsStorage = std::make_shared<marok::friends::TFriendsStorage>(
-        pFriendsFriendListStorage, pFriendsAccountSearchStorage, pFriendsInviteStorage);
-    m_pStoreStorage = std::make_shared<marok::store::TStoreStorage>();
-    m_pImbuingStorage = std::make_shared<marok::imbuing::TImbuingStorage>();
-    m_pImbuementDurationsStorage = std::make_shared<marok::imbuing::TImbuementDurationsStorage>();
-    m_pDailyRewardStorage = std::make_shared<marok::dailyreward::TDailyRewardStorage>();
-    m_pQuickLootStorage = std::make_shared<marok::quickloot::TQuickLootStorage>();
-    m_pPartyHuntStorage = std::make_shared<marok::cyclopedia::TPartyHuntStorage>();
-    m_pMonsterRaceStorage = std::make_shared<marok::cyclopedia::TMonsterRaceStorage>();
-    m_pCyclopediaMapStorage = std::make_shared<marok::cyclopedia::TCyclopediaMapStorage>();
-    m_pMonsterBonusEffectStorage = std::make_shared<marok::cyclopedia::TMonsterBonusEffectStorage>();
-    m_pHousesStorage = std::make_shared<marok::cyclopedia::THousesStorage>(m_pClockService);
-    m_pBestiaryTrackerStorage = std::make_shared<marok::cyclopedia::TBestiaryTrackerStorage>();
-    m_pExivaOptionsStorage = std::make_shared<marok::exivaoptions::TExivaOptionsStorage>();
-    m_pCharacterInfoStorage = std::make_shared<marok::cyclopedia::TCharacterInfoStorage>();
-    // Tournament times are wall-clock times, also while a session dump plays back.
-    m_pTournamentInformationStorage = std::make_shared<marok::tournament::TTournamentInformationStorage>(
-        std::make_shared<::shared::TClockService>());
-    m_pTournamentLeaderboardStorage = std::make_shared<marok::tournament::TTournamentLeaderboardStorage>();
-    m_pTournamentLeaderboardWidgetStorage = std::make_shared<marok::tournament::TTournamentLeaderboardWidgetStorage>();
-    m_pCharacterTradeStorage = std::make_shared<marok::trade::TCharacterTradeStorage>();
-    m_pHighscoresStorage = std::make_shared<marok::highscores::THighscoresStorage>();
-    m_pTeamFinderStorage = std::make_shared<marok::teamfinder::TTeamFinderStorage>();
-    m_pBossTrackerStorage = std::make_shared<marok::bossbestiary::TBossTrackerStorage>();
-    m_pBosstiaryStorage = std::make_shared<marok::bossbestiary::TBosstiaryStorage>();
-    m_pExaltationStorage = std::make_shared<marok::exaltation::TExaltationStorage>();
+    m_pMarketPart->createStorages(m_pPlayerData);
+    m_pTradePart->createStorages(m_pPlayerData, m_pContainerPart->getContainerStorage()->getInventory(),
+                                 pSidebarOptions);
+    m_pFriendsPart->createStorages();
+    m_pStorePart->createStorages();
+    m_pImbuingPart->createStorages();
+    m_pDailyRewardPart->createStorages();
+    m_pQuickLootPart->createStorages();
+    m_pCyclopediaPart->createStorages();
+    m_pExivaOptionsPart->createStorages();
+    m_pTournamentPart->createStorages();
+    m_pHighscoresPart->createStorages();
+    m_pTeamFinderPart->createStorages();
+    m_pBossBestiaryPart->createStorages();
+    m_pExaltationPart->createStorages();
     m_pSoundStorage = std::make_shared<marok::sound::TSoundStorage>(impactDelayOfSoundController(m_pSoundController));
-    m_pSkillWheelStorage = std::make_shared<marok::skillwheel::TSkillWheelStorage>();
+    m_pSkillWheelPart->createStorages();
 
     connectStorages();
     // A new session starts from the static spell values, whatever the previous one was told.
@@ -1137,8 +1158,7 @@ void TGameSessionBase::connectStorages()
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     // The chat's share comes between the session's and the cyclopedia map's.
     m_pChatPart->connectStorages(creatureStorage);
-    connect(&creatureStorage, &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
-            &marok::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+    m_pCyclopediaPart->connectStorages(creatureStorage);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
@@ -1163,65 +1183,38 @@ void TGameSessionBase::createProtocolMessageHandlers()
         ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController)
         : nullptr;
     m_pContainerPart->createProtocolMessageHandlers();
-    m_pMarketProtocolMessageHandler = std::make_shared<marok::market::TMarketProtocolMessageHandler>();
-    m_pNPCTradeProtocolMessageHandler = std::make_shared<marok::trade::TNPCTradeProtocolMessageHandler>(
-        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pPlayerTradeProtocolMessageHandler = std::make_shared<marok::trade::TPlayerTradeProtocolMessageHandler>(
-        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pQuestLogProtocolMessageHandler = std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(
-        m_pQuestLogStorage, m_pClockService);
-    m_pFriendsProtocolMessageHandler = std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(
-        m_pFriendsStorage);
+    m_pMarketPart->createProtocolMessageHandlers();
+    m_pTradePart->createProtocolMessageHandlers();
+    m_pQuestLogPart->createProtocolMessageHandlers();
+    m_pFriendsPart->createProtocolMessageHandlers();
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
-    m_pRuleViolationProtocolMessageHandler = std::make_shared<marok::reporting::TRuleViolationProtocolMessageHandler>(
-        std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pBugReportProtocolMessageHandler = std::make_shared<marok::reporting::TBugReportProtocolMessageHandler>();
+    m_pReportingPart->createProtocolMessageHandlers();
     m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory,
                                                                                           m_pClockService);
-    m_pStoreProtocolMessageHandler = std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage,
-                                                                                                  m_pMarketStorage);
+    m_pStorePart->createProtocolMessageHandlers(m_pMarketPart->getMarketStorage());
     m_pNewsProtocolMessageHandler = std::make_shared<marok::news::TNewsProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
-    m_pTutorialProtocolMessageHandler = std::make_shared<marok::tutorial::TTutorialProtocolMessageHandler>();
-    m_pPreyProtocolMessageHandler = std::make_shared<marok::prey::TPreyProtocolMessageHandler>(
-        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
-    m_pImbuingProtocolMessageHandler = std::make_shared<marok::imbuing::TImbuingProtocolMessageHandler>(
-        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pTutorialPart->createProtocolMessageHandlers();
+    m_pPreyPart->createProtocolMessageHandlers();
+    m_pImbuingPart->createProtocolMessageHandlers();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
-    m_pDailyRewardProtocolMessageHandler = std::make_shared<marok::dailyreward::TDailyRewardProtocolMessageHandler>(
-        m_pDailyRewardStorage, m_pAppearanceInstanceFactory,
-        m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
+    m_pDailyRewardPart->createProtocolMessageHandlers(m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     const auto& pManager = m_pCharacterConfigurationManager;
-    m_pCyclopediaProtocolMessageHandler = std::make_shared<marok::cyclopedia::TCyclopediaProtocolMessageHandler>(
-        m_pAppearanceInstanceFactory, m_pClockService, pManager->getItemTrackingStorage(),
-        pManager->getItemPriceStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
-        pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
-        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
-        m_pCharacterInfoStorage, m_pHousesStorage, m_pAppearancesManager);
-    m_pBestiaryTrackerProtocolMessageHandler =
-        std::make_shared<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
-    m_pQuickLootProtocolMessageHandler = std::make_shared<marok::quickloot::TQuickLootProtocolMessageHandler>(
-        m_pQuickLootStorage, m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
-        std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pExivaOptionsProtocolMessageHandler = std::make_shared<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>(
-        m_pExivaOptionsStorage);
-    m_pScreenshotProtocolMessageHandler = std::make_shared<marok::screenshot::TScreenshotProtocolMessageHandler>();
-    m_pTournamentProtocolMessageHandler = std::make_shared<marok::tournament::TTournamentProtocolMessageHandler>(
-        m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
-    m_pHighscoresProtocolMessageHandler = std::make_shared<marok::highscores::THighscoresProtocolMessageHandler>(
-        m_pHighscoresStorage);
-    m_pTeamFinderProtocolMessageHandler = std::make_shared<marok::teamfinder::TTeamFinderProtocolMessageHandler>(
-        m_pTeamFinderStorage);
-    m_pCharacterTradeProtocolMessageHandler = std::make_shared<marok::trade::TCharacterTradeProtocolMessageHandler>(
-        m_pCharacterTradeStorage);
-    m_pBossBestiaryProtocolMessageHandler = std::make_shared<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>(
-        m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
-    m_pExaltationProtocolMessageHandler = std::make_shared<marok::exaltation::TExaltationProtocolMessageHandler>(
-        m_pExaltationStorage);
+    m_pCyclopediaPart->createProtocolMessageHandlers(
+        {pManager->getItemTrackingStorage(), pManager->getItemPriceStorage(), pManager->getGainWasteStorage(),
+         pManager->getImpactStorage(), pManager->getDamageInputStorage(), pManager->getProgressStorage(),
+         pManager->getHuntingSessionStorage()});
+    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager);
+    m_pExivaOptionsPart->createProtocolMessageHandlers();
+    m_pScreenshotPart->createProtocolMessageHandlers();
+    m_pTournamentPart->createProtocolMessageHandlers();
+    m_pHighscoresPart->createProtocolMessageHandlers();
+    m_pTeamFinderPart->createProtocolMessageHandlers();
+    m_pBossBestiaryPart->createProtocolMessageHandlers(m_pCyclopediaPart->getMonsterRaceStorage());
+    m_pExaltationPart->createProtocolMessageHandlers();
     m_pGatherAllProtocolMessageHandler = std::make_shared<marok::input::TGatherAllProtocolMessageHandler>(
         std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pSkillWheelProtocolMessageHandler = std::make_shared<marok::skillwheel::TSkillWheelProtocolMessageHandler>(
-        m_pSkillWheelStorage);
+    m_pSkillWheelPart->createProtocolMessageHandlers();
 
     connectProtocolMessageHandlers();
 }
@@ -1306,7 +1299,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pContainerPart->createGameActionProviders(pQuickLootBlackWhitelist,
                                                 m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
-        m_pCreaturesPart->getVipStorage(), m_pExivaOptionsStorage);
+        m_pCreaturesPart->getVipStorage(), m_pExivaOptionsPart->getExivaOptionsStorage());
     // The world type may have come before the provider was made.
     m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
@@ -1323,30 +1316,23 @@ void TGameSessionBase::createGameActionHandlers()
     m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(pCreatureStorage, m_pPlayerData);
     m_pContainerPart->createGameActionHandlers(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>(pContextHelper);
-    m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(pCreatureStorage,
-                                                                                                    pContextHelper);
-    m_pStoreGameActionHandler = std::make_shared<marok::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
-    m_pPreyGameActionHandler = std::make_shared<marok::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
-    m_pDailyRewardGameActionHandler = std::make_shared<marok::dailyreward::TDailyRewardGameActionHandler>(
-        m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
-    m_pQuestLogGameActionHandler = std::make_shared<marok::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
-    m_pQuickLootGameActionHandler = std::make_shared<marok::quickloot::TQuickLootGameActionHandler>(
-        m_pQuickLootProtocolMessageHandler, pQuickLootBlackWhitelist, m_pClientOptions);
-    m_pExivaOptionsGameActionHandler = std::make_shared<marok::exivaoptions::TExivaOptionsGameActionHandler>(
-        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
-    m_pMarketGameActionHandler = std::make_shared<marok::market::TMarketGameActionHandler>(
-        m_pMarketProtocolMessageHandler);
-    m_pExaltationGameActionHandler = std::make_shared<marok::exaltation::TExaltationGameActionHandler>(
-        m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pTradePart->createGameActionHandlers(pCreatureStorage, pContextHelper);
+    m_pStorePart->createGameActionHandlers();
+    m_pPreyPart->createGameActionHandlers();
+    m_pDailyRewardPart->createGameActionHandlers(m_pPlayerData);
+    m_pQuestLogPart->createGameActionHandlers();
+    m_pQuickLootPart->createGameActionHandlers(pQuickLootBlackWhitelist);
+    m_pExivaOptionsPart->createGameActionHandlers();
+    m_pMarketPart->createGameActionHandlers();
+    m_pExaltationPart->createGameActionHandlers();
     m_pGatherAllGameActionHandler = std::make_shared<marok::input::TGatherAllGameActionHandler>(
         m_pGatherAllProtocolMessageHandler);
-    m_pSkillWheelGameActionHandler = std::make_shared<marok::skillwheel::TSkillWheelGameActionHandler>(
-        m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
+    m_pSkillWheelPart->createGameActionHandlers(m_pPlayerData, m_pPlayerCreature);
 
     // Connected after the session, the storages and the chat components, so the skill wheel
     // sees the player's creature last.
     connect(pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
-            m_pSkillWheelGameActionHandler.get(),
+            m_pSkillWheelPart->getSkillWheelGameActionHandler().get(),
             &marok::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
 
@@ -1419,51 +1405,16 @@ void TGameSessionBase::connectProtocolMessageQueue()
                         &R::handleSpellDataModificationMessage);
     }
     m_pContainerPart->connectProtocolMessageQueue(*pQueue);
-    {
-        auto* pReceiver = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
-        using R = marok::market::TMarketProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMarketEnterMessage, pReceiver, &R::handleMarketEnterMessage);
-        connectReceiver(pQueue, &Q::receivedMarketLeaveMessage, pReceiver, &R::handleMarketLeaveMessage);
-        connectReceiver(pQueue, &Q::receivedMarketDetailMessage, pReceiver, &R::handleMarketDetailMessage);
-        connectReceiver(pQueue, &Q::receivedMarketBrowseMessage, pReceiver, &R::handleMarketBrowseMessage);
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
-        using R = marok::trade::TNPCTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedNPCOfferMessage, pReceiver, &R::handleNPCOfferMessage);
-        connectReceiver(pQueue, &Q::receivedPlayerGoodsMessage, pReceiver, &R::handlePlayerGoodsMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedCloseNPCTradeMessage, pReceiver, &R::handleCloseNPCTradeMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
-        using R = marok::trade::TPlayerTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedOwnOfferMessage, pReceiver, &R::handleOwnOfferMessage);
-        connectReceiver(pQueue, &Q::receivedCounterOfferMessage, pReceiver, &R::handleCounterOfferMessage);
-        connectReceiver(pQueue, &Q::receivedCloseTradeMessage, pReceiver, &R::handleCloseTradeMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
-        using R = marok::questlog::TQuestLogProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedQuestLogMessage, pReceiver, &R::handleQuestLogMessage);
-        connectReceiver(pQueue, &Q::receivedQuestLineMessage, pReceiver, &R::handleQuestLineMessage);
-        connectReceiver(pQueue, &Q::receivedTrackedQuestflagsMessage, pReceiver, &R::handleTrackedQuestflagsMessage);
-    }
+    m_pMarketPart->connectProtocolMessageQueue(*pQueue);
+    m_pTradePart->connectProtocolMessageQueue(*pQueue);
+    m_pQuestLogPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pServerModalDialogProtocolMessageHandler,
                                        "m_pServerModalDialogProtocolMessageHandler");
         using R = marok::game::TServerModalDialogProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedShowModalDialogMessage, pReceiver, &R::handleShowModalDialogMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pRuleViolationProtocolMessageHandler,
-                                       "m_pRuleViolationProtocolMessageHandler");
-        using R = marok::reporting::TRuleViolationProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-        connectReceiver(pQueue, &Q::receivedTextForReportMessage, pReceiver, &R::handleTextForReportMessage);
-    }
+    m_pReportingPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
         using R = marok::game::TEditTextProtocolMessageHandler;
@@ -1471,27 +1422,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedEditListMessage, pReceiver, &R::handleEditListMessage);
         connectReceiver(pQueue, &Q::receivedEditGuildMessageMessage, pReceiver, &R::handleEditGuildMessageMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
-        using R = marok::store::TStoreProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedStoreCategoriesMessage, pReceiver, &R::handleStoreCategoriesMessage);
-        connectReceiver(pQueue, &Q::receivedStoreOffersMessage, pReceiver, &R::handleStoreOffersMessage);
-        connectReceiver(pQueue, &Q::receivedRequestPurchaseDataMessage, pReceiver,
-                        &R::handleRequestPurchaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCreditBalanceMessage, pReceiver, &R::handleCreditBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedUpdatingShopBalanceMessage, pReceiver,
-                        &R::handleUpdatingShopBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedTransactionHistoryMessage, pReceiver, &R::handleTransactionHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedStoreSuccessMessage, pReceiver, &R::handleStoreSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedStoreErrorMessage, pReceiver, &R::handleStoreErrorMessage);
-        connectReceiver(pQueue, &Q::receivedSetStoreButtonDeeplinkMessage, pReceiver,
-                        &R::handleSetStoreButtonDeeplinkMessage);
-        connectReceiver(pQueue, &Q::receivedStoreButtonIndicatorsMessage, pReceiver,
-                        &R::handleStoreButtonIndicatorsMessage);
-        connectReceiver(pQueue, &Q::receivedOfferDescriptionMessage, pReceiver, &R::handleOfferDescriptionMessage);
-        connectReceiver(pQueue, &Q::receivedTransactionDetailsMessage, pReceiver, &R::handleTransactionDetailsMessage);
-    }
+    m_pStorePart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler");
         using R = marok::news::TNewsProtocolMessageHandler;
@@ -1504,183 +1435,37 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedPlayerDataBasicMessage, pReceiver, &R::handlePlayerDataBasicMessage);
         connectReceiver(pQueue, &Q::receivedPremiumTriggerMessage, pReceiver, &R::handlePremiumTriggerMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler");
-        using R = marok::tutorial::TTutorialProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTutorialHintMessage, pReceiver, &R::handleTutorialHintMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
-        using R = marok::prey::TPreyProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedPreyTimeLeftMessage, pReceiver, &R::handlePreyTimeLeftMessage);
-        connectReceiver(pQueue, &Q::receivedPreyDataMessage, pReceiver, &R::handlePreyDataMessage);
-        connectReceiver(pQueue, &Q::receivedPreyPricesMessage, pReceiver, &R::handlePreyPricesMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskBaseDataMessage, pReceiver,
-                        &R::handlePreyHuntingTaskBaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskDataMessage, pReceiver,
-                        &R::handlePreyHuntingTaskDataMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
-        using R = marok::imbuing::TImbuingProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedImbuingDialogRefreshMessage, pReceiver,
-                        &R::handleImbuingDialogRefreshMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedCloseImbuingDialogMessage, pReceiver, &R::handleCloseImbuingDialogMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-        connectReceiver(pQueue, &Q::receivedImbuementDurationsMessage, pReceiver, &R::handleImbuementDurationsMessage);
-    }
+    m_pTutorialPart->connectProtocolMessageQueue(*pQueue);
+    m_pPreyPart->connectProtocolMessageQueue(*pQueue);
+    m_pImbuingPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler");
         using R = marok::game::TBlessingsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedBlessingsDialogMessage, pReceiver, &R::handleBlessingsDialogMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
-        using R = marok::dailyreward::TDailyRewardProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedRestingAreaStateMessage, pReceiver, &R::handleRestingAreaStateMessage);
-        connectReceiver(pQueue, &Q::receivedOpenRewardWallMessage, pReceiver, &R::handleOpenRewardWallMessage);
-        connectReceiver(pQueue, &Q::receivedCloseRewardWallMessage, pReceiver, &R::handleCloseRewardWallMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardBasicMessage, pReceiver, &R::handleDailyRewardBasicMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardHistoryMessage, pReceiver, &R::handleDailyRewardHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardCollectionStateMessage, pReceiver,
-                        &R::handleDailyRewardCollectionStateMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
-        using R = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedKillTrackingMessage, pReceiver, &R::handleKillTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedImpactTrackingMessage, pReceiver, &R::handleImpactTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedMarketStatisticsMessage, pReceiver, &R::handleMarketStatisticsMessage);
-        connectReceiver(pQueue, &Q::receivedItemLootedMessage, pReceiver, &R::handleItemLootedMessage);
-        connectReceiver(pQueue, &Q::receivedItemWastedMessage, pReceiver, &R::handleItemWastedMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMessage, pReceiver, &R::handleMonsterCyclopediaMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMonstersMessage, pReceiver,
-                        &R::handleMonsterCyclopediaMonstersMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaRaceMessage, pReceiver,
-                        &R::handleMonsterCyclopediaRaceMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaNewDetailsMessage, pReceiver,
-                        &R::handleMonsterCyclopediaNewDetailsMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaBonusEffectsMessage, pReceiver,
-                        &R::handleMonsterCyclopediaBonusEffectsMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaMapDataMessage, pReceiver, &R::handleCyclopediaMapMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaCharacterInfoMessage, pReceiver,
-                        &R::handleCyclopediaCharacterInfoMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaStaticHouseDataMessage, pReceiver,
-                        &R::handleCyclopediaStaticHouseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaCurrentHouseDataMessage, pReceiver,
-                        &R::handleCyclopediaCurrentHouseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaHouseActionResultMessage, pReceiver,
-                        &R::handleCyclopediaHouseActionResulMessage);
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedPartyHuntAnalyserMessage, pReceiver, &R::handlePartyHuntAnalyserMessage);
-        connectReceiver(pQueue, &Q::receivedXpChangedMessage, pReceiver, &R::handleXpChangedMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pBestiaryTrackerProtocolMessageHandler,
-                                       "m_pBestiaryTrackerProtocolMessageHandler");
-        using R = marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBestiaryTrackerMessage, pReceiver, &R::handleBestiaryTrackerMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
-        using R = marok::quickloot::TQuickLootProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedUpdateLootContainersMessage, pReceiver,
-                        &R::handleUpdateLootContainersMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler");
-        using R = marok::exivaoptions::TExivaOptionsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedExivaSuppressedMessage, pReceiver, &R::handleExivaSuppressedMessage);
-        connectReceiver(pQueue, &Q::receivedUpdateExivaOptionsMessage, pReceiver, &R::handleUpdateExivaOptionsMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler");
-        using R = marok::friends::TFriendsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedFriendSystemDataMessage, pReceiver, &R::handleFriendSystemDataMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler");
-        using R = marok::screenshot::TScreenshotProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedScreenshotEventMessage, pReceiver, &R::handleScreenshotEventMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
-        using R = marok::tournament::TTournamentProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTournamentInformationMessage, pReceiver,
-                        &R::handleTournamentInformationMessage);
-        connectReceiver(pQueue, &Q::receivedTournamentLeaderboardMessage, pReceiver,
-                        &R::handleTournamentLeaderboardMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler");
-        using R = marok::highscores::THighscoresProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedHighscoresMessage, pReceiver, &R::handleHighscoresMessage);
-    }
+    m_pDailyRewardPart->connectProtocolMessageQueue(*pQueue);
+    m_pCyclopediaPart->connectProtocolMessageQueue(*pQueue);
+    m_pQuickLootPart->connectProtocolMessageQueue(*pQueue);
+    m_pExivaOptionsPart->connectProtocolMessageQueue(*pQueue);
+    m_pFriendsPart->connectProtocolMessageQueue(*pQueue);
+    m_pScreenshotPart->connectProtocolMessageQueue(*pQueue);
+    m_pTournamentPart->connectProtocolMessageQueue(*pQueue);
+    m_pHighscoresPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
         using R = marok::game::TGameProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedOutfitMemorialMessage, pReceiver, &R::handleOutfitMemorialMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
-        using R = marok::teamfinder::TTeamFinderProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTeamFinderTeamLeaderMessage, pReceiver,
-                        &R::handleTeamFinderTeamLeaderMessage);
-        connectReceiver(pQueue, &Q::receivedTeamFinderTeamMemberMessage, pReceiver,
-                        &R::handleTeamFinderTeamMemberMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCharacterTradeProtocolMessageHandler,
-                                       "m_pCharacterTradeProtocolMessageHandler");
-        using R = marok::trade::TCharacterTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedCharacterTradeConfigurationMessage, pReceiver,
-                        &R::handleCharacterTradeConfigurationMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
-        using R = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBossTrackingMessage, pReceiver, &R::handleBossTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryHighlightMessage, pReceiver, &R::handleBosstiaryHighlightMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryStaticDataMessage, pReceiver,
-                        &R::handleBosstiaryStaticDataMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryMessage, pReceiver, &R::handleBosstiaryMessage);
-        connectReceiver(pQueue, &Q::receivedBossSlotsMessage, pReceiver, &R::handleBossSlotsMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
-        using R = marok::exaltation::TExaltationProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationBaseDataMessage, pReceiver, &R::handleExaltationBaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCloseExaltationDialogMessage, pReceiver,
-                        &R::handleCloseExaltationDialogMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationDialogRefreshMessage, pReceiver,
-                        &R::handleExaltationDialogRefreshMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationHistoryMessage, pReceiver, &R::handleExaltationHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationResultMessage, pReceiver, &R::handleExaltationResultMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
+    m_pTeamFinderPart->connectProtocolMessageQueue(*pQueue);
+    m_pBossBestiaryPart->connectProtocolMessageQueue(*pQueue);
+    m_pExaltationPart->connectProtocolMessageQueue(*pQueue);
     // The one conditional row: without a sound controller there is no receiver, and
     // SoundTrigger messages reach nobody.
     if (auto* pReceiver = m_pSoundProtocolMessageHandler.get()) {
         using R = marok::sound::TSoundProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedSoundTriggerMessage, pReceiver, &R::handleSoundTriggerMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
-        using R = marok::skillwheel::TSkillWheelProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedSkillGridMessage, pReceiver, &R::handleSkillGridMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-    }
+    m_pSkillWheelPart->connectProtocolMessageQueue(*pQueue);
     // A minimap handler made before the wiring receives the cyclopedia map data after every
     // other receiver, as one made afterwards does.
     if (m_pMinimapProtocolMessageHandler)
@@ -1729,56 +1514,15 @@ void TGameSessionBase::connectClientMessageSenders()
     connectSender(pPlayerActions, &TPlayerGameActionHandler::sendSetTactics, pQueue, &Q::sendSetTactics);
     connectWorldEnteredReceiver();
     m_pChatPart->connectClientMessageSenders(*pQueue);
-    {
-        auto* pSender = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
-        using S = marok::market::TMarketProtocolMessageHandler;
-        connectSender(pSender, &S::sendMarketLeave, pQueue, &Q::sendMarketLeave);
-        connectSender(pSender, &S::sendMarketBrowse, pQueue, &Q::sendMarketBrowse);
-        connectSender(pSender, &S::sendMarketCancel, pQueue, &Q::sendMarketCancel);
-        connectSender(pSender, &S::sendMarketAccept, pQueue, &Q::sendMarketAccept);
-        connectSender(pSender, &S::sendMarketCreate, pQueue, &Q::sendMarketCreate);
-    }
+    m_pMarketPart->connectClientMessageSenders(*pQueue);
     connectPlayerMovementSenders();
-    {
-        auto* pSender = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
-        using S = marok::trade::TNPCTradeProtocolMessageHandler;
-        connectSender(pSender, &S::sendCloseNPCTrade, pQueue, &Q::sendCloseNPCTrade);
-        connectSender(pSender, &S::sendLookNPCTrade, pQueue, &Q::sendLookNPCTrade);
-        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
-        connectSender(pSender, &S::sendBuyObject, pQueue, &Q::sendBuyObject);
-        connectSender(pSender, &S::sendSellObject, pQueue, &Q::sendSellObject);
-    }
-    {
-        auto* pSender = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
-        using S = marok::trade::TPlayerTradeProtocolMessageHandler;
-        connectSender(pSender, &S::sendAcceptTrade, pQueue, &Q::sendAcceptTrade);
-        connectSender(pSender, &S::sendRejectTrade, pQueue, &Q::sendRejectTrade);
-        connectSender(pSender, &S::sendLookTrade, pQueue, &Q::sendLookTrade);
-        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
-    }
-    connectSender(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"),
-                  &marok::trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue, &Q::sendTradeObject);
+    m_pTradePart->connectClientMessageSenders(*pQueue);
     m_pCreaturesPart->connectVipGameActionSenders(*pQueue);
-    {
-        auto* pSender = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
-        using S = marok::questlog::TQuestLogProtocolMessageHandler;
-        connectSender(pSender, &S::sendGetQuestLog, pQueue, &Q::sendGetQuestLog);
-        connectSender(pSender, &S::sendGetQuestLine, pQueue, &Q::sendGetQuestLine);
-        connectSender(pSender, &S::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
-    }
-    connectSender(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"),
-                  &marok::questlog::TQuestLogGameActionHandler::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
+    m_pQuestLogPart->connectClientMessageSenders(*pQueue);
     connectSender(
         requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler"),
         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Q::sendAnswerModalDialog);
-    {
-        auto* pSender = requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
-        using S = marok::reporting::TRuleViolationProtocolMessageHandler;
-        connectSender(pSender, &S::sendRuleViolationReport, pQueue, &Q::sendRuleViolationReport);
-        connectSender(pSender, &S::sendGetTextForReport, pQueue, &Q::sendGetTextForReport);
-    }
-    connectSender(requireBuilt(m_pBugReportProtocolMessageHandler, "m_pBugReportProtocolMessageHandler"),
-                  &marok::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &Q::sendBugReport);
+    m_pReportingPart->connectClientMessageSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
         using S = TEditTextProtocolMessageHandler;
@@ -1786,123 +1530,29 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendEditList, pQueue, &Q::sendEditList);
         connectSender(pSender, &S::sendEditGuildMessage, pQueue, &Q::sendEditGuildMessage);
     }
-    {
-        auto* pSender = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
-        using S = marok::store::TStoreProtocolMessageHandler;
-        connectSender(pSender, &S::sendRequestStoreCategories, pQueue, &Q::sendRequestStoreCategories);
-        connectSender(pSender, &S::sendRequestStoreOffers, pQueue, &Q::sendRequestStoreOffers);
-        connectSender(pSender, &S::sendBuyStoreOffer, pQueue, &Q::sendBuyStoreOffer);
-        connectSender(pSender, &S::sendOpenTransactionHistory, pQueue, &Q::sendOpenTransactionHistory);
-        connectSender(pSender, &S::sendGetTransactionHistory, pQueue, &Q::sendGetTransactionHistory);
-        connectSender(pSender, &S::sendTransferCurrency, pQueue, &Q::sendTransferCurrency);
-        connectSender(pSender, &S::sendStoreEvent, pQueue, &Q::sendStoreEvent);
-        connectSender(pSender, &S::sendGetOfferDescription, pQueue, &Q::sendGetOfferDescription);
-        connectSender(pSender, &S::sendRequestTransactionDetails, pQueue, &Q::sendOpenTransactionDetails);
-    }
+    m_pStorePart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler"),
                   &marok::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
                   &Q::sendMarkGameNewsAsRead);
     connectSender(requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler"),
                   &TGameProtocolMessageHandler::sendInspectObject, pQueue, &Q::sendInspectObject);
-    auto* pCyclopedia = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
-    connectSender(pCyclopedia, &marok::cyclopedia::TCyclopediaProtocolMessageHandler::sendInspectObject, pQueue,
-                  &Q::sendInspectObject);
-    {
-        auto* pSender = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
-        using S = marok::imbuing::TImbuingProtocolMessageHandler;
-        connectSender(pSender, &S::sendApplyImbuement, pQueue, &Q::sendApplyImbuement);
-        connectSender(pSender, &S::sendApplyClearingCharm, pQueue, &Q::sendApplyClearingCharm);
-        connectSender(pSender, &S::sendCloseImbuingDialog, pQueue, &Q::sendCloseImbuingDialog);
-        connectSender(pSender, &S::sendTrackImbuementsMessage, pQueue, &Q::sendTrackImbuementsMessage);
-    }
-    {
-        auto* pSender = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
-        using S = marok::prey::TPreyProtocolMessageHandler;
-        connectSender(pSender, &S::sendPreyAction, pQueue, &Q::sendPreyAction);
-        connectSender(pSender, &S::sendPreyHuntingTaskAction, pQueue, &Q::sendPreyHuntingTaskAction);
-    }
+    m_pImbuingPart->connectClientMessageSenders(*pQueue);
+    m_pPreyPart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler"),
                   &TBlessingsProtocolMessageHandler::sendBlessingsDialog, pQueue, &Q::sendBlessingsDialog);
-    {
-        auto* pSender = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
-        using S = marok::dailyreward::TDailyRewardProtocolMessageHandler;
-        connectSender(pSender, &S::sendOpenRewardWall, pQueue, &Q::sendOpenRewardWall);
-        connectSender(pSender, &S::sendDailyRewardHistory, pQueue, &Q::sendDailyRewardHistory);
-        connectSender(pSender, &S::sendCollectDailyReward, pQueue, &Q::sendCollectDailyReward);
-    }
-    {
-        using S = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
-        connectSender(pCyclopedia, &S::sendMarketStatistics, pQueue, &Q::sendMarketStatistics);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopedia, pQueue, &Q::sendOpenMonsterCyclopedia);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaMonsters, pQueue,
-                      &Q::sendOpenMonsterCyclopediaMonsters);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaRace, pQueue, &Q::sendOpenMonsterCyclopediaRace);
-        connectSender(pCyclopedia, &S::sendMonsterBonusEffectAction, pQueue, &Q::sendMonsterBonusEffectAction);
-        connectSender(pCyclopedia, &S::sendCyclopediaMapAction, pQueue, &Q::sendCyclopediaMapAction);
-        connectSender(pCyclopedia, &S::sendOpenCyclopediaCharacterInfo, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
-        connectSender(pCyclopedia, &S::sendCyclopediaHouseAction, pQueue, &Q::sendCyclopediaHouseAction);
-        connectSender(pCyclopedia, &S::sendPartyHuntAnalyser, pQueue, &Q::sendPartyHuntAnalyser);
-    }
-    connectSender(requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler"),
-                  &marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue,
-                  &Q::sendTrackBestiaryRace);
-    {
-        auto* pSender = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
-        using S = marok::quickloot::TQuickLootProtocolMessageHandler;
-        connectSender(pSender, &S::sendQuickLoot, pQueue, &Q::sendQuickLoot);
-        connectSender(pSender, &S::sendLootContainer, pQueue, &Q::sendLootContainer);
-        connectSender(pSender, &S::sendQuickLootBlackWhitelist, pQueue, &Q::sendQuickLootBlackWhitelist);
-    }
-    connectSender(requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"),
-                  &marok::exivaoptions::TExivaOptionsProtocolMessageHandler::sendSetExivaOptions, pQueue,
-                  &Q::sendSetExivaOptions);
-    connectSender(requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler"),
-                  &marok::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, pQueue,
-                  &Q::sendFriendSystemAction);
-    {
-        auto* pSender = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
-        using S = marok::tournament::TTournamentProtocolMessageHandler;
-        connectSender(pSender, &S::sendTournamentLeaderboard, pQueue, &Q::sendTournamentLeaderboard);
-        connectSender(pSender, &S::sendSubscribeToUpdates, pQueue, &Q::sendSubscribeToUpdates);
-        connectSender(pSender, &S::sendTournamentInformation, pQueue, &Q::sendTournamentInformation);
-        connectSender(pSender, &S::sendTournamentTicketAction, pQueue, &Q::sendTournamentTicketAction);
-        connectSender(pSender, &S::sendClaimTournamentReward, pQueue, &Q::sendClaimTournamentReward);
-    }
-    connectSender(requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler"),
-                  &marok::highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
-                  &Q::sendHighscoresMessage);
-    {
-        auto* pSender = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
-        using S = marok::teamfinder::TTeamFinderProtocolMessageHandler;
-        connectSender(pSender, &S::sendTeamFinderAssembleTeam, pQueue, &Q::sendTeamFinderAssembleTeam);
-        connectSender(pSender, &S::sendTeamFinderJoinTeam, pQueue, &Q::sendTeamFinderJoinTeam);
-    }
-    connectSender(requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler"),
-                  &marok::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
-                  &Q::sendCharacterTradeConfiguration);
-    {
-        auto* pSender = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
-        using S = marok::exaltation::TExaltationProtocolMessageHandler;
-        connectSender(pSender, &S::sendExaltationAction, pQueue, &Q::sendExaltationAction);
-        connectSender(pSender, &S::sendOpenExaltationHistory, pQueue, &Q::sendOpenExaltationHistory);
-    }
-    {
-        auto* pSender = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
-        using S = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
-        connectSender(pSender, &S::sendOpenBosstiary, pQueue, &Q::sendOpenBosstiary);
-        connectSender(pSender, &S::sendOpenBossSlots, pQueue, &Q::sendOpenBossSlots);
-        connectSender(pSender, &S::sendEditBossSlot, pQueue, &Q::sendEditBossSlot);
-    }
+    m_pDailyRewardPart->connectClientMessageSenders(*pQueue);
+    m_pCyclopediaPart->connectClientMessageSenders(*pQueue);
+    m_pQuickLootPart->connectClientMessageSenders(*pQueue);
+    m_pExivaOptionsPart->connectClientMessageSenders(*pQueue);
+    m_pFriendsPart->connectClientMessageSenders(*pQueue);
+    m_pTournamentPart->connectClientMessageSenders(*pQueue);
+    m_pHighscoresPart->connectClientMessageSenders(*pQueue);
+    m_pTeamFinderPart->connectClientMessageSenders(*pQueue);
+    m_pExaltationPart->connectClientMessageSenders(*pQueue);
+    m_pBossBestiaryPart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pGatherAllProtocolMessageHandler, "m_pGatherAllProtocolMessageHandler"),
                   &marok::input::TGatherAllProtocolMessageHandler::sendGatherAll, pQueue, &Q::sendGatherAll);
-    {
-        auto* pSender = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
-        using S = marok::skillwheel::TSkillWheelProtocolMessageHandler;
-        connectSender(pSender, &S::sendRequestSkillGrid, pQueue, &Q::sendRequestSkillGrid);
-        connectSender(pSender, &S::sendApplySkillGrid, pQueue, &Q::sendApplySkillGrid);
-        // The skill wheel asks for its grid through the cyclopedia's character-info request.
-        connectSender(pSender, &S::sendRequestSkillGridViaCyclopedia, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
-    }
+    m_pSkillWheelPart->connectClientMessageSenders(*pQueue);
 }
 
 void TGameSessionBase::connectGameActionRouter()
@@ -1920,18 +1570,27 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionHandler(requireBuilt(m_pChatPart->getGameActionHandler(), "m_pChatGameActionHandler"));
     router.connectGameActionHandler(
         requireBuilt(m_pCreaturesPart->getVipGameActionHandler(), "m_pVipGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pStoreGameActionHandler, "m_pStoreGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPreyGameActionHandler, "m_pPreyGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pTradePart->getPlayerTradeGameActionHandler(), "m_pPlayerTradeGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pStorePart->getStoreGameActionHandler(), "m_pStoreGameActionHandler"));
+    router.connectGameActionHandler(requireBuilt(m_pPreyPart->getPreyGameActionHandler(), "m_pPreyGameActionHandler"));
     router.connectGameActionHandler(
         requireBuilt(m_pCreaturesPart->getBattleListGameActionHandler(), "m_pBattleListGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pDailyRewardGameActionHandler, "m_pDailyRewardGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pQuickLootGameActionHandler, "m_pQuickLootGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pExivaOptionsGameActionHandler, "m_pExivaOptionsGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pMarketGameActionHandler, "m_pMarketGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pExaltationGameActionHandler, "m_pExaltationGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pSkillWheelGameActionHandler, "m_pSkillWheelGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pDailyRewardPart->getDailyRewardGameActionHandler(), "m_pDailyRewardGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pQuestLogPart->getQuestLogGameActionHandler(), "m_pQuestLogGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pQuickLootPart->getQuickLootGameActionHandler(), "m_pQuickLootGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pExivaOptionsPart->getExivaOptionsGameActionHandler(), "m_pExivaOptionsGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pMarketPart->getMarketGameActionHandler(), "m_pMarketGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pExaltationPart->getExaltationGameActionHandler(), "m_pExaltationGameActionHandler"));
+    router.connectGameActionHandler(
+        requireBuilt(m_pSkillWheelPart->getSkillWheelGameActionHandler(), "m_pSkillWheelGameActionHandler"));
     router.connectGameActionHandler(requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue"));
     router.connectGameActionHandler(requireBuilt(m_pGatherAllGameActionHandler, "m_pGatherAllGameActionHandler"));
 
@@ -1940,43 +1599,43 @@ void TGameSessionBase::connectGameActionRouter()
     router.connectGameActionPublisher(m_pPlayerGameActionHandler);
     router.connectGameActionPublisher(m_pCreaturesPart->getGameActionHandler());
     router.connectGameActionPublisher(requireBuilt(m_pCreaturesPart->getVipStorage(), "m_pVipStorage"));
-    router.connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
+    router.connectGameActionPublisher(m_pTradePart->getPlayerTradeGameActionHandler());
     router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
     router.connectGameActionPublisher(
-        requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
+        requireBuilt(m_pTutorialPart->getTutorialProtocolMessageHandler(), "m_pTutorialProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pChatPart->getGameActionHandler());
     router.connectGameActionPublisher(m_pCreaturesPart->getBattleListGameActionHandler());
-    router.connectGameActionPublisher(
-        requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pDailyRewardGameActionHandler);
+    router.connectGameActionPublisher(requireBuilt(m_pDailyRewardPart->getDailyRewardProtocolMessageHandler(),
+                                                   "m_pDailyRewardProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pDailyRewardPart->getDailyRewardGameActionHandler());
     router.connectGameActionPublisher(
         requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager"));
-    router.connectGameActionPublisher(m_pQuickLootGameActionHandler);
+    router.connectGameActionPublisher(m_pQuickLootPart->getQuickLootGameActionHandler());
+    router.connectGameActionPublisher(requireBuilt(m_pExivaOptionsPart->getExivaOptionsProtocolMessageHandler(),
+                                                   "m_pExivaOptionsProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pExivaOptionsPart->getExivaOptionsGameActionHandler());
     router.connectGameActionPublisher(
-        requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pExivaOptionsGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler"));
+        requireBuilt(m_pScreenshotPart->getScreenshotProtocolMessageHandler(), "m_pScreenshotProtocolMessageHandler"));
     router.connectGameActionPublisher(m_pPlayerData.get());
     router.connectGameActionPublisher(m_pContainerPart->getGameActionHandler());
     router.connectGameActionPublisher(
-        requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler"));
+        requireBuilt(m_pTournamentPart->getTournamentProtocolMessageHandler(), "m_pTournamentProtocolMessageHandler"));
+    router.connectGameActionPublisher(requireBuilt(m_pReportingPart->getRuleViolationProtocolMessageHandler(),
+                                                   "m_pRuleViolationProtocolMessageHandler"));
     router.connectGameActionPublisher(
-        requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler"));
+        requireBuilt(m_pExaltationPart->getExaltationProtocolMessageHandler(), "m_pExaltationProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pChatPart->getProtocolMessageHandler(), "m_pChatProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler"));
+    router.connectGameActionPublisher(requireBuilt(m_pBossBestiaryPart->getBossBestiaryProtocolMessageHandler(),
+                                                   "m_pBossBestiaryProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pWorldMapPart->getProtocolMessageHandler(), "m_pWorldmapProtocolMessageHandler"));
     router.connectGameActionPublisher(
         requireBuilt(m_pCreaturesPart->getBattleListRenderProvider(), "m_pBattleListRenderProvider"));
     router.connectGameActionPublisher(requireBuilt(m_pEffectsPart->getEffectStorage(), "m_pEffectStorage"));
     router.connectGameActionPublisher(
-        requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pSkillWheelGameActionHandler);
+        requireBuilt(m_pSkillWheelPart->getSkillWheelProtocolMessageHandler(), "m_pSkillWheelProtocolMessageHandler"));
+    router.connectGameActionPublisher(m_pSkillWheelPart->getSkillWheelGameActionHandler());
 }
 
 std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> TGameSessionBase::createMinimapProtocolMessageHandler(

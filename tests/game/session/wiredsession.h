@@ -18,23 +18,33 @@
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/vipgameactionhandler.h"
 #include "dailyreward/dailyrewardgameactionhandler.h"
+#include "dailyreward/dailyrewardsessionpart.h"
 #include "effects/effectssessionpart.h"
 #include "exaltation/exaltationgameactionhandler.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "exivaoptions/exivaoptionsgameactionhandler.h"
+#include "exivaoptions/exivaoptionssessionpart.h"
 #include "game/gatherallgameactionhandler.h"
 #include "game/genericgameactionhandler.h"
 #include "game/playergameactionhandler.h"
 #include "game/usewithgameactionhandler.h"
 #include "market/marketgameactionhandler.h"
+#include "market/marketsessionpart.h"
 #include "prey/preygameactionhandler.h"
+#include "prey/preysessionpart.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "questlog/questloggameactionhandler.h"
+#include "questlog/questlogsessionpart.h"
 #include "quickloot/quicklootgameactionhandler.h"
+#include "quickloot/quicklootsessionpart.h"
 #include "renderer/nextframeupdater.h"
 #include "skillwheel/skillwheelgameactionhandler.h"
+#include "skillwheel/skillwheelsessionpart.h"
 #include "store/storegameactionhandler.h"
+#include "store/storesessionpart.h"
 #include "trade/playertradegameactionhandler.h"
+#include "trade/tradesessionpart.h"
 #include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapsessionpart.h"
 
@@ -215,37 +225,43 @@ public:
     }
     std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> playerTradeActions() const
     {
-        return m_pPlayerTradeGameActionHandler;
+        return m_pTradePart->getPlayerTradeGameActionHandler();
     }
-    std::shared_ptr<marok::store::TStoreGameActionHandler> storeActions() const { return m_pStoreGameActionHandler; }
-    std::shared_ptr<marok::prey::TPreyGameActionHandler> preyActions() const { return m_pPreyGameActionHandler; }
+    std::shared_ptr<marok::store::TStoreGameActionHandler> storeActions() const
+    {
+        return m_pStorePart->getStoreGameActionHandler();
+    }
+    std::shared_ptr<marok::prey::TPreyGameActionHandler> preyActions() const
+    {
+        return m_pPreyPart->getPreyGameActionHandler();
+    }
     std::shared_ptr<marok::creatures::TBattleListGameActionHandler> battleListActions() const
     {
         return m_pCreaturesPart->getBattleListGameActionHandler();
     }
     std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> dailyRewardActions() const
     {
-        return m_pDailyRewardGameActionHandler;
+        return m_pDailyRewardPart->getDailyRewardGameActionHandler();
     }
     std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> questLogActions() const
     {
-        return m_pQuestLogGameActionHandler;
+        return m_pQuestLogPart->getQuestLogGameActionHandler();
     }
     std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> quickLootActions() const
     {
-        return m_pQuickLootGameActionHandler;
+        return m_pQuickLootPart->getQuickLootGameActionHandler();
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsGameActionHandler> exivaOptionsActions() const
     {
-        return m_pExivaOptionsGameActionHandler;
+        return m_pExivaOptionsPart->getExivaOptionsGameActionHandler();
     }
     std::shared_ptr<marok::market::TMarketGameActionHandler> marketActions() const
     {
-        return m_pMarketGameActionHandler;
+        return m_pMarketPart->getMarketGameActionHandler();
     }
     std::shared_ptr<marok::exaltation::TExaltationGameActionHandler> exaltationActions() const
     {
-        return m_pExaltationGameActionHandler;
+        return m_pExaltationPart->getExaltationGameActionHandler();
     }
     std::shared_ptr<marok::input::TGatherAllGameActionHandler> gatherAllActions() const
     {
@@ -261,7 +277,7 @@ public:
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> exivaOptionsHandler() const
     {
-        return m_pExivaOptionsProtocolMessageHandler;
+        return m_pExivaOptionsPart->getExivaOptionsProtocolMessageHandler();
     }
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> gatherAllHandler() const
     {
@@ -290,19 +306,23 @@ private:
         m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>(nullptr);
         m_pChatPart->setGameActionHandler(std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr));
         m_pCreaturesPart->setVipGameActionHandler(std::make_shared<TRecordingVipActions>(nullptr));
-        m_pPlayerTradeGameActionHandler = std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr);
-        m_pStoreGameActionHandler = std::make_shared<TRecordingStoreActions>(nullptr);
-        m_pPreyGameActionHandler = std::make_shared<TRecordingPreyActions>(nullptr);
+        m_pTradePart->setPlayerTradeGameActionHandler(std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr));
+        m_pStorePart->setStoreGameActionHandler(std::make_shared<TRecordingStoreActions>(nullptr));
+        m_pPreyPart->setPreyGameActionHandler(std::make_shared<TRecordingPreyActions>(nullptr));
         m_pCreaturesPart->setBattleListGameActionHandler(
             std::make_shared<TRecordingBattleListActions>(nullptr, nullptr, nullptr));
-        m_pDailyRewardGameActionHandler = std::make_shared<TRecordingDailyRewardActions>(nullptr, nullptr, nullptr);
-        m_pQuestLogGameActionHandler = std::make_shared<TRecordingQuestLogActions>(nullptr);
-        m_pQuickLootGameActionHandler = std::make_shared<TRecordingQuickLootActions>(nullptr, nullptr, nullptr);
-        m_pExivaOptionsGameActionHandler = std::make_shared<TRecordingExivaOptionsActions>(nullptr, nullptr);
-        m_pMarketGameActionHandler = std::make_shared<TRecordingMarketActions>(nullptr);
-        m_pExaltationGameActionHandler = std::make_shared<TRecordingExaltationActions>(nullptr, nullptr);
-        m_pSkillWheelGameActionHandler = std::make_shared<TRecordingSkillWheelActions>(
-            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>());
+        m_pDailyRewardPart->setDailyRewardGameActionHandler(
+            std::make_shared<TRecordingDailyRewardActions>(nullptr, nullptr, nullptr));
+        m_pQuestLogPart->setQuestLogGameActionHandler(std::make_shared<TRecordingQuestLogActions>(nullptr));
+        m_pQuickLootPart->setQuickLootGameActionHandler(
+            std::make_shared<TRecordingQuickLootActions>(nullptr, nullptr, nullptr));
+        m_pExivaOptionsPart->setExivaOptionsGameActionHandler(
+            std::make_shared<TRecordingExivaOptionsActions>(nullptr, nullptr));
+        m_pMarketPart->setMarketGameActionHandler(std::make_shared<TRecordingMarketActions>(nullptr));
+        m_pExaltationPart->setExaltationGameActionHandler(
+            std::make_shared<TRecordingExaltationActions>(nullptr, nullptr));
+        m_pSkillWheelPart->setSkillWheelGameActionHandler(std::make_shared<TRecordingSkillWheelActions>(
+            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>()));
         m_pGatherAllGameActionHandler = std::make_shared<TRecordingGatherAllActions>(nullptr);
     }
 

@@ -7,7 +7,9 @@
 #include "chat/vipwidgetgameactionprovider.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/itempricestorage.h"
+#include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "input/keyboardshortcuthandler.h"
@@ -74,12 +76,12 @@ void TGameSessionDouble::prepareNextFrameHook()
 
 void TGameSessionDouble::setExaltationStorage(std::shared_ptr<marok::exaltation::TExaltationStorage> pStorage)
 {
-    m_pExaltationStorage = std::move(pStorage);
+    m_pExaltationPart->setExaltationStorage(std::move(pStorage));
 }
 
 void TGameSessionDouble::setDailyRewardStorage(std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pStorage)
 {
-    m_pDailyRewardStorage = std::move(pStorage);
+    m_pDailyRewardPart->setDailyRewardStorage(std::move(pStorage));
 }
 
 void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::TChatGameActionProvider> pProvider)
