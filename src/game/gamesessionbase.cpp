@@ -1,12 +1,10 @@
 #include "game/gamesessionbase.h"
-
 #include "appearances/appearanceinstancefactory.h"
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "bossbestiary/bossbestiarysessionpart.h"
 #include "bossbestiary/bosstiarystorage.h"
 #include "bossbestiary/bosstrackerstorage.h"
 #include "chat/chatchannelstorage.h"
-#include "chat/chatgameactionhandler.h"
 #include "chat/chatgameactionprovider.h"
 #include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
@@ -19,7 +17,6 @@
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
-#include "container/containergameactionhandler.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerrenderprovider.h"
@@ -29,13 +26,11 @@
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
 #include "container/stashstorage.h"
-#include "creatures/battlelistgameactionhandler.h"
 #include "creatures/battlelistgameactionprovider.h"
 #include "creatures/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureprotocolmessagehandler.h"
-#include "creatures/creaturesgameactionhandler.h"
 #include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/genericobjectgameactionprovider.h"
@@ -43,7 +38,6 @@
 #include "creatures/partygameactionprovider.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
-#include "creatures/vipgameactionhandler.h"
 #include "creatures/vipprotocolmessagehandler.h"
 #include "creatures/vipstorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -64,18 +58,15 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
-#include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectssessionpart.h"
 #include "effects/effectstorage.h"
-#include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/exaltationsessionpart.h"
 #include "exaltation/exaltationstorage.h"
-#include "exivaoptions/exivaoptionsgameactionhandler.h"
 #include "exivaoptions/exivaoptionsprotocolmessagehandler.h"
 #include "exivaoptions/exivaoptionssessionpart.h"
 #include "exivaoptions/exivaoptionsstorage.h"
@@ -113,14 +104,12 @@
 #include "imbuing/imbuingsessionpart.h"
 #include "imbuing/imbuingstorage.h"
 #include "input/gameactions.h"
-#include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketsessionpart.h"
 #include "market/marketstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsprotocolmessagehandler.h"
-#include "prey/preygameactionhandler.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
 #include "prey/preysessionpart.h"
@@ -128,12 +117,10 @@
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/queuewiring.h"
-#include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogsessionpart.h"
 #include "questlog/questlogstorage.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
-#include "quickloot/quicklootgameactionhandler.h"
 #include "quickloot/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootsessionpart.h"
 #include "quickloot/quicklootstorage.h"
@@ -160,7 +147,6 @@
 #include "sound/soundcontroller.h"
 #include "sound/soundprotocolmessagehandler.h"
 #include "sound/soundstorage.h"
-#include "store/storegameactionhandler.h"
 #include "store/storeprotocolmessagehandler.h"
 #include "store/storesessionpart.h"
 #include "store/storestorage.h"
@@ -176,23 +162,19 @@
 #include "trade/charactertradestorage.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
-#include "trade/playertradegameactionhandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 #include "trade/tradesessionpart.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
-
 #include <QtDebug>
-
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -387,12 +369,6 @@ bool TGameSessionBase::canChangePvPFrameSetting() const
     return m_canChangePvPFrameSetting;
 }
 
-std::shared_ptr<marok::config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager()
-    const
-{
-    return m_pCharacterConfigurationManager;
-}
-
 TPingInformation TGameSessionBase::getPingInformation() const
 {
     return TPingInformation{};
@@ -408,567 +384,14 @@ marok::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
     return m_pClockService->currentTimestampMilliseconds();
 }
 
-std::shared_ptr<marok::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
-{
-    return m_pWorldMapViewport;
-}
-
-std::shared_ptr<marok::renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
-{
-    return m_pRenderVolumeProvider;
-}
-
-std::shared_ptr<marok::renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
-{
-    return m_pWorldMapCamera;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
-{
-    return m_pWorldMapStorage;
-}
-
-std::shared_ptr<marok::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
-{
-    return m_pAmbientLightStorage;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
-{
-    return m_pWorldMapPicker;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
-{
-    return m_pWorldMapRenderProvider;
-}
-
-std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider()
-    const
-{
-    return m_pNumericalEffectRenderProvider;
-}
-
-std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
-{
-    return m_pCreatureHUDRenderProvider;
-}
-
-std::shared_ptr<marok::chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
-{
-    return m_pChatPart->getTextOverlayRenderProvider();
-}
-
-std::shared_ptr<marok::chat::TTextStorage> TGameSessionBase::getTextStorage() const
-{
-    return m_pChatPart->getTextStorage();
-}
-
-std::shared_ptr<marok::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
-{
-    return m_pChatPart->getChatChannelStorage();
-}
-
-std::weak_ptr<marok::creatures::TCreature> TGameSessionBase::getPlayerCreature() const
-{
-    return m_pPlayerCreature;
-}
-
-std::shared_ptr<marok::game::TPlayerData> TGameSessionBase::getPlayerData() const
-{
-    return m_pPlayerData;
-}
-
-std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator>
-TGameSessionBase::getCreatureMovementSpeedCalculator() const
-{
-    return m_pCreatureMovementSpeedCalculator;
-}
-
-std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
-{
-    return m_pPlayerProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
-{
-    return m_pContainerPart->getContainerStorage();
-}
-
-std::shared_ptr<marok::container::TStashStorage> TGameSessionBase::getStashStorage() const
-{
-    return m_pContainerPart->getStashStorage();
-}
-
-std::shared_ptr<marok::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
-{
-    return m_pContainerPart->getObjectCountStorage();
-}
-
-std::shared_ptr<marok::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage()
-    const
-{
-    return m_pContainerPart->getDepotSearchDetailListStorage();
-}
-
-std::shared_ptr<marok::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
-{
-    return m_pContainerPart->getRenderProvider();
-}
-
-std::shared_ptr<marok::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
-{
-    return m_pGenericGameActionHandler;
-}
-
-std::shared_ptr<marok::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
-{
-    return m_pContainerPart->getGameActionProvider();
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
-{
-    return m_pWorldMapPart->getGameActionProvider();
-}
-
-std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
-TGameSessionBase::getContainerProtocolMessageHandler() const
-{
-    return m_pContainerPart->getProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
-{
-    return m_pChatPart->getProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
-{
-    return m_pMarketPart->getMarketStorage();
-}
-
-std::shared_ptr<marok::market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
-{
-    return m_pMarketPart->getMarketProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
-{
-    return m_pTradePart->getNPCTradeStorage();
-}
-
-std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler()
-    const
-{
-    return m_pTradePart->getNPCTradeProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
-{
-    return m_pTradePart->getPlayerTradeStorage();
-}
-
-std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
-TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
-{
-    return m_pTradePart->getPlayerTradeProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
-{
-    return m_pTradePart->getCharacterTradeStorage();
-}
-
-std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
-TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
-{
-    return m_pTradePart->getCharacterTradeProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
-{
-    return m_pCreaturesPart->getBattleListRenderProvider();
-}
-
-std::shared_ptr<marok::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider()
-    const
-{
-    return m_pCreaturesPart->getBattleListGameActionProvider();
-}
-
-std::shared_ptr<marok::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
-{
-    return m_pChatPart->getGameActionProvider();
-}
-
-std::shared_ptr<marok::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
-{
-    return m_pCreaturesPart->getCreatureStorage();
-}
-
-std::shared_ptr<marok::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
-{
-    return m_pCreaturesPart->getVipStorage();
-}
-
-std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
-{
-    return m_pVipWidgetGameActionProvider;
-}
-
-std::shared_ptr<marok::game::TCooldownStorage> TGameSessionBase::getCooldownStorage() const
-{
-    return m_pCooldownStorage;
-}
-
-std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler()
-    const
-{
-    return m_pFriendsPart->getFriendsProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
-{
-    return m_pFriendsPart->getFriendsStorage();
-}
-
-std::shared_ptr<marok::questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
-{
-    return m_pQuestLogPart->getQuestLogStorage();
-}
-
-std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler()
-    const
-{
-    return m_pQuestLogPart->getQuestLogProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
-TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
-{
-    return m_pServerModalDialogProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
-TGameSessionBase::getRuleViolationProtocolMessageHandler() const
-{
-    return m_pReportingPart->getRuleViolationProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
-TGameSessionBase::getBugReportProtocolMessageHandler() const
-{
-    return m_pReportingPart->getBugReportProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler()
-    const
-{
-    return m_pEditTextProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
-{
-    return m_pGameProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
-{
-    return m_pCreaturesPart->getUnjustifiedPointsStorage();
-}
-
-std::shared_ptr<marok::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
-{
-    return m_pStorePart->getStoreStorage();
-}
-
-std::shared_ptr<marok::store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
-{
-    return m_pStorePart->getStoreProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
-{
-    return m_pNewsProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
-{
-    return m_pPremiumProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler()
-    const
-{
-    return m_pTutorialPart->getTutorialProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
-{
-    return m_pPreyPart->getPreyStorage();
-}
-
-std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
-{
-    return m_pPreyPart->getPreyHuntingTaskStorage();
-}
-
-std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
-{
-    return m_pPreyPart->getPreyProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler()
-    const
-{
-    return m_pImbuingPart->getImbuingProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
-{
-    return m_pImbuingPart->getImbuingStorage();
-}
-
-std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
-{
-    return m_pImbuingPart->getImbuementDurationsStorage();
-}
-
-std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
-{
-    return m_pAppearanceInstanceFactory;
-}
-
-std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
-{
-    return m_pContainerPart->getObjectAppearanceInstanceInfoStorage();
-}
-
-std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler()
-    const
-{
-    return m_pBlessingsProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
-TGameSessionBase::getDailyRewardProtocolMessageHandler() const
-{
-    return m_pDailyRewardPart->getDailyRewardProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
-{
-    return m_pDailyRewardPart->getDailyRewardStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
-TGameSessionBase::getCyclopediaProtocolMessageHandler() const
-{
-    return m_pCyclopediaPart->getCyclopediaProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
-{
-    return m_pCyclopediaPart->getMonsterRaceStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
-{
-    return m_pCyclopediaPart->getCharacterInfoStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
-{
-    return m_pCyclopediaPart->getMonsterBonusEffectStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
-{
-    return m_pCyclopediaPart->getHousesStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> TGameSessionBase::getBestiaryTrackerStorage() const
-{
-    return m_pCyclopediaPart->getBestiaryTrackerStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
-TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
-{
-    return m_pCyclopediaPart->getBestiaryTrackerProtocolMessageHandler();
-}
-
-std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
-{
-    return m_pClockService;
-}
-
-std::shared_ptr<marok::quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStorage() const
-{
-    return m_pQuickLootPart->getQuickLootStorage();
-}
-
-std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
-TGameSessionBase::getQuickLootProtocolMessageHandler() const
-{
-    return m_pQuickLootPart->getQuickLootProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
-{
-    return m_pExivaOptionsPart->getExivaOptionsStorage();
-}
-
-std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
-TGameSessionBase::getScreenshotProtocolMessageHandler() const
-{
-    return m_pScreenshotPart->getScreenshotProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
-{
-    return m_pCyclopediaPart->getCyclopediaMapStorage();
-}
-
-std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
-{
-    return m_pCyclopediaPart->getPartyHuntStorage();
-}
-
-std::shared_ptr<marok::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
-{
-    return m_pAppearancesManager;
-}
-
-std::shared_ptr<marok::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
-{
-    return m_pItemPriceStorage;
-}
-
-std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
-TGameSessionBase::getTournamentProtocolMessageHandler() const
-{
-    return m_pTournamentPart->getTournamentProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::tournament::TTournamentInformationStorage> TGameSessionBase::getTournamentInformationStorage()
-    const
-{
-    return m_pTournamentPart->getTournamentInformationStorage();
-}
-
-std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> TGameSessionBase::getTournamentLeaderboardStorage()
-    const
-{
-    return m_pTournamentPart->getTournamentLeaderboardStorage();
-}
-
-std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
-TGameSessionBase::getTournamentLeaderboardWidgetStorage() const
-{
-    return m_pTournamentPart->getTournamentLeaderboardWidgetStorage();
-}
-
-std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
-TGameSessionBase::getHighscoresProtocolMessageHandler() const
-{
-    return m_pHighscoresPart->getHighscoresProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
-{
-    return m_pHighscoresPart->getHighscoresStorage();
-}
-
-std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
-TGameSessionBase::getTeamFinderProtocolMessageHandler() const
-{
-    return m_pTeamFinderPart->getTeamFinderProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
-{
-    return m_pTeamFinderPart->getTeamFinderStorage();
-}
-
-std::shared_ptr<marok::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
-{
-    return m_pOutfitDialogStorage;
-}
-
-std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
-TGameSessionBase::getExaltationProtocolMessageHandler() const
-{
-    return m_pExaltationPart->getExaltationProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
-TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
-{
-    return m_pBossBestiaryPart->getBossBestiaryProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
-{
-    return m_pBossBestiaryPart->getBossTrackerStorage();
-}
-
-std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
-{
-    return m_pBossBestiaryPart->getBosstiaryStorage();
-}
-
-std::shared_ptr<marok::exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
-{
-    return m_pExaltationPart->getExaltationStorage();
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
-TGameSessionBase::getSkillWheelProtocolMessageHandler() const
-{
-    return m_pSkillWheelPart->getSkillWheelProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler()
-    const
-{
-    return m_pSkillWheelPart->getSkillWheelGameActionHandler();
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
-{
-    return m_pSkillWheelPart->getSkillWheelStorage();
-}
-
-std::shared_ptr<marok::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
-{
-    return m_pKeyboardShortcutHandler;
-}
-
 marok::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
 {
     return m_pSpellInfoStorage;
 }
 
-std::shared_ptr<marok::sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
-{
-    return m_pGameSessionSoundProvider;
-}
-
-std::shared_ptr<marok::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
-{
-    return m_pObjectSoundController;
-}
-
 int TGameSessionBase::getRenderedFrameCount() const
 {
     return m_renderedFrameCount;
-}
-
-std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const
-{
-    return m_pGameActionRouter;
 }
 
 void TGameSessionBase::prepareNextFrameHook() { }
@@ -1020,11 +443,6 @@ void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextF
         if (topLeft.x != current.x || topLeft.y != current.y || topLeft.z != current.z)
             m_pWorldMapCamera->setTopLeftSubfieldCoordinate(topLeft);
     });
-}
-
-std::shared_ptr<marok::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
-{
-    return m_pProtocolMessageQueue;
 }
 
 void TGameSessionBase::wakeUpPlayerMovementIntentHandler() { }
@@ -1345,6 +763,9 @@ void TGameSessionBase::connectProtocolMessageQueue()
     // Made first, so the end of the login ramp-up is seen before any other receiver runs.
     m_loginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    // Several features receive some messages (the login, resource balances, message dialogs,
+    // death): they reach them in the order below, so the parts are attached in that order and
+    // the session's own handlers between them.
     m_pEffectsPart->connectProtocolMessageQueue(*pQueue);
     m_pChatPart->connectProtocolMessageQueue(*pQueue);
     m_pWorldMapPart->connectProtocolMessageQueue(*pQueue);
@@ -1553,89 +974,6 @@ void TGameSessionBase::connectClientMessageSenders()
     connectSender(requireBuilt(m_pGatherAllProtocolMessageHandler, "m_pGatherAllProtocolMessageHandler"),
                   &marok::input::TGatherAllProtocolMessageHandler::sendGatherAll, pQueue, &Q::sendGatherAll);
     m_pSkillWheelPart->connectClientMessageSenders(*pQueue);
-}
-
-void TGameSessionBase::connectGameActionRouter()
-{
-    TGameActionRouter& router = *m_pGameActionRouter;
-    router.connectGameActionHandler(
-        requireBuilt(m_pCreaturesPart->getGameActionHandler(), "m_pCreaturesGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pContainerPart->getGameActionHandler(), "m_pContainerGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pWorldMapPart->getGameActionHandler(), "m_pWorldMapGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pChatPart->getGameActionHandler(), "m_pChatGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pCreaturesPart->getVipGameActionHandler(), "m_pVipGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pTradePart->getPlayerTradeGameActionHandler(), "m_pPlayerTradeGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pStorePart->getStoreGameActionHandler(), "m_pStoreGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPreyPart->getPreyGameActionHandler(), "m_pPreyGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pCreaturesPart->getBattleListGameActionHandler(), "m_pBattleListGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pDailyRewardPart->getDailyRewardGameActionHandler(), "m_pDailyRewardGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pQuestLogPart->getQuestLogGameActionHandler(), "m_pQuestLogGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pQuickLootPart->getQuickLootGameActionHandler(), "m_pQuickLootGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pExivaOptionsPart->getExivaOptionsGameActionHandler(), "m_pExivaOptionsGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pMarketPart->getMarketGameActionHandler(), "m_pMarketGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pExaltationPart->getExaltationGameActionHandler(), "m_pExaltationGameActionHandler"));
-    router.connectGameActionHandler(
-        requireBuilt(m_pSkillWheelPart->getSkillWheelGameActionHandler(), "m_pSkillWheelGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue"));
-    router.connectGameActionHandler(requireBuilt(m_pGatherAllGameActionHandler, "m_pGatherAllGameActionHandler"));
-
-    router.connectGameActionPublisher(m_pGenericGameActionHandler);
-    router.connectGameActionPublisher(m_pUseWithGameActionHandler);
-    router.connectGameActionPublisher(m_pPlayerGameActionHandler);
-    router.connectGameActionPublisher(m_pCreaturesPart->getGameActionHandler());
-    router.connectGameActionPublisher(requireBuilt(m_pCreaturesPart->getVipStorage(), "m_pVipStorage"));
-    router.connectGameActionPublisher(m_pTradePart->getPlayerTradeGameActionHandler());
-    router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pTutorialPart->getTutorialProtocolMessageHandler(), "m_pTutorialProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pChatPart->getGameActionHandler());
-    router.connectGameActionPublisher(m_pCreaturesPart->getBattleListGameActionHandler());
-    router.connectGameActionPublisher(requireBuilt(m_pDailyRewardPart->getDailyRewardProtocolMessageHandler(),
-                                                   "m_pDailyRewardProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pDailyRewardPart->getDailyRewardGameActionHandler());
-    router.connectGameActionPublisher(
-        requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager"));
-    router.connectGameActionPublisher(m_pQuickLootPart->getQuickLootGameActionHandler());
-    router.connectGameActionPublisher(requireBuilt(m_pExivaOptionsPart->getExivaOptionsProtocolMessageHandler(),
-                                                   "m_pExivaOptionsProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pExivaOptionsPart->getExivaOptionsGameActionHandler());
-    router.connectGameActionPublisher(
-        requireBuilt(m_pScreenshotPart->getScreenshotProtocolMessageHandler(), "m_pScreenshotProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pPlayerData.get());
-    router.connectGameActionPublisher(m_pContainerPart->getGameActionHandler());
-    router.connectGameActionPublisher(
-        requireBuilt(m_pTournamentPart->getTournamentProtocolMessageHandler(), "m_pTournamentProtocolMessageHandler"));
-    router.connectGameActionPublisher(requireBuilt(m_pReportingPart->getRuleViolationProtocolMessageHandler(),
-                                                   "m_pRuleViolationProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pExaltationPart->getExaltationProtocolMessageHandler(), "m_pExaltationProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pChatPart->getProtocolMessageHandler(), "m_pChatProtocolMessageHandler"));
-    router.connectGameActionPublisher(requireBuilt(m_pBossBestiaryPart->getBossBestiaryProtocolMessageHandler(),
-                                                   "m_pBossBestiaryProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pWorldMapPart->getProtocolMessageHandler(), "m_pWorldmapProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pCreaturesPart->getBattleListRenderProvider(), "m_pBattleListRenderProvider"));
-    router.connectGameActionPublisher(requireBuilt(m_pEffectsPart->getEffectStorage(), "m_pEffectStorage"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pSkillWheelPart->getSkillWheelProtocolMessageHandler(), "m_pSkillWheelProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pSkillWheelPart->getSkillWheelGameActionHandler());
 }
 
 std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> TGameSessionBase::createMinimapProtocolMessageHandler(
