@@ -8,6 +8,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
@@ -76,7 +77,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     if (!pLiveMetaInfo)
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
     createStorages(pMetaInfo);
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+    connect(m_pCreaturesPart->getCreatureStorage().get(), &marok::creatures::TCreatureStorage::playerAdded,
             m_pCharacterConfigurationManager.get(),
             &marok::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
     createProtocolMessageHandlers();
@@ -169,10 +170,10 @@ void TGameserverGameSession::createLoginAndMovement(const TGameserverGameSession
     // The per-character settings have no movement section yet.
     m_pPlayerMovementIntentHandler = std::make_shared<marok::input::TPlayerMovementIntentHandler>(
         metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, getTextStorage(),
-        m_pCreatureStorage, m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
+        m_pCreaturesPart->getCreatureStorage(), m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
     marok::input::TPlayerMovementIntentHandler* pIntentHandler = m_pPlayerMovementIntentHandler.get();
     m_pPlayerMovementWorld = std::make_shared<TPlayerMovementWorld>(
-        metaInfo.movementConfiguration, m_pWorldMapStorage, getTextStorage(), m_pCreatureStorage,
+        metaInfo.movementConfiguration, m_pWorldMapStorage, getTextStorage(), m_pCreaturesPart->getCreatureStorage(),
         m_pCreatureMovementSpeedCalculator, m_pPlayerData,
         [pIntentHandler] { return pIntentHandler->getPlayerCreature().lock(); });
     pIntentHandler->setWorld(m_pPlayerMovementWorld);

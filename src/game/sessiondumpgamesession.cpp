@@ -1,6 +1,7 @@
 #include "game/sessiondumpgamesession.h"
 
 #include "chat/chatchannelstorage.h"
+#include "container/containersessionpart.h"
 #include "container/containerstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
@@ -158,8 +159,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateNextFrame(m_pProgressClockService->currentTimestampMilliseconds()
                                              + RESET_ADVANCE_MILLISECONDS);
-    if (m_pContainerStorage)
-        m_pContainerStorage->removeAllContainers();
+    if (const auto pContainerStorage = m_pContainerPart->getContainerStorage())
+        pContainerStorage->removeAllContainers();
     if (const auto pChatChannelStorage = getChatChannelStorage())
         pChatChannelStorage->clearAllChatChannels();
 }

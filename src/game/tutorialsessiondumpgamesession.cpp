@@ -2,6 +2,7 @@
 
 #include "creatures/creature.h"
 #include "effects/effectgameactionhandler.h"
+#include "effects/effectssessionpart.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
 #include "input/gameactions.h"
@@ -36,7 +37,7 @@ void TTutorialSessiondumpGameSession::createGameActionHandlers()
 {
     TSessiondumpGameSession::createGameActionHandlers();
     m_pEffectGameActionHandler = std::make_shared<marok::effects::TEffectGameActionHandler>(
-        m_pEffectStorage, m_pAppearanceInstanceFactory);
+        m_pEffectsPart->getEffectStorage(), m_pAppearanceInstanceFactory);
     m_pGameActionRouter->connectGameActionHandler(m_pEffectGameActionHandler);
 }
 
