@@ -22,7 +22,9 @@ EAudioStatus toStatus(sf::SoundSource::Status Status)
     }
 }
 
-// What sf::Sound and sf::Music share, forwarded; `TObject` is one of the two.
+// What sf::Sound and sf::Music share, forwarded; `TObject` is one of the two. Every volume
+// change passes here, so the volume is kept rather than asked of the audio library, which
+// would cost a call into its locked context on every frame of a fade.
 template <typename TObject>
 class TSfmlSource : public IAudioSource
 {
@@ -30,8 +32,12 @@ public:
     void play() override { m_object.play(); }
     void stop() override { m_object.stop(); }
     EAudioStatus getStatus() const override { return toStatus(m_object.getStatus()); }
-    void setVolume(float Volume) override { m_object.setVolume(Volume); }
-    float getVolume() const override { return m_object.getVolume(); }
+    void setVolume(float Volume) override
+    {
+        m_object.setVolume(Volume);
+        m_volume = Volume;
+    }
+    float getVolume() const override { return m_volume; }
     void setPitch(float Pitch) override { m_object.setPitch(Pitch); }
     float getPitch() const override { return m_object.getPitch(); }
     void setLoop(bool Loop) override { m_object.setLoop(Loop); }
@@ -41,6 +47,7 @@ public:
 
 protected:
     TObject m_object;
+    float m_volume = 100.0f;
 };
 
 class TSfmlBufferSource : public TSfmlSource<sf::Sound>

@@ -45,18 +45,18 @@ void forwardToStandardOutput(QtMsgType, const QMessageLogContext&, const QString
         allSoundsLoaded = true;
 }
 
-bool spinUntil(const std::function<bool()>& done)
+// Runs the event loop until `done` holds (true) or the wait limit passes (false).
+bool waitFor(const std::function<bool()>& done)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > WAIT_LIMIT_MSEC)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.exit(0);
+    });
+    poll.start(10);
+    QTimer::singleShot(WAIT_LIMIT_MSEC, &loop, [&loop] { loop.exit(1); });
+    return loop.exec() == 0;
 }
 
 bool readSoundId(const QString& text, marok::sound::TSoundEffectID& id)
@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     bool complete = false;
     QObject::connect(road.m_pManager.get(), &marok::assets::TAssetManager::assetsComplete, [&complete] { complete = true; });
     road.m_pManager->start();
-    if (!spinUntil([&] { return complete && allSoundsLoaded; })) {
+    if (!waitFor([&] { return complete && allSoundsLoaded; })) {
         print(QStringLiteral("the sounds did not load"));
         return 2;
     }
