@@ -50,13 +50,13 @@ function(marok_component name)
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>])
+# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...])
 # One test executable `test_<name>` from every source in the calling directory, linked
 # with the shared test main. The program is one ctest test (or SHARDS tests, each running its
 # share of the cases): starting a process per case cost more than most cases. Each run writes
 # its cases' names and results to tests/results/, which scripts/test-report lists.
 function(marok_test name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
@@ -90,8 +90,10 @@ function(marok_test name)
     endif()
     add_test(NAME ${test_name}
              COMMAND test_${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${test_name}.xml)
+    set(environment QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard}
+        ${ARG_ENVIRONMENT})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      ENVIRONMENT "${environment}"
       LABELS gtest TIMEOUT 1200)
   endforeach()
 endfunction()
