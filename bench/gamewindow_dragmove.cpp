@@ -3,10 +3,11 @@
 // walk over the same tree that tests only each item's visibility and whether it holds the point.
 // The point lies in the area the search reaches last, so both visit the whole tree. The drag
 // move should stay within 1.5 times the bare walk ("ratio" of the drag move).
+#include "guibenchmarkmain.h"
+
 #include "gamewindow/draganddrop/draganddropcontrollereventfilter.h"
 #include "qmlcomponents/itemtreesearch.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -138,16 +139,4 @@ BENCHMARK(BM_DragMove);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    // Items need a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()

@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -310,17 +309,11 @@ protected:
     // A text field as views write them, already holding "secret words".
     QQuickItem* createTextField(const TTextInputCase& field)
     {
-        QQmlComponent component(&engine());
-        component.setData(QByteArrayLiteral("import QtQuick 2.15\n"
-                                            "import QtQuick.Controls 2.15\n"
-                                            "TextField { x: 20; y: 20; width: 240; text: \"secret words\" }\n"),
-                          QUrl(QStringLiteral("qrc:/test/TextField.qml")));
-        auto* pField = qobject_cast<QQuickItem*>(component.create());
-        EXPECT_NE(pField, nullptr) << component.errorString().toStdString();
+        QQuickItem* pField = createItemInWindow("import QtQuick 2.15\n"
+                                                "import QtQuick.Controls 2.15\n"
+                                                "TextField { x: 20; y: 20; width: 240; text: \"secret words\" }\n");
         if (pField == nullptr)
             return nullptr;
-        pField->setParentItem(contentItem());
-        pField->setParent(contentItem());
         pField->setProperty("echoMode", field.echoMode);
         pField->setProperty("readOnly", field.readOnly);
         if (field.selectSome)
@@ -379,15 +372,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContextMenuViewTest, CutTakesTheSelectionOutAndPublishesItForTheClipboard)
 {
     showWindow();
-    QQmlComponent component(&engine());
-    component.setData(QByteArrayLiteral("import QtQuick 2.15\nTextInput { width: 200; height: 20; text: \"cut this\" }\n"),
-                      QUrl(QStringLiteral("qrc:/test/TextInput.qml")));
-    std::unique_ptr<QQuickItem> pField(qobject_cast<QQuickItem*>(component.create()));
+    QQuickItem* pField = createItemInWindow("import QtQuick 2.15\nTextInput { width: 200; height: 20; text: \"cut this\" }\n");
     ASSERT_NE(pField, nullptr);
-    pField->setParentItem(contentItem());
-    QMetaObject::invokeMethod(pField.get(), "select", Q_ARG(int, 0), Q_ARG(int, 4));
+    QMetaObject::invokeMethod(pField, "select", Q_ARG(int, 0), Q_ARG(int, 4));
     putCursorAt({40, 40});
-    m_pMenu->showContextMenuForTextInputQmlItem(pField.get());
+    m_pMenu->showContextMenuForTextInputQmlItem(pField);
     waitUntilShown();
     ASSERT_EQ(shownRows().front(), english({"cut_text"}).front());
     clickRow(0);

@@ -11,7 +11,6 @@
 
 #include <QApplicationStateChangeEvent>
 #include <QCursor>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -39,22 +38,18 @@ Item {
     property int dropsOnA: 0
     property int dropsOnB: 0
     MouseArea { objectName: "source"; x: 0; y: 500; width: 100; height: 100 }
-    Rectangle {
-        x: 100; y: 100; width: 200; height: 200; color: areaA.containsDrag ? "#60a060" : "#406040"
+    component Area: Rectangle {
+        property string name
+        signal dropped()
+        width: 200; height: 200; color: dropArea.containsDrag ? "#6080a0" : "#404a60"
         DropArea {
-            id: areaA
-            objectName: "areaA"; anchors.fill: parent; keys: ["application/x-move-marok-object"]
-            onDropped: ++gameWindow.dropsOnA
+            id: dropArea
+            objectName: name; anchors.fill: parent; keys: ["application/x-move-marok-object"]
+            onDropped: parent.dropped()
         }
     }
-    Rectangle {
-        x: 300; y: 100; width: 200; height: 200; color: areaB.containsDrag ? "#6060a0" : "#404060"
-        DropArea {
-            id: areaB
-            objectName: "areaB"; anchors.fill: parent; keys: ["application/x-move-marok-object"]
-            onDropped: ++gameWindow.dropsOnB
-        }
-    }
+    Area { x: 100; y: 100; name: "areaA"; onDropped: ++gameWindow.dropsOnA }
+    Area { x: 300; y: 100; name: "areaB"; onDropped: ++gameWindow.dropsOnB }
     Rectangle {
         objectName: "dragIcon"; visible: false; width: 32; height: 32; color: "#c0a040"
         property int typeid: 0
@@ -140,12 +135,8 @@ protected:
     void SetUp() override
     {
         QuickViewTest::SetUp();
-        QQmlComponent component(&engine());
-        component.setData(QByteArray(GAME_WINDOW_QML), QUrl(QStringLiteral("qrc:/test/GameWindow.qml")));
-        m_pGameWindow = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(m_pGameWindow, nullptr) << component.errorString().toStdString();
-        m_pGameWindow->setParent(contentItem());
-        m_pGameWindow->setParentItem(contentItem());
+        m_pGameWindow = createItemInWindow(GAME_WINDOW_QML);
+        ASSERT_NE(m_pGameWindow, nullptr);
         m_pSource = findItem(m_pGameWindow, QStringLiteral("source"));
         m_pIcon = findItem(m_pGameWindow, QStringLiteral("dragIcon"));
         for (const char* area : {"areaA", "areaB"})

@@ -13,7 +13,6 @@
 #include "qmlcomponents/registerqmltypes.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,12 +77,8 @@ protected:
             return true;
         }();
         Q_UNUSED(registered)
-        QQmlComponent component(&engine());
-        component.setData(QByteArray(GAME_WINDOW_QML), QUrl(QStringLiteral("qrc:/test/GameWindow.qml")));
-        m_pGameWindow = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(m_pGameWindow, nullptr) << component.errorString().toStdString();
-        m_pGameWindow->setParent(contentItem());
-        m_pGameWindow->setParentItem(contentItem());
+        m_pGameWindow = createItemInWindow(GAME_WINDOW_QML);
+        ASSERT_NE(m_pGameWindow, nullptr);
         m_pOpen = qobject_cast<TTargetSelectionQuickItem*>(findItem(m_pGameWindow, QStringLiteral("open")));
         m_pClipped = qobject_cast<TTargetSelectionQuickItem*>(findItem(m_pGameWindow, QStringLiteral("clipped")));
         ASSERT_NE(m_pOpen, nullptr);
