@@ -2,20 +2,31 @@
 
 // The main function of a benchmark whose code needs a GUI application object (Qt Quick items,
 // images, fonts); it draws offscreen unless a platform is chosen.
+#include "qtbenchmarkmain.h"
+
 #include <QGuiApplication>
 
-#include <benchmark/benchmark.h>
+namespace marok::bench {
 
-#define MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()                                                                    \
-    int main(int argc, char** argv)                                                                                    \
-    {                                                                                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
-        QGuiApplication application(argc, argv);                                                                       \
-        benchmark::Initialize(&argc, argv);                                                                            \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
-            return 1;                                                                                                  \
-        benchmark::RunSpecifiedBenchmarks();                                                                           \
-        benchmark::Shutdown();                                                                                         \
-        return 0;                                                                                                      \
+// A GUI application on the offscreen platform when none is chosen.
+class TOffscreenGuiApplication
+{
+public:
+    TOffscreenGuiApplication(int& argc, char** argv)
+        : m_application((chooseOffscreenByDefault(), argc), argv)
+    {
     }
+
+private:
+    static void chooseOffscreenByDefault()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    QGuiApplication m_application;
+};
+
+}  // namespace marok::bench
+
+#define MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION() MAROK_BENCHMARK_MAIN_WITH_APPLICATION(marok::bench::TOffscreenGuiApplication)
