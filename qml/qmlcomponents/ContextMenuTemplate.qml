@@ -93,6 +93,7 @@ Rectangle {
 
                 Text {
                     id: label
+                    objectName: "entryText"
                     visible: !row.separator
                     anchors.verticalCenter: parent.verticalCenter
                     x: checkBox.width + 8
@@ -104,6 +105,7 @@ Rectangle {
 
                 Text {
                     id: hint
+                    objectName: "entryShortcut"
                     visible: !row.separator
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.right: parent.right

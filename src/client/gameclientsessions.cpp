@@ -373,12 +373,9 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 
 void TGameClient::onStartTargetSelection()
 {
-    auto* pSelection = getTargetSelectionController();
-    if (pSelection == nullptr) {
-        qWarning() << "A target selection was asked for before the game window exists";
-        return;
-    }
-    pSelection->startTargetSelection();
+    // As every other starter does: the target selection decides, and with a dialog open it
+    // answers at once that the selection is over.
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
 }
 
 void TGameClient::onGameSessionDisconnected()

@@ -5,6 +5,7 @@
 #include "input/gameactions.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
+#include "sprites/compiledart.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -133,6 +134,8 @@ TMouseCursorController::TMouseCursorController(QQmlEngine* pEngine, std::shared_
     , m_pOptions(std::move(pOptions))
     , m_pClock(std::move(pClock))
 {
+    // The cursor images are art compiled into the sprites.
+    sprites::initCompiledArtResources();
     onOptionsChanged();
     if (pEngine != nullptr)
         pEngine->rootContext()->setContextProperty(MOUSE_CURSOR_CONTROLLER_PROPERTY_NAME, this);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QSGRendererInterface>
@@ -72,6 +73,19 @@ void QuickViewTest::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_qmlWarnings.isEmpty()) << m_qmlWarnings.join('\n').toStdString();
+}
+
+QQuickItem* QuickViewTest::createItemInWindow(const char* qml)
+{
+    QQmlComponent component(m_pEngine.get());
+    component.setData(QByteArray(qml), QUrl(QStringLiteral("qrc:/test/View.qml")));
+    auto* pItem = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(pItem, nullptr) << component.errorString().toStdString();
+    if (pItem == nullptr)
+        return nullptr;
+    pItem->setParent(contentItem());
+    pItem->setParentItem(contentItem());
+    return pItem;
 }
 
 void QuickViewTest::showWindow(const QSize& size)

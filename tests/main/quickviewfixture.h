@@ -31,6 +31,9 @@ protected:
     QQuickWindow& window() { return *m_pWindow; }
     QQuickItem* contentItem() { return m_pWindow->contentItem(); }
 
+    // Creates the QML document's root item over the window's content item, which owns it; fails
+    // the test and gives null when the document has errors.
+    QQuickItem* createItemInWindow(const char* qml);
     // Shows the window at `size` and waits until it is exposed.
     void showWindow(const QSize& size = QSize(800, 600));
     // Renders the window, saves the image and returns it.

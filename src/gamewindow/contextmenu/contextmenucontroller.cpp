@@ -43,6 +43,13 @@ bool textInputFlag(const QObject* pTextInput, const char* name)
     return pTextInput->property(name).toBool();
 }
 
+// Qt Quick's own text fields have no "hasSelection"; their selected text tells the same.
+bool textInputHasSelection(const QObject* pTextInput)
+{
+    const QVariant hasSelection = pTextInput->property("hasSelection");
+    return hasSelection.isValid() ? hasSelection.toBool() : !pTextInput->property("selectedText").toString().isEmpty();
+}
+
 void invokeOn(QObject* pTextInput, const char* method)
 {
     if (pTextInput != nullptr)
@@ -222,7 +229,7 @@ void TContextMenuController::showContextMenuForTextInputQmlItem(QObject* pTextIn
         return;
     clearEntries();
     const QPointer<QObject> pInput(pTextInput);
-    const bool hasSelection = textInputFlag(pTextInput, "hasSelection");
+    const bool hasSelection = textInputHasSelection(pTextInput);
     const bool plainEcho = pTextInput->property("echoMode").toInt() == 0;
     const bool readOnly = textInputFlag(pTextInput, "readOnly");
     const auto publishCopy = [this](const QString& text) {

@@ -58,6 +58,36 @@ TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
     EXPECT_EQ(window.value("clientWindowHeight").toInt(), screenshot.height());
 }
 
+// The start without assets fails to load them; the player reads why in the message dialog of
+// the component library, over the start screen, in the first frame.
+TEST_F(ClientProcessTest, AStartFailureShowsTheMessageDialogInTheFirstFrame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    installGraphicsResources();
+    const TClientRun run = runClient({"--package-is-up-to-date"}, EDisplay::VirtualX);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QStringList shown = textsShownToTheUser();
+    ASSERT_FALSE(shown.isEmpty()) << clientLog().toStdString();
+    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'")) << shown.front().toStdString();
+    EXPECT_FALSE(clientLog().contains("Component creation error")) << clientLog().toStdString();
+
+    const QImage screenshot(screenshotPath());
+    ASSERT_FALSE(screenshot.isNull());
+    // MarokStyle's dialog body and border; the start screen's art has neither grey nor that gold.
+    const QRgb dialogBackground = qRgb(0x2b, 0x2b, 0x2b);
+    const QRgb dialogBorder = qRgb(0x8a, 0x6d, 0x3b);
+    int bodyPixels = 0;
+    int borderPixels = 0;
+    for (int y = screenshot.height() / 3; y < screenshot.height() * 2 / 3; ++y) {
+        const QRgb pixel = screenshot.pixel(screenshot.width() / 2, y);
+        bodyPixels += pixel == dialogBackground;
+        borderPixels += pixel == dialogBorder;
+    }
+    EXPECT_GT(bodyPixels, 20) << "the dialog's body crosses the middle of the window";
+    EXPECT_GE(borderPixels, 2) << "framed above and below";
+}
+
 TEST_F(ClientProcessTest, MissingGraphicsResourceFileEndsTheStartWithoutAWindow)
 {
     const TClientRun run = runClient();

@@ -749,13 +749,16 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
 
         ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
         EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+        // Keys as the window gets them: a letter and Escape's press go by, its release ends.
         QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(m_pPlaceholder, &letter);
+        QCoreApplication::sendEvent(&m_window, &letter);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &escape);
         QTest::qWait(0);
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore);
 
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        QKeyEvent escapeReleased(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &escapeReleased);
         ASSERT_TRUE(
             QTest::qWaitFor([&consumer, finishedBefore] { return consumer.finishedTargetSelections > finishedBefore; },
                             waitLimitMilliseconds()));
@@ -763,7 +766,8 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
 
         // The filter is gone: a second Escape ends nothing.
-        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        QCoreApplication::sendEvent(&m_window, &escape);
+        QCoreApplication::sendEvent(&m_window, &escapeReleased);
         QTest::qWait(0);
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
     }
