@@ -75,4 +75,11 @@ Window {
         property string windowTitleExtension: ""
         anchors.fill: parent
     }
+
+    // Dialogs above everything the placeholder shows; the context menu comes above them.
+    Item {
+        id: dialogPlaceholder
+        objectName: "dialogPlaceholder"
+        anchors.fill: parent
+    }
 }

@@ -297,19 +297,15 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 
 void TGameApplication::showErrorDialog(const QString& text)
 {
-    auto* dialog = new gamewindow::TMessageDialogController(m_pQmlEngine.get(), m_pMainWindow->contentItem(), this);
-    connect(
-        dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog,
-        [dialog]() {
-            dialog->closeDialog();
-            dialog->deleteLater();
-        },
-        Qt::DirectConnection);
+    // Made per text and gone with its close: several errors stack up, the last one on top.
+    QQuickItem* pContentItem = m_pMainWindow->contentItem();
+    QQuickItem* pDialogPlaceholder = pContentItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"));
+    auto* dialog = new gamewindow::TMessageDialogController(
+        m_pQmlEngine.get(), pDialogPlaceholder != nullptr ? pDialogPlaceholder : pContentItem, this);
+    dialog->m_CloseDialogOnButtonClick = true;
+    connect(dialog, &gamewindow::TMessageDialogController::dialogClosed, dialog, &QObject::deleteLater);
     try {
-        dialog->showMessage(
-            qtTrId("error"), text,
-            {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK, QStringLiteral("ok"),
-                                              gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
+        dialog->showMessage(qtTrId("error"), text, gamewindow::createOkButtons());
         qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();

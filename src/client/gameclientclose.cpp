@@ -154,20 +154,20 @@ void TGameClient::onExitClientRequested()
     }
     using gamewindow::EMessageDialogButtonIdentifier;
     using gamewindow::TMessageDialogButton;
-    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
                                             TMessageDialogButton::ESCAPE);
     // The tutorial has no character to log out: it offers only leaving and staying.
     const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
-    const QList<TMessageDialogButton> buttons = tutorial
-        ? QList<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
-                                                           QStringLiteral("quit_game_exit_button"),
-                                                           TMessageDialogButton::NO_KEYS),
-                                      cancelButton}
-        : QList<TMessageDialogButton>{
-            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+    const std::vector<TMessageDialogButton> buttons = tutorial
+        ? std::vector<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
+                                                                 qtTrId("quit_game_exit_button"),
+                                                                 TMessageDialogButton::NO_KEYS),
+                                            cancelButton}
+        : std::vector<TMessageDialogButton>{
+            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, qtTrId("quit_game_exit_button"),
                                  QKeySequence(Qt::Key_E)),
-            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED,
-                                 QStringLiteral("quit_game_logout_button"), TMessageDialogButton::RETURN_OR_ENTER),
+            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                                 TMessageDialogButton::RETURN_OR_ENTER),
             cancelButton};
     // A slot of the window's close: a dialog that cannot be shown leaves the client open.
     try {

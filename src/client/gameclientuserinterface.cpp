@@ -120,12 +120,16 @@ void TGameClient::createControllersInOrder()
 
 gamewindow::TFeaturePartContext TGameClient::featurePartContext() const
 {
-    // Until the game window exists, the client window's placeholder takes the dialogs.
+    // Until the game window exists, the client window's dialog placeholder takes the dialogs.
     QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    QQuickItem* pContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    QQuickItem* pDialogPlaceholder = pContentItem != nullptr
+        ? pContentItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"))
+        : nullptr;
     gamewindow::TFeaturePartContext context;
     context.pEngine = getQmlEngine();
-    context.pDialogPlaceholder = m_pPlaceholderItem.data();
-    context.pWindowContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    context.pDialogPlaceholder = pDialogPlaceholder != nullptr ? pDialogPlaceholder : m_pPlaceholderItem.data();
+    context.pWindowContentItem = pContentItem;
     context.pGameActionRouter = getGameActionRouter().get();
     return context;
 }

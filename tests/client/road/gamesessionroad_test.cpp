@@ -514,8 +514,8 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     m_pClient->onExitClientRequested();
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(
-        pDialog, "buttonClicked", Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED))));
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED),
+                                                      false);
     // The server closes the link after the quit.
     pSession->disconnectFromGameserver();
 
@@ -702,20 +702,17 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_EQ(pDialog->property("text").toString(), qtTrId("quit_game_end_tutorial_warning"));
-    const QVariantList buttons = pDialog->property("buttons").toList();
-    ASSERT_EQ(buttons.size(), 2);
-    const QVariantMap exit = buttons.at(0).toMap();
-    const QVariantMap cancel = buttons.at(1).toMap();
-    EXPECT_EQ(exit.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::OK));
-    EXPECT_EQ(exit.value("label").toString(), qtTrId("quit_game_exit_button"));
-    EXPECT_EQ(exit.value("keyFlags").toInt(), 0);
-    EXPECT_TRUE(exit.value("keySequence").toString().isEmpty());
-    EXPECT_EQ(cancel.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL));
-    EXPECT_EQ(cancel.value("keyFlags").toInt(), int(marok::gamewindow::TMessageDialogButton::ESCAPE));
+    EXPECT_EQ(pDialog->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    const auto& buttons = m_pClient->getQuitDialog()->buttons();
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons.at(0)->identifier(), marok::gamewindow::EMessageDialogButtonIdentifier::OK);
+    EXPECT_EQ(buttons.at(0)->label(), qtTrId("quit_game_exit_button"));
+    EXPECT_TRUE(buttons.at(0)->keys().empty());
+    EXPECT_EQ(buttons.at(1)->identifier(), marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL);
+    EXPECT_EQ(buttons.at(1)->keys(), std::vector<QKeySequence>{QKeySequence(QStringLiteral("Esc"))});
+    EXPECT_EQ(pDialog->property("buttons").toList().size(), 2);
 
-    ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "buttonClicked",
-                                          Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::OK))));
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK), false);
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }

@@ -904,7 +904,7 @@ TEST_F(GameClientTest, TheConnectingDialogsDiscardAbortsTheConnection)
     Q_EMIT pController->requestCharacterGameserverLogin();
     ASSERT_NE(client.getConnectingDialog(), nullptr);
     ASSERT_NE(client.getConnectingDialog()->dialogItem(), nullptr);
-    EXPECT_EQ(client.getConnectingDialog()->dialogItem()->parentItem(), m_pPlaceholder);
+    EXPECT_EQ(client.getConnectingDialog()->mouseShieldItem()->parentItem(), m_pPlaceholder);
 
     client.getGameSessionDisconnectReactionController()->reconnect = true;
     Q_EMIT client.getConnectingDialog()->discardClicked(false);
@@ -934,7 +934,7 @@ TEST_P(GameClientQuitDialogTest, TheQuitDialogsButtonsDecide)
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
     QSignalSpy published(&client, &TGameClient::publishGameAction);
 
-    Q_EMIT client.getQuitDialog()->buttonClicked(testCase.button);
+    Q_EMIT client.getQuitDialog()->buttonClicked(testCase.button, false);
 
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
     ASSERT_EQ(published.count(), testCase.publishesLogout ? 1 : 0);
@@ -958,10 +958,10 @@ TEST_F(GameClientTest, TheAdviceAndInvalidConfigurationDialogsCloseOnAnyButton)
     TTestGameClient& client = startedClientWithUserInterface();
     ASSERT_NE(client.getLoginAdviceDialog(), nullptr);
     ASSERT_NE(client.getConfigurationInvalidDialog(), nullptr);
-    EXPECT_TRUE(client.getLoginAdviceDialog()->closeOnButtonClick);
-    EXPECT_TRUE(client.getConfigurationInvalidDialog()->closeOnButtonClick);
-    EXPECT_FALSE(client.getConnectingDialog()->closeOnButtonClick);
-    EXPECT_FALSE(client.getQuitDialog()->closeOnButtonClick);
+    EXPECT_TRUE(client.getLoginAdviceDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_TRUE(client.getConfigurationInvalidDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_FALSE(client.getConnectingDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_FALSE(client.getQuitDialog()->m_CloseDialogOnButtonClick);
 }
 
 TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
@@ -1002,30 +1002,33 @@ struct TShownButton
 {
     int identifier;
     QString label;
-    int keyFlags;
-    QString keySequence;
+    // The button's keys, joined by ", ".
+    QString keys;
 
     bool operator==(const TShownButton& other) const
     {
-        return identifier == other.identifier && label == other.label && keyFlags == other.keyFlags
-            && keySequence == other.keySequence;
+        return identifier == other.identifier && label == other.label && keys == other.keys;
     }
 };
 
 void PrintTo(const TShownButton& button, std::ostream* pStream)
 {
-    *pStream << button.identifier << " " << button.label.toStdString() << " flags " << button.keyFlags << " keys \""
-             << button.keySequence.toStdString() << "\"";
+    *pStream << button.identifier << " " << button.label.toStdString() << " keys '" << button.keys.toStdString()
+             << "'";
 }
 
+// The buttons the dialog item shows, as objects of the controller.
 std::vector<TShownButton> shownButtons(const QQuickItem& dialogItem)
 {
     std::vector<TShownButton> buttons;
     for (const QVariant& value : dialogItem.property("buttons").toList()) {
-        const QVariantMap button = value.toMap();
-        buttons.push_back(
-            {button.value(QStringLiteral("identifier")).toInt(), button.value(QStringLiteral("label")).toString(),
-             button.value(QStringLiteral("keyFlags")).toInt(), button.value(QStringLiteral("keySequence")).toString()});
+        const auto* pButton = qobject_cast<const marok::gamewindow::TMessageDialogButton*>(value.value<QObject*>());
+        if (pButton == nullptr)
+            continue;
+        QStringList keys;
+        for (const QKeySequence& key : pButton->keys())
+            keys << key.toString();
+        buttons.push_back({int(pButton->identifier()), pButton->label(), keys.join(QStringLiteral(", "))});
     }
     return buttons;
 }
@@ -1064,14 +1067,13 @@ TEST_F(GameClientWithSessionTest, WithASessionExitAsksWithExitLogoutAndCancel)
     const QQuickItem* pItem = client.getQuitDialog()->dialogItem();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->property("caption").toString(), qtTrId("warning"));
-    EXPECT_EQ(pItem->property("text").toString(), qtTrId("quit_game_logout_warning"));
+    EXPECT_EQ(pItem->property("message").toString(), qtTrId("quit_game_logout_warning"));
     EXPECT_EQ(shownButtons(*pItem),
               (std::vector<TShownButton>{
-                  {int(EMessageDialogButtonIdentifier::OK), qtTrId("quit_game_exit_button"), 0, QStringLiteral("E")},
+                  {int(EMessageDialogButtonIdentifier::OK), qtTrId("quit_game_exit_button"), QStringLiteral("E")},
                   {int(EMessageDialogButtonIdentifier::USER_DEFINED), qtTrId("quit_game_logout_button"),
-                   marok::gamewindow::TMessageDialogButton::RETURN_OR_ENTER, QString()},
-                  {int(EMessageDialogButtonIdentifier::CANCEL), qtTrId("cancel"),
-                   marok::gamewindow::TMessageDialogButton::ESCAPE, QString()}}));
+                   QStringLiteral("Return, Enter")},
+                  {int(EMessageDialogButtonIdentifier::CANCEL), qtTrId("cancel"), QStringLiteral("Esc")}}));
 }
 
 TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrimarySession)
@@ -1117,7 +1119,8 @@ TEST_P(GameClientQuitWithSessionTest, TheAnswerDecidesAndTheDialogCloses)
     client.handledTypes.clear();
 
     // As the dialog's own button reports it.
-    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "buttonClicked", Q_ARG(int, int(testCase.button))));
+    ASSERT_TRUE(QMetaObject::invokeMethod(client.getQuitDialog(), "onDialogButtonClicked",
+                                          Q_ARG(QVariant, int(testCase.button)), Q_ARG(bool, false)));
 
     EXPECT_EQ(client.getQuitDialog()->dialogItem(), nullptr);
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
