@@ -4,6 +4,8 @@
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
+#include "client/qmltyperegistration.h"
+#include "qmlcomponents/registerqmltypes.h"
 
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
@@ -218,7 +220,13 @@ protected:
 class GameSessionRoadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    // The QML set-up of the application: the game window loads at the user-interface start.
+    static void SetUpTestSuite()
+    {
+        marok::client::initClientQmlResources();
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::client::registerQmlTypesOfAllComponents();
+    }
 
     void SetUp() override
     {
