@@ -7,6 +7,9 @@ import QtQuick.Controls 2.15
 TextField {
     id: field
 
+    // What the text copy controller and the text-input menu ask a field.
+    readonly property bool hasSelection: selectionStart !== selectionEnd
+
     color: MarokStyle.white2
     selectionColor: MarokStyle.tableRowSelected
     selectedTextColor: MarokStyle.white1
