@@ -11,6 +11,122 @@
         <source>info</source>
         <translation>Information</translation>
     </message>
+    <message id="journey_onwards_caption">
+        <source>journey_onwards_caption</source>
+        <translation>Journey Onwards</translation>
+    </message>
+    <message id="email_address">
+        <source>email_address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message id="password">
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="remember_email">
+        <source>remember_email</source>
+        <translation>Remember e-mail</translation>
+    </message>
+    <message id="show_email">
+        <source>show_email</source>
+        <translation>Show e-mail</translation>
+    </message>
+    <message id="caps_lock_on">
+        <source>caps_lock_on</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="login">
+        <source>login</source>
+        <translation>Log in</translation>
+    </message>
+    <message id="recover_account">
+        <source>recover_account</source>
+        <translation>Lost account?</translation>
+    </message>
+    <message id="create_account">
+        <source>create_account</source>
+        <translation>Create account</translation>
+    </message>
+    <message id="manage_account">
+        <source>manage_account</source>
+        <translation>Manage account</translation>
+    </message>
+    <message id="manage_clients">
+        <source>manage_clients</source>
+        <translation>Manage clients</translation>
+    </message>
+    <message id="mute_anthem">
+        <source>mute_anthem</source>
+        <translation>Mute anthem</translation>
+    </message>
+    <message id="unmute_anthem">
+        <source>unmute_anthem</source>
+        <translation>Play anthem</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>configuration_invalid_caption</source>
+        <translation>Options could not be read</translation>
+    </message>
+    <message id="options">
+        <source>options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="quit">
+        <source>quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="hint_area_title">
+        <source>hint_area_title</source>
+        <translation>Did you know?</translation>
+    </message>
+    <message id="default_hint">
+        <source>default_hint</source>
+        <translation>Press Ctrl and click on a creature to look at it. The options let you choose which mouse button attacks.</translation>
+    </message>
+    <message id="calendar_caption">
+        <source>calendar_caption</source>
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_current_events_caption">
+        <source>calendar_current_events_caption</source>
+        <translation>Today</translation>
+    </message>
+    <message id="calendar_upcoming_events_caption">
+        <source>calendar_upcoming_events_caption</source>
+        <translation>Coming up</translation>
+    </message>
+    <message id="info_boosted_creature_caption">
+        <source>info_boosted_creature_caption</source>
+        <translation>Boosted Today</translation>
+    </message>
+    <message id="info_boosted_creature_kind">
+        <source>info_boosted_creature_kind</source>
+        <translation>Creature</translation>
+    </message>
+    <message id="info_boosted_boss_kind">
+        <source>info_boosted_boss_kind</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="live_info_players_online">
+        <source>live_info_players_online</source>
+        <translation>players online</translation>
+    </message>
+    <message id="live_info_streams">
+        <source>live_info_streams</source>
+        <translation>streams</translation>
+    </message>
+    <message id="live_info_viewers">
+        <source>live_info_viewers</source>
+        <translation>viewers</translation>
+    </message>
+    <message id="tournament_logo_caption">
+        <source>tournament_logo_caption</source>
+        <translation>TOURNAMENT</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>keep_renderer_after_restart</source>
+        <translation>The client was restarted with the renderer %1. Do you want to keep it?</translation>
+    </message>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>

@@ -55,6 +55,8 @@ constexpr int NORMAL_START_MODE = 0;
 // Bounds a start whose first frame never comes (no usable GL); a loaded machine can take many
 // seconds for a frame that does come.
 constexpr int LATEST_EXIT_AFTER_START_MSEC = 60000;
+// How long the scripts' screenshot waits for the start screen before it takes what shows.
+constexpr int USER_INTERFACE_WAIT_MSEC = 10000;
 
 QString optionsLoadFailureText(const QString& loadErrorText)
 {
@@ -377,8 +379,21 @@ void TGameApplication::finishStartForScripts()
             QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
-    m_firstFrameConnection = connect(m_pMainWindow.get(), &QQuickWindow::frameSwapped, this,
-                                     &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+    // The frame to keep is the start screen's: the first one after the user interface started,
+    // or the very first when no user interface is coming.
+    const auto watchNextFrame = [this] {
+        disconnect(m_firstFrameConnection);
+        m_firstFrameConnection = connect(m_pMainWindow.get(), &QQuickWindow::frameSwapped, this,
+                                         &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+        m_pMainWindow->update();
+    };
+    if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
+        connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchNextFrame);
+        connect(m_pGameClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, this, watchNextFrame);
+        QTimer::singleShot(USER_INTERFACE_WAIT_MSEC, this, watchNextFrame);
+    } else {
+        watchNextFrame();
+    }
     // Without a frame the close is still the orderly one, so the options are saved all the same.
     if (exitAfterStart)
         QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &TGameApplication::onRequestClose);

@@ -40,8 +40,9 @@ class TTranslatorHolder;
 // the options, shows error texts and carries out the orderly close.
 //
 // Environment for scripts and tests: MAROK_EXIT_AFTER_START closes the client the way the
-// window's close button does once the main window's first frame is drawn (after 10 s at the
-// latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
+// window's close button does once the main window's first frame with the start screen is drawn
+// (or the first frame at all when no start screen comes within 10 s, with a close after 60 s at
+// the latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
 class TGameApplication : public QApplication
 {
     Q_OBJECT

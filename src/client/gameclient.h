@@ -86,7 +86,6 @@ class TMapWindowPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
-class TTargetSelectionPart;
 struct TFeaturePartContext;
 }  // namespace marok::gamewindow
 
@@ -108,6 +107,8 @@ class TMinimapMarkerGameActionHandler;
 }
 
 namespace marok::news {
+class TEventsStorage;
+class TEventsUploader;
 class TNewsDiskIOAsync;
 class TNewsStorage;
 }  // namespace marok::news
@@ -216,6 +217,8 @@ public:
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getGameSessionDisconnectReactionController()
         const;
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const;
+    std::shared_ptr<news::TEventsUploader> getEventsUploader() const { return m_pEventsUploader; }
+    std::shared_ptr<news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
     gamewindow::TBlessingsDialogController* getBlessingsDialogController() const;
     gamewindow::TPremiumPanelController* getPremiumPanelController() const;
     gamewindow::TMessageDialogController* getConnectingDialog() const;
@@ -330,6 +333,15 @@ private:
     void createControllersInOrder();
     // The steps of the user-interface start that are not a feature's.
     void recordLoginHostForCrashReports();
+    // The game window under the placeholder: its start screen replaces the please-wait box.
+    void createGameWindow();
+    void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
+    void createMapWindow();
+    // The event schedule's uploader and storage, feeding the game window's preview.
+    void createEvents();
+    void requestEventSchedule();
+    // An options file that could not be read, or a renderer change that waits for confirmation.
+    void checkClientOptionsAtStart();
     void attachMainWindow();
     void createLogin();
     void createMessageDialogs();
@@ -443,15 +455,34 @@ private:
     // The features of the user interface, in the order the user-interface start made them. They
     // borrow the services above and go first, the last made first.
     std::vector<std::unique_ptr<gamewindow::IFeaturePart>> m_featureParts;
+    std::shared_ptr<news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<news::TEventsStorage> m_pEventsStorage;
     // Of the parts above, those the client itself uses; none before the user interface starts.
     TLoginPart* m_pLogin = nullptr;
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
-    gamewindow::TTargetSelectionPart* m_pTargetSelection = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;
 };
+
+// Templates of the user-interface start, which several of the client's sources use.
+template <typename TPart>
+TPart* TGameClient::addFeaturePart(std::unique_ptr<TPart> pPart)
+{
+    TPart* pAdded = pPart.get();
+    m_featureParts.push_back(std::move(pPart));
+    return pAdded;
+}
+
+template <typename TPart>
+TPart* TGameClient::findFeaturePart() const
+{
+    for (const auto& pPart : m_featureParts)
+        if (auto* pFound = dynamic_cast<TPart*>(pPart.get()))
+            return pFound;
+    return nullptr;
+}
 
 }  // namespace marok::client

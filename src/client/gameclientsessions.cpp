@@ -359,6 +359,8 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::cr
     QTimer::singleShot(0, this, [this] {
         if (const auto pDialog = getConnectingDialog())
             pDialog->closeDialog();
+        if (const auto pGameWindow = getGameWindowController())
+            pGameWindow->showGameScreen();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "client/qmlresources.h"
 
+#include "gamewindow/window/gamewindowpart.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
@@ -14,6 +16,7 @@ namespace marok::client {
 void initClientQmlResources()
 {
     initClientQmlResource();
+    gamewindow::initGameWindowQmlResources();
 }
 
 }  // namespace marok::client

@@ -41,6 +41,9 @@ public:
     void setContextMenuOpen(bool open);
     void setTutorialOverlayActive(bool active);
     void setGameWindowActive(bool active);
+    bool shortcutsEnabled() const { return m_shortcutsEnabled; }
+    bool movementKeysEnabled() const { return m_movementKeysEnabled; }
+    bool gameWindowActive() const { return m_gameWindowActive; }
 
     // Its escapePressed closes the context menu.
     TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* getDiscardAllKeyboardInputFilter() const

@@ -54,6 +54,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -904,7 +906,9 @@ TEST_F(GameClientTest, TheConnectingDialogsDiscardAbortsTheConnection)
     Q_EMIT pController->requestCharacterGameserverLogin();
     ASSERT_NE(client.getConnectingDialog(), nullptr);
     ASSERT_NE(client.getConnectingDialog()->dialogItem(), nullptr);
-    EXPECT_EQ(client.getConnectingDialog()->mouseShieldItem()->parentItem(), m_pPlaceholder);
+    // Under the game window's dialog placeholder, above both of its faces.
+    EXPECT_EQ(client.getConnectingDialog()->mouseShieldItem()->parentItem(),
+              client.getGameWindowController()->dialogPlaceholderItem());
 
     client.getGameSessionDisconnectReactionController()->reconnect = true;
     Q_EMIT client.getConnectingDialog()->discardClicked(false);
@@ -1162,9 +1166,15 @@ TEST_F(GameClientTest, TheStartedUserInterfaceAsksTheClientWebServiceForTheStart
                 && pController->getLiveInformationRequestUploader().getInformation().PlayersOnline == 99;
         },
         marok::test::waitLimitMilliseconds()));
-    ASSERT_EQ(server.requests().size(), 2);
-    for (const auto& request : server.requests())
+    // The live numbers, the boosted creature and the event schedule.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, marok::test::waitLimitMilliseconds()));
+    QStringList types;
+    for (const auto& request : server.requests()) {
         EXPECT_EQ(request.path, "/clientservices");
+        types.append(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("type")).toString());
+    }
+    types.sort();
+    EXPECT_EQ(types, (QStringList{"boostedcreature", "cacheinfo", "eventschedule"}));
     EXPECT_TRUE(pController->getLiveInformationRequestUploader().getTimer().isActive());
 }
 
@@ -1306,8 +1316,9 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
 
     EXPECT_EQ(
         rowNames(client.gameActionPublisherRows()),
-        (std::vector<std::string>{"TKeyboardShortcutHandler", "TAuthenticationProcessController",
-                                  "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
+        (std::vector<std::string>{"TKeyboardShortcutHandler", "TGameWindowController",
+                                  "TAuthenticationProcessController", "TClipboardGameActionHandler",
+                                  "TContextMenuController", "TTextCopyController",
                                   "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
     EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
               (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",
