@@ -89,6 +89,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     if (commandLine.action == TCommandLine::EAction::Refuse)
         throw TCommandLineRefused(commandLine.output.toStdString());
     m_packageIsUpToDate = commandLine.packageIsUpToDate;
+    m_sessiondumpUrl = commandLine.sessiondumpUrl;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -279,6 +280,7 @@ void TGameApplication::createGameClient(int startMode)
     connect(m_pGameClient.get(), &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
+    m_pGameClient->setSessiondumpToPlay(m_sessiondumpUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start(startMode);

@@ -20,6 +20,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <utility>
 
 namespace marok::client {
 
@@ -39,10 +40,21 @@ void TGameClient::onAssetsComplete()
     TGameClientBase::onAssetsComplete();
     if (assetsAreComplete()) {
         publishSoundTrigger();
+        publishSessiondumpStart();
         return;
     }
     getAssetManager()->terminateLoader();
     closeClient();
+}
+
+void TGameClient::publishSessiondumpStart()
+{
+    if (m_sessiondumpToPlay.isEmpty())
+        return;
+    input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSessiondumpStart>(
+        std::move(entry), input::TGameActionSessiondumpStart::SESSIONDUMP));
 }
 
 void TGameClient::onAssetsError()

@@ -5,9 +5,9 @@
 #include "sessiondump/sessiondumpplaybackchain.h"
 #include "sessiondump/sessiondumpprocessor.h"
 #include "shared/io/iodevicereader.h"
+#include "shared/network/networkurlpolicy.h"
 
 #include <QDebug>
-#include <QHostAddress>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -17,18 +17,6 @@
 #include <utility>
 
 namespace marok::sessiondump {
-
-namespace {
-
-bool isLoopbackHost(const QString& host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-}  // namespace
 
 TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(QUrl Url, marok::appearances::TAppearanceTypeSets AppearanceTypeSets,
                                                  QObject* pParent)
@@ -62,12 +50,11 @@ void TSessiondumpAsyncLoader::setClockService(std::shared_ptr<::shared::IClockSe
 
 bool TSessiondumpAsyncLoader::isAllowedUrl(const QUrl& url)
 {
-    if (!url.isValid())
-        return false;
+    // Bundled and local dumps besides the addresses any web request may go to.
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("qrc") || scheme == QLatin1String("file"))
+    if (url.isValid() && (scheme == QLatin1String("qrc") || scheme == QLatin1String("file")))
         return true;
-    return scheme == QLatin1String("http") && isLoopbackHost(url.host());
+    return ::shared::isAllowedServiceUrl(url);
 }
 
 void TSessiondumpAsyncLoader::startLoading()
@@ -86,8 +73,8 @@ void TSessiondumpAsyncLoader::startLoading()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_pReply = std::shared_ptr<QNetworkReply>(m_pNetworkAccessManager->get(request),
                                               [](QNetworkReply* pReply) { pReply->deleteLater(); });
-    m_connectionManager.addConnection(connect(m_pReply.get(), &QNetworkReply::downloadProgress, this,
-                                              &TSessiondumpAsyncLoader::downloadProgress));
+    m_connectionManager.addConnection(
+        connect(m_pReply.get(), &QNetworkReply::downloadProgress, this, &TSessiondumpAsyncLoader::downloadProgress));
     m_connectionManager.addConnection(
         connect(m_pReply.get(), &QNetworkReply::finished, this, &TSessiondumpAsyncLoader::downloadFinished));
     m_connectionManager.addConnection(
@@ -98,8 +85,8 @@ void TSessiondumpAsyncLoader::startLoading()
         fail(QStringLiteral("Sessiondump temporary file could not be read: %1").arg(m_firstPassFile.errorString()));
         return;
     }
-    m_pFirstPassDeviceReader =
-        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, m_firstPassFile);
+    m_pFirstPassDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian,
+                                                                                m_firstPassFile);
     m_pFirstPassProcessor = std::make_shared<TSessiondumpFactory>()->createLightweightProcessor(
         m_pFirstPassDeviceReader,
         [this](const TSessiondumpPacketInfo& packet, const TSessiondumpMessageInfo& message,
@@ -170,8 +157,7 @@ bool TSessiondumpAsyncLoader::appendNextChunk()
         return false;
     }
     if (m_temporaryFile.write(chunk) != chunk.size() || !m_temporaryFile.flush()) {
-        fail(QStringLiteral("Sessiondump temporary file could not be written: %1")
-                 .arg(m_temporaryFile.errorString()));
+        fail(QStringLiteral("Sessiondump temporary file could not be written: %1").arg(m_temporaryFile.errorString()));
         return false;
     }
     return true;
@@ -187,7 +173,8 @@ void TSessiondumpAsyncLoader::readFirstPass()
             return;
         m_metadata = metadata;
         m_pFirstPassProcessor->open();
-        qDebug().noquote() << QStringLiteral("Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
+        qDebug().noquote() << QStringLiteral(
+                                  "Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
                                   .arg(m_metadata.worldName,
                                        QLocale::system().toString(m_metadata.startTime, QLocale::ShortFormat),
                                        QString::number(m_metadata.headerLength), m_metadata.characterName);
@@ -219,8 +206,8 @@ void TSessiondumpAsyncLoader::startPlayback(const marok::appearances::TAppearanc
             &TSessiondumpAsyncLoader::gameserverMessageAvailable);
     connect(m_pMessageQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, this,
             &TSessiondumpAsyncLoader::gameclientMessageAvailable);
-    m_pPlaybackChain =
-        std::make_unique<TSessiondumpPlaybackChain>(m_playbackFile, *m_pMessageQueue, appearanceTypeSets);
+    m_pPlaybackChain = std::make_unique<TSessiondumpPlaybackChain>(m_playbackFile, *m_pMessageQueue,
+                                                                   appearanceTypeSets);
     m_currentPacketTimestamp = 0;
     m_nextPacketTimestamp = 0;
     try {

@@ -1,23 +1,12 @@
 #include "sessiondump/sessiondumpcatalogloader.h"
 
-#include "sessiondump/sessiondumpasyncloader.h"
+#include "shared/network/networkurlpolicy.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
 namespace marok::sessiondump {
-
-namespace {
-
-bool isDownloadable(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-        && TSessiondumpAsyncLoader::isAllowedUrl(url);
-}
-
-}  // namespace
 
 void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
 {
@@ -32,9 +21,11 @@ void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
     pCatalog->parseJson(document);
     // A catalogue from the network must not point the client at local files or plain http.
     pCatalog->removeEntriesIf([](const TSessiondumpCatalogEntry& entry) {
-        if (isDownloadable(entry.url) && (!entry.hasHints || isDownloadable(entry.hintsUrl)))
+        const bool hintsAllowed = !entry.hasHints || ::shared::isAllowedServiceUrl(entry.hintsUrl);
+        if (::shared::isAllowedServiceUrl(entry.url) && hintsAllowed)
             return false;
-        qWarning().noquote() << QStringLiteral("Sessiondump catalog entry '%1' is dropped: only https addresses are played")
+        qWarning().noquote() << QStringLiteral(
+                                    "Sessiondump catalog entry '%1' is dropped: only https addresses are played")
                                     .arg(entry.url.toDisplayString());
         return true;
     });

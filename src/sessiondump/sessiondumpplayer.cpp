@@ -37,8 +37,9 @@ bool isMarketMessage(const GameserverMessage& message)
 
 // The envelope type of a recorded server message: the opcode in the binary encoding, the
 // envelope's own type in the serialized one.
-int recordedServerMessageType(quint32 encoding, const TSessiondumpMessageInfo& message,
-                              const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readRawBytes)
+int recordedServerMessageType(
+    quint32 encoding, const TSessiondumpMessageInfo& message,
+    const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readRawBytes)
 {
     if (encoding == 0)
         return message.firstBodyByte;

@@ -109,9 +109,9 @@ private:
     // The keyframe at or before the time, else the first; none without keyframes.
     std::map<qint64, quint32>::const_iterator findKeyframe(qint64 timestamp) const;
     // Keyframes and the loaded duration, from the first pass.
-    void indexPreprocessedMessage(const TSessiondumpPacketInfo& packet, const TSessiondumpMessageInfo& message,
-                                  const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction&
-                                      readRawBytes);
+    void indexPreprocessedMessage(
+        const TSessiondumpPacketInfo& packet, const TSessiondumpMessageInfo& message,
+        const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readRawBytes);
     double clockSpeed() const;
 
     std::shared_ptr<TSessiondumpAsyncLoader> m_pLoader;

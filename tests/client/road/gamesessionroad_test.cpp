@@ -619,7 +619,7 @@ TEST_P(GameSessionRoadTutorialTest, ACharacterThatAsksForTheTutorialPlaysItFirst
 
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
 
-    // The tutorial's dump cannot be read yet: it ends, and the game server follows by itself.
+    // The tutorial's dump is not there: it ends, and the game server follows by itself.
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
             return dynamic_cast<marok::game::TGameserverGameSession*>(m_pClient->getPrimaryGameSession().get())

@@ -55,17 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         TCatalogCase{"TwoEntriesWithoutAutoplayIndex",
                      R"({"sessiondumps": [{"url": "https://a.invalid/1.dmp", "hints": "https://a.invalid/1.json"},
                                           {"url": "https://a.invalid/2.dmp"}]})",
-                     2, -1, {true, false}},
-        TCatalogCase{"EmptyHintsAreNoHints", R"({"sessiondumps": [{"url": "https://a.invalid/1.dmp", "hints": ""}]})",
-                     1, -1, {false}},
+                     2,
+                     -1,
+                     {true, false}},
+        TCatalogCase{"EmptyHintsAreNoHints",
+                     R"({"sessiondumps": [{"url": "https://a.invalid/1.dmp", "hints": ""}]})",
+                     1,
+                     -1,
+                     {false}},
         TCatalogCase{"AutoplayIndexNotANumber",
-                     R"({"sessiondumps": [{"url": "https://a.invalid/1.dmp"}], "autoplayIndex": "x"})", 1, -1, {}},
+                     R"({"sessiondumps": [{"url": "https://a.invalid/1.dmp"}], "autoplayIndex": "x"})",
+                     1,
+                     -1,
+                     {}},
         TCatalogCase{"EmptyDocument", "{}", 0, -1, {}},
         TCatalogCase{"LocalAndPlainHttpEntriesAreDropped",
                      R"({"sessiondumps": [{"url": "file:///etc/passwd"}, {"url": "http://a.invalid/2.dmp"},
                                           {"url": "http://127.0.0.1:9/3.dmp"}, {"url": "https://a.invalid/4.dmp"}],
                          "autoplayIndex": 3})",
-                     2, 1, {false, false}}),
+                     2,
+                     1,
+                     {false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SessiondumpCatalogLoaderFailures, InvalidJsonAndFailedDownloadsAreLoggedAndNothingIsAnnounced)
@@ -79,10 +89,11 @@ TEST(SessiondumpCatalogLoaderFailures, InvalidJsonAndFailedDownloadsAreLoggedAnd
                               Q_ARG(QNetworkReply::NetworkError, QNetworkReply::HostNotFoundError),
                               Q_ARG(QString, QStringLiteral("Host not found")));
     EXPECT_EQ(available.count(), 0);
-    EXPECT_EQ(capture.messages(QtCriticalMsg),
-              (QStringList{"Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be parsed to json",
-                           "Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be downloaded: "
-                           "Host not found"}));
+    EXPECT_EQ(
+        capture.messages(QtCriticalMsg),
+        (QStringList{"Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be parsed to json",
+                     "Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be downloaded: "
+                     "Host not found"}));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // playback.
 #include "sessiondumpfixtures.h"
 
+#include "input/gameactions.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
-#include "input/gameactions.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -16,8 +16,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,9 @@ struct TPlayerRig
     {
         pLoader->setClockService(pReal);
         player.setRealClockService(pReal);
-        QObject::connect(&player, &TSessiondumpPlayer::gameserverMessageAvailable,
-                         [this](const marok::protobuf::TGameserverMessagePointer& pMessage) {
-                             received << describe(*pMessage);
-                         });
+        QObject::connect(
+            &player, &TSessiondumpPlayer::gameserverMessageAvailable,
+            [this](const marok::protobuf::TGameserverMessagePointer& pMessage) { received << describe(*pMessage); });
     }
 
     static TPlayerRig forFixture(const QString& name)
@@ -222,8 +221,9 @@ TEST(SessiondumpPlayer, ASlowSessionFallsBehindWithoutLosingMessages)
 {
     TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
     rig.load();
-    QObject::connect(&rig.player, &TSessiondumpPlayer::gameserverMessageAvailable,
-                     [&rig](const marok::protobuf::TGameserverMessagePointer&) { rig.pReal->advanceMilliseconds(150); });
+    QObject::connect(
+        &rig.player, &TSessiondumpPlayer::gameserverMessageAvailable,
+        [&rig](const marok::protobuf::TGameserverMessagePointer&) { rig.pReal->advanceMilliseconds(150); });
     // The first packet alone takes 300 ms of the 200 ms budget: the step stops behind it, and
     // the progress is held back to where processing stopped. No dump time passed in that step.
     rig.step(20000);
@@ -291,7 +291,8 @@ TEST_P(SessiondumpLoadingError, StopsWithOneError)
     QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
     rig.player.startLoading();
     ASSERT_TRUE(errors.wait(marok::test::waitLimitMilliseconds()));
-    EXPECT_TRUE(errors.at(0).at(0).toString().contains(GetParam().error)) << errors.at(0).at(0).toString().toStdString();
+    EXPECT_TRUE(errors.at(0).at(0).toString().contains(GetParam().error))
+        << errors.at(0).at(0).toString().toStdString();
     rig.step(100000);
     QTest::qWait(50);
     EXPECT_EQ(errors.count(), 1);
@@ -307,7 +308,8 @@ QUrl fixtureUrl(const char* name)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SessiondumpLoadingError,
     ::testing::Values(
-        TLoadingErrorCase{"BadPacketMagic", fixtureUrl("packet_magic"), 0, "Magic byte of sessiondump packet is invalid"},
+        TLoadingErrorCase{"BadPacketMagic", fixtureUrl("packet_magic"), 0,
+                          "Magic byte of sessiondump packet is invalid"},
         TLoadingErrorCase{"LargerThanTheCatalogueSays", fixtureUrl("world_entry"), 100, "larger than expected"},
         TLoadingErrorCase{"NotAllowedScheme", QUrl("ftp://127.0.0.1/a.dmp"), 0,
                           "Sessiondump URL 'ftp://127.0.0.1/a.dmp' is not allowed"},
