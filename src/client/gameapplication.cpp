@@ -390,6 +390,18 @@ void TGameApplication::onFirstFrameSwapped()
 {
     if (!disconnect(m_firstFrameConnection) || m_pMainWindow == nullptr)
         return;
+    // A playback or a login needs a while after the first frame before there is a world to see.
+    const int screenshotDelay = qEnvironmentVariableIntValue("MAROK_SCREENSHOT_DELAY_MSEC");
+    if (screenshotDelay > 0)
+        QTimer::singleShot(screenshotDelay, this, &TGameApplication::saveScreenshotAndCloseForScripts);
+    else
+        saveScreenshotAndCloseForScripts();
+}
+
+void TGameApplication::saveScreenshotAndCloseForScripts()
+{
+    if (m_pMainWindow == nullptr)
+        return;
     const QString screenshotPath = qEnvironmentVariable("MAROK_SCREENSHOT_PATH");
     if (!screenshotPath.isEmpty()) {
         if (m_pMainWindow->grabWindow().save(screenshotPath))

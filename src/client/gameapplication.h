@@ -82,6 +82,7 @@ private:
     void showErrorDialog(const QString& text);
     void finishStartForScripts();
     void onFirstFrameSwapped();
+    void saveScreenshotAndCloseForScripts();
 
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TMarokConfig> m_pConfig;

@@ -49,7 +49,8 @@ void TGameClient::onAssetsComplete()
 
 void TGameClient::publishSessiondumpStart()
 {
-    if (m_sessiondumpToPlay.isEmpty())
+    // Both the assets and the user interface that handles the action must be there.
+    if (m_sessiondumpToPlay.isEmpty() || !m_userInterfaceCreated || !assetsAreComplete())
         return;
     input::TGameActionSessiondumpStart::TEntry entry;
     entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());

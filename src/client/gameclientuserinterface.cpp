@@ -111,6 +111,7 @@ void TGameClient::createControllersInOrder()
         [this] { showPendingStartupMessage(); },
         [this] { publishSoundTrigger(); },
         [this] { m_pGameWindow->controller().showStartScreen(); },
+        [this] { publishSessiondumpStart(); },
     };
     for (const auto& step : steps)
         step();
