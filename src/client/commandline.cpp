@@ -3,6 +3,7 @@
 #include "shared/product/clientversion.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 namespace marok::client {
@@ -49,13 +50,19 @@ TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments un
     const QCommandLineOption packageIsUpToDate(
         QStringLiteral("package-is-up-to-date"),
         QStringLiteral("The launcher found the game files up to date: do not hand over to it for patching."));
-    const QList<QCommandLineOption> options{help, version, packageIsUpToDate};
+    const QCommandLineOption sessiondump(QStringLiteral("sessiondump"),
+                                         QStringLiteral("Plays a recorded session (a file or an address) without a server."),
+                                         QStringLiteral("PATH-or-URL"));
+    const QList<QCommandLineOption> options{help, version, packageIsUpToDate, sessiondump};
     parser.addOptions(options);
     const bool parsed = parser.parse(arguments);
 
     const QString program = programName(arguments);
     TCommandLine commandLine;
     commandLine.packageIsUpToDate = parser.isSet(packageIsUpToDate);
+    if (parser.isSet(sessiondump))
+        commandLine.sessiondumpUrl =
+            QUrl::fromUserInput(parser.value(sessiondump), QDir::currentPath(), QUrl::AssumeLocalFile);
     if (parser.isSet(help)) {
         commandLine.action = TCommandLine::EAction::ShowHelp;
         commandLine.output = helpText(program, options);

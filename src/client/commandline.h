@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -20,6 +21,9 @@ struct TCommandLine
 
     EAction action = EAction::Start;
     bool packageIsUpToDate = false;
+    // "--sessiondump PATH-or-URL": a recorded session to play once the assets are there; a
+    // relative path is taken from the working directory.
+    QUrl sessiondumpUrl;
     QString output;
 };
 
@@ -37,8 +41,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses the arguments (the first is the program): "--help"/"-h", "--version"/"-v" and
-// "--package-is-up-to-date". Help and version win over an unknown argument.
+// Parses the arguments (the first is the program): "--help"/"-h", "--version"/"-v",
+// "--package-is-up-to-date" and "--sessiondump". Help and version win over an unknown argument.
 TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments unknownArguments);
 
 // Whether the long option "package-is-up-to-date" is among the arguments (the first is the

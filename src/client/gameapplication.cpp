@@ -91,6 +91,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     if (commandLine.action == TCommandLine::EAction::Refuse)
         throw TCommandLineRefused(commandLine.output.toStdString());
     m_packageIsUpToDate = commandLine.packageIsUpToDate;
+    m_sessiondumpUrl = commandLine.sessiondumpUrl;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -281,6 +282,7 @@ void TGameApplication::createGameClient(int startMode)
     connect(m_pGameClient.get(), &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
+    m_pGameClient->setSessiondumpToPlay(m_sessiondumpUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start(startMode);
@@ -402,6 +404,18 @@ void TGameApplication::finishStartForScripts()
 void TGameApplication::onFirstFrameSwapped()
 {
     if (!disconnect(m_firstFrameConnection) || m_pMainWindow == nullptr)
+        return;
+    // A playback or a login needs a while after the first frame before there is a world to see.
+    const int screenshotDelay = qEnvironmentVariableIntValue("MAROK_SCREENSHOT_DELAY_MSEC");
+    if (screenshotDelay > 0)
+        QTimer::singleShot(screenshotDelay, this, &TGameApplication::saveScreenshotAndCloseForScripts);
+    else
+        saveScreenshotAndCloseForScripts();
+}
+
+void TGameApplication::saveScreenshotAndCloseForScripts()
+{
+    if (m_pMainWindow == nullptr)
         return;
     const QString screenshotPath = qEnvironmentVariable("MAROK_SCREENSHOT_PATH");
     if (!screenshotPath.isEmpty()) {

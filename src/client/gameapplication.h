@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 
 #include <cstddef>
 #include <memory>
@@ -82,6 +83,7 @@ private:
     void showErrorDialog(const QString& text);
     void finishStartForScripts();
     void onFirstFrameSwapped();
+    void saveScreenshotAndCloseForScripts();
 
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TMarokConfig> m_pConfig;
@@ -94,6 +96,7 @@ private:
     TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
+    QUrl m_sessiondumpUrl;
     // Declared after the options it uses, so that it is destroyed first.
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;

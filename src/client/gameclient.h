@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstddef>
 #include <deque>
@@ -163,6 +164,8 @@ public:
 
     void setPackageIsUpToDate(bool packageIsUpToDate) { m_packageIsUpToDate = packageIsUpToDate; }
     bool packageIsUpToDate() const { return m_packageIsUpToDate; }
+    // A recorded session to play (action 211, kind 0) as soon as the assets are complete.
+    void setSessiondumpToPlay(const QUrl& url) { m_sessiondumpToPlay = url; }
     // Before the user interface starts; without it the client starts no login.
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
@@ -375,6 +378,7 @@ private:
     bool startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const;
     QDir baseDirectory() const;
     void publishSoundTrigger();
+    void publishSessiondumpStart();
     void connectFrameSignals(QQuickWindow* pWindow);
     void runFrame();
     void restartFrameWatchdog();
@@ -444,6 +448,7 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
+    QUrl m_sessiondumpToPlay;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
     QString m_PendingStartupMessage;
     TLauncherStarter m_startLauncher;

@@ -20,6 +20,7 @@
 #include <QtDebug>
 
 #include <exception>
+#include <utility>
 
 namespace marok::client {
 
@@ -39,10 +40,22 @@ void TGameClient::onAssetsComplete()
     TGameClientBase::onAssetsComplete();
     if (assetsAreComplete()) {
         publishSoundTrigger();
+        publishSessiondumpStart();
         return;
     }
     getAssetManager()->terminateLoader();
     closeClient();
+}
+
+void TGameClient::publishSessiondumpStart()
+{
+    // Both the assets and the user interface that handles the action must be there.
+    if (m_sessiondumpToPlay.isEmpty() || !m_userInterfaceCreated || !assetsAreComplete())
+        return;
+    input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSessiondumpStart>(
+        std::move(entry), input::TGameActionSessiondumpStart::SESSIONDUMP));
 }
 
 void TGameClient::onAssetsError()

@@ -106,6 +106,7 @@ void TGameClient::createControllersInOrder()
         [this] { offerPreviousCrashReport(); },
         [this] { requestEventSchedule(); },
         [this] { publishSoundTrigger(); },
+        [this] { publishSessiondumpStart(); },
     };
     for (const auto& step : steps)
         step();

@@ -82,9 +82,9 @@ void TTutorialSessiondumpGameSession::processPlayback()
     try {
         if (!m_pSessiondumpPlayer)
             return;
-        m_pSessiondumpPlayer->setPlayUntil(marok::sessiondump::TSessiondumpPlayer::NO_STOP_TIME);
-        m_pSessiondumpPlayer->resume();
-        m_pSessiondumpPlayer->processDuePackets();
+        m_pSessiondumpPlayer->setHoldTimestamp(marok::sessiondump::TSessiondumpPlayer::NO_HOLD);
+        m_pSessiondumpPlayer->play();
+        m_pSessiondumpPlayer->processSessiondump();
     } catch (const std::exception& error) {
         qCritical() << "Playing the tutorial failed:" << error.what();
     }

@@ -2,7 +2,10 @@
 
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpmessagedecoder.h"
+#include "sessiondump/sessiondumpmessagereader.h"
+#include "sessiondump/sessiondumppacketreader.h"
 #include "sessiondump/sessiondumpprocessor.h"
+#include "sessiondump/sessiondumpreader.h"
 #include "shared/io/iodevicereader.h"
 
 namespace marok::sessiondump {
@@ -32,6 +35,14 @@ void TSessiondumpPlaybackChain::playUntil(qint64 timestamp)
     if (!m_opened)
         readMetadata();
     m_pProcessor->processUntil(timestamp);
+}
+
+void TSessiondumpPlaybackChain::seekTo(qint64 packetStartPosition)
+{
+    const std::shared_ptr<TSessiondumpReader> pReader = m_pProcessor->getReader();
+    pReader->getPacketReader()->reset();
+    pReader->getMessageReader()->reset();
+    m_pDeviceReader->seek(packetStartPosition);
 }
 
 }  // namespace marok::sessiondump

@@ -40,6 +40,8 @@ public:
     TSessiondumpMetadata readMetadata();
     // Plays every complete packet stamped at or before the time stamp.
     void playUntil(qint64 timestamp);
+    // Moves to the packet starting at the absolute position, forgetting what was read ahead.
+    void seekTo(qint64 packetStartPosition);
     TSessiondumpProcessor& processor() const { return *m_pProcessor; }
 
 private:

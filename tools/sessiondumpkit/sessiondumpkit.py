@@ -24,8 +24,10 @@ import gamemessages as m  # noqa: E402
 TYPE_KEYFRAMEBEGIN = 1
 TYPE_LOGINSUCCESS = 23
 TYPE_PING = 29
+TYPE_GRAPHICALEFFECTS = 131
 TYPE_MESSAGE = 180
 CHAT_MODE_SAY = 1
+CHAT_MODE_MARKET = 42
 UNKNOWN_CLIENT_OPCODE = 20
 
 
@@ -125,9 +127,9 @@ def login_success_envelope(**meta):
     return f.envelope(TYPE_LOGINSUCCESS, TYPE_LOGINSUCCESS, f.field_varint(1, m.PLAYER_ID), **meta)
 
 
-def message_envelope(text, **meta):
+def message_envelope(text, mode=CHAT_MODE_SAY, **meta):
     return f.envelope(TYPE_MESSAGE, TYPE_MESSAGE,
-                      f.field_varint(1, CHAT_MODE_SAY) + f.field_bytes(8, text.encode("utf-8")), **meta)
+                      f.field_varint(1, mode) + f.field_bytes(8, text.encode("utf-8")), **meta)
 
 
 def envelopes():
@@ -138,6 +140,24 @@ def envelopes():
     dump.add(250, [client(bytes([UNKNOWN_CLIENT_OPCODE, 1])), server(message_envelope("after a client message",
                                                                                       sequence=3))])
     dump.add(260, [server(f.envelope(TYPE_KEYFRAMEBEGIN))])
+    return dump
+
+
+def playback_table(keyframes=True):
+    """Encoding 1, for the player's timing: texts named by their time, an effect at 6000, a
+    market text at 7000 and (unless `keyframes` is false) keyframes at 0 and 12000."""
+    dump = Dump(f.ENVELOPES)
+
+    def keyframe():
+        return [server(f.envelope(TYPE_KEYFRAMEBEGIN))] if keyframes else []
+
+    dump.add(0, keyframe() + [server(message_envelope("0"))])
+    dump.add(5000, [server(message_envelope("5000"))])
+    dump.add(6000, [server(f.envelope(TYPE_GRAPHICALEFFECTS, TYPE_GRAPHICALEFFECTS))])
+    dump.add(7000, [server(message_envelope("7000", mode=CHAT_MODE_MARKET))])
+    dump.add(10000, [server(message_envelope("10000"))])
+    dump.add(12000, keyframe() + [server(message_envelope("12000"))])
+    dump.add(15000, [server(message_envelope("15000"))])
     return dump
 
 
@@ -207,6 +227,8 @@ def write_fixtures(out):
         "world_entry": (world_entry(), 0),
         "world_entry_cut": (world_entry(), 4),
         "envelopes": (envelopes(), 0),
+        "playback_table": (playback_table(), 0),
+        "playback_table_without_keyframes": (playback_table(keyframes=False), 0),
         "version_5": (short_header(5), 0),
         "version_4": (short_header(4), 0),
         "packet_type_two": (world_entry(packet_type=2), 0),

@@ -21,6 +21,9 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondumpfixtures.h"
+#include "worldmap/worldmapstorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
@@ -623,7 +626,7 @@ TEST_P(GameSessionRoadTutorialTest, ACharacterThatAsksForTheTutorialPlaysItFirst
 
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
 
-    // The tutorial's dump cannot be read yet: it ends, and the game server follows by itself.
+    // The tutorial's dump is not there: it ends, and the game server follows by itself.
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
             return dynamic_cast<marok::game::TGameserverGameSession*>(m_pClient->getPrimaryGameSession().get())
@@ -693,6 +696,37 @@ TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASess
 INSTANTIATE_TEST_SUITE_P(Kinds, GameSessionRoadPlaybackTest,
                          ::testing::Values(TPlaybackCase{"Sessiondump", 0, false}, TPlaybackCase{"Tutorial", 1, true}),
                          marok::test::TCaseNameMember());
+
+// A recorded world entry, played without a server: the playback becomes the primary session
+// and fills its world map as the live session would, and stays.
+TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldMap)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    marok::input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl =
+        QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
+        entry, marok::input::TGameActionSessiondumpStart::SESSIONDUMP));
+
+    const auto pSession =
+        std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
+    QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        waitLimitMilliseconds()));
+    const auto pMap = pSession->getWorldMapStorage();
+    EXPECT_FALSE(pMap->getFieldsInVolume(pMap->getStoredVolume()).empty());
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+    EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects for a playback";
+}
 
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 {

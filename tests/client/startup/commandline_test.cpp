@@ -2,6 +2,8 @@
 #include "main/casenames.h"
 #include "shared/product/clientversion.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace marok::client {
@@ -95,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, TheVersionIsTheProductsFullVersion)
 {
     EXPECT_EQ(parseCommandLine({PROGRAM, "--version"}, EUnknownArguments::Refuse).output, VERSION_LINE);
+}
+
+TEST(CommandLine, TakesTheSessiondumpAsAFileFromTheWorkingDirectoryOrAsAnAddress)
+{
+    const auto sessiondumpOf = [](const QString& value) {
+        return parseCommandLine({PROGRAM, "--sessiondump", value}, EUnknownArguments::Refuse).sessiondumpUrl;
+    };
+    EXPECT_EQ(sessiondumpOf("dumps/sample.sdump"), QUrl::fromLocalFile(QDir::current().filePath("dumps/sample.sdump")));
+    EXPECT_EQ(sessiondumpOf("/tmp/a.sdump"), QUrl::fromLocalFile("/tmp/a.sdump"));
+    EXPECT_EQ(sessiondumpOf("https://dumps.example.invalid/a.sdump"), QUrl("https://dumps.example.invalid/a.sdump"));
+    EXPECT_TRUE(parseCommandLine({PROGRAM}, EUnknownArguments::Refuse).sessiondumpUrl.isEmpty());
+    EXPECT_EQ(parseCommandLine({PROGRAM, "--sessiondump"}, EUnknownArguments::Refuse).action,
+              TCommandLine::EAction::Refuse);
 }
 
 }  // namespace

@@ -55,4 +55,20 @@ TEST(SessiondumpTool, EndsWithTheFormatErrorAloneAndStatusOne)
     EXPECT_EQ(missing.exitCode, 1);
 }
 
+// Played through the client's loader and player on the real clock: every message the session
+// would get, at its recorded time, then the end.
+TEST(SessiondumpTool, PlaysADumpToItsEnd)
+{
+    const marok::test::TSessiondumpToolRun played = marok::test::runSessiondumpTool(
+        QStringLiteral("play"), marok::test::sessiondumpFixturePath(QStringLiteral("envelopes")));
+    EXPECT_EQ(played.exitCode, 0) << played.standardError.toStdString();
+    EXPECT_EQ(played.standardOutput, (QStringList{"0 23", "0 180", "250 180", "260 1", "finished"}));
+
+    const marok::test::TSessiondumpToolRun failed = marok::test::runSessiondumpTool(
+        QStringLiteral("play"), marok::test::sessiondumpFixturePath(QStringLiteral("packet_magic")));
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.standardError.contains("Magic byte of sessiondump packet is invalid"))
+        << failed.standardError.toStdString();
+}
+
 }  // namespace
