@@ -53,9 +53,11 @@ void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawComm
     const QRect& content = m_pTexture->getSceneRect();
     const QRect drawn(QPoint(m_targetRect.left() + content.left(), m_targetRect.top() + content.top()),
                       QPoint(m_targetRect.left() + content.right(), m_targetRect.top() + content.bottom()));
-    const QRectF drawnF(drawn);
-    if (!isSameRectangle(drawnF, rect()))
-        setRect(drawnF);
+    // Whole pixels: comparing them exactly is the fuzzy comparison of their doubles, and cheaper.
+    if (drawn != m_drawnRect) {
+        m_drawnRect = drawn;
+        setRect(QRectF(drawn));
+    }
 }
 
 TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()

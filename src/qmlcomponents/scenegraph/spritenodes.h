@@ -38,6 +38,8 @@ public:
 
 private:
     QRect m_targetRect{0, 0, 0, 0};
+    // What rect() holds, in whole pixels; it outlives a reuse as rect() does.
+    QRect m_drawnRect;
     std::shared_ptr<renderer::TSpriteTexture> m_pTexture;
 };
 
