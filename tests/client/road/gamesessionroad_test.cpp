@@ -5,7 +5,6 @@
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
 #include "client/qmltyperegistration.h"
-#include "qmlcomponents/registerqmltypes.h"
 
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
@@ -32,6 +31,7 @@
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"

@@ -7,7 +7,6 @@
 #include "client/gameclient.h"
 #include "client/qmlresources.h"
 #include "client/qmltyperegistration.h"
-#include "qmlcomponents/registerqmltypes.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/authenticationcollaborators.h"
@@ -43,6 +42,7 @@
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
