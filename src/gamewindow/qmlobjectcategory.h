@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/text/marketcategoryname.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -7,10 +9,6 @@
 #include <memory>
 
 namespace marok::gamewindow {
-
-// The translated name of an object category of the market, depot and stash filters;
-// "market_category_unknown" for a number without a name (26 among them).
-QString marketCategoryName(int categoryIdentifier);
 
 // One object category of the category filters, as QML lists it.
 class TQmlObjectCategory : public QObject
@@ -25,7 +23,7 @@ public:
 
     int categoryIdentifier() const { return m_categoryIdentifier; }
     // Translated at each read.
-    QString text() const { return marketCategoryName(m_categoryIdentifier); }
+    QString text() const { return marketCategoryName(quint32(m_categoryIdentifier)); }
     // Axes, clubs, distance weapons, swords, wands and all weapons.
     Q_INVOKABLE bool isHandWeaponCategory() const;
 

@@ -36,6 +36,7 @@
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"

@@ -41,6 +41,7 @@
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
