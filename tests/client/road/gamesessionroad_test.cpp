@@ -908,14 +908,14 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
         [&] {
             picture = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
             shown = countShownSprites(picture, ground);
-            return shown >= 20;
+            return shown >= 12;
         },
         waitLimitMilliseconds());
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     picture.save(directory + QStringLiteral("/road-world-entry-gl.png"));
-    // Of the 15 x 11 fields in view, about one in five shows its ground bare; the others carry
-    // objects or creatures, or are left out of the map.
+    // The game face gives the map the space above its bottom panels; of the fields in view about one
+    // in five shows its ground bare, the others carry objects or creatures.
     EXPECT_TRUE(found) << shown << " kit ground sprites shown";
 }
 

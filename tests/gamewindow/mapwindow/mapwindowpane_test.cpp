@@ -14,6 +14,7 @@
 #include "main/testwaits.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -59,20 +60,23 @@ protected:
 
 TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionIsPrimary)
 {
-    TMapWindowPart part({&m_engine, m_pPlaceholder, m_window.contentItem(), nullptr});
+    // The game window's game face makes the pane; the part finds the map in it.
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    auto* pPane = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(pPane, nullptr) << component.errorString().toStdString();
+    pPane->setParentItem(m_pPlaceholder);
+    pPane->setSize(m_pPlaceholder->size());
+
+    TMapWindowPart part({&m_engine, m_pPlaceholder, m_window.contentItem(), nullptr}, pPane);
     ASSERT_NE(part.controller(), nullptr);
-    QQuickItem* pPane = part.paneItem();
-    ASSERT_NE(pPane, nullptr);
-    EXPECT_EQ(pPane->objectName(), QStringLiteral("mapWindowPane"));
+    EXPECT_EQ(part.paneItem(), pPane);
     EXPECT_EQ(pPane->property("mapWindowController").value<QObject*>(), part.controller());
     marok::worldmap::TWorldMapQuickItem* pMap = part.controller()->getWorldMapItem();
     ASSERT_NE(pMap, nullptr);
     EXPECT_EQ(pMap->objectName(), QStringLiteral("worldmap"));
-    EXPECT_EQ(pPane->parentItem(), nullptr) << "no session yet";
+    EXPECT_FALSE(pMap->isReady()) << "no session yet";
 
     part.connectToGameSession(m_pSession);
-    EXPECT_EQ(pPane->parentItem(), m_pPlaceholder);
-    EXPECT_LT(pPane->z(), 0.0) << "below the dialogs of the placeholder";
     EXPECT_TRUE(pMap->isReady());
     m_window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
@@ -92,16 +96,18 @@ TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionI
     QDir().mkpath(directory);
     picture.save(directory + QStringLiteral("/mapwindowpane.png"));
     ASSERT_EQ(picture.size(), QSize(1000, 760));
-    EXPECT_EQ(picture.pixelColor(5, 5).rgb(), QColor(0x10, 0x10, 0x10).rgb()) << "the pane's background";
 
     // A smaller pane keeps scale 1 and never goes below it.
     m_pPlaceholder->setSize(QSizeF(400, 300));
-    EXPECT_EQ(pMap->getRenderScaleFactor(), 1.0f);
+    pPane->setSize(QSizeF(400, 300));
+    EXPECT_TRUE(QTest::qWaitFor([pMap] { return pMap->getRenderScaleFactor() == 1.0f; },
+                                marok::test::waitLimitMilliseconds()))
+        << pMap->getRenderScaleFactor();
 
     part.connectToGameSession(nullptr);
-    EXPECT_EQ(pPane->parentItem(), nullptr);
     EXPECT_FALSE(pMap->isReady());
     EXPECT_EQ(m_capture.warnings(), QStringList());
+    delete pPane;
 }
 
 }  // namespace
