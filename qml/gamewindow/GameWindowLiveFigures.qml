@@ -79,7 +79,7 @@ GameWindowPanel {
         PlatformRow {
             objectName: "twitchFigures"
             badge: "TW"
-            badgeColor: "#6441a5"
+            badgeColor: "#3c5a78"
             streams: liveFigures.controller ? liveFigures.controller.twitchStreamCount : 0
             viewers: liveFigures.controller ? liveFigures.controller.twitchViewerCount : 0
             onBadgeClicked: if (liveFigures.controller) liveFigures.controller.twitchLogoPressed()
@@ -87,7 +87,7 @@ GameWindowPanel {
         PlatformRow {
             objectName: "youTubeFigures"
             badge: "YT"
-            badgeColor: "#c4302b"
+            badgeColor: "#6a4a2a"
             streams: liveFigures.controller ? liveFigures.controller.youTubeStreamCount : 0
             viewers: liveFigures.controller ? liveFigures.controller.youTubeViewerCount : 0
             onBadgeClicked: if (liveFigures.controller) liveFigures.controller.youTubeLogoPressed()
