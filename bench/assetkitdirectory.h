@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -26,6 +27,19 @@ inline QString benchmarkAssetKitDirectory()
 #define MAROK_BENCHMARK_MAIN_WITH_ASSET_KIT()                                                                          \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));                                      \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
+    }
+
+// The same for a benchmark whose code also needs a Qt application object (queued signals,
+// the thread pool's results).
+#define MAROK_BENCHMARK_MAIN_WITH_ASSET_KIT_AND_QT_APPLICATION()                                                       \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QCoreApplication application(argc, argv);                                                                      \
         benchmark::Initialize(&argc, argv);                                                                            \
         std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));                                      \
         benchmark::RunSpecifiedBenchmarks();                                                                           \

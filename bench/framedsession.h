@@ -14,6 +14,7 @@
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "effects/effectssessionpart.h"
 #include "effects/effectstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
@@ -70,7 +71,7 @@ public:
     {
         const auto& pManager = m_pCharacterConfigurationManager;
         return {m_pWorldMapStorage.get(),
-                m_pEffectStorage.get(),
+                m_pEffectsPart->getEffectStorage().get(),
                 getTextStorage().get(),
                 m_pCooldownStorage.get(),
                 m_pAmbientLightStorage.get(),

@@ -6,10 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#define MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION()                                                                     \
+// A main that makes `TApplication` (QCoreApplication or one derived from it) before the runs.
+#define MAROK_BENCHMARK_MAIN_WITH_APPLICATION(TApplication)                                                            \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
-        QCoreApplication application(argc, argv);                                                                      \
+        TApplication application(argc, argv);                                                                          \
         benchmark::Initialize(&argc, argv);                                                                            \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                        \
             return 1;                                                                                                  \
@@ -17,3 +18,5 @@
         benchmark::Shutdown();                                                                                         \
         return 0;                                                                                                      \
     }
+
+#define MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION() MAROK_BENCHMARK_MAIN_WITH_APPLICATION(QCoreApplication)

@@ -8,9 +8,11 @@
 #include "chat/chatprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "creatures/creatureprotocolmessagehandler.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "effects/effectprotocolmessagehandler.h"
+#include "effects/effectssessionpart.h"
 #include "game/gamesessionbase.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/passiveabilityinfostorage.h"
@@ -33,6 +35,7 @@
 #include "shared/product/marokurltools.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapsessionpart.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -148,13 +151,16 @@ public:
 
     marok::creatures::TCreatureProtocolMessageHandler& creatureHandler() const
     {
-        return *m_pCreatureProtocolMessageHandler;
+        return *m_pCreaturesPart->getProtocolMessageHandler();
     }
     marok::worldmap::TWorldmapProtocolMessageHandler& worldmapHandler() const
     {
-        return *m_pWorldmapProtocolMessageHandler;
+        return *m_pWorldMapPart->getProtocolMessageHandler();
     }
-    marok::effects::TEffectProtocolMessageHandler& effectHandler() const { return *m_pEffectProtocolMessageHandler; }
+    marok::effects::TEffectProtocolMessageHandler& effectHandler() const
+    {
+        return *m_pEffectsPart->getProtocolMessageHandler();
+    }
     marok::chat::TChatProtocolMessageHandler& chatHandler() const { return *getChatProtocolMessageHandler(); }
     marok::game::TPlayerProtocolMessageHandler& playerHandler() const { return *m_pPlayerProtocolMessageHandler; }
 };

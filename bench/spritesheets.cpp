@@ -179,12 +179,4 @@ BENCHMARK(BM_LoadTheKitUntilComplete)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    std::printf("asset kit: %s\n", qPrintable(benchmarkAssetKitDirectory()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_ASSET_KIT_AND_QT_APPLICATION()

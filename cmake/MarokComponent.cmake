@@ -50,7 +50,8 @@ function(marok_component name)
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [NO_BATCH <sources>...])
+# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...]
+#            [NO_BATCH <sources>...])
 # One test executable `test_<name>` from every source in the calling directory, linked
 # with the shared test main. The program is one ctest test (or SHARDS tests, each running its
 # share of the cases): starting a process per case cost more than most cases. Each run writes
@@ -58,7 +59,7 @@ endfunction()
 # Its sources are compiled in batches (tests/CMakeLists.txt says why and how); NO_BATCH names
 # sources, relative to the calling directory, that are compiled on their own.
 function(marok_test name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;NO_BATCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;ENVIRONMENT;NO_BATCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
@@ -104,8 +105,10 @@ function(marok_test name)
     endif()
     add_test(NAME ${test_name}
              COMMAND test_${name} --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${test_name}.xml)
+    set(environment QT_QPA_PLATFORM=offscreen GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${shard}
+        ${ARG_ENVIRONMENT})
     set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      ENVIRONMENT "${environment}"
       LABELS gtest TIMEOUT 1200)
   endforeach()
 endfunction()
@@ -186,6 +189,19 @@ function(marok_batch_sources target)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# marok_xvfb_gl_test(<name> <gtest filter>)
+# A second ctest entry `<name>.gl` of the test program `test_<name>` that runs the cases the
+# filter selects on a virtual X display with OpenGL's scene graph (QSG_RENDER_LOOP=basic), for
+# pictures that need shaders; the cases see MAROK_TEST_SCENEGRAPH=gl.
+function(marok_xvfb_gl_test name filter)
+  add_test(NAME ${name}.gl
+           COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:test_${name}> --gtest_filter=${filter}
+                   --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.gl.xml)
+  set_tests_properties(${name}.gl PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QSG_RENDER_LOOP=basic;MAROK_TEST_SCENEGRAPH=gl;ALSOFT_DRIVERS=null"
+    LABELS gtest TIMEOUT 1200)
 endfunction()
 
 # marok_benchmark(<name> [DEPENDS <targets>...])

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// The client's main window: the start screen until the game client fills the placeholder.
+// The client's main window: the title picture and a please-wait box until the game client puts
+// the game window into the placeholder; the game window then says when the picture shows.
 Window {
     id: clientWindow
 
@@ -23,13 +24,15 @@ Window {
     minimumWidth: minimumMapWidth + numberOfSidebars * sidebarWidth + leftAndRightStatusActionBarWidth
     minimumHeight: 600
     visible: true
+    color: "#041020"
 
     Image {
         id: startScreenBackground
         anchors.fill: parent
         source: "/images/title.jpg"
         fillMode: Image.PreserveAspectCrop
-        visible: placeholder.children.length === 0
+        smooth: placeholder.backgroundImageSmooth
+        visible: placeholder.backgroundImageVisible
     }
 
     Rectangle {
@@ -73,6 +76,15 @@ Window {
         objectName: "placeholder"
         property string windowTitle: ""
         property string windowTitleExtension: ""
+        property bool backgroundImageVisible: true
+        property bool backgroundImageSmooth: true
+        anchors.fill: parent
+    }
+
+    // Dialogs above everything the placeholder shows; the context menu comes above them.
+    Item {
+        id: dialogPlaceholder
+        objectName: "dialogPlaceholder"
         anchors.fill: parent
     }
 }

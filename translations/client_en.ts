@@ -11,6 +11,122 @@
         <source>info</source>
         <translation>Information</translation>
     </message>
+    <message id="journey_onwards_caption">
+        <source>journey_onwards_caption</source>
+        <translation>Journey Onwards</translation>
+    </message>
+    <message id="email_address">
+        <source>email_address</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message id="password">
+        <source>password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="remember_email">
+        <source>remember_email</source>
+        <translation>Remember e-mail</translation>
+    </message>
+    <message id="show_email">
+        <source>show_email</source>
+        <translation>Show e-mail</translation>
+    </message>
+    <message id="caps_lock_on">
+        <source>caps_lock_on</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="login">
+        <source>login</source>
+        <translation>Log in</translation>
+    </message>
+    <message id="recover_account">
+        <source>recover_account</source>
+        <translation>Lost account?</translation>
+    </message>
+    <message id="create_account">
+        <source>create_account</source>
+        <translation>Create account</translation>
+    </message>
+    <message id="manage_account">
+        <source>manage_account</source>
+        <translation>Manage account</translation>
+    </message>
+    <message id="manage_clients">
+        <source>manage_clients</source>
+        <translation>Manage clients</translation>
+    </message>
+    <message id="mute_anthem">
+        <source>mute_anthem</source>
+        <translation>Mute anthem</translation>
+    </message>
+    <message id="unmute_anthem">
+        <source>unmute_anthem</source>
+        <translation>Play anthem</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>configuration_invalid_caption</source>
+        <translation>Options could not be read</translation>
+    </message>
+    <message id="options">
+        <source>options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="quit">
+        <source>quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="hint_area_title">
+        <source>hint_area_title</source>
+        <translation>Did you know?</translation>
+    </message>
+    <message id="default_hint">
+        <source>default_hint</source>
+        <translation>Press Ctrl and click on a creature to look at it. The options let you choose which mouse button attacks.</translation>
+    </message>
+    <message id="calendar_caption">
+        <source>calendar_caption</source>
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_current_events_caption">
+        <source>calendar_current_events_caption</source>
+        <translation>Today</translation>
+    </message>
+    <message id="calendar_upcoming_events_caption">
+        <source>calendar_upcoming_events_caption</source>
+        <translation>Coming up</translation>
+    </message>
+    <message id="info_boosted_creature_caption">
+        <source>info_boosted_creature_caption</source>
+        <translation>Boosted Today</translation>
+    </message>
+    <message id="info_boosted_creature_kind">
+        <source>info_boosted_creature_kind</source>
+        <translation>Creature</translation>
+    </message>
+    <message id="info_boosted_boss_kind">
+        <source>info_boosted_boss_kind</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="live_info_players_online">
+        <source>live_info_players_online</source>
+        <translation>players online</translation>
+    </message>
+    <message id="live_info_streams">
+        <source>live_info_streams</source>
+        <translation>streams</translation>
+    </message>
+    <message id="live_info_viewers">
+        <source>live_info_viewers</source>
+        <translation>viewers</translation>
+    </message>
+    <message id="tournament_logo_caption">
+        <source>tournament_logo_caption</source>
+        <translation>TOURNAMENT</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>keep_renderer_after_restart</source>
+        <translation>The client was restarted with the renderer %1. Do you want to keep it?</translation>
+    </message>
     <message id="ok">
         <source>ok</source>
         <translation>Ok</translation>
@@ -946,6 +1062,442 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="you_are_too_far_away">
         <source>you_are_too_far_away</source>
         <translation>You are too far away.</translation>
+    </message>
+    <message id="context_use">
+        <source>context_use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="context_use_with">
+        <source>context_use_with</source>
+        <translation>Use with ...</translation>
+    </message>
+    <message id="context_look">
+        <source>context_look</source>
+        <translation>Look</translation>
+    </message>
+    <message id="context_inspect_object">
+        <source>context_inspect_object</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="context_loot">
+        <source>context_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="context_loot_all">
+        <source>context_loot_all</source>
+        <translation>Loot all</translation>
+    </message>
+    <message id="context_invite_to_inspect_player">
+        <source>context_invite_to_inspect_player</source>
+        <translation>Invite %1 to inspect you</translation>
+    </message>
+    <message id="context_ask_to_inspect">
+        <source>context_ask_to_inspect</source>
+        <translation>Ask %1 to inspect</translation>
+    </message>
+    <message id="context_allow_inspect_player">
+        <source>context_allow_inspect_player</source>
+        <translation>Allow %1 to inspect you</translation>
+    </message>
+    <message id="context_inspect_player">
+        <source>context_inspect_player</source>
+        <translation>Inspect %1</translation>
+    </message>
+    <message id="context_revoke_inspect_player">
+        <source>context_revoke_inspect_player</source>
+        <translation>Revoke the inspection of %1</translation>
+    </message>
+    <message id="context_wrap">
+        <source>context_wrap</source>
+        <translation>Wrap</translation>
+    </message>
+    <message id="context_unwrap">
+        <source>context_unwrap</source>
+        <translation>Unwrap</translation>
+    </message>
+    <message id="context_rotate">
+        <source>context_rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message id="context_configure_show_off_socket">
+        <source>context_configure_show_off_socket</source>
+        <translation>Configure show-off socket</translation>
+    </message>
+    <message id="context_browsefield">
+        <source>context_browsefield</source>
+        <translation>Browse field</translation>
+    </message>
+    <message id="context_open">
+        <source>context_open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="context_open_new_window">
+        <source>context_open_new_window</source>
+        <translation>Open in new window</translation>
+    </message>
+    <message id="context_open_parent_container">
+        <source>context_open_parent_container</source>
+        <translation>Open parent container</translation>
+    </message>
+    <message id="context_move_up">
+        <source>context_move_up</source>
+        <translation>Move up</translation>
+    </message>
+    <message id="context_attack">
+        <source>context_attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="context_stop_attack">
+        <source>context_stop_attack</source>
+        <translation>Stop attack</translation>
+    </message>
+    <message id="context_follow">
+        <source>context_follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message id="context_stop_follow">
+        <source>context_stop_follow</source>
+        <translation>Stop following</translation>
+    </message>
+    <message id="context_copy_name">
+        <source>context_copy_name</source>
+        <translation>Copy name</translation>
+    </message>
+    <message id="context_message_to">
+        <source>context_message_to</source>
+        <translation>Message to %1</translation>
+    </message>
+    <message id="context_close_chat">
+        <source>context_close_chat</source>
+        <translation>Close</translation>
+    </message>
+    <message id="context_clear_chat">
+        <source>context_clear_chat</source>
+        <translation>Clear messages</translation>
+    </message>
+    <message id="context_show_server_messages">
+        <source>context_show_server_messages</source>
+        <translation>Show server messages</translation>
+    </message>
+    <message id="context_hide_server_messages">
+        <source>context_hide_server_messages</source>
+        <translation>Hide server messages</translation>
+    </message>
+    <message id="context_mute_chat_channel">
+        <source>context_mute_chat_channel</source>
+        <translation>Mute channel</translation>
+    </message>
+    <message id="context_unmute_chat_channel">
+        <source>context_unmute_chat_channel</source>
+        <translation>Unmute channel</translation>
+    </message>
+    <message id="context_show_as_secondary_chat">
+        <source>context_show_as_secondary_chat</source>
+        <translation>Show as secondary chat</translation>
+    </message>
+    <message id="context_select_as_secondary_chat">
+        <source>context_select_as_secondary_chat</source>
+        <translation>Show %1 as secondary chat</translation>
+    </message>
+    <message id="context_hide_as_secondary_chat">
+        <source>context_hide_as_secondary_chat</source>
+        <translation>Hide secondary chat</translation>
+    </message>
+    <message id="context_save_channel">
+        <source>context_save_channel</source>
+        <translation>Save to file</translation>
+    </message>
+    <message id="context_select_all">
+        <source>context_select_all</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="context_copy_message">
+        <source>context_copy_message</source>
+        <translation>Copy message</translation>
+    </message>
+    <message id="context_invite_to_channel">
+        <source>context_invite_to_channel</source>
+        <translation>Invite to private chat</translation>
+    </message>
+    <message id="context_mount">
+        <source>context_mount</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="context_dismount">
+        <source>context_dismount</source>
+        <translation>Dismount</translation>
+    </message>
+    <message id="context_talk">
+        <source>context_talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message id="context_open_prey_dialog">
+        <source>context_open_prey_dialog</source>
+        <translation>Open prey dialog</translation>
+    </message>
+    <message id="context_invite">
+        <source>context_invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="context_exclude">
+        <source>context_exclude</source>
+        <translation>Exclude</translation>
+    </message>
+    <message id="context_create_mark">
+        <source>context_create_mark</source>
+        <translation>Create mark</translation>
+    </message>
+    <message id="context_edit_mark">
+        <source>context_edit_mark</source>
+        <translation>Edit mark</translation>
+    </message>
+    <message id="context_delete_mark">
+        <source>context_delete_mark</source>
+        <translation>Delete mark</translation>
+    </message>
+    <message id="context_select_outfit">
+        <source>context_select_outfit</source>
+        <translation>Set outfit</translation>
+    </message>
+    <message id="context_join_aggression">
+        <source>context_join_aggression</source>
+        <translation>Join %1's aggression</translation>
+    </message>
+    <message id="context_invite_to_party">
+        <source>context_invite_to_party</source>
+        <translation>Invite %1 to party</translation>
+    </message>
+    <message id="context_join_party">
+        <source>context_join_party</source>
+        <translation>Join %1's party</translation>
+    </message>
+    <message id="context_revoke_party_invitation">
+        <source>context_revoke_party_invitation</source>
+        <translation>Revoke %1's invitation</translation>
+    </message>
+    <message id="context_pass_party_leadership">
+        <source>context_pass_party_leadership</source>
+        <translation>Pass leadership to %1</translation>
+    </message>
+    <message id="context_leave_party">
+        <source>context_leave_party</source>
+        <translation>Leave party</translation>
+    </message>
+    <message id="context_shared_exp_on">
+        <source>context_shared_exp_on</source>
+        <translation>Enable shared experience</translation>
+    </message>
+    <message id="context_shared_exp_off">
+        <source>context_shared_exp_off</source>
+        <translation>Disable shared experience</translation>
+    </message>
+    <message id="context_add_vip">
+        <source>context_add_vip</source>
+        <translation>Add to VIP list</translation>
+    </message>
+    <message id="context_add_player_to_vip">
+        <source>context_add_player_to_vip</source>
+        <translation>Add %1 to VIP list</translation>
+    </message>
+    <message id="context_remove_vip">
+        <source>context_remove_vip</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message id="context_edit_vip">
+        <source>context_edit_vip</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="context_add_vip_group">
+        <source>context_add_vip_group</source>
+        <translation>Add new group</translation>
+    </message>
+    <message id="context_remove_vip_group">
+        <source>context_remove_vip_group</source>
+        <translation>Remove group %1</translation>
+    </message>
+    <message id="context_edit_vip_group">
+        <source>context_edit_vip_group</source>
+        <translation>Rename group %1</translation>
+    </message>
+    <message id="context_sort_vip_by_name">
+        <source>context_sort_vip_by_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="context_sort_vip_by_icon">
+        <source>context_sort_vip_by_icon</source>
+        <translation>Sort by type</translation>
+    </message>
+    <message id="context_sort_vip_by_status">
+        <source>context_sort_vip_by_status</source>
+        <translation>Sort by status</translation>
+    </message>
+    <message id="context_hide_offline_vips">
+        <source>context_hide_offline_vips</source>
+        <translation>Hide offline VIPs</translation>
+    </message>
+    <message id="context_show_offline_vips">
+        <source>context_show_offline_vips</source>
+        <translation>Show offline VIPs</translation>
+    </message>
+    <message id="context_show_vip_groups">
+        <source>context_show_vip_groups</source>
+        <translation>Show groups</translation>
+    </message>
+    <message id="context_hide_vip_groups">
+        <source>context_hide_vip_groups</source>
+        <translation>Hide groups</translation>
+    </message>
+    <message id="context_copy_selection">
+        <source>context_copy_selection</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="context_trade">
+        <source>context_trade</source>
+        <translation>Trade with ...</translation>
+    </message>
+    <message id="context_report_statement">
+        <source>context_report_statement</source>
+        <translation>Report statement</translation>
+    </message>
+    <message id="context_report_name">
+        <source>context_report_name</source>
+        <translation>Report name</translation>
+    </message>
+    <message id="context_report_bot">
+        <source>context_report_bot</source>
+        <translation>Report bot or macro</translation>
+    </message>
+    <message id="context_report_hireling_name">
+        <source>context_report_hireling_name</source>
+        <translation>Report hireling name</translation>
+    </message>
+    <message id="context_report_text">
+        <source>context_report_text</source>
+        <translation>Report text</translation>
+    </message>
+    <message id="context_thank_player">
+        <source>context_thank_player</source>
+        <translation>Thank player</translation>
+    </message>
+    <message id="context_ignore">
+        <source>context_ignore</source>
+        <translation>Ignore %1</translation>
+    </message>
+    <message id="context_unignore">
+        <source>context_unignore</source>
+        <translation>Unignore %1</translation>
+    </message>
+    <message id="context_recently_traded">
+        <source>context_recently_traded</source>
+        <translation>Recently traded</translation>
+    </message>
+    <message id="context_edit_guild_message">
+        <source>context_edit_guild_message</source>
+        <translation>Edit guild message</translation>
+    </message>
+    <message id="context_show_join_leave_messages">
+        <source>context_show_join_leave_messages</source>
+        <translation>Show join and leave messages</translation>
+    </message>
+    <message id="context_hide_join_leave_messages">
+        <source>context_hide_join_leave_messages</source>
+        <translation>Hide join and leave messages</translation>
+    </message>
+    <message id="context_report_coordinate">
+        <source>context_report_coordinate</source>
+        <translation>Report coordinate</translation>
+    </message>
+    <message id="context_report_typo">
+        <source>context_report_typo</source>
+        <translation>Report typo</translation>
+    </message>
+    <message id="context_buy_hireling_name_or_sex_change">
+        <source>context_buy_hireling_name_or_sex_change</source>
+        <translation>Buy hireling name or sex change</translation>
+    </message>
+    <message id="context_store_dialog">
+        <source>context_store_dialog</source>
+        <translation>(Store)</translation>
+    </message>
+    <message id="context_open_in_cyclopedia">
+        <source>context_open_in_cyclopedia</source>
+        <translation>Open in cyclopedia</translation>
+    </message>
+    <message id="managelootcontainer_caption">
+        <source>managelootcontainer_caption</source>
+        <translation>Manage loot containers</translation>
+    </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <source>context_add_to_loot_blackwhitelist</source>
+        <translation>Add to loot list</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <source>context_remove_from_loot_blackwhitelist</source>
+        <translation>Remove from loot list</translation>
+    </message>
+    <message id="context_add_vip_to_exiva_whitelist">
+        <source>context_add_vip_to_exiva_whitelist</source>
+        <translation>Allow %1 to locate you</translation>
+    </message>
+    <message id="context_remove_vip_from_exiva_whitelist">
+        <source>context_remove_vip_from_exiva_whitelist</source>
+        <translation>Forbid %1 to locate you</translation>
+    </message>
+    <message id="context_stash_stow_type">
+        <source>context_stash_stow_type</source>
+        <translation>Stow all items of this type</translation>
+    </message>
+    <message id="context_stash_stow_container_content">
+        <source>context_stash_stow_container_content</source>
+        <translation>Stow container's content</translation>
+    </message>
+    <message id="context_stash_open_stow_stack_dialog">
+        <source>context_stash_open_stow_stack_dialog</source>
+        <translation>Stow ...</translation>
+    </message>
+    <message id="context_stash_open_retrieve_dialog">
+        <source>context_stash_open_retrieve_dialog</source>
+        <translation>Retrieve ...</translation>
+    </message>
+    <message id="context_trade_via_market">
+        <source>context_trade_via_market</source>
+        <translation>Trade via market</translation>
+    </message>
+    <message id="context_gather_all_coop_loot">
+        <source>context_gather_all_coop_loot</source>
+        <translation>Gather all loot</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <source>context_keymodifier_shift</source>
+        <translation>Shift+Click</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <source>context_keymodifier_ctrl</source>
+        <translation>Ctrl+Click</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <source>context_keymodifier_alt</source>
+        <translation>Alt+Click</translation>
+    </message>
+    <message id="cut_text">
+        <source>cut_text</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="copy_text">
+        <source>copy_text</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="paste_text">
+        <source>paste_text</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="delete_text">
+        <source>delete_text</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="select_all_text">
+        <source>select_all_text</source>
+        <translation>Select all</translation>
     </message>
 </context>
 </TS>

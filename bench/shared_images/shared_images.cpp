@@ -1,10 +1,10 @@
 // Cost of the one-pixel-border provider bringing small bordered images to a window-sized
 // 800 x 600, beside a bare QPainter nine-part fill of the same image as the baseline.
+#include "../guibenchmarkmain.h"
 #include "shared/images/optimized1pixelborderimageprovider.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -64,13 +64,4 @@ BENCHMARK(bareNinePartFill)->Arg(3)->Arg(32);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()

@@ -101,18 +101,18 @@ void TAssetHandler::passToConsumer(const TAsset& Asset, const std::shared_ptr<::
             .setMapAssetData(blob.getData());
         break;
     case AssetTypeSounds:
-        required(m_pSoundMetadataManager, "m_pSoundMetadataManager").readSoundMetadata(blob.getData(), Asset);
+        required(m_pSoundMetadataManager, "m_pSoundMetadataManager").loadSounds(blob.getData());
         break;
     case AssetTypeSoundEffect: {
         auto& soundManager = required(m_pSoundManager, "m_pSoundManager");
-        soundManager.getSoundDecompressor()->decompress(Asset.m_Filename, pData);
-        soundManager.increaseNumberOfHandedOverSoundAssets();
+        soundManager.getSoundDecompressor()->decompressSoundEffect(Asset.m_Filename, pData);
+        soundManager.increaseRequestedCount();
         break;
     }
     case AssetTypeSoundStream: {
         auto& soundManager = required(m_pSoundManager, "m_pSoundManager");
         soundManager.addUncompressedMusicWithFilename(Asset.m_Filename, blob.getFileName());
-        soundManager.increaseNumberOfHandedOverSoundAssets();
+        soundManager.increaseRequestedCount();
         break;
     }
     default:

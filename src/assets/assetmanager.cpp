@@ -8,6 +8,7 @@
 
 #include <QtDebug>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -17,6 +18,8 @@ const QString TAssetManager::CONTENT_CATALOG_FILENAME = QStringLiteral("catalog-
 const QString TAssetManager::SOUND_CATALOG_FILENAME = QStringLiteral("catalog-sound.json");
 
 namespace {
+
+const char* const NO_APPEARANCES_TEXT = "The catalogue lists no appearances.";
 
 QString loadFailureText(const QString& fileName, const QString& reason)
 {
@@ -111,6 +114,11 @@ void TAssetManager::loadCatalog(const TAsset& asset, const ::shared::TReadOnlyMe
     if (asset.m_Type == AssetTypeContentCatalog) {
         auto pCatalog = std::make_shared<TContentCatalog>();
         readCatalogData(*pCatalog, blob.getData());
+        // The user interface starts on the appearances: without them the start would wait for ever.
+        const auto& entries = pCatalog->getEntries();
+        if (std::none_of(entries.begin(), entries.end(),
+                         [](const TAsset& entry) { return entry.m_Type == AssetTypeAppearances; }))
+            throw std::runtime_error(NO_APPEARANCES_TEXT);
         m_pContentCatalog = std::move(pCatalog);
         m_contentCatalogLoaded = true;
     } else if (asset.m_Type == AssetTypeSoundCatalog) {

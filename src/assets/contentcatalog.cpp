@@ -4,7 +4,24 @@
 
 #include <QDebug>
 
+#include <limits>
+
 namespace marok::assets {
+
+namespace {
+
+// Ids are not negative, the range is not reversed, it holds no more sprites than a sheet of its
+// type has room for, and the id after the last is still an int.
+bool rangeFitsOneSheet(int first, int last, int spriteType)
+{
+    const QSize spriteSize = sprites::spriteSizeForType(spriteType);
+    const qint64 capacity = qint64(sprites::SPRITESHEET_SIDE_LENGTH / spriteSize.width())
+        * (sprites::SPRITESHEET_SIDE_LENGTH / spriteSize.height());
+    return first >= 0 && last >= first && last < std::numeric_limits<int>::max()
+        && qint64(last) - first + 1 <= capacity;
+}
+
+}  // namespace
 
 TContentCatalog::TContentCatalog()
     : m_pSpritesheetsMetadataManager(std::make_shared<sprites::TSpritesheetsMetadataManager>())
@@ -36,9 +53,19 @@ void TContentCatalog::onAssetRead(const TAsset& asset, const QJsonObject& entry)
                                         .arg(spriteType);
             return;
         }
+        const int first = entry.value(firstKey).toInt();
+        const int last = entry.value(lastKey).toInt();
+        if (!rangeFitsOneSheet(first, last, spriteType)) {
+            qWarning().noquote() << QStringLiteral("Spritesheet '%1' has the sprite ids %2 to %3, which do not fit one "
+                                                   "sheet of sprite type %4, and is not registered")
+                                        .arg(asset.m_Filename)
+                                        .arg(first)
+                                        .arg(last)
+                                        .arg(spriteType);
+            return;
+        }
         m_pSpritesheetsMetadataManager->addSpritesheet(
-            {asset.m_Filename, static_cast<quint32>(entry.value(firstKey).toInt()),
-             static_cast<quint32>(entry.value(lastKey).toInt()), spriteType});
+            {asset.m_Filename, static_cast<quint32>(first), static_cast<quint32>(last), spriteType});
     } else if (asset.m_Type == AssetTypeAppearances) {
         const QString versionKey = QStringLiteral("version");
         if (validator.value(versionKey).isInteger().isValid())

@@ -1,5 +1,6 @@
 #include "client/gameapplication.h"
 
+#include "client/applicationconstructionguard.h"
 #include "client/clientwindowgeometry.h"
 #include "client/commandline.h"
 #include "client/errorpopuppresenter.h"
@@ -20,6 +21,7 @@
 #include "shared/logging/logging.h"
 #include "shared/network/downloadpool.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
+#include "shared/product/clientversion.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QColor>
@@ -53,6 +55,8 @@ constexpr int NORMAL_START_MODE = 0;
 // Bounds a start whose first frame never comes (no usable GL); a loaded machine can take many
 // seconds for a frame that does come.
 constexpr int LATEST_EXIT_AFTER_START_MSEC = 60000;
+// How long the scripts' screenshot waits for the start screen before it takes what shows.
+constexpr int USER_INTERFACE_WAIT_MSEC = 10000;
 
 QString optionsLoadFailureText(const QString& loadErrorText)
 {
@@ -81,6 +85,13 @@ void shutDownProtobufOnce()
 TGameApplication::TGameApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    endApplicationConstructionGuard();
+    // Qt has taken its own options from the arguments by now.
+    const TCommandLine commandLine = parseCommandLine(arguments(), EUnknownArguments::Refuse);
+    if (commandLine.action == TCommandLine::EAction::Refuse)
+        throw TCommandLineRefused(commandLine.output.toStdString());
+    m_packageIsUpToDate = commandLine.packageIsUpToDate;
+    m_sessiondumpUrl = commandLine.sessiondumpUrl;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -103,11 +114,14 @@ void TGameApplication::setUpServices()
     // Logging first, so that any later reason to abandon the start is in client.log too.
     marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
     m_loggingStarted = true;
-    qInfo().noquote() << "Starting" << applicationName() << "from" << applicationDirPath();
-    // Made up front, so that a directory that cannot be made ends the start at once.
-    for (const auto type :
-         {shared::ASSETS, shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS, shared::CONF})
+    qInfo().noquote() << "Starting" << applicationName() << marok::shared::fullVersionText() << "from"
+                      << applicationDirPath();
+    // Made up front, so that a directory the client cannot do without ends the start at once.
+    for (const auto type : {shared::ASSETS, shared::CONF})
         m_pFileSystemHelper->getDirectory(type);
+    // The others serve one feature each, which reports its own failure when it needs them.
+    for (const auto type : {shared::CACHE, shared::CRASHDUMP, shared::MINIMAP, shared::SCREENSHOTS})
+        tryToMakeDirectory(type);
 
     config::initConfigResources();
     m_pConfig = std::make_shared<config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
@@ -145,14 +159,28 @@ void TGameApplication::setUpServices()
 
     prepareGraphicsEnvironment(*m_pFileSystemHelper, *m_pConfig, *m_pOptions);
     m_pQmlEngine = std::make_unique<QQmlEngine>();
-    m_packageIsUpToDate = parsePackageIsUpToDate(arguments());
     m_startMode = NORMAL_START_MODE;
 
-    config::setUpCrashHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
-    ::shared::TCrashHandler::instance().setPassOnFlag(false);
+    if (tryToMakeDirectory(shared::CRASHDUMP)) {
+        config::setUpCrashHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
+        ::shared::TCrashHandler::instance().setPassOnFlag(false);
+    } else {
+        qWarning() << "Crash reports are not written in this run";
+    }
 
     registerResourceFiles({QStringLiteral("graphics")});
     registerQmlTypesOfAllComponents();
+}
+
+bool TGameApplication::tryToMakeDirectory(shared::EDirectoryType type) const
+{
+    try {
+        m_pFileSystemHelper->getDirectory(type);
+        return true;
+    } catch (const std::exception& error) {
+        qWarning().noquote() << error.what();
+        return false;
+    }
 }
 
 TGameApplication::~TGameApplication()
@@ -254,6 +282,7 @@ void TGameApplication::createGameClient(int startMode)
     connect(m_pGameClient.get(), &TGameClient::newLeftAndRightStatusActionBarWidth, this,
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
+    m_pGameClient->setSessiondumpToPlay(m_sessiondumpUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start(startMode);
@@ -272,19 +301,15 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
 
 void TGameApplication::showErrorDialog(const QString& text)
 {
-    auto* dialog = new gamewindow::TMessageDialogController(m_pQmlEngine.get(), m_pMainWindow->contentItem(), this);
-    connect(
-        dialog, &gamewindow::TMessageDialogController::buttonClicked, dialog,
-        [dialog]() {
-            dialog->closeDialog();
-            dialog->deleteLater();
-        },
-        Qt::DirectConnection);
+    // Made per text and gone with its close: several errors stack up, the last one on top.
+    QQuickItem* pContentItem = m_pMainWindow->contentItem();
+    QQuickItem* pDialogPlaceholder = pContentItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"));
+    auto* dialog = new gamewindow::TMessageDialogController(
+        m_pQmlEngine.get(), pDialogPlaceholder != nullptr ? pDialogPlaceholder : pContentItem, this);
+    dialog->m_CloseDialogOnButtonClick = true;
+    connect(dialog, &gamewindow::TMessageDialogController::dialogClosed, dialog, &QObject::deleteLater);
     try {
-        dialog->showMessage(
-            qtTrId("error"), text,
-            {gamewindow::TMessageDialogButton(gamewindow::EMessageDialogButtonIdentifier::OK, QStringLiteral("ok"),
-                                              gamewindow::TMessageDialogButton::RETURN_OR_ENTER)});
+        dialog->showMessage(qtTrId("error"), text, gamewindow::createOkButtons());
         qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();
@@ -356,8 +381,21 @@ void TGameApplication::finishStartForScripts()
             QTimer::singleShot(0, this, &QCoreApplication::quit);
         return;
     }
-    m_firstFrameConnection = connect(m_pMainWindow.get(), &QQuickWindow::frameSwapped, this,
-                                     &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+    // The frame to keep is the start screen's: the first one after the user interface started,
+    // or the very first when no user interface is coming.
+    const auto watchNextFrame = [this] {
+        disconnect(m_firstFrameConnection);
+        m_firstFrameConnection = connect(m_pMainWindow.get(), &QQuickWindow::frameSwapped, this,
+                                         &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
+        m_pMainWindow->update();
+    };
+    if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
+        connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchNextFrame);
+        connect(m_pGameClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, this, watchNextFrame);
+        QTimer::singleShot(USER_INTERFACE_WAIT_MSEC, this, watchNextFrame);
+    } else {
+        watchNextFrame();
+    }
     // Without a frame the close is still the orderly one, so the options are saved all the same.
     if (exitAfterStart)
         QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &TGameApplication::onRequestClose);
@@ -366,6 +404,18 @@ void TGameApplication::finishStartForScripts()
 void TGameApplication::onFirstFrameSwapped()
 {
     if (!disconnect(m_firstFrameConnection) || m_pMainWindow == nullptr)
+        return;
+    // A playback or a login needs a while after the first frame before there is a world to see.
+    const int screenshotDelay = qEnvironmentVariableIntValue("MAROK_SCREENSHOT_DELAY_MSEC");
+    if (screenshotDelay > 0)
+        QTimer::singleShot(screenshotDelay, this, &TGameApplication::saveScreenshotAndCloseForScripts);
+    else
+        saveScreenshotAndCloseForScripts();
+}
+
+void TGameApplication::saveScreenshotAndCloseForScripts()
+{
+    if (m_pMainWindow == nullptr)
         return;
     const QString screenshotPath = qEnvironmentVariable("MAROK_SCREENSHOT_PATH");
     if (!screenshotPath.isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 
 #include <cstddef>
 #include <memory>
@@ -23,6 +24,7 @@ class TMarokConfig;
 
 namespace marok::shared {
 class TMarokFileSystemHelper;
+enum EDirectoryType : unsigned;
 }
 
 namespace marok::client {
@@ -39,8 +41,9 @@ class TTranslatorHolder;
 // the options, shows error texts and carries out the orderly close.
 //
 // Environment for scripts and tests: MAROK_EXIT_AFTER_START closes the client the way the
-// window's close button does once the main window's first frame is drawn (after 10 s at the
-// latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
+// window's close button does once the main window's first frame with the start screen is drawn
+// (or the first frame at all when no start screen comes within 10 s, with a close after 60 s at
+// the latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
 class TGameApplication : public QApplication
 {
     Q_OBJECT
@@ -48,7 +51,8 @@ class TGameApplication : public QApplication
 public:
     // Throws when start-up has to be abandoned (missing base directory or graphics resource
     // file, a directory or running-client marker that cannot be made), after logging the reason
-    // and showing it to the user in a message box.
+    // and showing it to the user in a message box. Throws TCommandLineRefused, with nothing
+    // shown or logged, for an unknown option or argument. Ends the construction guard of main.
     TGameApplication(int& argc, char** argv);
     ~TGameApplication() override;
 
@@ -69,6 +73,8 @@ public Q_SLOTS:
 
 private:
     void setUpServices();
+    // Whether the directory exists or was made; the reason it was not is logged.
+    bool tryToMakeDirectory(shared::EDirectoryType type) const;
     void openMainWindow();
     void reportFailedStart(const QString& reason);
     void setUpMainWindow(int startMode);
@@ -77,6 +83,7 @@ private:
     void showErrorDialog(const QString& text);
     void finishStartForScripts();
     void onFirstFrameSwapped();
+    void saveScreenshotAndCloseForScripts();
 
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TMarokConfig> m_pConfig;
@@ -89,6 +96,7 @@ private:
     TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
+    QUrl m_sessiondumpUrl;
     // Declared after the options it uses, so that it is destroyed first.
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;

@@ -43,7 +43,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -157,11 +156,8 @@ void TGameClient::start(int startMode)
 {
     m_startMode = startMode;
     initialize();
-    if (QFileInfo::exists(baseDirectory().absoluteFilePath(marok::shared::FORCE_PATCH_MARKER_FILE_NAME))) {
-        qInfo() << "Found the patch marker" << marok::shared::FORCE_PATCH_MARKER_FILE_NAME
-                << "; the launcher patches the client before it loads";
-        if (runPatchPath())
-            emitClientReadyToClose();
+    if (handOverToTheLauncherForPatching()) {
+        emitClientReadyToClose();
         return;
     }
     const auto pAssetManager = getAssetManager();

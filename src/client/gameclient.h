@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstddef>
 #include <deque>
@@ -86,7 +87,6 @@ class TMapWindowPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
-class TTargetSelectionPart;
 struct TFeaturePartContext;
 }  // namespace marok::gamewindow
 
@@ -108,6 +108,8 @@ class TMinimapMarkerGameActionHandler;
 }
 
 namespace marok::news {
+class TEventsStorage;
+class TEventsUploader;
 class TNewsDiskIOAsync;
 class TNewsStorage;
 }  // namespace marok::news
@@ -162,6 +164,8 @@ public:
 
     void setPackageIsUpToDate(bool packageIsUpToDate) { m_packageIsUpToDate = packageIsUpToDate; }
     bool packageIsUpToDate() const { return m_packageIsUpToDate; }
+    // A recorded session to play (action 211, kind 0) as soon as the assets are complete.
+    void setSessiondumpToPlay(const QUrl& url) { m_sessiondumpToPlay = url; }
     // Before the user interface starts; without it the client starts no login.
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
@@ -175,8 +179,8 @@ public:
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
 
-    // Called once: the init phases, then the patch path when the base directory holds the
-    // marker "FORCE_PATCH", else the asset loading.
+    // Called once: the init phases, then the launcher when the base directory holds the marker
+    // "FORCE_PATCH" and a launcher starts, else the asset loading.
     void start(int startMode);
 
     // The base's phases, then the client's own services, the frame timers and the session
@@ -216,6 +220,8 @@ public:
     std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController> getGameSessionDisconnectReactionController()
         const;
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const;
+    std::shared_ptr<news::TEventsUploader> getEventsUploader() const { return m_pEventsUploader; }
+    std::shared_ptr<news::TEventsStorage> getEventsStorage() const { return m_pEventsStorage; }
     gamewindow::TBlessingsDialogController* getBlessingsDialogController() const;
     gamewindow::TPremiumPanelController* getPremiumPanelController() const;
     gamewindow::TMessageDialogController* getConnectingDialog() const;
@@ -248,7 +254,7 @@ public:
 public Q_SLOTS:
     void onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID SpritesheetID) override;
     void onAssetsComplete() override;
-    // The same as onPatchClient.
+    // Leaves the reported failure on screen; the patch path runs only when the player asks.
     void onAssetsError() override;
     // Starts the user interface on the next event-loop turn after the first appearances asset.
     void onAssetFinishedLoading(marok::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
@@ -330,6 +336,15 @@ private:
     void createControllersInOrder();
     // The steps of the user-interface start that are not a feature's.
     void recordLoginHostForCrashReports();
+    // The game window under the placeholder: its start screen replaces the please-wait box.
+    void createGameWindow();
+    void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
+    void createMapWindow();
+    // The event schedule's uploader and storage, feeding the game window's preview.
+    void createEvents();
+    void requestEventSchedule();
+    // An options file that could not be read, or a renderer change that waits for confirmation.
+    void checkClientOptionsAtStart();
     void attachMainWindow();
     void createLogin();
     void createMessageDialogs();
@@ -352,6 +367,10 @@ private:
     void uploadClientOptions();
     // Whether the client should close.
     bool runPatchPath();
+    // At start, with the marker "FORCE_PATCH" present: whether the launcher took over to patch
+    // the files. A marker the launcher's "files up to date" makes stale is removed.
+    bool handOverToTheLauncherForPatching();
+    bool startPatchingLauncher() const;
     void showLauncherStartFailed();
     void closeClient();
     void flushBeforeClose();
@@ -359,6 +378,7 @@ private:
     bool startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const;
     QDir baseDirectory() const;
     void publishSoundTrigger();
+    void publishSessiondumpStart();
     void connectFrameSignals(QQuickWindow* pWindow);
     void runFrame();
     void restartFrameWatchdog();
@@ -428,6 +448,7 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
+    QUrl m_sessiondumpToPlay;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
     QString m_PendingStartupMessage;
     TLauncherStarter m_startLauncher;
@@ -439,15 +460,34 @@ private:
     // The features of the user interface, in the order the user-interface start made them. They
     // borrow the services above and go first, the last made first.
     std::vector<std::unique_ptr<gamewindow::IFeaturePart>> m_featureParts;
+    std::shared_ptr<news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<news::TEventsStorage> m_pEventsStorage;
     // Of the parts above, those the client itself uses; none before the user interface starts.
     TLoginPart* m_pLogin = nullptr;
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
-    gamewindow::TTargetSelectionPart* m_pTargetSelection = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;
 };
+
+// Templates of the user-interface start, which several of the client's sources use.
+template <typename TPart>
+TPart* TGameClient::addFeaturePart(std::unique_ptr<TPart> pPart)
+{
+    TPart* pAdded = pPart.get();
+    m_featureParts.push_back(std::move(pPart));
+    return pAdded;
+}
+
+template <typename TPart>
+TPart* TGameClient::findFeaturePart() const
+{
+    for (const auto& pPart : m_featureParts)
+        if (auto* pFound = dynamic_cast<TPart*>(pPart.get()))
+            return pFound;
+    return nullptr;
+}
 
 }  // namespace marok::client

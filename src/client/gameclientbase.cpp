@@ -168,8 +168,12 @@ void TGameClientBase::initializeUiHelperControllers()
 void TGameClientBase::initializeCoreServices()
 {
     m_pSpritesheetManager = createSpritesheetManager(*makeConfiguration());
+    // The assets lie below the base directory of the client's product files, which is the
+    // executable's parent directory in the running client.
+    const QDir baseDirectory = m_pMarokFileSystemHelper ? m_pMarokFileSystemHelper->getBaseDirectory()
+                                                        : marok::shared::applicationBaseDirectory();
     m_pAssetFileSystemHelper = std::make_shared<assets::TAssetFileSystemHelper>(
-        makeMarokFileSystemHelper(marok::shared::applicationBaseDirectory().absolutePath()));
+        makeMarokFileSystemHelper(baseDirectory.absolutePath()));
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>();
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
     m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();

@@ -16,9 +16,11 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QtDebug>
 
 #include <exception>
+#include <utility>
 
 namespace marok::client {
 
@@ -38,15 +40,29 @@ void TGameClient::onAssetsComplete()
     TGameClientBase::onAssetsComplete();
     if (assetsAreComplete()) {
         publishSoundTrigger();
+        publishSessiondumpStart();
         return;
     }
     getAssetManager()->terminateLoader();
     closeClient();
 }
 
+void TGameClient::publishSessiondumpStart()
+{
+    // Both the assets and the user interface that handles the action must be there.
+    if (m_sessiondumpToPlay.isEmpty() || !m_userInterfaceCreated || !assetsAreComplete())
+        return;
+    input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSessiondumpStart>(
+        std::move(entry), input::TGameActionSessiondumpStart::SESSIONDUMP));
+}
+
 void TGameClient::onAssetsError()
 {
-    onPatchClient();
+    // The asset manager has logged and shown the reason. A damaged file is not mended by
+    // starting the launcher behind the player's back (nor by refusing later starts): the client
+    // stays at its start screen with the message, and the player asks for a patch if they want.
 }
 
 void TGameClient::onPatchClient()
@@ -70,11 +86,35 @@ void TGameClient::onOpenLauncherRequested()
         showLauncherStartFailed();
 }
 
+bool TGameClient::handOverToTheLauncherForPatching()
+{
+    QFile marker(baseDirectory().absoluteFilePath(marok::shared::FORCE_PATCH_MARKER_FILE_NAME));
+    if (!marker.exists())
+        return false;
+    // The launcher that started this client found the files up to date, so the marker is left
+    // over from an earlier run: it must not refuse this start or any later one.
+    if (m_packageIsUpToDate) {
+        if (marker.remove())
+            qInfo().noquote() << "Removed the stale patch marker" << marker.fileName()
+                              << "because the game files are up to date";
+        else
+            qWarning().noquote() << "Could not remove the stale patch marker" << marker.fileName() << ":"
+                                 << marker.errorString();
+        return false;
+    }
+    qInfo().noquote() << "Found the patch marker" << marker.fileName()
+                      << "; the launcher patches the client before it loads";
+    if (startPatchingLauncher())
+        return true;
+    // Without a launcher the client says so and loads the files it has.
+    showLauncherStartFailed();
+    return false;
+}
+
 bool TGameClient::runPatchPath()
 {
     if (m_packageIsUpToDate) {
         getAssetManager()->terminateLoader();
-        marok::shared::createForcePatchMarkerIn(baseDirectory());
         const QString text = qtTrId("launcher_start_pointless_due_to_files_uptodate");
         // Once the user interface exists the text is shown at once; before, it waits for it.
         if (m_userInterfaceCreated) {
@@ -85,12 +125,17 @@ bool TGameClient::runPatchPath()
         }
         return false;
     }
-    const QString launcherArgument = QDir::toNativeSeparators(
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
-    const bool started = startLauncher(marok::shared::PATCH, launcherArgument);
+    const bool started = startPatchingLauncher();
     if (!started)
         showLauncherStartFailed();
     return started;
+}
+
+bool TGameClient::startPatchingLauncher() const
+{
+    const QString launcherArgument = QDir::toNativeSeparators(
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(marok::shared::LAUNCHER_EXECUTABLE_FILE_NAME));
+    return startLauncher(marok::shared::PATCH, launcherArgument);
 }
 
 bool TGameClient::startLauncher(marok::shared::ELauncherMode mode, const QString& argument) const
@@ -110,7 +155,6 @@ void TGameClient::onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID S
     const auto pRouter = getGameActionRouter();
     pRouter->handleGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
     pRouter->handleGameAction(std::make_shared<input::TGameActionAddTextMessage>(text));
-    marok::shared::createForcePatchMarkerIn(baseDirectory());
     Q_EMIT showErrorAsPopupAndCriticalLog(text);
 }
 
@@ -123,20 +167,20 @@ void TGameClient::onExitClientRequested()
     }
     using gamewindow::EMessageDialogButtonIdentifier;
     using gamewindow::TMessageDialogButton;
-    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
+    const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
                                             TMessageDialogButton::ESCAPE);
     // The tutorial has no character to log out: it offers only leaving and staying.
     const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
-    const QList<TMessageDialogButton> buttons = tutorial
-        ? QList<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
-                                                           QStringLiteral("quit_game_exit_button"),
-                                                           TMessageDialogButton::NO_KEYS),
-                                      cancelButton}
-        : QList<TMessageDialogButton>{
-            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("quit_game_exit_button"),
+    const std::vector<TMessageDialogButton> buttons = tutorial
+        ? std::vector<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
+                                                                 qtTrId("quit_game_exit_button"),
+                                                                 TMessageDialogButton::NO_KEYS),
+                                            cancelButton}
+        : std::vector<TMessageDialogButton>{
+            TMessageDialogButton(EMessageDialogButtonIdentifier::OK, qtTrId("quit_game_exit_button"),
                                  QKeySequence(Qt::Key_E)),
-            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED,
-                                 QStringLiteral("quit_game_logout_button"), TMessageDialogButton::RETURN_OR_ENTER),
+            TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, qtTrId("quit_game_logout_button"),
+                                 TMessageDialogButton::RETURN_OR_ENTER),
             cancelButton};
     // A slot of the window's close: a dialog that cannot be shown leaves the client open.
     try {

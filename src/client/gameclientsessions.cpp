@@ -359,6 +359,8 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::cr
     QTimer::singleShot(0, this, [this] {
         if (const auto pDialog = getConnectingDialog())
             pDialog->closeDialog();
+        if (const auto pGameWindow = getGameWindowController())
+            pGameWindow->showGameScreen();
     });
 }
 
@@ -373,12 +375,9 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
 
 void TGameClient::onStartTargetSelection()
 {
-    auto* pSelection = getTargetSelectionController();
-    if (pSelection == nullptr) {
-        qWarning() << "A target selection was asked for before the game window exists";
-        return;
-    }
-    pSelection->startTargetSelection();
+    // As every other starter does: the target selection decides, and with a dialog open it
+    // answers at once that the selection is over.
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
 }
 
 void TGameClient::onGameSessionDisconnected()

@@ -18,7 +18,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/premium/premiumpanelpart.h"
-#include "gamewindow/targetselection/targetselectionpart.h"
+#include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/clipboardgameactionhandler.h"
@@ -82,21 +82,15 @@ void TGameClient::createControllersInOrder()
     // primary session. A new feature adds its folder and one row here.
     const std::function<void()> steps[] = {
         [this] { recordLoginHostForCrashReports(); },
+        [this] { createGameWindow(); },
         [this] { attachMainWindow(); },
         [this] { gamewindow::createProcessWideContextMenuController(featurePartContext(), m_pEventFilterManager); },
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
-        [this] {
-            const auto pConfiguration = getConfiguration();
-            m_pGameWindow = addFeaturePart(
-                gamewindow::createGameWindowPart(pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl(),
-                                                 getMarokFileSystemHelper(), m_pClock));
-        },
-        [this] { m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(featurePartContext())); },
+        [this] { createMapWindow(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
-        // The game window will own it; until it exists it covers the client window.
-        [this] { m_pTargetSelection = addFeaturePart(gamewindow::createTargetSelectionPart(featurePartContext())); },
+        [this] { createEvents(); },
         [this] { createDisconnectReaction(); },
         [this] {
             // The dialog placeholder is the client window's until the game window exists.
@@ -105,12 +99,14 @@ void TGameClient::createControllersInOrder()
             m_pModeSwitch->connectToGameSession(m_pPrimaryGameSession);
         },
         [this] { wireGameActions(); },
-        [this] { offerPreviousCrashReport(); },
         // From here on, texts are shown at once rather than kept for the user interface.
         [this] { m_userInterfaceCreated = true; },
         [this] { showPendingStartupMessage(); },
+        [this] { checkClientOptionsAtStart(); },
+        [this] { offerPreviousCrashReport(); },
+        [this] { requestEventSchedule(); },
         [this] { publishSoundTrigger(); },
-        [this] { m_pGameWindow->controller().showStartScreen(); },
+        [this] { publishSessiondumpStart(); },
     };
     for (const auto& step : steps)
         step();
@@ -120,31 +116,19 @@ void TGameClient::createControllersInOrder()
 
 gamewindow::TFeaturePartContext TGameClient::featurePartContext() const
 {
-    // Until the game window exists, the client window's placeholder takes the dialogs.
+    // Until the game window exists, the client window's dialog placeholder takes the dialogs.
     QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    QQuickItem* pContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    QQuickItem* pDialogPlaceholder = m_pGameWindow != nullptr ? m_pGameWindow->controller().dialogPlaceholderItem()
+                                                              : nullptr;
+    if (pDialogPlaceholder == nullptr && pContentItem != nullptr)
+        pDialogPlaceholder = pContentItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"));
     gamewindow::TFeaturePartContext context;
     context.pEngine = getQmlEngine();
-    context.pDialogPlaceholder = m_pPlaceholderItem.data();
-    context.pWindowContentItem = pWindow != nullptr ? pWindow->contentItem() : nullptr;
+    context.pDialogPlaceholder = pDialogPlaceholder != nullptr ? pDialogPlaceholder : m_pPlaceholderItem.data();
+    context.pWindowContentItem = pContentItem;
     context.pGameActionRouter = getGameActionRouter().get();
     return context;
-}
-
-template <typename TPart>
-TPart* TGameClient::addFeaturePart(std::unique_ptr<TPart> pPart)
-{
-    TPart* pAdded = pPart.get();
-    m_featureParts.push_back(std::move(pPart));
-    return pAdded;
-}
-
-template <typename TPart>
-TPart* TGameClient::findFeaturePart() const
-{
-    for (const auto& pPart : m_featureParts)
-        if (auto* pFound = dynamic_cast<TPart*>(pPart.get()))
-            return pFound;
-    return nullptr;
 }
 
 void TGameClient::recordLoginHostForCrashReports()
@@ -192,6 +176,9 @@ void TGameClient::createLogin()
             &TGameClient::onFpsTrackingActiveChanged);
     connect(pController, &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
             &TGameClient::onOptionsTrackingActiveChanged);
+    if (const auto pGameWindow = getGameWindowController())
+        connect(pController, &TAuthenticationProcessController::authenticatedChanged, pGameWindow.get(),
+                &gamewindow::TGameWindowController::onAuthenticatedChanged);
 }
 
 void TGameClient::createMessageDialogs()
@@ -255,6 +242,7 @@ std::vector<TGameActionWiringRow> TGameClient::gameActionPublisherRows()
             rows.push_back(publisherRow(name, pObject));
     };
     add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
+    add("TGameWindowController", getGameWindowController().get());
     add("TAuthenticationProcessController", getAuthenticationProcessController().get());
     add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
     add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
@@ -362,7 +350,7 @@ marok::shared::TPendingCrashReport* TGameClient::getPendingCrashReport() const
 
 gamewindow::TTargetSelectionController* TGameClient::getTargetSelectionController() const
 {
-    return m_pTargetSelection != nullptr ? &m_pTargetSelection->controller() : nullptr;
+    return m_pGameWindow != nullptr ? m_pGameWindow->controller().targetSelectionController() : nullptr;
 }
 
 TClientOptionsModeSwitchHandler* TGameClient::getClientOptionsModeSwitchHandler() const

@@ -2,7 +2,8 @@
 
 namespace marok::client {
 
-// Registers the main window's and the dialogs' QML files built into the client library.
+// Registers the main window's and the dialogs' QML files and the English texts built into the
+// client library.
 void initClientQmlResources();
 
 }  // namespace marok::client

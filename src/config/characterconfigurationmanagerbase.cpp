@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QJsonDocument>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,8 @@ TCharacterConfigurationManagerBase::~TCharacterConfigurationManagerBase()
 }
 
 namespace {
+
+const QString WRITE_ERROR_TEXT = QStringLiteral("Error while writing character configuration. %1");
 
 // The hunting session comes before the experience section, unlike the constructor order.
 const std::array<const char*, 14> SECTION_KEYS_IN_READ_ORDER = {"itemprices",
@@ -94,12 +97,16 @@ bool TCharacterConfigurationManagerBase::prepareCharacterDirectory(const QString
         m_pFileSystemHelper->getCharacterDataSubdirectory(QString::number(m_characterId));
         return true;
     } catch (const std::runtime_error& error) {
-        const QString text = errorText.arg(QString::fromStdString(error.what()));
-        if (m_textMessageActionFactory)
-            Q_EMIT publishGameAction(m_textMessageActionFactory(text));
-        qCritical().noquote() << text;
+        tellThePlayer(errorText.arg(QString::fromStdString(error.what())));
         return false;
     }
+}
+
+void TCharacterConfigurationManagerBase::tellThePlayer(const QString& text)
+{
+    if (m_textMessageActionFactory)
+        Q_EMIT publishGameAction(m_textMessageActionFactory(text));
+    qCritical().noquote() << text;
 }
 
 QString TCharacterConfigurationManagerBase::getSectionPath(const ICharacterConfigurationBase& section) const
@@ -160,12 +167,22 @@ void TCharacterConfigurationManagerBase::saveConfiguration()
 {
     if (!m_changed || m_characterId == 0 || !m_pFileSystemHelper || m_sections.empty())
         return;
-    prepareCharacterDirectory(QStringLiteral("Error while writing character configuration. %1"));
-    bool allWritten = true;
+    const bool directoryReady = prepareCharacterDirectory(WRITE_ERROR_TEXT);
+    QStringList unwritten;
     for (const auto& pSection : m_sections)
-        allWritten = saveSection(*pSection) && allWritten;
-    // A failed file is tried again at the next save.
-    m_changed = !allWritten;
+        if (!saveSection(*pSection))
+            unwritten << pSection->getKey();
+    // A failed file is tried again at the next save; the player hears of it once, not at every
+    // retry (a directory that cannot be made has been told already).
+    m_changed = !unwritten.isEmpty();
+    if (unwritten.isEmpty())
+        m_writeFailureTold = false;
+    else if (directoryReady && !m_writeFailureTold) {
+        m_writeFailureTold = true;
+        tellThePlayer(WRITE_ERROR_TEXT.arg(QStringLiteral("These settings could not be saved and are tried again "
+                                                          "later: %1.")
+                                               .arg(unwritten.join(QStringLiteral(", ")))));
+    }
 }
 
 void TCharacterConfigurationManagerBase::onConfigurationChanged()

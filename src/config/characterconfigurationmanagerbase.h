@@ -68,6 +68,8 @@ protected:
 
 private:
     bool prepareCharacterDirectory(const QString& errorText);
+    // On screen through the text-message action, and in the log.
+    void tellThePlayer(const QString& text);
     void loadSection(ICharacterConfigurationBase& section, const QJsonObject& defaults);
     // False when the file could not be written.
     bool saveSection(const ICharacterConfigurationBase& section);
@@ -83,6 +85,8 @@ private:
     quint32 m_characterId = 0;
     bool m_loaded = false;
     bool m_changed = false;
+    // Whether the current run of failed section writes has been told to the player.
+    bool m_writeFailureTold = false;
 };
 
 }  // namespace marok::config

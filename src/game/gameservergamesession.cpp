@@ -8,9 +8,9 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/clientsessiondumprecorder.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
@@ -32,6 +32,7 @@
 #include "protocol/gameserversendroad.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/protocolserverpacketprocessor.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/crypto/hashhelper.h"
@@ -76,7 +77,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     if (!pLiveMetaInfo)
         throw std::invalid_argument("wrong type of TGameSessionMetaInfo submitted");
     createStorages(pMetaInfo);
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+    connect(m_pCreaturesPart->getCreatureStorage().get(), &marok::creatures::TCreatureStorage::playerAdded,
             m_pCharacterConfigurationManager.get(),
             &marok::config::TCharacterConfigurationManager::onPlayerCreatureLoaded);
     createProtocolMessageHandlers();
@@ -91,12 +92,15 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     m_pActionButtonGameActionHandler = std::make_shared<marok::input::TActionButtonGameActionHandler>(
         m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
     m_pClientSessiondumpRecorder = createClientSessiondumpRecorder();
-    m_pClientSessiondumpRecorder->start(pMetaInfo);
+    const marok::authentication::TCharacterLoginData& character = pLiveMetaInfo->loginRequestData.characterLoginData;
+    m_pClientSessiondumpRecorder->startRecording(
+        {character.characterName, character.worldName,
+         static_cast<quint32>(pLiveMetaInfo->loginRequestData.assetsVersion)});
     // The crash handler may outlive the session: it asks through a weak reference.
     std::weak_ptr<marok::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pClientSessiondumpRecorder;
     ::shared::TCrashHandler::instance().setSessionDataProvider([pRecorder] {
         const auto pLocked = pRecorder.lock();
-        return pLocked ? pLocked->getRecordedBytes() : QByteArray();
+        return pLocked ? pLocked->createSessiondump() : QByteArray();
     });
     connectProtocolMessageQueue();
     connectGameActionRouter();
@@ -105,8 +109,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
 std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder>
 TGameserverGameSession::createClientSessiondumpRecorder()
 {
-    return std::make_shared<marok::sessiondump::TClientSessiondumpRecorder>(
-        std::weak_ptr<IGameSession>(shared_from_this()));
+    return std::make_shared<marok::sessiondump::TClientSessiondumpRecorder>(m_pClockService);
 }
 
 void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionMetaInfo& metaInfo)
@@ -167,10 +170,10 @@ void TGameserverGameSession::createLoginAndMovement(const TGameserverGameSession
     // The per-character settings have no movement section yet.
     m_pPlayerMovementIntentHandler = std::make_shared<marok::input::TPlayerMovementIntentHandler>(
         metaInfo.movementConfiguration, m_pClientOptions, m_pClockService, m_pWorldMapStorage, getTextStorage(),
-        m_pCreatureStorage, m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
+        m_pCreaturesPart->getCreatureStorage(), m_pCreatureMovementSpeedCalculator, nullptr, m_pPlayerData);
     marok::input::TPlayerMovementIntentHandler* pIntentHandler = m_pPlayerMovementIntentHandler.get();
     m_pPlayerMovementWorld = std::make_shared<TPlayerMovementWorld>(
-        metaInfo.movementConfiguration, m_pWorldMapStorage, getTextStorage(), m_pCreatureStorage,
+        metaInfo.movementConfiguration, m_pWorldMapStorage, getTextStorage(), m_pCreaturesPart->getCreatureStorage(),
         m_pCreatureMovementSpeedCalculator, m_pPlayerData,
         [pIntentHandler] { return pIntentHandler->getPlayerCreature().lock(); });
     pIntentHandler->setWorld(m_pPlayerMovementWorld);

@@ -59,7 +59,7 @@ public:
 
     // Builds everything in its fixed order. Throws std::invalid_argument "wrong type of
     // TGameSessionMetaInfo submitted" for another kind of meta information (nothing is built
-    // after the queue), and std::bad_weak_ptr when no std::shared_ptr owns the session.
+    // after the queue).
     void initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
     void setMinimapStorages(
         std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage,

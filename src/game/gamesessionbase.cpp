@@ -1,11 +1,10 @@
 #include "game/gamesessionbase.h"
-
 #include "appearances/appearanceinstancefactory.h"
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
+#include "bossbestiary/bossbestiarysessionpart.h"
 #include "bossbestiary/bosstiarystorage.h"
 #include "bossbestiary/bosstrackerstorage.h"
 #include "chat/chatchannelstorage.h"
-#include "chat/chatgameactionhandler.h"
 #include "chat/chatgameactionprovider.h"
 #include "chat/chatmessagemode.h"
 #include "chat/chatprotocolmessagehandler.h"
@@ -18,29 +17,27 @@
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
-#include "container/containergameactionhandler.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerrenderprovider.h"
+#include "container/containersessionpart.h"
 #include "container/containerstorage.h"
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/objectcountstorage.h"
 #include "container/stashstorage.h"
-#include "creatures/battlelistgameactionhandler.h"
 #include "creatures/battlelistgameactionprovider.h"
 #include "creatures/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creatureprotocolmessagehandler.h"
-#include "creatures/creaturesgameactionhandler.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "creatures/unjustifiedpointsstorage.h"
-#include "creatures/vipgameactionhandler.h"
 #include "creatures/vipprotocolmessagehandler.h"
 #include "creatures/vipstorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -49,6 +46,7 @@
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/cyclopediasessionpart.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
@@ -60,21 +58,23 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
-#include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
+#include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "effects/effectprotocolmessagehandler.h"
+#include "effects/effectssessionpart.h"
 #include "effects/effectstorage.h"
-#include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "exaltation/exaltationstorage.h"
-#include "exivaoptions/exivaoptionsgameactionhandler.h"
 #include "exivaoptions/exivaoptionsprotocolmessagehandler.h"
+#include "exivaoptions/exivaoptionssessionpart.h"
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsinvitestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
+#include "friends/friendssessionpart.h"
 #include "friends/friendsstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
@@ -97,30 +97,32 @@
 #include "game/statusbarstorage.h"
 #include "game/usewithgameactionhandler.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
+#include "highscores/highscoressessionpart.h"
 #include "highscores/highscoresstorage.h"
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
+#include "imbuing/imbuingsessionpart.h"
 #include "imbuing/imbuingstorage.h"
 #include "input/gameactions.h"
-#include "market/marketgameactionhandler.h"
 #include "market/marketprotocolmessagehandler.h"
+#include "market/marketsessionpart.h"
 #include "market/marketstorage.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsprotocolmessagehandler.h"
-#include "prey/preygameactionhandler.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
+#include "prey/preysessionpart.h"
 #include "prey/preystorage.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/queuewiring.h"
-#include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
+#include "questlog/questlogsessionpart.h"
 #include "questlog/questlogstorage.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
-#include "quickloot/quicklootgameactionhandler.h"
 #include "quickloot/quicklootprotocolmessagehandler.h"
+#include "quickloot/quicklootsessionpart.h"
 #include "quickloot/quicklootstorage.h"
 #include "renderer/creaturehudrenderprovider.h"
 #include "renderer/nextframeupdater.h"
@@ -130,11 +132,14 @@
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
+#include "reporting/reportingsessionpart.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/screenshotprotocolmessagehandler.h"
+#include "screenshot/screenshotsessionpart.h"
 #include "shared/clock/clockservice.h"
 #include "skillwheel/skillwheelgameactionhandler.h"
 #include "skillwheel/skillwheelprotocolmessagehandler.h"
+#include "skillwheel/skillwheelsessionpart.h"
 #include "skillwheel/skillwheelstorage.h"
 #include "sound/gamesessionsoundprovider.h"
 #include "sound/objectsoundcontroller.h"
@@ -142,33 +147,34 @@
 #include "sound/soundcontroller.h"
 #include "sound/soundprotocolmessagehandler.h"
 #include "sound/soundstorage.h"
-#include "store/storegameactionhandler.h"
 #include "store/storeprotocolmessagehandler.h"
+#include "store/storesessionpart.h"
 #include "store/storestorage.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
+#include "teamfinder/teamfindersessionpart.h"
 #include "teamfinder/teamfinderstorage.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/tournamentsessionpart.h"
 #include "trade/charactertradeprotocolmessagehandler.h"
 #include "trade/charactertradestorage.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
-#include "trade/playertradegameactionhandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
+#include "trade/tradesessionpart.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
+#include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapgameactionhandler.h"
 #include "worldmap/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapsessionpart.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
-
 #include <QtDebug>
-
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
@@ -244,11 +250,44 @@ TGameSessionBase::TGameSessionBase(
     registerGameSessionMetaTypes();
     m_pChatPart = std::make_unique<marok::chat::TChatSessionPart>(
         marok::chat::TChatSessionPart::TServices{m_pClockService, m_pClientOptions, m_pUrlTools, m_pItemPriceStorage});
+    m_pEffectsPart = std::make_unique<marok::effects::TEffectsSessionPart>(m_pClockService,
+                                                                           m_pAppearanceInstanceFactory);
+    m_pCreaturesPart = std::make_unique<marok::creatures::TCreaturesSessionPart>(
+        marok::creatures::TCreaturesSessionPart::TServices{m_pClockService, m_pClientOptions,
+                                                           m_pAppearanceInstanceFactory, m_pClipboardHelper});
+    m_pWorldMapPart = std::make_unique<marok::worldmap::TWorldMapSessionPart>(m_pClockService,
+                                                                              m_pAppearanceInstanceFactory);
+    m_pTradePart = std::make_unique<marok::trade::TTradeSessionPart>(m_pClockService, m_pAppearanceInstanceFactory);
+    m_pMarketPart = std::make_unique<marok::market::TMarketSessionPart>(m_pAppearancesManager);
+    m_pStorePart = std::make_unique<marok::store::TStoreSessionPart>();
+    m_pCyclopediaPart = std::make_unique<marok::cyclopedia::TCyclopediaSessionPart>(
+        marok::cyclopedia::TCyclopediaSessionPart::TServices{m_pClockService, m_pAppearancesManager,
+                                                             m_pAppearanceInstanceFactory});
+    m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
+    m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
+    m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,
+                                                                           m_pAppearanceInstanceFactory);
+    m_pDailyRewardPart = std::make_unique<marok::dailyreward::TDailyRewardSessionPart>(m_pAppearanceInstanceFactory);
+    m_pQuickLootPart = std::make_unique<marok::quickloot::TQuickLootSessionPart>(m_pAppearanceInstanceFactory,
+                                                                                 m_pClientOptions);
+    m_pExivaOptionsPart = std::make_unique<marok::exivaoptions::TExivaOptionsSessionPart>();
+    m_pFriendsPart = std::make_unique<marok::friends::TFriendsSessionPart>();
+    m_pTournamentPart = std::make_unique<marok::tournament::TTournamentSessionPart>();
+    m_pHighscoresPart = std::make_unique<marok::highscores::THighscoresSessionPart>();
+    m_pTeamFinderPart = std::make_unique<marok::teamfinder::TTeamFinderSessionPart>();
+    m_pBossBestiaryPart = std::make_unique<marok::bossbestiary::TBossBestiarySessionPart>();
+    m_pExaltationPart = std::make_unique<marok::exaltation::TExaltationSessionPart>();
+    m_pSkillWheelPart = std::make_unique<marok::skillwheel::TSkillWheelSessionPart>();
+    m_pReportingPart = std::make_unique<marok::reporting::TReportingSessionPart>();
+    m_pTutorialPart = std::make_unique<marok::tutorial::TTutorialSessionPart>();
+    m_pScreenshotPart = std::make_unique<marok::screenshot::TScreenshotSessionPart>();
+    m_pContainerPart = std::make_unique<marok::container::TContainerSessionPart>(
+        marok::container::TContainerSessionPart::TServices{m_pClockService, m_pClientOptions, m_pAppearancesManager,
+                                                           m_pAppearanceInstanceFactory});
     m_pWorldMapViewport = std::make_shared<marok::worldmap::TWorldMapViewport>();
     m_pCreatureMovementSpeedCalculator = std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>();
     m_pWorldMapCamera = std::make_shared<marok::renderer::TWorldMapCamera>();
     m_pPlayerData = std::make_shared<TPlayerData>();
-    m_pQuestLogStorage = std::make_shared<marok::questlog::TQuestLogStorage>();
     m_pOutfitDialogStorage = std::make_shared<TOutfitDialogStorage>();
     m_pGameActionRouter = std::make_shared<TGameActionRouter>();
     // The server sends a map window of 18 x 14 fields around the 15 x 11 visible ones.
@@ -283,23 +322,17 @@ void TGameSessionBase::setMinimapStorages(
 {
     // The live minimap reads the primary session's world map; a storage this session lets go
     // keeps no reference to it, unless another session has taken it over meanwhile.
-    const auto pPreviousTileStorage = m_pWorldmapProtocolMessageHandler
-        ? m_pWorldmapProtocolMessageHandler->getMinimapTileStorage()
-        : nullptr;
+    const auto pWorldmapHandler = m_pWorldMapPart->getProtocolMessageHandler();
+    const auto pPreviousTileStorage = pWorldmapHandler ? pWorldmapHandler->getMinimapTileStorage() : nullptr;
     const marok::minimap::IMinimapFieldSource* pOwnWorldMap = m_pWorldMapStorage.get();
     if (pPreviousTileStorage && pPreviousTileStorage != pTileStorage
         && pPreviousTileStorage->getWorldMapStorage().get() == pOwnWorldMap)
         pPreviousTileStorage->setWorldMapStorage(nullptr);
     if (pTileStorage)
         pTileStorage->setWorldMapStorage(m_pWorldMapStorage);
-    if (m_pCreatureProtocolMessageHandler)
-        m_pCreatureProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
-    if (m_pWorldmapProtocolMessageHandler)
-        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pTileStorage);
-    if (m_pCyclopediaMapStorage)
-        m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
-    if (m_pCyclopediaProtocolMessageHandler)
-        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
+    m_pCreaturesPart->setMinimapTileStorage(pTileStorage);
+    m_pWorldMapPart->setMinimapTileStorage(pTileStorage);
+    m_pCyclopediaPart->setCyclopediaMapStaticDataStorage(pStaticDataStorage);
     m_pMinimapProtocolMessageHandler = pMarkerStorage ? createMinimapProtocolMessageHandler(pMarkerStorage) : nullptr;
     connectMinimapProtocolMessageHandler();
 }
@@ -307,8 +340,8 @@ void TGameSessionBase::setMinimapStorages(
 void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist)
 {
     m_pChatPart->setWhiteBlacklist(pWhiteBlacklist);
-    if (m_pTeamFinderProtocolMessageHandler)
-        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pTeamFinderPart->getTeamFinderProtocolMessageHandler())
+        m_pTeamFinderPart->getTeamFinderProtocolMessageHandler()->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
@@ -317,14 +350,13 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pVipWidgetGameActionProvider)
         m_pVipWidgetGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
-    if (m_pGenericObjectGameActionProvider)
-        m_pGenericObjectGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
+    m_pCreaturesPart->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pCharacterConfigurationManager) {
         if (const auto pItemTrackingStorage = m_pCharacterConfigurationManager->getItemTrackingStorage())
             pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
     }
-    if (m_pSkillWheelGameActionHandler)
-        m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pSkillWheelPart->getSkillWheelGameActionHandler())
+        m_pSkillWheelPart->getSkillWheelGameActionHandler()->setPremiumTimeStorage(pPremiumTimeStorage);
 }
 
 bool TGameSessionBase::isLoginRampUpFinished() const
@@ -335,12 +367,6 @@ bool TGameSessionBase::isLoginRampUpFinished() const
 bool TGameSessionBase::canChangePvPFrameSetting() const
 {
     return m_canChangePvPFrameSetting;
-}
-
-std::shared_ptr<marok::config::TCharacterConfigurationManager> TGameSessionBase::getCharacterConfigurationManager()
-    const
-{
-    return m_pCharacterConfigurationManager;
 }
 
 TPingInformation TGameSessionBase::getPingInformation() const
@@ -358,567 +384,14 @@ marok::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
     return m_pClockService->currentTimestampMilliseconds();
 }
 
-std::shared_ptr<marok::worldmap::TWorldMapViewport> TGameSessionBase::getWorldMapViewport() const
-{
-    return m_pWorldMapViewport;
-}
-
-std::shared_ptr<marok::renderer::TRenderVolumeProvider> TGameSessionBase::getRenderVolumeProvider() const
-{
-    return m_pRenderVolumeProvider;
-}
-
-std::shared_ptr<marok::renderer::TWorldMapCamera> TGameSessionBase::getWorldMapCamera() const
-{
-    return m_pWorldMapCamera;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapStorage> TGameSessionBase::getWorldMapStorage() const
-{
-    return m_pWorldMapStorage;
-}
-
-std::shared_ptr<marok::worldmap::TAmbientLightStorage> TGameSessionBase::getAmbientLightStorage() const
-{
-    return m_pAmbientLightStorage;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapPicker> TGameSessionBase::getWorldMapPicker() const
-{
-    return m_pWorldMapPicker;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> TGameSessionBase::getWorldMapRenderProvider() const
-{
-    return m_pWorldMapRenderProvider;
-}
-
-std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> TGameSessionBase::getNumericalEffectRenderProvider()
-    const
-{
-    return m_pNumericalEffectRenderProvider;
-}
-
-std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> TGameSessionBase::getCreatureHUDRenderProvider() const
-{
-    return m_pCreatureHUDRenderProvider;
-}
-
-std::shared_ptr<marok::chat::TTextOverlayRenderProvider> TGameSessionBase::getTextOverlayRenderProvider() const
-{
-    return m_pChatPart->getTextOverlayRenderProvider();
-}
-
-std::shared_ptr<marok::chat::TTextStorage> TGameSessionBase::getTextStorage() const
-{
-    return m_pChatPart->getTextStorage();
-}
-
-std::shared_ptr<marok::chat::TChatChannelStorage> TGameSessionBase::getChatChannelStorage() const
-{
-    return m_pChatPart->getChatChannelStorage();
-}
-
-std::weak_ptr<marok::creatures::TCreature> TGameSessionBase::getPlayerCreature() const
-{
-    return m_pPlayerCreature;
-}
-
-std::shared_ptr<marok::game::TPlayerData> TGameSessionBase::getPlayerData() const
-{
-    return m_pPlayerData;
-}
-
-std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator>
-TGameSessionBase::getCreatureMovementSpeedCalculator() const
-{
-    return m_pCreatureMovementSpeedCalculator;
-}
-
-std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> TGameSessionBase::getPlayerProtocolMessageHandler() const
-{
-    return m_pPlayerProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::container::TContainerStorage> TGameSessionBase::getContainerStorage() const
-{
-    return m_pContainerStorage;
-}
-
-std::shared_ptr<marok::container::TStashStorage> TGameSessionBase::getStashStorage() const
-{
-    return m_pStashStorage;
-}
-
-std::shared_ptr<marok::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
-{
-    return m_pObjectCountStorage;
-}
-
-std::shared_ptr<marok::container::TDepotSearchDetailListStorage> TGameSessionBase::getDepotSearchDetailListStorage()
-    const
-{
-    return m_pDepotSearchDetailListStorage;
-}
-
-std::shared_ptr<marok::container::TContainerRenderProvider> TGameSessionBase::getContainerRenderProvider() const
-{
-    return m_pContainerRenderProvider;
-}
-
-std::shared_ptr<marok::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
-{
-    return m_pGenericGameActionHandler;
-}
-
-std::shared_ptr<marok::container::TContainerGameActionProvider> TGameSessionBase::getContainerGameActionProvider() const
-{
-    return m_pContainerGameActionProvider;
-}
-
-std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
-{
-    return m_pWorldMapGameActionProvider;
-}
-
-std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
-TGameSessionBase::getContainerProtocolMessageHandler() const
-{
-    return m_pContainerProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::chat::TChatProtocolMessageHandler> TGameSessionBase::getChatProtocolMessageHandler() const
-{
-    return m_pChatPart->getProtocolMessageHandler();
-}
-
-std::shared_ptr<marok::market::TMarketStorage> TGameSessionBase::getMarketStorage() const
-{
-    return m_pMarketStorage;
-}
-
-std::shared_ptr<marok::market::TMarketProtocolMessageHandler> TGameSessionBase::getMarketProtocolMessageHandler() const
-{
-    return m_pMarketProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::trade::TNPCTradeStorage> TGameSessionBase::getNPCTradeStorage() const
-{
-    return m_pNPCTradeStorage;
-}
-
-std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> TGameSessionBase::getNPCTradeProtocolMessageHandler()
-    const
-{
-    return m_pNPCTradeProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::trade::TPlayerTradeStorage> TGameSessionBase::getPlayerTradeStorage() const
-{
-    return m_pPlayerTradeStorage;
-}
-
-std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler>
-TGameSessionBase::getPlayerTradeProtocolMessageHandler() const
-{
-    return m_pPlayerTradeProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::trade::TCharacterTradeStorage> TGameSessionBase::getCharacterTradeStorage() const
-{
-    return m_pCharacterTradeStorage;
-}
-
-std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler>
-TGameSessionBase::getCharacterTradeProtocolMessageHandler() const
-{
-    return m_pCharacterTradeProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::creatures::TBattleListRenderProvider> TGameSessionBase::getBattleListRenderProvider() const
-{
-    return m_pBattleListRenderProvider;
-}
-
-std::shared_ptr<marok::creatures::TBattleListGameActionProvider> TGameSessionBase::getBattleListGameActionProvider()
-    const
-{
-    return m_pBattleListGameActionProvider;
-}
-
-std::shared_ptr<marok::chat::TChatGameActionProvider> TGameSessionBase::getChatGameActionProvider() const
-{
-    return m_pChatPart->getGameActionProvider();
-}
-
-std::shared_ptr<marok::creatures::TCreatureStorage> TGameSessionBase::getCreatureStorage() const
-{
-    return m_pCreatureStorage;
-}
-
-std::shared_ptr<marok::creatures::TVipStorage> TGameSessionBase::getVipStorage() const
-{
-    return m_pVipStorage;
-}
-
-std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> TGameSessionBase::getVipWidgetGameActionProvider() const
-{
-    return m_pVipWidgetGameActionProvider;
-}
-
-std::shared_ptr<marok::game::TCooldownStorage> TGameSessionBase::getCooldownStorage() const
-{
-    return m_pCooldownStorage;
-}
-
-std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> TGameSessionBase::getFriendsProtocolMessageHandler()
-    const
-{
-    return m_pFriendsProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::friends::TFriendsStorage> TGameSessionBase::getFriendsStorage() const
-{
-    return m_pFriendsStorage;
-}
-
-std::shared_ptr<marok::questlog::TQuestLogStorage> TGameSessionBase::getQuestLogStorage() const
-{
-    return m_pQuestLogStorage;
-}
-
-std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> TGameSessionBase::getQuestLogProtocolMessageHandler()
-    const
-{
-    return m_pQuestLogProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler>
-TGameSessionBase::getServerModalDialogProtocolMessageHandler() const
-{
-    return m_pServerModalDialogProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler>
-TGameSessionBase::getRuleViolationProtocolMessageHandler() const
-{
-    return m_pRuleViolationProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler>
-TGameSessionBase::getBugReportProtocolMessageHandler() const
-{
-    return m_pBugReportProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> TGameSessionBase::getEditTextProtocolMessageHandler()
-    const
-{
-    return m_pEditTextProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TGameProtocolMessageHandler> TGameSessionBase::getGameProtocolMessageHandler() const
-{
-    return m_pGameProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> TGameSessionBase::getUnjustifiedPointsStorage() const
-{
-    return m_pUnjustifiedPointsStorage;
-}
-
-std::shared_ptr<marok::store::TStoreStorage> TGameSessionBase::getStoreStorage() const
-{
-    return m_pStoreStorage;
-}
-
-std::shared_ptr<marok::store::TStoreProtocolMessageHandler> TGameSessionBase::getStoreProtocolMessageHandler() const
-{
-    return m_pStoreProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::news::TNewsProtocolMessageHandler> TGameSessionBase::getNewsProtocolMessageHandler() const
-{
-    return m_pNewsProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> TGameSessionBase::getPremiumProtocolMessageHandler() const
-{
-    return m_pPremiumProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> TGameSessionBase::getTutorialProtocolMessageHandler()
-    const
-{
-    return m_pTutorialProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::prey::TPreyStorage> TGameSessionBase::getPreyStorage() const
-{
-    return m_pPreyStorage;
-}
-
-std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> TGameSessionBase::getPreyHuntingTaskStorage() const
-{
-    return m_pPreyHuntingTaskStorage;
-}
-
-std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> TGameSessionBase::getPreyProtocolMessageHandler() const
-{
-    return m_pPreyProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> TGameSessionBase::getImbuingProtocolMessageHandler()
-    const
-{
-    return m_pImbuingProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::imbuing::TImbuingStorage> TGameSessionBase::getImbuingStorage() const
-{
-    return m_pImbuingStorage;
-}
-
-std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> TGameSessionBase::getImbuementDurationsStorage() const
-{
-    return m_pImbuementDurationsStorage;
-}
-
-std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> TGameSessionBase::getAppearanceInstanceFactory() const
-{
-    return m_pAppearanceInstanceFactory;
-}
-
-std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage>
-TGameSessionBase::getObjectAppearanceInstanceInfoStorage() const
-{
-    return m_pObjectAppearanceInstanceInfoStorage;
-}
-
-std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> TGameSessionBase::getBlessingsProtocolMessageHandler()
-    const
-{
-    return m_pBlessingsProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler>
-TGameSessionBase::getDailyRewardProtocolMessageHandler() const
-{
-    return m_pDailyRewardProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
-{
-    return m_pDailyRewardStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler>
-TGameSessionBase::getCyclopediaProtocolMessageHandler() const
-{
-    return m_pCyclopediaProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> TGameSessionBase::getMonsterRaceStorage() const
-{
-    return m_pMonsterRaceStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> TGameSessionBase::getCharacterInfoStorage() const
-{
-    return m_pCharacterInfoStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> TGameSessionBase::getMonsterBonusEffectStorage() const
-{
-    return m_pMonsterBonusEffectStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::THousesStorage> TGameSessionBase::getHousesStorage() const
-{
-    return m_pHousesStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> TGameSessionBase::getBestiaryTrackerStorage() const
-{
-    return m_pBestiaryTrackerStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>
-TGameSessionBase::getBestiaryTrackerProtocolMessageHandler() const
-{
-    return m_pBestiaryTrackerProtocolMessageHandler;
-}
-
-std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
-{
-    return m_pClockService;
-}
-
-std::shared_ptr<marok::quickloot::TQuickLootStorage> TGameSessionBase::getQuickLootStorage() const
-{
-    return m_pQuickLootStorage;
-}
-
-std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler>
-TGameSessionBase::getQuickLootProtocolMessageHandler() const
-{
-    return m_pQuickLootProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> TGameSessionBase::getExivaOptionsStorage() const
-{
-    return m_pExivaOptionsStorage;
-}
-
-std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler>
-TGameSessionBase::getScreenshotProtocolMessageHandler() const
-{
-    return m_pScreenshotProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> TGameSessionBase::getCyclopediaMapStorage() const
-{
-    return m_pCyclopediaMapStorage;
-}
-
-std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> TGameSessionBase::getPartyHuntStorage() const
-{
-    return m_pPartyHuntStorage;
-}
-
-std::shared_ptr<marok::appearances::TAppearancesManager> TGameSessionBase::getAppearancesManager() const
-{
-    return m_pAppearancesManager;
-}
-
-std::shared_ptr<marok::cyclopedia::TItemPriceStorage> TGameSessionBase::getItemPriceStorage() const
-{
-    return m_pItemPriceStorage;
-}
-
-std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
-TGameSessionBase::getTournamentProtocolMessageHandler() const
-{
-    return m_pTournamentProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::tournament::TTournamentInformationStorage> TGameSessionBase::getTournamentInformationStorage()
-    const
-{
-    return m_pTournamentInformationStorage;
-}
-
-std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> TGameSessionBase::getTournamentLeaderboardStorage()
-    const
-{
-    return m_pTournamentLeaderboardStorage;
-}
-
-std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage>
-TGameSessionBase::getTournamentLeaderboardWidgetStorage() const
-{
-    return m_pTournamentLeaderboardWidgetStorage;
-}
-
-std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler>
-TGameSessionBase::getHighscoresProtocolMessageHandler() const
-{
-    return m_pHighscoresProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::highscores::THighscoresStorage> TGameSessionBase::getHighscoresStorage() const
-{
-    return m_pHighscoresStorage;
-}
-
-std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler>
-TGameSessionBase::getTeamFinderProtocolMessageHandler() const
-{
-    return m_pTeamFinderProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::teamfinder::TTeamFinderStorage> TGameSessionBase::getTeamFinderStorage() const
-{
-    return m_pTeamFinderStorage;
-}
-
-std::shared_ptr<marok::game::TOutfitDialogStorage> TGameSessionBase::getOutfitDialogStorage() const
-{
-    return m_pOutfitDialogStorage;
-}
-
-std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler>
-TGameSessionBase::getExaltationProtocolMessageHandler() const
-{
-    return m_pExaltationProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>
-TGameSessionBase::getBossBestiaryProtocolMessageHandler() const
-{
-    return m_pBossBestiaryProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> TGameSessionBase::getBossTrackerStorage() const
-{
-    return m_pBossTrackerStorage;
-}
-
-std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> TGameSessionBase::getBosstiaryStorage() const
-{
-    return m_pBosstiaryStorage;
-}
-
-std::shared_ptr<marok::exaltation::TExaltationStorage> TGameSessionBase::getExaltationStorage() const
-{
-    return m_pExaltationStorage;
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler>
-TGameSessionBase::getSkillWheelProtocolMessageHandler() const
-{
-    return m_pSkillWheelProtocolMessageHandler;
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> TGameSessionBase::getSkillWheelGameActionHandler()
-    const
-{
-    return m_pSkillWheelGameActionHandler;
-}
-
-std::shared_ptr<marok::skillwheel::TSkillWheelStorage> TGameSessionBase::getSkillWheelStorage() const
-{
-    return m_pSkillWheelStorage;
-}
-
-std::shared_ptr<marok::input::TKeyboardShortcutHandler> TGameSessionBase::getKeyboardShortcutHandler() const
-{
-    return m_pKeyboardShortcutHandler;
-}
-
 marok::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
 {
     return m_pSpellInfoStorage;
 }
 
-std::shared_ptr<marok::sound::TGameSessionSoundProvider> TGameSessionBase::getGameSessionSoundProvider() const
-{
-    return m_pGameSessionSoundProvider;
-}
-
-std::shared_ptr<marok::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
-{
-    return m_pObjectSoundController;
-}
-
 int TGameSessionBase::getRenderedFrameCount() const
 {
     return m_renderedFrameCount;
-}
-
-std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const
-{
-    return m_pGameActionRouter;
 }
 
 void TGameSessionBase::prepareNextFrameHook() { }
@@ -972,11 +445,6 @@ void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextF
     });
 }
 
-std::shared_ptr<marok::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
-{
-    return m_pProtocolMessageQueue;
-}
-
 void TGameSessionBase::wakeUpPlayerMovementIntentHandler() { }
 
 void TGameSessionBase::disconnectFromGameserver() { }
@@ -995,8 +463,7 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSet
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
     m_pChatPart->setCanReportBugs(CanReportBugs);
-    if (m_pWorldMapGameActionProvider)
-        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
+    m_pWorldMapPart->setCanReportBugs(CanReportBugs);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -1032,20 +499,12 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pWorldMapStorage->setVerticalMargins(0, 0);
     m_pAmbientLightStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(
         pMetaInfo->millisecondsForAmbientLightChange);
-    m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
-    m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(pMetaInfo->maximumNumberOfEffects);
+    m_pCreaturesPart->createStorages(marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS));
+    m_pEffectsPart->createStorages(pMetaInfo->maximumNumberOfEffects);
     m_pChatPart->createStorages(pMetaInfo->maxChatBacklogLength);
-    m_pContainerStorage = std::make_shared<marok::container::TContainerStorage>();
-    m_pStashStorage = std::make_shared<marok::container::TStashStorage>();
-    m_pObjectCountStorage = std::make_shared<marok::container::TObjectCountStorage>();
-    m_pDepotSearchDetailListStorage = std::make_shared<marok::container::TDepotSearchDetailListStorage>();
-    m_pObjectAppearanceInstanceInfoStorage = std::make_shared<marok::container::TObjectAppearanceInstanceInfoStorage>();
-    m_pVipStorage = std::make_shared<marok::creatures::TVipStorage>();
-    m_pVipStorage->setStatusMessageColor(marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS));
+    m_pContainerPart->createStorages();
     m_pCooldownStorage = std::make_shared<TCooldownStorage>(m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
-    m_pUnjustifiedPointsStorage = std::make_shared<marok::creatures::TUnjustifiedPointsStorage>();
-    m_pPreyStorage = std::make_shared<marok::prey::TPreyStorage>();
-    m_pPreyHuntingTaskStorage = std::make_shared<marok::prey::TPreyHuntingTaskStorage>();
+    m_pPreyPart->createStorages();
 
     // The per-character sections; the configuration manager keeps them.
     auto pProgressStorage = std::make_shared<marok::cyclopedia::TProgressStorage>();
@@ -1059,18 +518,18 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pDamageInputStorage = std::make_shared<marok::cyclopedia::TDamageInputStorage>();
     auto pImpactStorage = std::make_shared<marok::cyclopedia::TImpactStorage>();
     auto pGainWasteStorage = std::make_shared<marok::cyclopedia::TGainWasteStorage>(
-        m_pItemPriceStorage, m_pObjectAppearanceInstanceInfoStorage);
+        m_pItemPriceStorage, m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
         m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatPart->getChatChannelStorage(),
         m_pChatPart->getTextStorage(), m_pClientOptions);
     m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
-        m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage,
-        pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
-        pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
-        m_pOutfitDialogStorage);
+        m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(),
+        pGainWasteStorage, pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage,
+        pQuickLootBlackWhitelistStorage, pSidebarOptions, pActionBarOptions, pStatusbarStorage,
+        pCyclopediaMapCharacterConfigurationStorage, m_pOutfitDialogStorage);
     m_pCharacterConfigurationManager->setSections(
-        {m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogStorage, pGainWasteStorage, pImpactStorage,
-         pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
+        {m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(), pGainWasteStorage,
+         pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage, pQuickLootBlackWhitelistStorage,
          pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
          m_pOutfitDialogStorage});
     m_pCharacterConfigurationManager->setTextMessageActionFactory(
@@ -1086,41 +545,23 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
                 options.furtherTacticsFlag ? 1u : 0u, static_cast<quint32>(std::max(0, options.furtherTacticsValue)));
         });
 
-    m_pMarketStorage = std::make_shared<marok::market::TMarketStorage>(m_pAppearancesManager, m_pPlayerData);
-    m_pNPCTradeStorage = std::make_shared<marok::trade::TNPCTradeStorage>(
-        m_pPlayerData, m_pContainerStorage->getInventory(), pSidebarOptions);
-    m_pPlayerTradeStorage = std::make_shared<marok::trade::TPlayerTradeStorage>();
-    auto pFriendsInviteStorage = std::make_shared<marok::friends::TFriendsInviteStorage>();
-    auto pFriendsAccountSearchStorage = std::make_shared<marok::friends::TFriendsAccountSearchStorage>();
-    auto pFriendsFriendListStorage = std::make_shared<marok::friends::TFriendsFriendListStorage>();
-    m_pFriendsStorage = std::make_shared<marok::friends::TFriendsStorage>(
-        pFriendsFriendListStorage, pFriendsAccountSearchStorage, pFriendsInviteStorage);
-    m_pStoreStorage = std::make_shared<marok::store::TStoreStorage>();
-    m_pImbuingStorage = std::make_shared<marok::imbuing::TImbuingStorage>();
-    m_pImbuementDurationsStorage = std::make_shared<marok::imbuing::TImbuementDurationsStorage>();
-    m_pDailyRewardStorage = std::make_shared<marok::dailyreward::TDailyRewardStorage>();
-    m_pQuickLootStorage = std::make_shared<marok::quickloot::TQuickLootStorage>();
-    m_pPartyHuntStorage = std::make_shared<marok::cyclopedia::TPartyHuntStorage>();
-    m_pMonsterRaceStorage = std::make_shared<marok::cyclopedia::TMonsterRaceStorage>();
-    m_pCyclopediaMapStorage = std::make_shared<marok::cyclopedia::TCyclopediaMapStorage>();
-    m_pMonsterBonusEffectStorage = std::make_shared<marok::cyclopedia::TMonsterBonusEffectStorage>();
-    m_pHousesStorage = std::make_shared<marok::cyclopedia::THousesStorage>(m_pClockService);
-    m_pBestiaryTrackerStorage = std::make_shared<marok::cyclopedia::TBestiaryTrackerStorage>();
-    m_pExivaOptionsStorage = std::make_shared<marok::exivaoptions::TExivaOptionsStorage>();
-    m_pCharacterInfoStorage = std::make_shared<marok::cyclopedia::TCharacterInfoStorage>();
-    // Tournament times are wall-clock times, also while a session dump plays back.
-    m_pTournamentInformationStorage = std::make_shared<marok::tournament::TTournamentInformationStorage>(
-        std::make_shared<::shared::TClockService>());
-    m_pTournamentLeaderboardStorage = std::make_shared<marok::tournament::TTournamentLeaderboardStorage>();
-    m_pTournamentLeaderboardWidgetStorage = std::make_shared<marok::tournament::TTournamentLeaderboardWidgetStorage>();
-    m_pCharacterTradeStorage = std::make_shared<marok::trade::TCharacterTradeStorage>();
-    m_pHighscoresStorage = std::make_shared<marok::highscores::THighscoresStorage>();
-    m_pTeamFinderStorage = std::make_shared<marok::teamfinder::TTeamFinderStorage>();
-    m_pBossTrackerStorage = std::make_shared<marok::bossbestiary::TBossTrackerStorage>();
-    m_pBosstiaryStorage = std::make_shared<marok::bossbestiary::TBosstiaryStorage>();
-    m_pExaltationStorage = std::make_shared<marok::exaltation::TExaltationStorage>();
+    m_pMarketPart->createStorages(m_pPlayerData);
+    m_pTradePart->createStorages(m_pPlayerData, m_pContainerPart->getContainerStorage()->getInventory(),
+                                 pSidebarOptions);
+    m_pFriendsPart->createStorages();
+    m_pStorePart->createStorages();
+    m_pImbuingPart->createStorages();
+    m_pDailyRewardPart->createStorages();
+    m_pQuickLootPart->createStorages();
+    m_pCyclopediaPart->createStorages();
+    m_pExivaOptionsPart->createStorages();
+    m_pTournamentPart->createStorages();
+    m_pHighscoresPart->createStorages();
+    m_pTeamFinderPart->createStorages();
+    m_pBossBestiaryPart->createStorages();
+    m_pExaltationPart->createStorages();
     m_pSoundStorage = std::make_shared<marok::sound::TSoundStorage>(impactDelayOfSoundController(m_pSoundController));
-    m_pSkillWheelStorage = std::make_shared<marok::skillwheel::TSkillWheelStorage>();
+    m_pSkillWheelPart->createStorages();
 
     connectStorages();
     // A new session starts from the static spell values, whatever the previous one was told.
@@ -1130,106 +571,75 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
 
 void TGameSessionBase::connectStorages()
 {
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, this,
+    auto& creatureStorage = *m_pCreaturesPart->getCreatureStorage();
+    connect(&creatureStorage, &marok::creatures::TCreatureStorage::playerAdded, this,
             &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     // The chat's share comes between the session's and the cyclopedia map's.
-    m_pChatPart->connectStorages(*m_pCreatureStorage);
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded, m_pCyclopediaMapStorage.get(),
-            &marok::cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+    m_pChatPart->connectStorages(creatureStorage);
+    m_pCyclopediaPart->connectStorages(creatureStorage);
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
-    m_pCreatureProtocolMessageHandler = std::make_shared<marok::creatures::TCreatureProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pWorldmapProtocolMessageHandler = std::make_shared<marok::worldmap::TWorldmapProtocolMessageHandler>(
-        m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage, m_pEffectStorage, m_pAppearanceInstanceFactory,
-        m_pClockService, m_pWorldMapViewport, m_pCreatureProtocolMessageHandler);
-    m_pEffectProtocolMessageHandler = std::make_shared<marok::effects::TEffectProtocolMessageHandler>(
-        m_pEffectStorage, m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pChatPart->createProtocolMessageHandlers(m_pEffectStorage, m_pPlayerCreature);
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    const auto pEffectStorage = m_pEffectsPart->getEffectStorage();
+    m_pCreaturesPart->createProtocolMessageHandlers(m_pWorldMapStorage);
+    m_pWorldMapPart->createProtocolMessageHandlers({m_pWorldMapStorage, m_pAmbientLightStorage, m_pWorldMapViewport},
+                                                   pCreatureStorage, pEffectStorage,
+                                                   m_pCreaturesPart->getProtocolMessageHandler());
+    m_pEffectsPart->createProtocolMessageHandlers(m_pWorldMapStorage, m_pSoundStorage);
+    m_pChatPart->createProtocolMessageHandlers(pEffectStorage, m_pPlayerCreature);
     // The option is read once: a session keeps the inspection setting it started with.
     const bool inspectPlayerAllowAllEnabled = m_pClientOptions
         && m_pClientOptions->getBoolOption(marok::config::EClientOption::InspectPlayerAllowAllEnabled);
     m_pPlayerProtocolMessageHandler = std::make_shared<TPlayerProtocolMessageHandler>(
-        m_pPlayerData, m_pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
+        m_pPlayerData, pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, m_pClockService,
         inspectPlayerAllowAllEnabled);
     m_pGameProtocolMessageHandler = std::make_shared<TGameProtocolMessageHandler>(
         m_pCreatureMovementSpeedCalculator, m_pAppearanceInstanceFactory, m_pClockService, m_pSpellInfoStorage);
     m_pSoundProtocolMessageHandler = m_pSoundController
         ? std::make_shared<marok::sound::TSoundProtocolMessageHandler>(m_pSoundController)
         : nullptr;
-    m_pContainerProtocolMessageHandler = std::make_shared<marok::container::TContainerProtocolMessageHandler>(
-        m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
-        m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pMarketProtocolMessageHandler = std::make_shared<marok::market::TMarketProtocolMessageHandler>();
-    m_pNPCTradeProtocolMessageHandler = std::make_shared<marok::trade::TNPCTradeProtocolMessageHandler>(
-        m_pNPCTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pPlayerTradeProtocolMessageHandler = std::make_shared<marok::trade::TPlayerTradeProtocolMessageHandler>(
-        m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, m_pClockService);
-    m_pVipProtocolMessageHandler = std::make_shared<marok::creatures::TVipProtocolMessageHandler>(m_pVipStorage);
-    m_pQuestLogProtocolMessageHandler = std::make_shared<marok::questlog::TQuestLogProtocolMessageHandler>(
-        m_pQuestLogStorage, m_pClockService);
-    m_pFriendsProtocolMessageHandler = std::make_shared<marok::friends::TFriendsProtocolMessageHandler>(
-        m_pFriendsStorage);
+    m_pContainerPart->createProtocolMessageHandlers();
+    m_pMarketPart->createProtocolMessageHandlers();
+    m_pTradePart->createProtocolMessageHandlers();
+    m_pQuestLogPart->createProtocolMessageHandlers();
+    m_pFriendsPart->createProtocolMessageHandlers();
     m_pServerModalDialogProtocolMessageHandler = std::make_shared<TServerModalDialogProtocolMessageHandler>();
-    m_pRuleViolationProtocolMessageHandler = std::make_shared<marok::reporting::TRuleViolationProtocolMessageHandler>(
-        std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pBugReportProtocolMessageHandler = std::make_shared<marok::reporting::TBugReportProtocolMessageHandler>();
+    m_pReportingPart->createProtocolMessageHandlers();
     m_pEditTextProtocolMessageHandler = std::make_shared<TEditTextProtocolMessageHandler>(m_pAppearanceInstanceFactory,
                                                                                           m_pClockService);
-    m_pUnjustifiedPointsProtocolMessageHandler =
-        std::make_shared<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>(m_pUnjustifiedPointsStorage);
-    m_pStoreProtocolMessageHandler = std::make_shared<marok::store::TStoreProtocolMessageHandler>(m_pStoreStorage,
-                                                                                                  m_pMarketStorage);
+    m_pStorePart->createProtocolMessageHandlers(m_pMarketPart->getMarketStorage());
     m_pNewsProtocolMessageHandler = std::make_shared<marok::news::TNewsProtocolMessageHandler>();
     m_pPremiumProtocolMessageHandler = std::make_shared<TPremiumProtocolMessageHandler>();
-    m_pTutorialProtocolMessageHandler = std::make_shared<marok::tutorial::TTutorialProtocolMessageHandler>();
-    m_pPreyProtocolMessageHandler = std::make_shared<marok::prey::TPreyProtocolMessageHandler>(
-        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
-    m_pImbuingProtocolMessageHandler = std::make_shared<marok::imbuing::TImbuingProtocolMessageHandler>(
-        m_pImbuingStorage, m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, m_pClockService);
+    m_pTutorialPart->createProtocolMessageHandlers();
+    m_pPreyPart->createProtocolMessageHandlers();
+    m_pImbuingPart->createProtocolMessageHandlers();
     m_pBlessingsProtocolMessageHandler = std::make_shared<TBlessingsProtocolMessageHandler>();
-    m_pDailyRewardProtocolMessageHandler = std::make_shared<marok::dailyreward::TDailyRewardProtocolMessageHandler>(
-        m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+    m_pDailyRewardPart->createProtocolMessageHandlers(m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     const auto& pManager = m_pCharacterConfigurationManager;
-    m_pCyclopediaProtocolMessageHandler = std::make_shared<marok::cyclopedia::TCyclopediaProtocolMessageHandler>(
-        m_pAppearanceInstanceFactory, m_pClockService, pManager->getItemTrackingStorage(),
-        pManager->getItemPriceStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
-        pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
-        m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
-        m_pCharacterInfoStorage, m_pHousesStorage, m_pAppearancesManager);
-    m_pBestiaryTrackerProtocolMessageHandler =
-        std::make_shared<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler>(m_pBestiaryTrackerStorage);
-    m_pQuickLootProtocolMessageHandler = std::make_shared<marok::quickloot::TQuickLootProtocolMessageHandler>(
-        m_pQuickLootStorage, m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
-        std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pExivaOptionsProtocolMessageHandler = std::make_shared<marok::exivaoptions::TExivaOptionsProtocolMessageHandler>(
-        m_pExivaOptionsStorage);
-    m_pScreenshotProtocolMessageHandler = std::make_shared<marok::screenshot::TScreenshotProtocolMessageHandler>();
-    m_pTournamentProtocolMessageHandler = std::make_shared<marok::tournament::TTournamentProtocolMessageHandler>(
-        m_pTournamentInformationStorage, m_pTournamentLeaderboardStorage, m_pTournamentLeaderboardWidgetStorage);
-    m_pHighscoresProtocolMessageHandler = std::make_shared<marok::highscores::THighscoresProtocolMessageHandler>(
-        m_pHighscoresStorage);
-    m_pTeamFinderProtocolMessageHandler = std::make_shared<marok::teamfinder::TTeamFinderProtocolMessageHandler>(
-        m_pTeamFinderStorage);
-    m_pCharacterTradeProtocolMessageHandler = std::make_shared<marok::trade::TCharacterTradeProtocolMessageHandler>(
-        m_pCharacterTradeStorage);
-    m_pBossBestiaryProtocolMessageHandler = std::make_shared<marok::bossbestiary::TBossBestiaryProtocolMessageHandler>(
-        m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosstiaryStorage);
-    m_pExaltationProtocolMessageHandler = std::make_shared<marok::exaltation::TExaltationProtocolMessageHandler>(
-        m_pExaltationStorage);
+    m_pCyclopediaPart->createProtocolMessageHandlers(
+        {pManager->getItemTrackingStorage(), pManager->getItemPriceStorage(), pManager->getGainWasteStorage(),
+         pManager->getImpactStorage(), pManager->getDamageInputStorage(), pManager->getProgressStorage(),
+         pManager->getHuntingSessionStorage()});
+    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager);
+    m_pExivaOptionsPart->createProtocolMessageHandlers();
+    m_pScreenshotPart->createProtocolMessageHandlers();
+    m_pTournamentPart->createProtocolMessageHandlers();
+    m_pHighscoresPart->createProtocolMessageHandlers();
+    m_pTeamFinderPart->createProtocolMessageHandlers();
+    m_pBossBestiaryPart->createProtocolMessageHandlers(m_pCyclopediaPart->getMonsterRaceStorage());
+    m_pExaltationPart->createProtocolMessageHandlers();
     m_pGatherAllProtocolMessageHandler = std::make_shared<marok::input::TGatherAllProtocolMessageHandler>(
         std::make_shared<marok::protocol::TGameActionContextHelper>());
-    m_pSkillWheelProtocolMessageHandler = std::make_shared<marok::skillwheel::TSkillWheelProtocolMessageHandler>(
-        m_pSkillWheelStorage);
+    m_pSkillWheelPart->createProtocolMessageHandlers();
 
     connectProtocolMessageHandlers();
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
-    m_pChatPart->connectProtocolMessageHandlers(*m_pCreatureStorage);
+    m_pChatPart->connectProtocolMessageHandlers(*m_pCreaturesPart->getCreatureStorage());
     connect(this, &IGameSession::worldTournamentTypeSet, m_pChatPart->getProtocolMessageHandler().get(),
             &marok::chat::TChatProtocolMessageHandler::onWorldTournamentTypeSet);
 
@@ -1249,36 +659,37 @@ void TGameSessionBase::connectProtocolMessageHandlers()
 
     // The analysers' requests for object names leave as the container handler's GetObjectInfo.
     connect(m_pCharacterConfigurationManager->getGainWasteStorage().get(),
-            &marok::cyclopedia::TGainWasteStorage::requestGetObjectInfo, m_pContainerProtocolMessageHandler.get(),
+            &marok::cyclopedia::TGainWasteStorage::requestGetObjectInfo,
+            m_pContainerPart->getProtocolMessageHandler().get(),
             &marok::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
 }
 
 void TGameSessionBase::createRenderProviders()
 {
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    const auto pEffectStorage = m_pEffectsPart->getEffectStorage();
     m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
                                                                                        m_pWorldMapStorage);
     m_pNextFrameUpdater = std::make_shared<marok::renderer::TNextFrameUpdater>(
-        m_pWorldMapStorage, m_pEffectStorage, m_pChatPart->getTextStorage(), m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pWorldMapStorage, pEffectStorage, m_pChatPart->getTextStorage(), m_pCooldownStorage, m_pAmbientLightStorage,
         pManager->getItemTrackingStorage(), pManager->getGainWasteStorage(), pManager->getImpactStorage(),
         pManager->getDamageInputStorage(), pManager->getProgressStorage(), pManager->getHuntingSessionStorage(),
         m_pSoundStorage);
     m_pWorldMapRenderProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
-        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage,
+        m_pRenderVolumeProvider, m_pWorldMapStorage, pCreatureStorage, m_pAmbientLightStorage, pEffectStorage,
         m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getAppearanceInstanceTracker() : nullptr);
     m_pWorldMapPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
         m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
     m_pNumericalEffectRenderProvider = std::make_shared<marok::effects::TNumericalEffectRenderProvider>(
-        m_pEffectStorage, m_pWorldMapStorage);
+        pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
-        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pWorldMapStorage, pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
     m_pChatPart->createRenderProviders();
-    m_pContainerRenderProvider = std::make_shared<marok::container::TContainerRenderProvider>(m_pContainerStorage,
-                                                                                              m_pClientOptions);
-    m_pBattleListRenderProvider = std::make_shared<marok::creatures::TBattleListRenderProvider>(
-        m_pCreatureStorage, m_pRenderVolumeProvider, m_pClientOptions);
+    m_pContainerPart->createRenderProviders();
+    m_pCreaturesPart->createRenderProviders(m_pRenderVolumeProvider);
 }
 
 void TGameSessionBase::createSoundProviders()
@@ -1298,68 +709,48 @@ void TGameSessionBase::createGameActionHandlers()
     auto* pManager = requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager");
     const auto pQuickLootBlackWhitelist = pManager->getQuickLootBlackWhitelistStorage();
 
-    m_pChatPart->createGameActionHandlers(m_pVipStorage);
-    m_pPartyGameActionProvider = std::make_shared<marok::creatures::TPartyGameActionProvider>(m_pCreatureStorage,
-                                                                                              m_pPlayerData);
-    m_pInspectPlayerGameActionProvider = std::make_shared<marok::creatures::TInspectPlayerGameActionProvider>(
-        m_pCreatureStorage, m_pClientOptions);
-    m_pGenericObjectGameActionProvider = std::make_shared<marok::input::TGenericObjectGameActionProvider>(
-        m_pCreatureStorage, m_pChatPart->getGenericChatGameActionProvider(), m_pPartyGameActionProvider,
-        m_pInspectPlayerGameActionProvider, pQuickLootBlackWhitelist);
-    m_pBattleListGameActionProvider = std::make_shared<marok::creatures::TBattleListGameActionProvider>(
-        m_pGenericObjectGameActionProvider);
-    m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
-    m_pContainerGameActionProvider = std::make_shared<marok::container::TContainerGameActionProvider>(
-        m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage, pQuickLootBlackWhitelist,
-        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    const auto pCreatureStorage = m_pCreaturesPart->getCreatureStorage();
+    m_pChatPart->createGameActionHandlers(m_pCreaturesPart->getVipStorage());
+    m_pCreaturesPart->createGameActionProviders(m_pPlayerData, m_pChatPart->getGenericChatGameActionProvider(),
+                                                pQuickLootBlackWhitelist);
+    m_pWorldMapPart->createGameActionProviders();
+    m_pContainerPart->createGameActionProviders(pQuickLootBlackWhitelist,
+                                                m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
-        m_pVipStorage, m_pExivaOptionsStorage);
+        m_pCreaturesPart->getVipStorage(), m_pExivaOptionsPart->getExivaOptionsStorage());
     // The world type may have come before the provider was made.
     m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
     // Shared by the generic, container and player-trade handlers, and kept by them only.
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
-        m_pContainerStorage, pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager, m_pFileSystemHelper);
-    m_pWorldMapHighlight = std::make_shared<marok::worldmap::TWorldMapHighlight>();
-    m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapHighlight);
-    m_pCreaturesGameActionHandler = std::make_shared<marok::creatures::TCreaturesGameActionHandler>(
-        m_pCreatureStorage, m_pClipboardHelper, m_pWorldMapHighlight, m_pClientOptions);
-    m_pCreaturesGameActionHandler->setLocalChatChannelAction(
-        marok::chat::hotkeyChatChannelActions().pShowDefaultChannel);
-    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(m_pCreatureStorage, m_pPlayerData);
-    m_pContainerGameActionHandler = std::make_shared<marok::container::TContainerGameActionHandler>(
-        m_pClientOptions, m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, pContextHelper,
-        m_pAppearancesManager);
-    m_pWorldMapGameActionHandler = std::make_shared<marok::worldmap::TWorldMapGameActionHandler>();
+        m_pContainerPart->getContainerStorage(), pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager,
+        m_pFileSystemHelper);
+    m_pWorldMapPart->createGameActionHandlers();
+    m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapPart->getWorldMapHighlight());
+    m_pCreaturesPart->createGameActionHandlers({m_pWorldMapPart->getWorldMapHighlight(),
+                                                marok::chat::hotkeyChatChannelActions().pShowDefaultChannel,
+                                                pManager->getSidebarOptions()});
+    m_pPlayerGameActionHandler = std::make_shared<TPlayerGameActionHandler>(pCreatureStorage, m_pPlayerData);
+    m_pContainerPart->createGameActionHandlers(pContextHelper);
     m_pUseWithGameActionHandler = std::make_shared<marok::input::TUseWithGameActionHandler>(pContextHelper);
-    m_pVipGameActionHandler = std::make_shared<marok::creatures::TVipGameActionHandler>(m_pVipStorage);
-    m_pPlayerTradeGameActionHandler = std::make_shared<marok::trade::TPlayerTradeGameActionHandler>(m_pCreatureStorage,
-                                                                                                    pContextHelper);
-    m_pStoreGameActionHandler = std::make_shared<marok::store::TStoreGameActionHandler>(m_pStoreProtocolMessageHandler);
-    m_pPreyGameActionHandler = std::make_shared<marok::prey::TPreyGameActionHandler>(m_pPreyProtocolMessageHandler);
-    m_pBattleListGameActionHandler = std::make_shared<marok::creatures::TBattleListGameActionHandler>(
-        pManager->getSidebarOptions(), m_pCreatureStorage, m_pBattleListRenderProvider);
-    m_pDailyRewardGameActionHandler = std::make_shared<marok::dailyreward::TDailyRewardGameActionHandler>(
-        m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, m_pPlayerData);
-    m_pQuestLogGameActionHandler = std::make_shared<marok::questlog::TQuestLogGameActionHandler>(m_pQuestLogStorage);
-    m_pQuickLootGameActionHandler = std::make_shared<marok::quickloot::TQuickLootGameActionHandler>(
-        m_pQuickLootProtocolMessageHandler, pQuickLootBlackWhitelist, m_pClientOptions);
-    m_pExivaOptionsGameActionHandler = std::make_shared<marok::exivaoptions::TExivaOptionsGameActionHandler>(
-        m_pExivaOptionsProtocolMessageHandler, m_pExivaOptionsStorage);
-    m_pMarketGameActionHandler = std::make_shared<marok::market::TMarketGameActionHandler>(
-        m_pMarketProtocolMessageHandler);
-    m_pExaltationGameActionHandler = std::make_shared<marok::exaltation::TExaltationGameActionHandler>(
-        m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pTradePart->createGameActionHandlers(pCreatureStorage, pContextHelper);
+    m_pStorePart->createGameActionHandlers();
+    m_pPreyPart->createGameActionHandlers();
+    m_pDailyRewardPart->createGameActionHandlers(m_pPlayerData);
+    m_pQuestLogPart->createGameActionHandlers();
+    m_pQuickLootPart->createGameActionHandlers(pQuickLootBlackWhitelist);
+    m_pExivaOptionsPart->createGameActionHandlers();
+    m_pMarketPart->createGameActionHandlers();
+    m_pExaltationPart->createGameActionHandlers();
     m_pGatherAllGameActionHandler = std::make_shared<marok::input::TGatherAllGameActionHandler>(
         m_pGatherAllProtocolMessageHandler);
-    m_pSkillWheelGameActionHandler = std::make_shared<marok::skillwheel::TSkillWheelGameActionHandler>(
-        m_pSkillWheelProtocolMessageHandler, m_pPlayerData, m_pPlayerCreature);
+    m_pSkillWheelPart->createGameActionHandlers(m_pPlayerData, m_pPlayerCreature);
 
     // Connected after the session, the storages and the chat components, so the skill wheel
     // sees the player's creature last.
-    connect(m_pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
-            m_pSkillWheelGameActionHandler.get(),
+    connect(pCreatureStorage.get(), &marok::creatures::TCreatureStorage::playerAdded,
+            m_pSkillWheelPart->getSkillWheelGameActionHandler().get(),
             &marok::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
 
@@ -1372,64 +763,13 @@ void TGameSessionBase::connectProtocolMessageQueue()
     // Made first, so the end of the login ramp-up is seen before any other receiver runs.
     m_loginRampUpConnection = connect(pQueue, &Q::receivedPlayerDataCurrentMessage, this,
                                       &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
-    {
-        auto* pReceiver = requireBuilt(m_pEffectProtocolMessageHandler, "m_pEffectProtocolMessageHandler");
-        using R = marok::effects::TEffectProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedGraphicalEffectsMessage, pReceiver, &R::handleGraphicalEffectsMessage);
-        connectReceiver(pQueue, &Q::receivedRemoveGraphicalEffectMessage, pReceiver,
-                        &R::handleRemoveGraphicalEffectMessage);
-    }
+    // Several features receive some messages (the login, resource balances, message dialogs,
+    // death): they reach them in the order below, so the parts are attached in that order and
+    // the session's own handlers between them.
+    m_pEffectsPart->connectProtocolMessageQueue(*pQueue);
     m_pChatPart->connectProtocolMessageQueue(*pQueue);
-    {
-        auto* pReceiver = requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler");
-        using R = marok::worldmap::TWorldmapProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedCreateOnMapMessage, pReceiver, &R::handleCreateOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedChangeOnMapMessage, pReceiver, &R::handleChangeOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteOnMapMessage, pReceiver, &R::handleDeleteOnMapMessage);
-        connectReceiver(pQueue, &Q::receivedFullMapMessage, pReceiver, &R::handleFullMapMessage);
-        connectReceiver(pQueue, &Q::receivedLeftColumnMessage, pReceiver, &R::handleLeftColumnMessage);
-        connectReceiver(pQueue, &Q::receivedRightColumnMessage, pReceiver, &R::handleRightColumnMessage);
-        connectReceiver(pQueue, &Q::receivedTopRowMessage, pReceiver, &R::handleTopRowMessage);
-        connectReceiver(pQueue, &Q::receivedBottomRowMessage, pReceiver, &R::handleBottomRowMessage);
-        connectReceiver(pQueue, &Q::receivedTopFloorMessage, pReceiver, &R::handleTopFloorMessage);
-        connectReceiver(pQueue, &Q::receivedBottomFloorMessage, pReceiver, &R::handleBottomFloorMessage);
-        connectReceiver(pQueue, &Q::receivedFieldDataMessage, pReceiver, &R::handleFieldDataMessage);
-        connectReceiver(pQueue, &Q::receivedAmbientLightMessage, pReceiver, &R::handleAmbientLightMessage);
-        connectReceiver(pQueue, &Q::receivedMarokTimeMessage, pReceiver, &R::handleMarokTimeMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCreatureProtocolMessageHandler, "m_pCreatureProtocolMessageHandler");
-        using R = marok::creatures::TCreatureProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMoveCreatureMessage, pReceiver, &R::handleMoveCreatureMessage);
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedSessionDumpStartMessage, pReceiver, &R::handleSessionDumpStartMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureUpdateMessage, pReceiver, &R::handleCreatureUpdateMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureOutfitMessage, pReceiver, &R::handleCreatureOutfitMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureHealthMessage, pReceiver, &R::handleCreatureHealthMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureSpeedMessage, pReceiver, &R::handleCreatureSpeedMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureSkullMessage, pReceiver, &R::handleCreatureSkullMessage);
-        connectReceiver(pQueue, &Q::receivedCreaturePartyMessage, pReceiver, &R::handleCreaturePartyMessage);
-        connectReceiver(pQueue, &Q::receivedInspectionStateMessage, pReceiver, &R::handleInspectionStateMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureUnpassMessage, pReceiver, &R::handleCreatureUnpassMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureMarksMessage, pReceiver, &R::handleCreatureMarksMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureDataMessage, pReceiver, &R::handleCreatureDataMessage);
-        connectReceiver(pQueue, &Q::receivedCreatureLightMessage, pReceiver, &R::handleCreatureLightMessage);
-        connectReceiver(pQueue, &Q::receivedClearTargetMessage, pReceiver, &R::handleClearTargetMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pVipProtocolMessageHandler, "m_pVipProtocolMessageHandler");
-        using R = marok::creatures::TVipProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBuddyDataMessage, pReceiver, &R::handleBuddyData);
-        connectReceiver(pQueue, &Q::receivedBuddyStatusChangeMessage, pReceiver, &R::handleBuddyStatusChange);
-        connectReceiver(pQueue, &Q::receivedBuddyGroupDataMessage, pReceiver, &R::handleBuddyGroupData);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pUnjustifiedPointsProtocolMessageHandler,
-                                       "m_pUnjustifiedPointsProtocolMessageHandler");
-        using R = marok::creatures::TUnjustifiedPointsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedUnjustifiedPointsMessage, pReceiver, &R::handleUnjustifiedPoints);
-        connectReceiver(pQueue, &Q::receivedPvpSituationsMessage, pReceiver, &R::handlePvpSituations);
-    }
+    m_pWorldMapPart->connectProtocolMessageQueue(*pQueue);
+    m_pCreaturesPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler");
         using R = marok::game::TPlayerProtocolMessageHandler;
@@ -1485,72 +825,17 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedSpellDataModificationMessage, pReceiver,
                         &R::handleSpellDataModificationMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
-        using R = marok::container::TContainerProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedSetInventoryMessage, pReceiver, &R::handleSetInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteInventoryMessage, pReceiver, &R::handleDeleteInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedPlayerInventoryMessage, pReceiver, &R::handlePlayerInventoryMessage);
-        connectReceiver(pQueue, &Q::receivedContainerMessage, pReceiver, &R::handleContainerMessage);
-        connectReceiver(pQueue, &Q::receivedCloseContainerMessage, pReceiver, &R::handleCloseContainerMessage);
-        connectReceiver(pQueue, &Q::receivedChangeInContainerMessage, pReceiver, &R::handleChangeInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedDeleteInContainerMessage, pReceiver, &R::handleDeleteInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedCreateInContainerMessage, pReceiver, &R::handleCreateInContainerMessage);
-        connectReceiver(pQueue, &Q::receivedObjectInfoMessage, pReceiver, &R::handleObjectInfoMessage);
-        connectReceiver(pQueue, &Q::receivedStashMessage, pReceiver, &R::handleStashMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedSpecialContainersAvailableMessage, pReceiver,
-                        &R::handleSpecialContainersAvailableMessage);
-        connectReceiver(pQueue, &Q::receivedDepotSearchResultMessage, pReceiver, &R::handleDepotSearchResultMessage);
-        connectReceiver(pQueue, &Q::receivedDepotSearchDetailListMessage, pReceiver,
-                        &R::handleDepotSearchDetailListMessage);
-        connectReceiver(pQueue, &Q::receivedCloseDepotSearchMessage, pReceiver, &R::handleCloseDepotSearchMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
-        using R = marok::market::TMarketProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMarketEnterMessage, pReceiver, &R::handleMarketEnterMessage);
-        connectReceiver(pQueue, &Q::receivedMarketLeaveMessage, pReceiver, &R::handleMarketLeaveMessage);
-        connectReceiver(pQueue, &Q::receivedMarketDetailMessage, pReceiver, &R::handleMarketDetailMessage);
-        connectReceiver(pQueue, &Q::receivedMarketBrowseMessage, pReceiver, &R::handleMarketBrowseMessage);
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
-        using R = marok::trade::TNPCTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedNPCOfferMessage, pReceiver, &R::handleNPCOfferMessage);
-        connectReceiver(pQueue, &Q::receivedPlayerGoodsMessage, pReceiver, &R::handlePlayerGoodsMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedCloseNPCTradeMessage, pReceiver, &R::handleCloseNPCTradeMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
-        using R = marok::trade::TPlayerTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedOwnOfferMessage, pReceiver, &R::handleOwnOfferMessage);
-        connectReceiver(pQueue, &Q::receivedCounterOfferMessage, pReceiver, &R::handleCounterOfferMessage);
-        connectReceiver(pQueue, &Q::receivedCloseTradeMessage, pReceiver, &R::handleCloseTradeMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
-        using R = marok::questlog::TQuestLogProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedQuestLogMessage, pReceiver, &R::handleQuestLogMessage);
-        connectReceiver(pQueue, &Q::receivedQuestLineMessage, pReceiver, &R::handleQuestLineMessage);
-        connectReceiver(pQueue, &Q::receivedTrackedQuestflagsMessage, pReceiver, &R::handleTrackedQuestflagsMessage);
-    }
+    m_pContainerPart->connectProtocolMessageQueue(*pQueue);
+    m_pMarketPart->connectProtocolMessageQueue(*pQueue);
+    m_pTradePart->connectProtocolMessageQueue(*pQueue);
+    m_pQuestLogPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pServerModalDialogProtocolMessageHandler,
                                        "m_pServerModalDialogProtocolMessageHandler");
         using R = marok::game::TServerModalDialogProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedShowModalDialogMessage, pReceiver, &R::handleShowModalDialogMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pRuleViolationProtocolMessageHandler,
-                                       "m_pRuleViolationProtocolMessageHandler");
-        using R = marok::reporting::TRuleViolationProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-        connectReceiver(pQueue, &Q::receivedTextForReportMessage, pReceiver, &R::handleTextForReportMessage);
-    }
+    m_pReportingPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
         using R = marok::game::TEditTextProtocolMessageHandler;
@@ -1558,27 +843,7 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedEditListMessage, pReceiver, &R::handleEditListMessage);
         connectReceiver(pQueue, &Q::receivedEditGuildMessageMessage, pReceiver, &R::handleEditGuildMessageMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
-        using R = marok::store::TStoreProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedStoreCategoriesMessage, pReceiver, &R::handleStoreCategoriesMessage);
-        connectReceiver(pQueue, &Q::receivedStoreOffersMessage, pReceiver, &R::handleStoreOffersMessage);
-        connectReceiver(pQueue, &Q::receivedRequestPurchaseDataMessage, pReceiver,
-                        &R::handleRequestPurchaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCreditBalanceMessage, pReceiver, &R::handleCreditBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedUpdatingShopBalanceMessage, pReceiver,
-                        &R::handleUpdatingShopBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedTransactionHistoryMessage, pReceiver, &R::handleTransactionHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedStoreSuccessMessage, pReceiver, &R::handleStoreSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedStoreErrorMessage, pReceiver, &R::handleStoreErrorMessage);
-        connectReceiver(pQueue, &Q::receivedSetStoreButtonDeeplinkMessage, pReceiver,
-                        &R::handleSetStoreButtonDeeplinkMessage);
-        connectReceiver(pQueue, &Q::receivedStoreButtonIndicatorsMessage, pReceiver,
-                        &R::handleStoreButtonIndicatorsMessage);
-        connectReceiver(pQueue, &Q::receivedOfferDescriptionMessage, pReceiver, &R::handleOfferDescriptionMessage);
-        connectReceiver(pQueue, &Q::receivedTransactionDetailsMessage, pReceiver, &R::handleTransactionDetailsMessage);
-    }
+    m_pStorePart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler");
         using R = marok::news::TNewsProtocolMessageHandler;
@@ -1591,183 +856,37 @@ void TGameSessionBase::connectProtocolMessageQueue()
         connectReceiver(pQueue, &Q::receivedPlayerDataBasicMessage, pReceiver, &R::handlePlayerDataBasicMessage);
         connectReceiver(pQueue, &Q::receivedPremiumTriggerMessage, pReceiver, &R::handlePremiumTriggerMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler");
-        using R = marok::tutorial::TTutorialProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTutorialHintMessage, pReceiver, &R::handleTutorialHintMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
-        using R = marok::prey::TPreyProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedPreyTimeLeftMessage, pReceiver, &R::handlePreyTimeLeftMessage);
-        connectReceiver(pQueue, &Q::receivedPreyDataMessage, pReceiver, &R::handlePreyDataMessage);
-        connectReceiver(pQueue, &Q::receivedPreyPricesMessage, pReceiver, &R::handlePreyPricesMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskBaseDataMessage, pReceiver,
-                        &R::handlePreyHuntingTaskBaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedPreyHuntingTaskDataMessage, pReceiver,
-                        &R::handlePreyHuntingTaskDataMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
-        using R = marok::imbuing::TImbuingProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedImbuingDialogRefreshMessage, pReceiver,
-                        &R::handleImbuingDialogRefreshMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-        connectReceiver(pQueue, &Q::receivedCloseImbuingDialogMessage, pReceiver, &R::handleCloseImbuingDialogMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-        connectReceiver(pQueue, &Q::receivedImbuementDurationsMessage, pReceiver, &R::handleImbuementDurationsMessage);
-    }
+    m_pTutorialPart->connectProtocolMessageQueue(*pQueue);
+    m_pPreyPart->connectProtocolMessageQueue(*pQueue);
+    m_pImbuingPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler");
         using R = marok::game::TBlessingsProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedBlessingsDialogMessage, pReceiver, &R::handleBlessingsDialogMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
-        using R = marok::dailyreward::TDailyRewardProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedRestingAreaStateMessage, pReceiver, &R::handleRestingAreaStateMessage);
-        connectReceiver(pQueue, &Q::receivedOpenRewardWallMessage, pReceiver, &R::handleOpenRewardWallMessage);
-        connectReceiver(pQueue, &Q::receivedCloseRewardWallMessage, pReceiver, &R::handleCloseRewardWallMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardBasicMessage, pReceiver, &R::handleDailyRewardBasicMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardHistoryMessage, pReceiver, &R::handleDailyRewardHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedDailyRewardCollectionStateMessage, pReceiver,
-                        &R::handleDailyRewardCollectionStateMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
-        using R = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedKillTrackingMessage, pReceiver, &R::handleKillTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedImpactTrackingMessage, pReceiver, &R::handleImpactTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedMarketStatisticsMessage, pReceiver, &R::handleMarketStatisticsMessage);
-        connectReceiver(pQueue, &Q::receivedItemLootedMessage, pReceiver, &R::handleItemLootedMessage);
-        connectReceiver(pQueue, &Q::receivedItemWastedMessage, pReceiver, &R::handleItemWastedMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMessage, pReceiver, &R::handleMonsterCyclopediaMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaMonstersMessage, pReceiver,
-                        &R::handleMonsterCyclopediaMonstersMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaRaceMessage, pReceiver,
-                        &R::handleMonsterCyclopediaRaceMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaNewDetailsMessage, pReceiver,
-                        &R::handleMonsterCyclopediaNewDetailsMessage);
-        connectReceiver(pQueue, &Q::receivedMonsterCyclopediaBonusEffectsMessage, pReceiver,
-                        &R::handleMonsterCyclopediaBonusEffectsMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaMapDataMessage, pReceiver, &R::handleCyclopediaMapMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaCharacterInfoMessage, pReceiver,
-                        &R::handleCyclopediaCharacterInfoMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedDeadMessage, pReceiver, &R::handleDeadMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaStaticHouseDataMessage, pReceiver,
-                        &R::handleCyclopediaStaticHouseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaCurrentHouseDataMessage, pReceiver,
-                        &R::handleCyclopediaCurrentHouseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCyclopediaHouseActionResultMessage, pReceiver,
-                        &R::handleCyclopediaHouseActionResulMessage);
-        connectReceiver(pQueue, &Q::receivedLoginSuccessMessage, pReceiver, &R::handleLoginSuccessMessage);
-        connectReceiver(pQueue, &Q::receivedPartyHuntAnalyserMessage, pReceiver, &R::handlePartyHuntAnalyserMessage);
-        connectReceiver(pQueue, &Q::receivedXpChangedMessage, pReceiver, &R::handleXpChangedMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pBestiaryTrackerProtocolMessageHandler,
-                                       "m_pBestiaryTrackerProtocolMessageHandler");
-        using R = marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBestiaryTrackerMessage, pReceiver, &R::handleBestiaryTrackerMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
-        using R = marok::quickloot::TQuickLootProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedUpdateLootContainersMessage, pReceiver,
-                        &R::handleUpdateLootContainersMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler");
-        using R = marok::exivaoptions::TExivaOptionsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedExivaSuppressedMessage, pReceiver, &R::handleExivaSuppressedMessage);
-        connectReceiver(pQueue, &Q::receivedUpdateExivaOptionsMessage, pReceiver, &R::handleUpdateExivaOptionsMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler");
-        using R = marok::friends::TFriendsProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedFriendSystemDataMessage, pReceiver, &R::handleFriendSystemDataMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler");
-        using R = marok::screenshot::TScreenshotProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedScreenshotEventMessage, pReceiver, &R::handleScreenshotEventMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
-        using R = marok::tournament::TTournamentProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTournamentInformationMessage, pReceiver,
-                        &R::handleTournamentInformationMessage);
-        connectReceiver(pQueue, &Q::receivedTournamentLeaderboardMessage, pReceiver,
-                        &R::handleTournamentLeaderboardMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedMessageMessage, pReceiver, &R::handleMessageMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler");
-        using R = marok::highscores::THighscoresProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedHighscoresMessage, pReceiver, &R::handleHighscoresMessage);
-    }
+    m_pDailyRewardPart->connectProtocolMessageQueue(*pQueue);
+    m_pCyclopediaPart->connectProtocolMessageQueue(*pQueue);
+    m_pQuickLootPart->connectProtocolMessageQueue(*pQueue);
+    m_pExivaOptionsPart->connectProtocolMessageQueue(*pQueue);
+    m_pFriendsPart->connectProtocolMessageQueue(*pQueue);
+    m_pScreenshotPart->connectProtocolMessageQueue(*pQueue);
+    m_pTournamentPart->connectProtocolMessageQueue(*pQueue);
+    m_pHighscoresPart->connectProtocolMessageQueue(*pQueue);
     {
         auto* pReceiver = requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler");
         using R = marok::game::TGameProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedOutfitMemorialMessage, pReceiver, &R::handleOutfitMemorialMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
-        using R = marok::teamfinder::TTeamFinderProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedTeamFinderTeamLeaderMessage, pReceiver,
-                        &R::handleTeamFinderTeamLeaderMessage);
-        connectReceiver(pQueue, &Q::receivedTeamFinderTeamMemberMessage, pReceiver,
-                        &R::handleTeamFinderTeamMemberMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pCharacterTradeProtocolMessageHandler,
-                                       "m_pCharacterTradeProtocolMessageHandler");
-        using R = marok::trade::TCharacterTradeProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedCharacterTradeConfigurationMessage, pReceiver,
-                        &R::handleCharacterTradeConfigurationMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
-        using R = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedBossTrackingMessage, pReceiver, &R::handleBossTrackingMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryHighlightMessage, pReceiver, &R::handleBosstiaryHighlightMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryStaticDataMessage, pReceiver,
-                        &R::handleBosstiaryStaticDataMessage);
-        connectReceiver(pQueue, &Q::receivedBosstiaryMessage, pReceiver, &R::handleBosstiaryMessage);
-        connectReceiver(pQueue, &Q::receivedBossSlotsMessage, pReceiver, &R::handleBossSlotsMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
-    {
-        auto* pReceiver = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
-        using R = marok::exaltation::TExaltationProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationBaseDataMessage, pReceiver, &R::handleExaltationBaseDataMessage);
-        connectReceiver(pQueue, &Q::receivedCloseExaltationDialogMessage, pReceiver,
-                        &R::handleCloseExaltationDialogMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationDialogRefreshMessage, pReceiver,
-                        &R::handleExaltationDialogRefreshMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationHistoryMessage, pReceiver, &R::handleExaltationHistoryMessage);
-        connectReceiver(pQueue, &Q::receivedExaltationResultMessage, pReceiver, &R::handleExaltationResultMessage);
-        connectReceiver(pQueue, &Q::receivedShowMessageDialogMessage, pReceiver, &R::handleShowMessageDialogMessage);
-    }
+    m_pTeamFinderPart->connectProtocolMessageQueue(*pQueue);
+    m_pBossBestiaryPart->connectProtocolMessageQueue(*pQueue);
+    m_pExaltationPart->connectProtocolMessageQueue(*pQueue);
     // The one conditional row: without a sound controller there is no receiver, and
     // SoundTrigger messages reach nobody.
     if (auto* pReceiver = m_pSoundProtocolMessageHandler.get()) {
         using R = marok::sound::TSoundProtocolMessageHandler;
         connectReceiver(pQueue, &Q::receivedSoundTriggerMessage, pReceiver, &R::handleSoundTriggerMessage);
     }
-    {
-        auto* pReceiver = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
-        using R = marok::skillwheel::TSkillWheelProtocolMessageHandler;
-        connectReceiver(pQueue, &Q::receivedSkillGridMessage, pReceiver, &R::handleSkillGridMessage);
-        connectReceiver(pQueue, &Q::receivedResourceBalanceMessage, pReceiver, &R::handleResourceBalanceMessage);
-    }
+    m_pSkillWheelPart->connectProtocolMessageQueue(*pQueue);
     // A minimap handler made before the wiring receives the cyclopedia map data after every
     // other receiver, as one made afterwards does.
     if (m_pMinimapProtocolMessageHandler)
@@ -1778,14 +897,6 @@ void TGameSessionBase::connectClientMessageSenders()
 {
     auto* pQueue = requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue");
     using Q = marok::protocol::TProtocolMessageQueue;
-    {
-        auto* pSender = requireBuilt(m_pContainerProtocolMessageHandler, "m_pContainerProtocolMessageHandler");
-        using S = marok::container::TContainerProtocolMessageHandler;
-        connectSender(pSender, &S::sendCloseContainerMessage, pQueue, &Q::sendCloseContainer);
-        connectSender(pSender, &S::sendUpContainerMessage, pQueue, &Q::sendUpContainer);
-        connectSender(pSender, &S::sendSeekInContainerMessage, pQueue, &Q::sendSeekInContainer);
-        connectSender(pSender, &S::sendGetObjectInfoMessage, pQueue, &Q::sendGetObjectInfo);
-    }
     {
         auto* pSender = requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler");
         using S = marok::input::TGenericGameActionHandler;
@@ -1802,22 +913,7 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendRequestResourceBalance, pQueue, &Q::sendRequestResourceBalance);
         connectSender(pSender, &S::sendTeleport, pQueue, &Q::sendTeleport);
     }
-    {
-        auto* pSender = requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler");
-        using S = marok::creatures::TCreaturesGameActionHandler;
-        connectSender(pSender, &S::sendAttack, pQueue, &Q::sendAttack);
-        connectSender(pSender, &S::sendFollow, pQueue, &Q::sendFollow);
-        connectSender(pSender, &S::sendLookAtCreature, pQueue, &Q::sendLookAtCreature);
-        connectSender(pSender, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
-        connectSender(pSender, &S::sendInviteToParty, pQueue, &Q::sendInviteToParty);
-        connectSender(pSender, &S::sendJoinParty, pQueue, &Q::sendJoinParty);
-        connectSender(pSender, &S::sendRevokeInvitation, pQueue, &Q::sendRevokeInvitation);
-        connectSender(pSender, &S::sendPassLeadership, pQueue, &Q::sendPassLeadership);
-        connectSender(pSender, &S::sendLeaveParty, pQueue, &Q::sendLeaveParty);
-        connectSender(pSender, &S::sendShareExperience, pQueue, &Q::sendShareExperience);
-        connectSender(pSender, &S::sendJoinAggression, pQueue, &Q::sendJoinAggression);
-        connectSender(pSender, &S::sendGreet, pQueue, &Q::sendGreet);
-    }
+    m_pCreaturesPart->connectCreaturesGameActionSenders(*pQueue);
     auto* pPlayerActions = requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler");
     {
         using S = TPlayerGameActionHandler;
@@ -1828,20 +924,8 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pPlayerActions, &S::sendInspectPlayer, pQueue, &Q::sendInspectPlayer);
         connectSender(pPlayerActions, &S::sendSetHirelingName, pQueue, &Q::sendSetHirelingName);
     }
-    {
-        auto* pSender = requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler");
-        using S = marok::container::TContainerGameActionHandler;
-        connectSender(pSender, &S::sendMoveObject, pQueue, &Q::sendMoveObject);
-        connectSender(pSender, &S::sendEquipObject, pQueue, &Q::sendEquipObject);
-        connectSender(pSender, &S::sendStashAction, pQueue, &Q::sendStashAction);
-        connectSender(pSender, &S::sendOpenDepotSearch, pQueue, &Q::sendOpenDepotSearch);
-        connectSender(pSender, &S::sendCloseDepotSearch, pQueue, &Q::sendCloseDepotSearch);
-        connectSender(pSender, &S::sendDepotSearchType, pQueue, &Q::sendDepotSearchType);
-        connectSender(pSender, &S::sendOpenParentContainer, pQueue, &Q::sendOpenParentContainer);
-        connectSender(pSender, &S::sendDepotSearchRetrieve, pQueue, &Q::sendDepotSearchRetrieve);
-    }
-    connectSender(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"),
-                  &marok::worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue, &Q::sendMoveObject);
+    m_pContainerPart->connectClientMessageSenders(*pQueue);
+    m_pWorldMapPart->connectClientMessageSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler");
         using S = marok::input::TUseWithGameActionHandler;
@@ -1851,63 +935,15 @@ void TGameSessionBase::connectClientMessageSenders()
     connectSender(pPlayerActions, &TPlayerGameActionHandler::sendSetTactics, pQueue, &Q::sendSetTactics);
     connectWorldEnteredReceiver();
     m_pChatPart->connectClientMessageSenders(*pQueue);
-    {
-        auto* pSender = requireBuilt(m_pMarketProtocolMessageHandler, "m_pMarketProtocolMessageHandler");
-        using S = marok::market::TMarketProtocolMessageHandler;
-        connectSender(pSender, &S::sendMarketLeave, pQueue, &Q::sendMarketLeave);
-        connectSender(pSender, &S::sendMarketBrowse, pQueue, &Q::sendMarketBrowse);
-        connectSender(pSender, &S::sendMarketCancel, pQueue, &Q::sendMarketCancel);
-        connectSender(pSender, &S::sendMarketAccept, pQueue, &Q::sendMarketAccept);
-        connectSender(pSender, &S::sendMarketCreate, pQueue, &Q::sendMarketCreate);
-    }
+    m_pMarketPart->connectClientMessageSenders(*pQueue);
     connectPlayerMovementSenders();
-    {
-        auto* pSender = requireBuilt(m_pNPCTradeProtocolMessageHandler, "m_pNPCTradeProtocolMessageHandler");
-        using S = marok::trade::TNPCTradeProtocolMessageHandler;
-        connectSender(pSender, &S::sendCloseNPCTrade, pQueue, &Q::sendCloseNPCTrade);
-        connectSender(pSender, &S::sendLookNPCTrade, pQueue, &Q::sendLookNPCTrade);
-        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
-        connectSender(pSender, &S::sendBuyObject, pQueue, &Q::sendBuyObject);
-        connectSender(pSender, &S::sendSellObject, pQueue, &Q::sendSellObject);
-    }
-    {
-        auto* pSender = requireBuilt(m_pPlayerTradeProtocolMessageHandler, "m_pPlayerTradeProtocolMessageHandler");
-        using S = marok::trade::TPlayerTradeProtocolMessageHandler;
-        connectSender(pSender, &S::sendAcceptTrade, pQueue, &Q::sendAcceptTrade);
-        connectSender(pSender, &S::sendRejectTrade, pQueue, &Q::sendRejectTrade);
-        connectSender(pSender, &S::sendLookTrade, pQueue, &Q::sendLookTrade);
-        connectSender(pSender, &S::sendInspectObject, pQueue, &Q::sendInspectObject);
-    }
-    connectSender(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"),
-                  &marok::trade::TPlayerTradeGameActionHandler::sendTradeObject, pQueue, &Q::sendTradeObject);
-    {
-        auto* pSender = requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler");
-        using S = marok::creatures::TVipGameActionHandler;
-        connectSender(pSender, &S::sendAddBuddy, pQueue, &Q::sendAddBuddy);
-        connectSender(pSender, &S::sendRemoveBuddy, pQueue, &Q::sendRemoveBuddy);
-        connectSender(pSender, &S::sendEditBuddy, pQueue, &Q::sendEditBuddy);
-        connectSender(pSender, &S::sendBuddyGroup, pQueue, &Q::sendBuddyGroup);
-    }
-    {
-        auto* pSender = requireBuilt(m_pQuestLogProtocolMessageHandler, "m_pQuestLogProtocolMessageHandler");
-        using S = marok::questlog::TQuestLogProtocolMessageHandler;
-        connectSender(pSender, &S::sendGetQuestLog, pQueue, &Q::sendGetQuestLog);
-        connectSender(pSender, &S::sendGetQuestLine, pQueue, &Q::sendGetQuestLine);
-        connectSender(pSender, &S::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
-    }
-    connectSender(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"),
-                  &marok::questlog::TQuestLogGameActionHandler::sendTrackQuestflags, pQueue, &Q::sendTrackQuestflags);
+    m_pTradePart->connectClientMessageSenders(*pQueue);
+    m_pCreaturesPart->connectVipGameActionSenders(*pQueue);
+    m_pQuestLogPart->connectClientMessageSenders(*pQueue);
     connectSender(
         requireBuilt(m_pServerModalDialogProtocolMessageHandler, "m_pServerModalDialogProtocolMessageHandler"),
         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog, pQueue, &Q::sendAnswerModalDialog);
-    {
-        auto* pSender = requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler");
-        using S = marok::reporting::TRuleViolationProtocolMessageHandler;
-        connectSender(pSender, &S::sendRuleViolationReport, pQueue, &Q::sendRuleViolationReport);
-        connectSender(pSender, &S::sendGetTextForReport, pQueue, &Q::sendGetTextForReport);
-    }
-    connectSender(requireBuilt(m_pBugReportProtocolMessageHandler, "m_pBugReportProtocolMessageHandler"),
-                  &marok::reporting::TBugReportProtocolMessageHandler::sendBugReport, pQueue, &Q::sendBugReport);
+    m_pReportingPart->connectClientMessageSenders(*pQueue);
     {
         auto* pSender = requireBuilt(m_pEditTextProtocolMessageHandler, "m_pEditTextProtocolMessageHandler");
         using S = TEditTextProtocolMessageHandler;
@@ -1915,191 +951,29 @@ void TGameSessionBase::connectClientMessageSenders()
         connectSender(pSender, &S::sendEditList, pQueue, &Q::sendEditList);
         connectSender(pSender, &S::sendEditGuildMessage, pQueue, &Q::sendEditGuildMessage);
     }
-    {
-        auto* pSender = requireBuilt(m_pStoreProtocolMessageHandler, "m_pStoreProtocolMessageHandler");
-        using S = marok::store::TStoreProtocolMessageHandler;
-        connectSender(pSender, &S::sendRequestStoreCategories, pQueue, &Q::sendRequestStoreCategories);
-        connectSender(pSender, &S::sendRequestStoreOffers, pQueue, &Q::sendRequestStoreOffers);
-        connectSender(pSender, &S::sendBuyStoreOffer, pQueue, &Q::sendBuyStoreOffer);
-        connectSender(pSender, &S::sendOpenTransactionHistory, pQueue, &Q::sendOpenTransactionHistory);
-        connectSender(pSender, &S::sendGetTransactionHistory, pQueue, &Q::sendGetTransactionHistory);
-        connectSender(pSender, &S::sendTransferCurrency, pQueue, &Q::sendTransferCurrency);
-        connectSender(pSender, &S::sendStoreEvent, pQueue, &Q::sendStoreEvent);
-        connectSender(pSender, &S::sendGetOfferDescription, pQueue, &Q::sendGetOfferDescription);
-        connectSender(pSender, &S::sendRequestTransactionDetails, pQueue, &Q::sendOpenTransactionDetails);
-    }
+    m_pStorePart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pNewsProtocolMessageHandler, "m_pNewsProtocolMessageHandler"),
                   &marok::news::TNewsProtocolMessageHandler::sendMarkGameNewsAsRead, pQueue,
                   &Q::sendMarkGameNewsAsRead);
     connectSender(requireBuilt(m_pGameProtocolMessageHandler, "m_pGameProtocolMessageHandler"),
                   &TGameProtocolMessageHandler::sendInspectObject, pQueue, &Q::sendInspectObject);
-    auto* pCyclopedia = requireBuilt(m_pCyclopediaProtocolMessageHandler, "m_pCyclopediaProtocolMessageHandler");
-    connectSender(pCyclopedia, &marok::cyclopedia::TCyclopediaProtocolMessageHandler::sendInspectObject, pQueue,
-                  &Q::sendInspectObject);
-    {
-        auto* pSender = requireBuilt(m_pImbuingProtocolMessageHandler, "m_pImbuingProtocolMessageHandler");
-        using S = marok::imbuing::TImbuingProtocolMessageHandler;
-        connectSender(pSender, &S::sendApplyImbuement, pQueue, &Q::sendApplyImbuement);
-        connectSender(pSender, &S::sendApplyClearingCharm, pQueue, &Q::sendApplyClearingCharm);
-        connectSender(pSender, &S::sendCloseImbuingDialog, pQueue, &Q::sendCloseImbuingDialog);
-        connectSender(pSender, &S::sendTrackImbuementsMessage, pQueue, &Q::sendTrackImbuementsMessage);
-    }
-    {
-        auto* pSender = requireBuilt(m_pPreyProtocolMessageHandler, "m_pPreyProtocolMessageHandler");
-        using S = marok::prey::TPreyProtocolMessageHandler;
-        connectSender(pSender, &S::sendPreyAction, pQueue, &Q::sendPreyAction);
-        connectSender(pSender, &S::sendPreyHuntingTaskAction, pQueue, &Q::sendPreyHuntingTaskAction);
-    }
+    m_pImbuingPart->connectClientMessageSenders(*pQueue);
+    m_pPreyPart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pBlessingsProtocolMessageHandler, "m_pBlessingsProtocolMessageHandler"),
                   &TBlessingsProtocolMessageHandler::sendBlessingsDialog, pQueue, &Q::sendBlessingsDialog);
-    {
-        auto* pSender = requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler");
-        using S = marok::dailyreward::TDailyRewardProtocolMessageHandler;
-        connectSender(pSender, &S::sendOpenRewardWall, pQueue, &Q::sendOpenRewardWall);
-        connectSender(pSender, &S::sendDailyRewardHistory, pQueue, &Q::sendDailyRewardHistory);
-        connectSender(pSender, &S::sendCollectDailyReward, pQueue, &Q::sendCollectDailyReward);
-    }
-    {
-        using S = marok::cyclopedia::TCyclopediaProtocolMessageHandler;
-        connectSender(pCyclopedia, &S::sendMarketStatistics, pQueue, &Q::sendMarketStatistics);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopedia, pQueue, &Q::sendOpenMonsterCyclopedia);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaMonsters, pQueue,
-                      &Q::sendOpenMonsterCyclopediaMonsters);
-        connectSender(pCyclopedia, &S::sendOpenMonsterCyclopediaRace, pQueue, &Q::sendOpenMonsterCyclopediaRace);
-        connectSender(pCyclopedia, &S::sendMonsterBonusEffectAction, pQueue, &Q::sendMonsterBonusEffectAction);
-        connectSender(pCyclopedia, &S::sendCyclopediaMapAction, pQueue, &Q::sendCyclopediaMapAction);
-        connectSender(pCyclopedia, &S::sendOpenCyclopediaCharacterInfo, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
-        connectSender(pCyclopedia, &S::sendCyclopediaHouseAction, pQueue, &Q::sendCyclopediaHouseAction);
-        connectSender(pCyclopedia, &S::sendPartyHuntAnalyser, pQueue, &Q::sendPartyHuntAnalyser);
-    }
-    connectSender(requireBuilt(m_pBestiaryTrackerProtocolMessageHandler, "m_pBestiaryTrackerProtocolMessageHandler"),
-                  &marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue,
-                  &Q::sendTrackBestiaryRace);
-    {
-        auto* pSender = requireBuilt(m_pQuickLootProtocolMessageHandler, "m_pQuickLootProtocolMessageHandler");
-        using S = marok::quickloot::TQuickLootProtocolMessageHandler;
-        connectSender(pSender, &S::sendQuickLoot, pQueue, &Q::sendQuickLoot);
-        connectSender(pSender, &S::sendLootContainer, pQueue, &Q::sendLootContainer);
-        connectSender(pSender, &S::sendQuickLootBlackWhitelist, pQueue, &Q::sendQuickLootBlackWhitelist);
-    }
-    connectSender(requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"),
-                  &marok::exivaoptions::TExivaOptionsProtocolMessageHandler::sendSetExivaOptions, pQueue,
-                  &Q::sendSetExivaOptions);
-    connectSender(requireBuilt(m_pFriendsProtocolMessageHandler, "m_pFriendsProtocolMessageHandler"),
-                  &marok::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, pQueue,
-                  &Q::sendFriendSystemAction);
-    {
-        auto* pSender = requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler");
-        using S = marok::tournament::TTournamentProtocolMessageHandler;
-        connectSender(pSender, &S::sendTournamentLeaderboard, pQueue, &Q::sendTournamentLeaderboard);
-        connectSender(pSender, &S::sendSubscribeToUpdates, pQueue, &Q::sendSubscribeToUpdates);
-        connectSender(pSender, &S::sendTournamentInformation, pQueue, &Q::sendTournamentInformation);
-        connectSender(pSender, &S::sendTournamentTicketAction, pQueue, &Q::sendTournamentTicketAction);
-        connectSender(pSender, &S::sendClaimTournamentReward, pQueue, &Q::sendClaimTournamentReward);
-    }
-    connectSender(requireBuilt(m_pHighscoresProtocolMessageHandler, "m_pHighscoresProtocolMessageHandler"),
-                  &marok::highscores::THighscoresProtocolMessageHandler::sendHighscoresMessage, pQueue,
-                  &Q::sendHighscoresMessage);
-    {
-        auto* pSender = requireBuilt(m_pTeamFinderProtocolMessageHandler, "m_pTeamFinderProtocolMessageHandler");
-        using S = marok::teamfinder::TTeamFinderProtocolMessageHandler;
-        connectSender(pSender, &S::sendTeamFinderAssembleTeam, pQueue, &Q::sendTeamFinderAssembleTeam);
-        connectSender(pSender, &S::sendTeamFinderJoinTeam, pQueue, &Q::sendTeamFinderJoinTeam);
-    }
-    connectSender(requireBuilt(m_pCharacterTradeProtocolMessageHandler, "m_pCharacterTradeProtocolMessageHandler"),
-                  &marok::trade::TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction, pQueue,
-                  &Q::sendCharacterTradeConfiguration);
-    {
-        auto* pSender = requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler");
-        using S = marok::exaltation::TExaltationProtocolMessageHandler;
-        connectSender(pSender, &S::sendExaltationAction, pQueue, &Q::sendExaltationAction);
-        connectSender(pSender, &S::sendOpenExaltationHistory, pQueue, &Q::sendOpenExaltationHistory);
-    }
-    {
-        auto* pSender = requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler");
-        using S = marok::bossbestiary::TBossBestiaryProtocolMessageHandler;
-        connectSender(pSender, &S::sendOpenBosstiary, pQueue, &Q::sendOpenBosstiary);
-        connectSender(pSender, &S::sendOpenBossSlots, pQueue, &Q::sendOpenBossSlots);
-        connectSender(pSender, &S::sendEditBossSlot, pQueue, &Q::sendEditBossSlot);
-    }
+    m_pDailyRewardPart->connectClientMessageSenders(*pQueue);
+    m_pCyclopediaPart->connectClientMessageSenders(*pQueue);
+    m_pQuickLootPart->connectClientMessageSenders(*pQueue);
+    m_pExivaOptionsPart->connectClientMessageSenders(*pQueue);
+    m_pFriendsPart->connectClientMessageSenders(*pQueue);
+    m_pTournamentPart->connectClientMessageSenders(*pQueue);
+    m_pHighscoresPart->connectClientMessageSenders(*pQueue);
+    m_pTeamFinderPart->connectClientMessageSenders(*pQueue);
+    m_pExaltationPart->connectClientMessageSenders(*pQueue);
+    m_pBossBestiaryPart->connectClientMessageSenders(*pQueue);
     connectSender(requireBuilt(m_pGatherAllProtocolMessageHandler, "m_pGatherAllProtocolMessageHandler"),
                   &marok::input::TGatherAllProtocolMessageHandler::sendGatherAll, pQueue, &Q::sendGatherAll);
-    {
-        auto* pSender = requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler");
-        using S = marok::skillwheel::TSkillWheelProtocolMessageHandler;
-        connectSender(pSender, &S::sendRequestSkillGrid, pQueue, &Q::sendRequestSkillGrid);
-        connectSender(pSender, &S::sendApplySkillGrid, pQueue, &Q::sendApplySkillGrid);
-        // The skill wheel asks for its grid through the cyclopedia's character-info request.
-        connectSender(pSender, &S::sendRequestSkillGridViaCyclopedia, pQueue, &Q::sendOpenCyclopediaCharacterInfo);
-    }
-}
-
-void TGameSessionBase::connectGameActionRouter()
-{
-    TGameActionRouter& router = *m_pGameActionRouter;
-    router.connectGameActionHandler(requireBuilt(m_pCreaturesGameActionHandler, "m_pCreaturesGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPlayerGameActionHandler, "m_pPlayerGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pGenericGameActionHandler, "m_pGenericGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pContainerGameActionHandler, "m_pContainerGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pWorldMapGameActionHandler, "m_pWorldMapGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pUseWithGameActionHandler, "m_pUseWithGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pChatPart->getGameActionHandler(), "m_pChatGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pVipGameActionHandler, "m_pVipGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPlayerTradeGameActionHandler, "m_pPlayerTradeGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pStoreGameActionHandler, "m_pStoreGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pPreyGameActionHandler, "m_pPreyGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pBattleListGameActionHandler, "m_pBattleListGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pDailyRewardGameActionHandler, "m_pDailyRewardGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pQuestLogGameActionHandler, "m_pQuestLogGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pQuickLootGameActionHandler, "m_pQuickLootGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pExivaOptionsGameActionHandler, "m_pExivaOptionsGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pMarketGameActionHandler, "m_pMarketGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pExaltationGameActionHandler, "m_pExaltationGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pSkillWheelGameActionHandler, "m_pSkillWheelGameActionHandler"));
-    router.connectGameActionHandler(requireBuilt(m_pProtocolMessageQueue, "m_pProtocolMessageQueue"));
-    router.connectGameActionHandler(requireBuilt(m_pGatherAllGameActionHandler, "m_pGatherAllGameActionHandler"));
-
-    router.connectGameActionPublisher(m_pGenericGameActionHandler);
-    router.connectGameActionPublisher(m_pUseWithGameActionHandler);
-    router.connectGameActionPublisher(m_pPlayerGameActionHandler);
-    router.connectGameActionPublisher(m_pCreaturesGameActionHandler);
-    router.connectGameActionPublisher(requireBuilt(m_pVipStorage, "m_pVipStorage"));
-    router.connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
-    router.connectGameActionPublisher(requireBuilt(m_pPlayerProtocolMessageHandler, "m_pPlayerProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pTutorialProtocolMessageHandler, "m_pTutorialProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pChatPart->getGameActionHandler());
-    router.connectGameActionPublisher(m_pBattleListGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pDailyRewardProtocolMessageHandler, "m_pDailyRewardProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pDailyRewardGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pCharacterConfigurationManager, "m_pCharacterConfigurationManager"));
-    router.connectGameActionPublisher(m_pQuickLootGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pExivaOptionsProtocolMessageHandler, "m_pExivaOptionsProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pExivaOptionsGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pScreenshotProtocolMessageHandler, "m_pScreenshotProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pPlayerData.get());
-    router.connectGameActionPublisher(m_pContainerGameActionHandler);
-    router.connectGameActionPublisher(
-        requireBuilt(m_pTournamentProtocolMessageHandler, "m_pTournamentProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pRuleViolationProtocolMessageHandler, "m_pRuleViolationProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pExaltationProtocolMessageHandler, "m_pExaltationProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pChatPart->getProtocolMessageHandler(), "m_pChatProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pBossBestiaryProtocolMessageHandler, "m_pBossBestiaryProtocolMessageHandler"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pWorldmapProtocolMessageHandler, "m_pWorldmapProtocolMessageHandler"));
-    router.connectGameActionPublisher(requireBuilt(m_pBattleListRenderProvider, "m_pBattleListRenderProvider"));
-    router.connectGameActionPublisher(requireBuilt(m_pEffectStorage, "m_pEffectStorage"));
-    router.connectGameActionPublisher(
-        requireBuilt(m_pSkillWheelProtocolMessageHandler, "m_pSkillWheelProtocolMessageHandler"));
-    router.connectGameActionPublisher(m_pSkillWheelGameActionHandler);
+    m_pSkillWheelPart->connectClientMessageSenders(*pQueue);
 }
 
 std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> TGameSessionBase::createMinimapProtocolMessageHandler(

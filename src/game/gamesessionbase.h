@@ -19,25 +19,17 @@ namespace marok::chat {
 class TChatSessionPart;
 }
 namespace marok::container {
-class TContainerGameActionHandler;
+class TContainerSessionPart;
 }
 namespace marok::creatures {
-class TBattleListGameActionHandler;
-class TCreatureProtocolMessageHandler;
-class TCreaturesGameActionHandler;
-class TInspectPlayerGameActionProvider;
-class TPartyGameActionProvider;
-class TUnjustifiedPointsProtocolMessageHandler;
-class TVipGameActionHandler;
-class TVipProtocolMessageHandler;
-}  // namespace marok::creatures
+class TCreaturesSessionPart;
+}
 namespace marok::dailyreward {
 class TDailyRewardGameActionHandler;
 }
 namespace marok::effects {
-class TEffectProtocolMessageHandler;
-class TEffectStorage;
-}  // namespace marok::effects
+class TEffectsSessionPart;
+}
 namespace marok::exaltation {
 class TExaltationGameActionHandler;
 }
@@ -48,7 +40,6 @@ class TExivaOptionsProtocolMessageHandler;
 namespace marok::input {
 class TGatherAllGameActionHandler;
 class TGatherAllProtocolMessageHandler;
-class TGenericObjectGameActionProvider;
 class TUseWithGameActionHandler;
 }  // namespace marok::input
 namespace marok::market {
@@ -81,15 +72,73 @@ class TSoundProtocolMessageHandler;
 class TSoundStorage;
 }  // namespace marok::sound
 namespace marok::worldmap {
-class TWorldMapGameActionHandler;
-class TWorldMapHighlight;
-class TWorldmapProtocolMessageHandler;
-}  // namespace marok::worldmap
+class TWorldMapSessionPart;
+}
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
 }  // namespace marok::game
 
+namespace marok::trade {
+class TTradeSessionPart;
+}
+namespace marok::market {
+class TMarketSessionPart;
+}
+namespace marok::store {
+class TStoreSessionPart;
+}
+namespace marok::cyclopedia {
+class TCyclopediaSessionPart;
+}
+namespace marok::questlog {
+class TQuestLogSessionPart;
+}
+namespace marok::prey {
+class TPreySessionPart;
+}
+namespace marok::imbuing {
+class TImbuingSessionPart;
+}
+namespace marok::dailyreward {
+class TDailyRewardSessionPart;
+}
+namespace marok::quickloot {
+class TQuickLootSessionPart;
+}
+namespace marok::exivaoptions {
+class TExivaOptionsSessionPart;
+}
+namespace marok::friends {
+class TFriendsSessionPart;
+}
+namespace marok::tournament {
+class TTournamentSessionPart;
+}
+namespace marok::highscores {
+class THighscoresSessionPart;
+}
+namespace marok::teamfinder {
+class TTeamFinderSessionPart;
+}
+namespace marok::bossbestiary {
+class TBossBestiarySessionPart;
+}
+namespace marok::exaltation {
+class TExaltationSessionPart;
+}
+namespace marok::skillwheel {
+class TSkillWheelSessionPart;
+}
+namespace marok::reporting {
+class TReportingSessionPart;
+}
+namespace marok::tutorial {
+class TTutorialSessionPart;
+}
+namespace marok::screenshot {
+class TScreenshotSessionPart;
+}
 namespace marok::game {
 
 // What the three kinds of session share: the client-wide services, the components every
@@ -378,124 +427,53 @@ protected:
     // The features' parts, each building and wiring its own components when the session's
     // operation of the same name runs it.
     std::unique_ptr<marok::chat::TChatSessionPart> m_pChatPart;
+    std::unique_ptr<marok::effects::TEffectsSessionPart> m_pEffectsPart;
+    std::unique_ptr<marok::creatures::TCreaturesSessionPart> m_pCreaturesPart;
+    std::unique_ptr<marok::worldmap::TWorldMapSessionPart> m_pWorldMapPart;
+    std::unique_ptr<marok::container::TContainerSessionPart> m_pContainerPart;
+    std::unique_ptr<marok::screenshot::TScreenshotSessionPart> m_pScreenshotPart;
+    std::unique_ptr<marok::tutorial::TTutorialSessionPart> m_pTutorialPart;
+    std::unique_ptr<marok::reporting::TReportingSessionPart> m_pReportingPart;
+    std::unique_ptr<marok::skillwheel::TSkillWheelSessionPart> m_pSkillWheelPart;
+    std::unique_ptr<marok::exaltation::TExaltationSessionPart> m_pExaltationPart;
+    std::unique_ptr<marok::bossbestiary::TBossBestiarySessionPart> m_pBossBestiaryPart;
+    std::unique_ptr<marok::teamfinder::TTeamFinderSessionPart> m_pTeamFinderPart;
+    std::unique_ptr<marok::highscores::THighscoresSessionPart> m_pHighscoresPart;
+    std::unique_ptr<marok::tournament::TTournamentSessionPart> m_pTournamentPart;
+    std::unique_ptr<marok::friends::TFriendsSessionPart> m_pFriendsPart;
+    std::unique_ptr<marok::exivaoptions::TExivaOptionsSessionPart> m_pExivaOptionsPart;
+    std::unique_ptr<marok::quickloot::TQuickLootSessionPart> m_pQuickLootPart;
+    std::unique_ptr<marok::dailyreward::TDailyRewardSessionPart> m_pDailyRewardPart;
+    std::unique_ptr<marok::imbuing::TImbuingSessionPart> m_pImbuingPart;
+    std::unique_ptr<marok::prey::TPreySessionPart> m_pPreyPart;
+    std::unique_ptr<marok::questlog::TQuestLogSessionPart> m_pQuestLogPart;
+    std::unique_ptr<marok::cyclopedia::TCyclopediaSessionPart> m_pCyclopediaPart;
+    std::unique_ptr<marok::store::TStoreSessionPart> m_pStorePart;
+    std::unique_ptr<marok::market::TMarketSessionPart> m_pMarketPart;
+    std::unique_ptr<marok::trade::TTradeSessionPart> m_pTradePart;
     std::shared_ptr<marok::game::TPlayerData> m_pPlayerData;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<marok::game::TPlayerProtocolMessageHandler> m_pPlayerProtocolMessageHandler;
-    std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
-    std::shared_ptr<marok::container::TStashStorage> m_pStashStorage;
-    std::shared_ptr<marok::container::TObjectCountStorage> m_pObjectCountStorage;
-    std::shared_ptr<marok::container::TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
-    std::shared_ptr<marok::container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<marok::input::TGenericGameActionHandler> m_pGenericGameActionHandler;
-    std::shared_ptr<marok::container::TContainerGameActionProvider> m_pContainerGameActionProvider;
-    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
-    std::shared_ptr<marok::container::TContainerProtocolMessageHandler> m_pContainerProtocolMessageHandler;
-    std::shared_ptr<marok::market::TMarketStorage> m_pMarketStorage;
-    std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
-    std::shared_ptr<marok::trade::TNPCTradeStorage> m_pNPCTradeStorage;
-    std::shared_ptr<marok::trade::TNPCTradeProtocolMessageHandler> m_pNPCTradeProtocolMessageHandler;
-    std::shared_ptr<marok::trade::TPlayerTradeStorage> m_pPlayerTradeStorage;
-    std::shared_ptr<marok::trade::TPlayerTradeProtocolMessageHandler> m_pPlayerTradeProtocolMessageHandler;
-    std::shared_ptr<marok::trade::TCharacterTradeStorage> m_pCharacterTradeStorage;
-    std::shared_ptr<marok::trade::TCharacterTradeProtocolMessageHandler> m_pCharacterTradeProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
-    std::shared_ptr<marok::creatures::TBattleListGameActionProvider> m_pBattleListGameActionProvider;
-    std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
-    std::shared_ptr<marok::creatures::TVipStorage> m_pVipStorage;
     std::shared_ptr<marok::creatures::TVipWidgetGameActionProvider> m_pVipWidgetGameActionProvider;
     std::shared_ptr<marok::game::TCooldownStorage> m_pCooldownStorage;
-    std::shared_ptr<marok::friends::TFriendsProtocolMessageHandler> m_pFriendsProtocolMessageHandler;
-    std::shared_ptr<marok::friends::TFriendsStorage> m_pFriendsStorage;
-    std::shared_ptr<marok::questlog::TQuestLogStorage> m_pQuestLogStorage;
-    std::shared_ptr<marok::questlog::TQuestLogProtocolMessageHandler> m_pQuestLogProtocolMessageHandler;
     std::shared_ptr<marok::game::TServerModalDialogProtocolMessageHandler> m_pServerModalDialogProtocolMessageHandler;
-    std::shared_ptr<marok::reporting::TRuleViolationProtocolMessageHandler> m_pRuleViolationProtocolMessageHandler;
-    std::shared_ptr<marok::reporting::TBugReportProtocolMessageHandler> m_pBugReportProtocolMessageHandler;
     std::shared_ptr<marok::game::TEditTextProtocolMessageHandler> m_pEditTextProtocolMessageHandler;
     std::shared_ptr<marok::game::TGameProtocolMessageHandler> m_pGameProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TUnjustifiedPointsStorage> m_pUnjustifiedPointsStorage;
-    std::shared_ptr<marok::store::TStoreStorage> m_pStoreStorage;
-    std::shared_ptr<marok::store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;
     std::shared_ptr<marok::news::TNewsProtocolMessageHandler> m_pNewsProtocolMessageHandler;
     std::shared_ptr<marok::game::TPremiumProtocolMessageHandler> m_pPremiumProtocolMessageHandler;
-    std::shared_ptr<marok::tutorial::TTutorialProtocolMessageHandler> m_pTutorialProtocolMessageHandler;
-    std::shared_ptr<marok::prey::TPreyStorage> m_pPreyStorage;
-    std::shared_ptr<marok::prey::TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
-    std::shared_ptr<marok::prey::TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;
-    std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> m_pImbuingProtocolMessageHandler;
-    std::shared_ptr<marok::imbuing::TImbuingStorage> m_pImbuingStorage;
-    std::shared_ptr<marok::imbuing::TImbuementDurationsStorage> m_pImbuementDurationsStorage;
-    std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
     std::shared_ptr<marok::game::TBlessingsProtocolMessageHandler> m_pBlessingsProtocolMessageHandler;
-    std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
-    std::shared_ptr<marok::dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
-    std::shared_ptr<marok::cyclopedia::TCyclopediaProtocolMessageHandler> m_pCyclopediaProtocolMessageHandler;
-    std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;
-    std::shared_ptr<marok::cyclopedia::TCharacterInfoStorage> m_pCharacterInfoStorage;
-    std::shared_ptr<marok::cyclopedia::TMonsterBonusEffectStorage> m_pMonsterBonusEffectStorage;
-    std::shared_ptr<marok::cyclopedia::THousesStorage> m_pHousesStorage;
-    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
-    std::shared_ptr<marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler> m_pBestiaryTrackerProtocolMessageHandler;
-    std::shared_ptr<marok::quickloot::TQuickLootStorage> m_pQuickLootStorage;
-    std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
-    std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
-    std::shared_ptr<marok::screenshot::TScreenshotProtocolMessageHandler> m_pScreenshotProtocolMessageHandler;
-    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
-    std::shared_ptr<marok::cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;
-    std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler> m_pTournamentProtocolMessageHandler;
-    std::shared_ptr<marok::tournament::TTournamentInformationStorage> m_pTournamentInformationStorage;
-    std::shared_ptr<marok::tournament::TTournamentLeaderboardStorage> m_pTournamentLeaderboardStorage;
-    std::shared_ptr<marok::tournament::TTournamentLeaderboardWidgetStorage> m_pTournamentLeaderboardWidgetStorage;
-    std::shared_ptr<marok::highscores::THighscoresProtocolMessageHandler> m_pHighscoresProtocolMessageHandler;
-    std::shared_ptr<marok::highscores::THighscoresStorage> m_pHighscoresStorage;
-    std::shared_ptr<marok::teamfinder::TTeamFinderProtocolMessageHandler> m_pTeamFinderProtocolMessageHandler;
-    std::shared_ptr<marok::teamfinder::TTeamFinderStorage> m_pTeamFinderStorage;
     std::shared_ptr<marok::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
-    std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;
-    std::shared_ptr<marok::bossbestiary::TBossBestiaryProtocolMessageHandler> m_pBossBestiaryProtocolMessageHandler;
-    std::shared_ptr<marok::bossbestiary::TBossTrackerStorage> m_pBossTrackerStorage;
-    std::shared_ptr<marok::bossbestiary::TBosstiaryStorage> m_pBosstiaryStorage;
-    std::shared_ptr<marok::exaltation::TExaltationStorage> m_pExaltationStorage;
-    std::shared_ptr<marok::skillwheel::TSkillWheelProtocolMessageHandler> m_pSkillWheelProtocolMessageHandler;
-    std::shared_ptr<marok::skillwheel::TSkillWheelGameActionHandler> m_pSkillWheelGameActionHandler;
-    std::shared_ptr<marok::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     std::shared_ptr<marok::sound::TObjectSoundController> m_pObjectSoundController;
     // Components without an accessor of their own.
-    std::shared_ptr<marok::effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<marok::sound::TSoundStorage> m_pSoundStorage;
-    std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
-    std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> m_pWorldmapProtocolMessageHandler;
-    std::shared_ptr<marok::effects::TEffectProtocolMessageHandler> m_pEffectProtocolMessageHandler;
     std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TVipProtocolMessageHandler> m_pVipProtocolMessageHandler;
-    std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
-        m_pUnjustifiedPointsProtocolMessageHandler;
-    std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapProtocolMessageHandler> m_pMinimapProtocolMessageHandler;
     std::shared_ptr<marok::renderer::TNextFrameUpdater> m_pNextFrameUpdater;
-    std::shared_ptr<marok::creatures::TPartyGameActionProvider> m_pPartyGameActionProvider;
-    std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> m_pInspectPlayerGameActionProvider;
-    std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
-    std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;
-    // What the creature actions highlight on the world map.
-    std::shared_ptr<marok::worldmap::TWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<TPlayerGameActionHandler> m_pPlayerGameActionHandler;
-    std::shared_ptr<marok::container::TContainerGameActionHandler> m_pContainerGameActionHandler;
-    std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> m_pWorldMapGameActionHandler;
     std::shared_ptr<marok::input::TUseWithGameActionHandler> m_pUseWithGameActionHandler;
-    std::shared_ptr<marok::creatures::TVipGameActionHandler> m_pVipGameActionHandler;
-    std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> m_pPlayerTradeGameActionHandler;
-    std::shared_ptr<marok::store::TStoreGameActionHandler> m_pStoreGameActionHandler;
-    std::shared_ptr<marok::prey::TPreyGameActionHandler> m_pPreyGameActionHandler;
-    std::shared_ptr<marok::creatures::TBattleListGameActionHandler> m_pBattleListGameActionHandler;
-    std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> m_pDailyRewardGameActionHandler;
-    std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> m_pQuestLogGameActionHandler;
-    std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> m_pQuickLootGameActionHandler;
-    std::shared_ptr<marok::exivaoptions::TExivaOptionsGameActionHandler> m_pExivaOptionsGameActionHandler;
-    std::shared_ptr<marok::market::TMarketGameActionHandler> m_pMarketGameActionHandler;
-    std::shared_ptr<marok::exaltation::TExaltationGameActionHandler> m_pExaltationGameActionHandler;
     std::shared_ptr<marok::input::TGatherAllGameActionHandler> m_pGatherAllGameActionHandler;
     // The one queue connection that the session replaces while it lives.
     QMetaObject::Connection m_minimapProtocolMessageHandlerConnection;

@@ -1,9 +1,12 @@
 #include "game/sessiondumpgamesession.h"
 
 #include "chat/chatchannelstorage.h"
+#include "container/containersessionpart.h"
 #include "container/containerstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
+#include "appearances/appearancesmanager.h"
+#include "appearances/specialappearances.h"
 #include "game/gamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
@@ -72,7 +75,13 @@ void TSessiondumpGameSession::initialize(const std::shared_ptr<TGameSessionMetaI
 
 void TSessiondumpGameSession::setUpPlayback()
 {
-    auto pLoader = std::make_shared<marok::sessiondump::TSessiondumpAsyncLoader>(m_pMetaInfo->sessiondumpUrl);
+    // A binary dump is decoded as the live road decodes it, with the appearance catalogue's kinds.
+    const marok::appearances::TAppearanceTypeSets appearanceTypeSets = m_pAppearancesManager
+        ? marok::appearances::makeAppearanceTypeSets(m_pAppearancesManager->getSpecialAppearancesForProtocolParsing())
+        : marok::appearances::TAppearanceTypeSets{};
+    auto pLoader = std::make_shared<marok::sessiondump::TSessiondumpAsyncLoader>(m_pMetaInfo->sessiondumpUrl,
+                                                                                 appearanceTypeSets);
+    pLoader->setExpectedFileSize(m_pMetaInfo->fileSize);
     m_pSessiondumpPlayer = std::make_shared<marok::sessiondump::TSessiondumpPlayer>(std::move(pLoader),
                                                                                     getProgressClockService());
     using marok::sessiondump::TSessiondumpPlayer;
@@ -102,7 +111,7 @@ void TSessiondumpGameSession::start()
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
         std::make_shared<marok::input::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
     m_pSessiondumpPlayer->startLoading();
-    m_pSessiondumpPlayer->setMinimumDuration(m_pMetaInfo->durationMilliseconds);
+    m_pSessiondumpPlayer->updateDuration(m_pMetaInfo->durationMilliseconds);
     Q_EMIT connected();
 }
 
@@ -130,7 +139,7 @@ std::shared_ptr<marok::sessiondump::TSessiondumpPlayer> TSessiondumpGameSession:
 void TSessiondumpGameSession::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     Q_UNUSED(NextFramePredictedTimestamp)
-    if (!m_pSessiondumpPlayer || !m_pSessiondumpPlayer->hasLoadedMetadata())
+    if (!m_pSessiondumpPlayer || !m_pSessiondumpPlayer->isMetadataLoaded())
         return;
     TGameSessionBase::onPrepareNextFrameToRender(m_pProgressClockService->currentTimestampMilliseconds());
     startPlaybackTimer();
@@ -147,7 +156,7 @@ void TSessiondumpGameSession::processPlayback()
     // A timer slot: a message that cannot be replayed is logged, the next step goes on.
     try {
         if (m_pSessiondumpPlayer)
-            m_pSessiondumpPlayer->processDuePackets();
+            m_pSessiondumpPlayer->processSessiondump();
     } catch (const std::exception& error) {
         qCritical() << "Playing the session dump failed:" << error.what();
     }
@@ -158,8 +167,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateNextFrame(m_pProgressClockService->currentTimestampMilliseconds()
                                              + RESET_ADVANCE_MILLISECONDS);
-    if (m_pContainerStorage)
-        m_pContainerStorage->removeAllContainers();
+    if (const auto pContainerStorage = m_pContainerPart->getContainerStorage())
+        pContainerStorage->removeAllContainers();
     if (const auto pChatChannelStorage = getChatChannelStorage())
         pChatChannelStorage->clearAllChatChannels();
 }

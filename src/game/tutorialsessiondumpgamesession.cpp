@@ -2,6 +2,7 @@
 
 #include "creatures/creature.h"
 #include "effects/effectgameactionhandler.h"
+#include "effects/effectssessionpart.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
 #include "input/gameactions.h"
@@ -36,7 +37,7 @@ void TTutorialSessiondumpGameSession::createGameActionHandlers()
 {
     TSessiondumpGameSession::createGameActionHandlers();
     m_pEffectGameActionHandler = std::make_shared<marok::effects::TEffectGameActionHandler>(
-        m_pEffectStorage, m_pAppearanceInstanceFactory);
+        m_pEffectsPart->getEffectStorage(), m_pAppearanceInstanceFactory);
     m_pGameActionRouter->connectGameActionHandler(m_pEffectGameActionHandler);
 }
 
@@ -81,9 +82,9 @@ void TTutorialSessiondumpGameSession::processPlayback()
     try {
         if (!m_pSessiondumpPlayer)
             return;
-        m_pSessiondumpPlayer->setPlayUntil(marok::sessiondump::TSessiondumpPlayer::NO_STOP_TIME);
-        m_pSessiondumpPlayer->resume();
-        m_pSessiondumpPlayer->processDuePackets();
+        m_pSessiondumpPlayer->setHoldTimestamp(marok::sessiondump::TSessiondumpPlayer::NO_HOLD);
+        m_pSessiondumpPlayer->play();
+        m_pSessiondumpPlayer->processSessiondump();
     } catch (const std::exception& error) {
         qCritical() << "Playing the tutorial failed:" << error.what();
     }

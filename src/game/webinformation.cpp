@@ -4,33 +4,18 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QTimeZone>
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace marok::game {
 
 namespace {
 
-const QString LAST_UPDATE_TIMESTAMP_KEY = QStringLiteral("lastupdatetimestamp");
-const QByteArray DAILY_RESET_ZONE = QByteArrayLiteral("Europe/Berlin");
-const QTime DAILY_RESET_TIME(10, 0);
-
 bool isWholeNumber(const QJsonValue& value)
 {
     return value.isDouble() && std::floor(value.toDouble()) == value.toDouble();
-}
-
-// Read as 64 bits so that stamps after 2038 still compare right.
-std::optional<qint64> lastUpdateTimestamp(const QJsonDocument& document)
-{
-    const QJsonValue value = document.object().value(LAST_UPDATE_TIMESTAMP_KEY);
-    if (!isWholeNumber(value))
-        return std::nullopt;
-    return static_cast<qint64>(value.toDouble());
 }
 
 template <typename Record, std::size_t N>
@@ -67,33 +52,6 @@ const std::pair<const char*, qint32 TLiveInformation::*> LIVE_INFORMATION_FIELDS
 };
 
 }  // namespace
-
-bool needsUpdateAfterDailyReset(const QJsonDocument& document, const QDateTime& time)
-{
-    const std::optional<qint64> stamp = lastUpdateTimestamp(document);
-    if (!stamp)
-        return true;
-    const QTimeZone zone(DAILY_RESET_ZONE);
-    const QDateTime local = time.toTimeZone(zone);
-    QDate resetDate = local.date();
-    if (local.time() < DAILY_RESET_TIME)
-        resetDate = resetDate.addDays(-1);
-    const QDateTime reset(resetDate, DAILY_RESET_TIME, zone);
-    return *stamp < reset.toSecsSinceEpoch();
-}
-
-void setLastUpdateTimestamp(QJsonDocument& document, const QDateTime& time)
-{
-    QJsonObject object = document.object();
-    object.insert(LAST_UPDATE_TIMESTAMP_KEY, time.toTimeZone(QTimeZone(DAILY_RESET_ZONE)).toSecsSinceEpoch());
-    document.setObject(object);
-}
-
-bool isStampedWithin(const QJsonDocument& document, const QDateTime& time, qint64 maximumAgeSeconds)
-{
-    const std::optional<qint64> stamp = lastUpdateTimestamp(document);
-    return stamp && *stamp >= time.toSecsSinceEpoch() - maximumAgeSeconds;
-}
 
 void readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information)
 {

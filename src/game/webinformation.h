@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/json/lastupdatestamp.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QtGlobal>
@@ -23,13 +25,10 @@ struct TLiveInformation
     qint32 YoutubeViewers = 0;
 };
 
-// Whether a cached document was stamped before the most recent daily reset (10:00 in
-// "Europe/Berlin") at or before `time`; a document without a whole-number stamp always needs one.
-bool needsUpdateAfterDailyReset(const QJsonDocument& document, const QDateTime& time);
-// Stamps the document's object with `time` in seconds since the epoch, keeping its other keys.
-void setLastUpdateTimestamp(QJsonDocument& document, const QDateTime& time);
-// Whether the document holds a whole-number stamp at least `maximumAgeSeconds` before `time`.
-bool isStampedWithin(const QJsonDocument& document, const QDateTime& time, qint64 maximumAgeSeconds);
+// The stamp of cached web data and the daily reset, shared with the news.
+using ::shared::isStampedWithin;
+using ::shared::needsUpdateAfterDailyReset;
+using ::shared::setLastUpdateTimestamp;
 
 // Fill the fields whose keys the document holds as whole numbers, clamped to 0 .. 2^31 - 1;
 // the other fields keep their values.

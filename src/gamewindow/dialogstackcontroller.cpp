@@ -1,10 +1,19 @@
 #include "gamewindow/dialogstackcontroller.h"
 
+#include "gamewindow/dialogcontrollerbase.h"
 #include "input/eventfiltermanager.h"
+
+#include <algorithm>
 
 namespace marok::gamewindow {
 
 std::shared_ptr<TDialogStackController> dialogStackControllerInstance;
+
+bool noDialogOpen()
+{
+    const auto pStack = dialogStackControllerInstance;
+    return !pStack || pStack->isEmpty();
+}
 
 TDialogStackController::TDialogStackController(std::shared_ptr<marok::input::TEventFilterManager> pEventFilterManager,
                                                QObject* pParent)
@@ -14,5 +23,36 @@ TDialogStackController::TDialogStackController(std::shared_ptr<marok::input::TEv
 }
 
 TDialogStackController::~TDialogStackController() = default;
+
+void TDialogStackController::pushDialog(TDialogControllerBase* pDialog)
+{
+    m_dialogs.erase(std::remove(m_dialogs.begin(), m_dialogs.end(), pDialog), m_dialogs.end());
+    if (pDialog != nullptr)
+        m_dialogs.push_back(pDialog);
+    updateDialogVisibility();
+}
+
+void TDialogStackController::removeDialog(TDialogControllerBase* pDialog)
+{
+    m_dialogs.erase(std::remove(m_dialogs.begin(), m_dialogs.end(), pDialog), m_dialogs.end());
+    updateDialogVisibility();
+}
+
+bool TDialogStackController::containsDialog(TDialogControllerBase* pDialog) const
+{
+    return std::find(m_dialogs.begin(), m_dialogs.end(), pDialog) != m_dialogs.end();
+}
+
+void TDialogStackController::updateDialogVisibility()
+{
+    const bool anyOpen = !m_dialogs.empty();
+    if (m_pEventFilterManager)
+        m_pEventFilterManager->setDialogFocus(anyOpen);
+    // A copy: a dialog's hook may open or close dialogs.
+    const std::vector<TDialogControllerBase*> dialogs = m_dialogs;
+    for (std::size_t index = 0; index < dialogs.size(); ++index)
+        dialogs[index]->applyVisibility(index + 1 == dialogs.size());
+    Q_EMIT dialogVisible(anyOpen);
+}
 
 }  // namespace marok::gamewindow

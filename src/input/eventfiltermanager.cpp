@@ -52,6 +52,7 @@ TEventFilterManager::TEventFilterManager(std::shared_ptr<TKeyboardShortcutHandle
 TEventFilterManager::~TEventFilterManager()
 {
     disconnect(m_recordedConnection);
+    disconnect(m_escapeConnection);
     QCoreApplication* pApplication = QCoreApplication::instance();
     if (pApplication == nullptr)
         return;
@@ -90,6 +91,27 @@ void TEventFilterManager::setKeyboardFocusTaken(bool taken)
 {
     m_keyboardFocusTaken = taken;
     updateEventFilters();
+}
+
+void TEventFilterManager::setDialogFocus(bool focused)
+{
+    setKeyboardFocusTaken(focused);
+    if (focused)
+        Q_EMIT requestDialogFocus();
+    else
+        Q_EMIT releaseDialogFocus();
+}
+
+void TEventFilterManager::storeEscapeConnection(QMetaObject::Connection connection)
+{
+    disconnect(m_escapeConnection);
+    m_escapeConnection = connection;
+}
+
+void TEventFilterManager::dropEscapeConnection()
+{
+    disconnect(m_escapeConnection);
+    m_escapeConnection = QMetaObject::Connection();
 }
 
 void TEventFilterManager::setContextMenuOpen(bool open)

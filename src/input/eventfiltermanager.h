@@ -35,9 +35,15 @@ public:
     void setMovementKeysEnabled(bool enabled);
     void setRecordingShortcut(bool recording);
     void setKeyboardFocusTaken(bool taken);
+    // A dialog holds the keyboard (or gives it back): the keyboard-focus flag, then the filters,
+    // then requestDialogFocus or releaseDialogFocus.
+    void setDialogFocus(bool focused);
     void setContextMenuOpen(bool open);
     void setTutorialOverlayActive(bool active);
     void setGameWindowActive(bool active);
+    bool shortcutsEnabled() const { return m_shortcutsEnabled; }
+    bool movementKeysEnabled() const { return m_movementKeysEnabled; }
+    bool gameWindowActive() const { return m_gameWindowActive; }
 
     // Its escapePressed closes the context menu.
     TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* getDiscardAllKeyboardInputFilter() const
@@ -46,6 +52,11 @@ public:
     }
 
     void updateEventFilters();
+
+    // The one connection to the escape signal that the open context menu holds. Storing one
+    // drops the one stored before, so that a menu opened again closes once per Escape.
+    void storeEscapeConnection(QMetaObject::Connection connection);
+    void dropEscapeConnection();
 
 Q_SIGNALS:
     void requestDialogFocus();
@@ -61,6 +72,7 @@ private:
     bool m_tutorialOverlayActive = false;
     bool m_gameWindowActive = false;
     QMetaObject::Connection m_recordedConnection;
+    QMetaObject::Connection m_escapeConnection;
     std::shared_ptr<TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     bool m_keyboardShortcutFilterInstalled = false;
     std::shared_ptr<TKeyEventHandler> m_pKeyEventHandler;

@@ -1,6 +1,7 @@
 #include "qmlcomponents/registerqmltypes.h"
 
 #include "qmlcomponents/scenegraph/renderdriver.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -19,6 +20,7 @@ void registerQmlTypes()
 {
     qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
     registerCreatableQmlType<TRenderDriver>("RenderDriver");
+    registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
 }
 
 }  // namespace marok::qmlcomponents

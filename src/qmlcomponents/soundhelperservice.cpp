@@ -2,6 +2,8 @@
 
 #include "input/gameactions.h"
 
+#include <limits>
+
 namespace marok::qmlcomponents {
 
 TSoundHelperService::TSoundHelperService() = default;
@@ -20,7 +22,11 @@ std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 
 void TSoundHelperService::playSound(int soundId)
 {
-    Q_UNUSED(soundId);
+    if (soundId <= 0 || soundId > std::numeric_limits<marok::sound::TSoundEffectID>::max())
+        return;
+    marok::sound::TNumericSound sound;
+    sound.numericSoundEffectId = static_cast<marok::sound::TSoundEffectID>(soundId);
+    instance()->playSound(marok::sound::TSoundTriggerData(sound));
 }
 
 void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound)

@@ -13,8 +13,7 @@ namespace marok::qmlcomponents {
 
 // Plays the sounds of the user interface: QML asks it, the chat through the sound helper
 // interface it installs when it is made, and it publishes the sound as a game action for the
-// sound controller. The plain sound-id form plays nothing until the interface's sound output
-// exists.
+// sound controller.
 class TSoundHelperService
     : public QObject
     , public marok::sound::ISoundHelper
@@ -24,8 +23,17 @@ class TSoundHelperService
 public:
     // Numeric sounds of the sound catalogue.
     enum ESound : int {
+        SCREENSHOT = 2773,
+        BUTTON_PRESS = 2774,
+        BUTTON_RELEASE = 2775,
+        STORE_ANIMATION_RATTLING = 2780,
+        STORE_ANIMATION_BUY = 2781,
         CHAT_MESSAGE_ARRIVED = marok::sound::CHAT_MESSAGE_ARRIVED,
         PRIVATE_MESSAGE_IN_LOCAL_CHAT = marok::sound::PRIVATE_MESSAGE_IN_LOCAL_CHAT,
+        SEND_CHAT_MESSAGE = 2784,
+        OPEN_DIALOG_OR_WIDGET = 2785,
+        VIP_LIST_LOGOUT = 2806,
+        VIP_LIST_LOGIN = 2807,
     };
     Q_ENUM(ESound)
 
@@ -34,6 +42,7 @@ public:
     // The process-wide service, made and installed as the sound helper on first use; GUI
     // thread only.
     static std::shared_ptr<TSoundHelperService> instance();
+    // The process-wide service publishes the sound.
     static void playSound(int soundId);
     // Publishes a numeric sound as a sound-trigger action. The action carries the sound's id and
     // source; its context has no place there yet. A game-window state has no caller yet and

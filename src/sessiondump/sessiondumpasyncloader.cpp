@@ -1,25 +1,306 @@
 #include "sessiondump/sessiondumpasyncloader.h"
 
-#include <QTimer>
+#include "protocol/protocolmessagequeue.h"
+#include "sessiondump/sessiondumpfactory.h"
+#include "sessiondump/sessiondumpplaybackchain.h"
+#include "sessiondump/sessiondumpprocessor.h"
+#include "shared/io/iodevicereader.h"
+#include "shared/network/networkurlpolicy.h"
 
+#include <QDebug>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+
+#include <stdexcept>
 #include <utility>
 
 namespace marok::sessiondump {
 
-TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(QUrl Url, QObject* pParent)
+TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(QUrl Url, marok::appearances::TAppearanceTypeSets AppearanceTypeSets,
+                                                 QObject* pParent)
     : QObject(pParent)
     , m_url(std::move(Url))
+    , m_appearanceTypeSets(std::move(AppearanceTypeSets))
 {
+    registerSessiondumpMetaTypes();
+    m_temporaryFile.setAutoRemove(true);
+    if (!m_temporaryFile.open())
+        qWarning() << "Sessiondump temporary file could not be created:" << m_temporaryFile.errorString();
+    m_chunkTimer.setSingleShot(true);
+    m_chunkTimer.setInterval(0);
+    m_connectionManager.addConnection(
+        connect(&m_chunkTimer, &QTimer::timeout, this, &TSessiondumpAsyncLoader::processNextChunk));
 }
 
-TSessiondumpAsyncLoader::~TSessiondumpAsyncLoader() = default;
+TSessiondumpAsyncLoader::~TSessiondumpAsyncLoader()
+{
+    m_connectionManager.disconnectAll();
+    dropReply();
+    m_pPlaybackChain.reset();
+    m_pFirstPassProcessor.reset();
+    m_firstPassFile.close();
+}
+
+void TSessiondumpAsyncLoader::setClockService(std::shared_ptr<::shared::IClockService> pClockService)
+{
+    m_pClockService = std::move(pClockService);
+}
+
+bool TSessiondumpAsyncLoader::isAllowedUrl(const QUrl& url)
+{
+    // Bundled and local dumps besides the addresses any web request may go to.
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("qrc") || scheme == QLatin1String("file")))
+        return true;
+    return ::shared::isAllowedServiceUrl(url);
+}
 
 void TSessiondumpAsyncLoader::startLoading()
 {
-    const QString description = QStringLiteral(
-                                    "Session dump '%1' could not be loaded: session dumps cannot be read yet")
-                                    .arg(m_url.toDisplayString());
-    QTimer::singleShot(0, this, [this, description] { Q_EMIT loadingFailed(description); });
+    if (!isAllowedUrl(m_url)) {
+        const QString message = QStringLiteral("Sessiondump URL '%1' is not allowed").arg(m_url.toDisplayString());
+        // The owner learns of the error as of any failed download: after it has started.
+        QTimer::singleShot(0, this, [this, message] { fail(message); });
+        return;
+    }
+    m_pFirstPassProcessor.reset();
+    if (!m_pClockService)
+        m_pClockService = std::make_shared<::shared::TClockService>();
+    m_pNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(m_url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_pReply = std::shared_ptr<QNetworkReply>(m_pNetworkAccessManager->get(request),
+                                              [](QNetworkReply* pReply) { pReply->deleteLater(); });
+    m_connectionManager.addConnection(
+        connect(m_pReply.get(), &QNetworkReply::downloadProgress, this, &TSessiondumpAsyncLoader::downloadProgress));
+    m_connectionManager.addConnection(
+        connect(m_pReply.get(), &QNetworkReply::finished, this, &TSessiondumpAsyncLoader::downloadFinished));
+    m_connectionManager.addConnection(
+        connect(m_pReply.get(), &QNetworkReply::errorOccurred, this, &TSessiondumpAsyncLoader::downloadError));
+
+    m_firstPassFile.setFileName(m_temporaryFile.fileName());
+    if (!m_firstPassFile.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("Sessiondump temporary file could not be read: %1").arg(m_firstPassFile.errorString()));
+        return;
+    }
+    m_pFirstPassDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian,
+                                                                                m_firstPassFile);
+    m_pFirstPassProcessor = std::make_shared<TSessiondumpFactory>()->createLightweightProcessor(
+        m_pFirstPassDeviceReader,
+        [this](const TSessiondumpPacketInfo& packet, const TSessiondumpMessageInfo& message,
+               const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readRawBytes) {
+            Q_EMIT preprocessingMessageAvailable(packet, message, readRawBytes);
+        });
+}
+
+void TSessiondumpAsyncLoader::downloadProgress(qint64 BytesReceived, qint64 BytesTotal)
+{
+    Q_UNUSED(BytesReceived)
+    Q_UNUSED(BytesTotal)
+    startChunkTimer();
+}
+
+void TSessiondumpAsyncLoader::downloadFinished()
+{
+    startChunkTimer();
+}
+
+void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError NetworkError)
+{
+    m_chunkTimer.stop();
+    const QString message = m_pReply ? m_pReply->errorString() : QString();
+    qDebug() << "QNetworkReply::error" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(NetworkError)
+             << message;
+    fail(message);
+}
+
+void TSessiondumpAsyncLoader::startChunkTimer()
+{
+    if (!m_failed && !m_chunkTimer.isActive())
+        m_chunkTimer.start();
+}
+
+void TSessiondumpAsyncLoader::processNextChunk()
+{
+    // A timer slot: a damaged dump ends the loading here, never in the event loop.
+    try {
+        if (!appendNextChunk())
+            return;
+        readFirstPass();
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+        return;
+    }
+    if (m_failed || !m_pReply)
+        return;
+    if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished()) {
+        dropReply();
+        m_downloadFinished = true;
+        Q_EMIT finished();
+    } else if (m_pReply->bytesAvailable() > 0 && m_pReply->error() == QNetworkReply::NoError) {
+        startChunkTimer();
+    }
+}
+
+bool TSessiondumpAsyncLoader::appendNextChunk()
+{
+    if (!m_pReply || !m_pReply->isOpen() || m_pReply->error() != QNetworkReply::NoError)
+        return true;
+    const QByteArray chunk = m_pReply->read(CHUNK_SIZE);
+    if (chunk.isEmpty())
+        return true;
+    m_bytesWritten += chunk.size();
+    if ((m_expectedFileSize > 0 && m_bytesWritten > m_expectedFileSize) || m_bytesWritten >= MAXIMUM_DOWNLOAD_SIZE) {
+        fail(QStringLiteral("Sessiondump '%1' is larger than expected").arg(m_url.toDisplayString()));
+        return false;
+    }
+    if (m_temporaryFile.write(chunk) != chunk.size() || !m_temporaryFile.flush()) {
+        fail(QStringLiteral("Sessiondump temporary file could not be written: %1").arg(m_temporaryFile.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TSessiondumpAsyncLoader::readFirstPass()
+{
+    if (!m_pFirstPassProcessor)
+        return;
+    if (!m_metadata.read) {
+        const TSessiondumpMetadata metadata = m_pFirstPassProcessor->readMetadata();
+        if (!metadata.read)
+            return;
+        m_metadata = metadata;
+        m_pFirstPassProcessor->open();
+        qDebug().noquote() << QStringLiteral(
+                                  "Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
+                                  .arg(m_metadata.worldName,
+                                       QLocale::system().toString(m_metadata.startTime, QLocale::ShortFormat),
+                                       QString::number(m_metadata.headerLength), m_metadata.characterName);
+        Q_EMIT sessiondumpMetadataLoaded();
+        if (m_failed)
+            return;
+    }
+    int packets = 0;
+    while (m_pFirstPassProcessor && m_pFirstPassProcessor->hasNextPacket()) {
+        m_pFirstPassProcessor->processPacket();
+        if (++packets >= FIRST_PASS_PACKETS_PER_TICK) {
+            startChunkTimer();
+            return;
+        }
+    }
+}
+
+void TSessiondumpAsyncLoader::startPlayback(const marok::appearances::TAppearanceTypeSets& appearanceTypeSets)
+{
+    m_pPlaybackChain.reset();
+    m_playbackFile.close();
+    m_playbackFile.setFileName(m_temporaryFile.fileName());
+    if (!m_playbackFile.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("Sessiondump temporary file could not be read: %1").arg(m_playbackFile.errorString()));
+        return;
+    }
+    m_pMessageQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    connect(m_pMessageQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage, this,
+            &TSessiondumpAsyncLoader::gameserverMessageAvailable);
+    connect(m_pMessageQueue.get(), &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, this,
+            &TSessiondumpAsyncLoader::gameclientMessageAvailable);
+    m_pPlaybackChain = std::make_unique<TSessiondumpPlaybackChain>(m_playbackFile, *m_pMessageQueue,
+                                                                   appearanceTypeSets);
+    m_currentPacketTimestamp = 0;
+    m_nextPacketTimestamp = 0;
+    try {
+        m_pPlaybackChain->readMetadata();
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+    }
+}
+
+void TSessiondumpAsyncLoader::startPlayback()
+{
+    startPlayback(m_appearanceTypeSets);
+}
+
+const TSessiondumpMetadata& TSessiondumpAsyncLoader::getMetadata() const
+{
+    return m_metadata;
+}
+
+bool TSessiondumpAsyncLoader::processUntil(const qint64& timestamp, const qint64& budgetMilliseconds)
+{
+    if (!m_pPlaybackChain)
+        return true;
+    try {
+        return processPlaybackUntil(timestamp, budgetMilliseconds);
+    } catch (const std::exception& error) {
+        fail(QString::fromUtf8(error.what()));
+        return true;
+    }
+}
+
+bool TSessiondumpAsyncLoader::processPlaybackUntil(qint64 timestamp, qint64 budgetMilliseconds)
+{
+    const qint64 start = m_pClockService->currentTimestampMilliseconds();
+    TSessiondumpProcessor& processor = m_pPlaybackChain->processor();
+    while (m_pPlaybackChain && processor.hasNextPacket()) {
+        m_nextPacketTimestamp = processor.getNextPacketInfo().timestamp;
+        if (m_nextPacketTimestamp >= timestamp)
+            return true;
+        processor.processPacket();
+        m_currentPacketTimestamp = processor.getCurrentPacketInfo().timestamp;
+        if (m_pClockService->currentTimestampMilliseconds() - start > budgetMilliseconds)
+            return false;
+    }
+    if (!m_pPlaybackChain)
+        return true;
+    m_nextPacketTimestamp = NO_NEXT_PACKET;
+    // A playback that caught up with a download still running waits for the rest.
+    if (m_downloadFinished && processor.isAtEnd())
+        Q_EMIT sessiondumpFinished();
+    return true;
+}
+
+const qint64& TSessiondumpAsyncLoader::getCurrentPacketTimestamp() const
+{
+    return m_currentPacketTimestamp;
+}
+
+const qint64& TSessiondumpAsyncLoader::getNextPacketTimestamp() const
+{
+    return m_nextPacketTimestamp;
+}
+
+void TSessiondumpAsyncLoader::seekTo(qint64 devicePosition)
+{
+    if (!m_pPlaybackChain)
+        return;
+    m_pPlaybackChain->seekTo(devicePosition);
+    m_currentPacketTimestamp = 0;
+}
+
+void TSessiondumpAsyncLoader::dropReply()
+{
+    if (!m_pReply)
+        return;
+    m_pReply->disconnect(this);
+    m_pReply.reset();
+}
+
+void TSessiondumpAsyncLoader::fail(const QString& errorMessage)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_chunkTimer.stop();
+    if (m_pReply) {
+        m_pReply->disconnect(this);
+        m_pReply->abort();
+    }
+    dropReply();
+    m_pPlaybackChain.reset();
+    m_pFirstPassProcessor.reset();
+    Q_EMIT sessiondumpLoadingError(errorMessage);
 }
 
 }  // namespace marok::sessiondump

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace marok::sessiondump {
 
 void TSessiondumpCatalog::parseJson(const QJsonDocument& document)
@@ -20,6 +22,21 @@ void TSessiondumpCatalog::parseJson(const QJsonDocument& document)
     }
     if (root.contains(QStringLiteral("autoplayIndex")))
         m_autoplayIndex = root.value(QStringLiteral("autoplayIndex")).toInt(NO_AUTOPLAY_INDEX);
+}
+
+void TSessiondumpCatalog::removeEntriesIf(const std::function<bool(const TSessiondumpCatalogEntry&)>& predicate)
+{
+    std::vector<TSessiondumpCatalogEntry> kept;
+    int autoplayIndex = NO_AUTOPLAY_INDEX;
+    for (int index = 0; index < int(m_entries.size()); ++index) {
+        if (predicate(m_entries.at(std::size_t(index))))
+            continue;
+        if (index == m_autoplayIndex)
+            autoplayIndex = int(kept.size());
+        kept.push_back(m_entries.at(std::size_t(index)));
+    }
+    m_entries = std::move(kept);
+    m_autoplayIndex = autoplayIndex;
 }
 
 }  // namespace marok::sessiondump

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 namespace marok::sessiondump {
@@ -27,6 +28,10 @@ public:
 
     // Appends the entries of "sessiondumps" in order and takes "autoplayIndex" when present.
     void parseJson(const QJsonDocument& document);
+
+    // Drops the entries the predicate picks; an autoplay index that no longer names its entry
+    // becomes -1.
+    void removeEntriesIf(const std::function<bool(const TSessiondumpCatalogEntry&)>& predicate);
 
     const std::vector<TSessiondumpCatalogEntry>& getEntries() const { return m_entries; }
     int getAutoplayIndex() const { return m_autoplayIndex; }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -12,8 +12,8 @@ class TReadOnlyMemoryBlob;
 
 namespace marok::sound {
 
-// Decodes sound effects in the background. Decoding joins this class with the sound
-// subsystem; so far it keeps the names of the effects it was given.
+// Reads and unpacks sound files on Qt's global thread pool, one job per file. Each job reports
+// once on the GUI thread, with an empty byte array when it failed (the cause is logged).
 class TSoundDecompressorThreadpool : public QObject
 {
     Q_OBJECT
@@ -22,12 +22,20 @@ public:
     explicit TSoundDecompressorThreadpool(QObject* pParent = nullptr);
     ~TSoundDecompressorThreadpool() override;
 
-    virtual void decompress(const QString& FileName, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob);
+    // Reported by decompressingSoundFinished.
+    virtual void decompressSoundEffect(const QString& Filename, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    // Reported by decompressingMusicFinished.
+    virtual void decompressMusic(const QString& Filename, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
 
-    QStringList getReceivedFileNames() const { return m_receivedFileNames; }
+Q_SIGNALS:
+    void decompressingSoundFinished(QString Filename, QByteArray pDecompressedSound);
+    void decompressingMusicFinished(QString Filename, QByteArray pDecompressedSound);
 
 private:
-    QStringList m_receivedFileNames;
+    using TFinishedSignal = void (TSoundDecompressorThreadpool::*)(QString, QByteArray);
+
+    void startJob(const QString& Filename, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData,
+                  TFinishedSignal Finished);
 };
 
 }  // namespace marok::sound

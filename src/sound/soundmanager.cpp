@@ -4,22 +4,109 @@
 #include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmetadatamanager.h"
 
+#include <SFML/Audio/SoundBuffer.hpp>
+#include <SFML/System/MemoryInputStream.hpp>
+
+#include <QDebug>
+
 namespace marok::sound {
+
+namespace {
+
+// The packed form of an asset file; a stream is played from its file and cannot be unpacked.
+const QString PACKED_SUFFIX = QStringLiteral(".lzma");
+
+}  // namespace
 
 TSoundManager::TSoundManager(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                              std::shared_ptr<TSoundMetadataManager> pMetadataManager, QObject* pParent)
     : QObject(pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pMetadataManager(std::move(pMetadataManager))
-    , m_pSoundDecompressor(std::make_shared<TSoundDecompressorThreadpool>())
+    , m_pSoundDecompressor(std::make_unique<TSoundDecompressorThreadpool>())
 {
+    connect(m_pSoundDecompressor.get(), &TSoundDecompressorThreadpool::decompressingSoundFinished, this,
+            &TSoundManager::addUncompressedSoundEffectWithFilename);
+    connect(m_pSoundDecompressor.get(), &TSoundDecompressorThreadpool::decompressingMusicFinished, this,
+            [this](const QString& Filename, const QByteArray& Path) {
+                addUncompressedMusicWithFilename(Filename, QString::fromUtf8(Path));
+            });
 }
 
 TSoundManager::~TSoundManager() = default;
 
-void TSoundManager::addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath)
+TSoundAsset TSoundManager::getSoundAsset(TSoundEffectID Id) const
 {
-    m_uncompressedMusicFiles.insert(FileName, FilePath);
+    const auto it = m_sounds.find(Id);
+    if (it == m_sounds.end())
+        return m_emptyAsset;
+    const TLoadedSound& sound = it->second;
+    TSoundAsset asset;
+    asset.id = sound.id;
+    asset.filename = sound.filename;
+    asset.originalFilename = sound.originalFilename;
+    asset.isStream = sound.isStream;
+    if (sound.isStream)
+        asset.source = sound.filePath;
+    else
+        asset.source = static_cast<const sf::SoundBuffer*>(sound.buffer.get());
+    return asset;
+}
+
+void TSoundManager::addUncompressedSoundEffectWithFilename(QString Filename, QByteArray pData)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    TLoadedSound sound = newRecord(Filename, false);
+    sound.buffer = std::make_unique<sf::SoundBuffer>();
+    if (pData.isEmpty()) {
+        qDebug() << "can't find sound effect file" << sound.id;
+    } else {
+        sf::MemoryInputStream stream;
+        stream.open(pData.constData(), static_cast<std::size_t>(pData.size()));
+        if (sound.buffer->loadFromStream(stream))
+            store(std::move(sound));
+        else
+            qDebug() << "can't load sound effect file" << sound.id;
+    }
+    countStored();
+}
+
+void TSoundManager::addUncompressedMusicWithFilename(QString Filename, QString Filepath)
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    TLoadedSound sound = newRecord(Filename, true);
+    sound.filePath = Filepath;
+    if (Filepath.endsWith(PACKED_SUFFIX))
+        qWarning() << "sound stream" << sound.id << "is only found packed, streams must be plain files:" << Filepath;
+    else
+        store(std::move(sound));
+    countStored();
+}
+
+TLoadedSound TSoundManager::newRecord(const QString& Filename, bool IsStream) const
+{
+    TLoadedSound sound;
+    sound.id = m_pMetadataManager ? m_pMetadataManager->getSoundIdForFilename(Filename) : 0;
+    sound.filename = Filename;
+    sound.isStream = IsStream;
+    sound.originalFilename = m_pMetadataManager ? m_pMetadataManager->getOriginalFilename(Filename) : QString();
+    return sound;
+}
+
+void TSoundManager::store(TLoadedSound Sound)
+{
+    const TSoundEffectID id = Sound.id;
+    m_sounds.try_emplace(id, std::move(Sound));
+}
+
+void TSoundManager::countStored()
+{
+    ++m_storedCount;
+    // Effects are decoded while later files are still being handed over, so the two counts
+    // can meet before the end; the end is when every file of the metadata has come.
+    const quint32 expected = m_pMetadataManager ? m_pMetadataManager->getRequestedFileCount() : 0;
+    if (m_storedCount == m_requestedCount && m_requestedCount >= expected)
+        qDebug() << "All sound assets loaded";
 }
 
 }  // namespace marok::sound

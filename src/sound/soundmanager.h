@@ -1,10 +1,16 @@
 #pragma once
 
-#include <QMap>
+#include "sound/soundasset.h"
+#include "sound/soundeffectid.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace marok::shared {
 class TMarokFileSystemHelper;
@@ -15,8 +21,9 @@ namespace marok::sound {
 class TSoundDecompressorThreadpool;
 class TSoundMetadataManager;
 
-// Loads the sound files the metadata names. So far it keeps what the asset loading hands over:
-// effects go to its decompressor, streams are registered by file, and it counts both.
+// Every playable sound of the client by id. Effects arrive through its decompressor and are
+// decoded once into buffers that live as long as the manager; streams are registered with the
+// path of their file. Nothing is ever removed.
 class TSoundManager : public QObject
 {
     Q_OBJECT
@@ -26,21 +33,38 @@ public:
                   std::shared_ptr<TSoundMetadataManager> pMetadataManager, QObject* pParent = nullptr);
     ~TSoundManager() override;
 
-    // Never null.
-    std::shared_ptr<TSoundDecompressorThreadpool> getSoundDecompressor() const { return m_pSoundDecompressor; }
-    // The number of sound effects and streams handed over by the asset loading.
-    int getNumberOfHandedOverSoundAssets() const { return m_numberOfHandedOverSoundAssets; }
-    void increaseNumberOfHandedOverSoundAssets() { ++m_numberOfHandedOverSoundAssets; }
-    // Registers a music stream that is played from its file.
-    virtual void addUncompressedMusicWithFilename(const QString& FileName, const QString& FilePath);
-    QMap<QString, QString> getUncompressedMusicFiles() const { return m_uncompressedMusicFiles; }
+    // Never null. The asset loading hands it every effect file.
+    TSoundDecompressorThreadpool* getSoundDecompressor() const { return m_pSoundDecompressor.get(); }
+    // The empty asset (not valid) for an id that was never stored.
+    TSoundAsset getSoundAsset(TSoundEffectID Id) const;
+
+    // How many sound files the asset loading has handed over; it raises the count after each.
+    quint32 getRequestedCount() const { return m_requestedCount; }
+    void increaseRequestedCount() { ++m_requestedCount; }
+    // How many add operations have run, whatever their outcome.
+    quint32 getStoredCount() const { return m_storedCount; }
+
+public Q_SLOTS:
+    // Decodes one effect (Ogg Vorbis, FLAC or WAV, recognised by content) and stores it.
+    void addUncompressedSoundEffectWithFilename(QString Filename, QByteArray pData);
+    // Registers one stream, played from Filepath; the file is not opened here. Streams must be
+    // plain files: one found only packed is logged and not registered.
+    void addUncompressedMusicWithFilename(QString Filename, QString Filepath);
 
 private:
+    TLoadedSound newRecord(const QString& Filename, bool IsStream) const;
+    // The first record stored for an id stays.
+    void store(TLoadedSound Sound);
+    void countStored();
+
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;
-    std::shared_ptr<TSoundDecompressorThreadpool> m_pSoundDecompressor;
-    int m_numberOfHandedOverSoundAssets = 0;
-    QMap<QString, QString> m_uncompressedMusicFiles;
+    std::unique_ptr<TSoundDecompressorThreadpool> m_pSoundDecompressor;
+    std::unordered_map<TSoundEffectID, TLoadedSound> m_sounds;
+    const TSoundAsset m_emptyAsset;
+    std::mutex m_mutex;
+    quint32 m_requestedCount = 0;
+    quint32 m_storedCount = 0;
 };
 
 }  // namespace marok::sound

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "sound/soundeffectid.h"
+
 #include <QtGlobal>
 
 #include <memory>
 #include <variant>
 
 namespace marok::sound {
-
-// The 16-bit id of a sound of the sound catalogue; 0 means none.
-using TSoundEffectID = quint16;
 
 // True while the start screen shows, false while the game window shows the game.
 using TGameWindowState = bool;

@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include <cstring>
-#include <typeinfo>
 
 namespace marok::sprites {
 
@@ -20,16 +19,6 @@ quint32 hashContribution(float value)
     static_assert(sizeof(bits) == sizeof(value));
     std::memcpy(&bits, &value, sizeof(bits));
     return bits;
-}
-
-quint32 typedHash(const ISpriteIdentifier& identifier)
-{
-    return combineHash(combineHash(0, hashContribution(identifier.getType())), identifier.hash());
-}
-
-bool isSameSpriteIdentifier(const ISpriteIdentifier& first, const ISpriteIdentifier& second)
-{
-    return typeid(first) == typeid(second) && first.getType() == second.getType() && first.equals(second);
 }
 
 bool isSameSpriteIdentifier(const ISpriteIdentifier* pFirst, const ISpriteIdentifier* pSecond)

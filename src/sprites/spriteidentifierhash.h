@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 
 namespace marok::sprites {
 
@@ -38,11 +39,18 @@ inline quint32 hashContribution(const QColor& colour)
 }
 
 // An identifier as one value: its type folded with its hash. Used where identifiers of any
-// class are hashed together (wrappers, layers).
-quint32 typedHash(const ISpriteIdentifier& identifier);
+// class are hashed together (wrappers, layers). Inline, as the next one: texture lookups run them
+// for every sprite of every frame.
+inline quint32 typedHash(const ISpriteIdentifier& identifier)
+{
+    return combineHash(combineHash(0, hashContribution(identifier.getType())), identifier.hash());
+}
 
 // The same identifier for containers: identical dynamic classes, equal getType and equals.
-bool isSameSpriteIdentifier(const ISpriteIdentifier& first, const ISpriteIdentifier& second);
+inline bool isSameSpriteIdentifier(const ISpriteIdentifier& first, const ISpriteIdentifier& second)
+{
+    return typeid(first) == typeid(second) && first.getType() == second.getType() && first.equals(second);
+}
 // Both empty, or both set and the same identifier.
 bool isSameSpriteIdentifier(const ISpriteIdentifier* pFirst, const ISpriteIdentifier* pSecond);
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary packet bodies to the receive road: sequence flow, payload stage, packet
 // processor, server-message translator with every object kind in play, and the message queue.
 // Any crash, sanitizer report or exception escaping the road is a finding.
+#include "fuzzappearancesets.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
@@ -9,25 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-marok::appearances::TAppearanceTypeSets fuzzSets()
-{
-    // Small type ids, so that random bytes reach every kind of object data.
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {0x0101, 0x0102};
-    sets.liquid = {0x0201};
-    sets.container = {0x0301};
-    sets.showOffPlatform = {0x0401};
-    sets.upgradeable = {0x0501};
-    sets.wearout = {0x0601};
-    sets.expire = {0x0701};
-    sets.expireStop = {0x0801};
-    return sets;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -40,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const marok::appearances::TAppearanceTypeSets sets = fuzzSets();
+    static const marok::appearances::TAppearanceTypeSets sets = marok::fuzz::fuzzAppearanceTypeSets();
     auto pQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
     // The first byte chooses live reading or playback and where the body is split in two packets.
     const bool rejectUnknown = (data[0] & 1) != 0;

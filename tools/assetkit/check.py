@@ -3,10 +3,12 @@ the container, PNG with CRCs and all row filters, the strict wire decoder) and c
 with the manifest; optionally decodes the protocol-buffer assets with protoc and the project's
 .proto files."""
 
+import io
 import json
 import os
 import re
 import subprocess
+import wave
 
 import container
 import kit
@@ -264,20 +266,56 @@ def check_static_data(base, manifest, entries):
     return data, map_data
 
 
+SOUND_MAGIC = {"wav": b"RIFF", "ogg": b"OggS", "flac": b"fLaC"}
+
+
 def check_sounds(base, manifest):
     entries = read_catalog(base, manifest["soundCatalog"])
     listed = [entry for entry in entries if entry["type"] == "sounds"]
-    expect(len(listed) == 1 and listed[0]["file"] == manifest["sounds"]["catalogName"], "sounds entry")
-    expect(read_asset(base, "sounds", listed[0]["file"]) == b"", "the Sounds message is not empty")
+    info = manifest["sounds"]
+    expect(len(listed) == 1 and listed[0]["file"] == info["catalogName"], "sounds entry")
+    data = read_asset(base, "sounds", listed[0]["file"])
+    expect(len(data) == info["byteSize"], "Sounds message size")
+    message = wire.decode("Sounds", data)
+    files = {str(sound["id"]): sound for sound in message["sound"]}
+    expect(sorted(files) == sorted(info["sounds"]), "the Sounds message lists the manifest's sound ids")
+    for sound_id, described in info["sounds"].items():
+        sound = files[sound_id]
+        expect(sound["filename"] == described["file"] and sound.get("is_stream", False) == described["stream"],
+               "sound %s: file name and stream flag", sound_id)
+        path = os.path.join(base, "sounds", described["storedAs"])
+        expect(os.path.isfile(path), "sound %s: %s is missing", sound_id, described["storedAs"])
+        expect(not described["stream"] or described["storedAs"] == described["file"],
+               "stream %s is stored packed", sound_id)
+        content = read_asset(base, "sounds", described["file"])
+        extension = described["file"].rsplit(".", 1)[1]
+        expect(content.startswith(SOUND_MAGIC[extension]), "sound %s is no %s file", sound_id, extension)
+        if extension == "wav":
+            with wave.open(io.BytesIO(content)) as reader:
+                expect(reader.getframerate() == info["sampleRate"]
+                       and reader.getnframes() == info["sampleRate"] * described["milliseconds"] // 1000,
+                       "sound %s: WAV length", sound_id)
+    known = set(int(sound_id) for sound_id in files)
+    for effect in message["numeric_sound_effect"]:
+        chosen = effect.get("simple_sound_effect", {}).get("sound_id")
+        candidates = [chosen] if chosen is not None else effect["random_sound_effect"]["random_sound_id"]
+        expect(set(candidates) <= known, "numeric sound effect %d names an unknown sound", effect["id"])
+    for entry in message["music_template"] + message["ambience_stream"]:
+        expect(entry.get("sound_id", entry.get("looping_sound_id")) in known, "%d names an unknown sound", entry["id"])
+    expect([effect["id"] for effect in message["numeric_sound_effect"]] == info["numericSoundEffects"],
+           "numeric sound effects")
 
 
 UNKNOWN_FIELD = re.compile(r"^\s*\d+(:| \{)", re.MULTILINE)
 
 
 def protoc_decode(protoc, proto_path, proto_file, type_name, data):
-    # The protocol schema imports itself under the protobuf/ prefix it is generated with.
+    # The protocol and sound schemas import themselves under the protobuf/ prefix they are
+    # generated with.
     protocol_mapping = "protobuf/protocol=" + os.path.join(proto_path, "protocol")
-    result = subprocess.run([protoc, "--decode=" + type_name, "-I", protocol_mapping, "-I", proto_path, proto_file],
+    sound_mapping = "protobuf/sound=" + os.path.join(proto_path, "sound")
+    result = subprocess.run([protoc, "--decode=" + type_name, "-I", protocol_mapping, "-I", sound_mapping,
+                             "-I", proto_path, proto_file],
                             input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
     expect(result.returncode == 0, "protoc --decode=%s failed: %s", type_name, result.stderr.decode(errors="replace"))
     text = result.stdout.decode("utf-8", errors="replace")
@@ -303,6 +341,11 @@ def check_with_protoc(base, manifest, protoc, proto_path):
     text = protoc_decode(protoc, proto_path, "staticdata/staticdata.proto", schema.PROTO_TYPE_NAMES["StaticMapData"],
                          map_data)
     expect("house_map_areas" in text and "serialized_fields" in text, "static map data decode")
+    sounds = read_asset(base, "sounds", manifest["sounds"]["catalogName"])
+    text = protoc_decode(protoc, proto_path, "protobuf/sound/sounds.proto", schema.PROTO_TYPE_NAMES["Sounds"], sounds)
+    for needle in ("MUSIC_TYPE_MUSIC_TITLE", "random_sound_effect", "NUMERIC_SOUND_TYPE_CREATURE_NOISE",
+                   "max_sound_distance: 7", "is_stream: true", "min: 0.9"):
+        expect(needle in text, "protoc output of the sounds lacks %s", needle)
 
 
 def read_manifest(base):
@@ -381,6 +424,8 @@ def check_variant(directory, name):
             expect(13 not in {entry["id"] for entry in message["effect"]}, name)
         else:
             expect(any(-1 in f.get("market", {}).get("restrict_to_vocation", []) for f in objects.values()), name)
+    elif name == "no-appearances-entry":
+        expect(all(entry["type"] != "appearances" for entry in content_entries()), name)
     elif name == "parent-directory-name":
         escaping = [entry["file"] for entry in content_entries() if entry["file"].startswith("../")]
         expect(len(escaping) == 1 and os.path.exists(os.path.join(directory, "assets", escaping[0])), name)

@@ -1,5 +1,5 @@
 """Writes a complete asset set: catalogues, spritesheets, the appearances asset, the static
-data and the sound metadata, with a manifest of what was written, and the error variants."""
+data, the sound metadata and the sound files, with a manifest of what was written, and the error variants."""
 
 import concurrent.futures
 import copy
@@ -10,6 +10,7 @@ import shutil
 import container
 import content
 import sheets
+import soundfiles
 import staticcontent
 import wire
 
@@ -20,7 +21,7 @@ MANIFEST = "assetkit-manifest.json"
 APPEARANCES_NAME = "appearances.dat"          # catalogued name; stored with ".lzma" appended
 STATIC_DATA_NAME = "staticdata.dat.lzma"      # catalogued under its container name
 STATIC_MAP_DATA_NAME = "staticmapdata.dat"    # a plain file, no container
-SOUNDS_NAME = "sounds.dat"                    # an empty Sounds message, a plain empty file
+SOUNDS_NAME = "sounds.dat"                    # the Sounds message, a plain file
 
 PROFILE_SETTINGS = {
     content.SMALL: {"png_level": 6, "lzma_preset": 6},
@@ -108,7 +109,10 @@ def build(profile, workers=None):
     files["assets/" + STATIC_DATA_NAME] = container.pack(static_data, container.METHOD_LZMA, settings["lzma_preset"])
     static_map_data = wire.encode("StaticMapData", staticcontent.static_map_data())
     files["assets/" + STATIC_MAP_DATA_NAME] = static_map_data
-    files["sounds/" + SOUNDS_NAME] = b""
+    sound_files, sounds_message, sounds_manifest = soundfiles.build(settings["lzma_preset"])
+    files.update(sound_files)
+    sounds = wire.encode("Sounds", sounds_message)
+    files["sounds/" + SOUNDS_NAME] = sounds
 
     content_entries = [sheet.catalog_entry() for sheet in alloc.sheets]
     content_entries.append({"type": "appearances", "file": APPEARANCES_NAME, "version": content.APPEARANCES_VERSION})
@@ -156,7 +160,7 @@ def build(profile, workers=None):
                        "records": {key: len(value) for key, value in staticcontent.static_data().items()}},
         "staticMapData": {"catalogName": STATIC_MAP_DATA_NAME, "byteSize": len(static_map_data),
                           "houseIds": [area["house_id"] for area in staticcontent.static_map_data()["house_map_areas"]]},
-        "sounds": {"catalogName": SOUNDS_NAME, "message": "Sounds", "byteSize": 0},
+        "sounds": dict({"catalogName": SOUNDS_NAME, "message": "Sounds", "byteSize": len(sounds)}, **sounds_manifest),
     }
     return Kit(files, manifest)
 
@@ -266,6 +270,12 @@ def _parent_directory_name(kit):
     return "catalog-content.json names the sheet \"../%s\", which lies outside the assets directory" % sheet
 
 
+def _no_appearances_entry(kit):
+    entries = [entry for entry in kit.catalog(CONTENT_CATALOG) if entry["type"] != "appearances"]
+    kit.set_catalog(CONTENT_CATALOG, entries)
+    return "catalog-content.json lists no appearances"
+
+
 VARIANTS = {
     "missing-content-catalog": _missing_content_catalog,
     "missing-sound-catalog": _missing_sound_catalog,
@@ -280,6 +290,7 @@ VARIANTS = {
     "missing-expiry-target": _missing_expiry_target,
     "missing-effect-13": _missing_effect_13,
     "vocation-any": _vocation_any,
+    "no-appearances-entry": _no_appearances_entry,
 }
 
 

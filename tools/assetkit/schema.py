@@ -5,12 +5,26 @@ never uses code generated from the project's .proto files, so that a mistake on 
 side shows up when the two meet (protoc --decode, the C++ tests).
 
 A message is a list of (number, name, type, label). A type is a scalar ("uint32",
-"int32", "bool", "string", "bytes"), "enum:<NAME>" or the name of another message.
+"int32", "bool", "float", "string", "bytes"), "enum:<NAME>" or the name of another message.
 """
 
-SCALARS = {"uint32", "int32", "bool", "string", "bytes"}
+SCALARS = {"uint32", "int32", "bool", "float", "string", "bytes"}
 
 ENUMS = {
+    "ENumericSoundType": {name: value for value, name in enumerate((
+        "NUMERIC_SOUND_TYPE_UNKNOWN", "NUMERIC_SOUND_TYPE_SPELL_ATTACK", "NUMERIC_SOUND_TYPE_SPELL_HEALING",
+        "NUMERIC_SOUND_TYPE_SPELL_SUPPORT", "NUMERIC_SOUND_TYPE_WEAPON_ATTACK", "NUMERIC_SOUND_TYPE_CREATURE_NOISE",
+        "NUMERIC_SOUND_TYPE_CREATURE_DEATH", "NUMERIC_SOUND_TYPE_CREATURE_ATTACK", "NUMERIC_SOUND_TYPE_AMBIENCE_STREAM",
+        "NUMERIC_SOUND_TYPE_FOOD_AND_DRINK", "NUMERIC_SOUND_TYPE_ITEM_MOVEMENT", "NUMERIC_SOUND_TYPE_EVENT",
+        "NUMERIC_SOUND_TYPE_UI", "NUMERIC_SOUND_TYPE_WHISPER_WITHOUT_OPEN_CHAT", "NUMERIC_SOUND_TYPE_CHAT_MESSAGE",
+        "NUMERIC_SOUND_TYPE_PARTY", "NUMERIC_SOUND_TYPE_VIP_LIST", "NUMERIC_SOUND_TYPE_RAID_ANNOUNCEMENT",
+        "NUMERIC_SOUND_TYPE_SERVER_MESSAGE", "NUMERIC_SOUND_TYPE_SPELL_GENERIC"))},
+    "EMusicType": {
+        "MUSIC_TYPE_UNKNOWN": 0,
+        "MUSIC_TYPE_MUSIC": 1,
+        "MUSIC_TYPE_MUSIC_IMMEDIATE": 2,
+        "MUSIC_TYPE_MUSIC_TITLE": 3,
+    },
     "FIXED_FRAME_GROUP": {
         "FIXED_FRAME_GROUP_OUTFIT_IDLE": 0,
         "FIXED_FRAME_GROUP_OUTFIT_MOVING": 1,
@@ -74,6 +88,49 @@ R = "repeated"
 O = "optional"
 
 MESSAGES = {
+    # The sounds asset (sound/sounds.proto, sound/sounds-common.proto).
+    "Sounds": [
+        (1, "sound", "Sound", R),
+        (2, "numeric_sound_effect", "NumericSoundEffect", R),
+        (3, "ambience_stream", "AmbienceStream", R),
+        (4, "ambience_object_stream", "AmbienceObjectStream", R),
+        (5, "music_template", "MusicTemplate", R),
+    ],
+    "Sound": [
+        (1, "id", "uint32", O),
+        (2, "filename", "string", O),
+        (3, "original_filename", "string", O),
+        (4, "is_stream", "bool", O),
+    ],
+    "NumericSoundEffect": [
+        (1, "id", "uint32", O),
+        (2, "numeric_sound_type", "enum:ENumericSoundType", O),
+        (3, "random_pitch", "MinMaxFloat", O),
+        (4, "random_volume", "MinMaxFloat", O),
+        (5, "simple_sound_effect", "SimpleSoundEffect", O),
+        (6, "random_sound_effect", "RandomSoundEffect", O),
+    ],
+    "SimpleSoundEffect": [(1, "sound_id", "uint32", O)],
+    "RandomSoundEffect": [(1, "random_sound_id", "uint32", R)],
+    "MinMaxFloat": [(1, "min", "float", O), (2, "max", "float", O)],
+    "AmbienceStream": [
+        (1, "id", "uint32", O),
+        (2, "looping_sound_id", "uint32", O),
+        (3, "delayed_effects", "DelayedSoundEffect", R),
+    ],
+    "DelayedSoundEffect": [(1, "numeric_sound_effect_id", "uint32", O), (2, "delay_seconds", "uint32", O)],
+    "AmbienceObjectStream": [
+        (1, "id", "uint32", O),
+        (2, "counted_appearance_types", "uint32", R),
+        (3, "sound_effects", "AppearanceTypesCountSoundEffect", R),
+        (4, "max_sound_distance", "uint32", O),
+    ],
+    "AppearanceTypesCountSoundEffect": [(1, "count", "uint32", O), (2, "looping_sound_id", "uint32", O)],
+    "MusicTemplate": [
+        (1, "id", "uint32", O),
+        (2, "sound_id", "uint32", O),
+        (3, "music_type", "enum:EMusicType", O),
+    ],
     # --- appearances (package marok.protobuf.appearances) ---
     "Appearances": [
         (1, "object", "Appearance", R),
@@ -304,6 +361,7 @@ PROTO_TYPE_NAMES = {
     "Appearances": "marok.protobuf.appearances.Appearances",
     "StaticData": "marok.protobuf.staticdata.StaticData",
     "StaticMapData": "marok.protobuf.staticdata.StaticMapData",
+    "Sounds": "marok.protobuf.sound.Sounds",
 }
 
 

@@ -7,6 +7,8 @@ and presence is what several flags mean. Fields are written in field-number orde
 writes them. A list wrapped in Packed is written as one packed field.
 """
 
+import struct
+
 import schema
 
 WIRE_VARINT = 0
@@ -97,6 +99,10 @@ def encode(message, value):
                 if type_ == "string" and not isinstance(item, str):
                     raise WireError("%s: text expected" % where)
                 out += key(number, WIRE_LENGTH) + varint(len(data)) + data
+            elif type_ == "float":
+                if not isinstance(item, (int, float)) or isinstance(item, bool):
+                    raise WireError("%s: number expected" % where)
+                out += key(number, WIRE_FIXED32) + struct.pack("<f", item)
             elif type_ in schema.MESSAGES:
                 if not isinstance(item, dict):
                     raise WireError("%s: message expected" % where)
@@ -159,8 +165,8 @@ def decode(message, data, coverage=None):
             coverage.add((message, name))
         values = []
         if wire_type == WIRE_VARINT:
-            if type_ in ("string", "bytes") or type_ in schema.MESSAGES:
-                raise WireError("%s: varint for a length-delimited field" % where)
+            if type_ in ("string", "bytes", "float") or type_ in schema.MESSAGES:
+                raise WireError("%s: varint for a field of another wire type" % where)
             raw, position = read_varint(data, position)
             values.append(_decode_scalar(type_, raw, where))
         elif wire_type == WIRE_LENGTH:
@@ -182,8 +188,13 @@ def decode(message, data, coverage=None):
                     values.append(_decode_scalar(type_, raw, where))
             else:
                 raise WireError("%s: packed data for a singular field" % where)
+        elif wire_type == WIRE_FIXED32 and type_ == "float":
+            if position + 4 > len(data):
+                raise WireError("%s: float runs past the end" % where)
+            values.append(struct.unpack("<f", data[position:position + 4])[0])
+            position += 4
         elif wire_type in (WIRE_FIXED32, WIRE_FIXED64):
-            raise WireError("%s: fixed-width wire type in a schema without fixed fields" % where)
+            raise WireError("%s: fixed-width wire type for a field of another type" % where)
         else:
             raise WireError("%s: wire type %d" % (where, wire_type))
         if label == "repeated":

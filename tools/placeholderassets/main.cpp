@@ -1,7 +1,8 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
 // title image, the mouse cursors, the image strips of numbered frames and the resist icons,
 // plus the resource collection file that lists them. With --compiled it draws instead the art
-// that is compiled into the client: the strip of world-map highlight baseplates.
+// that is compiled into the client: the strip of world-map highlight baseplates and the game
+// window's mouse cursors.
 // Usage: marok-placeholderassets [--compiled] <output directory>
 #include <QDir>
 #include <QFile>
@@ -210,6 +211,105 @@ QImage drawResistIcon(const QString& name)
     return image;
 }
 
+// The mouse cursors of the game window: an arrow whose tip is the hot spot at (0, 0), or a mark
+// centred on its hot spot; animated cursors are strips of four such frames, each in its own tint.
+constexpr int GAME_CURSOR_FRAMES = 4;
+
+void drawArrow(QPainter& painter, const QColor& fill, const QString& glyph)
+{
+    painter.setBrush(fill);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawPolygon(QPolygonF({{1, 1}, {1, 21}, {6, 16}, {10, 25}, {14, 23}, {10, 14}, {17, 14}}));
+    if (glyph.isEmpty())
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(16, 16, 16, 16), Qt::AlignCenter, glyph);
+}
+
+QImage drawGameCursorStrip(int frames, const std::function<void(QPainter&, int)>& draw)
+{
+    QImage image(CURSOR_SIZE * frames, CURSOR_SIZE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int frame = 0; frame < frames; ++frame) {
+        painter.save();
+        painter.translate(frame * CURSOR_SIZE, 0);
+        draw(painter, frame);
+        painter.restore();
+    }
+    return image;
+}
+
+QImage drawMarkCursor(const QPointF& hotSpot, const std::function<void(QPainter&)>& draw)
+{
+    return drawGameCursorStrip(1, [&](QPainter& painter, int) {
+        painter.translate(hotSpot);
+        painter.setPen(QPen(QColor(0xf0, 0xe0, 0xb0), 2));
+        painter.setBrush(Qt::NoBrush);
+        draw(painter);
+    });
+}
+
+QImage drawArrowCursor(const QColor& fill, const QString& glyph, int frames = 1)
+{
+    return drawGameCursorStrip(frames, [&](QPainter& painter, int frame) {
+        drawArrow(painter, frames > 1 ? QColor::fromHsv((fill.hue() + frame * 30) % 360, 140, 240) : fill, glyph);
+    });
+}
+
+std::vector<std::pair<QString, QImage>> drawGameCursors()
+{
+    const QColor plain(0xf0, 0xe0, 0xb0);
+    const QColor reject(0xd0, 0x40, 0x30);
+    const auto rejectMark = [](QPainter& painter) {
+        painter.setPen(QPen(QColor(0xd0, 0x40, 0x30), 3));
+        painter.drawLine(-6, -6, 6, 6);
+        painter.drawLine(-6, 6, 6, -6);
+    };
+    const auto crosshair = [](QPainter& painter) {
+        painter.drawEllipse(QPointF(0, 0), 6, 6);
+        painter.drawLine(0, -9, 0, 9);
+        painter.drawLine(-9, 0, 9, 0);
+    };
+    return {
+        {QStringLiteral("cursors/cursor-default.png"), drawArrowCursor(plain, QString())},
+        {QStringLiteral("cursors/cursor-default-reject.png"), drawArrowCursor(reject, QStringLiteral("x"))},
+        {QStringLiteral("cursors/cursor-reject.png"), drawMarkCursor({9, 9}, rejectMark)},
+        {QStringLiteral("cursors/cursor-crosshair.png"), drawMarkCursor({9, 9}, crosshair)},
+        {QStringLiteral("cursors/cursor-crosshair-reject.png"), drawMarkCursor({9, 9}, [&](QPainter& painter) {
+             crosshair(painter);
+             rejectMark(painter);
+         })},
+        {QStringLiteral("cursors/cursor-resize-horizontal.png"), drawMarkCursor({9, 4}, [](QPainter& painter) {
+             painter.drawLine(-8, 0, 8, 0);
+             painter.drawPolyline(QPolygonF({{-5, -3}, {-8, 0}, {-5, 3}}));
+             painter.drawPolyline(QPolygonF({{5, -3}, {8, 0}, {5, 3}}));
+         })},
+        {QStringLiteral("cursors/cursor-resize-vertical.png"), drawMarkCursor({4, 9}, [](QPainter& painter) {
+             painter.drawLine(0, -8, 0, 8);
+             painter.drawPolyline(QPolygonF({{-3, -5}, {0, -8}, {3, -5}}));
+             painter.drawPolyline(QPolygonF({{-3, 5}, {0, 8}, {3, 5}}));
+         })},
+        {QStringLiteral("cursors/cursor-lenshelp.png"), drawMarkCursor({6, 6}, [](QPainter& painter) {
+             painter.drawEllipse(QPointF(0, 0), 5, 5);
+             painter.drawLine(4, 4, 12, 12);
+         })},
+        {QStringLiteral("cursors/cursor-pointinghand.png"), drawArrowCursor(QColor(0xa0, 0xd0, 0xf0), QStringLiteral("h"))},
+        {QStringLiteral("cursors/cursor-attack.png"), drawArrowCursor(QColor(0xe0, 0x60, 0x50), QStringLiteral("A"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-look.png"), drawArrowCursor(QColor(0x60, 0xb0, 0xe0), QStringLiteral("L"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-open.png"), drawArrowCursor(QColor(0xc0, 0x90, 0x50), QStringLiteral("O"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-talk.png"), drawArrowCursor(QColor(0x80, 0xd0, 0x80), QStringLiteral("T"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-use.png"), drawArrowCursor(QColor(0xd0, 0xc0, 0x60), QStringLiteral("U"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-walk.png"), drawArrowCursor(QColor(0xb0, 0x80, 0xe0), QStringLiteral("W"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-quick-loot.png"), drawArrowCursor(QColor(0xe0, 0xa0, 0x40), QStringLiteral("Q"), GAME_CURSOR_FRAMES)},
+    };
+}
+
 constexpr int BASEPLATE_TILE_SIDE = 32;
 constexpr int BASEPLATE_TILE_COUNT = 8;
 
@@ -270,6 +370,10 @@ int main(int argc, char** argv)
         const QString baseplate = QStringLiteral("cursors/highlight-baseplate.png");
         bool written = saveImage(directory, baseplate, drawHighlightBaseplateStrip());
         QStringList names{baseplate};
+        for (const auto& [name, image] : drawGameCursors()) {
+            names << name;
+            written = written && saveImage(directory, name, image);
+        }
         for (const TStripArt& strip : COMPILED_STRIPS) {
             names << QString::fromLatin1(strip.path);
             written = written && saveImage(directory, names.back(), drawStrip(strip));

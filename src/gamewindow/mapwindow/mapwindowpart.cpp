@@ -4,50 +4,28 @@
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
 
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QtDebug>
 
 namespace marok::gamewindow {
 
-const QUrl TMapWindowPart::MAP_WINDOW_PANE_URL(QStringLiteral("qrc:/qml/MapWindowPane.qml"));
-
-namespace {
-
-// Below the dialogs that share the placeholder.
-constexpr qreal PANE_Z = -1.0;
-
-}  // namespace
-
-TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context)
-    : m_pPlaceholder(context.pDialogPlaceholder)
+TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem)
+    : m_pPaneItem(pPaneItem)
 {
-    QQmlComponent component(context.pEngine, MAP_WINDOW_PANE_URL);
-    QObject* pObject = component.isReady() ? component.create() : nullptr;
-    auto* pPane = qobject_cast<QQuickItem*>(pObject);
-    if (pPane == nullptr) {
-        delete pObject;
-        qCritical().noquote() << "The map window pane could not be made:" << component.errorString();
+    if (pPaneItem == nullptr) {
+        qCritical() << "The map window could not be made: the game window has no map window pane";
         return;
     }
-    m_pPaneItem.reset(pPane);
-    m_pPaneItem->setZ(PANE_Z);
-    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPane);
+    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem);
 }
 
-TMapWindowPart::~TMapWindowPart()
-{
-    m_pController.reset();
-    if (m_pPaneItem)
-        m_pPaneItem->setParentItem(nullptr);
-}
+TMapWindowPart::~TMapWindowPart() = default;
 
 void TMapWindowPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     if (!m_pController)
         return;
     m_pController->connectToGameSession(pGameSession);
-    m_pPaneItem->setParentItem(pGameSession ? m_pPlaceholder : nullptr);
 }
 
 void TMapWindowPart::updateBeforeRenderFrame()

@@ -2,8 +2,6 @@
 
 #include "gamewindow/featurepart.h"
 
-#include <QUrl>
-
 #include <memory>
 
 class QQuickItem;
@@ -12,27 +10,23 @@ namespace marok::gamewindow {
 
 class TMapWindowController;
 
-// The map window: its pane (made once from MAP_WINDOW_PANE_URL) stands in the dialog placeholder
-// below the dialogs while a session is primary and leaves it without one.
+// The map window in the game window's pane "mapWindowPane", which shows with the game screen.
 class TMapWindowPart : public IFeaturePart
 {
 public:
-    static const QUrl MAP_WINDOW_PANE_URL;
-
-    explicit TMapWindowPart(const TFeaturePartContext& context);
+    TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem);
     ~TMapWindowPart() override;
 
-    // None when the pane's QML failed to load (logged).
+    // None without a pane (logged).
     TMapWindowController* controller() const { return m_pController.get(); }
-    QQuickItem* paneItem() const { return m_pPaneItem.get(); }
+    QQuickItem* paneItem() const { return m_pPaneItem; }
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
     // The per-frame step of the map window.
     void updateBeforeRenderFrame();
 
 private:
-    QQuickItem* m_pPlaceholder;
-    std::unique_ptr<QQuickItem> m_pPaneItem;
+    QQuickItem* m_pPaneItem;
     std::unique_ptr<TMapWindowController> m_pController;
 };
 

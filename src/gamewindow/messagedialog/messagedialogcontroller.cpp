@@ -1,108 +1,209 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QVariantList>
-#include <QVariantMap>
-#include <QtDebug>
-
-#include <stdexcept>
 
 namespace marok::gamewindow {
 
-const QUrl TMessageDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/MessageDialog.qml"));
+const QUrl TMessageDialogController::DIALOG_URL(QStringLiteral("qrc:/qmlcomponents/MarokMessageDialog.qml"));
 
-TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString labelTextId, int keyFlags)
+namespace {
+
+void registerIdentifierTypeName()
+{
+    // For queued connections that name the type without its class.
+    static const int typeId = qRegisterMetaType<EMessageDialogButtonIdentifier>("EMessageDialogButtonIdentifier");
+    Q_UNUSED(typeId)
+}
+
+std::vector<QKeySequence> keysOfFlags(int keyFlags)
+{
+    std::vector<QKeySequence> keys;
+    if ((keyFlags & TMessageDialogButton::RETURN_OR_ENTER) != 0) {
+        keys.emplace_back(QStringLiteral("Return"));
+        keys.emplace_back(QStringLiteral("Enter"));
+    }
+    if ((keyFlags & TMessageDialogButton::ESCAPE) != 0)
+        keys.emplace_back(QStringLiteral("Esc"));
+    return keys;
+}
+
+TMessageDialogButton button(EMessageDialogButtonIdentifier identifier, const char* labelTextId, int keyFlags)
+{
+    return TMessageDialogButton(identifier, qtTrId(labelTextId), keyFlags);
+}
+
+}  // namespace
+
+TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString label, int keyFlags)
     : m_identifier(identifier)
-    , m_labelTextId(std::move(labelTextId))
-    , m_keyFlags(keyFlags)
+    , m_label(std::move(label))
+    , m_keys(keysOfFlags(keyFlags))
 {
+    registerIdentifierTypeName();
 }
 
-TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString labelTextId,
-                                           QKeySequence keySequence)
+TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier identifier, QString label,
+                                           const QKeySequence& keySequence)
     : m_identifier(identifier)
-    , m_labelTextId(std::move(labelTextId))
-    , m_keySequence(std::move(keySequence))
+    , m_label(std::move(label))
+    , m_keys{keySequence}
+{
+    registerIdentifierTypeName();
+}
+
+TMessageDialogButton::TMessageDialogButton(const TMessageDialogButton& other)
+    : QObject(other.parent())
+    , m_identifier(other.m_identifier)
+    , m_label(other.m_label)
+    , m_keys(other.m_keys)
 {
 }
 
-QList<TMessageDialogButton> createOkButtons()
+TMessageDialogButton& TMessageDialogButton::operator=(const TMessageDialogButton& other)
 {
-    return {TMessageDialogButton(EMessageDialogButtonIdentifier::OK, QStringLiteral("ok"),
-                                 TMessageDialogButton::RETURN_OR_ENTER | TMessageDialogButton::ESCAPE)};
+    if (this != &other) {
+        setParent(other.parent());
+        m_identifier = other.m_identifier;
+        m_label = other.m_label;
+        m_keys = other.m_keys;
+    }
+    return *this;
 }
 
-QList<TMessageDialogButton> createCancelButtons()
+TMessageDialogButton::~TMessageDialogButton() = default;
+
+std::vector<TMessageDialogButton> createOkButtons()
 {
-    return {TMessageDialogButton(EMessageDialogButtonIdentifier::CANCEL, QStringLiteral("cancel"),
-                                 TMessageDialogButton::ESCAPE)};
+    return {button(TMessageDialogButton::OK, "ok", TMessageDialogButton::RETURN_OR_ENTER | TMessageDialogButton::ESCAPE)};
+}
+
+std::vector<TMessageDialogButton> createCancelButtons()
+{
+    return {button(TMessageDialogButton::CANCEL, "cancel",
+                   TMessageDialogButton::RETURN_OR_ENTER | TMessageDialogButton::ESCAPE)};
+}
+
+std::vector<TMessageDialogButton> createOkCancelButtons()
+{
+    return {button(TMessageDialogButton::OK, "ok", TMessageDialogButton::RETURN_OR_ENTER),
+            button(TMessageDialogButton::CANCEL, "cancel", TMessageDialogButton::ESCAPE)};
+}
+
+std::vector<TMessageDialogButton> createYesNoButtons()
+{
+    return {button(TMessageDialogButton::YES, "yes", TMessageDialogButton::RETURN_OR_ENTER),
+            button(TMessageDialogButton::NO, "no", TMessageDialogButton::ESCAPE)};
 }
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* engine, QQuickItem* parentItem, QObject* parent)
-    : QObject(parent)
-    , m_pEngine(engine)
-    , m_pParentItem(parentItem)
+    : TDialogControllerBase(engine, parentItem, parent)
 {
 }
 
 TMessageDialogController::~TMessageDialogController()
 {
-    delete m_pDialogItem.data();
+    deleteButtons();
 }
 
-void TMessageDialogController::showMessage(const QString& caption, const QString& text,
-                                           const QList<TMessageDialogButton>& buttons)
+void TMessageDialogController::showMessage(const QString& caption, const QString& message,
+                                           const std::vector<TMessageDialogButton>& buttons)
 {
-    closeDialog();
-    QQmlComponent component(m_pEngine, DIALOG_URL);
-    QObject* object = component.isReady() ? component.create() : nullptr;
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (item == nullptr) {
-        delete object;
-        qCritical().noquote() << "Component creation error for " << DIALOG_URL.toString() << "\n"
-                              << component.errorString();
-        throw std::runtime_error(component.errorString().toStdString());
+    createDialogItem();
+    QQuickItem* pItem = dialogItem();
+    if (pItem != nullptr) {
+        pItem->setProperty("textCentered", m_TextCentered);
+        pItem->setProperty("useStyledText", m_UseStyledText);
+        pItem->setProperty("caption", caption);
+        pItem->setProperty("message", message);
     }
-    QVariantList buttonList;
-    for (const TMessageDialogButton& button : buttons) {
-        buttonList.append(QVariantMap{
-            {QStringLiteral("identifier"), int(button.identifier())},
-            {QStringLiteral("label"), qtTrId(button.labelTextId().toUtf8().constData())},
-            {QStringLiteral("keyFlags"), button.keyFlags()},
-            {QStringLiteral("keySequence"), button.keySequence().toString()},
-        });
-    }
-    item->setProperty("caption", caption);
-    item->setProperty("text", text);
-    item->setProperty("buttons", buttonList);
-    item->setParentItem(m_pParentItem.data());
-    item->setParent(this);
-    m_pDialogItem = item;
-    connect(item, SIGNAL(buttonClicked(int)), this, SLOT(onDialogButtonClicked(int)));
-    item->forceActiveFocus();
-}
-
-void TMessageDialogController::closeDialog()
-{
-    if (m_pDialogItem.isNull())
+    deleteButtons();
+    if (pItem == nullptr)
         return;
-    m_pDialogItem->setVisible(false);
-    m_pDialogItem->deleteLater();
-    m_pDialogItem.clear();
+    QList<QObject*> buttonObjects;
+    for (const TMessageDialogButton& given : buttons) {
+        auto* pCopy = new TMessageDialogButton(given);
+        m_Buttons.push_back(pCopy);
+        buttonObjects.append(pCopy);
+    }
+    // Emptied first, so that the view rebuilds its buttons even from an equal list.
+    pItem->setProperty("buttons", QVariant::fromValue(QList<QObject*>()));
+    pItem->setProperty("buttons", QVariant::fromValue(buttonObjects));
+    showDialog();
 }
 
-void TMessageDialogController::onDialogButtonClicked(int identifier)
+void TMessageDialogController::setCheckBox(const QString& text, bool checked)
 {
-    const auto button = EMessageDialogButtonIdentifier(identifier);
-    if (button == EMessageDialogButtonIdentifier::OK || button == EMessageDialogButtonIdentifier::YES)
-        Q_EMIT acceptClicked(false);
-    else if (button == EMessageDialogButtonIdentifier::CANCEL || button == EMessageDialogButtonIdentifier::NO)
-        Q_EMIT discardClicked(false);
-    Q_EMIT buttonClicked(button);
-    if (closeOnButtonClick)
+    createDialogItem();
+    if (QQuickItem* pItem = dialogItem()) {
+        pItem->setProperty("checkBoxText", text);
+        pItem->setProperty("checkBoxIsChecked", checked);
+    }
+}
+
+bool TMessageDialogController::isCheckBoxChecked() const
+{
+    const QQuickItem* pItem = dialogItem();
+    return pItem != nullptr && pItem->property("checkBoxIsChecked").toBool();
+}
+
+void TMessageDialogController::createDialogItem()
+{
+    createDialogItemFromUrl(DIALOG_URL);
+}
+
+void TMessageDialogController::onDialogButtonClicked(QVariant Identifier, bool CheckBoxIsChecked)
+{
+    const int identifier = Identifier.toInt();
+    Q_EMIT buttonClicked(EMessageDialogButtonIdentifier(identifier), CheckBoxIsChecked);
+    switch (identifier) {
+    case TMessageDialogButton::OK:
+    case TMessageDialogButton::YES:
+        Q_EMIT acceptClicked(CheckBoxIsChecked);
+        break;
+    case TMessageDialogButton::CANCEL:
+    case TMessageDialogButton::NO:
+        Q_EMIT discardClicked(CheckBoxIsChecked);
+        break;
+    default:
+        break;
+    }
+    if (m_CloseDialogOnButtonClick)
         closeDialog();
+}
+
+void TMessageDialogController::onDialogReturnKeyPressed()
+{
+    onKeySequencePressed(QKeySequence(QStringLiteral("Return")));
+}
+
+void TMessageDialogController::onDialogEscapeKeyPressed()
+{
+    onKeySequencePressed(QKeySequence(QStringLiteral("Esc")));
+}
+
+void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
+{
+    onKeySequencePressed(QKeySequence(Key, Modifiers));
+}
+
+void TMessageDialogController::onKeySequencePressed(const QKeySequence& keySequence)
+{
+    // Sizes and buttons are read again each time: a handler may show another message.
+    for (std::size_t index = 0; index < m_Buttons.size(); ++index) {
+        const std::vector<QKeySequence> keys = m_Buttons[index]->keys();
+        for (const QKeySequence& key : keys) {
+            if (key != keySequence || index >= m_Buttons.size())
+                continue;
+            onDialogButtonClicked(int(m_Buttons[index]->identifier()), isCheckBoxChecked());
+        }
+    }
+}
+
+void TMessageDialogController::deleteButtons()
+{
+    for (TMessageDialogButton* pButton : m_Buttons)
+        pButton->deleteLater();
+    m_Buttons.clear();
 }
 
 }  // namespace marok::gamewindow

@@ -8,7 +8,7 @@ std::unique_ptr<TMessageDialogController> makeDialog(const TFeaturePartContext& 
 {
     auto pDialog = std::unique_ptr<TMessageDialogController>(
         new TMessageDialogController(context.pEngine, context.pDialogPlaceholder, nullptr));
-    pDialog->closeOnButtonClick = closeOnButtonClick;
+    pDialog->m_CloseDialogOnButtonClick = closeOnButtonClick;
     return pDialog;
 }
 

@@ -1,7 +1,10 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/gameactions.h"
+#include "qmlcomponents/itemtreesearch.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,49 +13,110 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cmath>
 
 namespace marok::gamewindow {
 
 const QString TARGET_SELECTION_CONTROLLER_PROPERTY_NAME = QStringLiteral("marokTargetSelectionController");
 
-TTargetSelectionEventFilter::TTargetSelectionEventFilter(QObject* pParent)
+namespace {
+
+bool isMouseEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEscape(const QEvent* pEvent)
+{
+    return static_cast<const QKeyEvent*>(pEvent)->key() == Qt::Key_Escape;
+}
+
+}  // namespace
+
+TTargetSelectionEventFilter::TTargetSelectionEventFilter(QQuickItem* pGameWindowItem, QObject* pParent)
     : QObject(pParent)
+    , m_pGameWindowItem(pGameWindowItem)
 {
 }
 
 TTargetSelectionEventFilter::~TTargetSelectionEventFilter() = default;
 
+void TTargetSelectionEventFilter::beginSelection(Qt::MouseButtons heldButtons)
+{
+    m_heldMouseButtons = heldButtons;
+    m_selecting = true;
+}
+
 bool TTargetSelectionEventFilter::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    switch (pEvent->type()) {
-    case QEvent::MouseButtonRelease: {
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(pEvent)->button();
-        // The press that started the selection is still on its way up.
-        if (m_heldMouseButtons.testFlag(button)) {
-            m_heldMouseButtons &= ~Qt::MouseButtons(button);
-            return true;
-        }
-        Q_EMIT targetSelectionFinished();
+    // A window hands its input on to its items through the application again.
+    if (!m_selecting || !pWatched->isWindowType())
+        return false;
+    const QEvent::Type type = pEvent->type();
+    if (type == QEvent::KeyPress && isEscape(pEvent))
+        return true;
+    if (type == QEvent::KeyRelease && isEscape(pEvent)) {
+        if (!static_cast<const QKeyEvent*>(pEvent)->isAutoRepeat())
+            finish();
         return true;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Escape) {
-            Q_EMIT targetSelectionFinished();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(pWatched, pEvent);
+    if (!isMouseEvent(type))
+        return false;
+    if (type == QEvent::MouseMove || type == QEvent::NonClientAreaMouseMove)
+        return false;
+    if (type == QEvent::MouseButtonRelease)
+        return filterMouseRelease(pWatched, *static_cast<const QMouseEvent*>(pEvent));
+    return true;
+}
+
+bool TTargetSelectionEventFilter::filterMouseRelease(QObject* pWindow, const QMouseEvent& event)
+{
+    const Qt::MouseButton button = event.button();
+    const bool held = m_heldMouseButtons.testFlag(button);
+    m_heldMouseButtons &= ~Qt::MouseButtons(button);
+    if (button == Qt::LeftButton)
+        selectTargetAt(pWindow, event.windowPos());
+    finish();
+    return !held;
+}
+
+void TTargetSelectionEventFilter::selectTargetAt(QObject* pWindow, const QPointF& windowPoint)
+{
+    // Only the game window's own items take targets.
+    if (m_pGameWindowItem.isNull() || m_pGameWindowItem->window() != pWindow)
+        return;
+    qmlcomponents::TTargetSelectionQuickItem* pTarget = qmlcomponents::findTargetItemAt(windowPoint, m_pGameWindowItem);
+    if (pTarget == nullptr)
+        return;
+    const QPointF point = pTarget->mapFromScene(windowPoint);
+    Q_EMIT pTarget->targetSelected(static_cast<int>(std::trunc(point.x())), static_cast<int>(std::trunc(point.y())));
+}
+
+void TTargetSelectionEventFilter::finish()
+{
+    m_selecting = false;
+    Q_EMIT targetSelectionFinished();
 }
 
 TTargetSelectionController::TTargetSelectionController(QQmlEngine* pEngine, QQuickItem* pGameWindowItem,
                                                        QObject* pParent)
     : QObject(pParent)
-    , m_pEventFilter(new TTargetSelectionEventFilter(this))
+    , m_pEventFilter(new TTargetSelectionEventFilter(pGameWindowItem, this))
     , m_pEngine(pEngine)
-    , m_pGameWindowItem(pGameWindowItem)
 {
     // Queued: the filter's event is still being delivered when the selection ends.
     connect(m_pEventFilter, &TTargetSelectionEventFilter::targetSelectionFinished, this,
@@ -65,6 +129,8 @@ TTargetSelectionController::~TTargetSelectionController()
 {
     if (QCoreApplication* pApplication = QCoreApplication::instance())
         pApplication->removeEventFilter(m_pEventFilter);
+    if (m_selecting)
+        setTargetCursor(false);
     QQmlContext* pContext = m_pEngine.isNull() ? nullptr : m_pEngine->rootContext();
     if (pContext != nullptr
         && pContext->contextProperty(TARGET_SELECTION_CONTROLLER_PROPERTY_NAME).value<QObject*>() == this)
@@ -73,31 +139,43 @@ TTargetSelectionController::~TTargetSelectionController()
 
 void TTargetSelectionController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == marok::input::TGameActionStartTargetSelection::TYPE_ID)
-        startTargetSelection();
+    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionStartTargetSelection::TYPE_ID)
+        return;
+    // A dialog keeps the input; the starter still hears that the selection is over.
+    if (!noDialogOpen()) {
+        onTargetSelectionFinished();
+        return;
+    }
+    startTargetSelection();
 }
 
 void TTargetSelectionController::startTargetSelection()
 {
-    if (mouseCursorControllerInstance) {
-        mouseCursorControllerInstance->dragOrTargetSelection = true;
-        mouseCursorControllerInstance->updateCursor();
-    }
-    m_pEventFilter->setHeldMouseButtons(QGuiApplication::mouseButtons());
+    m_selecting = true;
+    setTargetCursor(true);
+    m_pEventFilter->beginSelection(QGuiApplication::mouseButtons());
     if (QCoreApplication* pApplication = QCoreApplication::instance())
         pApplication->installEventFilter(m_pEventFilter);
 }
 
 void TTargetSelectionController::onTargetSelectionFinished()
 {
-    if (QCoreApplication* pApplication = QCoreApplication::instance())
-        pApplication->removeEventFilter(m_pEventFilter);
-    if (mouseCursorControllerInstance) {
-        mouseCursorControllerInstance->dragOrTargetSelection = false;
-        mouseCursorControllerInstance->updateCursor();
+    if (m_selecting) {
+        m_selecting = false;
+        setTargetCursor(false);
+        if (QCoreApplication* pApplication = QCoreApplication::instance())
+            pApplication->removeEventFilter(m_pEventFilter);
     }
     Q_EMIT publishGameAction(
         std::make_shared<marok::input::TGameActionSimple>(TARGET_SELECTION_FINISHED_ACTION_TYPE_ID));
+}
+
+void TTargetSelectionController::setTargetCursor(bool shown)
+{
+    if (const auto pCursor = mouseCursorControllerInstance) {
+        pCursor->dragOrTargetSelection = shown;
+        pCursor->updateCursor();
+    }
 }
 
 }  // namespace marok::gamewindow

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QMouseEvent;
 class QQmlEngine;
 class QQuickItem;
 
@@ -17,33 +18,44 @@ namespace marok::gamewindow {
 // context.
 extern const QString TARGET_SELECTION_CONTROLLER_PROPERTY_NAME;
 
-// Put in front of all input of the application while the player points at a target. Buttons
-// already held when the selection started do not end it when they are released; the next
-// other button's release, or Escape, does. The events that end it are consumed.
+// Put in front of all input of the application while the player points at a target. It decides
+// on what reaches the windows; the windows' own delivery to their items passes untouched, so
+// that each input is judged once. Escape's press is swallowed and its release ends the
+// selection. Moves, wheel, hover and every other event pass; presses are swallowed. Any
+// button's release ends the selection: a button that was already down at the start has its
+// release passed on, so that the control that saw the press sees it too; a left release selects
+// the target item under it.
 class TTargetSelectionEventFilter : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TTargetSelectionEventFilter(QObject* pParent = nullptr);
+    // Searches the target items below `pGameWindowItem`.
+    explicit TTargetSelectionEventFilter(QQuickItem* pGameWindowItem, QObject* pParent = nullptr);
     ~TTargetSelectionEventFilter() override;
 
-    void setHeldMouseButtons(Qt::MouseButtons buttons) { m_heldMouseButtons = buttons; }
+    // Starts judging input, with the buttons that are down now.
+    void beginSelection(Qt::MouseButtons heldButtons);
     Qt::MouseButtons getHeldMouseButtons() const { return m_heldMouseButtons; }
 
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 Q_SIGNALS:
+    // Emitted once per selection; the controller removes the filter on a later turn.
     void targetSelectionFinished();
 
 private:
+    bool filterMouseRelease(QObject* pWindow, const QMouseEvent& event);
+    void selectTargetAt(QObject* pWindow, const QPointF& windowPoint);
+    void finish();
+
+    QPointer<QQuickItem> m_pGameWindowItem;
     Qt::MouseButtons m_heldMouseButtons = Qt::NoButton;
+    bool m_selecting = false;
 };
 
-// Runs a target selection: the game client starts it when a session asks for a target; its end
-// turns the cursor back and is published as action 79, so that whoever started it can clean
-// up. Which view takes the target, and the dialogs that start a selection themselves, come with
-// the game window.
+// Runs a target selection: action 77 starts it unless a dialog is open; its end turns the
+// cursor back and is published as action 79, so that whoever started it can clean up.
 class TTargetSelectionController : public QObject
 {
     Q_OBJECT
@@ -57,15 +69,14 @@ public:
     ~TTargetSelectionController() override;
 
     TTargetSelectionEventFilter* getEventFilter() const { return m_pEventFilter; }
-    // Puts the filter in front of the application's input, taking the buttons held now as
-    // held, and shows the target cursor.
-    void startTargetSelection();
+    bool isSelecting() const { return m_selecting; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    // Action 77, published by whatever needs a target (use-with), starts a selection.
+    // Action 77, published by whatever needs a target (the session's request, use-with, the
+    // dialogs that pick an object). With a dialog open it is answered with 79 at once.
     void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
 
 private Q_SLOTS:
@@ -73,9 +84,12 @@ private Q_SLOTS:
     void onTargetSelectionFinished();
 
 private:
+    void startTargetSelection();
+    void setTargetCursor(bool shown);
+
     TTargetSelectionEventFilter* m_pEventFilter;
     QPointer<QQmlEngine> m_pEngine;
-    QPointer<QQuickItem> m_pGameWindowItem;
+    bool m_selecting = false;
 };
 
 }  // namespace marok::gamewindow

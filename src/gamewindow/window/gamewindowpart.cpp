@@ -1,13 +1,16 @@
 #include "gamewindow/window/gamewindowpart.h"
 
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initGameWindowQmlResource()
+{
+    Q_INIT_RESOURCE(gamewindowqml);
+}
+
 namespace marok::gamewindow {
 
-std::unique_ptr<TGameWindowPart> createGameWindowPart(
-    const QUrl& clientWebService, std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<::shared::IClockService> pClock)
+void initGameWindowQmlResources()
 {
-    return std::make_unique<TGameWindowPart>(
-        std::make_shared<TGameWindowController>(clientWebService, std::move(pFileSystemHelper), std::move(pClock)));
+    initGameWindowQmlResource();
 }
 
 }  // namespace marok::gamewindow

@@ -3,8 +3,6 @@
 #include "gamewindow/featurepart.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 
-#include <QUrl>
-
 #include <memory>
 
 namespace marok::gamewindow {
@@ -16,9 +14,8 @@ public:
     using TControllerPart::TControllerPart;
 };
 
-// The game window, whose start screen asks the client web service.
-std::unique_ptr<TGameWindowPart> createGameWindowPart(
-    const QUrl& clientWebService, std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<::shared::IClockService> pClock);
+// Registers the game window's QML files under "qrc:/qml/"; the library is static in some builds,
+// so its resource is not registered by itself. Call once before the game window loads.
+void initGameWindowQmlResources();
 
 }  // namespace marok::gamewindow

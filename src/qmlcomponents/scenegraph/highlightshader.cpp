@@ -8,12 +8,6 @@ namespace marok::qmlcomponents {
 const char* const TSpriteDrawCommandHighlightShader::VERTEX_SHADER_PATH = ":/shaders/worldmap-highlight.vsh";
 const char* const TSpriteDrawCommandHighlightShader::FRAGMENT_SHADER_PATH = ":/shaders/worldmap-highlight.fsh";
 
-bool isSameRectangle(const QRectF& first, const QRectF& second)
-{
-    return qFuzzyCompare(first.x(), second.x()) && qFuzzyCompare(first.y(), second.y())
-           && qFuzzyCompare(first.width(), second.width()) && qFuzzyCompare(first.height(), second.height());
-}
-
 TSpriteDrawCommandHighlightShader::TSpriteDrawCommandHighlightShader()
 {
     setShaderSourceFile(QOpenGLShader::Vertex, QString::fromLatin1(VERTEX_SHADER_PATH));

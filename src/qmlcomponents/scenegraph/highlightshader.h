@@ -54,6 +54,11 @@ private:
 };
 
 // The fuzzy equality of drawn coordinates: |a - b| * 10^12 <= min(|a|, |b|).
-bool isSameRectangle(const QRectF& first, const QRectF& second);
+// Inline: it runs for every sprite of every frame.
+inline bool isSameRectangle(const QRectF& first, const QRectF& second)
+{
+    return qFuzzyCompare(first.x(), second.x()) && qFuzzyCompare(first.y(), second.y())
+           && qFuzzyCompare(first.width(), second.width()) && qFuzzyCompare(first.height(), second.height());
+}
 
 }  // namespace marok::qmlcomponents

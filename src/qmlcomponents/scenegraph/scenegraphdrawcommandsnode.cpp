@@ -7,6 +7,8 @@
 #include "renderer/spritetextureprovider.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 
+#include <typeinfo>
+
 namespace marok::qmlcomponents {
 
 namespace {
@@ -19,6 +21,13 @@ bool isContainerCommand(int commandType)
            || commandType == renderer::DRAW_COMMAND_TYPE_OPACITY;
 }
 
+template <typename TNode>
+void giveBack(TQSGNodePool<TNode>& pool, TNode* pNode)
+{
+    pNode->resetForReuse();
+    pool.give(pNode);
+}
+
 bool softwareRendererActive()
 {
     return config::activeRenderer() == config::EQtRenderer::Software;
@@ -28,6 +37,30 @@ bool softwareRendererActive()
 
 int nodeKindOf(QSGNode* pNode)
 {
+    if (pNode == nullptr)
+        return NODE_KIND_NONE;
+    // A cross-cast between libraries compares type names along the whole class tree, which was
+    // the largest cost of a frame; the exact class by its type-info address costs a load, and
+    // every node the conversion makes is of one of these classes.
+    struct TKindOfClass
+    {
+        const std::type_info* pType;
+        int kind;
+    };
+    static const TKindOfClass kinds[] = {
+        {&typeid(TQSGSpriteNode), NODE_KIND_SPRITE},
+        {&typeid(TQSGNodeWithChildren), NODE_KIND_GROUP},
+        {&typeid(TQSGHighlightedSpriteNode), NODE_KIND_HIGHLIGHTED_SPRITE},
+        {&typeid(TQSGOpacityNode), NODE_KIND_OPACITY},
+        {&typeid(TQSGTransformNode), NODE_KIND_TRANSFORM},
+        {&typeid(TQSGColoredRectangleNode), NODE_KIND_COLORED_RECTANGLE},
+    };
+    const std::type_info* pType = &typeid(*pNode);
+    for (const TKindOfClass& entry : kinds) {
+        if (entry.pType == pType)
+            return entry.kind;
+    }
+    // A foreign node, or one of a class derived from ours.
     const auto* pDrawCommandNode = dynamic_cast<const IQSGScenegraphDrawCommandNode*>(pNode);
     return pDrawCommandNode != nullptr ? pDrawCommandNode->getNodeType() : NODE_KIND_NONE;
 }
@@ -113,7 +146,8 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertDrawCommand(QSGNode* pParent, QS
         break;
     case renderer::DRAW_COMMAND_TYPE_SPRITE:
         // Every sprite command is of the sprite class or derived from it.
-        return convertSpriteCommand(pParent, pFound, static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command));
+        return convertSpriteCommand(pParent, pFound, foundKind,
+                                    static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command));
     default:
         // A command this conversion does not know keeps the found node and draws nothing new.
         recycleChildren(pFound);
@@ -185,7 +219,7 @@ void TQSGScenegraphDrawCommandsNode::recycleFollowing(QSGNode* pParent, QSGNode*
     }
 }
 
-QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, QSGNode* pFound,
+QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, QSGNode* pFound, int foundKind,
                                                               const renderer::TSpriteScenegraphDrawCommand& command)
 {
     const sprites::ISpriteIdentifier* pIdentifier = command.getSpriteIdentifier();
@@ -210,7 +244,6 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
         recycleChildren(pFound);
         return pFound;
     }
-    const int foundKind = nodeKindOf(pFound);
     TQSGSpriteNode* pNode = nullptr;
     if (highlighted) {
         pNode = foundKind == NODE_KIND_HIGHLIGHTED_SPRITE ? static_cast<TQSGHighlightedSpriteNode*>(pFound)
@@ -256,30 +289,24 @@ void TQSGScenegraphDrawCommandsNode::recycleNode(QSGNode* pNode)
     if (pNode == nullptr)
         return;
     recycleChildren(pNode);
-    auto* pDrawCommandNode = dynamic_cast<IQSGScenegraphDrawCommandNode*>(pNode);
-    if (pDrawCommandNode == nullptr) {
-        delete pNode;
-        return;
-    }
-    pDrawCommandNode->resetForReuse();
-    switch (pDrawCommandNode->getNodeType()) {
+    switch (nodeKindOf(pNode)) {
     case NODE_KIND_GROUP:
-        m_groupNodes.give(static_cast<TQSGNodeWithChildren*>(pNode));
+        giveBack(m_groupNodes, static_cast<TQSGNodeWithChildren*>(pNode));
         break;
     case NODE_KIND_TRANSFORM:
-        m_transformNodes.give(static_cast<TQSGTransformNode*>(pNode));
+        giveBack(m_transformNodes, static_cast<TQSGTransformNode*>(pNode));
         break;
     case NODE_KIND_OPACITY:
-        m_opacityNodes.give(static_cast<TQSGOpacityNode*>(pNode));
+        giveBack(m_opacityNodes, static_cast<TQSGOpacityNode*>(pNode));
         break;
     case NODE_KIND_SPRITE:
-        m_spriteNodes.give(static_cast<TQSGSpriteNode*>(pNode));
+        giveBack(m_spriteNodes, static_cast<TQSGSpriteNode*>(pNode));
         break;
     case NODE_KIND_HIGHLIGHTED_SPRITE:
-        m_highlightedSpriteNodes.give(static_cast<TQSGHighlightedSpriteNode*>(pNode));
+        giveBack(m_highlightedSpriteNodes, static_cast<TQSGHighlightedSpriteNode*>(pNode));
         break;
     case NODE_KIND_COLORED_RECTANGLE:
-        m_coloredRectangleNodes.give(static_cast<TQSGColoredRectangleNode*>(pNode));
+        giveBack(m_coloredRectangleNodes, static_cast<TQSGColoredRectangleNode*>(pNode));
         break;
     default:
         delete pNode;

@@ -50,7 +50,8 @@ public:
 private:
     // Puts the node where `pFound` stood (which is recycled), or appends it when there was none.
     void putInPlace(QSGNode* pParent, QSGNode* pFound, QSGNode* pNode);
-    QSGNode* convertSpriteCommand(QSGNode* pParent, QSGNode* pFound, const renderer::TSpriteScenegraphDrawCommand& command);
+    QSGNode* convertSpriteCommand(QSGNode* pParent, QSGNode* pFound, int foundKind,
+                                  const renderer::TSpriteScenegraphDrawCommand& command);
     void updateNodeFromCommand(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void convertChildren(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void recycleFollowing(QSGNode* pParent, QSGNode* pLastKept);

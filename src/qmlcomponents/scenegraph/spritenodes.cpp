@@ -53,20 +53,27 @@ void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawComm
     const QRect& content = m_pTexture->getSceneRect();
     const QRect drawn(QPoint(m_targetRect.left() + content.left(), m_targetRect.top() + content.top()),
                       QPoint(m_targetRect.left() + content.right(), m_targetRect.top() + content.bottom()));
-    const QRectF drawnF(drawn);
-    if (!isSameRectangle(drawnF, rect()))
-        setRect(drawnF);
+    // Whole pixels: comparing them exactly is the fuzzy comparison of their doubles, and cheaper.
+    if (drawn != m_drawnRect) {
+        m_drawnRect = drawn;
+        setRect(QRectF(drawn));
+    }
 }
 
 TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()
     : m_pHighlightMaterial(TSpriteDrawCommandHighlightShader::createMaterial())
+    , m_pPlainMaterial(material())
 {
+    // Qt takes the opaque material only at an inherited opacity of 1 and the other one below it;
+    // a highlight must not vanish while its sprite fades, and the shader applies the opacity.
+    setMaterial(m_pHighlightMaterial.get());
     setOpaqueMaterial(m_pHighlightMaterial.get());
 }
 
 TQSGHighlightedSpriteNode::~TQSGHighlightedSpriteNode()
 {
     setOpaqueMaterial(nullptr);
+    setMaterial(m_pPlainMaterial);
 }
 
 void TQSGHighlightedSpriteNode::resetForReuse()

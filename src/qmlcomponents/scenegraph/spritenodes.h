@@ -38,11 +38,13 @@ public:
 
 private:
     QRect m_targetRect{0, 0, 0, 0};
+    // What rect() holds, in whole pixels; it outlives a reuse as rect() does.
+    QRect m_drawnRect;
     std::shared_ptr<renderer::TSpriteTexture> m_pTexture;
 };
 
-// A sprite with a pulsing highlight colour, drawn by the highlight shader while its inherited
-// opacity is 1 (Qt takes a node's opaque material only then).
+// A sprite with a pulsing highlight colour, drawn by the highlight shader at any inherited
+// opacity.
 class TQSGHighlightedSpriteNode final : public TQSGSpriteNode
 {
 public:
@@ -58,6 +60,8 @@ public:
 
 private:
     std::unique_ptr<THighlightMaterial> m_pHighlightMaterial;
+    // The texture node's own material, given back before the node goes.
+    QSGMaterial* m_pPlainMaterial;
 };
 
 }  // namespace marok::qmlcomponents

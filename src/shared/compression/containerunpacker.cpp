@@ -15,7 +15,7 @@ namespace {
 
 bool decodeStored(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize, quint32& decodedLength)
 {
-    if (packedSize > unpackedSize)
+    if (packedSize != unpackedSize)
         return false;
     std::memcpy(output, payload, packedSize);
     decodedLength = packedSize;
@@ -34,20 +34,24 @@ bool decodeRawDeflate(const char* payload, quint32 packedSize, char* output, qui
     stream.next_out = reinterpret_cast<Bytef*>(output);
     stream.avail_out = unpackedSize;
     const int result = inflate(&stream, Z_FINISH);
-    const bool finished = result == Z_STREAM_END;
+    // The whole payload is the stream, and it makes the declared size.
+    const bool finished = result == Z_STREAM_END && stream.avail_in == 0 && stream.total_out == unpackedSize;
     decodedLength = static_cast<quint32>(stream.total_out);
     inflateEnd(&stream);
     return finished;
 }
 
 // Methods 5 and 10: 5 bytes of LZMA properties, 8 skipped bytes, then the LZMA stream. Success
-// when the stream ends with its end marker or fills exactly `unpackedSize` bytes; failure when
-// the input runs out first or the data is corrupt.
+// when the stream makes exactly `unpackedSize` bytes and ends there: with its end marker, or
+// without one where the payload ends. LZMA carries no checksum, so these ends are all that tells
+// a damaged stream from a sound one.
 bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 unpackedSize, quint32& decodedLength)
 {
     if (packedSize < CONTAINER_LZMA_HEADER_SIZE + 5)
         return false;
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
+    // The decoder that knows the size checks the stream's end itself: an end marker exactly at
+    // the size, or none and a finished range coder.
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
     if (lzma_properties_decode(&filters[0], nullptr, reinterpret_cast<const uint8_t*>(payload), 5) != LZMA_OK)
         return false;
     std::unique_ptr<lzma_options_lzma, decltype(&std::free)> options(
@@ -55,6 +59,9 @@ bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 u
     // The decoder allocates the dictionary size of the header. Decoding at most U bytes never
     // needs a larger dictionary than U, so a damaged header cannot ask for 4 GiB here either.
     options->dict_size = std::min<uint32_t>(options->dict_size, std::max<uint32_t>(unpackedSize, LZMA_DICT_SIZE_MIN));
+    options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
+    options->ext_size_low = unpackedSize;
+    options->ext_size_high = 0;
 
     lzma_stream stream = LZMA_STREAM_INIT;
     if (lzma_raw_decoder(&stream, filters) != LZMA_OK) {
@@ -65,25 +72,16 @@ bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 u
     stream.avail_in = packedSize - CONTAINER_LZMA_HEADER_SIZE;
     stream.next_out = reinterpret_cast<uint8_t*>(output);
     stream.avail_out = unpackedSize;
-
-    bool success = false;
+    lzma_ret result = LZMA_OK;
     for (;;) {
         const uint64_t inBefore = stream.total_in;
         const uint64_t outBefore = stream.total_out;
-        const lzma_ret result = lzma_code(&stream, LZMA_FINISH);
-        if (result == LZMA_STREAM_END) {
-            success = true;
+        result = lzma_code(&stream, LZMA_FINISH);
+        if (result != LZMA_OK || (stream.total_in == inBefore && stream.total_out == outBefore))
             break;
-        }
-        if (result != LZMA_OK)
-            break;  // corrupt data, or the input ran out before the output was full
-        if (stream.avail_out == 0) {
-            success = true;  // finished exactly at U bytes
-            break;
-        }
-        if (stream.total_in == inBefore && stream.total_out == outBefore)
-            break;  // no progress: the input ran out
     }
+    // Payload bytes left unread after the end are damage as well.
+    const bool success = result == LZMA_STREAM_END && stream.total_out == unpackedSize && stream.avail_in == 0;
     decodedLength = static_cast<quint32>(stream.total_out);
     lzma_end(&stream);
     return success;
@@ -170,28 +168,43 @@ bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSi
 
 bool unpackContainer(QByteArray& output, const QByteArray& input)
 {
-    TContainerHeader header;
-    if (parseContainerHeader(input, header) != EContainerHeaderResult::PACKED
-        || header.unpackedSize > CONTAINER_MAXIMUM_UNPACKED_SIZE
-        || (header.method == CONTAINER_METHOD_STORED && header.packedSize > header.unpackedSize)) {
+    QString reason;
+    return unpackContainer(output, input, reason);
+}
+
+bool unpackContainer(QByteArray& output, const QByteArray& input, QString& failureReason)
+{
+    const auto fail = [&output, &input, &failureReason](const QString& reason) {
         output = input;
+        failureReason = reason;
         return false;
+    };
+    TContainerHeader header;
+    switch (parseContainerHeader(input, header)) {
+    case EContainerHeaderResult::NOT_PACKED:
+        return fail(QStringLiteral("The bytes are not a packed container"));
+    case EContainerHeaderResult::MALFORMED:
+        return fail(QStringLiteral("The packed container's sizes are damaged"));
+    case EContainerHeaderResult::PACKED:
+        break;
     }
+    if (header.unpackedSize > CONTAINER_MAXIMUM_UNPACKED_SIZE)
+        return fail(QStringLiteral("The packed container declares %1 bytes, above the bound of %2")
+                        .arg(header.unpackedSize)
+                        .arg(CONTAINER_MAXIMUM_UNPACKED_SIZE));
     try {
         QByteArray buffer(static_cast<int>(header.unpackedSize), Qt::Uninitialized);
         quint32 decodedLength = 0;
         if (!decodeContainerPayload(header.method, input.constData() + header.payloadOffset, header.packedSize,
                                     buffer.data(), header.unpackedSize, decodedLength)
-            || decodedLength > header.unpackedSize) {
-            output = input;
-            return false;
-        }
-        buffer.truncate(static_cast<int>(decodedLength));
+            || decodedLength != header.unpackedSize)
+            return fail(QStringLiteral("The packed container (method %1) does not unpack to its %2 bytes")
+                            .arg(header.method)
+                            .arg(header.unpackedSize));
         output = std::move(buffer);
         return true;
     } catch (const std::bad_alloc&) {
-        output = input;
-        return false;
+        return fail(QStringLiteral("No memory for the packed container's %1 bytes").arg(header.unpackedSize));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 namespace shared {
@@ -12,15 +13,14 @@ namespace shared {
 constexpr quint8 CONTAINER_TAG = 0x70;
 constexpr quint8 CONTAINER_MAXIMUM_METHOD = 23;
 
-// Methods this unpacker decodes; every other method is a decoding failure, so such a container
-// reads as its own bytes (lzip 4, ZPAQ 6, CSC 14 and CRUSH 21 are not accepted).
+// Methods this unpacker decodes; every other method is a decoding failure (lzip 4, ZPAQ 6,
+// CSC 14 and CRUSH 21 are not accepted).
 constexpr quint8 CONTAINER_METHOD_STORED = 0;
 constexpr quint8 CONTAINER_METHOD_DEFLATE = 3;  // raw deflate (RFC 1951), through zlib
 constexpr quint8 CONTAINER_METHOD_LZMA20 = 5;   // 13-byte LZMA header, raw LZMA1 through liblzma
 constexpr quint8 CONTAINER_METHOD_LZMA25 = 10;  // the same format
 
-// A declared unpacked size above this bound is a damaged header: nothing is allocated for it
-// and the container reads as its own bytes.
+// A declared unpacked size above this bound is a damaged header: nothing is allocated for it.
 constexpr quint32 CONTAINER_MAXIMUM_UNPACKED_SIZE = 256u * 1024u * 1024u;
 
 // The 13-byte header in front of an LZMA stream: 5 bytes of properties, 8 skipped bytes.
@@ -52,10 +52,12 @@ EContainerHeaderResult parseContainerHeader(const QByteArray& input, TContainerH
 bool decodeContainerPayload(quint8 method, const char* payload, quint32 packedSize, char* output, quint32 unpackedSize,
                             quint32& decodedLength);
 
-// unpackContainer: on success `output` holds the decoded bytes and the result is
-// true; when the input is not packed or fails to decode, `output` becomes a copy of the input
-// and the result is false. Never throws.
+// unpackContainer: on success `output` holds exactly the declared unpacked size of decoded bytes
+// and the result is true; when the input is not packed or fails to decode (a stream that ends
+// early, runs on past the declared size or leaves payload bytes unread), `output` becomes a copy
+// of the input, `failureReason` says why, and the result is false. Never throws.
 bool unpackContainer(QByteArray& output, const QByteArray& input);
+bool unpackContainer(QByteArray& output, const QByteArray& input, QString& failureReason);
 
 // Builds a container around an already coded payload (tests, tools and benchmarks).
 QByteArray packContainer(quint8 method, quint32 unpackedSize, const QByteArray& payload, int padding = 0);

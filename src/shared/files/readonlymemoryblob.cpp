@@ -50,7 +50,9 @@ QByteArray TReadOnlyMemoryBlob::readStoredBytes() const
 QByteArray TLZMACompressedReadOnlyMemoryBlob::getData() const
 {
     QByteArray unpacked;
-    unpackContainer(unpacked, readStoredBytes());
+    QString reason;
+    if (!unpackContainer(unpacked, readStoredBytes(), reason))
+        throwIOError(getFileName(), reason);
     return unpacked;
 }
 

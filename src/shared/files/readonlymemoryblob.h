@@ -31,7 +31,8 @@ private:
 };
 
 // A blob whose stored bytes are a packed container (the ".lzma" asset files); getData unpacks
-// them each time. A container that fails to unpack reads as its own bytes.
+// them each time. Bytes that are no container, or a container that fails to unpack, throw the
+// I/O error with the reason: damaged game data never reaches its decoder.
 class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob
 {
 public:

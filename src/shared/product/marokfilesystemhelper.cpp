@@ -301,7 +301,19 @@ std::unique_ptr<QSettings> TMarokFileSystemHelper::loadConfigIni() const
 
 QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument() const
 {
-    return readJsonDocument(getConfigFilePath(CLIENT_OPTIONS_FILE_NAME));
+    const QString path = getConfigFilePath(CLIENT_OPTIONS_FILE_NAME);
+    const QFileInfo file(path);
+    if (file.exists() && !file.isFile())
+        throw std::runtime_error(QStringLiteral("Unable to load '%1': it is not a file").arg(path).toStdString());
+    // Not read at all: parsing a huge document would take the memory and time of the start.
+    if (file.exists() && file.size() > MAXIMUM_CLIENT_OPTIONS_FILE_SIZE)
+        throw std::runtime_error(QStringLiteral("Unable to load '%1': it holds %2 bytes, more than the %3 an options "
+                                                "file may have")
+                                     .arg(path)
+                                     .arg(file.size())
+                                     .arg(MAXIMUM_CLIENT_OPTIONS_FILE_SIZE)
+                                     .toStdString());
+    return readJsonDocument(path);
 }
 
 QJsonDocument TMarokFileSystemHelper::readJsonDocument(const QString& path) const

@@ -35,6 +35,8 @@ extern const QString SOUNDS_DIRECTORY_NAME;
 extern const QString NO_DIRECTORY_NAME;
 extern const QString CONFIG_INI_FILE_NAME;
 extern const QString CLIENT_LOG_FILE_NAME;
+// The largest clientoptions.json that is read: a real one is some hundred kilobytes at most.
+constexpr qint64 MAXIMUM_CLIENT_OPTIONS_FILE_SIZE = 8 * 1024 * 1024;
 extern const QString FRAME_DURATIONS_FILE_NAME;
 extern const QString CLIENT_OPTIONS_FILE_NAME;
 extern const QString GPU_BLACKLIST_FILE_NAME;
@@ -106,6 +108,8 @@ public:
     virtual QString getFilePathInCreatedDirectory(const QDir& directory, const QString& name) const;
     virtual QString getLogFilePath(const QString& name) const;
     virtual std::unique_ptr<QSettings> loadConfigIni() const;
+    // Throws std::runtime_error, naming the path, for something that is not a file or is larger
+    // than MAXIMUM_CLIENT_OPTIONS_FILE_SIZE, and for unparsable JSON.
     virtual QJsonDocument readClientOptionsDocument() const;
     virtual QJsonDocument readJsonDocument(const QString& path) const;
     virtual QJsonDocument readTutorialClientOptionsDocument() const;

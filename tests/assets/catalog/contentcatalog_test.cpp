@@ -211,6 +211,53 @@ TEST(ContentCatalogTest, SheetOfAnUnknownSpriteTypeIsNamedInAWarning)
     EXPECT_TRUE(catalog.isValid());
 }
 
+struct TSpriteRangeCase
+{
+    const char* name;
+    qint64 first;
+    qint64 last;
+    bool registered;
+};
+
+// A sheet of sprite type 0 (32 x 32 sprites on 384 x 384) holds 144 sprites: a range that is
+// negative, reversed or larger than that cannot be this sheet's, and would make lookups of other
+// ids find it.
+TEST(ContentCatalogTest, SpriteIdRangesThatCannotFitOneSheetAreNotRegistered)
+{
+    const TSpriteRangeCase cases[] = {
+        {"plain", 1, 144, true},
+        {"single sprite", 7, 7, true},
+        {"near the top of int", 2147483503, 2147483646, true},
+        // An id one past the last would not be an int.
+        {"ending at the largest int", 2147483504, 2147483647, false},
+        {"negative first", -5, 10, false},
+        {"both negative", -20, -10, false},
+        {"reversed", 200, 100, false},
+        {"one more than a sheet holds", 1, 145, false},
+        {"the whole int range", 0, 2147483647, false},
+        {"from the most negative int", -2147483648LL, 2147483647, false},
+    };
+    for (const TSpriteRangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWarningCapture capture;
+        TContentCatalog catalog;
+        readCatalogData(catalog, QStringLiteral(R"([{"type": "sprite", "file": "s.lzma", "spritetype": 0,
+                                                     "firstspriteid": %1, "lastspriteid": %2}])")
+                                     .arg(c.first)
+                                     .arg(c.last)
+                                     .toUtf8());
+        EXPECT_TRUE(catalog.isValid());
+        EXPECT_EQ(catalog.getSpritesheetsMetadataManager()->getSpritesheetIds().size(), c.registered ? 1u : 0u);
+        if (c.registered) {
+            EXPECT_TRUE(capture.m_warnings.isEmpty());
+        } else {
+            ASSERT_EQ(capture.m_warnings.size(), 1);
+            EXPECT_TRUE(capture.m_warnings.front().contains(QStringLiteral("'s.lzma'")))
+                << capture.m_warnings.front().toStdString();
+        }
+    }
+}
+
 TEST(ContentCatalogTest, MetadataExistsBeforeReading)
 {
     const TContentCatalog catalog;

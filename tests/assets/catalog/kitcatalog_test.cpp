@@ -130,7 +130,7 @@ TEST(KitCatalogTest, EveryEntryOpensAsTheLoaderOpensItAndSheetsDecodeWithQt)
             .isNull());
 }
 
-TEST(KitCatalogTest, SoundCatalogListsTheEmptySoundsMessage)
+TEST(KitCatalogTest, SoundCatalogListsTheSoundsMessage)
 {
     TSoundCatalog catalog;
     readCatalogData(catalog, soundCatalogBytes(kit::kitDirectory()));
@@ -138,7 +138,8 @@ TEST(KitCatalogTest, SoundCatalogListsTheEmptySoundsMessage)
     ASSERT_EQ(catalog.getEntries().size(), 1u);
     const TAsset& sounds = catalog.getEntries().front();
     EXPECT_EQ(sounds.m_Type, AssetTypeSounds);
-    EXPECT_TRUE(kit::readKitAsset(QStringLiteral("sounds"), sounds.m_Filename).isEmpty());
+    EXPECT_EQ(kit::readKitAsset(QStringLiteral("sounds"), sounds.m_Filename).size(),
+              kit::manifest().value(QStringLiteral("sounds")).toObject().value(QStringLiteral("byteSize")).toInt());
 }
 
 TEST(KitCatalogTest, ErrorVariantsAreRefusedWithTheirReasons)

@@ -38,6 +38,11 @@ using marok::assets::test::TAssetPipeline;
 using marok::test::thrownText;
 namespace kit = marok::test::assetkit;
 
+quint32 kitSoundFileCount()
+{
+    return static_cast<quint32>(kit::manifest().value("sounds").toObject().value("sounds").toObject().size());
+}
+
 std::shared_ptr<marok::shared::TMarokFileSystemHelper> productHelper(const QString& base)
 {
     return std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(base),
@@ -166,7 +171,8 @@ TEST(AssetManager, SilentFailureSettlesReportedOneBlocksAndRepeatedNameIsExpecte
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
     EXPECT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
     EXPECT_EQ(pipeline.m_completeCount, 1);
-    EXPECT_EQ(pipeline.m_pSoundManager->getNumberOfHandedOverSoundAssets(), 0);
+    // Only the kit's own sound files were handed over.
+    EXPECT_EQ(pipeline.m_pSoundManager->getRequestedCount(), kitSoundFileCount());
 
     // A reported failure does not settle: the error comes, completion does not.
     const TAssetDirectoryCopy second(kit::kitDirectory());
@@ -207,9 +213,9 @@ TEST(AssetManager, AdditionalAssetsReachTheirConsumersAndAreRefusedAfterTerminat
     pipeline.start();
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
     ASSERT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
-    EXPECT_EQ(pipeline.m_pSoundManager->getNumberOfHandedOverSoundAssets(), 2);
-    EXPECT_EQ(pipeline.m_pSoundManager->getUncompressedMusicFiles().value(QStringLiteral("stream.ogg")),
-              copy.soundsPath("stream.ogg"));
+    EXPECT_EQ(pipeline.m_pSoundManager->getRequestedCount(), kitSoundFileCount() + 2);
+    // Neither file is in the kit's metadata: both are filed under id 0, which never plays.
+    EXPECT_EQ(pipeline.m_pSoundManager->getSoundAsset(0).filePath(), copy.soundsPath("stream.ogg"));
     EXPECT_EQ(pipeline.m_pMapStorage->getMapAssetByteCount(), 4);
 
     pipeline.m_pManager->terminateLoader();

@@ -14,6 +14,7 @@
 #include "main/casenames.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
+#include "sound/soundmanager.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -21,6 +22,8 @@
 #include <QJsonParseError>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <SFML/Audio/SoundBuffer.hpp>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +61,8 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
     const QJsonObject& manifest = kit::manifest();
     const QJsonArray sheets = manifest.value("sheets").toArray();
     const int contentEntries = sheets.size() + 3;  // appearances, static data, static map data
-    const int allEntries = contentEntries + 1;     // and the sound metadata
+    const int soundFiles = manifest.value("sounds").toObject().value("sounds").toObject().size();
+    const int allEntries = contentEntries + 1 + soundFiles;  // and the sound metadata with its files
     ASSERT_FALSE(pipeline.m_progress.empty());
     EXPECT_EQ(pipeline.m_progress.front(), (::shared::NormalizedProgress{0, 1}));
     EXPECT_EQ(pipeline.m_progress.back(), (::shared::NormalizedProgress{allEntries, contentEntries}));
@@ -99,8 +103,26 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
     EXPECT_EQ(static_cast<int>(marok::assets::getStaticHouseMapAreas().size()),
               manifest.value("staticMapData").toObject().value("houseIds").toArray().size());
 
-    // The sound metadata reached its manager.
-    EXPECT_EQ(pipeline.m_pSoundMetadataManager->getReadMetadataAssets(), QStringList{QStringLiteral("sounds.dat")});
+    // Every sound file of the metadata was requested and arrived: effects decoded on the pool
+    // (plain and packed, each format), streams registered by the path of their plain file.
+    const QJsonObject sounds = manifest.value("sounds").toObject().value("sounds").toObject();
+    marok::sound::TSoundManager& soundManager = *pipeline.m_pSoundManager;
+    EXPECT_EQ(soundManager.getRequestedCount(), static_cast<quint32>(sounds.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return soundManager.getStoredCount() == soundManager.getRequestedCount(); },
+                                marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(capture.messages(QtDebugMsg).count(QStringLiteral("All sound assets loaded")), 1);
+    for (auto it = sounds.begin(); it != sounds.end(); ++it) {
+        const QJsonObject described = it.value().toObject();
+        const marok::sound::TSoundAsset asset = soundManager.getSoundAsset(it.key().toUShort());
+        EXPECT_TRUE(asset.isValid()) << it.key().toStdString();
+        EXPECT_EQ(asset.filename, described.value("file").toString());
+        EXPECT_EQ(asset.isStream, described.value("stream").toBool());
+        if (asset.isStream)
+            EXPECT_EQ(asset.filePath(), copy.soundsPath(described.value("file").toString()));
+        else
+            EXPECT_NEAR(asset.buffer()->getDuration().asMilliseconds(), described.value("milliseconds").toInt(), 1)
+                << it.key().toStdString();
+    }
 }
 
 // The reason the appearances manager gives for the variant's appearances asset, empty when it
@@ -220,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The sheet is not decoded while loading: the run completes.
         VariantCase{"undecodable-sheet", [](const TAssetDirectoryCopy&) { return QStringList(); },
                     marok::assets::COMPLETE},
+        // Without appearances the user interface never starts: the catalogue is refused at once.
+        VariantCase{"no-appearances-entry",
+                    [](const TAssetDirectoryCopy&) {
+                        return catalogDecodeFailure("catalog-content.json", "The catalogue lists no appearances.");
+                    },
+                    marok::assets::LOADING_CATALOGS},
         VariantCase{"truncated-appearances", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
         VariantCase{"container-cumulative-conflict", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
         VariantCase{"missing-expiry-target", appearancesLoadFailure, marok::assets::LOADING_ASSETS},

@@ -2,6 +2,7 @@
 
 #include "client/gameclient.h"
 
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "game/gamesessionmetainfo.h"
@@ -129,6 +130,7 @@ private:
 class TFrameFixture : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
     void SetUp() override { createClient(); }
 
     // The client, reading the user's config.ini `userConfig` when it is not empty.

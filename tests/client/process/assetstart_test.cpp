@@ -26,6 +26,7 @@ struct AssetStartCase
     QString variant;  // empty: the kit's own set
     QString logged;   // what the run must log
     bool shown;       // whether it is also shown to the user
+    QString audioDriver = QString();  // the only audio output OpenAL may use; empty: the test's
 };
 
 class AssetStartProcessTest
@@ -46,9 +47,11 @@ protected:
 
     // Runs the client on a virtual display until its log holds `text` or the process ends;
     // true when the text came while the client was still running. The client is then ended.
-    bool runUntilLogged(const QString& text)
+    bool runUntilLogged(const QString& text, const QString& audioDriver)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!audioDriver.isEmpty())
+            environment.insert("ALSOFT_DRIVERS", audioDriver);
         environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
         environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
         environment.remove("QT_QPA_PLATFORM");
@@ -77,10 +80,12 @@ TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
     installGraphicsResources();
     installAssets(GetParam().variant.isEmpty() ? marok::test::assetkit::kitDirectory()
                                                : marok::test::assetkit::variantDirectory(GetParam().variant));
-    // The error popup is the last step of a failure, the completion line the last of a success.
+    // The error popup is the last step of a failure, the completion line the last of a success;
+    // sound effects are decoded in the background and may come later.
     const QString last = GetParam().shown ? QStringLiteral("Shown to the user: ") + GetParam().logged
-                                          : QStringLiteral("All assets are loaded (assetsComplete)");
-    ASSERT_TRUE(runUntilLogged(last)) << clientLog().toStdString();
+                         : GetParam().audioDriver.isEmpty() ? QStringLiteral("All assets are loaded (assetsComplete)")
+                                                            : GetParam().logged;
+    ASSERT_TRUE(runUntilLogged(last, GetParam().audioDriver)) << clientLog().toStdString();
     const QByteArray log = clientLog();
     EXPECT_TRUE(log.contains(GetParam().logged.toUtf8())) << log.toStdString();
     EXPECT_EQ(log.contains("Failed to "), GetParam().shown) << log.toStdString();
@@ -96,10 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      QStringLiteral("Failed to load asset 'appearances.dat': The appearances asset "
                                                     "does not parse completely"),
                                      true},
+                      AssetStartCase{"catalogue without appearances", QStringLiteral("no-appearances-entry"),
+                                     QStringLiteral("Failed to decode data from 'catalog-content.json': The catalogue "
+                                                    "lists no appearances."),
+                                     true},
                       AssetStartCase{"invalid sound catalogue", QStringLiteral("invalid-sound-catalog"),
                                      QStringLiteral("Failed to decode data from 'catalog-sound.json': Invalid catalog "
                                                     "data."),
-                                     true}),
+                                     true},
+                      // Without any audio output the client loads its sounds and runs silent.
+                      AssetStartCase{"kit without an audio output", QString(),
+                                     QStringLiteral("All sound assets loaded"), false,
+                                     QStringLiteral("marok-no-such-driver")}),
     marok::test::TCaseNameMember(marok::test::caseName));
 
 }  // namespace

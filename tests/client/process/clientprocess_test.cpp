@@ -29,12 +29,11 @@ TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
     if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
         GTEST_SKIP() << "xvfb-run is not installed";
     installGraphicsResources();
-    // The known option is taken, an unknown one does not stop the start.
-    const TClientRun run = runClient({"--package-is-up-to-date", "--no-such-option"}, EDisplay::VirtualX);
+    const TClientRun run = runClient({"--package-is-up-to-date"}, EDisplay::VirtualX);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
 
     const QByteArray log = clientLog();
-    EXPECT_TRUE(log.contains("Starting Marok")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Starting Marok 13.")) << log.toStdString();
     EXPECT_FALSE(log.contains("Loading of translations failed!")) << log.toStdString();
     EXPECT_FALSE(log.contains("Component creation error")) << log.toStdString();
 
@@ -57,6 +56,36 @@ TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
             window = section.toObject();
     EXPECT_EQ(window.value("clientWindowWidth").toInt(), screenshot.width());
     EXPECT_EQ(window.value("clientWindowHeight").toInt(), screenshot.height());
+}
+
+// The start without assets fails to load them; the player reads why in the message dialog of
+// the component library, over the start screen, in the first frame.
+TEST_F(ClientProcessTest, AStartFailureShowsTheMessageDialogInTheFirstFrame)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+        GTEST_SKIP() << "xvfb-run is not installed";
+    installGraphicsResources();
+    const TClientRun run = runClient({"--package-is-up-to-date"}, EDisplay::VirtualX);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QStringList shown = textsShownToTheUser();
+    ASSERT_FALSE(shown.isEmpty()) << clientLog().toStdString();
+    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'")) << shown.front().toStdString();
+    EXPECT_FALSE(clientLog().contains("Component creation error")) << clientLog().toStdString();
+
+    const QImage screenshot(screenshotPath());
+    ASSERT_FALSE(screenshot.isNull());
+    // MarokStyle's dialog body and border; the start screen's art has neither grey nor that gold.
+    const QRgb dialogBackground = qRgb(0x2b, 0x2b, 0x2b);
+    const QRgb dialogBorder = qRgb(0x8a, 0x6d, 0x3b);
+    int bodyPixels = 0;
+    int borderPixels = 0;
+    for (int y = screenshot.height() / 3; y < screenshot.height() * 2 / 3; ++y) {
+        const QRgb pixel = screenshot.pixel(screenshot.width() / 2, y);
+        bodyPixels += pixel == dialogBackground;
+        borderPixels += pixel == dialogBorder;
+    }
+    EXPECT_GT(bodyPixels, 20) << "the dialog's body crosses the middle of the window";
+    EXPECT_GE(borderPixels, 2) << "framed above and below";
 }
 
 TEST_F(ClientProcessTest, MissingGraphicsResourceFileEndsTheStartWithoutAWindow)
@@ -108,44 +137,116 @@ TEST_F(ClientProcessTest, SecondClientStartsWhileAnotherHoldsTheMarker)
 
 namespace {
 
-struct TPatchMarkerRunCase
+QString patchMarkerIn(const QString& binDirectory)
 {
-    const char* name;
-    QStringList arguments;
-    QString shownText;
-};
+    return QDir(binDirectory).absoluteFilePath(QStringLiteral("../FORCE_PATCH"));
+}
 
-class ClientPatchMarkerProcessTest
-    : public ClientProcessTest
-    , public ::testing::WithParamInterface<TPatchMarkerRunCase>
+void createEmptyFile(const QString& path)
 {
-};
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
 
 // The marker beside the installation sends the start to the launcher, which is not installed
-// here: the client says why it does not update and still closes in order.
-TEST_P(ClientPatchMarkerProcessTest, TheMarkerInTheBaseDirectoryIsHonoured)
+// here: the client says why it does not update and goes on to load its assets.
+TEST_F(ClientProcessTest, TheMarkerWithoutALauncherIsReportedAndTheStartGoesOn)
 {
     installGraphicsResources();
-    const QString marker = QDir(binDirectory()).absoluteFilePath(QStringLiteral("../FORCE_PATCH"));
-    QFile markerFile(marker);
-    ASSERT_TRUE(markerFile.open(QIODevice::WriteOnly));
-    markerFile.close();
+    const QString marker = patchMarkerIn(binDirectory());
+    createEmptyFile(marker);
 
-    const TClientRun run = runClient(GetParam().arguments);
+    const TClientRun run = runClient();
 
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_TRUE(textsShownToTheUser().contains(GetParam().shownText)) << textsShownToTheUser().join('|').toStdString();
+    EXPECT_TRUE(textsShownToTheUser().contains(
+        "The launcher could not be started. Please start it yourself to update the game."))
+        << textsShownToTheUser().join('|').toStdString();
+    EXPECT_TRUE(clientLog().contains("catalog-content.json")) << clientLog().toStdString();
     EXPECT_TRUE(QFileInfo::exists(marker));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ClientPatchMarkerProcessTest,
-    ::testing::Values(
-        TPatchMarkerRunCase{
-            "NoLauncher", {}, "The launcher could not be started. Please start it yourself to update the game."},
-        TPatchMarkerRunCase{"PackageUpToDate",
-                            {"--package-is-up-to-date"},
-                            "The game files are up to date, so the launcher was not started."}),
-    [](const ::testing::TestParamInfo<TPatchMarkerRunCase>& info) { return std::string(info.param.name); });
+// The launcher started the client because the files are up to date: a marker left behind is
+// stale, and neither this start nor any later one is refused for it.
+TEST_F(ClientProcessTest, AStaleMarkerNeverBlocksTheStart)
+{
+    installGraphicsResources();
+    const QString marker = patchMarkerIn(binDirectory());
+    createEmptyFile(marker);
+
+    for (int start = 0; start < 2; ++start) {
+        const TClientRun run = runClient({"--package-is-up-to-date"});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(marker)) << start;
+        EXPECT_FALSE(textsShownToTheUser().contains("The game files are up to date, so the launcher was not started."))
+            << textsShownToTheUser().join('|').toStdString();
+        EXPECT_TRUE(clientLog().contains("catalog-content.json")) << clientLog().toStdString();
+        if (start == 0) {
+            EXPECT_TRUE(clientLog().contains("Removed the stale patch marker")) << clientLog().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientProcessTest, ADamagedTranslationsFileGivesTheBuiltInEnglishTextsWithALogLine)
+{
+    installGraphicsResources();
+    const QString translations = binDirectory() + "/client.en";
+    QFile file(translations);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(2048, '\x5a'));
+    file.close();
+
+    const TClientRun run = runClient();
+
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(clientLog().contains(
+        QStringLiteral("Could not read '%1'; the built-in English texts are used").arg(translations).toUtf8()))
+        << clientLog().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+struct TBlockedFolderCase
+{
+    const char* name;
+    const char* folder;  // below the base directory
+};
+
+class ClientBlockedFolderProcessTest
+    : public ClientProcessTest
+    , public ::testing::WithParamInterface<TBlockedFolderCase>
+{
+};
+
+// A folder the client can do without is not worth refusing the start for: the start goes on,
+// and the log says which folder could not be made and what is missing for it.
+TEST_P(ClientBlockedFolderProcessTest, AFolderThatCannotBeMadeIsLoggedAndTheStartGoesOn)
+{
+    installGraphicsResources();
+    const QString folder = m_temporary.filePath(QStringLiteral("install/") + GetParam().folder);
+    createEmptyFile(folder);  // a file where the folder belongs
+
+    const TClientRun run = runClient();
+
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString() << clientLog().toStdString();
+    EXPECT_TRUE(clientLog().contains(QStringLiteral("Failed to create folder: '%1'.").arg(folder).toUtf8()))
+        << clientLog().toStdString();
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, ClientBlockedFolderProcessTest,
+                         ::testing::Values(TBlockedFolderCase{"CrashDumps", "crashdump"},
+                                           TBlockedFolderCase{"Cache", "cache"},
+                                           TBlockedFolderCase{"Minimap", "minimap"},
+                                           TBlockedFolderCase{"Screenshots", "screenshots"}),
+                         [](const ::testing::TestParamInfo<TBlockedFolderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

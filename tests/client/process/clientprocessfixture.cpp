@@ -79,6 +79,10 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
                         program}
             + arguments;
         program = QStringLiteral("xvfb-run");
+    } else if (display == EDisplay::NoDisplay) {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
     } else {
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     }
@@ -92,6 +96,7 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
         return run;
     }
     run.exitCode = client.exitStatus() == QProcess::NormalExit ? client.exitCode() : -2;
+    run.standardOutput = client.readAllStandardOutput();
     run.standardError = client.readAllStandardError();
     return run;
 }

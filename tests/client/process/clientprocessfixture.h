@@ -28,6 +28,7 @@ protected:
 struct TClientRun
 {
     int exitCode = -1;
+    QByteArray standardOutput;
     QByteArray standardError;
 };
 
@@ -36,7 +37,8 @@ struct TClientRun
 class ClientProcessTest : public ::testing::Test
 {
 protected:
-    enum class EDisplay { Offscreen, VirtualX };
+    // NoDisplay: the desktop platform with no display to open, as on a server without X.
+    enum class EDisplay { Offscreen, VirtualX, NoDisplay };
 
     // The screen of the virtual X display.
     static constexpr int VIRTUAL_SCREEN_WIDTH = 1280;

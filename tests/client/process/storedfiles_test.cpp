@@ -178,18 +178,13 @@ TEST_P(UnwritableUserDataTest, EndsTheStartWithAShownAndLoggedReason)
         QFile blocker(userDataDirectory());
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     } else {
-        ASSERT_TRUE(QDir().mkpath(userDataDirectory()));
-        ASSERT_TRUE(QFile::setPermissions(userDataDirectory(), QFile::ReadOwner | QFile::ExeOwner));
-        // Permissions do not bind a privileged user (CI may run as root).
-        if (QDir().mkdir(optionsDirectory())) {
-            QDir().rmdir(optionsDirectory());
-            QFile::setPermissions(userDataDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            GTEST_SKIP() << "this user can write into a read-only directory";
-        }
+        // Permissions do not bind a privileged user, and CI runs as root: the process's own
+        // directory in /proc takes no new entries from anybody.
+        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self"), userDataDirectory()));
+        ASSERT_FALSE(QDir().mkdir(optionsDirectory()));
     }
 
     const TClientRun run = start();
-    QFile::setPermissions(userDataDirectory(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
     const QString reason =
         QStringLiteral("Failed to create folder: '%1'.").arg(QDir::toNativeSeparators(optionsDirectory()));

@@ -3,10 +3,13 @@
 // and the session's end back to the character list.
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
-#include "client/qmlresources.h"
 
 #include "authentication/authenticationcollaborators.h"
+#include "appearances/appearancesmanager.h"
+#include "appearances/appearancetype.h"
+#include "assetkitfiles.h"
 #include "authentication/authenticationprocesscontroller.h"
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -18,6 +21,9 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondumpfixtures.h"
+#include "worldmap/worldmapstorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
@@ -30,6 +36,7 @@
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"
@@ -38,6 +45,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -53,7 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -218,7 +226,7 @@ protected:
 class GameSessionRoadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
 
     void SetUp() override
     {
@@ -514,8 +522,8 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     m_pClient->onExitClientRequested();
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(
-        pDialog, "buttonClicked", Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED))));
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED),
+                                                      false);
     // The server closes the link after the quit.
     pSession->disconnectFromGameserver();
 
@@ -619,7 +627,7 @@ TEST_P(GameSessionRoadTutorialTest, ACharacterThatAsksForTheTutorialPlaysItFirst
 
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
 
-    // The tutorial's dump cannot be read yet: it ends, and the game server follows by itself.
+    // The tutorial's dump is not there: it ends, and the game server follows by itself.
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
             return dynamic_cast<marok::game::TGameserverGameSession*>(m_pClient->getPrimaryGameSession().get())
@@ -690,6 +698,37 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GameSessionRoadPlaybackTest,
                          ::testing::Values(TPlaybackCase{"Sessiondump", 0, false}, TPlaybackCase{"Tutorial", 1, true}),
                          marok::test::TCaseNameMember());
 
+// A recorded world entry, played without a server: the playback becomes the primary session
+// and fills its world map as the live session would, and stays.
+TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldMap)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto& ended = recordEndedSessions();
+    marok::input::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl =
+        QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
+        entry, marok::input::TGameActionSessiondumpStart::SESSIONDUMP));
+
+    const auto pSession =
+        std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
+    QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        waitLimitMilliseconds()));
+    const auto pMap = pSession->getWorldMapStorage();
+    EXPECT_FALSE(pMap->getFieldsInVolume(pMap->getStoredVolume()).empty());
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+    EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects for a playback";
+}
+
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
@@ -702,20 +741,17 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_EQ(pDialog->property("text").toString(), qtTrId("quit_game_end_tutorial_warning"));
-    const QVariantList buttons = pDialog->property("buttons").toList();
-    ASSERT_EQ(buttons.size(), 2);
-    const QVariantMap exit = buttons.at(0).toMap();
-    const QVariantMap cancel = buttons.at(1).toMap();
-    EXPECT_EQ(exit.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::OK));
-    EXPECT_EQ(exit.value("label").toString(), qtTrId("quit_game_exit_button"));
-    EXPECT_EQ(exit.value("keyFlags").toInt(), 0);
-    EXPECT_TRUE(exit.value("keySequence").toString().isEmpty());
-    EXPECT_EQ(cancel.value("identifier").toInt(), int(marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL));
-    EXPECT_EQ(cancel.value("keyFlags").toInt(), int(marok::gamewindow::TMessageDialogButton::ESCAPE));
+    EXPECT_EQ(pDialog->property("message").toString(), qtTrId("quit_game_end_tutorial_warning"));
+    const auto& buttons = m_pClient->getQuitDialog()->buttons();
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons.at(0)->identifier(), marok::gamewindow::EMessageDialogButtonIdentifier::OK);
+    EXPECT_EQ(buttons.at(0)->label(), qtTrId("quit_game_exit_button"));
+    EXPECT_TRUE(buttons.at(0)->keys().empty());
+    EXPECT_EQ(buttons.at(1)->identifier(), marok::gamewindow::EMessageDialogButtonIdentifier::CANCEL);
+    EXPECT_EQ(buttons.at(1)->keys(), std::vector<QKeySequence>{QKeySequence(QStringLiteral("Esc"))});
+    EXPECT_EQ(pDialog->property("buttons").toList().size(), 2);
 
-    ASSERT_TRUE(QMetaObject::invokeMethod(pDialog, "buttonClicked",
-                                          Q_ARG(int, int(marok::gamewindow::EMessageDialogButtonIdentifier::OK))));
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK), false);
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
@@ -748,13 +784,16 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
 
         ASSERT_NE(marok::gamewindow::mouseCursorControllerInstance, nullptr);
         EXPECT_TRUE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
+        // Keys as the window gets them: a letter and Escape's press go by, its release ends.
         QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QCoreApplication::sendEvent(m_pPlaceholder, &letter);
+        QCoreApplication::sendEvent(&m_window, &letter);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &escape);
         QTest::qWait(0);
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore);
 
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        QKeyEvent escapeReleased(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_window, &escapeReleased);
         ASSERT_TRUE(
             QTest::qWaitFor([&consumer, finishedBefore] { return consumer.finishedTargetSelections > finishedBefore; },
                             waitLimitMilliseconds()));
@@ -762,10 +801,122 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         EXPECT_FALSE(marok::gamewindow::mouseCursorControllerInstance->dragOrTargetSelection);
 
         // The filter is gone: a second Escape ends nothing.
-        QCoreApplication::sendEvent(m_pPlaceholder, &escape);
+        QCoreApplication::sendEvent(&m_window, &escape);
+        QCoreApplication::sendEvent(&m_window, &escapeReleased);
         QTest::qWait(0);
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
     }
+}
+
+// --- the world on screen -------------------------------------------------------------------
+
+// The 4 x 4 ground pattern of the kit's floor type (101), which the fake server's kit map lays on
+// most fields, as the kit's sheets hold it.
+std::vector<QImage> kitGroundSprites()
+{
+    const QJsonObject& manifest = marok::test::assetkit::manifest();
+    const QJsonArray spriteIds =
+        manifest.value("appearances")["types"]["object"]["101"]["frameGroups"][0]["spriteIds"].toArray();
+    std::map<QString, QImage> sheets;
+    std::vector<QImage> sprites;
+    for (const QJsonValue& spriteId : spriteIds) {
+        const QJsonObject sprite = manifest.value("sprites")[QString::number(spriteId.toInt())].toObject();
+        const QString sheet = sprite.value("sheet").toString();
+        if (sheets.find(sheet) == sheets.end())
+            sheets[sheet] = QImage::fromData(marok::test::assetkit::readKitAsset(QStringLiteral("assets"), sheet))
+                                .convertToFormat(QImage::Format_RGB32);
+        const QJsonArray rect = sprite.value("rect").toArray();
+        sprites.push_back(sheets[sheet].copy(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt()));
+    }
+    return sprites;
+}
+
+bool showsAt(const QImage& picture, int left, int top, const QImage& sprite)
+{
+    for (int y = 0; y < sprite.height(); ++y) {
+        const auto* pPicture = reinterpret_cast<const QRgb*>(picture.constScanLine(top + y)) + left;
+        const auto* pSprite = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        if (!std::equal(pSprite, pSprite + sprite.width(), pPicture))
+            return false;
+    }
+    return true;
+}
+
+// The places where the picture (RGB32) shows one of the sprites texel for texel.
+int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
+{
+    int shown = 0;
+    for (int top = 0; top + 32 <= picture.height(); ++top) {
+        for (int left = 0; left + 32 <= picture.width(); ++left) {
+            const QRgb texel = picture.pixel(left, top);
+            for (const QImage& sprite : sprites) {
+                if (sprite.pixel(0, 0) == texel && showsAt(picture, left, top, sprite)) {
+                    ++shown;
+                    break;
+                }
+            }
+        }
+    }
+    return shown;
+}
+
+// The kit's asset set as the installation's, where the client looks for it.
+void installKitAssets(const QString& baseDirectory)
+{
+    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+        const QDir source(QDir(marok::test::assetkit::kitDirectory()).filePath(directory));
+        const QDir target(QDir(baseDirectory).filePath(directory));
+        ASSERT_TRUE(target.mkpath(QStringLiteral(".")));
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), target.filePath(name))) << name.toStdString();
+    }
+}
+
+// On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
+// enters a world of kit types and draws its ground.
+TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    installKitAssets(m_baseDirectory.path());
+    // The map window's own size, so that the pane draws it at scale 1.
+    m_window.resize(480, 352);
+    m_window.setColor(Qt::black);
+    m_pPlaceholder->setSize(QSizeF(480, 352));
+    m_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    // The map's types must be known when it arrives.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return m_pClient->getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                         101);
+        },
+        waitLimitMilliseconds()));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+
+    const std::vector<QImage> ground = kitGroundSprites();
+    ASSERT_EQ(ground.size(), 16u);
+    // The sheets decode on a pool, so the ground appears over a few frames.
+    QImage picture;
+    int shown = 0;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            picture = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            shown = countShownSprites(picture, ground);
+            return shown >= 12;
+        },
+        waitLimitMilliseconds());
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    picture.save(directory + QStringLiteral("/road-world-entry-gl.png"));
+    // The game face gives the map the space above its bottom panels; of the fields in view about one
+    // in five shows its ground bare, the others carry objects or creatures.
+    EXPECT_TRUE(found) << shown << " kit ground sprites shown";
 }
 
 #include "gamesessionroad_test.moc"

@@ -5,12 +5,12 @@
 #include "client/clientoptionsmodeswitchhandler.h"
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
-#include "client/qmlresources.h"
 
 #include "assets/assetmanager.h"
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
+#include "clientqmlsetup.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -41,6 +41,7 @@
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
@@ -54,6 +55,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -162,7 +165,7 @@ struct TLauncherCall
 class GameClientTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::initClientQmlResources(); }
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
 
     void SetUp() override
     {
@@ -257,8 +260,7 @@ protected:
     {
         TTestGameClient& client = makeClient(withLoginUserInterface);
         client.start(0);
-        // The tests install no assets: both catalogues fail, and each failure runs the patch
-        // path. Those launcher calls come before the test's own steps and are not counted.
+        // The tests install no assets: both catalogues fail, which is shown and nothing more.
         QSignalSpy assetErrors(client.getAssetManager().get(), &marok::assets::TAssetManager::error);
         feedAsset(client, marok::assets::AssetTypeAppearances);
         EXPECT_TRUE(waitForUserInterface(client));
@@ -291,7 +293,9 @@ struct TPatchStartCase
     std::string name;
     bool packageIsUpToDate;
     bool launcherStarts;
-    bool userInterfaceStarts;
+    bool launcherCalled;
+    bool markerKept;
+    int assetState;  // where the asset manager stands after the start
     int readyToClose;
     const char* errorTextId;  // the text shown, or null
 };
@@ -302,7 +306,9 @@ class GameClientPatchStartTest
 {
 };
 
-TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
+// The marker hands the start to the launcher only when there is one to patch the files: a stale
+// marker or a missing launcher never keeps the client from loading its assets.
+TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathOnlyWhileALauncherCanPatch)
 {
     const TPatchStartCase& testCase = GetParam();
     createMarker();
@@ -315,40 +321,36 @@ TEST_P(GameClientPatchStartTest, TheMarkerTakesThePatchPathInsteadOfTheAssets)
                      [&shownTexts](const QString& text) { shownTexts << text; });
 
     client.start(0);
-    if (testCase.userInterfaceStarts) {
-        ASSERT_TRUE(waitForUserInterface(client));
-    }
     runPendingEvents();
 
-    // No asset is loaded either way.
-    EXPECT_EQ(client.getAssetManager()->getState(), marok::assets::INITIAL);
-    EXPECT_TRUE(QFileInfo::exists(markerPath()));
-    EXPECT_EQ(client.hasUserInterface(), testCase.userInterfaceStarts);
+    EXPECT_EQ(client.getAssetManager()->getState(), testCase.assetState);
+    EXPECT_EQ(QFileInfo::exists(markerPath()), testCase.markerKept);
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
     if (testCase.errorTextId != nullptr) {
-        EXPECT_EQ(shownTexts, QStringList{qtTrId(testCase.errorTextId)});
+        EXPECT_EQ(shownTexts.value(0), qtTrId(testCase.errorTextId)) << shownTexts.join('|').toStdString();
     } else {
-        EXPECT_TRUE(shownTexts.isEmpty()) << shownTexts.join('|').toStdString();
+        EXPECT_FALSE(shownTexts.contains(qtTrId("launcher_start_failed"))) << shownTexts.join('|').toStdString();
     }
-    if (testCase.packageIsUpToDate) {
-        EXPECT_TRUE(m_launcherCalls.empty());
-        EXPECT_EQ(client.getPendingStartupMessage(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
-    } else {
+    EXPECT_TRUE(client.getPendingStartupMessage().isEmpty());
+    if (testCase.launcherCalled) {
         ASSERT_EQ(m_launcherCalls.size(), 1u);
         EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
         EXPECT_EQ(QFileInfo(m_launcherCalls[0].argument).fileName(), QStringLiteral("client_launcher.exe"));
         EXPECT_TRUE(QFileInfo(m_launcherCalls[0].argument).isAbsolute());
+    } else {
+        EXPECT_TRUE(m_launcherCalls.empty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameClientPatchStartTest,
-                         ::testing::Values(
-                             // The launcher has nothing to do: the user interface starts and then says so.
-                             TPatchStartCase{"UpToDatePackage", true, false, true, 0,
-                                             "launcher_start_pointless_due_to_files_uptodate"},
-                             TPatchStartCase{"LauncherMissing", false, false, false, 0, "launcher_start_failed"},
-                             TPatchStartCase{"LauncherStarted", false, true, false, 1, nullptr}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameClientPatchStartTest,
+    ::testing::Values(
+        // The launcher that started the client found its files up to date: the marker is stale.
+        TPatchStartCase{"UpToDatePackage", true, false, false, false, marok::assets::LOADING_CATALOGS, 0, nullptr},
+        TPatchStartCase{"LauncherMissing", false, false, true, true, marok::assets::LOADING_CATALOGS, 0,
+                        "launcher_start_failed"},
+        TPatchStartCase{"LauncherStarted", false, true, true, true, marok::assets::INITIAL, 1, nullptr}),
+    marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, WithoutALauncherBesideTheClientThePatchPathReportsTheFailure)
 {
@@ -507,23 +509,24 @@ TEST_F(GameClientTest, IncompleteAssetsStopTheLoaderAndCloseOnce)
     EXPECT_EQ(published.count(), 0);
 }
 
-TEST_F(GameClientTest, AnAssetErrorRunsThePatchPath)
+TEST_F(GameClientTest, AnAssetErrorIsShownWithoutThePatchPath)
 {
     TTestGameClient& client = makeClient();
     client.start(0);
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    m_launcherCalls.clear();
 
     Q_EMIT client.getAssetManager()->error(QStringLiteral("catalog-content.json is damaged"));
-    EXPECT_EQ(readyToClose.count(), 0);
-    ASSERT_EQ(m_launcherCalls.size(), 1u);
-    EXPECT_EQ(m_launcherCalls[0].mode, marok::shared::PATCH);
 
-    m_launcherStarts = true;
-    client.onAssetsError();
-    EXPECT_EQ(readyToClose.count(), 1);
+    EXPECT_EQ(readyToClose.count(), 0);
+    EXPECT_TRUE(m_launcherCalls.empty());
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.at(0).at(0).toString(), QStringLiteral("catalog-content.json is damaged"));
+    EXPECT_FALSE(QFileInfo::exists(markerPath()));
 }
 
-TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatching)
+TEST_F(GameClientTest, ACorruptSpritesheetIsReportedWithoutMarkingLaterStartsForPatching)
 {
     TTestGameClient& client = startedClientWithUserInterface();
     TRecordingConsumer consumer;
@@ -543,7 +546,8 @@ TEST_F(GameClientTest, ACorruptSpritesheetIsReportedAndMarksTheNextStartForPatch
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->getType(), 157);
     EXPECT_EQ(pMessage->getText(), text);
-    EXPECT_TRUE(QFileInfo::exists(markerPath()));
+    // One damaged sheet must not refuse every later start.
+    EXPECT_FALSE(QFileInfo::exists(markerPath()));
     EXPECT_EQ(readyToClose.count(), 0);
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown.at(0).at(0).toString(), text);
@@ -868,21 +872,26 @@ TEST_F(GameClientTest, ChecksWithNoKeyHeldPublishNothing)
 
 TEST_F(GameClientTest, APendingStartupMessageIsShownOnceTheLoginExists)
 {
-    createMarker();
     TTestGameClient& client = makeClient();
     client.setPackageIsUpToDate(true);
     QStringList shownTexts;
     bool loginExistedWhenShown = false;
+    const QString pointless = qtTrId("launcher_start_pointless_due_to_files_uptodate");
     QObject::connect(&client, &TGameClient::showErrorAsPopupAndCriticalLog, [&](const QString& text) {
+        if (text != pointless)
+            return;  // the test installs no assets
         shownTexts << text;
         loginExistedWhenShown = client.getAuthenticationProcessController() != nullptr && client.hasUserInterface();
     });
 
     client.start(0);
+    // The patch path asked for before the user interface exists.
+    client.onPatchClient();
     ASSERT_TRUE(waitForUserInterface(client));
     runPendingEvents();
 
-    EXPECT_EQ(shownTexts, QStringList{qtTrId("launcher_start_pointless_due_to_files_uptodate")});
+    ASSERT_FALSE(shownTexts.isEmpty());
+    EXPECT_EQ(shownTexts.first(), pointless);
     EXPECT_TRUE(loginExistedWhenShown);
     // The message stays stored.
     EXPECT_EQ(client.getPendingStartupMessage(), shownTexts.value(0));
@@ -898,7 +907,9 @@ TEST_F(GameClientTest, TheConnectingDialogsDiscardAbortsTheConnection)
     Q_EMIT pController->requestCharacterGameserverLogin();
     ASSERT_NE(client.getConnectingDialog(), nullptr);
     ASSERT_NE(client.getConnectingDialog()->dialogItem(), nullptr);
-    EXPECT_EQ(client.getConnectingDialog()->dialogItem()->parentItem(), m_pPlaceholder);
+    // Under the game window's dialog placeholder, above both of its faces.
+    EXPECT_EQ(client.getConnectingDialog()->mouseShieldItem()->parentItem(),
+              client.getGameWindowController()->dialogPlaceholderItem());
 
     client.getGameSessionDisconnectReactionController()->reconnect = true;
     Q_EMIT client.getConnectingDialog()->discardClicked(false);
@@ -928,7 +939,7 @@ TEST_P(GameClientQuitDialogTest, TheQuitDialogsButtonsDecide)
     QSignalSpy readyToClose(&client, &TGameClient::clientReadyToClose);
     QSignalSpy published(&client, &TGameClient::publishGameAction);
 
-    Q_EMIT client.getQuitDialog()->buttonClicked(testCase.button);
+    Q_EMIT client.getQuitDialog()->buttonClicked(testCase.button, false);
 
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
     ASSERT_EQ(published.count(), testCase.publishesLogout ? 1 : 0);
@@ -952,10 +963,10 @@ TEST_F(GameClientTest, TheAdviceAndInvalidConfigurationDialogsCloseOnAnyButton)
     TTestGameClient& client = startedClientWithUserInterface();
     ASSERT_NE(client.getLoginAdviceDialog(), nullptr);
     ASSERT_NE(client.getConfigurationInvalidDialog(), nullptr);
-    EXPECT_TRUE(client.getLoginAdviceDialog()->closeOnButtonClick);
-    EXPECT_TRUE(client.getConfigurationInvalidDialog()->closeOnButtonClick);
-    EXPECT_FALSE(client.getConnectingDialog()->closeOnButtonClick);
-    EXPECT_FALSE(client.getQuitDialog()->closeOnButtonClick);
+    EXPECT_TRUE(client.getLoginAdviceDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_TRUE(client.getConfigurationInvalidDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_FALSE(client.getConnectingDialog()->m_CloseDialogOnButtonClick);
+    EXPECT_FALSE(client.getQuitDialog()->m_CloseDialogOnButtonClick);
 }
 
 TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
@@ -996,30 +1007,33 @@ struct TShownButton
 {
     int identifier;
     QString label;
-    int keyFlags;
-    QString keySequence;
+    // The button's keys, joined by ", ".
+    QString keys;
 
     bool operator==(const TShownButton& other) const
     {
-        return identifier == other.identifier && label == other.label && keyFlags == other.keyFlags
-            && keySequence == other.keySequence;
+        return identifier == other.identifier && label == other.label && keys == other.keys;
     }
 };
 
 void PrintTo(const TShownButton& button, std::ostream* pStream)
 {
-    *pStream << button.identifier << " " << button.label.toStdString() << " flags " << button.keyFlags << " keys \""
-             << button.keySequence.toStdString() << "\"";
+    *pStream << button.identifier << " " << button.label.toStdString() << " keys '" << button.keys.toStdString()
+             << "'";
 }
 
+// The buttons the dialog item shows, as objects of the controller.
 std::vector<TShownButton> shownButtons(const QQuickItem& dialogItem)
 {
     std::vector<TShownButton> buttons;
     for (const QVariant& value : dialogItem.property("buttons").toList()) {
-        const QVariantMap button = value.toMap();
-        buttons.push_back(
-            {button.value(QStringLiteral("identifier")).toInt(), button.value(QStringLiteral("label")).toString(),
-             button.value(QStringLiteral("keyFlags")).toInt(), button.value(QStringLiteral("keySequence")).toString()});
+        const auto* pButton = qobject_cast<const marok::gamewindow::TMessageDialogButton*>(value.value<QObject*>());
+        if (pButton == nullptr)
+            continue;
+        QStringList keys;
+        for (const QKeySequence& key : pButton->keys())
+            keys << key.toString();
+        buttons.push_back({int(pButton->identifier()), pButton->label(), keys.join(QStringLiteral(", "))});
     }
     return buttons;
 }
@@ -1058,14 +1072,13 @@ TEST_F(GameClientWithSessionTest, WithASessionExitAsksWithExitLogoutAndCancel)
     const QQuickItem* pItem = client.getQuitDialog()->dialogItem();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->property("caption").toString(), qtTrId("warning"));
-    EXPECT_EQ(pItem->property("text").toString(), qtTrId("quit_game_logout_warning"));
+    EXPECT_EQ(pItem->property("message").toString(), qtTrId("quit_game_logout_warning"));
     EXPECT_EQ(shownButtons(*pItem),
               (std::vector<TShownButton>{
-                  {int(EMessageDialogButtonIdentifier::OK), qtTrId("quit_game_exit_button"), 0, QStringLiteral("E")},
+                  {int(EMessageDialogButtonIdentifier::OK), qtTrId("quit_game_exit_button"), QStringLiteral("E")},
                   {int(EMessageDialogButtonIdentifier::USER_DEFINED), qtTrId("quit_game_logout_button"),
-                   marok::gamewindow::TMessageDialogButton::RETURN_OR_ENTER, QString()},
-                  {int(EMessageDialogButtonIdentifier::CANCEL), qtTrId("cancel"),
-                   marok::gamewindow::TMessageDialogButton::ESCAPE, QString()}}));
+                   QStringLiteral("Return, Enter")},
+                  {int(EMessageDialogButtonIdentifier::CANCEL), qtTrId("cancel"), QStringLiteral("Esc")}}));
 }
 
 TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrimarySession)
@@ -1111,7 +1124,8 @@ TEST_P(GameClientQuitWithSessionTest, TheAnswerDecidesAndTheDialogCloses)
     client.handledTypes.clear();
 
     // As the dialog's own button reports it.
-    ASSERT_TRUE(QMetaObject::invokeMethod(pItem, "buttonClicked", Q_ARG(int, int(testCase.button))));
+    ASSERT_TRUE(QMetaObject::invokeMethod(client.getQuitDialog(), "onDialogButtonClicked",
+                                          Q_ARG(QVariant, int(testCase.button)), Q_ARG(bool, false)));
 
     EXPECT_EQ(client.getQuitDialog()->dialogItem(), nullptr);
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
@@ -1153,9 +1167,15 @@ TEST_F(GameClientTest, TheStartedUserInterfaceAsksTheClientWebServiceForTheStart
                 && pController->getLiveInformationRequestUploader().getInformation().PlayersOnline == 99;
         },
         marok::test::waitLimitMilliseconds()));
-    ASSERT_EQ(server.requests().size(), 2);
-    for (const auto& request : server.requests())
+    // The live numbers, the boosted creature and the event schedule.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, marok::test::waitLimitMilliseconds()));
+    QStringList types;
+    for (const auto& request : server.requests()) {
         EXPECT_EQ(request.path, "/clientservices");
+        types.append(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("type")).toString());
+    }
+    types.sort();
+    EXPECT_EQ(types, (QStringList{"boostedcreature", "cacheinfo", "eventschedule"}));
     EXPECT_TRUE(pController->getLiveInformationRequestUploader().getTimer().isActive());
 }
 
@@ -1297,8 +1317,9 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
 
     EXPECT_EQ(
         rowNames(client.gameActionPublisherRows()),
-        (std::vector<std::string>{"TKeyboardShortcutHandler", "TAuthenticationProcessController",
-                                  "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
+        (std::vector<std::string>{"TKeyboardShortcutHandler", "TGameWindowController",
+                                  "TAuthenticationProcessController", "TClipboardGameActionHandler",
+                                  "TContextMenuController", "TTextCopyController",
                                   "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
     EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
               (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",

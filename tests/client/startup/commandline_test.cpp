@@ -1,5 +1,8 @@
 #include "client/commandline.h"
 #include "main/casenames.h"
+#include "shared/product/clientversion.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +26,7 @@ TEST_P(CommandLineTest, ReadsPackageIsUpToDate)
     EXPECT_EQ(parsePackageIsUpToDate(GetParam().arguments), GetParam().expected);
 }
 
-const QString PROGRAM = QStringLiteral("marok-client");
+const QString PROGRAM = QStringLiteral("/opt/marok/bin/marok-client");
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineTest,
@@ -36,6 +39,78 @@ INSTANTIATE_TEST_SUITE_P(
         TCommandLineCase{"UnknownOptionOnly", {PROGRAM, QStringLiteral("--unknown")}, false},
         TCommandLineCase{"PositionalArgument", {PROGRAM, QStringLiteral("package-is-up-to-date")}, false}),
     marok::test::TCaseNameMember());
+
+using EAction = TCommandLine::EAction;
+
+struct TActionCase
+{
+    const char* name;
+    QStringList arguments;
+    EUnknownArguments unknownArguments;
+    EAction action;
+    const char* outputPart;  // a text the output holds
+};
+MAROK_PRINT_CASE_AS(TActionCase, testCase.name)
+
+class CommandLineActionTest : public ::testing::TestWithParam<TActionCase>
+{
+};
+
+TEST_P(CommandLineActionTest, AnswersHelpVersionAndUnknownArguments)
+{
+    const TCommandLine commandLine = parseCommandLine(GetParam().arguments, GetParam().unknownArguments);
+    EXPECT_EQ(commandLine.action, GetParam().action);
+    EXPECT_TRUE(commandLine.output.contains(QString::fromUtf8(GetParam().outputPart)))
+        << commandLine.output.toStdString();
+    if (GetParam().action == EAction::Start) {
+        EXPECT_TRUE(commandLine.output.isEmpty());
+    } else {
+        EXPECT_TRUE(commandLine.output.endsWith('\n'));
+    }
+}
+
+const QString VERSION_LINE = QStringLiteral("Marok %1\n").arg(marok::shared::fullVersionText());
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineActionTest,
+    ::testing::Values(
+        TActionCase{"Nothing", {PROGRAM}, EUnknownArguments::Refuse, EAction::Start, ""},
+        TActionCase{"KnownOption", {PROGRAM, "--package-is-up-to-date"}, EUnknownArguments::Refuse, EAction::Start, ""},
+        TActionCase{"Help", {PROGRAM, "--help"}, EUnknownArguments::Refuse, EAction::ShowHelp, "--package-is-up-to-date"},
+        TActionCase{"HelpNamesTheProgram", {PROGRAM, "-h"}, EUnknownArguments::Ignore, EAction::ShowHelp,
+                    "Usage: marok-client [options]"},
+        TActionCase{"HelpWinsOverAnUnknownOption", {PROGRAM, "--bogus", "--help"}, EUnknownArguments::Refuse,
+                    EAction::ShowHelp, "--version"},
+        TActionCase{"Version", {PROGRAM, "--version"}, EUnknownArguments::Refuse, EAction::ShowVersion, "Marok 13."},
+        TActionCase{"VersionShort", {PROGRAM, "-v"}, EUnknownArguments::Ignore, EAction::ShowVersion, "Marok 13."},
+        // Before Qt has taken its options they are neither refused nor mistaken for "-h".
+        TActionCase{"QtOptionsBeforeQtTookThem", {PROGRAM, "-stylesheet", "dark.qss", "-reverse"},
+                    EUnknownArguments::Ignore, EAction::Start, ""},
+        TActionCase{"UnknownOption", {PROGRAM, "--no-such-option"}, EUnknownArguments::Refuse, EAction::Refuse,
+                    "marok-client: Unknown option 'no-such-option'."},
+        TActionCase{"StrayArgument", {PROGRAM, "package-is-up-to-date"}, EUnknownArguments::Refuse, EAction::Refuse,
+                    "Unexpected argument 'package-is-up-to-date'."},
+        TActionCase{"UnknownOptionIgnoredEarly", {PROGRAM, "--no-such-option"}, EUnknownArguments::Ignore,
+                    EAction::Start, ""}),
+    marok::test::TCaseNameMember());
+
+TEST(CommandLine, TheVersionIsTheProductsFullVersion)
+{
+    EXPECT_EQ(parseCommandLine({PROGRAM, "--version"}, EUnknownArguments::Refuse).output, VERSION_LINE);
+}
+
+TEST(CommandLine, TakesTheSessiondumpAsAFileFromTheWorkingDirectoryOrAsAnAddress)
+{
+    const auto sessiondumpOf = [](const QString& value) {
+        return parseCommandLine({PROGRAM, "--sessiondump", value}, EUnknownArguments::Refuse).sessiondumpUrl;
+    };
+    EXPECT_EQ(sessiondumpOf("dumps/sample.sdump"), QUrl::fromLocalFile(QDir::current().filePath("dumps/sample.sdump")));
+    EXPECT_EQ(sessiondumpOf("/tmp/a.sdump"), QUrl::fromLocalFile("/tmp/a.sdump"));
+    EXPECT_EQ(sessiondumpOf("https://dumps.example.invalid/a.sdump"), QUrl("https://dumps.example.invalid/a.sdump"));
+    EXPECT_TRUE(parseCommandLine({PROGRAM}, EUnknownArguments::Refuse).sessiondumpUrl.isEmpty());
+    EXPECT_EQ(parseCommandLine({PROGRAM, "--sessiondump"}, EUnknownArguments::Refuse).action,
+              TCommandLine::EAction::Refuse);
+}
 
 }  // namespace
 }  // namespace marok::client

@@ -228,6 +228,41 @@ TEST_F(CharacterConfigurationManagerTest, FailedSaveIsTriedAgain)
     EXPECT_TRUE(QFileInfo(sectionPath(77, "sidebars")).isFile());
 }
 
+TEST_F(CharacterConfigurationManagerTest, ASectionThatCannotBeWrittenIsToldToThePlayerOncePerFailure)
+{
+    QStringList texts;
+    m_pManager->setTextMessageActionFactory([&texts](const QString& text) {
+        texts << text;
+        return std::shared_ptr<marok::input::IGameAction>();
+    });
+    login(77);
+    const QString blocked = m_userData.filePath(QStringLiteral("characterdata/77/sidebars.json"));
+    ASSERT_TRUE(QDir().mkpath(blocked));  // a directory where the file belongs
+    marok::test::TMessageCapture capture;
+
+    section("sidebars").change(1);
+    m_pManager->saveConfiguration();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith("Error while writing character configuration. ")) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().contains("sidebars")) << texts.first().toStdString();
+    EXPECT_EQ(capture.messages(QtCriticalMsg), texts);
+
+    // The retries of the same failure do not repeat the message.
+    m_pManager->saveConfiguration();
+    EXPECT_EQ(texts.size(), 1);
+
+    // Once written, a later failure is told again.
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    m_pManager->saveConfiguration();
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    section("sidebars").change(2);
+    m_pManager->saveConfiguration();
+    EXPECT_EQ(texts.size(), 2);
+    m_pManager->setTextMessageActionFactory({});
+}
+
 TEST_F(CharacterConfigurationManagerTest, EverySectionChangeIsForwardedOnce)
 {
     QSignalSpy changed(m_pManager.get(), &TCharacterConfigurationManager::configurationChangedFromUserInput);

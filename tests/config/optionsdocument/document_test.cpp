@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace marok::config {
 namespace {
@@ -339,6 +340,40 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         store->saveToJsonFile();
         EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
         EXPECT_EQ(brokenCopies(directory).size(), 1);
+    }
+}
+
+// An options file is small: one above the stated bound is damage (or not ours), read no further
+// than its size, and kept aside like an unparsable one. So is a directory in the file's place.
+TEST(ClientOptionsDocument, AnOversizedDocumentOrADirectoryIsKeptAsideAndReported)
+{
+    const QByteArray padding(int(marok::shared::MAXIMUM_CLIENT_OPTIONS_FILE_SIZE), ' ');
+    const std::vector<std::pair<const char*, std::function<void(const TOptionsDirectory&)>>> cases = {
+        {"valid JSON above the bound",
+         [&padding](const TOptionsDirectory& directory) {
+             directory.writeDocument("{\"options\": {}" + padding + "}");
+         }},
+        {"a directory",
+         [](const TOptionsDirectory& directory) { ASSERT_TRUE(QDir().mkpath(directory.documentPath())); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        TOptionsDirectory directory;
+        damage(directory);
+        const auto store = directory.loadStore();
+        EXPECT_TRUE(store->hasLoadFailed());
+        EXPECT_TRUE(store->getLoadErrorText().contains(directory.documentPath()))
+            << store->getLoadErrorText().toStdString();
+        EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
+        const QStringList kept = directory.configDirectory().entryList(
+            {QStringLiteral("clientoptions.json.broken-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_EQ(kept.size(), 1);
+
+        // The first save then writes a sound file where the damaged one was.
+        QSignalSpy failed(store.get(), &TClientOptions::failedToSaveClientOptions);
+        store->saveToJsonFile();
+        EXPECT_EQ(failed.count(), 0);
+        EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
     }
 }
 

@@ -68,3 +68,28 @@ TEST_F(InstalledConfigTest, UserFileOverridesAndReceivesCorrections)
 }
 
 }  // namespace
+
+namespace {
+
+QByteArray readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the embedded file and the README tell the user must be what the program does: a user's
+// config.ini replaces the embedded one whole (a key it lacks takes the program's default, as
+// UserFileOverridesAndReceivesCorrections shows), it is not merged key by key.
+TEST_F(InstalledConfigTest, TheDocumentedUserFileReplacesTheEmbeddedOneWhole)
+{
+    const QByteArray embedded = readText(marok::config::EMBEDDED_CONFIG_INI_PATH);
+    ASSERT_FALSE(embedded.isEmpty());
+    EXPECT_FALSE(embedded.contains("key by key")) << embedded.left(400).toStdString();
+    EXPECT_TRUE(embedded.contains("replaces this embedded default whole")) << embedded.left(400).toStdString();
+
+    const QByteArray readme = readText(QStringLiteral(MAROK_TEST_SOURCE_DIR "/../../../README.md"));
+    ASSERT_FALSE(readme.isEmpty());
+    EXPECT_TRUE(readme.contains("replaces the embedded one whole")) << "README.md";
+}
+
+}  // namespace

@@ -5,21 +5,32 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "fakeloginserver.h"
+#include "sessiondumpfixtures.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
+#include "main/testfiles.h"
+#include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "sessiondump/clientsessiondumprecorder.h"
+#include "sessiondump/sessiondumpplaybackchain.h"
 #include "shared/clock/clockservice.h"
+#include "shared/crash/crashhandler.h"
 
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
 
 using marok::game::IGameSession;
 using marok::test::waitLimitMilliseconds;
@@ -165,6 +176,68 @@ TEST_F(GameserverGameSessionRoad, LogsInEntersTheWorldTicksAndOpensTheSecondLink
     EXPECT_EQ(m_server.events("login").size(), 1);
     EXPECT_EQ(connectionError.count(), 0);
     EXPECT_TRUE(m_pSession->getGameserverLoginProcessController() != nullptr);
+}
+
+namespace {
+
+// The envelopes of a recorded dump as playback delivers them, without their metadata.
+std::vector<QByteArray> playedBack(const QByteArray& dump)
+{
+    QByteArray bytes = dump;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::test::TDeliveredMessages played(queue);
+    marok::sessiondump::TSessiondumpPlaybackChain chain(buffer, queue);
+    chain.playUntil(std::numeric_limits<qint64>::max());
+    std::vector<QByteArray> envelopes;
+    for (const auto& pMessage : played.server)
+        envelopes.push_back(marok::test::withoutMetadata(*pMessage));
+    return envelopes;
+}
+
+}  // namespace
+
+TEST_F(GameserverGameSessionRoad, RecordsTheWorldEntryAndHandsItToTheCrashReport)
+{
+    ASSERT_TRUE(startSession(QJsonObject{}));
+    marok::test::TDeliveredMessages received(*m_pSession->getProtocolMessageQueue());
+    QSignalSpy rampUpFinished(m_pSession.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    ASSERT_TRUE(waitForFrame("1e"));
+
+    // Everything the queue delivered but the login challenge, in order.
+    std::vector<QByteArray> expected;
+    std::vector<int> types;
+    for (const auto& pMessage : received.server) {
+        if (pMessage->type() == marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE)
+            continue;
+        expected.push_back(marok::test::withoutMetadata(*pMessage));
+        types.push_back(pMessage->type());
+    }
+    // Login success first, the world data among the rest (with the pings the tick brought).
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), 23);
+    for (const int worldData : {15, 100, 159, 160})
+        EXPECT_NE(std::find(types.begin(), types.end(), worldData), types.end()) << worldData;
+    const QByteArray dump = m_pSession->m_pClientSessiondumpRecorder->createSessiondump();
+    EXPECT_TRUE(playedBack(dump) == expected) << "played back " << playedBack(dump).size() << " of "
+                                               << expected.size() << " messages";
+
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    ASSERT_TRUE(::shared::TCrashHandler::instance().onMinidumpWritten(directory.path().toLocal8Bit().constData(),
+                                                                      "live"));
+    const QString sessionFile = directory.filePath(QStringLiteral("live.dmp.session"));
+    EXPECT_EQ(marok::test::readBytes(sessionFile), dump);
+    const marok::test::TSessiondumpToolRun list = marok::test::runSessiondumpTool(QStringLiteral("list"), sessionFile);
+    EXPECT_EQ(list.exitCode, 0) << list.standardError.toStdString();
+    ASSERT_FALSE(list.standardOutput.isEmpty());
+    EXPECT_TRUE(list.standardOutput.last().endsWith(QStringLiteral(" messages %1").arg(expected.size())))
+        << list.standardOutput.last().toStdString();
+    EXPECT_EQ(marok::test::runSessiondumpTool(QStringLiteral("info"), sessionFile).standardOutput.at(7),
+              QStringLiteral("character ") + CHARACTER_NAME);
+    ::shared::TCrashHandler::instance().setSessionDataProvider({});
 }
 
 TEST_F(GameserverGameSessionRoad, AnUndecodableMessageEndsTheSessionAndNothingAfterItIsRead)

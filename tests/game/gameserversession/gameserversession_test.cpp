@@ -285,11 +285,14 @@ TEST(GameserverGameSessionBuilding, OtherMetaInformationThrowsAndBuildsNothingAf
     EXPECT_EQ(pSession->getGameserverLoginProcessController(), nullptr);
 }
 
-TEST(GameserverGameSessionBuilding, ASessionNotOwnedByASharedPointerThrows)
+// Nothing of the session hands the session itself on: its recorder takes only its clock.
+TEST(GameserverGameSessionBuilding, ASessionNotOwnedByASharedPointerInitializes)
 {
     marok::test::TGameSessionServices services;
     TLiveSession session(services);
-    EXPECT_THROW(session.initialize(marok::test::liveMetaInfo()), std::bad_weak_ptr);
+    EXPECT_NO_THROW(session.initialize(marok::test::liveMetaInfo()));
+    EXPECT_NE(session.m_pClientSessiondumpRecorder, nullptr);
+    ::shared::TCrashHandler::instance().setSessionDataProvider({});
 }
 
 TEST(GameserverGameSessionBuilding, TheCrashReportCarriesExactlyTheRecordedBytes)
@@ -303,7 +306,7 @@ TEST(GameserverGameSessionBuilding, TheCrashReportCarriesExactlyTheRecordedBytes
     ::shared::TCrashHandler::instance().onMinidumpWritten(directory.path().toLocal8Bit().constData(), "live");
     QFile sessionFile(directory.filePath(QStringLiteral("live.dmp.session")));
     ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(sessionFile.readAll(), pSession->m_pClientSessiondumpRecorder->getRecordedBytes());
+    EXPECT_EQ(sessionFile.readAll(), pSession->m_pClientSessiondumpRecorder->createSessiondump());
     ::shared::TCrashHandler::instance().setSessionDataProvider({});
 }
 

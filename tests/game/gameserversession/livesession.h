@@ -7,12 +7,17 @@
 #include "recordingreceivers.h"
 
 #include "authentication/loginprotocolmessagehandler.h"
+#include "creatures/creaturessessionpart.h"
+#include "cyclopedia/cyclopediasessionpart.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/clientsessiondumprecorder.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
+#include "imbuing/imbuingsessionpart.h"
 #include "network/networkqualityprotocolmessagehandler.h"
+#include "sessiondump/clientsessiondumprecorder.h"
+#include "store/storesessionpart.h"
+#include "trade/tradesessionpart.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,7 +31,7 @@ class TFixedBytesRecorder : public marok::sessiondump::TClientSessiondumpRecorde
 {
 public:
     using TClientSessiondumpRecorder::TClientSessiondumpRecorder;
-    QByteArray getRecordedBytes() const override { return QByteArray("recorded\0session\xff", 18); }
+    QByteArray createSessiondump() const override { return QByteArray("recorded\0session\xff", 18); }
 };
 
 // Counts the saves of the character's settings.
@@ -127,11 +132,10 @@ protected:
 
     std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder> createClientSessiondumpRecorder() override
     {
-        const std::weak_ptr<IGameSession> pSelf(shared_from_this());
         if (recordReceivers)
-            return std::make_shared<TRecordingRecorder>(pSelf);
+            return std::make_shared<TRecordingRecorder>(m_pClockService);
         if (useFixedBytesRecorder)
-            return std::make_shared<TFixedBytesRecorder>(pSelf);
+            return std::make_shared<TFixedBytesRecorder>(m_pClockService);
         return TGameserverGameSession::createClientSessiondumpRecorder();
     }
 
@@ -147,14 +151,14 @@ protected:
     void connectProtocolMessageHandlers() override
     {
         if (recordReceivers) {
-            m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
+            m_pCreaturesPart->setProtocolMessageHandler(std::make_shared<TRecordingCreature>());
             m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
             m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
-            m_pStoreProtocolMessageHandler = std::make_shared<TRecordingStore>();
+            m_pStorePart->setStoreProtocolMessageHandler(std::make_shared<TRecordingStore>());
             m_pNewsProtocolMessageHandler = std::make_shared<TRecordingNews>();
-            m_pCyclopediaProtocolMessageHandler = std::make_shared<TRecordingCyclopedia>();
-            m_pNPCTradeProtocolMessageHandler = std::make_shared<TRecordingNPCTrade>();
-            m_pImbuingProtocolMessageHandler = std::make_shared<TRecordingImbuing>();
+            m_pCyclopediaPart->setCyclopediaProtocolMessageHandler(std::make_shared<TRecordingCyclopedia>());
+            m_pTradePart->setNPCTradeProtocolMessageHandler(std::make_shared<TRecordingNPCTrade>());
+            m_pImbuingPart->setImbuingProtocolMessageHandler(std::make_shared<TRecordingImbuing>());
         }
         TGameserverGameSession::connectProtocolMessageHandlers();
     }

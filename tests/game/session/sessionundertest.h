@@ -6,7 +6,31 @@
 #include "gamesessiondouble.h"
 #include "recordingreceivers.h"
 
+#include "bossbestiary/bossbestiarysessionpart.h"
 #include "chat/chatsessionpart.h"
+#include "container/containersessionpart.h"
+#include "creatures/creaturessessionpart.h"
+#include "cyclopedia/cyclopediasessionpart.h"
+#include "dailyreward/dailyrewardsessionpart.h"
+#include "effects/effectssessionpart.h"
+#include "exaltation/exaltationsessionpart.h"
+#include "exivaoptions/exivaoptionssessionpart.h"
+#include "friends/friendssessionpart.h"
+#include "highscores/highscoressessionpart.h"
+#include "imbuing/imbuingsessionpart.h"
+#include "market/marketsessionpart.h"
+#include "prey/preysessionpart.h"
+#include "questlog/questlogsessionpart.h"
+#include "quickloot/quicklootsessionpart.h"
+#include "reporting/reportingsessionpart.h"
+#include "screenshot/screenshotsessionpart.h"
+#include "skillwheel/skillwheelsessionpart.h"
+#include "store/storesessionpart.h"
+#include "teamfinder/teamfindersessionpart.h"
+#include "tournament/tournamentsessionpart.h"
+#include "trade/tradesessionpart.h"
+#include "tutorial/tutorialsessionpart.h"
+#include "worldmap/worldmapsessionpart.h"
 
 #include <memory>
 
@@ -36,19 +60,22 @@ public:
     using TGameSessionBase::createProtocolMessageHandlers;
     using TGameSessionBase::createStorages;
 
-    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const
+    {
+        return m_pEffectsPart->getEffectStorage();
+    }
     std::shared_ptr<marok::sound::TSoundStorage> getSoundStorage() const { return m_pSoundStorage; }
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> getCreatureProtocolMessageHandler() const
     {
-        return m_pCreatureProtocolMessageHandler;
+        return m_pCreaturesPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> getWorldmapProtocolMessageHandler() const
     {
-        return m_pWorldmapProtocolMessageHandler;
+        return m_pWorldMapPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::effects::TEffectProtocolMessageHandler> getEffectProtocolMessageHandler() const
     {
-        return m_pEffectProtocolMessageHandler;
+        return m_pEffectsPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> getSoundProtocolMessageHandler() const
     {
@@ -56,17 +83,17 @@ public:
     }
     std::shared_ptr<marok::creatures::TVipProtocolMessageHandler> getVipProtocolMessageHandler() const
     {
-        return m_pVipProtocolMessageHandler;
+        return m_pCreaturesPart->getVipProtocolMessageHandler();
     }
     std::shared_ptr<marok::creatures::TUnjustifiedPointsProtocolMessageHandler>
     getUnjustifiedPointsProtocolMessageHandler() const
     {
-        return m_pUnjustifiedPointsProtocolMessageHandler;
+        return m_pCreaturesPart->getUnjustifiedPointsProtocolMessageHandler();
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> getExivaOptionsProtocolMessageHandler()
         const
     {
-        return m_pExivaOptionsProtocolMessageHandler;
+        return m_pExivaOptionsPart->getExivaOptionsProtocolMessageHandler();
     }
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> getGatherAllProtocolMessageHandler() const
     {
@@ -82,7 +109,7 @@ protected:
     {
         if (m_recordReceivers) {
             m_pChatPart->setTextStorage(std::make_shared<TRecordingTextStorage>());
-            m_pCyclopediaMapStorage = std::make_shared<TRecordingCyclopediaMapStorage>();
+            m_pCyclopediaPart->setCyclopediaMapStorage(std::make_shared<TRecordingCyclopediaMapStorage>());
             m_pChatPart->setChatChannelStorage(std::make_shared<TRecordingChatChannelStorage>());
         }
         TGameSessionDouble::connectStorages();
@@ -106,45 +133,45 @@ protected:
 private:
     void installRecordingHandlers()
     {
-        m_pCreatureProtocolMessageHandler = std::make_shared<TRecordingCreature>();
-        m_pWorldmapProtocolMessageHandler = std::make_shared<TRecordingWorldmap>();
-        m_pEffectProtocolMessageHandler = std::make_shared<TRecordingEffect>();
+        m_pCreaturesPart->setProtocolMessageHandler(std::make_shared<TRecordingCreature>());
+        m_pWorldMapPart->setProtocolMessageHandler(std::make_shared<TRecordingWorldmap>());
+        m_pEffectsPart->setProtocolMessageHandler(std::make_shared<TRecordingEffect>());
         m_pChatPart->setProtocolMessageHandler(std::make_shared<TRecordingChat>());
         m_pPlayerProtocolMessageHandler = std::make_shared<TRecordingPlayer>();
         m_pGameProtocolMessageHandler = std::make_shared<TRecordingGame>();
         if (m_pSoundProtocolMessageHandler)
             m_pSoundProtocolMessageHandler = std::make_shared<TRecordingSound>();
-        m_pContainerProtocolMessageHandler = std::make_shared<TRecordingContainer>();
-        m_pMarketProtocolMessageHandler = std::make_shared<TRecordingMarket>();
-        m_pNPCTradeProtocolMessageHandler = std::make_shared<TRecordingNPCTrade>();
-        m_pPlayerTradeProtocolMessageHandler = std::make_shared<TRecordingPlayerTrade>();
-        m_pVipProtocolMessageHandler = std::make_shared<TRecordingVip>();
-        m_pQuestLogProtocolMessageHandler = std::make_shared<TRecordingQuestLog>();
-        m_pFriendsProtocolMessageHandler = std::make_shared<TRecordingFriends>();
+        m_pContainerPart->setProtocolMessageHandler(std::make_shared<TRecordingContainer>());
+        m_pMarketPart->setMarketProtocolMessageHandler(std::make_shared<TRecordingMarket>());
+        m_pTradePart->setNPCTradeProtocolMessageHandler(std::make_shared<TRecordingNPCTrade>());
+        m_pTradePart->setPlayerTradeProtocolMessageHandler(std::make_shared<TRecordingPlayerTrade>());
+        m_pCreaturesPart->setVipProtocolMessageHandler(std::make_shared<TRecordingVip>());
+        m_pQuestLogPart->setQuestLogProtocolMessageHandler(std::make_shared<TRecordingQuestLog>());
+        m_pFriendsPart->setFriendsProtocolMessageHandler(std::make_shared<TRecordingFriends>());
         m_pServerModalDialogProtocolMessageHandler = std::make_shared<TRecordingServerModalDialog>();
-        m_pRuleViolationProtocolMessageHandler = std::make_shared<TRecordingRuleViolation>();
+        m_pReportingPart->setRuleViolationProtocolMessageHandler(std::make_shared<TRecordingRuleViolation>());
         m_pEditTextProtocolMessageHandler = std::make_shared<TRecordingEditText>();
-        m_pUnjustifiedPointsProtocolMessageHandler = std::make_shared<TRecordingUnjustifiedPoints>();
-        m_pStoreProtocolMessageHandler = std::make_shared<TRecordingStore>();
+        m_pCreaturesPart->setUnjustifiedPointsProtocolMessageHandler(std::make_shared<TRecordingUnjustifiedPoints>());
+        m_pStorePart->setStoreProtocolMessageHandler(std::make_shared<TRecordingStore>());
         m_pNewsProtocolMessageHandler = std::make_shared<TRecordingNews>();
         m_pPremiumProtocolMessageHandler = std::make_shared<TRecordingPremium>();
-        m_pTutorialProtocolMessageHandler = std::make_shared<TRecordingTutorial>();
-        m_pPreyProtocolMessageHandler = std::make_shared<TRecordingPrey>();
-        m_pImbuingProtocolMessageHandler = std::make_shared<TRecordingImbuing>();
+        m_pTutorialPart->setTutorialProtocolMessageHandler(std::make_shared<TRecordingTutorial>());
+        m_pPreyPart->setPreyProtocolMessageHandler(std::make_shared<TRecordingPrey>());
+        m_pImbuingPart->setImbuingProtocolMessageHandler(std::make_shared<TRecordingImbuing>());
         m_pBlessingsProtocolMessageHandler = std::make_shared<TRecordingBlessings>();
-        m_pDailyRewardProtocolMessageHandler = std::make_shared<TRecordingDailyReward>();
-        m_pCyclopediaProtocolMessageHandler = std::make_shared<TRecordingCyclopedia>();
-        m_pBestiaryTrackerProtocolMessageHandler = std::make_shared<TRecordingBestiaryTracker>();
-        m_pQuickLootProtocolMessageHandler = std::make_shared<TRecordingQuickLoot>();
-        m_pExivaOptionsProtocolMessageHandler = std::make_shared<TRecordingExivaOptions>();
-        m_pScreenshotProtocolMessageHandler = std::make_shared<TRecordingScreenshot>();
-        m_pTournamentProtocolMessageHandler = std::make_shared<TRecordingTournament>();
-        m_pHighscoresProtocolMessageHandler = std::make_shared<TRecordingHighscores>();
-        m_pTeamFinderProtocolMessageHandler = std::make_shared<TRecordingTeamFinder>();
-        m_pCharacterTradeProtocolMessageHandler = std::make_shared<TRecordingCharacterTrade>();
-        m_pBossBestiaryProtocolMessageHandler = std::make_shared<TRecordingBossBestiary>();
-        m_pExaltationProtocolMessageHandler = std::make_shared<TRecordingExaltation>();
-        m_pSkillWheelProtocolMessageHandler = std::make_shared<TRecordingSkillWheel>();
+        m_pDailyRewardPart->setDailyRewardProtocolMessageHandler(std::make_shared<TRecordingDailyReward>());
+        m_pCyclopediaPart->setCyclopediaProtocolMessageHandler(std::make_shared<TRecordingCyclopedia>());
+        m_pCyclopediaPart->setBestiaryTrackerProtocolMessageHandler(std::make_shared<TRecordingBestiaryTracker>());
+        m_pQuickLootPart->setQuickLootProtocolMessageHandler(std::make_shared<TRecordingQuickLoot>());
+        m_pExivaOptionsPart->setExivaOptionsProtocolMessageHandler(std::make_shared<TRecordingExivaOptions>());
+        m_pScreenshotPart->setScreenshotProtocolMessageHandler(std::make_shared<TRecordingScreenshot>());
+        m_pTournamentPart->setTournamentProtocolMessageHandler(std::make_shared<TRecordingTournament>());
+        m_pHighscoresPart->setHighscoresProtocolMessageHandler(std::make_shared<TRecordingHighscores>());
+        m_pTeamFinderPart->setTeamFinderProtocolMessageHandler(std::make_shared<TRecordingTeamFinder>());
+        m_pTradePart->setCharacterTradeProtocolMessageHandler(std::make_shared<TRecordingCharacterTrade>());
+        m_pBossBestiaryPart->setBossBestiaryProtocolMessageHandler(std::make_shared<TRecordingBossBestiary>());
+        m_pExaltationPart->setExaltationProtocolMessageHandler(std::make_shared<TRecordingExaltation>());
+        m_pSkillWheelPart->setSkillWheelProtocolMessageHandler(std::make_shared<TRecordingSkillWheel>());
     }
 
     const bool m_recordReceivers;

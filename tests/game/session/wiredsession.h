@@ -11,28 +11,42 @@
 #include "chat/chatsessionpart.h"
 #include "chat/genericchatgameactionprovider.h"
 #include "container/containergameactionhandler.h"
+#include "container/containersessionpart.h"
 #include "creatures/battlelistgameactionhandler.h"
 #include "creatures/creaturesgameactionhandler.h"
+#include "creatures/creaturessessionpart.h"
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/vipgameactionhandler.h"
 #include "dailyreward/dailyrewardgameactionhandler.h"
+#include "dailyreward/dailyrewardsessionpart.h"
+#include "effects/effectssessionpart.h"
 #include "exaltation/exaltationgameactionhandler.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "exivaoptions/exivaoptionsgameactionhandler.h"
+#include "exivaoptions/exivaoptionssessionpart.h"
 #include "game/gatherallgameactionhandler.h"
 #include "game/genericgameactionhandler.h"
 #include "game/playergameactionhandler.h"
 #include "game/usewithgameactionhandler.h"
 #include "market/marketgameactionhandler.h"
+#include "market/marketsessionpart.h"
 #include "prey/preygameactionhandler.h"
+#include "prey/preysessionpart.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "questlog/questloggameactionhandler.h"
+#include "questlog/questlogsessionpart.h"
 #include "quickloot/quicklootgameactionhandler.h"
+#include "quickloot/quicklootsessionpart.h"
 #include "renderer/nextframeupdater.h"
 #include "skillwheel/skillwheelgameactionhandler.h"
+#include "skillwheel/skillwheelsessionpart.h"
 #include "store/storegameactionhandler.h"
+#include "store/storesessionpart.h"
 #include "trade/playertradegameactionhandler.h"
+#include "trade/tradesessionpart.h"
 #include "worldmap/worldmapgameactionhandler.h"
+#include "worldmap/worldmapsessionpart.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -166,7 +180,7 @@ public:
     }
 
     std::shared_ptr<marok::renderer::TNextFrameUpdater> nextFrameUpdater() const { return m_pNextFrameUpdater; }
-    std::shared_ptr<marok::effects::TEffectStorage> effectStorage() const { return m_pEffectStorage; }
+    std::shared_ptr<marok::effects::TEffectStorage> effectStorage() const { return m_pEffectsPart->getEffectStorage(); }
     std::shared_ptr<marok::sound::TSoundStorage> soundStorage() const { return m_pSoundStorage; }
     std::shared_ptr<marok::input::TGenericChatGameActionProvider> genericChatProvider() const
     {
@@ -174,28 +188,28 @@ public:
     }
     std::shared_ptr<marok::creatures::TPartyGameActionProvider> partyProvider() const
     {
-        return m_pPartyGameActionProvider;
+        return m_pCreaturesPart->getPartyGameActionProvider();
     }
     std::shared_ptr<marok::creatures::TInspectPlayerGameActionProvider> inspectPlayerProvider() const
     {
-        return m_pInspectPlayerGameActionProvider;
+        return m_pCreaturesPart->getInspectPlayerGameActionProvider();
     }
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> genericObjectProvider() const
     {
-        return m_pGenericObjectGameActionProvider;
+        return m_pCreaturesPart->getGenericObjectGameActionProvider();
     }
     std::shared_ptr<marok::creatures::TCreaturesGameActionHandler> creaturesActions() const
     {
-        return m_pCreaturesGameActionHandler;
+        return m_pCreaturesPart->getGameActionHandler();
     }
     std::shared_ptr<marok::game::TPlayerGameActionHandler> playerActions() const { return m_pPlayerGameActionHandler; }
     std::shared_ptr<marok::container::TContainerGameActionHandler> containerActions() const
     {
-        return m_pContainerGameActionHandler;
+        return m_pContainerPart->getGameActionHandler();
     }
     std::shared_ptr<marok::worldmap::TWorldMapGameActionHandler> worldMapActions() const
     {
-        return m_pWorldMapGameActionHandler;
+        return m_pWorldMapPart->getGameActionHandler();
     }
     std::shared_ptr<marok::input::TUseWithGameActionHandler> useWithActions() const
     {
@@ -205,40 +219,49 @@ public:
     {
         return m_pChatPart->getGameActionHandler();
     }
-    std::shared_ptr<marok::creatures::TVipGameActionHandler> vipActions() const { return m_pVipGameActionHandler; }
+    std::shared_ptr<marok::creatures::TVipGameActionHandler> vipActions() const
+    {
+        return m_pCreaturesPart->getVipGameActionHandler();
+    }
     std::shared_ptr<marok::trade::TPlayerTradeGameActionHandler> playerTradeActions() const
     {
-        return m_pPlayerTradeGameActionHandler;
+        return m_pTradePart->getPlayerTradeGameActionHandler();
     }
-    std::shared_ptr<marok::store::TStoreGameActionHandler> storeActions() const { return m_pStoreGameActionHandler; }
-    std::shared_ptr<marok::prey::TPreyGameActionHandler> preyActions() const { return m_pPreyGameActionHandler; }
+    std::shared_ptr<marok::store::TStoreGameActionHandler> storeActions() const
+    {
+        return m_pStorePart->getStoreGameActionHandler();
+    }
+    std::shared_ptr<marok::prey::TPreyGameActionHandler> preyActions() const
+    {
+        return m_pPreyPart->getPreyGameActionHandler();
+    }
     std::shared_ptr<marok::creatures::TBattleListGameActionHandler> battleListActions() const
     {
-        return m_pBattleListGameActionHandler;
+        return m_pCreaturesPart->getBattleListGameActionHandler();
     }
     std::shared_ptr<marok::dailyreward::TDailyRewardGameActionHandler> dailyRewardActions() const
     {
-        return m_pDailyRewardGameActionHandler;
+        return m_pDailyRewardPart->getDailyRewardGameActionHandler();
     }
     std::shared_ptr<marok::questlog::TQuestLogGameActionHandler> questLogActions() const
     {
-        return m_pQuestLogGameActionHandler;
+        return m_pQuestLogPart->getQuestLogGameActionHandler();
     }
     std::shared_ptr<marok::quickloot::TQuickLootGameActionHandler> quickLootActions() const
     {
-        return m_pQuickLootGameActionHandler;
+        return m_pQuickLootPart->getQuickLootGameActionHandler();
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsGameActionHandler> exivaOptionsActions() const
     {
-        return m_pExivaOptionsGameActionHandler;
+        return m_pExivaOptionsPart->getExivaOptionsGameActionHandler();
     }
     std::shared_ptr<marok::market::TMarketGameActionHandler> marketActions() const
     {
-        return m_pMarketGameActionHandler;
+        return m_pMarketPart->getMarketGameActionHandler();
     }
     std::shared_ptr<marok::exaltation::TExaltationGameActionHandler> exaltationActions() const
     {
-        return m_pExaltationGameActionHandler;
+        return m_pExaltationPart->getExaltationGameActionHandler();
     }
     std::shared_ptr<marok::input::TGatherAllGameActionHandler> gatherAllActions() const
     {
@@ -246,15 +269,15 @@ public:
     }
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> creatureHandler() const
     {
-        return m_pCreatureProtocolMessageHandler;
+        return m_pCreaturesPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::worldmap::TWorldmapProtocolMessageHandler> worldmapHandler() const
     {
-        return m_pWorldmapProtocolMessageHandler;
+        return m_pWorldMapPart->getProtocolMessageHandler();
     }
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> exivaOptionsHandler() const
     {
-        return m_pExivaOptionsProtocolMessageHandler;
+        return m_pExivaOptionsPart->getExivaOptionsProtocolMessageHandler();
     }
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> gatherAllHandler() const
     {
@@ -272,29 +295,34 @@ protected:
 private:
     void installRecordingReceivers()
     {
-        m_pCreaturesGameActionHandler = std::make_shared<TRecordingCreaturesActions>(nullptr, nullptr, nullptr,
-                                                                                     nullptr);
+        m_pCreaturesPart->setGameActionHandler(
+            std::make_shared<TRecordingCreaturesActions>(nullptr, nullptr, nullptr, nullptr));
         m_pPlayerGameActionHandler = std::make_shared<TRecordingPlayerActions>(nullptr, nullptr);
         m_pGenericGameActionHandler = std::make_shared<TRecordingGenericActions>(nullptr, nullptr, nullptr, nullptr,
                                                                                  nullptr);
-        m_pContainerGameActionHandler = std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr,
-                                                                                     nullptr);
-        m_pWorldMapGameActionHandler = std::make_shared<TRecordingWorldMapActions>();
+        m_pContainerPart->setGameActionHandler(
+            std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr, nullptr));
+        m_pWorldMapPart->setGameActionHandler(std::make_shared<TRecordingWorldMapActions>());
         m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>(nullptr);
         m_pChatPart->setGameActionHandler(std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr));
-        m_pVipGameActionHandler = std::make_shared<TRecordingVipActions>(nullptr);
-        m_pPlayerTradeGameActionHandler = std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr);
-        m_pStoreGameActionHandler = std::make_shared<TRecordingStoreActions>(nullptr);
-        m_pPreyGameActionHandler = std::make_shared<TRecordingPreyActions>(nullptr);
-        m_pBattleListGameActionHandler = std::make_shared<TRecordingBattleListActions>(nullptr, nullptr, nullptr);
-        m_pDailyRewardGameActionHandler = std::make_shared<TRecordingDailyRewardActions>(nullptr, nullptr, nullptr);
-        m_pQuestLogGameActionHandler = std::make_shared<TRecordingQuestLogActions>(nullptr);
-        m_pQuickLootGameActionHandler = std::make_shared<TRecordingQuickLootActions>(nullptr, nullptr, nullptr);
-        m_pExivaOptionsGameActionHandler = std::make_shared<TRecordingExivaOptionsActions>(nullptr, nullptr);
-        m_pMarketGameActionHandler = std::make_shared<TRecordingMarketActions>(nullptr);
-        m_pExaltationGameActionHandler = std::make_shared<TRecordingExaltationActions>(nullptr, nullptr);
-        m_pSkillWheelGameActionHandler = std::make_shared<TRecordingSkillWheelActions>(
-            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>());
+        m_pCreaturesPart->setVipGameActionHandler(std::make_shared<TRecordingVipActions>(nullptr));
+        m_pTradePart->setPlayerTradeGameActionHandler(std::make_shared<TRecordingPlayerTradeActions>(nullptr, nullptr));
+        m_pStorePart->setStoreGameActionHandler(std::make_shared<TRecordingStoreActions>(nullptr));
+        m_pPreyPart->setPreyGameActionHandler(std::make_shared<TRecordingPreyActions>(nullptr));
+        m_pCreaturesPart->setBattleListGameActionHandler(
+            std::make_shared<TRecordingBattleListActions>(nullptr, nullptr, nullptr));
+        m_pDailyRewardPart->setDailyRewardGameActionHandler(
+            std::make_shared<TRecordingDailyRewardActions>(nullptr, nullptr, nullptr));
+        m_pQuestLogPart->setQuestLogGameActionHandler(std::make_shared<TRecordingQuestLogActions>(nullptr));
+        m_pQuickLootPart->setQuickLootGameActionHandler(
+            std::make_shared<TRecordingQuickLootActions>(nullptr, nullptr, nullptr));
+        m_pExivaOptionsPart->setExivaOptionsGameActionHandler(
+            std::make_shared<TRecordingExivaOptionsActions>(nullptr, nullptr));
+        m_pMarketPart->setMarketGameActionHandler(std::make_shared<TRecordingMarketActions>(nullptr));
+        m_pExaltationPart->setExaltationGameActionHandler(
+            std::make_shared<TRecordingExaltationActions>(nullptr, nullptr));
+        m_pSkillWheelPart->setSkillWheelGameActionHandler(std::make_shared<TRecordingSkillWheelActions>(
+            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>()));
         m_pGatherAllGameActionHandler = std::make_shared<TRecordingGatherAllActions>(nullptr);
     }
 

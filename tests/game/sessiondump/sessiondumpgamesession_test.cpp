@@ -1,9 +1,11 @@
 // The playback sessions: a recorded session played into the session's own queue on playback
 // time, and the tutorial on top of it.
 #include "gamesessiondouble.h"
+#include "sessiondumpfixtures.h"
 
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/sessiondumpgamesession.h"
@@ -15,6 +17,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondump/sessiondumpprogressclockservice.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -155,9 +158,44 @@ TEST_F(SessiondumpGameSessionTest, StartReportsTheSessionAndTheDumpThatCannotBeR
     EXPECT_EQ(pSession->getSessiondumpPlayer()->getDuration(), 90000);
     EXPECT_EQ(connectionError.count(), 0) << "the failure comes on the next turn, after start";
     ASSERT_TRUE(connectionError.wait(marok::test::waitLimitMilliseconds()));
-    EXPECT_TRUE(connectionError.first().first().toString().contains(DUMP_URL.toDisplayString()));
+    EXPECT_TRUE(connectionError.first().first().toString().contains(DUMP_URL.path()));
     QTest::qWait(0);
     EXPECT_EQ(disconnected.count(), 0) << "a plain dump stays where it is";
+}
+
+TEST_F(SessiondumpGameSessionTest, ARecordedWorldEntryFillsTheWorldMapAndEndsOnce)
+{
+    auto pMetaInfo = metaInfo<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    auto pSession = makeSession<TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
+    QSignalSpy finished(pPlayer.get(), &TSessiondumpPlayer::finished);
+    pSession->start();
+    ASSERT_TRUE(QTest::qWaitFor([&pPlayer] { return pPlayer->isMetadataLoaded(); },
+                                marok::test::waitLimitMilliseconds()));
+
+    // The playback controls reach the player through the session's router.
+    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(212));
+    EXPECT_TRUE(pPlayer->isPaused());
+    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(213));
+    EXPECT_TRUE(pPlayer->isPlaying());
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_services.pClock->advanceMilliseconds(100);
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+    QTest::qWait(10);
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_EQ(finished.count(), 1);
+    const auto pMap = pSession->getWorldMapStorage();
+    EXPECT_FALSE(pMap->getFieldsInVolume(pMap->getStoredVolume()).empty());
+    // The recording's character is the player of the playback.
+    EXPECT_EQ(pSession->getCreatureStorage()->getPlayerId(), pPlayer->getMetadata().playerId);
 }
 
 TEST_F(SessiondumpGameSessionTest, TheRecordedMessagesReachTheSessionsQueue)

@@ -7,7 +7,9 @@
 #include "chat/vipwidgetgameactionprovider.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/itempricestorage.h"
+#include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
+#include "exaltation/exaltationsessionpart.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "input/keyboardshortcuthandler.h"
@@ -17,6 +19,7 @@
 #include "shared/product/marokurltools.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/worldmapgameactionprovider.h"
+#include "worldmap/worldmapsessionpart.h"
 
 namespace marok::test {
 
@@ -73,12 +76,12 @@ void TGameSessionDouble::prepareNextFrameHook()
 
 void TGameSessionDouble::setExaltationStorage(std::shared_ptr<marok::exaltation::TExaltationStorage> pStorage)
 {
-    m_pExaltationStorage = std::move(pStorage);
+    m_pExaltationPart->setExaltationStorage(std::move(pStorage));
 }
 
 void TGameSessionDouble::setDailyRewardStorage(std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pStorage)
 {
-    m_pDailyRewardStorage = std::move(pStorage);
+    m_pDailyRewardPart->setDailyRewardStorage(std::move(pStorage));
 }
 
 void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::TChatGameActionProvider> pProvider)
@@ -89,7 +92,7 @@ void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::
 void TGameSessionDouble::setWorldMapGameActionProvider(
     std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider)
 {
-    m_pWorldMapGameActionProvider = std::move(pProvider);
+    m_pWorldMapPart->setGameActionProvider(std::move(pProvider));
 }
 
 void TGameSessionDouble::setVipWidgetGameActionProvider(

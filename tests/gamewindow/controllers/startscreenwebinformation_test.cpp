@@ -1,6 +1,6 @@
 // The game window controller's start-screen information, against the fake web service on
 // loopback: the live numbers first, repeating every ten minutes, then the boosted creature,
-// named from the static monster tables.
+// named from the static monster tables. The controller shows the start screen when it is made.
 #include "assets/staticdata.h"
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/webinformationuploaders.h"
@@ -60,6 +60,14 @@ protected:
     QTemporaryDir m_userData;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>();
+
+    // Without a window, options or router: only the web information is asked for.
+    std::unique_ptr<TGameWindowController> makeController()
+    {
+        return std::make_unique<TGameWindowController>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, QUrl(),
+                                                       m_server.url(QStringLiteral("/clientservices")),
+                                                       m_pFileSystemHelper, m_pClock);
+    }
 };
 
 TEST_F(StartScreenWebInformation, ShowingTheStartScreenAsksForTheLiveNumbersThenTheBoostedCreature)
@@ -67,11 +75,10 @@ TEST_F(StartScreenWebInformation, ShowingTheStartScreenAsksForTheLiveNumbersThen
     marok::test::TFakeHttpResponse reply;
     reply.body = R"({"creatureraceid": 1201, "bossraceid": 7, "playersonline": 321})";
     m_server.setDefaultResponse(reply);
-    TGameWindowController controller(m_server.url(QStringLiteral("/clientservices")), m_pFileSystemHelper, m_pClock);
+    const auto pController = makeController();
+    TGameWindowController& controller = *pController;
     QSignalSpy boosted(&controller, &TGameWindowController::boostedCreatureRaceChanged);
     QSignalSpy live(&controller, &TGameWindowController::liveInformationChanged);
-
-    controller.showStartScreen();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return boosted.count() == 1 && live.count() == 1; },
                                 marok::test::waitLimitMilliseconds()));
@@ -81,9 +88,9 @@ TEST_F(StartScreenWebInformation, ShowingTheStartScreenAsksForTheLiveNumbersThen
     types.sort();
     EXPECT_EQ(types, (QStringList{QStringLiteral("boostedcreature"), QStringLiteral("cacheinfo")}));
     EXPECT_EQ(controller.boostedCreatureRace(), 1201);
-    EXPECT_EQ(controller.boostedCreatureName(), QStringLiteral("cave rat"));
+    EXPECT_EQ(controller.boostedCreatureName(), QStringLiteral("Cave Rat"));
     EXPECT_EQ(controller.boostedBossRace(), 7);
-    EXPECT_EQ(controller.boostedBossName(), QStringLiteral("swamp queen"));
+    EXPECT_EQ(controller.boostedBossName(), QStringLiteral("Swamp Queen"));
     EXPECT_EQ(controller.getLiveInformationRequestUploader().getInformation().PlayersOnline, 321);
     const QTimer& timer = controller.getLiveInformationRequestUploader().getTimer();
     EXPECT_TRUE(timer.isActive());
@@ -101,10 +108,9 @@ TEST_F(StartScreenWebInformation, RacesTheTablesDoNotNameGiveEmptyNames)
     marok::test::TFakeHttpResponse reply;
     reply.body = R"({"creatureraceid": 70000, "bossraceid": 8})";
     m_server.setDefaultResponse(reply);
-    TGameWindowController controller(m_server.url(QStringLiteral("/clientservices")), m_pFileSystemHelper, m_pClock);
+    const auto pController = makeController();
+    TGameWindowController& controller = *pController;
     QSignalSpy boosted(&controller, &TGameWindowController::boostedCreatureRaceChanged);
-
-    controller.getBoostedCreatureRequestUploader().requestUpdate();
 
     ASSERT_TRUE(boosted.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(controller.boostedCreatureRace(), 70000);

@@ -471,6 +471,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        });
                                    }}),
     marok::test::TCaseNameMember());
+#else
+// Says in every debug run what it leaves out, instead of compiling the cases out in silence.
+TEST(StoreMarketAndCyclopediaRefusals, EnumValuesWithoutWireByteNeedABuildWithoutAssertions)
+{
+    GTEST_SKIP() << "the 12 cases of enumeration values without a wire byte run only where assertions are off: "
+                    "the generated setters assert on such values";
+}
 #endif
 
 TEST(StoreMarketAndCyclopediaTypes, AreAllWritable)

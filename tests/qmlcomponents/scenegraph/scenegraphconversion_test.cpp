@@ -202,6 +202,7 @@ TEST_F(ScenegraphConversion, AHighlightedSpriteIsDrawnWithTheHighlightMaterialAn
     EXPECT_EQ(pNode->getHighlightState().rectangle, QRectF(0, 0, 32, 32));
     EXPECT_NE(pNode->getHighlightState().pTexture, nullptr);
     EXPECT_EQ(pNode->opaqueMaterial()->flags() & QSGMaterial::Blending, QSGMaterial::Blending);
+    EXPECT_EQ(pNode->material(), pNode->opaqueMaterial()) << "also below an opacity of 1";
     ASSERT_NE(m_pResolver->lastRequest, nullptr);
     EXPECT_EQ(m_pResolver->lastRequest->getType(), 1) << "its own identifier";
     // Every pass with a highlight asks for the next frame.

@@ -2,7 +2,7 @@
 
 // A world model built by hand around the render provider and the picker: test-made appearance
 // types (each flag chosen per case) whose instances show test sprites of chosen sizes.
-#include "../drawcommands/testspriteinfo.h"
+#include "testspriteinfo.h"
 
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancetype.h"

@@ -181,9 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         ContainerCase{"storedWithPadding", bytesOf({0x00, 0x00, 0x70, 0x00, 0x05, 0x05, 'h', 'e', 'l', 'l', 'o'}), true,
                       HELLO},
         ContainerCase{"storedWithoutPadding", withPayload({0x70, 0x00, 0x05, 0x05}, HELLO), true, HELLO},
-        ContainerCase{"storedShorterThanU", withPayload({0x70, 0x00, 0x08, 0x05}, HELLO), true, HELLO},
-        ContainerCase{"storedTrailingBytesIgnored", withPayload({0x70, 0x00, 0x05, 0x03}, HELLO), true, "hel"},
-        ContainerCase{"storedMultiByteSizes", withPayload({0x70, 0x00, 0xAC, 0x02, 0x05}, HELLO), true, HELLO},
+        // The declared unpacked size is the size: fewer bytes are a damaged container.
+        ContainerCase{"storedShorterThanU", withPayload({0x70, 0x00, 0x08, 0x05}, HELLO), false, {}},
+        ContainerCase{"storedTrailingBytesIgnored", withPayload({0x70, 0x00, 0x03, 0x03}, HELLO), true, "hel"},
+        // 5 written in two bytes (0x85 0x00) as well as in one.
+        ContainerCase{"storedMultiByteSizes", withPayload({0x70, 0x00, 0x85, 0x00, 0x05}, HELLO), true, HELLO},
         ContainerCase{"storedPLargerThanU", withPayload({0x70, 0x00, 0x04, 0x05}, HELLO), false, {}},
         ContainerCase{"lzmaMethod5",
                       withPayload({0x70, 0x05, 0x05}, encodeContainerVarint(LZMA_HELLO.size()) + LZMA_HELLO), true,
@@ -248,12 +250,34 @@ TEST(Container, InputAndOutputMayBeTheSameObject)
 // ---------------------------------------------------------------------------------------------
 // LZMA (methods 5 and 10)
 
-TEST(ContainerLzma, StreamWithEndMarkerAndLargerUGivesTheDecodedLength)
+// A stream must make exactly the declared size and end there: LZMA has no checksum, and these
+// ends are what tells a damaged stream (or a damaged size) from a sound one.
+TEST(ContainerLzma, StreamEndingBeforeUFails)
+{
+    const QByteArray data = sampleData(5000);
+    const QByteArray container = packContainer(5, 8000, liblzmaPayload(data, true));
+    QByteArray output;
+    EXPECT_FALSE(unpackContainer(output, container));
+    EXPECT_EQ(output, container);
+}
+
+TEST(ContainerLzma, StreamWithEndMarkerFinishingExactlyAtU)
 {
     const QByteArray data = sampleData(5000);
     QByteArray output;
-    ASSERT_TRUE(unpackContainer(output, packContainer(5, 8000, liblzmaPayload(data, true))));
+    ASSERT_TRUE(unpackContainer(output, packContainer(5, 5000, liblzmaPayload(data, true))));
     EXPECT_EQ(output, data);
+}
+
+TEST(ContainerLzma, BytesAfterTheEndMarkerFail)
+{
+    const QByteArray data = sampleData(5000);
+    const QByteArray container = packContainer(5, 5000, liblzmaPayload(data, true) + QByteArray("tail"));
+    QByteArray output;
+    QString reason;
+    EXPECT_FALSE(unpackContainer(output, container, reason));
+    EXPECT_EQ(output, container);
+    EXPECT_EQ(reason, QStringLiteral("The packed container (method 5) does not unpack to its 5000 bytes"));
 }
 
 TEST(ContainerLzma, StreamWithoutEndMarkerFinishingExactlyAtU)
@@ -273,12 +297,15 @@ TEST(ContainerLzma, StreamWithoutEndMarkerThatRunsOutBeforeUFails)
     EXPECT_EQ(output, container);
 }
 
-TEST(ContainerLzma, DecodingStopsAtU)
+TEST(ContainerLzma, StreamRunningPastUFails)
 {
-    const QByteArray data = sampleData(5000);
-    QByteArray output;
-    ASSERT_TRUE(unpackContainer(output, packContainer(5, 4000, liblzmaPayload(data, true))));
-    EXPECT_EQ(output, data.left(4000));
+    for (const bool endMarker : {true, false}) {
+        const QByteArray data = sampleData(5000);
+        const QByteArray container = packContainer(5, 4000, liblzmaPayload(data, endMarker));
+        QByteArray output;
+        EXPECT_FALSE(unpackContainer(output, container)) << endMarker;
+        EXPECT_EQ(output, container);
+    }
 }
 
 TEST(ContainerLzma, TruncatedStreamFails)

@@ -80,15 +80,20 @@ TEST(CompressedBlob, UnpacksFromFileAndFromMemory)
     EXPECT_EQ(TReadOnlyMemoryBlob(path).getData(), HELLO_CONTAINER);
 }
 
-TEST(CompressedBlob, PlainOrDamagedBytesReadAsThemselves)
+TEST(CompressedBlob, PlainOrDamagedBytesAreAnErrorThatNamesTheFile)
 {
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("plain.lzma"));
     writeBytes(path, "just text");
-    EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(path).getData(), QByteArray("just text"));
+    EXPECT_EQ(thrownText<TIOError>([&] { TLZMACompressedReadOnlyMemoryBlob(path).getData(); }),
+              QStringLiteral("I/O error on file '%1': The bytes are not a packed container").arg(path).toStdString());
 
-    const QByteArray damaged("\x70\x05\x10\x11 not an lzma stream", 23);
-    EXPECT_EQ(TLZMACompressedReadOnlyMemoryBlob(damaged).getData(), damaged);
+    const QString damaged = directory.filePath(QStringLiteral("damaged.lzma"));
+    writeBytes(damaged, QByteArray("\x70\x05\x10\x11 not an lzma stream", 23));
+    EXPECT_EQ(thrownText<TIOError>([&] { TLZMACompressedReadOnlyMemoryBlob(damaged).getData(); }),
+              QStringLiteral("I/O error on file '%1': The packed container (method 5) does not unpack to its 16 bytes")
+                  .arg(damaged)
+                  .toStdString());
 }
 
 TEST(CompressedBlob, ReadFromSeveralThreadsAtOnce)

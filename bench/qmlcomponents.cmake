@@ -1,0 +1,6 @@
+# A full world-map view converted into scene-graph nodes (still and walking, beside a bare
+# baseline of textured rectangles) and the world-map item's whole paint, without a window. The
+# texture fakes of the renderer's tests stand in for the upload.
+marok_benchmark(qmlcomponents_scenegraph DEPENDS marok_gamewindow marok_qmlcomponents marok_renderer marok_sprites
+                Qt5::Quick)
+target_include_directories(bench_qmlcomponents_scenegraph PRIVATE ${PROJECT_SOURCE_DIR}/tests/renderer/support)

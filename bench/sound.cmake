@@ -1,0 +1,13 @@
+# The sound road over the asset kit's effects against a bare decoding loop, and a cross-fading
+# active player's update against a bare loop setting the same two volumes. Both play through
+# OpenAL's null output.
+marok_benchmark(sound_loading DEPENDS marok_sound marok_shared Qt5::Core)
+marok_path_definitions(bench_sound_loading
+  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+add_dependencies(bench_sound_loading marok_assetkit)
+marok_benchmark(sound_crossfade DEPENDS marok_sound Qt5::Core)
+if(MAROK_BUILD_TESTS)
+  set_tests_properties(bench_smoke.sound_loading bench_smoke.sound_crossfade PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
+endif()

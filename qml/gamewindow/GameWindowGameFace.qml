@@ -1,0 +1,189 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The game screen's frame: the sidebars at both edges with their action bars, the map window in
+// the upper pane with its overlays, then the cooldown bar, the bottom action bars and the chat.
+// Each pane is driven by its own controller, which the game client gives it by object name.
+Item {
+    id: gameFace
+
+    property QtObject controller: null
+    readonly property int sidebarWidth: 178
+
+    function bindFocusToChatInput() {
+        chat.forceActiveFocus()
+    }
+
+    function releaseFocusFromChatInput() {
+        chat.focus = false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#000000"
+    }
+
+    Item {
+        id: mainFrame
+        objectName: "mainFrame"
+        anchors.fill: parent
+
+        Row {
+            id: leftSide
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            Item {
+                id: leftSidebarManager
+                objectName: "leftSidebarManager"
+                width: leftSidebarPlaceholder.children.length > 0 ? gameFace.sidebarWidth : 0
+                height: parent.height
+
+                Column {
+                    id: leftSidebarPlaceholder
+                    objectName: "leftSidebarPlaceholder"
+                    anchors.fill: parent
+                }
+            }
+            Item {
+                id: leftActionBars
+                objectName: "leftActionBars"
+                width: childrenRect.width
+                height: parent.height
+            }
+        }
+
+        Row {
+            id: rightSide
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            layoutDirection: Qt.RightToLeft
+
+            Item {
+                id: rightSidebarManager
+                objectName: "rightSidebarManager"
+                width: rightSidebarPlaceholder.children.length > 0 ? gameFace.sidebarWidth : 0
+                height: parent.height
+
+                Column {
+                    id: rightSidebarPlaceholder
+                    objectName: "rightSidebarPlaceholder"
+                    anchors.fill: parent
+                }
+            }
+            Item {
+                id: rightActionBars
+                objectName: "rightActionBars"
+                width: childrenRect.width
+                height: parent.height
+            }
+        }
+
+        ColumnLayout {
+            id: centre
+            anchors.left: leftSide.right
+            anchors.right: rightSide.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            spacing: 0
+
+            Item {
+                id: upperPane
+                objectName: "gamewindowUpperPane"
+
+                // Set from the options; the pane keeps room for the chat below it.
+                property int desiredMapWindowHeight: 0
+                readonly property int minimumChatHeight: 120
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: desiredMapWindowHeight > 0
+                                        ? Math.min(desiredMapWindowHeight, centre.height - minimumChatHeight)
+                                        : centre.height - 2 * minimumChatHeight
+                Layout.minimumHeight: 200
+
+                MapWindowPane {
+                    id: mapWindowPane
+                    objectName: "mapWindowPane"
+                    onHeightChanged: if (gameFace.controller && gameFace.visible)
+                                         gameFace.controller.mapWindowHeightChanged(Math.round(height))
+                }
+
+                Item {
+                    objectName: "marokFpsLatencyIndicator"
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.margins: 4
+                    width: 120
+                    height: 20
+                }
+
+                Item {
+                    objectName: "marokRemainingTournamentPlaytimeIndicator"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 4
+                    width: 120
+                    height: 20
+                }
+
+                Rectangle {
+                    objectName: "statusBar"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    height: 18
+                    color: "#c0000000"
+                    visible: gameFace.controller !== null && gameFace.controller.statusBarVisible
+                }
+            }
+
+            Item {
+                objectName: "cooldownBar"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 24
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#181410"
+                    border.color: "#3a3020"
+                }
+            }
+
+            Item {
+                id: bottomActionBars
+                objectName: "bottomActionBars"
+                Layout.fillWidth: true
+                Layout.preferredHeight: childrenRect.height
+            }
+
+            FocusScope {
+                id: chat
+                objectName: "chat"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#1c1a16"
+                    border.color: "#3a3020"
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "tutorialOverlay"
+        anchors.fill: parent
+    }
+
+    // Follows the mouse while a game object is dragged; the drag and drop fills it.
+    Item {
+        objectName: "dragApperanceInstanceIcon"
+        width: 32
+        height: 32
+        visible: false
+    }
+}

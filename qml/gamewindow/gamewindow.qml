@@ -1,0 +1,57 @@
+import QtQuick 2.15
+import com.brantel.qmlcomponents 1.0
+
+// The game window: the start screen until a character plays, then the game screen, whose panes
+// other controllers drive through their object names. Dialogs of both faces stand above them in
+// the dialog placeholder.
+Item {
+    id: gameWindow
+
+    property QtObject controller: null
+    readonly property bool inGame: state === "INGAME"
+
+    anchors.fill: parent
+
+    states: State {
+        name: "INGAME"
+        when: gameWindow.controller !== null && gameWindow.controller.gameWindowState === "INGAME"
+    }
+
+    function bindFocusToChatInput() {
+        gameFace.bindFocusToChatInput()
+    }
+
+    function releaseFocusFromChatInput() {
+        gameFace.releaseFocusFromChatInput()
+    }
+
+    GameWindowStartFace {
+        id: startFace
+        objectName: "startFace"
+        anchors.fill: parent
+        controller: gameWindow.controller
+        visible: !gameWindow.inGame
+        enabled: visible
+    }
+
+    GameWindowGameFace {
+        id: gameFace
+        objectName: "gameFace"
+        anchors.fill: parent
+        controller: gameWindow.controller
+        visible: gameWindow.inGame
+    }
+
+    // Takes part in every scene-graph pass, so that the frame hooks run while nothing moves.
+    RenderDriver {
+        objectName: "renderDriver"
+        width: 1
+        height: 1
+    }
+
+    Item {
+        id: dialogPlaceholder
+        objectName: "dialogPlaceholder"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The client's message box: the message, an optional check box and one button per entry of
+// `buttons`. A click and the frame's keys go to the controller, which decides what they mean.
+MarokDialog {
+    id: messageDialog
+
+    property QtObject controller: null
+    property string message: ""
+    property bool textCentered: false
+    property bool useStyledText: false
+    property var buttons: []
+    property string checkBoxText: ""
+    property bool checkBoxIsChecked: false
+
+    Component.onCompleted: {
+        messageDialog.onReturnPressedFunction = function() {
+            if (messageDialog.controller)
+                messageDialog.controller.onDialogReturnKeyPressed()
+        }
+        messageDialog.onCancelPressedFunction = function() {
+            if (messageDialog.controller)
+                messageDialog.controller.onDialogEscapeKeyPressed()
+        }
+        messageDialog.onKeyPressedFunction = function(key, modifiers) {
+            if (messageDialog.controller)
+                messageDialog.controller.onDialogKeyPressed(key, modifiers)
+        }
+    }
+    onCheckBoxIsCheckedChanged: checkBox.checked = checkBoxIsChecked
+
+    Text {
+        objectName: "messageText"
+        width: parent.width
+        wrapMode: Text.Wrap
+        horizontalAlignment: messageDialog.textCentered ? Text.AlignHCenter : Text.AlignLeft
+        textFormat: messageDialog.useStyledText ? Text.StyledText : Text.PlainText
+        color: MarokStyle.textDefault
+        font.pixelSize: MarokStyle.fontSizeNormal
+        text: messageDialog.message
+    }
+
+    CheckBox {
+        id: checkBox
+        objectName: "checkBox"
+        visible: messageDialog.checkBoxText.length > 0
+        focusPolicy: Qt.NoFocus
+        checked: messageDialog.checkBoxIsChecked
+        onToggled: messageDialog.checkBoxIsChecked = checked
+        text: messageDialog.checkBoxText
+
+        contentItem: Text {
+            leftPadding: checkBox.indicator.width + checkBox.spacing
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+            color: MarokStyle.textDefault
+            font.pixelSize: MarokStyle.fontSizeNormal
+            text: checkBox.text
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: buttonRow.height
+
+        Row {
+            id: buttonRow
+            objectName: "buttonRow"
+            anchors.right: parent.right
+            spacing: 8
+
+            Repeater {
+                model: messageDialog.buttons
+
+                delegate: Button {
+                    id: button
+                    objectName: "button" + index
+                    text: modelData.label
+                    focusPolicy: Qt.NoFocus
+                    implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
+                    implicitHeight: MarokStyle.buttonHeight + 8
+
+                    contentItem: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        textFormat: Text.PlainText
+                        color: MarokStyle.white2
+                        font.pixelSize: MarokStyle.fontSizeNormal
+                        text: button.text
+                    }
+                    background: Rectangle {
+                        radius: 2
+                        color: button.down ? MarokStyle.buttonBackgroundPressed
+                                           : button.hovered ? MarokStyle.buttonBackgroundHovered
+                                                            : MarokStyle.buttonBackground
+                        border.color: MarokStyle.dialogBorder
+                        border.width: MarokStyle.borderWidth
+                    }
+                    onClicked: {
+                        if (messageDialog.controller)
+                            messageDialog.controller.onDialogButtonClicked(modelData.identifier,
+                                                                           messageDialog.checkBoxIsChecked)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+// The game client's game window: the item that fills the client window, its map window pane,
+// the event schedule it previews, and the start-up checks it shows its questions for.
+#include "client/gameclient.h"
+
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
+#include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/window/gamewindowpart.h"
+#include "input/eventfiltermanager.h"
+#include "news/events/eventsstorage.h"
+#include "news/events/eventsuploader.h"
+#include "shared/network/jsondocumenthttppostsender.h"
+
+#include <QtDebug>
+
+namespace marok::client {
+
+void TGameClient::createGameWindow()
+{
+    const auto pConfiguration = getConfiguration();
+    const QUrl clientWebService = pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl();
+    const QUrl hints = pConfiguration ? pConfiguration->getUrl(config::HINTS_URL_KEY, QUrl()) : QUrl();
+    auto pGameWindow = std::make_shared<gamewindow::TGameWindowController>(
+        getGameActionRouter(), getAppearanceInstanceFactory(), getQmlEngine(), getClientOptions(),
+        m_pPlaceholderItem.data(), m_pEventFilterManager, hints, clientWebService, getMarokFileSystemHelper(), m_pClock);
+    pGameWindow->loadGameWindow();
+    m_pGameWindow = addFeaturePart(std::make_unique<gamewindow::TGameWindowPart>(pGameWindow));
+    connectGameWindow(*pGameWindow);
+}
+
+void TGameClient::connectGameWindow(const gamewindow::TGameWindowController& gameWindow)
+{
+    using gamewindow::TGameWindowController;
+    if (m_pEventFilterManager) {
+        // While a dialog holds the keyboard, the chat input does not.
+        connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus, &gameWindow,
+                &TGameWindowController::releaseFocusFromChatInput);
+        connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, &gameWindow,
+                &TGameWindowController::bindFocusToChatInput);
+    }
+    connect(&gameWindow, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
+    connect(&gameWindow, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
+    connect(&gameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
+    connect(&gameWindow, &TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
+            &TGameClient::newLeftAndRightStatusActionBarWidth);
+}
+
+void TGameClient::createMapWindow()
+{
+    m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
+        featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem()));
+}
+
+void TGameClient::createEvents()
+{
+    const auto pConfiguration = getConfiguration();
+    m_pEventsUploader = std::make_shared<news::TEventsUploader>(
+        std::make_unique<::shared::TJsonDocumentHttpPostSender>(),
+        pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl(), getMarokFileSystemHelper(), m_pClock);
+    m_pEventsStorage = std::make_shared<news::TEventsStorage>();
+    gamewindow::TGameWindowController* pGameWindow = &m_pGameWindow->controller();
+    // Every return to the start screen checks the schedule again.
+    connect(pGameWindow, &gamewindow::TGameWindowController::startScreenNowDisplayed, m_pEventsUploader.get(),
+            &news::TEventsUploader::requestUpdate);
+    connect(m_pEventsUploader.get(), &news::TEventsUploader::updated, m_pEventsStorage.get(),
+            &news::TEventsStorage::onEventsUpdated);
+    connect(m_pEventsUploader.get(), &news::TEventsUploader::updated, pGameWindow,
+            &gamewindow::TGameWindowController::onEventScheduleUpdated);
+}
+
+void TGameClient::requestEventSchedule()
+{
+    m_pEventsUploader->requestUpdate();
+}
+
+void TGameClient::checkClientOptionsAtStart()
+{
+    const auto pOptions = getClientOptions();
+    if (pOptions->hasLoadFailed()) {
+        // The options in use are the defaults; the broken file was moved aside.
+        const QString reason = pOptions->getLoadErrorText();
+        const QString text = (reason.isEmpty() ? QString() : reason + QStringLiteral("\n\n"))
+            + qtTrId("configuration_invalid");
+        if (auto* pDialog = getConfigurationInvalidDialog())
+            pDialog->showMessage(qtTrId("configuration_invalid_caption"), text, gamewindow::createOkButtons());
+        return;
+    }
+    if (!pOptions->isRendererChangeConfirmationRequired())
+        return;
+    // The file holds the automatic renderer while the question is open, so that a renderer that
+    // crashes the client is not used again at the next start.
+    const int renderer = pOptions->getIntOption(config::EClientOption::RendererIndex);
+    pOptions->setRendererChangeConfirmationRequired(false);
+    pOptions->setIntOption(config::EClientOption::RendererIndex, 0);
+    pOptions->saveToJsonFile();
+    m_pGameWindow->controller().askKeepRendererAfterRestart(renderer);
+}
+
+}  // namespace marok::client

@@ -1,0 +1,106 @@
+#include "qmlcomponents/itemtreesearch.h"
+
+#include "qmlcomponents/targetselectionquickitem.h"
+
+#include <QQuickItem>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace marok::qmlcomponents {
+
+namespace {
+
+// The class behind QML's DropArea.
+const QString DROP_AREA_CLASS_NAME = QStringLiteral("QQuickDropArea");
+
+// Top down as on screen: a stable sort by z, read from the back.
+QList<QQuickItem*> inVisitingOrder(QList<QQuickItem*> items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QQuickItem* pLeft, const QQuickItem* pRight) { return pLeft->z() < pRight->z(); });
+    std::reverse(items.begin(), items.end());
+    return items;
+}
+
+bool hasClass(const QQuickItem* pItem, const QString& className)
+{
+    return QLatin1String(pItem->metaObject()->className()) == className;
+}
+
+bool acceptsKeys(const QQuickItem* pItem, const QStringList& dragKeys)
+{
+    if (dragKeys.isEmpty())
+        return true;
+    const QVariant keys = pItem->property("keys");
+    if (!keys.isValid())
+        return false;
+    const QStringList itemKeys = keys.toStringList();
+    return std::any_of(dragKeys.cbegin(), dragKeys.cend(),
+                       [&itemKeys](const QString& key) { return itemKeys.contains(key); });
+}
+
+// The point searches; `pDragKeys` null searches without the keys test.
+QQuickItem* findAt(const QPointF& scenePoint, const QList<QQuickItem*>& items, const QString& className,
+                   const QStringList* pDragKeys)
+{
+    for (QQuickItem* pItem : inVisitingOrder(items)) {
+        if (!pItem->isVisible() || !pItem->isEnabled())
+            continue;
+        const QPointF point = pItem->mapFromScene(scenePoint);
+        if (pItem->clip() && !pItem->clipRect().contains(point))
+            continue;
+        const QList<QQuickItem*> children = pItem->childItems();
+        if (!children.isEmpty()) {
+            QQuickItem* pFound = findAt(scenePoint, children, className, pDragKeys);
+            if (pFound != nullptr && (pDragKeys == nullptr || acceptsKeys(pFound, *pDragKeys)))
+                return pFound;
+        }
+        if (pItem->contains(point) && hasClass(pItem, className))
+            return pItem;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QQuickItem* findItemOfClassAt(const QPointF& scenePoint, QList<QQuickItem*> items, const QString& className)
+{
+    return findAt(scenePoint, items, className, nullptr);
+}
+
+QQuickItem* findItemOfClassAtAcceptingKeys(const QPointF& scenePoint, QList<QQuickItem*> items,
+                                           const QString& className, const QStringList& dragKeys)
+{
+    return findAt(scenePoint, items, className, &dragKeys);
+}
+
+void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QList<QQuickItem*>& found)
+{
+    for (QQuickItem* pItem : inVisitingOrder(items)) {
+        if (!pItem->isVisible())
+            continue;
+        const QList<QQuickItem*> children = pItem->childItems();
+        if (!children.isEmpty())
+            collectItemsOfClass(children, className, found);
+        if (hasClass(pItem, className))
+            found.append(pItem);
+    }
+}
+
+TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQuickItem* pRootItem)
+{
+    if (pRootItem == nullptr)
+        return nullptr;
+    return qobject_cast<TTargetSelectionQuickItem*>(findItemOfClassAt(
+        scenePoint, pRootItem->childItems(), QLatin1String(TTargetSelectionQuickItem::staticMetaObject.className())));
+}
+
+QQuickItem* findDropArea(const QPointF& scenePoint, const QQuickItem* pRootItem, const QString& mimeType)
+{
+    if (pRootItem == nullptr)
+        return nullptr;
+    return findItemOfClassAtAcceptingKeys(scenePoint, pRootItem->childItems(), DROP_AREA_CLASS_NAME, {mimeType});
+}
+
+}  // namespace marok::qmlcomponents

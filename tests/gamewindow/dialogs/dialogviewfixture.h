@@ -1,0 +1,40 @@
+#pragma once
+
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "input/eventfiltermanager.h"
+#include "main/quickviewfixture.h"
+
+#include <QQuickItem>
+
+#include <memory>
+
+namespace marok::gamewindow::test {
+
+// A message dialog that counts how often it became the visible top dialog.
+class TCountingMessageDialog : public TMessageDialogController
+{
+public:
+    using TMessageDialogController::TMessageDialogController;
+    void onDialogBecomesVisible() override { ++becameVisible; }
+    int becameVisible = 0;
+};
+
+// A window with a dialog placeholder over its content, and the process-wide dialog stack over an
+// event filter manager for as long as the test runs.
+class DialogViewTest : public marok::test::QuickViewTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Before SetUp: the manager the stack drives; a bare one when none is set.
+    std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<TDialogStackController> m_pStack;
+    QQuickItem* m_pDialogPlaceholder = nullptr;
+};
+
+// The visible top item of a dialog: its shield and its item both show.
+bool dialogShows(const TDialogControllerBase& dialog);
+
+}  // namespace marok::gamewindow::test

@@ -1,0 +1,131 @@
+// Switching between the start and the game face: what changes once per switch and what every
+// call repeats, and what the game face hands to the map window and the dialogs.
+#include "gamewindowfixture.h"
+
+#include "game/webinformationuploaders.h"
+#include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "input/gameactions.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QQuickWindow>
+
+namespace marok::gamewindow::test {
+
+namespace {
+
+quint32 soundOf(const std::shared_ptr<input::IGameAction>& pAction)
+{
+    const auto pSound = std::dynamic_pointer_cast<input::TGameActionSoundTrigger>(pAction);
+    return pSound ? pSound->getSound().soundId : 99;
+}
+
+class GameWindowFaces : public GameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        createController();
+        m_published.clear();
+    }
+};
+
+TEST_F(GameWindowFaces, TheStartScreenTwiceRepeatsItsSignalsButChangesTheWindowOnce)
+{
+    m_pController->showGameScreen();
+    QSignalSpy state(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy shown(m_pController.get(), &TGameWindowController::startScreenNowDisplayed);
+    QSignalSpy background(m_pPlaceholder, SIGNAL(backgroundImageVisibleChanged()));
+    window().setColor(Qt::red);
+
+    m_pController->showStartScreen();
+    window().setColor(Qt::red);
+    m_pController->showStartScreen();
+
+    EXPECT_EQ(state.count(), 1);
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(background.count(), 1);
+    EXPECT_TRUE(m_pPlaceholder->property("backgroundImageVisible").toBool());
+    // The colour was set by the first call only.
+    EXPECT_EQ(window().color(), QColor(Qt::red));
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{302, 302, 302}));
+    EXPECT_EQ(soundOf(m_published.at(1)), 1U);
+    EXPECT_EQ(soundOf(m_published.at(2)), 1U);
+    EXPECT_TRUE(m_pController->gameWindowState().isEmpty());
+    EXPECT_FALSE(m_pEventFilterManager->shortcutsEnabled());
+    EXPECT_FALSE(m_pEventFilterManager->movementKeysEnabled());
+    EXPECT_TRUE(item("startFace")->isVisible());
+}
+
+TEST_F(GameWindowFaces, TheGameScreenTurnsTheGameInputOnAndStopsWatchingCapsLock)
+{
+    QSignalSpy shown(m_pController.get(), &TGameWindowController::gameScreenNowDisplayed);
+    m_pController->showGameScreen();
+
+    EXPECT_EQ(m_pController->gameWindowState(), QStringLiteral("INGAME"));
+    EXPECT_EQ(window().color(), QColor(Qt::black));
+    EXPECT_FALSE(m_pPlaceholder->property("backgroundImageVisible").toBool());
+    EXPECT_TRUE(m_pEventFilterManager->shortcutsEnabled());
+    EXPECT_TRUE(m_pEventFilterManager->movementKeysEnabled());
+    EXPECT_TRUE(m_pEventFilterManager->gameWindowActive());
+    EXPECT_EQ(shown.count(), 1);
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{302}));
+    EXPECT_EQ(soundOf(m_published.front()), 0U);
+    EXPECT_FALSE(m_pController->getLiveInformationRequestUploader().getTimer().isActive());
+    EXPECT_TRUE(item("gameFace")->isVisible());
+    EXPECT_FALSE(item("startFace")->isVisible());
+
+    // Caps lock is read on key releases only while the start screen shows.
+    m_capsLock = true;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window(), &release);
+    EXPECT_FALSE(m_pController->isCapsLockActive());
+}
+
+TEST_F(GameWindowFaces, TheGameFaceHoldsEveryNamedPane)
+{
+    for (const char* name :
+         {"mapWindowPane", "gamewindowUpperPane", "cooldownBar", "marokFpsLatencyIndicator",
+          "marokRemainingTournamentPlaytimeIndicator", "tutorialOverlay", "dragApperanceInstanceIcon", "renderDriver",
+          "dialogPlaceholder", "mainFrame", "chat", "bottomActionBars", "leftActionBars", "rightActionBars",
+          "leftSidebarManager", "leftSidebarPlaceholder", "rightSidebarManager", "rightSidebarPlaceholder"})
+        EXPECT_NE(item(name), nullptr) << name;
+    EXPECT_EQ(m_pController->mapWindowPaneItem(), item("mapWindowPane"));
+    EXPECT_NE(m_pController->renderDriver(), nullptr);
+    EXPECT_NE(m_pController->targetSelectionController(), nullptr);
+    EXPECT_EQ(engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
+              static_cast<QObject*>(m_pController->targetSelectionController()));
+}
+
+TEST_F(GameWindowFaces, OptionsReachThePanes)
+{
+    m_pOptions->setBoolOption(config::EClientOption::CooldownBarEnabled, false);
+    m_pOptions->setIntOption(config::EClientOption::AntialiasingMode, 1);
+    m_pOptions->setIntOption(config::EClientOption::MapWindowHeight, 420);
+    m_pController->onClientOptionsChangedAfterShowGameWindows();
+    EXPECT_FALSE(item("cooldownBar")->isVisible());
+    EXPECT_TRUE(m_pPlaceholder->property("backgroundImageSmooth").toBool());
+    EXPECT_EQ(item("gamewindowUpperPane")->property("desiredMapWindowHeight").toInt(), 420);
+}
+
+TEST_F(GameWindowFaces, MusicIsMutedByEitherVolumeTheAnthemByItsOwnOption)
+{
+    m_pOptions->setIntOption(config::EClientOption::SoundMasterVolume, 50);
+    m_pOptions->setIntOption(config::EClientOption::SoundMusicVolume, 50);
+    m_pOptions->setBoolOption(config::EClientOption::SoundAnthemEnabled, true);
+    EXPECT_FALSE(m_pController->musicMuted());
+    EXPECT_FALSE(m_pController->anthemMuted());
+    m_pOptions->setIntOption(config::EClientOption::SoundMusicVolume, 0);
+    EXPECT_TRUE(m_pController->musicMuted());
+    EXPECT_FALSE(m_pController->anthemMuted());
+    m_pOptions->setIntOption(config::EClientOption::SoundMusicVolume, 50);
+    m_pOptions->setIntOption(config::EClientOption::SoundMasterVolume, 0);
+    EXPECT_TRUE(m_pController->musicMuted());
+}
+
+}  // namespace
+
+}  // namespace marok::gamewindow::test

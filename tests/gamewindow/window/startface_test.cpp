@@ -1,0 +1,137 @@
+// The start face of the real game window with its controller, in a window: the texts a player
+// must see, the login mask's keys and clicks reaching the controller, the option switches and the
+// links publishing their game actions.
+#include "gamewindowfixture.h"
+
+#include "config/clientoption.h"
+#include "input/gameactions.h"
+#include "main/testwaits.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace marok::gamewindow::test {
+
+namespace {
+
+using config::EClientOption;
+
+class StartFaceView : public GameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        m_pOptions->setBoolOption(EClientOption::ShowEMailAsPlainText, true);
+        createController();
+        showWindow(QSize(1280, 800));
+    }
+
+    void typeInto(const char* objectName, const QString& text)
+    {
+        clickItem(objectName);
+        for (const QChar character : text)
+            QTest::keyClick(&window(), character.toLatin1());
+    }
+};
+
+TEST_F(StartFaceView, ShowsTheLoginMaskHintLiveFiguresAndEventLists)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pController->onlinePlayerCount() == 12345; },
+                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pController->hintAreaTitle() == QStringLiteral("Fishing"); },
+                                marok::test::waitLimitMilliseconds()));
+    for (const char* id : {"journey_onwards_caption", "email_address", "password", "remember_email", "recover_account",
+                           "create_account", "manage_account", "manage_clients", "mute_anthem", "calendar_caption",
+                           "calendar_current_events_caption", "calendar_upcoming_events_caption",
+                           "info_boosted_creature_caption", "live_info_players_online"})
+        EXPECT_NE(textItem(englishText(id)), nullptr) << id;
+    EXPECT_NE(textItem(QStringLiteral("Fishing")), nullptr);
+    EXPECT_EQ(item("startFace")->isVisible(), true);
+    EXPECT_EQ(item("gameFace")->isVisible(), false);
+    EXPECT_EQ(item("passwordField")->property("echoMode").toInt(), 2);
+    EXPECT_FALSE(item("capsLockWarning")->isVisible());
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("startface"));
+}
+
+TEST_F(StartFaceView, ReturnOrTheLoginButtonAsksToLogInWithBothTexts)
+{
+    QSignalSpy login(m_pController.get(), &TGameWindowController::loginRequested);
+    typeInto("emailField", QStringLiteral("knight@example.org"));
+    typeInto("passwordField", QStringLiteral("s3cret"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    clickItem("loginButton");
+
+    ASSERT_EQ(login.count(), 2);
+    for (const auto& arguments : login)
+        EXPECT_EQ(arguments, (QVariantList{QStringLiteral("knight@example.org"), QStringLiteral("s3cret")}));
+}
+
+TEST_F(StartFaceView, TheCapsLockWarningFollowsTheKeyboardOnEveryKeyRelease)
+{
+    clickItem("passwordField");
+    m_capsLock = true;
+    QTest::keyClick(&window(), Qt::Key_CapsLock);
+    EXPECT_TRUE(m_pController->isCapsLockActive());
+    EXPECT_TRUE(item("capsLockWarning")->isVisible());
+    EXPECT_NE(textItem(englishText("caps_lock_on")), nullptr);
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("startface-capslock"));
+
+    m_capsLock = false;
+    QTest::keyClick(&window(), Qt::Key_CapsLock);
+    EXPECT_FALSE(item("capsLockWarning")->isVisible());
+}
+
+TEST_F(StartFaceView, RememberAndShowEmailWriteTheirOptions)
+{
+    m_pController->setRememberEmail(true);
+    m_pOptions->setStringOption(EClientOption::LoginEmailAddress, QStringLiteral("knight@example.org"));
+    clickItem("rememberEmailCheckBox");
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::RememberLoginEmail));
+    EXPECT_TRUE(m_pOptions->getStringOption(EClientOption::LoginEmailAddress).isEmpty());
+
+    clickItem("rememberEmailCheckBox");
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::RememberLoginEmail));
+
+    clickItem("showEmailCheckBox");
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::ShowEMailAsPlainText));
+    EXPECT_EQ(item("emailField")->property("echoMode").toInt(), 2);
+}
+
+TEST_F(StartFaceView, MuteFlipsTheAnthemOptionAndItsLabel)
+{
+    m_pOptions->setBoolOption(EClientOption::SoundAnthemEnabled, true);
+    clickItem("muteAnthemButton");
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::SoundAnthemEnabled));
+    EXPECT_EQ(item("muteAnthemButton")->property("text").toString(), englishText("unmute_anthem"));
+    clickItem("muteAnthemButton");
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::SoundAnthemEnabled));
+    EXPECT_EQ(item("muteAnthemButton")->property("text").toString(), englishText("mute_anthem"));
+}
+
+TEST_F(StartFaceView, TheLinksPublishTheirActions)
+{
+    QSignalSpy launcher(m_pController.get(), &TGameWindowController::openLauncherRequested);
+    QSignalSpy quit(m_pController.get(), &TGameWindowController::gameExitRequested);
+    m_published.clear();
+    for (const char* name : {"optionsButton", "manageAccountButton", "recoverAccountButton", "createAccountButton",
+                             "brantelLogo", "marokLogo", "calendarArea", "manageClientsButton", "quitButton"})
+        clickItem(name);
+    m_pController->twitchLogoPressed();
+    m_pController->youTubeLogoPressed();
+    m_pController->linkClicked(QStringLiteral("https://example.org/guide"));
+
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{81, 177, 182, 176, 178, 175, 85, 184, 185, 188}));
+    const auto pOptions = std::dynamic_pointer_cast<input::TGameActionOpenOptionsMenuDialog>(m_published.front());
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_EQ(pOptions->getPage(), 0);
+    const auto pUrl = std::dynamic_pointer_cast<input::TGameActionOpenUrl>(m_published.back());
+    ASSERT_NE(pUrl, nullptr);
+    EXPECT_EQ(pUrl->getUrl(), QStringLiteral("https://example.org/guide"));
+    EXPECT_EQ(launcher.count(), 1);
+    EXPECT_EQ(quit.count(), 1);
+}
+
+}  // namespace
+
+}  // namespace marok::gamewindow::test

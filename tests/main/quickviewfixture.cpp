@@ -1,0 +1,139 @@
+#include "main/quickviewfixture.h"
+
+#include "main/testwaits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QSGRendererInterface>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace marok::test {
+
+namespace {
+
+QString buildDirectory()
+{
+    // Test programs live in <build>/tests/bin.
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath();
+}
+
+}  // namespace
+
+bool installClientTranslation()
+{
+    static QTranslator* pTranslator = [] {
+        auto* pLoaded = new QTranslator(QCoreApplication::instance());
+        if (!pLoaded->load(buildDirectory() + QStringLiteral("/bin/client.en"))) {
+            delete pLoaded;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        QCoreApplication::installTranslator(pLoaded);
+        return pLoaded;
+    }();
+    return pTranslator != nullptr;
+}
+
+QuickViewTest::QuickViewTest()
+{
+    // Before the first window: every view test draws without a GPU.
+    static const bool softwareBackend = [] {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(softwareBackend)
+    m_pEngine = std::make_unique<QQmlEngine>();
+    m_pEngine->setOutputWarningsToStandardError(true);
+    QObject::connect(m_pEngine.get(), &QQmlEngine::warnings, m_pEngine.get(), [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            m_qmlWarnings.append(warning.toString());
+    });
+    m_pWindow = std::make_unique<QQuickWindow>();
+}
+
+QuickViewTest::~QuickViewTest()
+{
+    // The window's items may refer to the engine's objects.
+    m_pWindow.reset();
+    m_pEngine.reset();
+}
+
+void QuickViewTest::SetUp()
+{
+    installClientTranslation();
+}
+
+void QuickViewTest::TearDown()
+{
+    // Deferred deletions and bindings that run on the next turn may still warn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_qmlWarnings.isEmpty()) << m_qmlWarnings.join('\n').toStdString();
+}
+
+QQuickItem* QuickViewTest::createItemInWindow(const char* qml)
+{
+    QQmlComponent component(m_pEngine.get());
+    component.setData(QByteArray(qml), QUrl(QStringLiteral("qrc:/test/View.qml")));
+    auto* pItem = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(pItem, nullptr) << component.errorString().toStdString();
+    if (pItem == nullptr)
+        return nullptr;
+    pItem->setParent(contentItem());
+    pItem->setParentItem(contentItem());
+    return pItem;
+}
+
+void QuickViewTest::showWindow(const QSize& size)
+{
+    m_pWindow->resize(size);
+    m_pWindow->show();
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+}
+
+QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)
+{
+    // The software scene graph grabs items, not the offscreen window.
+    QImage image;
+    const QSharedPointer<QQuickItemGrabResult> pResult = m_pWindow->contentItem()->grabToImage();
+    if (pResult) {
+        QSignalSpy ready(pResult.data(), &QQuickItemGrabResult::ready);
+        if (ready.wait(waitLimitMilliseconds()))
+            image = pResult->image();
+    }
+    EXPECT_FALSE(image.isNull()) << "the window could not be grabbed";
+    const QString directory = buildDirectory() + QStringLiteral("/tests/screenshots/") + feature;
+    QDir().mkpath(directory);
+    EXPECT_TRUE(image.save(directory + '/' + name + QStringLiteral(".png"))) << name.toStdString();
+    return image;
+}
+
+QQuickItem* QuickViewTest::findItem(QQuickItem* pRoot, const QString& objectName)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->objectName() == objectName)
+            return pChild;
+        if (QQuickItem* pFound = findItem(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
+}
+
+QStringList QuickViewTest::takeQmlWarnings()
+{
+    return std::exchange(m_qmlWarnings, {});
+}
+
+QString QuickViewTest::englishText(const char* textId)
+{
+    return qtTrId(textId);
+}
+
+}  // namespace marok::test

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace marok::test {
+
+// The fixture of every view test: a window drawn by the software scene graph (offscreen),
+// a QML engine whose warnings fail the test, the client's English texts when the build made
+// them, and screenshots saved under <build>/tests/screenshots/<feature>/<name>.png.
+class QuickViewTest : public ::testing::Test
+{
+protected:
+    QuickViewTest();
+    ~QuickViewTest() override;
+
+    void SetUp() override;
+    // Fails the test on any QML warning or error that came up while it ran.
+    void TearDown() override;
+
+    QQmlEngine& engine() { return *m_pEngine; }
+    QQuickWindow& window() { return *m_pWindow; }
+    QQuickItem* contentItem() { return m_pWindow->contentItem(); }
+
+    // Creates the QML document's root item over the window's content item, which owns it; fails
+    // the test and gives null when the document has errors.
+    QQuickItem* createItemInWindow(const char* qml);
+    // Shows the window at `size` and waits until it is exposed.
+    void showWindow(const QSize& size = QSize(800, 600));
+    // Renders the window, saves the image and returns it.
+    QImage saveScreenshot(const QString& feature, const QString& name);
+    // The warnings so far; they are forgotten, so that a test may expect some.
+    QStringList takeQmlWarnings();
+
+    // The first item below `pRoot` (in item order, depth first) with that object name; delegates
+    // of views have no QObject parent, so QObject::findChild misses them.
+    static QQuickItem* findItem(QQuickItem* pRoot, const QString& objectName);
+
+    // The English text of a text id, from the client's translation file.
+    static QString englishText(const char* textId);
+
+private:
+    std::unique_ptr<QQmlEngine> m_pEngine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    QStringList m_qmlWarnings;
+};
+
+// Loads the client's English texts (client.en beside the client) into the application once.
+bool installClientTranslation();
+
+}  // namespace marok::test

@@ -1,0 +1,320 @@
+// The loader and the player over dumps of the session-dump kit, with fake clocks: what
+// reaches the session and when, holds, speeds, skips, the end, and the errors that stop a
+// playback.
+#include "sessiondumpfixtures.h"
+
+#include "input/gameactions.h"
+#include "main/fakeclock.h"
+#include "main/testwaits.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protocol/protocolmessagequeue.h"
+#include "sessiondump/sessiondumpasyncloader.h"
+#include "sessiondump/sessiondumpplaybackchain.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+using namespace marok::protobuf::protocol;
+using marok::sessiondump::TSessiondumpAsyncLoader;
+using marok::sessiondump::TSessiondumpPlayer;
+using marok::sessiondump::TSessiondumpProgressClockService;
+
+namespace {
+
+// What reached the session, one word per message: the text of a chat message, "effect",
+// "keyframe", or the envelope type.
+QString describe(const GameserverMessage& message)
+{
+    if (message.HasExtension(GameserverMessageMessage::extension))
+        return QString::fromStdString(message.GetExtension(GameserverMessageMessage::extension).text());
+    if (message.type() == GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS)
+        return QStringLiteral("effect");
+    if (message.type() == GAMESERVER_MESSAGE_TYPE_KEYFRAMEBEGIN)
+        return QStringLiteral("keyframe");
+    return QString::number(message.type());
+}
+
+// A player over a loader of one URL, both on fake clocks: `game` under the progress clock,
+// `real` for the budget. The game clock moves only when the test says so.
+struct TPlayerRig
+{
+    explicit TPlayerRig(const QUrl& url)
+        : pLoader(std::make_shared<TSessiondumpAsyncLoader>(url))
+        , pProgressClock(std::make_shared<TSessiondumpProgressClockService>(pGame))
+        , player(pLoader, pProgressClock)
+    {
+        pLoader->setClockService(pReal);
+        player.setRealClockService(pReal);
+        QObject::connect(
+            &player, &TSessiondumpPlayer::gameserverMessageAvailable,
+            [this](const marok::protobuf::TGameserverMessagePointer& pMessage) { received << describe(*pMessage); });
+    }
+
+    static TPlayerRig forFixture(const QString& name)
+    {
+        return TPlayerRig(QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(name)));
+    }
+
+    // Starts loading and waits until the whole file is there.
+    void load()
+    {
+        QSignalSpy loaded(&player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+        player.startLoading();
+        ASSERT_TRUE(loaded.wait(marok::test::waitLimitMilliseconds()));
+        ASSERT_TRUE(player.isMetadataLoaded());
+    }
+
+    // Moves the game clock on and runs one playback step.
+    void step(qint64 milliseconds)
+    {
+        pGame->advanceMilliseconds(milliseconds);
+        player.processSessiondump();
+    }
+
+    std::shared_ptr<marok::test::TFakeClock> pGame = std::make_shared<marok::test::TFakeClock>(1000000);
+    std::shared_ptr<marok::test::TFakeClock> pReal = std::make_shared<marok::test::TFakeClock>(5000000);
+    std::shared_ptr<TSessiondumpAsyncLoader> pLoader;
+    std::shared_ptr<TSessiondumpProgressClockService> pProgressClock;
+    TSessiondumpPlayer player;
+    QStringList received;
+};
+
+TEST(SessiondumpPlayer, PlaysUpToTheProgressButNeverAPacketStampedAtIt)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    EXPECT_EQ(rig.pProgressClock->currentDateTime().toSecsSinceEpoch(),
+              rig.player.getMetadata().startTime.toSecsSinceEpoch());
+
+    rig.step(4999);
+    EXPECT_EQ(rig.received, (QStringList{"keyframe", "0"}));
+    rig.step(1);
+    EXPECT_EQ(rig.player.getCurrentTimestamp(), 5000);
+    EXPECT_EQ(rig.received.size(), 2);
+    rig.step(1);
+    EXPECT_EQ(rig.received.last(), "5000");
+    // The market text never arrives; the effect does at normal speed.
+    rig.step(5000);
+    EXPECT_EQ(rig.received, (QStringList{"keyframe", "0", "5000", "effect", "10000"}));
+    EXPECT_EQ(rig.player.getLoadedFraction(), 1.0);
+    EXPECT_EQ(rig.player.getDuration(), 15000);
+}
+
+TEST(SessiondumpPlayer, AHoldFreezesExactlyThereAndItsPacketWaitsForPlay)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    rig.player.setHoldTimestamp(10000);
+    rig.step(9000);
+    rig.step(4000);
+    rig.step(4000);
+    EXPECT_EQ(rig.player.getCurrentTimestamp(), 10000);
+    EXPECT_TRUE(rig.player.isPaused());
+    EXPECT_FALSE(rig.received.contains("10000"));
+
+    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(213));
+    EXPECT_EQ(rig.player.getHoldTimestamp(), TSessiondumpPlayer::NO_HOLD);
+    rig.step(1);
+    EXPECT_EQ(rig.received.last(), "10000");
+
+    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(212));
+    EXPECT_TRUE(rig.player.isPaused());
+    rig.step(10000);
+    EXPECT_EQ(rig.received.last(), "10000");
+}
+
+TEST(SessiondumpPlayer, ContinueTimeOnlyUndoesStopTime)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    rig.player.setPlayspeed(0.5);
+    rig.player.continueTime();
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 0.5);
+    QSignalSpy paused(&rig.player, &TSessiondumpPlayer::paused);
+    rig.player.stopTime();
+    EXPECT_EQ(paused.count(), 1);
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 0.0);
+    rig.player.continueTime();
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 0.5);
+    rig.player.setPlayspeed(0.25);
+    rig.player.fastForward();
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 1.0);
+    rig.player.fastForward();
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 2.0);
+}
+
+struct TSpeedCase
+{
+    const char* name;
+    double speed;
+    bool effectArrives;
+};
+
+class SessiondumpPlayerSpeed : public ::testing::TestWithParam<TSpeedCase>
+{
+};
+
+TEST_P(SessiondumpPlayerSpeed, EffectsAndTextsPassUpTo16TimesAndMarketTextsNever)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    rig.player.setPlayspeed(GetParam().speed);
+    rig.step(1000);
+    EXPECT_EQ(rig.received.contains("effect"), GetParam().effectArrives) << rig.received.join(' ').toStdString();
+    EXPECT_EQ(rig.received.contains("5000"), GetParam().effectArrives);
+    EXPECT_FALSE(rig.received.contains("7000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, SessiondumpPlayerSpeed,
+                         ::testing::Values(TSpeedCase{"Speed16", 16.0, true}, TSpeedCase{"Speed16_5", 16.5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SessiondumpPlayer, AForwardSkipWithoutKeyframesPlaysThroughAndRestoresTheSpeed)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table_without_keyframes"));
+    rig.load();
+    QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
+    rig.player.setPlayspeed(4.0);
+    rig.step(1);
+    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpSkipTo>(0, 12500));
+    EXPECT_TRUE(rig.player.hasSkipToMarker());
+    rig.player.processSessiondump();
+    EXPECT_FALSE(rig.player.hasSkipToMarker());
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 1.0);
+    EXPECT_EQ(rig.pLoader->getCurrentPacketTimestamp(), 12000);
+    EXPECT_GE(rig.player.getCurrentTimestamp(), 12500);
+    EXPECT_EQ(reset.count(), 0);
+    // Texts and effects are skipped over, not shown late.
+    EXPECT_EQ(rig.received, (QStringList{"0"}));
+    rig.step(2600);
+    EXPECT_EQ(rig.received.last(), "15000");
+}
+
+TEST(SessiondumpPlayer, ABackwardSkipSeeksToTheKeyframeAndAsksForAReset)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    rig.step(13000);
+    ASSERT_EQ(rig.received.count("keyframe"), 2);
+    QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
+    rig.player.skipTo(5500, 1.0);
+    rig.player.processSessiondump();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(rig.received.count("keyframe"), 3);
+    EXPECT_EQ(rig.pLoader->getCurrentPacketTimestamp(), 5000);
+    EXPECT_FALSE(rig.player.hasSkipToMarker());
+    rig.step(5000);
+    EXPECT_EQ(rig.received.last(), "10000");
+}
+
+TEST(SessiondumpPlayer, ASlowSessionFallsBehindWithoutLosingMessages)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    QObject::connect(
+        &rig.player, &TSessiondumpPlayer::gameserverMessageAvailable,
+        [&rig](const marok::protobuf::TGameserverMessagePointer&) { rig.pReal->advanceMilliseconds(150); });
+    // The first packet alone takes 300 ms of the 200 ms budget: the step stops behind it, and
+    // the progress is held back to where processing stopped. No dump time passed in that step.
+    rig.step(20000);
+    EXPECT_TRUE(rig.player.isBehind());
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 0.0);
+    EXPECT_EQ(rig.player.getCurrentTimestamp(), 0);
+    for (int step = 0; step < 20 && !rig.received.contains("15000"); ++step)
+        rig.step(3000);
+    EXPECT_EQ(rig.received, (QStringList{"keyframe", "0", "5000", "effect", "10000", "keyframe", "12000", "15000"}));
+}
+
+TEST(SessiondumpPlayer, FinishedComesOnceAtTheEnd)
+{
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
+    rig.load();
+    QSignalSpy finished(&rig.player, &TSessiondumpPlayer::finished);
+    rig.step(14000);
+    EXPECT_EQ(finished.count(), 0);
+    for (int step = 0; step < 5; ++step)
+        rig.step(1000);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(rig.player.getCurrentPlayspeed(), 0.0);
+    EXPECT_TRUE(rig.player.isPaused());
+}
+
+// The player emits what the playback chain alone makes of the world entry, in order.
+TEST(SessiondumpPlayer, EmitsWhatThePlaybackChainDecodes)
+{
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::test::TDeliveredMessages expected(queue);
+    QFile file(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    marok::sessiondump::TSessiondumpPlaybackChain(file, queue).playUntil(std::numeric_limits<qint64>::max());
+
+    TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("world_entry"));
+    std::vector<QByteArray> played;
+    QObject::connect(&rig.player, &TSessiondumpPlayer::gameserverMessageAvailable,
+                     [&played](const marok::protobuf::TGameserverMessagePointer& pMessage) {
+                         played.push_back(marok::test::withoutMetadata(*pMessage));
+                     });
+    rig.load();
+    rig.step(1000);
+    ASSERT_EQ(played.size(), expected.server.size());
+    for (std::size_t index = 0; index < played.size(); ++index)
+        EXPECT_EQ(played.at(index), marok::test::withoutMetadata(*expected.server.at(index))) << index;
+}
+
+struct TLoadingErrorCase
+{
+    const char* name;
+    QUrl url;
+    qint64 expectedFileSize;
+    QString error;
+};
+
+class SessiondumpLoadingError : public ::testing::TestWithParam<TLoadingErrorCase>
+{
+};
+
+TEST_P(SessiondumpLoadingError, StopsWithOneError)
+{
+    TPlayerRig rig(GetParam().url);
+    rig.pLoader->setExpectedFileSize(GetParam().expectedFileSize);
+    QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+    QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+    rig.player.startLoading();
+    ASSERT_TRUE(errors.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_TRUE(errors.at(0).at(0).toString().contains(GetParam().error))
+        << errors.at(0).at(0).toString().toStdString();
+    rig.step(100000);
+    QTest::qWait(50);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_TRUE(rig.received.isEmpty());
+}
+
+QUrl fixtureUrl(const char* name)
+{
+    return QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QString::fromLatin1(name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessiondumpLoadingError,
+    ::testing::Values(
+        TLoadingErrorCase{"BadPacketMagic", fixtureUrl("packet_magic"), 0,
+                          "Magic byte of sessiondump packet is invalid"},
+        TLoadingErrorCase{"LargerThanTheCatalogueSays", fixtureUrl("world_entry"), 100, "larger than expected"},
+        TLoadingErrorCase{"NotAllowedScheme", QUrl("ftp://127.0.0.1/a.dmp"), 0,
+                          "Sessiondump URL 'ftp://127.0.0.1/a.dmp' is not allowed"},
+        TLoadingErrorCase{"PlainHttpToAnotherHost", QUrl("http://example.invalid/a.dmp"), 0, "is not allowed"},
+        TLoadingErrorCase{"MissingFile", QUrl::fromLocalFile("/nonexistent/marok/a.dmp"), 0, "a.dmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

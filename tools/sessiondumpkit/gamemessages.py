@@ -1,0 +1,86 @@
+"""Binary bodies of game-server messages, as the game server sends them, shared by the fake game
+servers of the tests and the session-dump kit. Each body starts with its opcode. Written from
+the message layouts the client reads; little-endian throughout.
+"""
+import struct
+
+MAP_WIDTH, MAP_HEIGHT, MAP_FLOORS = 18, 14, 8
+MAP_ORIGIN = (100, 100, 7)
+GROUND_TYPE = 4526
+PLAIN_OBJECTS = (1988, 2160, 3031)
+FIELD_END = 0xFF00
+PLAYER_ID = 0x10000001
+
+OPCODE_PENDING_STATE_ENTERED = 10
+OPCODE_WORLD_ENTERED = 15
+OPCODE_LOGIN_SUCCESS = 23
+OPCODE_PING = 29
+OPCODE_PING_BACK = 30
+OPCODE_LOGIN_CHALLENGE = 31
+OPCODE_FULL_MAP = 100
+OPCODE_PLAYER_DATA_BASIC = 159
+OPCODE_PLAYER_DATA_CURRENT = 160
+
+
+def str16(text):
+    raw = text.encode("latin-1", "replace")
+    return struct.pack("<H", len(raw)) + raw
+
+
+def fixed_point(value, precision=2):
+    return struct.pack("<BI", precision, int(round(value * 10 ** precision)) + 2147483647)
+
+
+def login_success_body(world_type=0):
+    return (bytes([OPCODE_LOGIN_SUCCESS]) + struct.pack("<IH", PLAYER_ID, 50) + fixed_point(857.36)
+            + fixed_point(261.29) + fixed_point(-4795.01) + bytes([1, 0, 1])
+            + str16("https://static.invalid/store/") + struct.pack("<H", 5) + bytes([world_type, 0]))
+
+
+def login_challenge_body(timestamp, random_byte):
+    return bytes([OPCODE_LOGIN_CHALLENGE]) + struct.pack("<IB", timestamp, random_byte)
+
+
+def world_entered_body():
+    return bytes([OPCODE_WORLD_ENTERED])
+
+
+def full_map_body():
+    """The ground floor (read first at z 7) holds ground on every field and one to three plain
+    objects on every third; the seven floors above are empty, skipped 256 fields at a time."""
+    body = bytearray([OPCODE_FULL_MAP]) + struct.pack("<HHB", *MAP_ORIGIN)
+    floor = MAP_WIDTH * MAP_HEIGHT
+    for index in range(floor):
+        body += struct.pack("<H", GROUND_TYPE)
+        if index % 3 == 0:
+            for object_type in PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3]:
+                body += struct.pack("<H", object_type)
+        body += struct.pack("<H", FIELD_END)
+    remaining = floor * (MAP_FLOORS - 1)
+    while remaining > 0:
+        skip = min(remaining - 1, 255)
+        body += struct.pack("<H", FIELD_END + skip)
+        remaining -= skip + 1
+    return bytes(body)
+
+
+def player_data_basic_body():
+    return (bytes([OPCODE_PLAYER_DATA_BASIC, 1]) + struct.pack("<IB", 1700000000, 4) + bytes([1])
+            + struct.pack("<HHH", 2, 1, 3) + bytes([0]))
+
+
+def player_data_current_body():
+    return (bytes([OPCODE_PLAYER_DATA_CURRENT]) + struct.pack("<III", 185, 185, 45000) + struct.pack("<Q", 4200)
+            + struct.pack("<HB", 8, 40) + struct.pack("<HHHH", 100, 0, 0, 100) + struct.pack("<II", 35, 35)
+            + bytes([100]) + struct.pack("<HHHHH", 2520, 220, 360, 720, 0) + bytes([0]) + struct.pack("<II", 0, 0))
+
+
+def world_entry_bodies():
+    """What the server sends from LoginSuccess to the player data, one list per network packet."""
+    return [
+        [login_success_body()],
+        [bytes([OPCODE_PENDING_STATE_ENTERED])],
+        [world_entered_body(), full_map_body()],
+        [player_data_basic_body(), player_data_current_body()],
+        [bytes([OPCODE_PING])],
+    ]
