@@ -5,6 +5,10 @@
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/gameactionrouter.h"
 #include "game/webinformationuploaders.h"
+#include "gameactions/dialogactions.h"
+#include "gameactions/interfaceactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/websiteactions.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
@@ -12,15 +16,14 @@
 #include "gamewindow/window/capslockstate.h"
 #include "gamewindow/window/eventpreview.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "news/events/eventqmlentry.h"
 #include "qmlcomponents/quickitemfactory.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "shared/clock/clockservice.h"
 #include "shared/network/jsondocumenthttppostsender.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
-#include "uihelpers/staticmonsters.h"
 #include "shared/text/wordtext.h"
+#include "uihelpers/staticmonsters.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -225,9 +228,10 @@ void TGameWindowController::askKeepRendererAfterRestart(int renderer)
                 if (m_pMessageDialogOnShow == pDialog)
                     m_pMessageDialogOnShow = nullptr;
             });
-    pDialog->showMessage(qtTrId("info"),
-                         qtTrId("keep_renderer_after_restart").arg(config::rendererTypeText(config::EQtRenderer(renderer))),
-                         createYesNoButtons());
+    pDialog->showMessage(
+        qtTrId("info"),
+        qtTrId("keep_renderer_after_restart").arg(config::rendererTypeText(config::EQtRenderer(renderer))),
+        createYesNoButtons());
 }
 
 TTargetSelectionController* TGameWindowController::targetSelectionController() const
@@ -384,7 +388,7 @@ void TGameWindowController::loginPressed(QString EMailAddress, QString Password)
 void TGameWindowController::optionsPressed()
 {
     // No section chosen: the options open where they open by default.
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionOpenOptionsMenuDialog>(0));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenOptionsMenuDialog>(0));
 }
 
 void TGameWindowController::manageAccountPressed()
@@ -441,7 +445,7 @@ void TGameWindowController::youTubeLogoPressed()
 void TGameWindowController::linkClicked(QString Url)
 {
     // The website handler opens http and https addresses only.
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionOpenUrl>(Url));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenUrl>(Url));
 }
 
 void TGameWindowController::linkHoverChanged(bool IsOverLink)
@@ -594,10 +598,10 @@ void TGameWindowController::onEventScheduleUpdated(marok::news::TEventList Event
     const TEventPreview preview = buildEventPreview(m_lastEventList, now);
     m_newEventToday = preview.newEventToday;
     if (preview.tournament && m_pClientOptions) {
-        const QDateTime lastHighlight =
-            m_pClientOptions->getDateTimeOption(config::EClientOption::TournamentButtonLastHighlightDateTime);
+        const QDateTime lastHighlight = m_pClientOptions->getDateTimeOption(
+            config::EClientOption::TournamentButtonLastHighlightDateTime);
         if (lastHighlight.addDays(TOURNAMENT_HIGHLIGHT_INTERVAL_DAYS) < now.toLocalTime())
-            Q_EMIT publishGameAction(std::make_shared<input::TGameActionHighlightTournamentButton>(true));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionHighlightTournamentButton>(true));
     }
     if (preview.tournament != m_tournamentIsHappening) {
         m_tournamentIsHappening = preview.tournament;
@@ -642,7 +646,8 @@ void TGameWindowController::onOptionChanged(marok::config::EClientOption ClientO
         applyDesiredMapWindowHeight();
         break;
     case config::EClientOption::StatusBarEnabled:
-        m_statusBarVisible = m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
+        m_statusBarVisible = m_pClientOptions
+            && m_pClientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
         Q_EMIT statusBarVisibilityChanged();
         break;
     case config::EClientOption::SoundAnthemEnabled:
@@ -662,14 +667,14 @@ void TGameWindowController::onStatusBarVisibilityChanged()
 
 void TGameWindowController::publishSimpleAction(int typeId)
 {
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSimple>(typeId));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(typeId));
 }
 
 void TGameWindowController::publishSoundTrigger(bool startScreen)
 {
-    input::TSoundTrigger sound;
+    gameactions::TSoundTrigger sound;
     sound.soundId = startScreen ? START_SCREEN_SOUND : GAME_SCREEN_SOUND;
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(sound));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSoundTrigger>(sound));
 }
 
 void TGameWindowController::setGameInputEnabled(bool enabled)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/clientoption.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "news/events/eventinformation.h"
 #include "shared/network/downloadpool.h"
 #include "shared/randomhints/randomhints.h"
@@ -63,7 +63,8 @@ class TGameWindowController : public QObject
     Q_PROPERTY(QString hintAreaTitle READ hintAreaTitle NOTIFY hintAreaTitleChanged)
     Q_PROPERTY(QString hintAreaRichText READ hintAreaRichText NOTIFY hintAreaRichTextChanged)
     Q_PROPERTY(QString initialLoginEmail READ initialLoginEmail NOTIFY initialLoginEmailChanged)
-    Q_PROPERTY(bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
+    Q_PROPERTY(
+        bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
     Q_PROPERTY(bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
     Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
@@ -103,8 +104,9 @@ public:
     TGameWindowController(const std::shared_ptr<game::TGameActionRouter>& pGameActionRouter,
                           const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
                           QQmlEngine* pEngine, const std::shared_ptr<config::TClientOptions>& pClientOptions,
-                          QQuickItem* pParentItem, const std::shared_ptr<input::TEventFilterManager>& pEventFilterManager,
-                          const QUrl& hintsUrl, const QUrl& clientWebServiceUrl,
+                          QQuickItem* pParentItem,
+                          const std::shared_ptr<input::TEventFilterManager>& pEventFilterManager, const QUrl& hintsUrl,
+                          const QUrl& clientWebServiceUrl,
                           std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                           const std::shared_ptr<::shared::IClockService>& pClock);
     ~TGameWindowController() override;
@@ -200,7 +202,7 @@ public:
 
 Q_SIGNALS:
     void gameWindowClosed();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void bindFocusToChatInput();
     void releaseFocusFromChatInput();
     void gameWindowStateChanged();

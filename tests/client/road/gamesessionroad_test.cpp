@@ -4,10 +4,10 @@
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
 
-#include "authentication/authenticationcollaborators.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "assetkitfiles.h"
+#include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
 #include "config/clientoptions.h"
@@ -21,27 +21,30 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
-#include "sessiondump/sessiondumpplayer.h"
-#include "sessiondumpfixtures.h"
-#include "worldmap/worldmapstorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/movementactions.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondumpfixtures.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "sound/soundcontroller.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,9 +147,9 @@ public:
     int finishedTargetSelections = 0;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     {
-        if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
+        if (const auto pMode = std::dynamic_pointer_cast<marok::gameactions::TGameActionChangeTutorialModeEnabled>(
                 pGameAction))
             tutorialModes.push_back(pMode->getEnabled());
         if (pGameAction->getType()
@@ -197,7 +200,7 @@ public:
     int received = 0;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction>) { ++received; }
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) { ++received; }
 };
 
 class TLoadedAssets : public marok::authentication::IAssetLoadingState
@@ -364,7 +367,7 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     EXPECT_EQ(pSession->getPlayerData()->getMaxHitpoints(), 185u);
 
     // An action on the client's router reaches the server through the session's router.
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
     EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("d401"); }, waitLimitMilliseconds()))
         << frameBodies().join(' ').toStdString();
     // The server's Ping gets its PingBack; the client's own ping is answered and measured.
@@ -414,7 +417,8 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
     QSignalSpy rampUpFinished(pFirst.get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
 
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(c.logout));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionQuitGame>(c.logout));
     // The server ends the session.
     pFirst->disconnectFromGameserver();
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
@@ -428,7 +432,8 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
         EXPECT_EQ(pFirst->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
         TRecordingConsumer oldSessionConsumer;
         pFirst->getGameActionRouter()->connectGameActionHandler(&oldSessionConsumer);
-        m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+        m_pClient->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionMountPlayer>());
         EXPECT_EQ(oldSessionConsumer.received, 0);
     }
     QTest::qWait(300);
@@ -522,8 +527,8 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     m_pClient->onExitClientRequested();
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED),
-                                                      false);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(
+        int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
     // The server closes the link after the quit.
     pSession->disconnectFromGameserver();
 
@@ -666,13 +671,13 @@ TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASess
     const TPlaybackCase& c = GetParam();
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto& ended = recordEndedSessions();
-    marok::input::TGameActionSessiondumpStart::TEntry entry;
+    marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
     entry.sessiondumpUrl = QUrl(QStringLiteral("file:///dumps/raid.sdump"));
     entry.durationMilliseconds = 120000;
     entry.characterId = 11;
 
     m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionSessiondumpStart>(entry, c.kind));
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(entry, c.kind));
 
     const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
         m_pClient->getPrimaryGameSession());
@@ -704,14 +709,14 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto& ended = recordEndedSessions();
-    marok::input::TGameActionSessiondumpStart::TEntry entry;
-    entry.sessiondumpUrl =
-        QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
-        entry, marok::input::TGameActionSessiondumpStart::SESSIONDUMP));
+    marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            entry, marok::gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
 
-    const auto pSession =
-        std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
     ASSERT_NE(pSession, nullptr);
     QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
     QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
@@ -733,8 +738,10 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
-        marok::input::TGameActionSessiondumpStart::TEntry{}, marok::input::TGameActionSessiondumpStart::TUTORIAL));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            marok::gameactions::TGameActionSessiondumpStart::TEntry{},
+            marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
     ASSERT_NE(m_pClient->getPrimaryGameSession(), nullptr);
 
     m_pClient->onExitClientRequested();
@@ -751,7 +758,8 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
     EXPECT_EQ(buttons.at(1)->keys(), std::vector<QKeySequence>{QKeySequence(QStringLiteral("Esc"))});
     EXPECT_EQ(pDialog->property("buttons").toList().size(), 2);
 
-    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK), false);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK),
+                                                      false);
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
@@ -774,7 +782,7 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         {"action 77",
          [this] {
              m_pClient->getGameActionRouter()->handleGameAction(
-                 std::make_shared<marok::input::TGameActionStartTargetSelection>());
+                 std::make_shared<marok::gameactions::TGameActionStartTargetSelection>());
          }},
     };
     for (const auto& [name, start] : starts) {
@@ -889,8 +897,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     // The map's types must be known when it arrives.
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
-            return m_pClient->getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
-                                                                         101);
+            return m_pClient->getAppearancesManager()->hasAppearanceType(
+                marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
         },
         waitLimitMilliseconds()));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));

@@ -3,22 +3,22 @@
 #include "gamewindowfixture.h"
 
 #include "game/webinformationuploaders.h"
+#include "gameactions/interfaceactions.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "input/gameactions.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
-#include <QSignalSpy>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 namespace marok::gamewindow::test {
 
 namespace {
 
-quint32 soundOf(const std::shared_ptr<input::IGameAction>& pAction)
+quint32 soundOf(const std::shared_ptr<gameactions::IGameAction>& pAction)
 {
-    const auto pSound = std::dynamic_pointer_cast<input::TGameActionSoundTrigger>(pAction);
+    const auto pSound = std::dynamic_pointer_cast<gameactions::TGameActionSoundTrigger>(pAction);
     return pSound ? pSound->getSound().soundId : 99;
 }
 
@@ -96,8 +96,9 @@ TEST_F(GameWindowFaces, TheGameFaceHoldsEveryNamedPane)
     EXPECT_EQ(m_pController->mapWindowPaneItem(), item("mapWindowPane"));
     EXPECT_NE(m_pController->renderDriver(), nullptr);
     EXPECT_NE(m_pController->targetSelectionController(), nullptr);
-    EXPECT_EQ(engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
-              static_cast<QObject*>(m_pController->targetSelectionController()));
+    EXPECT_EQ(
+        engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
+        static_cast<QObject*>(m_pController->targetSelectionController()));
 }
 
 TEST_F(GameWindowFaces, OptionsReachThePanes)

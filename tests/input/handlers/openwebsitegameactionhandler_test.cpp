@@ -1,7 +1,7 @@
 // Web-page actions: each reads its configured address and builds its URL; only http and https
 // addresses reach the opener, which stands in for the browser here.
 #include "config/marokconfig.h"
-#include "input/gameactions.h"
+#include "gameactions/websiteactions.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "main/casenames.h"
 #include "main/qtprinters.h"
@@ -14,8 +14,9 @@
 
 #include <functional>
 
-using marok::input::IGameAction;
+using marok::gameactions::IGameAction;
 using marok::input::TOpenWebsiteGameActionHandler;
+using namespace marok::gameactions;
 using namespace marok::input;
 
 namespace {
