@@ -53,8 +53,8 @@ constexpr int CREATE_ACCOUNT_ACTION = 176;
 constexpr int BRANTEL_PAGE_ACTION = 178;
 constexpr int MAROK_PAGE_ACTION = 175;
 constexpr int TOURNAMENT_DETAILS_ACTION = 187;
-constexpr int TWITCH_PAGE_ACTION = 184;
-constexpr int YOUTUBE_PAGE_ACTION = 185;
+constexpr int LIVE_STREAM_PAGE_ACTION = 184;
+constexpr int VIDEO_STREAM_PAGE_ACTION = 185;
 constexpr int OPEN_CALENDAR_ACTION = 85;
 // The sound trigger's start-screen flag, as the client's start trigger sends it.
 constexpr quint32 START_SCREEN_SOUND = 1;
@@ -320,24 +320,24 @@ int TGameWindowController::onlinePlayerCount() const
     return m_pLiveInformationRequestUploader->getInformation().PlayersOnline;
 }
 
-int TGameWindowController::twitchStreamCount() const
+int TGameWindowController::liveStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchStreams;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreams;
 }
 
-int TGameWindowController::twitchViewerCount() const
+int TGameWindowController::liveStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchViewers;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreamViewers;
 }
 
-int TGameWindowController::youTubeStreamCount() const
+int TGameWindowController::videoStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeStreams;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreams;
 }
 
-int TGameWindowController::youTubeViewerCount() const
+int TGameWindowController::videoStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeViewers;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreamViewers;
 }
 
 bool TGameWindowController::anthemMuted() const
@@ -428,14 +428,14 @@ void TGameWindowController::marokLogoPressed()
     publishSimpleAction(m_tournamentIsHappening ? TOURNAMENT_DETAILS_ACTION : MAROK_PAGE_ACTION);
 }
 
-void TGameWindowController::twitchLogoPressed()
+void TGameWindowController::liveStreamBadgePressed()
 {
-    publishSimpleAction(TWITCH_PAGE_ACTION);
+    publishSimpleAction(LIVE_STREAM_PAGE_ACTION);
 }
 
-void TGameWindowController::youTubeLogoPressed()
+void TGameWindowController::videoStreamBadgePressed()
 {
-    publishSimpleAction(YOUTUBE_PAGE_ACTION);
+    publishSimpleAction(VIDEO_STREAM_PAGE_ACTION);
 }
 
 void TGameWindowController::linkClicked(QString Url)

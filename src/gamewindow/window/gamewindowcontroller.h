@@ -67,10 +67,10 @@ class TGameWindowController : public QObject
     Q_PROPERTY(bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
     Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchStreamCount READ twitchStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchViewerCount READ twitchViewerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeStreamCount READ youTubeStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeViewerCount READ youTubeViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int liveStreamCount READ liveStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int liveStreamViewerCount READ liveStreamViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int videoStreamCount READ videoStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int videoStreamViewerCount READ videoStreamViewerCount NOTIFY liveInformationChanged)
     Q_PROPERTY(bool anthemMuted READ anthemMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(int boostedCreatureRace READ boostedCreatureRace NOTIFY boostedCreatureRaceChanged)
@@ -144,10 +144,10 @@ public:
     void setRememberEmail(bool remember);
     bool isAuthenticated() const { return m_isAuthenticated; }
     int onlinePlayerCount() const;
-    int twitchStreamCount() const;
-    int twitchViewerCount() const;
-    int youTubeStreamCount() const;
-    int youTubeViewerCount() const;
+    int liveStreamCount() const;
+    int liveStreamViewerCount() const;
+    int videoStreamCount() const;
+    int videoStreamViewerCount() const;
     bool anthemMuted() const;
     bool musicMuted() const;
     int boostedCreatureRace() const;
@@ -187,8 +187,8 @@ public:
     Q_INVOKABLE void createNewAccountPressed();
     Q_INVOKABLE void brantelLogoPressed();
     Q_INVOKABLE void marokLogoPressed();
-    Q_INVOKABLE void twitchLogoPressed();
-    Q_INVOKABLE void youTubeLogoPressed();
+    Q_INVOKABLE void liveStreamBadgePressed();
+    Q_INVOKABLE void videoStreamBadgePressed();
     Q_INVOKABLE void linkClicked(QString Url);
     Q_INVOKABLE void linkHoverChanged(bool IsOverLink);
     Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
