@@ -5,6 +5,7 @@
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/gameactionrouter.h"
 #include "game/webinformationuploaders.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -143,7 +145,7 @@ void TGameWindowController::loadGameWindow()
     setBackgroundImageVisible(true);
     connect(this, SIGNAL(bindFocusToChatInput()), m_pGameWindowItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), m_pGameWindowItem, SLOT(releaseFocusFromChatInput()));
-    // The drag-and-drop controller joins here with the drag and drop of game objects.
+    createDragAndDropController();
     createTargetSelectionController();
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::gameWindowControllerOptionsChanged, this,
@@ -154,6 +156,23 @@ void TGameWindowController::loadGameWindow()
         m_pEventFilterManager->setGameWindowActive(true);
         m_pEventFilterManager->updateEventFilters();
     }
+}
+
+void TGameWindowController::createDragAndDropController()
+{
+    // Its parent is the game window item, so it goes with the item; the context then forgets it.
+    auto* pController = new TDragAndDropController(m_pGameWindowItem, findGameWindowChild("dragApperanceInstanceIcon"),
+                                                   m_pAppearanceInstanceFactory, m_pGameWindowItem);
+    m_pDragAndDropController = pController;
+    if (m_pEngine.isNull())
+        return;
+    QPointer<QQmlContext> pRootContext = m_pEngine->rootContext();
+    pRootContext->setContextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME, pController);
+    connect(pController, &QObject::destroyed, m_pEngine.data(), [pRootContext, pController] {
+        const QString& name = TDragAndDropController::CONTEXT_PROPERTY_NAME;
+        if (!pRootContext.isNull() && pRootContext->contextProperty(name).value<QObject*>() == pController)
+            pRootContext->setContextProperty(name, QVariant());
+    });
 }
 
 void TGameWindowController::createTargetSelectionController()
@@ -233,6 +252,11 @@ void TGameWindowController::askKeepRendererAfterRestart(int renderer)
 TTargetSelectionController* TGameWindowController::targetSelectionController() const
 {
     return m_pTargetSelectionController;
+}
+
+TDragAndDropController* TGameWindowController::dragAndDropController() const
+{
+    return m_pDragAndDropController;
 }
 
 TMessageDialogController* TGameWindowController::messageDialogOnShow() const

@@ -47,6 +47,7 @@ class TMarokFileSystemHelper;
 
 namespace marok::gamewindow {
 
+class TDragAndDropController;
 class TMessageDialogController;
 class TStatusBarController;
 class TTargetSelectionController;
@@ -130,6 +131,7 @@ public:
     QQuickItem* dialogPlaceholderItem() const;
     // Made by loadGameWindow; none before.
     TTargetSelectionController* targetSelectionController() const;
+    TDragAndDropController* dragAndDropController() const;
     qmlcomponents::TRenderDriver* renderDriver() const { return m_pRenderDriver; }
     TMessageDialogController* messageDialogOnShow() const;
 
@@ -254,6 +256,7 @@ private:
     void setHintAreaRichText(const QString& richText);
     void applyDesiredMapWindowHeight();
     void clearEventSchedule();
+    void createDragAndDropController();
     void createTargetSelectionController();
     qint64 currentSeconds() const;
 
@@ -270,6 +273,7 @@ private:
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QPointer<QQuickItem> m_pGameWindowItem;
     QPointer<TTargetSelectionController> m_pTargetSelectionController;
+    QPointer<TDragAndDropController> m_pDragAndDropController;
     qmlcomponents::TRenderDriver* m_pRenderDriver = nullptr;
     QString m_hintAreaTitle;
     QString m_hintAreaRichText;
