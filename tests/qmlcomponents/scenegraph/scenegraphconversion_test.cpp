@@ -271,25 +271,22 @@ TEST_F(ScenegraphConversion, ASpriteTheCacheDroppedIsLookedUpAgain)
     EXPECT_FALSE(pShown->getSpriteTexture()->isDoNotCache());
 }
 
-// Where a sprite node draws, read from its geometry as an OpenGL renderer reads it.
-std::vector<float> spriteNodeVertices(TQSGSpriteNode& node)
+// Position and texture coordinates of every vertex, as an OpenGL renderer reads them.
+std::vector<float> texturedVertices(const QSGGeometry& geometry)
 {
-    const QSGGeometry::TexturedPoint2D* pVertices = node.geometry()->vertexDataAsTexturedPoint2D();
+    const QSGGeometry::TexturedPoint2D* pVertices = geometry.vertexDataAsTexturedPoint2D();
     std::vector<float> values;
-    for (int index = 0; index < node.geometry()->vertexCount(); ++index)
+    for (int index = 0; index < geometry.vertexCount(); ++index)
         values.insert(values.end(), {pVertices[index].x, pVertices[index].y, pVertices[index].tx, pVertices[index].ty});
     return values;
 }
 
+// The whole texture laid on `rect`.
 std::vector<float> texturedRectVertices(const QRectF& rect, QSGTexture& texture)
 {
     QSGGeometry geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
     QSGGeometry::updateTexturedRectGeometry(&geometry, rect, texture.normalizedTextureSubRect());
-    const QSGGeometry::TexturedPoint2D* pVertices = geometry.vertexDataAsTexturedPoint2D();
-    std::vector<float> values;
-    for (int index = 0; index < 4; ++index)
-        values.insert(values.end(), {pVertices[index].x, pVertices[index].y, pVertices[index].tx, pVertices[index].ty});
-    return values;
+    return texturedVertices(geometry);
 }
 
 class ScenegraphConversionQtRect
@@ -321,7 +318,7 @@ TEST_P(ScenegraphConversionQtRect, TheGeometryFollowsEveryMoveAndTexture)
         convert(group(sprite(step.number, step.target)));
         auto* pNode = static_cast<TQSGSpriteNode*>(top()->firstChild());
         EXPECT_EQ(pNode->rect(), step.drawn);
-        EXPECT_EQ(spriteNodeVertices(*pNode), texturedRectVertices(step.drawn, *pNode->texture()));
+        EXPECT_EQ(texturedVertices(*pNode->geometry()), texturedRectVertices(step.drawn, *pNode->texture()));
         if (keepsQtRect) {
             EXPECT_EQ(static_cast<QSGSimpleTextureNode*>(pNode)->rect(), step.drawn);
         }
