@@ -42,9 +42,9 @@ QString urlKeyOf(int typeId)
     case 183:
         return marok::config::PREMIUM_FEATURES_URL_KEY;
     case 184:
-        return marok::config::TWITCH_MAROK_URL_KEY;
+        return marok::config::LIVE_STREAM_MAROK_URL_KEY;
     case 185:
-        return marok::config::YOUTUBE_MAROK_URL_KEY;
+        return marok::config::VIDEO_STREAM_MAROK_URL_KEY;
     case 186:
         return marok::config::CREATE_TOURNAMENT_CHARACTER_URL_KEY;
     case 187:

@@ -9,6 +9,7 @@
 #include "gameactions/interfaceactions.h"
 #include "gameactions/optionsactions.h"
 #include "gameactions/websiteactions.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
@@ -28,6 +29,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,8 +58,8 @@ constexpr int CREATE_ACCOUNT_ACTION = 176;
 constexpr int BRANTEL_PAGE_ACTION = 178;
 constexpr int MAROK_PAGE_ACTION = 175;
 constexpr int TOURNAMENT_DETAILS_ACTION = 187;
-constexpr int TWITCH_PAGE_ACTION = 184;
-constexpr int YOUTUBE_PAGE_ACTION = 185;
+constexpr int LIVE_STREAM_PAGE_ACTION = 184;
+constexpr int VIDEO_STREAM_PAGE_ACTION = 185;
 constexpr int OPEN_CALENDAR_ACTION = 85;
 // The sound trigger's start-screen flag, as the client's start trigger sends it.
 constexpr quint32 START_SCREEN_SOUND = 1;
@@ -146,7 +148,7 @@ void TGameWindowController::loadGameWindow()
     setBackgroundImageVisible(true);
     connect(this, SIGNAL(bindFocusToChatInput()), m_pGameWindowItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), m_pGameWindowItem, SLOT(releaseFocusFromChatInput()));
-    // The drag-and-drop controller joins here with the drag and drop of game objects.
+    createDragAndDropController();
     createTargetSelectionController();
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::gameWindowControllerOptionsChanged, this,
@@ -157,6 +159,23 @@ void TGameWindowController::loadGameWindow()
         m_pEventFilterManager->setGameWindowActive(true);
         m_pEventFilterManager->updateEventFilters();
     }
+}
+
+void TGameWindowController::createDragAndDropController()
+{
+    // Its parent is the game window item, so it goes with the item; the context then forgets it.
+    auto* pController = new TDragAndDropController(m_pGameWindowItem, findGameWindowChild("dragApperanceInstanceIcon"),
+                                                   m_pAppearanceInstanceFactory, m_pGameWindowItem);
+    m_pDragAndDropController = pController;
+    if (m_pEngine.isNull())
+        return;
+    QPointer<QQmlContext> pRootContext = m_pEngine->rootContext();
+    pRootContext->setContextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME, pController);
+    connect(pController, &QObject::destroyed, m_pEngine.data(), [pRootContext, pController] {
+        const QString& name = TDragAndDropController::CONTEXT_PROPERTY_NAME;
+        if (!pRootContext.isNull() && pRootContext->contextProperty(name).value<QObject*>() == pController)
+            pRootContext->setContextProperty(name, QVariant());
+    });
 }
 
 void TGameWindowController::createTargetSelectionController()
@@ -237,6 +256,11 @@ void TGameWindowController::askKeepRendererAfterRestart(int renderer)
 TTargetSelectionController* TGameWindowController::targetSelectionController() const
 {
     return m_pTargetSelectionController;
+}
+
+TDragAndDropController* TGameWindowController::dragAndDropController() const
+{
+    return m_pDragAndDropController;
 }
 
 TMessageDialogController* TGameWindowController::messageDialogOnShow() const
@@ -324,24 +348,24 @@ int TGameWindowController::onlinePlayerCount() const
     return m_pLiveInformationRequestUploader->getInformation().PlayersOnline;
 }
 
-int TGameWindowController::twitchStreamCount() const
+int TGameWindowController::liveStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchStreams;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreams;
 }
 
-int TGameWindowController::twitchViewerCount() const
+int TGameWindowController::liveStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchViewers;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreamViewers;
 }
 
-int TGameWindowController::youTubeStreamCount() const
+int TGameWindowController::videoStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeStreams;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreams;
 }
 
-int TGameWindowController::youTubeViewerCount() const
+int TGameWindowController::videoStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeViewers;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreamViewers;
 }
 
 bool TGameWindowController::anthemMuted() const
@@ -432,14 +456,14 @@ void TGameWindowController::marokLogoPressed()
     publishSimpleAction(m_tournamentIsHappening ? TOURNAMENT_DETAILS_ACTION : MAROK_PAGE_ACTION);
 }
 
-void TGameWindowController::twitchLogoPressed()
+void TGameWindowController::liveStreamBadgePressed()
 {
-    publishSimpleAction(TWITCH_PAGE_ACTION);
+    publishSimpleAction(LIVE_STREAM_PAGE_ACTION);
 }
 
-void TGameWindowController::youTubeLogoPressed()
+void TGameWindowController::videoStreamBadgePressed()
 {
-    publishSimpleAction(YOUTUBE_PAGE_ACTION);
+    publishSimpleAction(VIDEO_STREAM_PAGE_ACTION);
 }
 
 void TGameWindowController::linkClicked(QString Url)

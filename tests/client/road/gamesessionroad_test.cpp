@@ -27,10 +27,13 @@
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "gamewindow/window/gamewindowcontroller.h"
+#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
@@ -390,6 +393,43 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     QTest::qWait(200);
     EXPECT_EQ(ended.size(), 1u);
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+// The game face comes one turn after the player's own creature, with the session's world in the
+// map pane; the logout brings the start face back.
+TEST_F(GameSessionRoadTest, TheGameFaceFollowsThePlayerCreatureAndTheStartFaceTheLogout)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    ASSERT_NE(pGameWindow, nullptr);
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QStringList statesWhenThePlayerArrived;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage, pGameWindow.get(),
+                     [&] { statesWhenThePlayerArrived << pGameWindow->gameWindowState(); });
+    QSignalSpy gameScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::gameScreenNowDisplayed);
+
+    ASSERT_TRUE(gameScreen.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(statesWhenThePlayerArrived, QStringList{QString()}) << "the start face until the next turn";
+    EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
+    QQuickItem* pPane = pGameWindow->mapWindowPaneItem();
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_TRUE(pPane->isVisible());
+    const auto* pWorldMap = pPane->findChild<marok::worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
+    ASSERT_NE(pWorldMap, nullptr);
+    EXPECT_TRUE(pWorldMap->isReady()) << "bound to the session";
+
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(true));
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_EQ(gameScreen.count(), 1);
 }
 
 struct TQuitCase

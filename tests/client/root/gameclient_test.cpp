@@ -977,6 +977,90 @@ TEST_F(GameClientTest, TheAdviceAndInvalidConfigurationDialogsCloseOnAnyButton)
     EXPECT_FALSE(client.getQuitDialog()->m_CloseDialogOnButtonClick);
 }
 
+TEST_F(GameClientTest, AnInvalidOptionsFileShowsItsMessageUnderTheGameWindow)
+{
+    ASSERT_TRUE(QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")));
+    QFile broken(m_pFileSystemHelper->getConfigFilePath(marok::shared::CLIENT_OPTIONS_FILE_NAME));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ this is no options document");
+    broken.close();
+    m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
+    ASSERT_TRUE(m_pOptions->hasLoadFailed());
+
+    TTestGameClient& client = startedClientWithUserInterface();
+    runPendingEvents();
+
+    auto* pDialog = client.getConfigurationInvalidDialog();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_TRUE(pDialog->dialogItem()->property("message").toString().contains(qtTrId("configuration_invalid")));
+    EXPECT_EQ(pDialog->mouseShieldItem()->parentItem(), client.getGameWindowController()->dialogPlaceholderItem());
+    ASSERT_EQ(pDialog->buttons().size(), 1U);
+    EXPECT_EQ(pDialog->buttons().front()->identifier(), EMessageDialogButtonIdentifier::OK);
+}
+
+struct TRendererAnswerCase
+{
+    std::string name;
+    EMessageDialogButtonIdentifier answer;
+    int rendererAfterwards;
+};
+
+class GameClientRendererQuestionTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TRendererAnswerCase>
+{
+};
+
+// The file holds the automatic renderer while the question is open; only Yes writes the new
+// one back.
+TEST_P(GameClientRendererQuestionTest, APendingRendererQuestionAsksYesOrNo)
+{
+    const int software = int(marok::config::EQtRenderer::Software);
+    {
+        marok::config::TClientOptions stored(m_pFileSystemHelper);
+        stored.setIntOption(marok::config::EClientOption::RendererIndex, software);
+        stored.setRendererChangeConfirmationRequired(true);
+        stored.saveToJsonFile();
+    }
+    m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
+    ASSERT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+
+    TTestGameClient& client = startedClientWithUserInterface();
+    runPendingEvents();
+
+    auto* pDialog = client.getGameWindowController()->messageDialogOnShow();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->property("message").toString(),
+              qtTrId("keep_renderer_after_restart").arg(qtTrId("renderer_software")));
+    std::vector<EMessageDialogButtonIdentifier> identifiers;
+    for (const auto* pButton : pDialog->buttons())
+        identifiers.push_back(pButton->identifier());
+    EXPECT_EQ(identifiers,
+              (std::vector<EMessageDialogButtonIdentifier>{EMessageDialogButtonIdentifier::YES,
+                                                           EMessageDialogButtonIdentifier::NO}));
+    {
+        const marok::config::TClientOptions whileAsking(m_pFileSystemHelper);
+        EXPECT_EQ(whileAsking.getIntOption(marok::config::EClientOption::RendererIndex), 0);
+        EXPECT_FALSE(whileAsking.isRendererChangeConfirmationRequired());
+    }
+
+    pDialog->onDialogButtonClicked(int(GetParam().answer), false);
+    runPendingEvents();
+
+    const marok::config::TClientOptions afterwards(m_pFileSystemHelper);
+    EXPECT_EQ(afterwards.getIntOption(marok::config::EClientOption::RendererIndex), GetParam().rendererAfterwards);
+    EXPECT_FALSE(afterwards.isRendererChangeConfirmationRequired());
+    EXPECT_EQ(client.getGameWindowController()->messageDialogOnShow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GameClientRendererQuestionTest,
+    ::testing::Values(TRendererAnswerCase{"Yes", EMessageDialogButtonIdentifier::YES, int(marok::config::EQtRenderer::Software)},
+                      TRendererAnswerCase{"No", EMessageDialogButtonIdentifier::NO, 0}),
+    marok::test::TCaseNameMember());
+
 TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
 {
     TTestGameClient& client = startedClientWithUserInterface();

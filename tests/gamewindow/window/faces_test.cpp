@@ -4,7 +4,10 @@
 
 #include "game/webinformationuploaders.h"
 #include "gameactions/interfaceactions.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "input/gameactioncontext.h"
+#include "input/gameactions.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -99,6 +102,30 @@ TEST_F(GameWindowFaces, TheGameFaceHoldsEveryNamedPane)
     EXPECT_EQ(
         engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
         static_cast<QObject*>(m_pController->targetSelectionController()));
+}
+
+TEST_F(GameWindowFaces, TheDragAndDropControllerIsPublishedUntilTheGameWindowGoes)
+{
+    TDragAndDropController* pController = TDragAndDropController::fromQmlContext(engine().rootContext());
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(pController, m_pController->dragAndDropController());
+    EXPECT_EQ(pController->parent(), m_pController->gameWindowItem());
+
+    // The game face's icon is the one that shows a drag; it hides again when the drag ends.
+    m_pController->showGameScreen();
+    QQuickItem* pIcon = item("dragApperanceInstanceIcon");
+    auto pPayload = std::make_shared<input::TGameActionMoveObject>(
+        std::make_shared<input::TLocationInventoryGameActionContext>(3), nullptr, 1);
+    pController->startDrag(nullptr, pPayload);
+    EXPECT_TRUE(pIcon->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window(), &escape);
+    EXPECT_FALSE(pController->isDragging());
+    EXPECT_FALSE(pIcon->isVisible());
+    EXPECT_EQ(pIcon->property("typeid").toInt(), 0);
+
+    m_pController.reset();
+    EXPECT_TRUE(engine().rootContext()->contextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME).isNull());
 }
 
 TEST_F(GameWindowFaces, OptionsReachThePanes)

@@ -58,8 +58,8 @@ void GameWindowTest::SetUp()
     hints.body = R"([{"title": "Fishing", "richText": "Use a rod on water."}])";
     m_server.setResponse("/hints.json", hints);
     marok::test::TFakeHttpResponse web;
-    web.body = R"({"playersonline": 12345, "twitchstreams": 3, "twitchviewer": 40,
-                   "gamingyoutubestreams": 2, "gamingyoutubeviewer": 17})";
+    web.body = R"({"playersonline": 12345, "livestreams": 3, "livestreamviewer": 40,
+                   "videostreams": 2, "videostreamviewer": 17})";
     m_server.setDefaultResponse(web);
 
     QQmlComponent component(&engine());

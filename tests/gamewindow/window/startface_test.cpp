@@ -118,8 +118,8 @@ TEST_F(StartFaceView, TheLinksPublishTheirActions)
     for (const char* name : {"optionsButton", "manageAccountButton", "recoverAccountButton", "createAccountButton",
                              "brantelLogo", "marokLogo", "calendarArea", "manageClientsButton", "quitButton"})
         clickItem(name);
-    m_pController->twitchLogoPressed();
-    m_pController->youTubeLogoPressed();
+    m_pController->liveStreamBadgePressed();
+    m_pController->videoStreamBadgePressed();
     m_pController->linkClicked(QStringLiteral("https://example.org/guide"));
 
     EXPECT_EQ(publishedTypes(), (std::vector<int>{81, 177, 182, 176, 178, 175, 85, 184, 185, 188}));

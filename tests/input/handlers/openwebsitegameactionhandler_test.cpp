@@ -32,7 +32,7 @@ protected:
         pSettings->beginGroup("URLS");
         for (const char* key :
              {"marokStoreGetCoinsUrl", "marokPageUrl", "createAccountUrl", "accessAccountUrl", "brantelUrl",
-              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "twitchMarokUrl", "youTubeMarokUrl",
+              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "liveStreamMarokUrl", "videoStreamMarokUrl",
               "createTournamentCharacterUrl", "tournamentDetailsUrl"})
             pSettings->setValue(key, QStringLiteral("https://pages.example.invalid/%1").arg(key));
         pSettings->setValue("getPremiumUrl", "https://shop.example.invalid/premium?source=");
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "https://survey.example.invalid/index.php/7/lang-en?token=abc123"},
         TPageCase{"LostAccount", simple(182), page("lostAccountUrl")},
         TPageCase{"PremiumFeatures", simple(183), page("premiumFeaturesUrl")},
-        TPageCase{"Twitch", simple(184), page("twitchMarokUrl")},
-        TPageCase{"YouTube", simple(185), page("youTubeMarokUrl")},
+        TPageCase{"LiveStream", simple(184), page("liveStreamMarokUrl")},
+        TPageCase{"VideoStream", simple(185), page("videoStreamMarokUrl")},
         TPageCase{"CreateTournamentCharacter", simple(186), page("createTournamentCharacterUrl")},
         TPageCase{"TournamentDetails", simple(187), page("tournamentDetailsUrl")},
         TPageCase{"GivenUrl", [] { return std::make_shared<TGameActionOpenUrl>("http://news.example.invalid/a?b=c"); },
