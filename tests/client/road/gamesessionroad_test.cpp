@@ -33,7 +33,6 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
@@ -424,7 +423,7 @@ TEST_F(GameSessionRoadTest, TheGameFaceFollowsThePlayerCreatureAndTheStartFaceTh
     EXPECT_TRUE(pWorldMap->isReady()) << "bound to the session";
 
     QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(true));
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionQuitGame>(true));
     pSession->disconnectFromGameserver();
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
     ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));

@@ -3,11 +3,11 @@
 #include "gamewindowfixture.h"
 
 #include "game/webinformationuploaders.h"
+#include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -114,8 +114,8 @@ TEST_F(GameWindowFaces, TheDragAndDropControllerIsPublishedUntilTheGameWindowGoe
     // The game face's icon is the one that shows a drag; it hides again when the drag ends.
     m_pController->showGameScreen();
     QQuickItem* pIcon = item("dragApperanceInstanceIcon");
-    auto pPayload = std::make_shared<input::TGameActionMoveObject>(
-        std::make_shared<input::TLocationInventoryGameActionContext>(3), nullptr, 1);
+    auto pPayload = std::make_shared<gameactions::TGameActionMoveObject>(
+        std::make_shared<gameactions::TLocationInventoryGameActionContext>(3), nullptr, 1);
     pController->startDrag(nullptr, pPayload);
     EXPECT_TRUE(pIcon->isVisible());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

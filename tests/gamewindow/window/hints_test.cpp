@@ -2,7 +2,7 @@
 // defaults after a failed download, answers for another address ignored, and its links.
 #include "gamewindowfixture.h"
 
-#include "input/gameactions.h"
+#include "gameactions/websiteactions.h"
 #include "main/casenames.h"
 #include "main/testwaits.h"
 
@@ -16,10 +16,7 @@ namespace {
 class StartScreenHints : public GameWindowTest
 {
 protected:
-    int hintRequests() const
-    {
-        return int(m_server.requestedPaths().count(QByteArrayLiteral("/hints.json")));
-    }
+    int hintRequests() const { return int(m_server.requestedPaths().count(QByteArrayLiteral("/hints.json"))); }
 
     // A point of the hint text, in its own coordinates, over the link to `url`.
     bool findLinkPoint(QQuickItem* pText, const QString& url, QPointF& point) const
@@ -116,9 +113,10 @@ TEST_P(StartScreenHintLinks, AClickOnALinkOfTheHintPublishesItsAddress)
 
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pText->mapToScene(linkPoint).toPoint());
 
-    ASSERT_EQ(publishedTypes(), std::vector<int>{input::TGameActionOpenUrl::TYPE_ID});
-    EXPECT_EQ(std::static_pointer_cast<input::TGameActionOpenUrl>(m_published.front())->getUrl(), url);
-    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("hint-link-") + QString::fromStdString(GetParam().name));
+    ASSERT_EQ(publishedTypes(), std::vector<int>{gameactions::TGameActionOpenUrl::TYPE_ID});
+    EXPECT_EQ(std::static_pointer_cast<gameactions::TGameActionOpenUrl>(m_published.front())->getUrl(), url);
+    saveScreenshot(QStringLiteral("gamewindow"),
+                   QStringLiteral("hint-link-") + QString::fromStdString(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, StartScreenHintLinks,

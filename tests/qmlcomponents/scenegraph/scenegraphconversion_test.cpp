@@ -86,7 +86,10 @@ protected:
     }
     ~ScenegraphConversion() override { marok::config::setActiveRenderer(m_rendererBefore); }
 
-    bool convert(const std::unique_ptr<IScenegraphDrawCommand>& pTree) { return m_pNode->updateFromDrawCommands(pTree); }
+    bool convert(const std::unique_ptr<IScenegraphDrawCommand>& pTree)
+    {
+        return m_pNode->updateFromDrawCommands(pTree);
+    }
     QSGNode* top() const { return m_pNode->firstChild(); }
 
     const marok::config::EQtRenderer m_rendererBefore = marok::config::activeRenderer();
@@ -157,8 +160,8 @@ TEST_F(ScenegraphConversion, ASecondIdenticalPassChangesNothing)
     const auto makeTree = [] {
         auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
         pOpacity->addChild(sprite(1, QRect(0, 0, 32, 32)));
-        pOpacity->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(Qt::blue),
-                                                                                     QRectF(0.5, 0.25, 10, 10)));
+        pOpacity->addChild(
+            std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(Qt::blue), QRectF(0.5, 0.25, 10, 10)));
         QMatrix4x4 matrix;
         matrix.translate(3, 4);
         auto pCamera = marok::renderer::makeCameraDrawCommand(matrix);
@@ -221,7 +224,8 @@ TEST_F(ScenegraphConversion, UnderTheSoftwareRendererAHighlightIsARecolouredText
     EXPECT_TRUE(convert(group(sprite(1, QRect(0, 0, 32, 32), 2))));
     ASSERT_NE(m_pResolver->lastRequest, nullptr);
     ASSERT_EQ(m_pResolver->lastRequest->getType(), marok::sprites::SPRITE_IDENTIFIER_TYPE_EFFECT_WRAPPER);
-    const auto& wrapper = static_cast<const marok::sprites::TEffectWrapperSpritesheetIdentifier&>(*m_pResolver->lastRequest);
+    const auto& wrapper = static_cast<const marok::sprites::TEffectWrapperSpritesheetIdentifier&>(
+        *m_pResolver->lastRequest);
     EXPECT_EQ(wrapper.getColour(), QColor(255, 0, 0));
     EXPECT_EQ(wrapper.getEffectMode(), marok::sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT);
     EXPECT_EQ(static_cast<const TNumberIdentifier&>(wrapper.getWrapped()).number(), 1);
@@ -263,7 +267,7 @@ TEST_F(ScenegraphConversion, ASpriteTheCacheDroppedIsLookedUpAgain)
     convert(group(sprite(1, QRect(1, 0, 32, 32))));
     EXPECT_EQ(m_pResolver->requests, 1) << "the node's own texture served the second pass";
 
-    m_provider.handleGameAction(std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
+    m_provider.handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<TNumberIdentifier>(1)));
     convert(group(sprite(1, QRect(2, 0, 32, 32))));
     EXPECT_EQ(m_pResolver->requests, 2);
