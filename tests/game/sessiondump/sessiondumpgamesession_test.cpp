@@ -5,6 +5,7 @@
 
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
@@ -173,8 +174,8 @@ TEST_F(SessiondumpGameSessionTest, ARecordedWorldEntryFillsTheWorldMapAndEndsOnc
     QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
     QSignalSpy finished(pPlayer.get(), &TSessiondumpPlayer::finished);
     pSession->start();
-    ASSERT_TRUE(QTest::qWaitFor([&pPlayer] { return pPlayer->isMetadataLoaded(); },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&pPlayer] { return pPlayer->isMetadataLoaded(); }, marok::test::waitLimitMilliseconds()));
 
     // The playback controls reach the player through the session's router.
     pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(212));
@@ -196,6 +197,34 @@ TEST_F(SessiondumpGameSessionTest, ARecordedWorldEntryFillsTheWorldMapAndEndsOnc
     EXPECT_FALSE(pMap->getFieldsInVolume(pMap->getStoredVolume()).empty());
     // The recording's character is the player of the playback.
     EXPECT_EQ(pSession->getCreatureStorage()->getPlayerId(), pPlayer->getMetadata().playerId);
+}
+
+// A crash report keeps only the last minute: its LoginSuccess is gone and only the header
+// names the player, who must still be the player when the map brings the creature.
+TEST_F(SessiondumpGameSessionTest, TheHeaderNamesThePlayerOfADumpWithoutItsLogin)
+{
+    auto pMetaInfo = metaInfo<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(
+        marok::test::sessiondumpFixturePath(QStringLiteral("window_without_login")));
+    auto pSession = makeSession<TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    QSignalSpy playerAdded(pSession.get(), &marok::game::IGameSession::playerCreatureAddedToCreatureStorage);
+    QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &TSessiondumpPlayer::finished);
+    pSession->start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_services.pClock->advanceMilliseconds(1000);
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+
+    const auto pPlayerCreature = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_TRUE(pPlayerCreature);
+    EXPECT_EQ(pPlayerCreature->getId(), 0x10000001u);
+    EXPECT_TRUE(pPlayerCreature->isPlayer());
+    EXPECT_EQ(pPlayerCreature->getName(), QStringLiteral("Aldric Vane"));
+    EXPECT_EQ(playerAdded.count(), 1);
 }
 
 TEST_F(SessiondumpGameSessionTest, TheRecordedMessagesReachTheSessionsQueue)
