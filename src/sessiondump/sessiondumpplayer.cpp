@@ -1,6 +1,7 @@
 #include "sessiondump/sessiondumpplayer.h"
 
 #include "input/gameactions.h"
+#include "input/sessiondumpskipto.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "sessiondump/sessiondumpasyncloader.h"
@@ -203,7 +204,7 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::input::IGameAct
         break;
     case marok::input::TGameActionSessiondumpSkipTo::TYPE_ID:
         if (const auto pSkipTo = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pGameAction))
-            skipTo(pSkipTo->getTo(), std::min(clockSpeed(), 1.0));
+            skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "sessiondumpfixtures.h"
 
 #include "input/gameactions.h"
+#include "input/sessiondumpskipto.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
 #include "main/testfiles.h"
@@ -190,7 +191,7 @@ TEST(SessiondumpPlayer, AForwardSkipWithoutKeyframesPlaysThroughAndRestoresTheSp
     QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
     rig.player.setPlayspeed(4.0);
     rig.step(1);
-    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpSkipTo>(0, 12500));
+    rig.player.handleGameAction(marok::input::makeSessiondumpSkipTo(12500));
     EXPECT_TRUE(rig.player.hasSkipToMarker());
     rig.player.processSessiondump();
     EXPECT_FALSE(rig.player.hasSkipToMarker());
