@@ -37,7 +37,7 @@ struct TFakeHttpResponse
     // When not empty, the body goes out in these pieces (and `body` is ignored): the first with
     // the headers, which announce the whole length, each further one at `sendNextBodyChunk`.
     // The connection closes after the last.
-    QList<QByteArray> bodyChunks;
+    QList<QByteArray> bodyChunks = {};
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port for tests of network clients.
