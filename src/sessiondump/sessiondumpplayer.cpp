@@ -1,6 +1,8 @@
 #include "sessiondump/sessiondumpplayer.h"
 
 #include "gameactions/sessionactions.h"
+#include "input/gameactions.h"
+#include "input/sessiondumpskipto.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "sessiondump/sessiondumpasyncloader.h"
@@ -201,10 +203,9 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::gameactions::IG
     case PLAY_ACTION_TYPE_ID:
         play();
         break;
-    case marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID:
-        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
-                pGameAction))
-            skipTo(pSkipTo->getTo(), std::min(clockSpeed(), 1.0));
+    case marok::input::TGameActionSessiondumpSkipTo::TYPE_ID:
+        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pGameAction))
+            skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
         break;
     default:
         break;

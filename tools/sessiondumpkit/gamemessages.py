@@ -45,19 +45,30 @@ def world_entered_body():
     return bytes([OPCODE_WORLD_ENTERED])
 
 
+def new_creature_bytes(creature_id, name, outfit_type=0):
+    """A creature the client has not seen yet: full health, facing south, the outfit in colours 0
+    without addons (or, with type 0, no object instead), no mount."""
+    outfit = bytes(5) if outfit_type else struct.pack("<H", 0)
+    return (struct.pack("<HIIB", 97, 0, creature_id, 1) + str16(name) + bytes([100, 2])
+            + struct.pack("<H", outfit_type) + outfit + struct.pack("<H", 0) + bytes([0, 0]) + struct.pack("<H", 220) + bytes([0, 0, 0, 0, 1, 0, 255, 0, 0]))
+
+
 # The player's field among the ground floor's fields, which run column by column.
 PLAYER_FIELD_INDEX = 8 * MAP_HEIGHT + 6
 
 
-def full_map_body(player_field_items=b""):
+def full_map_body(player_field_items=b"", player_name=None):
     """The ground floor (read first at z 7) holds ground on every field and one to three plain
     objects on every third; the seven floors above are empty, skipped 256 fields at a time.
     `player_field_items` (encoded things, such as a creature) follow the ground of the player's
+    field. With a name, a new creature of that name and the player's id stands on the second
     field."""
     body = bytearray([OPCODE_FULL_MAP]) + struct.pack("<HHB", *MAP_ORIGIN)
     floor = MAP_WIDTH * MAP_HEIGHT
     for index in range(floor):
         body += struct.pack("<H", GROUND_TYPE)
+        if index == 1 and player_name is not None:
+            body += new_creature_bytes(PLAYER_ID, player_name)
         if index % 3 == 0:
             for object_type in PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3]:
                 body += struct.pack("<H", object_type)

@@ -123,6 +123,15 @@ def world_entry(encoding_version=6, packet_type=1, **metadata):
     return dump
 
 
+def window_without_login():
+    """What a crash report keeps of a longer session: its window starts after the LoginSuccess,
+    so only the header names the player, who stands on the map the server sent again."""
+    dump = Dump(f.BINARY)
+    dump.add(61000, [server(m.world_entered_body()), server(m.full_map_body(player_name="Aldric Vane"))])
+    dump.add(61120, [server(m.player_data_basic_body()), server(m.player_data_current_body())])
+    return dump
+
+
 def login_success_envelope(**meta):
     return f.envelope(TYPE_LOGINSUCCESS, TYPE_LOGINSUCCESS, f.field_varint(1, m.PLAYER_ID), **meta)
 
@@ -232,6 +241,7 @@ def write_fixtures(out):
         "version_5": (short_header(5), 0),
         "version_4": (short_header(4), 0),
         "packet_type_two": (world_entry(packet_type=2), 0),
+        "window_without_login": (window_without_login(), 0),
     }
     for name, (dump, cut) in readable.items():
         data = dump.bytes()
