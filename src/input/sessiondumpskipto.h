@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 
 #include <memory>
 
@@ -8,13 +8,14 @@ namespace marok::input {
 
 // The skip-to action's two values are the low and the high half of one signed 64-bit playback
 // time; its consumers read the one value.
-inline std::shared_ptr<TGameActionSessiondumpSkipTo> makeSessiondumpSkipTo(qint64 timestamp)
+inline std::shared_ptr<gameactions::TGameActionSessiondumpSkipTo> makeSessiondumpSkipTo(qint64 timestamp)
 {
     const quint64 bits = quint64(timestamp);
-    return std::make_shared<TGameActionSessiondumpSkipTo>(quint32(bits & 0xFFFFFFFFu), quint32(bits >> 32));
+    return std::make_shared<gameactions::TGameActionSessiondumpSkipTo>(quint32(bits & 0xFFFFFFFFu),
+                                                                       quint32(bits >> 32));
 }
 
-inline qint64 sessiondumpSkipToTimestamp(const TGameActionSessiondumpSkipTo& action)
+inline qint64 sessiondumpSkipToTimestamp(const gameactions::TGameActionSessiondumpSkipTo& action)
 {
     return qint64((quint64(action.getTo()) << 32) | action.getFrom());
 }

@@ -1,7 +1,6 @@
 #include "sessiondump/sessiondumpplayer.h"
 
 #include "gameactions/sessionactions.h"
-#include "input/gameactions.h"
 #include "input/sessiondumpskipto.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -203,8 +202,9 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::gameactions::IG
     case PLAY_ACTION_TYPE_ID:
         play();
         break;
-    case marok::input::TGameActionSessiondumpSkipTo::TYPE_ID:
-        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pGameAction))
+    case marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID:
+        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                pGameAction))
             skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
         break;
     default:

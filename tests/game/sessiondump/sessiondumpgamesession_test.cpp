@@ -305,7 +305,7 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialSwitchesTutorialModeOnAtItsStartAn
     pSession->start();
     // The tutorial's handler answers tutorial mode at once: client options first, then context menus.
     EXPECT_EQ(m_published.types,
-              (std::vector<int>{281, 210, 221, marok::input::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
+              (std::vector<int>{281, 210, 221, marok::gameactions::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
     EXPECT_EQ(m_published.tutorialModes, std::vector<quint32>{1});
     EXPECT_EQ(pSession->getTutorialMetaInfo()->characterName, QStringLiteral("Brina Holt"));
 

@@ -3,8 +3,8 @@
 // playback.
 #include "sessiondumpfixtures.h"
 
+#include "gameactions/gameaction.h"
 #include "gameactions/sessionactions.h"
-#include "input/gameactions.h"
 #include "input/sessiondumpskipto.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"

@@ -2,7 +2,8 @@
 // playback passes their time, and a skip among them moves playback and the hints together.
 #include "sessiondumpfixtures.h"
 
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "input/sessiondumpskipto.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
@@ -56,11 +57,12 @@ struct THintStepRig
         // processor.
         QObject::connect(
             &processor, &TSessiondumpHintsProcessor::publishGameAction,
-            [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
-                if (const auto pProgress = std::dynamic_pointer_cast<marok::input::TGameActionTutorialProgress>(
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                if (const auto pProgress = std::dynamic_pointer_cast<marok::gameactions::TGameActionTutorialProgress>(
                         pAction))
                     log << QStringLiteral("hint ") + pProgress->getProgress();
-                if (const auto pSkip = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pAction))
+                if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                        pAction))
                     log << QStringLiteral("skip %1").arg(marok::input::sessiondumpSkipToTimestamp(*pSkip));
                 player.handleGameAction(pAction);
                 processor.handleGameAction(pAction);

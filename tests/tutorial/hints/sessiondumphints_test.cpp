@@ -2,7 +2,8 @@
 // that keeps the current hint.
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "input/sessiondumpskipto.h"
 #include "main/casenames.h"
 #include "tutorial/sessiondumphint.h"
@@ -50,11 +51,12 @@ QStringList describe(const TSessiondumpHints& hints)
         QString what;
         const auto pPublishing = std::dynamic_pointer_cast<marok::tutorial::TSessiondumpHintPublishGameAction>(pHint);
         const auto pAction = pPublishing ? pPublishing->getGameAction() : nullptr;
-        if (const auto pProgress = std::dynamic_pointer_cast<marok::input::TGameActionTutorialProgress>(pAction))
+        if (const auto pProgress = std::dynamic_pointer_cast<marok::gameactions::TGameActionTutorialProgress>(pAction))
             what = pProgress->getProgress();
-        else if (const auto pSkip = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pAction))
+        else if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                     pAction))
             what = QString::number(marok::input::sessiondumpSkipToTimestamp(*pSkip));
-        else if (const auto pChannel = std::dynamic_pointer_cast<marok::input::TGameActionChatChannel>(pAction))
+        else if (const auto pChannel = std::dynamic_pointer_cast<marok::gameactions::TGameActionChatChannel>(pAction))
             what = QStringLiteral("channel %1 %2")
                        .arg(pChannel->getType())
                        .arg(std::dynamic_pointer_cast<marok::chat::TServerLogChannelIdentifier>(pChannel->getChannel())
@@ -197,7 +199,7 @@ TEST(SessiondumpHintsProcessor, ASkipToActionMovesTheCurrentHintAndOtherActionsD
     ASSERT_TRUE(processor.getCurrentHint());
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 100);
 
-    processor.handleGameAction(std::make_shared<marok::input::TGameActionTutorialProgress>(QStringLiteral("a")));
+    processor.handleGameAction(std::make_shared<marok::gameactions::TGameActionTutorialProgress>(QStringLiteral("a")));
     processor.handleGameAction(nullptr);
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 100);
 
