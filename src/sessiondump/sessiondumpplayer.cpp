@@ -1,7 +1,6 @@
 #include "sessiondump/sessiondumpplayer.h"
 
 #include "gameactions/sessionactions.h"
-#include "input/sessiondumpskipto.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "sessiondump/sessiondumpasyncloader.h"
@@ -205,7 +204,7 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::gameactions::IG
     case marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID:
         if (const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
                 pGameAction))
-            skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
+            skipTo(marok::gameactions::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
         break;
     default:
         break;

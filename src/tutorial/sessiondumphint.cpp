@@ -2,8 +2,8 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
+#include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
-#include "input/sessiondumpskipto.h"
 
 #include <utility>
 
@@ -64,7 +64,7 @@ TGameActions TSessiondumpHintPublishGameAction::takeGameActionsToPublish()
 }
 
 TSessiondumpHintSkipTo::TSessiondumpHintSkipTo(qint64 skipToTimestamp)
-    : TSessiondumpHintPublishGameAction(SkipTo, marok::input::makeSessiondumpSkipTo(skipToTimestamp))
+    : TSessiondumpHintPublishGameAction(SkipTo, marok::gameactions::makeSessiondumpSkipTo(skipToTimestamp))
 {
 }
 

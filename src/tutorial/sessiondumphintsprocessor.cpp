@@ -1,7 +1,6 @@
 #include "tutorial/sessiondumphintsprocessor.h"
 
 #include "gameactions/sessionactions.h"
-#include "input/sessiondumpskipto.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "tutorial/sessiondumphint.h"
 #include "tutorial/sessiondumphints.h"
@@ -32,7 +31,7 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<marok::gameact
     if (pGameAction->getType() == marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID) {
         const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(pGameAction);
         if (pSkipTo && m_pHints)
-            m_pHints->skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo));
+            m_pHints->skipTo(marok::gameactions::sessiondumpSkipToTimestamp(*pSkipTo));
         updateHints();
         return;
     }

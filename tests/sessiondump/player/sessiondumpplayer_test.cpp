@@ -5,7 +5,6 @@
 
 #include "gameactions/gameaction.h"
 #include "gameactions/sessionactions.h"
-#include "input/sessiondumpskipto.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
 #include "main/testfiles.h"
@@ -192,7 +191,7 @@ TEST(SessiondumpPlayer, AForwardSkipWithoutKeyframesPlaysThroughAndRestoresTheSp
     QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
     rig.player.setPlayspeed(4.0);
     rig.step(1);
-    rig.player.handleGameAction(marok::input::makeSessiondumpSkipTo(12500));
+    rig.player.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(12500));
     EXPECT_TRUE(rig.player.hasSkipToMarker());
     rig.player.processSessiondump();
     EXPECT_FALSE(rig.player.hasSkipToMarker());

@@ -4,7 +4,6 @@
 
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
-#include "input/sessiondumpskipto.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -63,7 +62,7 @@ struct THintStepRig
                     log << QStringLiteral("hint ") + pProgress->getProgress();
                 if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
                         pAction))
-                    log << QStringLiteral("skip %1").arg(marok::input::sessiondumpSkipToTimestamp(*pSkip));
+                    log << QStringLiteral("skip %1").arg(marok::gameactions::sessiondumpSkipToTimestamp(*pSkip));
                 player.handleGameAction(pAction);
                 processor.handleGameAction(pAction);
             });

@@ -4,7 +4,6 @@
 #include "chat/chatgameactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
-#include "input/sessiondumpskipto.h"
 #include "main/casenames.h"
 #include "tutorial/sessiondumphint.h"
 #include "tutorial/sessiondumphints.h"
@@ -55,7 +54,7 @@ QStringList describe(const TSessiondumpHints& hints)
             what = pProgress->getProgress();
         else if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
                      pAction))
-            what = QString::number(marok::input::sessiondumpSkipToTimestamp(*pSkip));
+            what = QString::number(marok::gameactions::sessiondumpSkipToTimestamp(*pSkip));
         else if (const auto pChannel = std::dynamic_pointer_cast<marok::gameactions::TGameActionChatChannel>(pAction))
             what = QStringLiteral("channel %1 %2")
                        .arg(pChannel->getType())
@@ -203,17 +202,17 @@ TEST(SessiondumpHintsProcessor, ASkipToActionMovesTheCurrentHintAndOtherActionsD
     processor.handleGameAction(nullptr);
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 100);
 
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(150));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(150));
     ASSERT_TRUE(processor.getCurrentHint());
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 200);
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(qint64(1) << 33));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(qint64(1) << 33));
     EXPECT_FALSE(processor.getCurrentHint()) << "a time beyond 32 bits is one value";
 }
 
 TEST(SessiondumpHintsProcessor, WithoutADocumentThereIsNoHint)
 {
     marok::tutorial::TSessiondumpHintsProcessor processor(nullptr);
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(5));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(5));
     EXPECT_FALSE(processor.getCurrentHint());
 }
 
