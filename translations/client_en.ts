@@ -1499,5 +1499,117 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>select_all_text</source>
         <translation>Select all</translation>
     </message>
+    <message id="characterselection_caption">
+        <source>characterselection_caption</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <source>characterselection_column_outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_character">
+        <source>characterselection_column_character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_status">
+        <source>characterselection_column_status</source>
+        <translation>Reward</translation>
+    </message>
+    <message id="characterselection_column_level">
+        <source>characterselection_column_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <source>characterselection_column_vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>characterselection_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_main_character">
+        <source>characterselection_main_character</source>
+        <translation>main character</translation>
+    </message>
+    <message id="characterselection_hidden_character">
+        <source>characterselection_hidden_character</source>
+        <translation>hidden</translation>
+    </message>
+    <message id="characterselection_playtime">
+        <source>characterselection_playtime</source>
+        <translation>Playtime left:</translation>
+    </message>
+    <message id="characterselection_show_hidden">
+        <source>characterselection_show_hidden</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>characterselection_show_outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="characterselection_premium_benefits">
+        <source>characterselection_premium_benefits</source>
+        <translation>Premium benefits</translation>
+    </message>
+    <message id="characterselection_get_premium">
+        <source>characterselection_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="characterselection_more_premium_features">
+        <source>characterselection_more_premium_features</source>
+        <translation>More benefits</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>characterselection_status_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>characterselection_status_free_premium</source>
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>characterselection_status_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>characterselection_status_premiumtime</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>characterselection_status_premiumtime_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>characterselection_status_frozen</source>
+        <translation>Frozen Account</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>characterselection_status_suspended</source>
+        <translation>Suspended Account</translation>
+    </message>
+    <message id="characterselection_tournament_world">
+        <source>characterselection_tournament_world</source>
+        <translation>Tournament World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>characterselection_experimental_world</source>
+        <translation>Experimental</translation>
+    </message>
+    <message id="characterselection_not_acitve_tournament">
+        <source>characterselection_not_acitve_tournament</source>
+        <translation>Tournament not active</translation>
+    </message>
+    <message id="tournament_phase_signup">
+        <source>tournament_phase_signup</source>
+        <translation>(Sign-up)</translation>
+    </message>
+    <message id="tournament_type_regular">
+        <source>tournament_type_regular</source>
+        <translation>Regular Tournament</translation>
+    </message>
+    <message id="tournament_type_restricted_store">
+        <source>tournament_type_restricted_store</source>
+        <translation>Restricted Store</translation>
+    </message>
 </context>
 </TS>
