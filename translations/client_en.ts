@@ -1611,5 +1611,165 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>tournament_type_restricted_store</source>
         <translation>Restricted Store</translation>
     </message>
+    <message id="premium_feature_areas">
+        <source>premium_feature_areas</source>
+        <translation>Explore every area of the world</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>premium_feature_offlinetraining</source>
+        <translation>Train your skills while offline</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>premium_feature_spells</source>
+        <translation>Learn every spell of your vocation</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>premium_feature_travel_by_boat</source>
+        <translation>Travel faster by boat and carpet</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>premium_feature_mounts</source>
+        <translation>Ride mounts</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>premium_feature_outfits</source>
+        <translation>Wear every outfit</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>premium_feature_xp_boost</source>
+        <translation>Buy experience boosts</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>premium_feature_death_penalty</source>
+        <translation>Lose less when you die</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>premium_feature_market</source>
+        <translation>Trade on the market</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>premium_feature_house</source>
+        <translation>Rent a house</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>premium_feature_large_vip_list</source>
+        <translation>Keep a larger VIP list</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>premium_feature_depot</source>
+        <translation>Store more in your depot</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>premium_feature_private_chat</source>
+        <translation>Invite others to private chats</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>premium_feature_promotion</source>
+        <translation>Get promoted</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>premium_feature_arena</source>
+        <translation>Fight in the arena</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <source>premium_feature_prey_slots</source>
+        <translation>Use more prey slots</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <source>premium_feature_imbuing</source>
+        <translation>Imbue your equipment</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <source>premium_feature_daily_reward</source>
+        <translation>Collect better daily rewards</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <source>premium_feature_analysers</source>
+        <translation>Use every analyser</translation>
+    </message>
+    <message id="premium_all_quests">
+        <source>premium_all_quests</source>
+        <translation>Take on every quest</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <source>premium_no_login_queue</source>
+        <translation>Skip the login queue</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <source>premium_powerful_summons</source>
+        <translation>Summon more powerful creatures</translation>
+    </message>
+    <message id="premium_guild_management">
+        <source>premium_guild_management</source>
+        <translation>Found and lead a guild</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <source>premium_outfit_addons</source>
+        <translation>Earn outfit add-ons</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <source>premium_premium_only_worlds</source>
+        <translation>Play on premium-only worlds</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <source>premium_regenerate_faster</source>
+        <translation>Regenerate faster</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <source>premium_loyalty_system</source>
+        <translation>Earn loyalty points</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <source>premium_track_more_items</source>
+        <translation>Track more items</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <source>premium_more_soul_points</source>
+        <translation>Gather more soul points</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <source>premium_more_vip_groups</source>
+        <translation>Create more VIP groups</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <source>premium_track_more_quests</source>
+        <translation>Track more quests</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <source>premium_refined_quick_loot</source>
+        <translation>Use refined quick looting</translation>
+    </message>
+    <message id="premium_more_charms">
+        <source>premium_more_charms</source>
+        <translation>Unlock more charms</translation>
+    </message>
+    <message id="premium_stash">
+        <source>premium_stash</source>
+        <translation>Use the supply stash</translation>
+    </message>
+    <message id="premium_tournament">
+        <source>premium_tournament</source>
+        <translation>Join tournaments</translation>
+    </message>
+    <message id="premium_party_list">
+        <source>premium_party_list</source>
+        <translation>See the party list</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <source>premium_secondary_battle_lists</source>
+        <translation>Open more battle lists</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <source>premium_prey_hunting_task_slots</source>
+        <translation>Use more hunting task slots</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <source>premium_use_team_finder</source>
+        <translation>Use the team finder</translation>
+    </message>
+    <message id="premium_use_skill_wheel">
+        <source>premium_use_skill_wheel</source>
+        <translation>Use the skill wheel</translation>
+    </message>
 </context>
 </TS>

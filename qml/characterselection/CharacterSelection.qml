@@ -135,8 +135,9 @@ MarokDialog {
         objectName: "premiumStatusText"
         width: parent.width
         wrapMode: Text.Wrap
-        // Only the client's own colour markup; no server text goes into it.
-        textFormat: Text.StyledText
+        // Only the client's own colour markup, whose attribute is unquoted; no server text
+        // goes into it.
+        textFormat: Text.RichText
         color: MarokStyle.gold1
         font.pixelSize: MarokStyle.fontSizeNormal
         text: dialog.controller ? dialog.controller.accountPremiumStatus : ""
