@@ -860,25 +860,13 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
     return shown;
 }
 
-// The kit's asset set as the installation's, where the client looks for it.
-void installKitAssets(const QString& baseDirectory)
-{
-    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-        const QDir source(QDir(marok::test::assetkit::kitDirectory()).filePath(directory));
-        const QDir target(QDir(baseDirectory).filePath(directory));
-        ASSERT_TRUE(target.mkpath(QStringLiteral(".")));
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), target.filePath(name))) << name.toStdString();
-    }
-}
-
 // On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
 // enters a world of kit types and draws its ground.
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    installKitAssets(m_baseDirectory.path());
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     // The map window's own size, so that the pane draws it at scale 1.
     m_window.resize(480, 352);
     m_window.setColor(Qt::black);
