@@ -106,7 +106,8 @@ protected:
         m_pPlaceholder = new QQuickItem(m_window.contentItem());
         m_pPlaceholder->setSize(QSizeF(1280, 800));
         m_window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        m_window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         ASSERT_TRUE(startRoad());
     }
 
@@ -172,10 +173,10 @@ protected:
     // E-mail, Tab, password and Return on the start face, until the character list shows.
     bool typeLoginOnTheStartFace()
     {
+        // The start face gives the e-mail field the keyboard by itself.
         QQuickItem* pEmail = item("emailField");
-        if (pEmail == nullptr)
+        if (pEmail == nullptr || !QTest::qWaitFor([pEmail] { return pEmail->hasActiveFocus(); }))
             return false;
-        pEmail->forceActiveFocus();
         type(EMAIL);
         QTest::keyClick(&m_window, Qt::Key_Tab);
         type(PASSWORD);
