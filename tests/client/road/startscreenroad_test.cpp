@@ -170,19 +170,22 @@ protected:
             QTest::keyClick(&m_window, letter.toLatin1());
     }
 
-    // E-mail, Tab, password and Return on the start face, until the character list shows.
-    bool typeLoginOnTheStartFace()
+    // E-mail, Tab, password and Return on the start face.
+    bool typeLogin(const QString& email)
     {
         // The start face gives the e-mail field the keyboard by itself.
         QQuickItem* pEmail = item("emailField");
         if (pEmail == nullptr || !QTest::qWaitFor([pEmail] { return pEmail->hasActiveFocus(); }))
             return false;
-        type(EMAIL);
+        type(email);
         QTest::keyClick(&m_window, Qt::Key_Tab);
         type(PASSWORD);
         QTest::keyClick(&m_window, Qt::Key_Return);
-        return waitForItem("characterList");
+        return true;
     }
+
+    // The login typed, until the character list shows.
+    bool typeLoginOnTheStartFace() { return typeLogin(EMAIL) && waitForItem("characterList"); }
 
     QString gameWindowState() { return m_pClient->getGameWindowController()->gameWindowState(); }
 
@@ -239,6 +242,19 @@ TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
     EXPECT_TRUE(gameWindowState().isEmpty());
     EXPECT_NE(item("emailField"), nullptr);
     EXPECT_EQ(m_server.events("login").size(), 0);
+}
+
+// Of the damaged answer's characters one is left, and it still has to do the tutorial: it logs
+// in at once, without the list.
+TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsInWithoutTheList)
+{
+    ASSERT_TRUE(typeLogin(QStringLiteral("oddities@players.example")));
+    ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1));
+    const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
+    // The server expects another character; all else of the login was right.
+    EXPECT_EQ(login.value("problems").toArray(), QJsonArray({"character name"}))
+        << QJsonDocument(login).toJson().toStdString();
+    EXPECT_EQ(item("characterList"), nullptr);
 }
 
 }  // namespace startscreenroad_test
