@@ -121,8 +121,8 @@ uint TCharacterSelectionController::sortColumn() const
 
 Qt::SortOrder TCharacterSelectionController::sortOrder() const
 {
-    const bool ascending =
-        m_pClientOptions && m_pClientOptions->getBoolOption(EClientOption::CharacterSelectionSortAscendingOrder);
+    const bool ascending = m_pClientOptions
+        && m_pClientOptions->getBoolOption(EClientOption::CharacterSelectionSortAscendingOrder);
     return ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
 }
 

@@ -54,8 +54,7 @@ public:
     bool operator()(const TCharacterInformationModelData& left, const TCharacterInformationModelData& right) const;
 
 private:
-    int columnDifference(const TCharacterInformationModelData& left,
-                         const TCharacterInformationModelData& right) const;
+    int columnDifference(const TCharacterInformationModelData& left, const TCharacterInformationModelData& right) const;
 
     const QCollator& m_collator;
     int m_column;

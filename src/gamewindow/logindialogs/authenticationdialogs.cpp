@@ -31,8 +31,8 @@ void TAuthenticationDialogs::showMessage(const QString& caption, const QString& 
         m_pMessageDialog->showMessage(caption, text, ok ? createOkButtons() : createCancelButtons());
     } catch (const std::exception& error) {
         qCritical() << "The login message cannot be shown:" << error.what();
-        answerLater("The login message", ok ? &TAuthenticationDialogs::messageAccepted
-                                            : &TAuthenticationDialogs::messageDiscarded);
+        answerLater("The login message",
+                    ok ? &TAuthenticationDialogs::messageAccepted : &TAuthenticationDialogs::messageDiscarded);
     }
 }
 

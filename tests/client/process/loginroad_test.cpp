@@ -45,10 +45,10 @@ public:
 
     bool start(int width, int height)
     {
-        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("%1x%2x24").arg(width).arg(height)});
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(width).arg(height)});
         if (!m_server.waitForStarted(waitLimitMilliseconds()))
             return false;
         QByteArray announced;
@@ -113,10 +113,10 @@ protected:
     {
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"world_entry", QJsonObject{{"kit_map", true}}},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHOSEN_CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"world_entry", QJsonObject{{"kit_map", true}}},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHOSEN_CHARACTER}}}}));
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
             QJsonObject{{"host", "127.0.0.1"},
                         {"protected_port", int(m_server.port("protected"))},
@@ -162,8 +162,8 @@ protected:
     void typeIntoTheClient(const QStringList& steps)
     {
         QByteArray windows;
-        ASSERT_TRUE(m_display.xdotool({"search", "--sync", "--onlyvisible", "--pid", QString::number(m_client.processId())},
-                                      &windows));
+        ASSERT_TRUE(m_display.xdotool(
+            {"search", "--sync", "--onlyvisible", "--pid", QString::number(m_client.processId())}, &windows));
         const QString window = QString::fromLatin1(windows.trimmed().split('\n').last());
         ASSERT_TRUE(m_display.xdotool({"windowfocus", "--sync", window}));
         for (const QString& step : steps) {

@@ -10,6 +10,7 @@
 #include "assetkitfiles.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
+#include "loadedassetsgameclient.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -200,28 +201,7 @@ public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::input::IGameAction>) { ++received; }
 };
 
-class TLoadedAssets : public marok::authentication::IAssetLoadingState
-{
-    Q_OBJECT
-
-public:
-    int loadingState() const override { return ALL_ASSETS_LOADED; }
-};
-
-// The game client whose game files count as loaded.
-class TRoadGameClient : public marok::client::TGameClient
-{
-    Q_OBJECT
-
-public:
-    using TGameClient::TGameClient;
-
-protected:
-    std::unique_ptr<marok::authentication::IAssetLoadingState> createAssetLoadingState() const override
-    {
-        return std::make_unique<TLoadedAssets>();
-    }
-};
+using TRoadGameClient = marok::client::test::TLoadedAssetsGameClient;
 
 class GameSessionRoadTest : public ::testing::Test
 {

@@ -16,6 +16,7 @@
 #include "fakeloginservice.h"
 #include "game/igamesession.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "loadedassetsgameclient.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
@@ -46,29 +47,6 @@ const QString EMAIL = QStringLiteral("player@players.example");
 const QString PASSWORD = QStringLiteral("correct horse");
 const QString CHOSEN_CHARACTER = QStringLiteral("Aldric Vane");
 const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
-
-class TStartScreenRoadAssets : public marok::authentication::IAssetLoadingState
-{
-    Q_OBJECT
-
-public:
-    int loadingState() const override { return ALL_ASSETS_LOADED; }
-};
-
-// The real client, its game files counted as loaded.
-class TStartScreenRoadClient : public marok::client::TGameClient
-{
-    Q_OBJECT
-
-public:
-    using TGameClient::TGameClient;
-
-protected:
-    std::unique_ptr<marok::authentication::IAssetLoadingState> createAssetLoadingState() const override
-    {
-        return std::make_unique<TStartScreenRoadAssets>();
-    }
-};
 
 // The first item below `pRoot` with that object name, depth first.
 QQuickItem* findStartScreenRoadItem(QQuickItem* pRoot, const QString& objectName)
@@ -138,8 +116,8 @@ protected:
                          .toUtf8());
         config.close();
         auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
-        m_pClient = std::make_unique<TStartScreenRoadClient>(&m_engine, m_pPlaceholder, m_pFileSystemHelper,
-                                                             m_pOptions, pConfiguration, nullptr);
+        m_pClient = std::make_unique<marok::client::test::TLoadedAssetsGameClient>(
+            &m_engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions, pConfiguration, nullptr);
         m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
         m_pClient->start(0);
         m_pClient->onAssetFinishedLoading(
@@ -198,7 +176,7 @@ protected:
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     marok::test::TFakeLoginGameServer m_server;
     std::unique_ptr<marok::test::TFakeLoginService> m_pService;
-    std::unique_ptr<TStartScreenRoadClient> m_pClient;
+    std::unique_ptr<marok::client::test::TLoadedAssetsGameClient> m_pClient;
 };
 
 TEST_F(StartScreenRoadTest, OnScreenTypedLoginAndTypedChoiceReachTheWorldAndTheGameFace)
@@ -258,5 +236,3 @@ TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsIn
 }
 
 }  // namespace startscreenroad_test
-
-#include "startscreenroad_test.moc"

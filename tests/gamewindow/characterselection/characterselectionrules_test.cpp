@@ -36,8 +36,9 @@ struct TDailyResetCase
     const char* reset;
 };
 
-class CharacterSelectionDailyResetTest : public CharacterSelectionTest,
-                                         public ::testing::WithParamInterface<TDailyResetCase>
+class CharacterSelectionDailyResetTest
+    : public CharacterSelectionTest
+    , public ::testing::WithParamInterface<TDailyResetCase>
 {
 protected:
     void SetUp() override
@@ -76,12 +77,12 @@ TEST_P(CharacterSelectionDailyResetTest, CollectedRewardsBecomeCollectableAtTenI
 
 // Both days the clocks change in the server's zone: summer time from 29 March, winter time
 // from 25 October 2026.
-INSTANTIATE_TEST_SUITE_P(
-    ServerZone, CharacterSelectionDailyResetTest,
-    ::testing::Values(
-        TDailyResetCase{"SpringSummerTime", "2026-03-29T07:30:00Z", "2026-03-29T07:59:59Z", "2026-03-29T08:00:00Z"},
-        TDailyResetCase{"AutumnWinterTime", "2026-10-25T08:30:00Z", "2026-10-25T08:59:59Z", "2026-10-25T09:00:00Z"}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(ServerZone, CharacterSelectionDailyResetTest,
+                         ::testing::Values(TDailyResetCase{"SpringSummerTime", "2026-03-29T07:30:00Z",
+                                                           "2026-03-29T07:59:59Z", "2026-03-29T08:00:00Z"},
+                                           TDailyResetCase{"AutumnWinterTime", "2026-10-25T08:30:00Z",
+                                                           "2026-10-25T08:59:59Z", "2026-10-25T09:00:00Z"}),
+                         marok::test::TCaseNameMember());
 
 struct TStatusCase
 {
@@ -94,7 +95,9 @@ struct TStatusCase
     bool showGetPremium;
 };
 
-class CharacterSelectionStatusTest : public CharacterSelectionTest, public ::testing::WithParamInterface<TStatusCase>
+class CharacterSelectionStatusTest
+    : public CharacterSelectionTest
+    , public ::testing::WithParamInterface<TStatusCase>
 {
 };
 

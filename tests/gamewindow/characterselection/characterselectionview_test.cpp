@@ -7,8 +7,8 @@
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -128,8 +128,9 @@ struct THeaderCase
     QStringList descending;
 };
 
-class CharacterSelectionHeaderTest : public CharacterSelectionViewTest,
-                                     public ::testing::WithParamInterface<THeaderCase>
+class CharacterSelectionHeaderTest
+    : public CharacterSelectionViewTest
+    , public ::testing::WithParamInterface<THeaderCase>
 {
 };
 
@@ -153,28 +154,39 @@ TEST_P(CharacterSelectionHeaderTest, TwoClicksSortAscendingThenDescendingAndWrit
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, CharacterSelectionHeaderTest,
-    ::testing::Values(
-        THeaderCase{"Outfit", OutfitColumn, {"Cedric 10", "Aldric Vane", "brina holt", "Evin Moss"},
-                    {"Evin Moss", "brina holt", "Aldric Vane", "Cedric 10"}},
-        THeaderCase{"Character", CharacterColumn, {"Aldric Vane", "brina holt", "Cedric 10", "Evin Moss"},
-                    {"Evin Moss", "Cedric 10", "brina holt", "Aldric Vane"}},
-        // Collectable rewards first; equal ranks go by name, ascending either way.
-        THeaderCase{"Status", StatusColumn, {"Aldric Vane", "brina holt", "Cedric 10", "Evin Moss"},
-                    {"Cedric 10", "Evin Moss", "brina holt", "Aldric Vane"}},
-        // Numbers by value: 8 before 9 before 120.
-        THeaderCase{"Level", LevelColumn, {"Aldric Vane", "Evin Moss", "brina holt"},
-                    {"brina holt", "Evin Moss", "Aldric Vane"}},
-        THeaderCase{"Vocation", VocationColumn, {"Evin Moss", "Aldric Vane", "brina holt"},
-                    {"brina holt", "Aldric Vane", "Evin Moss"}},
-        THeaderCase{"World", WorldColumn, {"Evin Moss", "Aldric Vane", "brina holt", "Cedric 10"},
-                    {"Cedric 10", "brina holt", "Aldric Vane", "Evin Moss"}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Columns, CharacterSelectionHeaderTest,
+                         ::testing::Values(THeaderCase{"Outfit",
+                                                       OutfitColumn,
+                                                       {"Cedric 10", "Aldric Vane", "brina holt", "Evin Moss"},
+                                                       {"Evin Moss", "brina holt", "Aldric Vane", "Cedric 10"}},
+                                           THeaderCase{"Character",
+                                                       CharacterColumn,
+                                                       {"Aldric Vane", "brina holt", "Cedric 10", "Evin Moss"},
+                                                       {"Evin Moss", "Cedric 10", "brina holt", "Aldric Vane"}},
+                                           // Collectable rewards first; equal ranks go by name, ascending either way.
+                                           THeaderCase{"Status",
+                                                       StatusColumn,
+                                                       {"Aldric Vane", "brina holt", "Cedric 10", "Evin Moss"},
+                                                       {"Cedric 10", "Evin Moss", "brina holt", "Aldric Vane"}},
+                                           // Numbers by value: 8 before 9 before 120.
+                                           THeaderCase{"Level",
+                                                       LevelColumn,
+                                                       {"Aldric Vane", "Evin Moss", "brina holt"},
+                                                       {"brina holt", "Evin Moss", "Aldric Vane"}},
+                                           THeaderCase{"Vocation",
+                                                       VocationColumn,
+                                                       {"Evin Moss", "Aldric Vane", "brina holt"},
+                                                       {"brina holt", "Aldric Vane", "Evin Moss"}},
+                                           THeaderCase{"World",
+                                                       WorldColumn,
+                                                       {"Evin Moss", "Aldric Vane", "brina holt", "Cedric 10"},
+                                                       {"Cedric 10", "brina holt", "Aldric Vane", "Evin Moss"}}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(CharacterSelectionViewTest, APinnedRowComesFirstInBothOrdersAndGoesBackWhenUnpinned)
 {
-    const QByteArray digest = QCryptographicHash::hash(QStringLiteral("Evin Moss").toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray digest = QCryptographicHash::hash(QStringLiteral("Evin Moss").toUtf8(),
+                                                       QCryptographicHash::Sha256);
     const QStringList unpinned = rowNames();
     QQuickItem* pPin = findItem(rowItem("Evin Moss"), QStringLiteral("pinButton"));
     ASSERT_NE(pPin, nullptr);

@@ -75,7 +75,9 @@ struct TMessageCase
     int discarded;
 };
 
-class LoginMessageTest : public LoginUserInterfaceTest, public ::testing::WithParamInterface<TMessageCase>
+class LoginMessageTest
+    : public LoginUserInterfaceTest
+    , public ::testing::WithParamInterface<TMessageCase>
 {
 };
 
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, LoginMessageTest,
     ::testing::Values(TMessageCase{"OkByReturn", IAuthenticationDialogs::EMessageButtons::Ok, Qt::Key_Return, 1, 0},
                       TMessageCase{"OkByEscape", IAuthenticationDialogs::EMessageButtons::Ok, Qt::Key_Escape, 1, 0},
-                      TMessageCase{"CancelByEscape", IAuthenticationDialogs::EMessageButtons::Cancel, Qt::Key_Escape,
-                                   0, 1}),
+                      TMessageCase{"CancelByEscape", IAuthenticationDialogs::EMessageButtons::Cancel, Qt::Key_Escape, 0,
+                                   1}),
     marok::test::TCaseNameMember());
 
 struct TMissingDialogCase
@@ -113,7 +115,9 @@ struct TMissingDialogCase
     void (IAuthenticationDialogs::*answer)();
 };
 
-class MissingLoginDialogTest : public LoginUserInterfaceTest, public ::testing::WithParamInterface<TMissingDialogCase>
+class MissingLoginDialogTest
+    : public LoginUserInterfaceTest
+    , public ::testing::WithParamInterface<TMissingDialogCase>
 {
 };
 
@@ -138,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                            &IAuthenticationDialogs::returnerRewardClosed},
         TMissingDialogCase{"EmergencyMessage", [](auto& dialogs) { dialogs.showEmergencyMessage(); },
                            &IAuthenticationDialogs::emergencyMessageClosed},
-        TMissingDialogCase{"CharacterTradePayments",
-                           [](auto& dialogs) { dialogs.showCharacterTradeDuePayments({}); },
+        TMissingDialogCase{"CharacterTradePayments", [](auto& dialogs) { dialogs.showCharacterTradeDuePayments({}); },
                            &IAuthenticationDialogs::characterTradeDuePaymentsClosed},
         TMissingDialogCase{"SurveyInvitation", [](auto& dialogs) { dialogs.showSurveyInvitation({}, true); },
                            &IAuthenticationDialogs::surveyInvitationClosed}),
