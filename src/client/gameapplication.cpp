@@ -16,6 +16,7 @@
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/window/gamewindowcontroller.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/logging.h"
@@ -389,7 +390,24 @@ void TGameApplication::finishStartForScripts()
                                          &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
         m_pMainWindow->update();
     };
-    if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
+    if (qEnvironmentVariable("MAROK_SCREENSHOT_AT") == QLatin1String("game-screen")) {
+        // The frame to keep is the game screen's first, once a login reached it.
+        const auto watchGameScreen = [this, watchNextFrame] {
+            const auto pGameWindow = m_pGameClient != nullptr ? m_pGameClient->getGameWindowController() : nullptr;
+            if (pGameWindow == nullptr)
+                return;
+            m_gameScreenConnection =
+                connect(pGameWindow.get(), &gamewindow::TGameWindowController::gameScreenNowDisplayed, this,
+                        [this, watchNextFrame] {
+                            disconnect(m_gameScreenConnection);
+                            watchNextFrame();
+                        });
+        };
+        if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface())
+            connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchGameScreen);
+        else
+            watchGameScreen();
+    } else if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
         connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchNextFrame);
         connect(m_pGameClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, this, watchNextFrame);
         QTimer::singleShot(USER_INTERFACE_WAIT_MSEC, this, watchNextFrame);

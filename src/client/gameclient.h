@@ -80,6 +80,7 @@ class TCrashReportDialogController;
 class TCrashReportPart;
 class TDialogStackController;
 class TDisconnectReactionPart;
+class TLoginUserInterfacePart;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TGameWindowPart;
@@ -346,6 +347,10 @@ private:
     // An options file that could not be read, or a renderer change that waits for confirmation.
     void checkClientOptionsAtStart();
     void attachMainWindow();
+    // The character list and the login dialogs, unless a test supplied its own, and the
+    // "Screen: ..." log lines of what the player sees.
+    void createLoginUserInterface();
+    void logScreens();
     void createLogin();
     void createMessageDialogs();
     void createDisconnectReaction();
@@ -464,6 +469,7 @@ private:
     std::shared_ptr<news::TEventsStorage> m_pEventsStorage;
     // Of the parts above, those the client itself uses; none before the user interface starts.
     TLoginPart* m_pLogin = nullptr;
+    gamewindow::TLoginUserInterfacePart* m_pLoginUserInterface = nullptr;
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;

@@ -10,6 +10,7 @@
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
+#include "loadedassetsgameclient.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -205,28 +206,7 @@ public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) { ++received; }
 };
 
-class TLoadedAssets : public marok::authentication::IAssetLoadingState
-{
-    Q_OBJECT
-
-public:
-    int loadingState() const override { return ALL_ASSETS_LOADED; }
-};
-
-// The game client whose game files count as loaded.
-class TRoadGameClient : public marok::client::TGameClient
-{
-    Q_OBJECT
-
-public:
-    using TGameClient::TGameClient;
-
-protected:
-    std::unique_ptr<marok::authentication::IAssetLoadingState> createAssetLoadingState() const override
-    {
-        return std::make_unique<TLoadedAssets>();
-    }
-};
+using TRoadGameClient = marok::client::test::TLoadedAssetsGameClient;
 
 class GameSessionRoadTest : public ::testing::Test
 {
@@ -907,25 +887,13 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
     return shown;
 }
 
-// The kit's asset set as the installation's, where the client looks for it.
-void installKitAssets(const QString& baseDirectory)
-{
-    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-        const QDir source(QDir(marok::test::assetkit::kitDirectory()).filePath(directory));
-        const QDir target(QDir(baseDirectory).filePath(directory));
-        ASSERT_TRUE(target.mkpath(QStringLiteral(".")));
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), target.filePath(name))) << name.toStdString();
-    }
-}
-
 // On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
 // enters a world of kit types and draws its ground.
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    installKitAssets(m_baseDirectory.path());
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     // The map window's own size, so that the pane draws it at scale 1.
     m_window.resize(480, 352);
     m_window.setColor(Qt::black);

@@ -471,13 +471,13 @@ TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACri
     EXPECT_TRUE(critical[0].contains(QStringLiteral("can't happen"))) << critical[0].toStdString();
 }
 
-TEST_F(GameClientTest, WithoutALoginUserInterfaceTheClientStartsNoLogin)
+TEST_F(GameClientTest, WithoutASuppliedLoginUserInterfaceTheClientMakesItsOwnAndLogsTheStartScreen)
 {
+    marok::test::TMessageCapture capture;
     TTestGameClient& client = startedClientWithUserInterface(false);
-    EXPECT_EQ(client.getAuthenticationProcessController(), nullptr);
+    EXPECT_NE(client.getAuthenticationProcessController(), nullptr);
     EXPECT_NE(client.getGameSessionDisconnectReactionController(), nullptr);
-    // A login asked for now is refused, not followed.
-    client.onRequestLoginWithCredentials(QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: start")).size(), 1);
 }
 
 // --- asset completion, asset errors and corrupt spritesheets ---------------------------------
