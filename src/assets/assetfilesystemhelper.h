@@ -56,7 +56,6 @@ public:
     QDir directoryOf(const TAsset& asset) const;
 
 private:
-
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     QDir m_assetsDirectory;
     QDir m_soundsDirectory;

@@ -418,9 +418,9 @@ void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
 void TChatGameActionHandler::handleSendTalkChatMessageToNpcGameAction(
     std::shared_ptr<marok::input::TGameActionSendChatMessageToNpc> pGameAction)
 {
-    m_pChatChannelStorage->addOwnNpcLine(
-        m_pClockService->currentDateTime(), getChatChannelColor(EChatmessageMode::NPC_TO),
-        pGameAction->getText(), pGameAction->getOwnName(), pGameAction->getOwnLevel());
+    m_pChatChannelStorage->addOwnNpcLine(m_pClockService->currentDateTime(),
+                                         getChatChannelColor(EChatmessageMode::NPC_TO), pGameAction->getText(),
+                                         pGameAction->getOwnName(), pGameAction->getOwnLevel());
     sendTalk(static_cast<int>(EChatmessageMode::NPC_TO), pGameAction->getText());
 }
 

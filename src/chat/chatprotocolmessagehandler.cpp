@@ -458,9 +458,9 @@ void TChatProtocolMessageHandler::handleChannelEventMessage(
         textId = "chat_user_left_channel";
     else
         return;
-    m_pChatChannelStorage->addChannelLine(
-        m_pClockService->currentDateTime(), JOIN_LEAVE_COLOR, static_cast<quint16>(Message.channel_id()),
-        QString::fromStdString(Message.player_name()) + qtTrId(textId));
+    m_pChatChannelStorage->addChannelLine(m_pClockService->currentDateTime(), JOIN_LEAVE_COLOR,
+                                          static_cast<quint16>(Message.channel_id()),
+                                          QString::fromStdString(Message.player_name()) + qtTrId(textId));
 }
 
 void TChatProtocolMessageHandler::onChatProtocolMessageHandlerOptionsChanged()

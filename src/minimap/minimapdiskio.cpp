@@ -230,8 +230,9 @@ void TMinimapDiskIO::removeLeftoverTemporaryFiles()
 {
     QDir directory = m_pFileSystemHelper->getMinimapDirectory();
     const QString markersName = QFileInfo(m_pFileSystemHelper->getMinimapMarkersPath()).fileName();
-    const QRegularExpression targetPattern(QStringLiteral("^(Minimap_(Color|WaypointCost)_-?\\d+_-?\\d+_-?\\d+\\.png|%1)$")
-                                               .arg(QRegularExpression::escape(markersName)));
+    const QRegularExpression targetPattern(
+        QStringLiteral("^(Minimap_(Color|WaypointCost)_-?\\d+_-?\\d+_-?\\d+\\.png|%1)$")
+            .arg(QRegularExpression::escape(markersName)));
     int removed = 0;
     for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
         if (!isTemporaryFileOf(name, targetPattern))

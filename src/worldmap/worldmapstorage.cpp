@@ -205,7 +205,7 @@ void TWorldMapStorage::addCreaturePlaceholder(const TCreaturePlaceholder& pCreat
 }
 
 void TWorldMapStorage::moveCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance,
-                                                const TWorldMapCoordinate& to)
+                                               const TWorldMapCoordinate& to)
 {
     if (!getField(to))
         throw std::runtime_error("target field not existing");

@@ -140,8 +140,8 @@ QByteArray TFileSystemHelper::readFileIfExists(const QString& path) const
             // Absent is the normal case; a file that is there but cannot be opened (a directory
             // in its place, no permission) is a fault the log must show.
             if (QFileInfo::exists(path))
-                qWarning().noquote() << QStringLiteral("Could not read '%1' (%2); taken as empty.")
-                                            .arg(path, file.errorString());
+                qWarning().noquote()
+                    << QStringLiteral("Could not read '%1' (%2); taken as empty.").arg(path, file.errorString());
             return {};
         }
         throwOnDeviceError(file);

@@ -176,12 +176,12 @@ TEST_P(AssetLoadingVariantTest, ReportsTheFailureAndStopsInItsState)
 }
 
 // The folders the loader looks in, as its messages name them.
-QString assetsFolder(const TAssetDirectoryCopy& copy)
+QString kitCopyAssetsFolder(const TAssetDirectoryCopy& copy)
 {
     return QDir(copy.assetsPath()).absolutePath();
 }
 
-QString soundsFolder(const TAssetDirectoryCopy& copy)
+QString kitCopySoundsFolder(const TAssetDirectoryCopy& copy)
 {
     return QDir(copy.soundsPath()).absolutePath();
 }
@@ -197,7 +197,7 @@ QStringList appearancesLoadFailure(const TAssetDirectoryCopy& copy)
     if (reason.empty())
         return {};
     return {QStringLiteral("Failed to load asset 'appearances.dat' from '%1': %2")
-                .arg(assetsFolder(copy), QString::fromStdString(reason))};
+                .arg(kitCopyAssetsFolder(copy), QString::fromStdString(reason))};
 }
 
 QString firstSheet()
@@ -210,40 +210,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VariantCase{"missing-content-catalog",
                     [](const TAssetDirectoryCopy& copy) {
-                        return QStringList{QStringLiteral("Failed to load asset 'catalog-content.json' from '%1': I/O "
-                                                          "error on file '%2': File does not exist")
-                                               .arg(assetsFolder(copy), copy.assetsPath("catalog-content.json"))};
+                        return QStringList{
+                            QStringLiteral("Failed to load asset 'catalog-content.json' from '%1': I/O "
+                                           "error on file '%2': File does not exist")
+                                .arg(kitCopyAssetsFolder(copy), copy.assetsPath("catalog-content.json"))};
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"missing-sound-catalog",
                     [](const TAssetDirectoryCopy& copy) {
                         return QStringList{QStringLiteral("Failed to load asset 'catalog-sound.json' from '%1': I/O "
                                                           "error on file '%2': File does not exist")
-                                               .arg(soundsFolder(copy), copy.soundsPath("catalog-sound.json"))};
+                                               .arg(kitCopySoundsFolder(copy), copy.soundsPath("catalog-sound.json"))};
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"invalid-content-catalog",
                     [](const TAssetDirectoryCopy& copy) {
                         QFile file(copy.assetsPath("catalog-content.json"));
                         file.open(QIODevice::ReadOnly);
-                        return catalogDecodeFailure("catalog-content.json", assetsFolder(copy),
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
                                                     jsonParseError(file.readAll()));
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"invalid-sound-catalog",
                     [](const TAssetDirectoryCopy& copy) {
-                        return catalogDecodeFailure("catalog-sound.json", soundsFolder(copy), "Invalid catalog data.");
+                        return catalogDecodeFailure("catalog-sound.json", kitCopySoundsFolder(copy),
+                                                    "Invalid catalog data.");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"unknown-type",
                     [](const TAssetDirectoryCopy& copy) {
-                        return catalogDecodeFailure("catalog-content.json", assetsFolder(copy),
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
                                                     "Invalid catalog data.");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"duplicate-sheet",
                     [](const TAssetDirectoryCopy& copy) {
-                        return catalogDecodeFailure("catalog-content.json", assetsFolder(copy),
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
                                                     "Spritesheet already stored");
                     },
                     marok::assets::LOADING_CATALOGS},
@@ -252,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                         const QString name = QStringLiteral("../") + firstSheet();
                         return QStringList{QStringLiteral("Failed to load asset '%1' from '%2': The file name '%1' "
                                                           "leaves its asset directory")
-                                               .arg(name, assetsFolder(copy))};
+                                               .arg(name, kitCopyAssetsFolder(copy))};
                     },
                     marok::assets::APPEARANCES_LOADED},
         // The sheet is not decoded while loading: the run completes.
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without appearances the user interface never starts: the catalogue is refused at once.
         VariantCase{"no-appearances-entry",
                     [](const TAssetDirectoryCopy& copy) {
-                        return catalogDecodeFailure("catalog-content.json", assetsFolder(copy),
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
                                                     "The catalogue lists no appearances.");
                     },
                     marok::assets::LOADING_CATALOGS},
@@ -285,10 +287,10 @@ TEST(AssetLoading, BothCataloguesMissingGiveOneReportNamingBoth)
     QTest::qWait(20);
     const QString content = QStringLiteral("Failed to load asset 'catalog-content.json' from '%1': I/O error on file "
                                            "'%2': File does not exist")
-                                .arg(assetsFolder(copy), copy.assetsPath("catalog-content.json"));
+                                .arg(kitCopyAssetsFolder(copy), copy.assetsPath("catalog-content.json"));
     const QString sound = QStringLiteral("Failed to load asset 'catalog-sound.json' from '%1': I/O error on file "
                                          "'%2': File does not exist")
-                              .arg(soundsFolder(copy), copy.soundsPath("catalog-sound.json"));
+                              .arg(kitCopySoundsFolder(copy), copy.soundsPath("catalog-sound.json"));
     EXPECT_EQ(pipeline.m_errors, QStringList{content + QLatin1Char('\n') + sound});
     EXPECT_EQ(pipeline.m_pManager->getState(), marok::assets::LOADING_CATALOGS);
 }

@@ -170,19 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         TSpeakingCase{"GamemasterChannel",
                       [] { return std::make_shared<TGameActionSendChatMessageWithChannelID>(TEXT, 5, 0, true); },
                       {"send 960e0500" + TEXT_BYTES}},
-        TSpeakingCase{
-            "PrivateWithoutConversationLandsInLocalChat",
-            [] {
-                return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"), AVA, 0);
-            },
-            {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96050200426f" + TEXT_BYTES}},
-        TSpeakingCase{
-            "GamemasterPrivate",
-            [] {
-                return std::make_shared<TGameActionSendChatMessageWithRecipient>(
-                    TEXT, QStringLiteral("Bo"), AVA, TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
-            },
-            {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96100200426f" + TEXT_BYTES}},
+        TSpeakingCase{"PrivateWithoutConversationLandsInLocalChat",
+                      [] {
+                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"),
+                                                                                           AVA, 0);
+                      },
+                      {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96050200426f" + TEXT_BYTES}},
+        TSpeakingCase{"GamemasterPrivate",
+                      [] {
+                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(
+                              TEXT, QStringLiteral("Bo"), AVA,
+                              TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
+                      },
+                      {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96100200426f" + TEXT_BYTES}},
         TSpeakingCase{"Npc",
                       [] { return std::make_shared<TGameActionSendChatMessageToNpc>(TEXT, AVA); },
                       {"line 2 Ava/42 a<b " + colorOf(EChatmessageMode::NPC_TO), "send 960c" + TEXT_BYTES}}));

@@ -2,8 +2,8 @@
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/chatgameactions.h"
-#include "chat/chatprotocolmessagehandler.h"
 #include "chat/chatlineformatting.h"
+#include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
 #include "chat/textstorage.h"
 #include "chat/whiteblacklist.h"
@@ -361,8 +361,7 @@ TEST_F(TChatProtocolMessageHandlerTest, MessageModesGiveTheirTextsAndServerLogLi
         {M::GUILD, {chatCall("channelOrLog", getChatChannelColor(M::GUILD), "x&y") + " #3"}},
         {M::PARTY, {chatCall("channelOrLog", getChatChannelColor(M::PARTY), "x&y") + " #3"}},
         {M::PARTY_MANAGEMENT,
-         {mapCall("middle", "x&y"),
-          chatCall("channelOrLog", getChatChannelColor(M::PARTY_MANAGEMENT), "x&y") + " #3"}},
+         {mapCall("middle", "x&y"), chatCall("channelOrLog", getChatChannelColor(M::PARTY_MANAGEMENT), "x&y") + " #3"}},
         {M::LOGIN, {mapCall("status", "x&y"), log(M::LOGIN)}},
         {M::STATUS, {mapCall("status", "x&y"), log(M::STATUS)}},
         {M::FAILURE, {mapCall("status", "x&y")}},
@@ -489,8 +488,7 @@ TEST_F(TChatProtocolMessageHandlerTest, ServerTextsAreEscapedOnceOnTheirWayToThe
         {"server log", [this] { message(EChatmessageMode::GAME, "x & y"); },
          [this] { return m_pChannels->getServerLogChannel(); }, "x &amp; y"},
         {"loot", [this] { message(EChatmessageMode::LOOT, "<b> {#ff0000|a & b}"); },
-         [this] { return m_pChannels->getServerLogChannel(); },
-         "&lt;b&gt; <font color=\"#ff0000\">a &amp; b</font>"},
+         [this] { return m_pChannels->getServerLogChannel(); }, "&lt;b&gt; <font color=\"#ff0000\">a &amp; b</font>"},
     };
     for (const TCase& row : table) {
         SCOPED_TRACE(row.name);

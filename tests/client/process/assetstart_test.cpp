@@ -21,7 +21,7 @@ using marok::client::test::ClientProcessTest;
 using marok::client::test::TProcessGroupProcess;
 
 // Where no asset is installed at all.
-const QString NO_ASSETS = QStringLiteral("none");
+const QString ASSET_START_WITHOUT_ASSETS = QStringLiteral("none");
 
 struct AssetStartCase
 {
@@ -95,7 +95,7 @@ TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
         GTEST_SKIP() << "xvfb-run is not installed";
     installGraphicsResources();
     const QString assetBase = GetParam().kitThroughTheSetting ? marok::test::assetkit::kitDirectory() : QString();
-    if (GetParam().variant != NO_ASSETS && assetBase.isEmpty())
+    if (GetParam().variant != ASSET_START_WITHOUT_ASSETS && assetBase.isEmpty())
         installAssets(GetParam().variant.isEmpty() ? marok::test::assetkit::kitDirectory()
                                                    : marok::test::assetkit::variantDirectory(GetParam().variant));
     const QString logged = withFolders(GetParam().logged);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     "Invalid catalog data."),
                                      true},
                       // Both catalogues fail: one dialog names both files and their folders.
-                      AssetStartCase{"nothing installed", NO_ASSETS,
+                      AssetStartCase{"nothing installed", ASSET_START_WITHOUT_ASSETS,
                                      QStringLiteral("Failed to load asset 'catalog-content.json' from '%ASSETS%': I/O "
                                                     "error on file '%ASSETS%/catalog-content.json': File does not "
                                                     "exist\nFailed to load asset 'catalog-sound.json' from "
