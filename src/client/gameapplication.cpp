@@ -112,6 +112,7 @@ void TGameApplication::setUpServices()
     baseDirectory.cdUp();
     m_pFileSystemHelper = std::make_shared<shared::TMarokFileSystemHelper>(baseDirectory, fileSystemHelper);
     m_pFileSystemHelper->setUserDataDirectory(shared::defaultUserDataDirectory());
+    m_pFileSystemHelper->setAssetBaseDirectory(shared::defaultAssetBaseDirectory(baseDirectory));
     // Logging first, so that any later reason to abandon the start is in client.log too.
     marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
     m_loggingStarted = true;
@@ -311,7 +312,6 @@ void TGameApplication::showErrorDialog(const QString& text)
     connect(dialog, &gamewindow::TMessageDialogController::dialogClosed, dialog, &QObject::deleteLater);
     try {
         dialog->showMessage(qtTrId("error"), text, gamewindow::createOkButtons());
-        qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();
         throw;
@@ -321,6 +321,8 @@ void TGameApplication::showErrorDialog(const QString& text)
 void TGameApplication::onClientPluginReadyToClose()
 {
     m_pCloseFilter->armed = false;
+    // Before the log handler goes: a text that never reached the screen still reaches the log.
+    m_pErrorPopupPresenter->logTextsNotShown();
     if (m_pGameClient != nullptr) {
         disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient.get(),
                    &TGameClient::showErrorAsPopupAndCriticalLog);
