@@ -23,6 +23,15 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<marok::game::IGa
     update();
 }
 
+void TLightmapPaintedItem::repaint()
+{
+    if (const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr) {
+        if (width() != pLightMap->getWidth() || height() != pLightMap->getHeight())
+            setSize(QSizeF(pLightMap->getWidth(), pLightMap->getHeight()));
+    }
+    update();
+}
+
 void TLightmapPaintedItem::paint(QPainter* pPainter)
 {
     const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;

@@ -28,6 +28,9 @@ public:
     // Takes the session's viewport and render provider; an empty session drops both.
     void setGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession);
     const std::shared_ptr<TWorldMapViewport>& getViewport() const { return m_pViewport; }
+    // Takes the size of the current light map and asks for a paint: an item without a size is
+    // never painted, so it cannot wait for its paint to learn the size.
+    void repaint();
 
     void paint(QPainter* pPainter) override;
 

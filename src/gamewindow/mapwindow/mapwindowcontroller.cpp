@@ -301,7 +301,7 @@ void TMapWindowController::placeLightMap()
         m_pLightMapItem->setPosition(QPointF(origin.x * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.x,
                                              origin.y * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.y));
     }
-    m_pLightMapItem->update();
+    m_pLightMapItem->repaint();
 }
 
 void TMapWindowController::updateBeforeRenderFrame()
