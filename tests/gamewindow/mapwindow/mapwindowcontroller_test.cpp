@@ -7,12 +7,9 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 
-#include "appearances/appearanceinstancefactory.h"
-#include "assets/assetloadingroad.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
-#include "game/gamesessionmetainfo.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -30,16 +27,13 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "clientqmlsetup.h"
-#include "gamesessiondouble.h"
-#include "kitassetroad.h"
+#include "kitsession.h"
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
-#include "worldmapframereference.h"
 
 #include <QCursor>
 #include <QDir>
-#include <QJsonArray>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -71,24 +65,10 @@ protected:
 
     void SetUp() override
     {
-        m_pRoad = marok::test::assetkit::loadKitAssetRoad();
-        ASSERT_NE(m_pRoad, nullptr);
-        m_services.pAppearancesManager = m_pRoad->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pRoad->m_pAppearancesManager);
-        m_services.pClock->setMilliseconds(1250);
-        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
-        m_scenario = marok::test::loadWorldMapScenario(QStringLiteral("clickmap.py"));
-        ASSERT_EQ(m_scenario.events.size(), 3);
-        const QJsonObject fields = m_scenario.events[2].toObject().value("fields").toObject();
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            const QJsonArray c = it.value().toArray();
-            m_fields[it.key()] = TWorldMapCoordinate(c[0].toInt(), c[1].toInt(), c[2].toInt());
-        }
-        ASSERT_TRUE(m_pFeeder->feed(m_scenario.loginBody));
-        ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.events[0].toObject()));
+        ASSERT_TRUE(m_kit.isLoaded());
+        ASSERT_FALSE(m_scenario.fields.empty());
+        ASSERT_TRUE(m_pFeeder->feed(m_scenario.reference.loginBody));
+        ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.reference.events[0].toObject()));
         m_pSession->onPrepareNextFrameToRender(10000);
 
         marok::input::insertBuiltInControlSchemes(*m_pMapper);
@@ -160,12 +140,12 @@ protected:
     }
 
     marok::test::TMessageCapture m_capture;
-    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pRoad;
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
-    marok::test::TWorldMapFrameReference m_scenario;
-    std::map<QString, TWorldMapCoordinate> m_fields;
+    marok::test::TKitSession m_kit;
+    marok::test::TGameSessionServices& m_services = m_kit.services;
+    std::shared_ptr<marok::test::TGameSessionDouble>& m_pSession = m_kit.pSession;
+    std::unique_ptr<marok::test::TSessionBodyFeeder>& m_pFeeder = m_kit.pFeeder;
+    marok::test::TClickScenario m_scenario = marok::test::loadClickScenario();
+    std::map<QString, TWorldMapCoordinate>& m_fields = m_scenario.fields;
     std::shared_ptr<marok::input::TMouseInputToGameActionMapper> m_pMapper =
         std::make_shared<marok::input::TMouseInputToGameActionMapper>();
     QQmlEngine m_engine;
@@ -401,7 +381,7 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
     marok::config::setActiveRenderer(marok::config::EQtRenderer::OpenGL);
     m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
     m_services.pClientOptions->setFloatOption(marok::config::EClientOption::LightAmbientLevel, 0.0f);
-    ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.events[1].toObject()));
+    ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
     m_pSession->onPrepareNextFrameToRender(20000);
     m_pController->onMapWindowControllerOptionsChanged();
     m_pController->updateBeforeRenderFrame();

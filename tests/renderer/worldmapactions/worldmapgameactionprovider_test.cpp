@@ -4,10 +4,7 @@
 
 #include "renderer/worldmapgameactionprovider.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
-#include "assets/assetloadingroad.h"
-#include "game/gamesessionmetainfo.h"
 #include "input/gameactions.h"
 #include "input/playermovementintent.h"
 #include "creatures/creature.h"
@@ -21,12 +18,9 @@
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
 
-#include "gamesessiondouble.h"
-#include "kitassetroad.h"
+#include "kitsession.h"
 #include "main/messagecapture.h"
-#include "worldmapframereference.h"
 
-#include <QJsonArray>
 
 #include <gtest/gtest.h>
 
@@ -44,24 +38,10 @@ class WorldMapGameActions : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_pRoad = marok::test::assetkit::loadKitAssetRoad();
-        ASSERT_NE(m_pRoad, nullptr);
-        m_services.pAppearancesManager = m_pRoad->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pRoad->m_pAppearancesManager);
-        m_services.pClock->setMilliseconds(1250);
-        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
-        m_scenario = marok::test::loadWorldMapScenario(QStringLiteral("clickmap.py"));
-        ASSERT_EQ(m_scenario.events.size(), 3);
-        const QJsonObject fields = m_scenario.events[2].toObject().value("fields").toObject();
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            const QJsonArray c = it.value().toArray();
-            m_fields[it.key()] = TWorldMapCoordinate(c[0].toInt(), c[1].toInt(), c[2].toInt());
-        }
-        ASSERT_TRUE(m_pFeeder->feed(m_scenario.loginBody));
-        ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.events[0].toObject()));
+        ASSERT_TRUE(m_kit.isLoaded());
+        ASSERT_FALSE(m_scenario.fields.empty());
+        ASSERT_TRUE(m_kit.pFeeder->feed(m_scenario.reference.loginBody));
+        ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[0].toObject()));
         m_pSession->onPrepareNextFrameToRender(10000);
     }
 
@@ -71,12 +51,12 @@ protected:
         return QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16);
     }
 
-    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pRoad;
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
-    marok::test::TWorldMapFrameReference m_scenario;
-    std::map<QString, TWorldMapCoordinate> m_fields;
+    marok::test::TKitSession m_kit;
+    marok::test::TGameSessionServices& m_services = m_kit.services;
+    std::shared_ptr<marok::test::TGameSessionDouble>& m_pSession = m_kit.pSession;
+    std::unique_ptr<marok::test::TSessionBodyFeeder>& m_pFeeder = m_kit.pFeeder;
+    marok::test::TClickScenario m_scenario = marok::test::loadClickScenario();
+    std::map<QString, TWorldMapCoordinate>& m_fields = m_scenario.fields;
 };
 
 // The type ids of a result, a smart click written with what it wraps: 198 wrapping 41 is 198041.
@@ -194,7 +174,7 @@ TEST_F(WorldMapGameActions, ADarkSpotOnlySaysThatNothingIsSeen)
     marok::config::setActiveRenderer(marok::config::EQtRenderer::OpenGL);
     m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
     m_services.pClientOptions->setFloatOption(marok::config::EClientOption::LightAmbientLevel, 0.0f);
-    ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.events[1].toObject()));
+    ASSERT_TRUE(m_pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
     m_pSession->onPrepareNextFrameToRender(20000);
     const auto pProvider = m_pSession->getWorldMapGameActionProvider();
     const TGameActions dark = pProvider->getGameActions(pointOver("dark"));
@@ -222,8 +202,7 @@ TEST_F(WorldMapGameActions, TheHighlightFollowsWhatTheActionAimsAt)
         return storage.getField(m_fields.at(field))->getAppearanceInstance(stackPosition).get();
     };
     const auto creature = [this](const char* name) {
-        const quint32 id = quint32(m_scenario.events[2].toObject().value("creatures").toObject().value(name).toDouble());
-        return m_pSession->getCreatureStorage()->getCreature(id);
+        return m_pSession->getCreatureStorage()->getCreature(m_scenario.creatures.at(QString::fromLatin1(name)));
     };
     const auto useWithTwo = std::make_shared<TGameActionUseWith>(place("lamp", 1), nullptr);
     useWithTwo->setTarget(place("pebble", 1), nullptr);
