@@ -1071,6 +1071,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>context_use_with</source>
         <translation>Use with ...</translation>
     </message>
+    <message id="you_see_nothing">
+        <source>you_see_nothing</source>
+        <translation>You see nothing.</translation>
+    </message>
     <message id="context_look">
         <source>context_look</source>
         <translation>Look</translation>

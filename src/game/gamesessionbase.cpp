@@ -169,7 +169,7 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapgameactionprovider.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
@@ -464,7 +464,8 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSet
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
     m_pChatPart->setCanReportBugs(CanReportBugs);
-    m_pWorldMapPart->setCanReportBugs(CanReportBugs);
+    if (m_pWorldMapGameActionProvider)
+        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -714,7 +715,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pChatPart->createGameActionHandlers(m_pCreaturesPart->getVipStorage());
     m_pCreaturesPart->createGameActionProviders(m_pPlayerData, m_pChatPart->getGenericChatGameActionProvider(),
                                                 pQuickLootBlackWhitelist);
-    m_pWorldMapPart->createGameActionProviders();
+    m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pContainerPart->createGameActionProviders(pQuickLootBlackWhitelist,
                                                 m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
@@ -722,12 +724,12 @@ void TGameSessionBase::createGameActionHandlers()
     // The world type may have come before the provider was made.
     m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
-    // Shared by the generic, container and player-trade handlers, and kept by them only.
+    // Shared by the generic, container, world-map and player-trade handlers, and kept by them only.
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
         m_pContainerPart->getContainerStorage(), pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager,
         m_pFileSystemHelper);
-    m_pWorldMapPart->createGameActionHandlers();
+    m_pWorldMapPart->createGameActionHandlers(pContextHelper);
     m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapPart->getWorldMapHighlight());
     m_pCreaturesPart->createGameActionHandlers({m_pWorldMapPart->getWorldMapHighlight(),
                                                 marok::chat::hotkeyChatChannelActions().pShowDefaultChannel,

@@ -156,7 +156,7 @@ std::shared_ptr<marok::container::TContainerGameActionProvider> TGameSessionBase
 
 std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
-    return m_pWorldMapPart->getGameActionProvider();
+    return m_pWorldMapGameActionProvider;
 }
 
 std::shared_ptr<marok::container::TContainerProtocolMessageHandler>

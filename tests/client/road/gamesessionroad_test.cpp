@@ -913,6 +913,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
         QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    // The kit's map brings no ambient light: bare texels show only without the light over them.
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
 
     const std::vector<QImage> ground = kitGroundSprites();
     ASSERT_EQ(ground.size(), 16u);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "input/gameaction.h"
+
+#include <Qt>
+
+#include <memory>
+
+namespace marok::input {
+class TGameActionCreature;
+class TGameActionMoveObject;
+class TGameActionTargetSelected;
+}  // namespace marok::input
+
+namespace marok::gamewindow {
+
+// The first candidate of that type id and class; empty when there is none.
+std::shared_ptr<marok::input::TGameActionCreature> findCreatureGameAction(marok::input::TGameActions actions,
+                                                                          int typeId);
+std::shared_ptr<marok::input::TGameActionMoveObject> findMoveObjectGameAction(marok::input::TGameActions actions,
+                                                                              int typeId);
+std::shared_ptr<marok::input::TGameActionTargetSelected> findTargetSelectedGameAction(
+    marok::input::TGameActions actions, int typeId);
+
+// What a dropped move becomes: the move itself for a single object or a drop onto its own
+// place; with Shift one object of the stack; the whole stack when Ctrl is held exactly while
+// moving everything is not the default; otherwise the amount dialog (80) over the move.
+std::shared_ptr<marok::input::IGameAction> makeMoveOrSplitStackAction(
+    const std::shared_ptr<marok::input::TGameActionMoveObject>& pMove, Qt::KeyboardModifiers modifiers,
+    bool moveAllByDefault);
+
+}  // namespace marok::gamewindow
