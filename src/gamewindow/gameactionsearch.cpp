@@ -1,14 +1,16 @@
 #include "gamewindow/gameactionsearch.h"
 
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 
 namespace marok::gamewindow {
 
 namespace {
 
 template <typename T>
-std::shared_ptr<T> findGameActionOfClass(const marok::input::TGameActions& actions, int typeId)
+std::shared_ptr<T> findGameActionOfClass(const marok::gameactions::TGameActions& actions, int typeId)
 {
     for (const auto& pAction : actions)
         if (pAction && pAction->getType() == typeId)
@@ -19,26 +21,26 @@ std::shared_ptr<T> findGameActionOfClass(const marok::input::TGameActions& actio
 
 }  // namespace
 
-std::shared_ptr<marok::input::TGameActionCreature> findCreatureGameAction(marok::input::TGameActions actions,
-                                                                          int typeId)
+std::shared_ptr<marok::gameactions::TGameActionCreature> findCreatureGameAction(
+    marok::gameactions::TGameActions actions, int typeId)
 {
-    return findGameActionOfClass<marok::input::TGameActionCreature>(actions, typeId);
+    return findGameActionOfClass<marok::gameactions::TGameActionCreature>(actions, typeId);
 }
 
-std::shared_ptr<marok::input::TGameActionMoveObject> findMoveObjectGameAction(marok::input::TGameActions actions,
-                                                                              int typeId)
+std::shared_ptr<marok::gameactions::TGameActionMoveObject> findMoveObjectGameAction(
+    marok::gameactions::TGameActions actions, int typeId)
 {
-    return findGameActionOfClass<marok::input::TGameActionMoveObject>(actions, typeId);
+    return findGameActionOfClass<marok::gameactions::TGameActionMoveObject>(actions, typeId);
 }
 
-std::shared_ptr<marok::input::TGameActionTargetSelected> findTargetSelectedGameAction(
-    marok::input::TGameActions actions, int typeId)
+std::shared_ptr<marok::gameactions::TGameActionTargetSelected> findTargetSelectedGameAction(
+    marok::gameactions::TGameActions actions, int typeId)
 {
-    return findGameActionOfClass<marok::input::TGameActionTargetSelected>(actions, typeId);
+    return findGameActionOfClass<marok::gameactions::TGameActionTargetSelected>(actions, typeId);
 }
 
-std::shared_ptr<marok::input::IGameAction> makeMoveOrSplitStackAction(
-    const std::shared_ptr<marok::input::TGameActionMoveObject>& pMove, Qt::KeyboardModifiers modifiers,
+std::shared_ptr<marok::gameactions::IGameAction> makeMoveOrSplitStackAction(
+    const std::shared_ptr<marok::gameactions::TGameActionMoveObject>& pMove, Qt::KeyboardModifiers modifiers,
     bool moveAllByDefault)
 {
     if (!pMove)
@@ -49,13 +51,13 @@ std::shared_ptr<marok::input::IGameAction> makeMoveOrSplitStackAction(
     if (pMove->getCount() <= 1 || samePlace)
         return pMove;
     if (modifiers.testFlag(Qt::ShiftModifier)) {
-        auto pOne = std::make_shared<marok::input::TGameActionMoveObject>(pSource, pMove->getTarget(), 1);
+        auto pOne = std::make_shared<marok::gameactions::TGameActionMoveObject>(pSource, pMove->getTarget(), 1);
         pOne->setExtra(pDestination, pMove->getExtraValue());
         return pOne;
     }
     if (modifiers.testFlag(Qt::ControlModifier) != moveAllByDefault)
         return pMove;
-    return std::make_shared<marok::input::TGameActionShowSplitStackDialog>(pMove);
+    return std::make_shared<marok::gameactions::TGameActionShowSplitStackDialog>(pMove);
 }
 
 }  // namespace marok::gamewindow

@@ -1,32 +1,35 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <Qt>
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class TGameActionCreature;
 class TGameActionMoveObject;
 class TGameActionTargetSelected;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 
 namespace marok::gamewindow {
 
 // The first candidate of that type id and class; empty when there is none.
-std::shared_ptr<marok::input::TGameActionCreature> findCreatureGameAction(marok::input::TGameActions actions,
-                                                                          int typeId);
-std::shared_ptr<marok::input::TGameActionMoveObject> findMoveObjectGameAction(marok::input::TGameActions actions,
-                                                                              int typeId);
-std::shared_ptr<marok::input::TGameActionTargetSelected> findTargetSelectedGameAction(
-    marok::input::TGameActions actions, int typeId);
+std::shared_ptr<marok::gameactions::TGameActionCreature> findCreatureGameAction(
+    marok::gameactions::TGameActions actions, int typeId);
+std::shared_ptr<marok::gameactions::TGameActionMoveObject> findMoveObjectGameAction(
+    marok::gameactions::TGameActions actions, int typeId);
+std::shared_ptr<marok::gameactions::TGameActionTargetSelected> findTargetSelectedGameAction(
+    marok::gameactions::TGameActions actions, int typeId);
 
 // What a dropped move becomes: the move itself for a single object or a drop onto its own
 // place; with Shift one object of the stack; the whole stack when Ctrl is held exactly while
 // moving everything is not the default; otherwise the amount dialog (80) over the move.
-std::shared_ptr<marok::input::IGameAction> makeMoveOrSplitStackAction(
-    const std::shared_ptr<marok::input::TGameActionMoveObject>& pMove, Qt::KeyboardModifiers modifiers,
+std::shared_ptr<marok::gameactions::IGameAction> makeMoveOrSplitStackAction(
+    const std::shared_ptr<marok::gameactions::TGameActionMoveObject>& pMove, Qt::KeyboardModifiers modifiers,
     bool moveAllByDefault);
 
 }  // namespace marok::gamewindow

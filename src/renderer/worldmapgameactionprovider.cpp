@@ -5,8 +5,13 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creature.h"
 #include "creatures/genericobjectgameactionprovider.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/reportactions.h"
 #include "input/playermovementintent.h"
 #include "renderer/worldmappicker.h"
 #include "worldmap/worldmapfield.h"
@@ -25,9 +30,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWorldMapGameActions, "marok.worldmap.gameactions")
 
-using marok::input::IGameAction;
-using marok::input::IGameActionContext;
-using marok::input::TGameActions;
+using marok::gameactions::IGameAction;
+using marok::gameactions::IGameActionContext;
+using marok::gameactions::TGameActions;
 
 constexpr int TEXT_BENEATH_MAP = 158;
 constexpr int LOOK_AT_CREATURE = 10;
@@ -41,17 +46,19 @@ constexpr int DEFAULT_ACTION_AUTOWALK_HIGHLIGHT = 4;
 // pulled in before the picker's arithmetic could overflow.
 constexpr qint32 POINT_LIMIT = 1 << 26;
 
-const std::vector<int> LOOK_TYPES{9, 11, 246, 195, marok::input::TGameActionSmartClick::TYPE_ID, 153};
+const std::vector<int> LOOK_TYPES{9, 11, 246, 195, marok::gameactions::TGameActionSmartClick::TYPE_ID, 153};
 const std::vector<int> LOOT_LIST_TYPES{259, 260};
-const std::vector<int> USE_TYPES{3, 4, 27, 12, 304, 20, 21, 22, 23, 144, marok::input::TGameActionSmartClick::TYPE_ID,
-                                 153};
+const std::vector<int> USE_TYPES{
+    3, 4, 27, 12, 304, 20, 21, 22, 23, 144, marok::gameactions::TGameActionSmartClick::TYPE_ID, 153};
 const std::vector<int> CORPSE_TYPES{12};
-const std::vector<int> TARGET_TYPES{marok::input::TGameActionTargetSelected::TYPE_ID};
-const std::vector<int> MOVE_TYPES{marok::input::TGameActionMoveObject::TYPE_ID};
+const std::vector<int> TARGET_TYPES{marok::gameactions::TGameActionTargetSelected::TYPE_ID};
+const std::vector<int> MOVE_TYPES{marok::gameactions::TGameActionMoveObject::TYPE_ID};
 
-std::shared_ptr<marok::creatures::TCreature> creatureOf(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+std::shared_ptr<marok::creatures::TCreature> creatureOf(
+    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
-    const auto* pPlaceholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get());
+    const auto* pPlaceholder = dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(
+        pInstance.get());
     return pPlaceholder != nullptr ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder) : nullptr;
 }
 
@@ -63,11 +70,11 @@ bool isPlainObject(const std::shared_ptr<appearances::TAppearanceInstance>& pIns
     return action == DEFAULT_ACTION_NONE || action == DEFAULT_ACTION_AUTOWALK_HIGHLIGHT;
 }
 
-std::shared_ptr<marok::input::TGameActionSmartClick> firstSmartClick(const TGameActions& actions)
+std::shared_ptr<marok::gameactions::TGameActionSmartClick> firstSmartClick(const TGameActions& actions)
 {
     for (const auto& pAction : actions)
-        if (pAction && pAction->getType() == marok::input::TGameActionSmartClick::TYPE_ID)
-            return std::static_pointer_cast<marok::input::TGameActionSmartClick>(pAction);
+        if (pAction && pAction->getType() == marok::gameactions::TGameActionSmartClick::TYPE_ID)
+            return std::static_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction);
     return nullptr;
 }
 
@@ -75,12 +82,13 @@ void removeSmartClicks(TGameActions& actions)
 {
     actions.erase(std::remove_if(actions.begin(), actions.end(),
                                  [](const std::shared_ptr<IGameAction>& pAction) {
-                                     return pAction && pAction->getType() == marok::input::TGameActionSmartClick::TYPE_ID;
+                                     return pAction
+                                         && pAction->getType() == marok::gameactions::TGameActionSmartClick::TYPE_ID;
                                  }),
                   actions.end());
 }
 
-int wrappedType(const std::shared_ptr<marok::input::TGameActionSmartClick>& pSmartClick)
+int wrappedType(const std::shared_ptr<marok::gameactions::TGameActionSmartClick>& pSmartClick)
 {
     return pSmartClick && pSmartClick->getAction() ? pSmartClick->getAction()->getType() : 0;
 }
@@ -91,7 +99,8 @@ std::optional<TWorldMapCoordinate> walkTarget(const IGameAction* pAction)
     const auto* pMovement = dynamic_cast<const marok::input::TGameActionPlayerMovementIntent*>(pAction);
     if (pMovement == nullptr)
         return std::nullopt;
-    const auto* pTarget = dynamic_cast<const marok::input::TMovementIntentTargetCoordinate*>(pMovement->getIntent().get());
+    const auto* pTarget = dynamic_cast<const marok::input::TMovementIntentTargetCoordinate*>(
+        pMovement->getIntent().get());
     if (pTarget == nullptr)
         return std::nullopt;
     return pTarget->getTarget();
@@ -99,7 +108,7 @@ std::optional<TWorldMapCoordinate> walkTarget(const IGameAction* pAction)
 
 std::shared_ptr<IGameAction> smartClick(std::shared_ptr<IGameAction> pAction)
 {
-    return std::make_shared<marok::input::TGameActionSmartClick>(std::move(pAction));
+    return std::make_shared<marok::gameactions::TGameActionSmartClick>(std::move(pAction));
 }
 
 std::shared_ptr<IGameAction> walkTo(const TWorldMapCoordinate& coordinate)
@@ -110,27 +119,28 @@ std::shared_ptr<IGameAction> walkTo(const TWorldMapCoordinate& coordinate)
 // The stack-position context of a use-family action, or of a use-with's target when it has one.
 const IGameActionContext* usedPlace(const IGameAction& action)
 {
-    if (const auto* pUseWith = dynamic_cast<const marok::input::TGameActionUseWith*>(&action))
-        return pUseWith->getTargetLocation() ? pUseWith->getTargetLocation().get() : pUseWith->getSourceLocation().get();
-    if (const auto* pUse = dynamic_cast<const marok::input::TGameActionUse*>(&action))
+    if (const auto* pUseWith = dynamic_cast<const marok::gameactions::TGameActionUseWith*>(&action))
+        return pUseWith->getTargetLocation() ? pUseWith->getTargetLocation().get()
+                                             : pUseWith->getSourceLocation().get();
+    if (const auto* pUse = dynamic_cast<const marok::gameactions::TGameActionUse*>(&action))
         return pUse->getLocation().get();
     return nullptr;
 }
 
 std::optional<quint32> creatureIdOf(const IGameAction& action)
 {
-    if (const auto* pCreatureAction = dynamic_cast<const marok::input::TGameActionCreature*>(&action))
+    if (const auto* pCreatureAction = dynamic_cast<const marok::gameactions::TGameActionCreature*>(&action))
         return pCreatureAction->getCreatureId();
-    if (const auto* pTalk = dynamic_cast<const marok::input::TGameActionStartTalkingToNPC*>(&action))
+    if (const auto* pTalk = dynamic_cast<const marok::gameactions::TGameActionStartTalkingToNPC*>(&action))
         return pTalk->getCreatureId();
-    if (const auto* pUseOnCreature = dynamic_cast<const marok::input::TGameActionUseOnCreature*>(&action))
+    if (const auto* pUseOnCreature = dynamic_cast<const marok::gameactions::TGameActionUseOnCreature*>(&action))
         return quint32(pUseOnCreature->getValue());
     return std::nullopt;
 }
 
 bool isCreatureAction(int type)
 {
-    return type == marok::input::TGameActionUseOnCreature::TYPE_ID || type == LOOK_AT_CREATURE
+    return type == marok::gameactions::TGameActionUseOnCreature::TYPE_ID || type == LOOK_AT_CREATURE
         || (type >= 33 && type <= 38) || type == START_TALKING_TO_NPC;
 }
 
@@ -182,8 +192,10 @@ TGameActions TWorldMapGameActionProvider::getGameActions(const QPoint& point) co
                              std::clamp(point.y(), -POINT_LIMIT, POINT_LIMIT));
         return collectGameActions(inRange);
     } catch (const std::exception& error) {
-        qCWarning(lcWorldMapGameActions).noquote()
-            << QStringLiteral("No map actions at %1,%2: %3").arg(point.x()).arg(point.y()).arg(QString::fromUtf8(error.what()));
+        qCWarning(lcWorldMapGameActions).noquote() << QStringLiteral("No map actions at %1,%2: %3")
+                                                          .arg(point.x())
+                                                          .arg(point.y())
+                                                          .arg(QString::fromUtf8(error.what()));
     }
     return {};
 }
@@ -205,7 +217,7 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point
     lists.main.push_back(walkTo(fieldB));
 
     if (pick.lightLevel == 0) {
-        const auto pText = std::make_shared<marok::input::TGameActionAddTextMessage>(
+        const auto pText = std::make_shared<marok::gameactions::TGameActionAddTextMessage>(
             TEXT_BENEATH_MAP, qtTrId("you_see_nothing"), QColor(Qt::green));
         lists.main.push_back(pText);
         lists.pDefault = smartClick(pText);
@@ -231,12 +243,12 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point
         if (object.pInstance)
             generic.appendObjectGameActions(
                 actions, *object.pInstance,
-                std::make_shared<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
                     fieldA, object.stackPosition),
                 false, false);
         return actions;
     };
-    using marok::input::filterGameActionsByTypes;
+    using marok::gameactions::filterGameActionsByTypes;
     const TGameActions lookActions = objectActions(pick.lookObject);
     lists.look = filterGameActionsByTypes(lookActions, LOOK_TYPES);
     lists.lootList = filterGameActionsByTypes(lookActions, LOOT_LIST_TYPES);
@@ -246,16 +258,16 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point
     lists.target = filterGameActionsByTypes(objectActions(pick.multiUseObject), TARGET_TYPES);
     lists.move = filterGameActionsByTypes(objectActions(pick.moveObject), MOVE_TYPES);
 
-    lists.main.push_back(std::make_shared<marok::input::TGameActionBrowseField>(
-        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(fieldA)));
+    lists.main.push_back(std::make_shared<marok::gameactions::TGameActionBrowseField>(
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(fieldA)));
     if (m_canReportBugs)
-        lists.main.push_back(std::make_shared<marok::input::TGameActionReportMapBug>(fieldA));
+        lists.main.push_back(std::make_shared<marok::gameactions::TGameActionReportMapBug>(fieldA));
 
     const auto pCreatureUnderPoint = creatureOf(m_pPicker->pickCreature(point));
     generic.appendCreatureGameActions(lists.creature, pCreatureUnderPoint ? pCreatureUnderPoint->getId() : 0);
-    lists.main.push_back(std::make_shared<marok::input::TGameActionContextMenu>());
+    lists.main.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
 
-    std::shared_ptr<marok::input::TGameActionSmartClick> pOwnCharacterDefault;
+    std::shared_ptr<marok::gameactions::TGameActionSmartClick> pOwnCharacterDefault;
     if (fieldA.z != fieldB.z) {
         lists.pDefault = smartClick(walkTo(fieldB));
     } else {
@@ -274,13 +286,14 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point
     removeSmartClicks(lists.use);
     removeSmartClicks(lists.look);
 
-    const auto pDefaultClick = std::dynamic_pointer_cast<marok::input::TGameActionSmartClick>(lists.pDefault);
-    if (wrappedType(pDefaultClick) == marok::input::TGameActionLook::TYPE_ID && isPlainObject(useTarget.pInstance)
+    const auto pDefaultClick = std::dynamic_pointer_cast<marok::gameactions::TGameActionSmartClick>(lists.pDefault);
+    if (wrappedType(pDefaultClick) == marok::gameactions::TGameActionLook::TYPE_ID && isPlainObject(useTarget.pInstance)
         && isPlainObject(pick.lookObject.pInstance) && pick.walkability != WALKABILITY_BLOCKED)
         lists.pDefault = smartClick(walkTo(fieldA));
 
     if (pOwnCharacterDefault && lists.pDefault && pCreatureUnderPoint && pCreatureUnderPoint->isPlayer()) {
-        const auto* pWrapped = static_cast<const marok::input::TGameActionSmartClick&>(*lists.pDefault).getAction().get();
+        const auto* pWrapped =
+            static_cast<const marok::gameactions::TGameActionSmartClick&>(*lists.pDefault).getAction().get();
         if (walkTarget(pWrapped) == pCreatureUnderPoint->getPosition())
             lists.pDefault = pOwnCharacterDefault;
     }
@@ -293,9 +306,9 @@ const appearances::TAppearanceInstance* TWorldMapGameActionProvider::getHighligh
     if (pAction == nullptr)
         return nullptr;
     const int type = pAction->getType();
-    if (type == marok::input::TGameActionSmartClick::TYPE_ID)
+    if (type == marok::gameactions::TGameActionSmartClick::TYPE_ID)
         return getHighlightedAppearanceInstance(
-            static_cast<const marok::input::TGameActionSmartClick*>(pAction)->getAction().get(), storage);
+            static_cast<const marok::gameactions::TGameActionSmartClick*>(pAction)->getAction().get(), storage);
 
     const auto lookObjectAt = [&storage](const TWorldMapCoordinate& coordinate,
                                          bool onlyAutowalkHighlight) -> const appearances::TAppearanceInstance* {
@@ -314,12 +327,13 @@ const appearances::TAppearanceInstance* TWorldMapGameActionProvider::getHighligh
         return pLookObject.get();
     };
 
-    if (type == marok::input::TGameActionLook::TYPE_ID) {
-        const auto* pPlace = static_cast<const marok::input::TGameActionLook*>(pAction)->getLocation().get();
+    if (type == marok::gameactions::TGameActionLook::TYPE_ID) {
+        const auto* pPlace = static_cast<const marok::gameactions::TGameActionLook*>(pAction)->getLocation().get();
         if (pPlace == nullptr || pPlace->getType() != IGameActionContext::WorldMapCoordinateWithStackPosition)
             return nullptr;
         return lookObjectAt(
-            static_cast<const marok::input::TLocationWorldMapCoordinateWithStackPositionContext*>(pPlace)->coordinate(),
+            static_cast<const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext*>(pPlace)
+                ->coordinate(),
             false);
     }
     if (type == marok::input::TGameActionPlayerMovementIntent::TYPE_ID) {
@@ -328,19 +342,23 @@ const appearances::TAppearanceInstance* TWorldMapGameActionProvider::getHighligh
     }
     if (isCreatureAction(type)) {
         const auto creatureId = creatureIdOf(*pAction);
-        const auto pCreature = creatureId && m_pGenericProvider ? m_pGenericProvider->getCreature(*creatureId) : nullptr;
+        const auto pCreature = creatureId && m_pGenericProvider ? m_pGenericProvider->getCreature(*creatureId)
+                                                                : nullptr;
         return pCreature ? pCreature->getPlaceholderInstance().get() : nullptr;
     }
-    const bool useFamily = type == marok::input::TGameActionUse::TYPE_ID || type == marok::input::TGameActionUseWith::TYPE_ID
-        || type == marok::input::TGameActionWrap::TYPE_ID || type == marok::input::TGameActionUnwrap::TYPE_ID
-        || type == marok::input::TGameActionOpen::TYPE_ID || type == marok::input::TGameActionOpenInNewWindow::TYPE_ID;
+    const bool useFamily = type == marok::gameactions::TGameActionUse::TYPE_ID
+        || type == marok::gameactions::TGameActionUseWith::TYPE_ID
+        || type == marok::gameactions::TGameActionWrap::TYPE_ID
+        || type == marok::gameactions::TGameActionUnwrap::TYPE_ID
+        || type == marok::gameactions::TGameActionOpen::TYPE_ID
+        || type == marok::gameactions::TGameActionOpenInNewWindow::TYPE_ID;
     if (!useFamily)
         return nullptr;
     const IGameActionContext* pPlace = usedPlace(*pAction);
     if (pPlace == nullptr || pPlace->getType() != IGameActionContext::WorldMapCoordinateWithStackPosition)
         return nullptr;
     return storage.getAppearanceInstanceOfContext(
-        static_cast<const marok::input::TLocationWorldMapCoordinateWithStackPositionContext&>(*pPlace));
+        static_cast<const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(*pPlace));
 }
 
 }  // namespace marok::worldmap

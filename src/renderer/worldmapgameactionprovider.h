@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QPoint>
 
@@ -32,18 +32,18 @@ public:
 
     // The point is in world-map pixels (the view point through the inverse of the camera's view
     // matrix). Never throws: a failure inside is logged and gives no actions.
-    virtual marok::input::TGameActions getGameActions(const QPoint& point) const;
+    virtual marok::gameactions::TGameActions getGameActions(const QPoint& point) const;
 
     // The instance on the map that the action aims at, for the hover highlight; none for
     // actions that aim at nothing on the map.
     const marok::appearances::TAppearanceInstance* getHighlightedAppearanceInstance(
-        const marok::input::IGameAction* pAction, const TWorldMapStorage& storage) const;
+        const marok::gameactions::IGameAction* pAction, const TWorldMapStorage& storage) const;
 
     virtual void setCanReportBugs(bool canReportBugs);
     bool getCanReportBugs() const { return m_canReportBugs; }
 
 private:
-    marok::input::TGameActions collectGameActions(const QPoint& point) const;
+    marok::gameactions::TGameActions collectGameActions(const QPoint& point) const;
 
     std::shared_ptr<TWorldMapPicker> m_pPicker;
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericProvider;

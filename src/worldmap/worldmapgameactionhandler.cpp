@@ -1,7 +1,7 @@
 #include "worldmap/worldmapgameactionhandler.h"
 
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protobufobjectpositionhelper.h"
@@ -27,18 +27,18 @@ TWorldMapGameActionHandler::~TWorldMapGameActionHandler() = default;
 
 void TWorldMapGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionMoveObject::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionMoveObject::TYPE_ID)
         return;
-    handleMoveObjectGameAction(std::static_pointer_cast<marok::input::TGameActionMoveObject>(pGameAction));
+    handleMoveObjectGameAction(std::static_pointer_cast<marok::gameactions::TGameActionMoveObject>(pGameAction));
 }
 
 void TWorldMapGameActionHandler::handleMoveObjectGameAction(
-    std::shared_ptr<marok::input::TGameActionMoveObject> pGameActionMoveObject)
+    std::shared_ptr<marok::gameactions::TGameActionMoveObject> pGameActionMoveObject)
 {
     if (!pGameActionMoveObject)
         return;
     const auto pDestination = pGameActionMoveObject->getExtra();
-    if (!pDestination || pDestination->getType() != marok::input::IGameActionContext::WorldMapCoordinate)
+    if (!pDestination || pDestination->getType() != marok::gameactions::IGameActionContext::WorldMapCoordinate)
         return;
     if (!pGameActionMoveObject->getSource() || !pGameActionMoveObject->getTarget()) {
         qCWarning(lcWorldMapMoves) << "A move onto the map without the object's place or the object is not sent";

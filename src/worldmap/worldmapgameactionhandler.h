@@ -4,9 +4,12 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionMoveObject;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageMoveObject;
@@ -31,8 +34,9 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleMoveObjectGameAction(std::shared_ptr<marok::input::TGameActionMoveObject> pGameActionMoveObject);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleMoveObjectGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionMoveObject> pGameActionMoveObject);
 
 Q_SIGNALS:
     void sendMoveObject(const marok::protobuf::protocol::GameclientMessageMoveObject& MoveObjectMessage);

@@ -2,8 +2,8 @@
 
 #include "config/clientoptions.h"
 #include "game/premiummessage.h"
+#include "gameactions/websiteactions.h"
 #include "gamewindow/characterselection/preventautocloseeventfilter.h"
-#include "input/gameactions.h"
 #include "shared/clock/clockservice.h"
 #include "shared/randomnumbergenerator.h"
 #include "uihelpers/texts.h"
@@ -250,12 +250,12 @@ void TCharacterSelectionController::confirmEntries(
 
 void TCharacterSelectionController::onGetPremiumClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionOpenGetPremiumUrl>(0));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenGetPremiumUrl>(0));
 }
 
 void TCharacterSelectionController::onMorePremiumFeaturesClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSimple>(GAME_ACTION_MORE_PREMIUM_FEATURES));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_MORE_PREMIUM_FEATURES));
 }
 
 void TCharacterSelectionController::onControllerFinished()

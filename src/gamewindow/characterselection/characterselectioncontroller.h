@@ -25,8 +25,11 @@ class TClientOptions;
 namespace marok::game {
 class TPremiumMessage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::gamewindow {
@@ -113,7 +116,7 @@ Q_SIGNALS:
     void premiumFeaturesChanged();
     void showHiddenCharactersChanged();
     void showOutfitsChanged();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
     void onCancelClicked();

@@ -4,6 +4,10 @@
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
 #include "game/igamesession.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
@@ -11,8 +15,6 @@
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/mouseinputmapper.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmapgameactionprovider.h"
@@ -46,9 +48,9 @@ constexpr int CURSOR_SHAPE_NO_ACTION = 3;
 
 // The order in which the context menu of a map field lists its entries; 1 is a separator.
 const std::vector<int> MAP_WINDOW_CONTEXT_MENU_ORDER{
-    9,   11,  246, 3,   4,   27,  20,  21,  22,  23,  12,  304, 25, 1,  171, 1,   144, 1,   259,
-    260, 1,   70,  33,  34,  35,  36,  1,   44,  61,  123, 161, 162, 163, 110, 111, 112, 113, 109,
-    102, 225, 64,  65,  82,  115, 114, 16,  14,  13,  15,  17,  1,   149, 150, 151, 153, 1,   38};
+    9,   11,  246, 3,  4,  27,  20,  21, 22, 23, 12,  304, 25,  1,   171, 1,   144, 1,   259,
+    260, 1,   70,  33, 34, 35,  36,  1,  44, 61, 123, 161, 162, 163, 110, 111, 112, 113, 109,
+    102, 225, 64,  65, 82, 115, 114, 16, 14, 13, 15,  17,  1,   149, 150, 151, 153, 1,   38};
 
 // Runs one slot's work; an exception ends the work, logged, and never reaches the event loop.
 template <typename F>
@@ -168,7 +170,7 @@ void TMapWindowController::onUnusedWidthChanged()
         Q_EMIT unusedWidthChanged(m_pPaneItem->property("unusedWidth").toInt());
 }
 
-void TMapWindowController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TMapWindowController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     // The tutorial markers over the map hear the router here once they exist.
     Q_UNUSED(pGameAction);
@@ -185,7 +187,7 @@ std::optional<QPoint> TMapWindowController::toWorldMapPoint(const QPoint& mapWin
     return inverse.map(mapWindowPoint);
 }
 
-input::TGameActions TMapWindowController::actionsAt(const QPoint& mapWindowPoint) const
+gameactions::TGameActions TMapWindowController::actionsAt(const QPoint& mapWindowPoint) const
 {
     const std::optional<QPoint> point = toWorldMapPoint(mapWindowPoint);
     if (!point || !m_pGameActionProvider)
@@ -209,10 +211,10 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
             return;
         const QPoint point(MouseX, MouseY);
         const auto pAction = m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, MouseButtonRaw,
-                                                                         KeyboardModifiersRaw, actionsAt(point));
+                                                                        KeyboardModifiersRaw, actionsAt(point));
         if (!pAction)
             return;
-        if (pAction->getType() == input::TGameActionContextMenu::TYPE_ID)
+        if (pAction->getType() == gameactions::TGameActionContextMenu::TYPE_ID)
             showContextMenuAt(point);
         else
             Q_EMIT publishGameAction(pAction);
@@ -221,8 +223,8 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
 
 void TMapWindowController::showContextMenuAt(const QPoint& mapWindowPoint)
 {
-    const input::TGameActions entries =
-        input::arrangeContextMenuGameActions(actionsAt(mapWindowPoint), MAP_WINDOW_CONTEXT_MENU_ORDER);
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(actionsAt(mapWindowPoint),
+                                                                                         MAP_WINDOW_CONTEXT_MENU_ORDER);
     if (entries.empty() || !contextMenuControllerInstance)
         return;
     contextMenuControllerInstance->showContextMenuForObject(entries, CONTEXT_KIND_MAP_WINDOW, *m_pMouseMapper);
@@ -235,7 +237,7 @@ void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMous
         if (pDragAndDrop == nullptr)
             return;
         const auto pMove = findMoveObjectGameAction(actionsAt(QPoint(ScaledMouseX, ScaledMouseY)),
-                                                    input::TGameActionMoveObject::TYPE_ID);
+                                                    gameactions::TGameActionMoveObject::TYPE_ID);
         if (pMove)
             pDragAndDrop->startDrag(pSource, pMove);
     });
@@ -251,7 +253,8 @@ void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
         if (!pMove)
             return;
         // A drop beside every field still goes out: the server answers it.
-        pMove->setExtra(std::make_shared<input::TLocationWorldMapCoordinateContext>(fieldAt(QPoint(MouseX, MouseY))));
+        pMove->setExtra(
+            std::make_shared<gameactions::TLocationWorldMapCoordinateContext>(fieldAt(QPoint(MouseX, MouseY))));
         const bool moveAll = optionOn(m_pOptions, config::EClientOption::DragAndDropDefaultActionIsMoveAll);
         if (auto pAction = makeMoveOrSplitStackAction(pMove, pDragAndDrop->dropModifiers(), moveAll))
             Q_EMIT publishGameAction(pAction);
@@ -262,7 +265,7 @@ void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
 {
     atSlotBoundary("target selection", [&] {
         if (auto pTarget = findTargetSelectedGameAction(actionsAt(QPoint(MouseX, MouseY)),
-                                                        input::TGameActionTargetSelected::TYPE_ID))
+                                                        gameactions::TGameActionTargetSelected::TYPE_ID))
             Q_EMIT publishGameAction(pTarget);
     });
 }
@@ -321,7 +324,7 @@ void TMapWindowController::followPointer()
     if (!pCursor || pCursor->enteredRegions().isEmpty()
         || pCursor->enteredRegions().last() != MOUSE_CURSOR_REGION_MAP_WINDOW || m_pMapWindowItem.isNull())
         return;
-    input::TGameActions hoverActions;
+    gameactions::TGameActions hoverActions;
     QPoint pointer;
     bool overMap = false;
     if (QQuickWindow* pWindow = m_pMapWindowItem->window()) {
@@ -337,10 +340,10 @@ void TMapWindowController::followPointer()
         if (auto pHighlightCreature = findCreatureGameAction(hoverActions, HIGHLIGHT_CREATURE))
             Q_EMIT publishGameAction(pHighlightCreature);
 
-    const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
-                                              CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
-                                              int(QGuiApplication::queryKeyboardModifiers()), hoverActions)
-                                        : nullptr;
+    const auto pAction = m_pMouseMapper
+        ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
+                                                     int(QGuiApplication::queryKeyboardModifiers()), hoverActions)
+        : nullptr;
     const auto pStorage = m_pGameSession ? m_pGameSession->getWorldMapStorage() : nullptr;
     if (pAction) {
         if (optionOn(m_pOptions, config::EClientOption::MouseAnimatedCursor))

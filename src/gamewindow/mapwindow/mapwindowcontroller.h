@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
-#include "input/gameaction.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QObject>
@@ -77,10 +77,10 @@ public:
     void refreshScaleFactor();
 
     // The candidate actions at a point of the "mapWindow" item; none without a session.
-    input::TGameActions actionsAt(const QPoint& mapWindowPoint) const;
+    gameactions::TGameActions actionsAt(const QPoint& mapWindowPoint) const;
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void renderOptionsChanged();
     void unusedWidthChanged(int UnusedWidth);
 
@@ -89,7 +89,7 @@ public Q_SLOTS:
     void onMapWindowEntered();
     void onMapWindowExited();
     void onUnusedWidthChanged();
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private Q_SLOTS:
     void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);

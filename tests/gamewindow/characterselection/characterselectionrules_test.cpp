@@ -3,8 +3,8 @@
 #include "characterselectionfixture.h"
 
 #include "game/premiummessage.h"
-#include "input/gameaction.h"
-#include "input/gameactions.h"
+#include "gameactions/gameaction.h"
+#include "gameactions/websiteactions.h"
 #include "main/casenames.h"
 
 #include <QDateTime>
@@ -168,9 +168,9 @@ TEST_F(CharacterSelectionPremiumTest, ThreeDistinctBenefitsTheFirstAPreferredOne
 
 TEST_F(CharacterSelectionPremiumTest, TheButtonsPublishTheGetPremiumAndMoreBenefitsActions)
 {
-    std::vector<std::shared_ptr<input::IGameAction>> published;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> published;
     QObject::connect(&controller(), &TCharacterSelectionController::publishGameAction,
-                     [&published](std::shared_ptr<input::IGameAction> pAction) { published.push_back(pAction); });
+                     [&published](std::shared_ptr<gameactions::IGameAction> pAction) { published.push_back(pAction); });
     showWindow();
     controller().showCharacterSelection();
     settle();
@@ -181,8 +181,8 @@ TEST_F(CharacterSelectionPremiumTest, TheButtonsPublishTheGetPremiumAndMoreBenef
                           pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
     }
     ASSERT_EQ(published.size(), 2u);
-    ASSERT_EQ(published[0]->getType(), input::TGameActionOpenGetPremiumUrl::TYPE_ID);
-    EXPECT_EQ(std::static_pointer_cast<input::TGameActionOpenGetPremiumUrl>(published[0])->getSource(), 0u);
+    ASSERT_EQ(published[0]->getType(), gameactions::TGameActionOpenGetPremiumUrl::TYPE_ID);
+    EXPECT_EQ(std::static_pointer_cast<gameactions::TGameActionOpenGetPremiumUrl>(published[0])->getSource(), 0u);
     EXPECT_EQ(published[1]->getType(), 183);
 }
 

@@ -10,12 +10,14 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/worldmapcamera.h"
@@ -48,9 +50,9 @@
 
 namespace mapwindowcontroller_test {
 
+using marok::gameactions::IGameAction;
+using marok::gameactions::TGameActions;
 using marok::gamewindow::TMapWindowController;
-using marok::input::IGameAction;
-using marok::input::TGameActions;
 using marok::worldmap::TWorldMapCoordinate;
 
 class MapWindowControllerView : public ::testing::Test
@@ -74,10 +76,11 @@ protected:
         marok::input::insertBuiltInControlSchemes(*m_pMapper);
         m_window.resize(480, 352);
         m_pContextMenu = std::make_shared<marok::gamewindow::TContextMenuController>(
-            &m_engine, m_window.contentItem(), std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+            &m_engine, m_window.contentItem(),
+            std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr));
         marok::gamewindow::contextMenuControllerInstance = m_pContextMenu;
-        marok::gamewindow::mouseCursorControllerInstance =
-            std::make_shared<marok::gamewindow::TMouseCursorController>(nullptr, m_services.pClientOptions);
+        marok::gamewindow::mouseCursorControllerInstance = std::make_shared<marok::gamewindow::TMouseCursorController>(
+            nullptr, m_services.pClientOptions);
         m_pDragAndDrop = std::make_unique<marok::gamewindow::TDragAndDropController>(
             m_window.contentItem(), nullptr, m_services.pAppearanceInstanceFactory);
         m_engine.rootContext()->setContextProperty(marok::gamewindow::TDragAndDropController::CONTEXT_PROPERTY_NAME,
@@ -160,7 +163,7 @@ protected:
 
 int typeOf(const std::shared_ptr<IGameAction>& pAction)
 {
-    const auto pSmartClick = std::dynamic_pointer_cast<marok::input::TGameActionSmartClick>(pAction);
+    const auto pSmartClick = std::dynamic_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction);
     return pSmartClick ? 198000 + pSmartClick->getAction()->getType() : (pAction ? pAction->getType() : 0);
 }
 
@@ -184,20 +187,22 @@ TEST_F(MapWindowControllerView, AClickPublishesTheMappersChoiceAmongThePointsAct
         {"classic Alt-left on a creature", CONTROL_SCHEME_CLASSIC, Qt::LeftButton, Qt::AltModifier, "monster"},
         {"smart left on a pebble", CONTROL_SCHEME_LEFT_SMART_CLICK, Qt::LeftButton, Qt::NoModifier, "pebble"},
         {"smart left on a creature", CONTROL_SCHEME_LEFT_SMART_CLICK, Qt::LeftButton, Qt::NoModifier, "monster"},
-        {"smart right on the player's field", CONTROL_SCHEME_LEFT_SMART_CLICK, Qt::RightButton, Qt::NoModifier, "player"},
+        {"smart right on the player's field", CONTROL_SCHEME_LEFT_SMART_CLICK, Qt::RightButton, Qt::NoModifier,
+         "player"},
     };
     int published = 0;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_pMapper->setControlScheme(c.scheme);
         m_published.clear();
-        const auto pExpected =
-            m_pMapper->getGameActionForMouseInput(0, c.button, int(c.modifiers), actionsOver(QString::fromLatin1(c.field)));
+        const auto pExpected = m_pMapper->getGameActionForMouseInput(0, c.button, int(c.modifiers),
+                                                                     actionsOver(QString::fromLatin1(c.field)));
         ASSERT_NE(pExpected, nullptr);
         const QPoint at = viewPointOver(QString::fromLatin1(c.field));
         ASSERT_TRUE(QMetaObject::invokeMethod(m_pController->getMapWindowItem(), "mapWindowClicked", Q_ARG(int, at.x()),
-                                              Q_ARG(int, at.y()), Q_ARG(int, int(c.button)), Q_ARG(int, int(c.modifiers))));
-        if (pExpected->getType() == marok::input::TGameActionContextMenu::TYPE_ID) {
+                                              Q_ARG(int, at.y()), Q_ARG(int, int(c.button)),
+                                              Q_ARG(int, int(c.modifiers))));
+        if (pExpected->getType() == marok::gameactions::TGameActionContextMenu::TYPE_ID) {
             EXPECT_TRUE(m_published.empty());
             continue;
         }
@@ -223,7 +228,7 @@ TEST_F(MapWindowControllerView, ARightClickOpensTheFieldsContextMenuInTheMapWind
     m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
     const auto pChoice = m_pMapper->getGameActionForMouseInput(0, Qt::RightButton, 0, actionsOver("lamp"));
     ASSERT_NE(pChoice, nullptr);
-    ASSERT_EQ(pChoice->getType(), marok::input::TGameActionContextMenu::TYPE_ID);
+    ASSERT_EQ(pChoice->getType(), marok::gameactions::TGameActionContextMenu::TYPE_ID);
     QTest::mouseClick(&m_window, Qt::RightButton, Qt::NoModifier, scenePointOver("lamp"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_pContextMenu->isShown(); }, marok::test::waitLimitMilliseconds()));
     const QList<QObject*> entries = m_pContextMenu->entries();
@@ -252,13 +257,15 @@ TEST_F(MapWindowControllerView, DragsAndDropsCarryTheMoveToTheFieldUnderTheDrop)
     const QPoint ground = viewPointOver("ground");
     emitOnMapWindow("mapWindowDragDropped", ground.x(), ground.y());
     ASSERT_EQ(m_published.size(), 1u);
-    const auto pMove = std::dynamic_pointer_cast<marok::input::TGameActionMoveObject>(m_published.front());
+    const auto pMove = std::dynamic_pointer_cast<marok::gameactions::TGameActionMoveObject>(m_published.front());
     ASSERT_NE(pMove, nullptr);
-    const auto pFrom = std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(
-        pMove->getSource());
+    const auto pFrom =
+        std::dynamic_pointer_cast<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+            pMove->getSource());
     ASSERT_NE(pFrom, nullptr);
     EXPECT_EQ(pFrom->coordinate(), m_fields.at("lamp"));
-    const auto pTo = std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateContext>(pMove->getExtra());
+    const auto pTo = std::dynamic_pointer_cast<marok::gameactions::TLocationWorldMapCoordinateContext>(
+        pMove->getExtra());
     ASSERT_NE(pTo, nullptr);
     EXPECT_EQ(pTo->coordinate(), m_fields.at("ground"));
 
@@ -284,22 +291,24 @@ TEST_F(MapWindowControllerView, DragsAndDropsCarryTheMoveToTheFieldUnderTheDrop)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_published.clear();
-        m_pDragAndDrop->startDrag(m_pController->getMapWindowItem(),
-                                  std::make_shared<marok::input::TGameActionMoveObject>(
-                                      std::make_shared<marok::input::TLocationContainerWithSlotGameActionContext>(1, 2),
-                                      std::make_shared<marok::input::TObjectApperanceTypeGameActionContext>(136), 5));
+        m_pDragAndDrop->startDrag(
+            m_pController->getMapWindowItem(),
+            std::make_shared<marok::gameactions::TGameActionMoveObject>(
+                std::make_shared<marok::gameactions::TLocationContainerWithSlotGameActionContext>(1, 2),
+                std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(136), 5));
         ASSERT_TRUE(QMetaObject::invokeMethod(m_pDragAndDrop.get(), "onDragAndDropConfirmed",
                                               Q_ARG(Qt::KeyboardModifiers, c.modifiers)));
         emitOnMapWindow("mapWindowDragDropped", c.at.x(), c.at.y());
         ASSERT_EQ(m_published.size(), 1u);
         EXPECT_EQ(m_published.front()->getType(), c.type);
-        auto pDropped = std::dynamic_pointer_cast<marok::input::TGameActionMoveObject>(m_published.front());
-        if (const auto pDialog = std::dynamic_pointer_cast<marok::input::TGameActionShowSplitStackDialog>(m_published.front()))
+        auto pDropped = std::dynamic_pointer_cast<marok::gameactions::TGameActionMoveObject>(m_published.front());
+        if (const auto pDialog = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowSplitStackDialog>(
+                m_published.front()))
             pDropped = pDialog->getMove();
         ASSERT_NE(pDropped, nullptr);
         EXPECT_EQ(pDropped->getCount(), c.count);
-        const auto pDestination =
-            std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateContext>(pDropped->getExtra());
+        const auto pDestination = std::dynamic_pointer_cast<marok::gameactions::TLocationWorldMapCoordinateContext>(
+            pDropped->getExtra());
         ASSERT_NE(pDestination, nullptr);
         EXPECT_EQ(pDestination->coordinate(), c.destination);
     }
@@ -310,10 +319,11 @@ TEST_F(MapWindowControllerView, ASelectedTargetPublishesTheFieldsTargetAction)
     const QPoint lamp = viewPointOver("lamp");
     emitOnMapWindow("mapWindowTargetSelected", lamp.x(), lamp.y());
     ASSERT_EQ(m_published.size(), 1u);
-    const auto pTarget = std::dynamic_pointer_cast<marok::input::TGameActionTargetSelected>(m_published.front());
+    const auto pTarget = std::dynamic_pointer_cast<marok::gameactions::TGameActionTargetSelected>(m_published.front());
     ASSERT_NE(pTarget, nullptr);
     const auto pPlace =
-        std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(pTarget->getLocation());
+        std::dynamic_pointer_cast<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+            pTarget->getLocation());
     ASSERT_NE(pPlace, nullptr);
     EXPECT_EQ(pPlace->coordinate(), m_fields.at("lamp"));
 }
@@ -411,7 +421,8 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
     EXPECT_LT(lit, 18 * 14) << "the far corner stays dark";
     // Placed so that its first cell lies over the light map's first field.
     const auto topLeft = m_pSession->getWorldMapViewport()->getTopLeftSubfieldCoordinate();
-    EXPECT_EQ(pItem->position(), QPointF(pLightMap->getOrigin().x * 32 - topLeft.x, pLightMap->getOrigin().y * 32 - topLeft.y));
+    EXPECT_EQ(pItem->position(),
+              QPointF(pLightMap->getOrigin().x * 32 - topLeft.x, pLightMap->getOrigin().y * 32 - topLeft.y));
 
     // Without a session there is nothing to paint.
     m_pController->connectToGameSession(nullptr);

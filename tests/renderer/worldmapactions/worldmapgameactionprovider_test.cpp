@@ -5,22 +5,25 @@
 #include "renderer/worldmapgameactionprovider.h"
 
 #include "appearances/creatureplaceholderappearanceinstance.h"
-#include "input/gameactions.h"
-#include "input/playermovementintent.h"
-#include "creatures/creature.h"
-#include "creatures/creaturestorage.h"
-#include "creatures/genericobjectgameactionprovider.h"
-#include "input/gameactioncontext.h"
-#include "renderer/worldmappicker.h"
-#include "worldmap/worldmapfield.h"
-#include "worldmap/worldmapstorage.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "creatures/genericobjectgameactionprovider.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/reportactions.h"
+#include "input/playermovementintent.h"
+#include "renderer/worldmappicker.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
 
 #include "kitsession.h"
 #include "main/messagecapture.h"
-
 
 #include <gtest/gtest.h>
 
@@ -30,7 +33,7 @@
 
 namespace worldmapgameactionprovider_test {
 
-using marok::input::TGameActions;
+using marok::gameactions::TGameActions;
 using marok::worldmap::TWorldMapCoordinate;
 
 class WorldMapGameActions : public ::testing::Test
@@ -64,25 +67,25 @@ std::vector<int> typesOf(const TGameActions& actions)
 {
     std::vector<int> types;
     for (const auto& pAction : actions) {
-        const auto pSmartClick = std::dynamic_pointer_cast<marok::input::TGameActionSmartClick>(pAction);
+        const auto pSmartClick = std::dynamic_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction);
         types.push_back(pSmartClick ? 198000 + pSmartClick->getAction()->getType() : pAction->getType());
     }
     return types;
 }
 
-std::optional<TWorldMapCoordinate> walkTargetOf(const std::shared_ptr<marok::input::IGameAction>& pAction)
+std::optional<TWorldMapCoordinate> walkTargetOf(const std::shared_ptr<marok::gameactions::IGameAction>& pAction)
 {
     const auto pMovement = std::dynamic_pointer_cast<marok::input::TGameActionPlayerMovementIntent>(pAction);
-    const auto pTarget = pMovement ? std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(
-                                         pMovement->getIntent())
-                                   : nullptr;
+    const auto pTarget = pMovement
+        ? std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(pMovement->getIntent())
+        : nullptr;
     return pTarget ? std::optional(pTarget->getTarget()) : std::nullopt;
 }
 
-std::shared_ptr<marok::input::IGameAction> defaultOf(const TGameActions& actions)
+std::shared_ptr<marok::gameactions::IGameAction> defaultOf(const TGameActions& actions)
 {
     for (const auto& pAction : actions)
-        if (const auto pSmartClick = std::dynamic_pointer_cast<marok::input::TGameActionSmartClick>(pAction))
+        if (const auto pSmartClick = std::dynamic_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction))
             return pSmartClick->getAction();
     return nullptr;
 }
@@ -102,21 +105,35 @@ TEST_F(WorldMapGameActions, EachKindOfPointGetsItsListsInOrderWithOneDefault)
     // look, use, move, target, creature, loot-list and corpse lists.
     const TCase cases[] = {
         {"a ground that walks on a smart click", "ground", "ground", {41, 25, 171, 2, 198041, 9, 3, 78, 37}},
-        {"a plain object's look becomes a walk to its field", "pebble", "pebble",
+        {"a plain object's look becomes a walk to its field",
+         "pebble",
+         "pebble",
          {41, 25, 171, 2, 198041, 9, 3, 39, 78, 37}},
         {"a look stays a look on a blocked field", "wall", nullptr, {41, 25, 171, 2, 198009, 9, 195, 3, 78, 37}},
         {"an object used on a smart click", "lamp", nullptr, {41, 25, 171, 2, 198003, 9, 11, 3, 144, 39, 78, 37, 259}},
-        {"no corpse list when the corpse is the use target", "remains", "remains",
+        {"no corpse list when the corpse is the use target",
+         "remains",
+         "remains",
          {41, 25, 171, 2, 198041, 9, 195, 27, 12, 39, 78, 37}},
-        {"a corpse under another use target gives its quick loot last", "remainsBelowLamp", nullptr,
+        {"a corpse under another use target gives its quick loot last",
+         "remainsBelowLamp",
+         nullptr,
          {41, 25, 171, 2, 198003, 9, 11, 3, 144, 39, 78, 37, 259, 12}},
-        {"a field seen on another floor walks to the player's floor", "upper", "upperOnPlayerFloor",
+        {"a field seen on another floor walks to the player's floor",
+         "upper",
+         "upperOnPlayerFloor",
          {41, 25, 171, 2, 198041, 9, 3, 39, 78, 37}},
-        {"a walk to the player's own field becomes looking at him", "player", nullptr,
+        {"a walk to the player's own field becomes looking at him",
+         "player",
+         nullptr,
          {41, 25, 171, 2, 198010, 9, 195, 3, 39, 78, 102, 64, 82, 38, 78, 10, 37}},
-        {"a hireling is the use target", "hireling", nullptr,
+        {"a hireling is the use target",
+         "hireling",
+         nullptr,
          {41, 25, 171, 2, 198070, 9, 195, 3, 39, 78, 70, 102, 151, 225, 38, 78, 10, 37}},
-        {"a monster's attack is the default", "monster", nullptr,
+        {"a monster's attack is the default",
+         "monster",
+         nullptr,
          {41, 25, 171, 2, 198033, 9, 195, 3, 39, 78, 33, 35, 38, 78, 10, 37}},
     };
     const auto pProvider = m_pSession->getWorldMapGameActionProvider();
@@ -141,14 +158,17 @@ TEST_F(WorldMapGameActions, EachKindOfPointGetsItsListsInOrderWithOneDefault)
 TEST_F(WorldMapGameActions, APointBesideEveryFieldGivesOnlyTheActionsForNoCreature)
 {
     const auto pProvider = m_pSession->getWorldMapGameActionProvider();
-    const QPoint points[] = {{-100000, 5}, {5, -100000}, {0, 0}, {std::numeric_limits<int>::min(), 0},
+    const QPoint points[] = {{-100000, 5},
+                             {5, -100000},
+                             {0, 0},
+                             {std::numeric_limits<int>::min(), 0},
                              {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
                              {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}};
     for (const QPoint& point : points) {
         SCOPED_TRACE(testing::Message() << point.x() << "," << point.y());
         const TGameActions actions = pProvider->getGameActions(point);
         EXPECT_EQ(typesOf(actions), std::vector<int>{37});
-        const auto pHighlight = std::dynamic_pointer_cast<marok::input::TGameActionCreature>(actions.at(0));
+        const auto pHighlight = std::dynamic_pointer_cast<marok::gameactions::TGameActionCreature>(actions.at(0));
         ASSERT_NE(pHighlight, nullptr);
         EXPECT_EQ(pHighlight->getCreatureId(), 0u);
     }
@@ -158,11 +178,12 @@ TEST_F(WorldMapGameActions, ReportingAMapBugIsOfferedOnlyAfterTheServerAllowedIt
 {
     const auto pProvider = m_pSession->getWorldMapGameActionProvider();
     m_pSession->onCanReportBugsSettingReceived(false);
-    EXPECT_EQ(typesOf(pProvider->getGameActions(pointOver("ground"))), (std::vector<int>{41, 25, 2, 198041, 9, 3, 78, 37}));
+    EXPECT_EQ(typesOf(pProvider->getGameActions(pointOver("ground"))),
+              (std::vector<int>{41, 25, 2, 198041, 9, 3, 78, 37}));
     m_pSession->onCanReportBugsSettingReceived(true);
     const TGameActions actions = pProvider->getGameActions(pointOver("ground"));
     ASSERT_EQ(actions.size(), 9u);
-    const auto pReport = std::dynamic_pointer_cast<marok::input::TGameActionReportMapBug>(actions[2]);
+    const auto pReport = std::dynamic_pointer_cast<marok::gameactions::TGameActionReportMapBug>(actions[2]);
     ASSERT_NE(pReport, nullptr);
     EXPECT_EQ(pReport->getCoordinate(), m_fields.at("ground"));
 }
@@ -182,7 +203,7 @@ TEST_F(WorldMapGameActions, ADarkSpotOnlySaysThatNothingIsSeen)
     marok::config::setActiveRenderer(renderer);
 
     EXPECT_EQ(typesOf(dark), (std::vector<int>{41, 158, 198158, 37}));
-    const auto pText = std::dynamic_pointer_cast<marok::input::TGameActionAddTextMessage>(dark.at(1));
+    const auto pText = std::dynamic_pointer_cast<marok::gameactions::TGameActionAddTextMessage>(dark.at(1));
     ASSERT_NE(pText, nullptr);
     EXPECT_EQ(pText->getText(), qtTrId("you_see_nothing"));
     EXPECT_EQ(pText->getColour(), QColor(Qt::green));
@@ -192,6 +213,7 @@ TEST_F(WorldMapGameActions, ADarkSpotOnlySaysThatNothingIsSeen)
 
 TEST_F(WorldMapGameActions, TheHighlightFollowsWhatTheActionAimsAt)
 {
+    using namespace marok::gameactions;
     using namespace marok::input;
     const auto pProvider = m_pSession->getWorldMapGameActionProvider();
     const auto& storage = *m_pSession->getWorldMapStorage();
@@ -221,15 +243,18 @@ TEST_F(WorldMapGameActions, TheHighlightFollowsWhatTheActionAimsAt)
         {"use on a field", std::make_shared<TGameActionUse>(place("lamp", 1), nullptr), instanceAt("lamp", 1)},
         {"open in a new window", std::make_shared<TGameActionOpenInNewWindow>(place("remains", 1), nullptr),
          instanceAt("remains", 1)},
-        {"use outside the map", std::make_shared<TGameActionUse>(std::make_shared<TLocationInventoryGameActionContext>(1), nullptr),
-         nullptr},
-        {"use with, one context", std::make_shared<TGameActionUseWith>(place("lamp", 1), nullptr), instanceAt("lamp", 1)},
+        {"use outside the map",
+         std::make_shared<TGameActionUse>(std::make_shared<TLocationInventoryGameActionContext>(1), nullptr), nullptr},
+        {"use with, one context", std::make_shared<TGameActionUseWith>(place("lamp", 1), nullptr),
+         instanceAt("lamp", 1)},
         {"use with, two contexts", useWithTwo, instanceAt("pebble", 1)},
         {"look at a creature", std::make_shared<TGameActionCreature>(10, pMonster->getId()),
          pMonster->getPlaceholderInstance().get()},
-        {"attack", std::make_shared<TGameActionCreature>(33, pMonster->getId()), pMonster->getPlaceholderInstance().get()},
+        {"attack", std::make_shared<TGameActionCreature>(33, pMonster->getId()),
+         pMonster->getPlaceholderInstance().get()},
         {"a creature that is gone", std::make_shared<TGameActionCreature>(33, 0x40009999), nullptr},
-        {"use on a creature", std::make_shared<TGameActionUseOnCreature>(place("lamp", 1), nullptr, int(pMonster->getId())),
+        {"use on a creature",
+         std::make_shared<TGameActionUseOnCreature>(place("lamp", 1), nullptr, int(pMonster->getId())),
          pMonster->getPlaceholderInstance().get()},
         {"talk to an NPC", std::make_shared<TGameActionStartTalkingToNPC>(pHireling->getId()),
          pHireling->getPlaceholderInstance().get()},
@@ -240,7 +265,8 @@ TEST_F(WorldMapGameActions, TheHighlightFollowsWhatTheActionAimsAt)
         {"walk to a field whose look object does not", createMoveToCoordinateGameAction(m_fields.at("pebble"), true),
          nullptr},
         {"walk to the zero coordinate", createMoveToCoordinateGameAction(TWorldMapCoordinate(0, 0, 0), true), nullptr},
-        {"smart click", std::make_shared<TGameActionSmartClick>(std::make_shared<TGameActionUse>(place("lamp", 1), nullptr)),
+        {"smart click",
+         std::make_shared<TGameActionSmartClick>(std::make_shared<TGameActionUse>(place("lamp", 1), nullptr)),
          instanceAt("lamp", 1)},
         {"another type", std::make_shared<TGameActionBrowseField>(place("lamp", 1)), nullptr},
         {"no action", nullptr, nullptr},
@@ -271,10 +297,10 @@ public:
 
 TEST_F(WorldMapGameActions, AFieldWithoutALookObjectOnlyOffersTheWalk)
 {
-    marok::worldmap::TWorldMapGameActionProvider provider(std::make_shared<TPickerWithoutLookObject>(),
-                                                          std::make_shared<marok::input::TGenericObjectGameActionProvider>(
-                                                              m_pSession->getCreatureStorage(), nullptr, nullptr,
-                                                              nullptr, nullptr));
+    marok::worldmap::TWorldMapGameActionProvider provider(
+        std::make_shared<TPickerWithoutLookObject>(),
+        std::make_shared<marok::input::TGenericObjectGameActionProvider>(m_pSession->getCreatureStorage(), nullptr,
+                                                                         nullptr, nullptr, nullptr));
     const TGameActions actions = provider.getGameActions(QPoint(1, 1));
     EXPECT_EQ(typesOf(actions), std::vector<int>{41});
     EXPECT_EQ(walkTargetOf(actions.at(0)), TWorldMapCoordinate(100, 100, 7));

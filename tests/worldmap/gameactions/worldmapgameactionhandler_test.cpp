@@ -3,8 +3,8 @@
 
 #include "worldmap/worldmapgameactionhandler.h"
 
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 
@@ -17,7 +17,7 @@
 
 namespace worldmapgameactionhandler_test {
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using marok::protobuf::protocol::GameclientMessageMoveObject;
 using marok::worldmap::TWorldMapCoordinate;
 
@@ -56,7 +56,8 @@ protected:
     }
 
     marok::test::TMessageCapture m_capture;
-    marok::worldmap::TWorldMapGameActionHandler m_handler{std::make_shared<marok::protocol::TGameActionContextHelper>()};
+    marok::worldmap::TWorldMapGameActionHandler m_handler{
+        std::make_shared<marok::protocol::TGameActionContextHelper>()};
     std::vector<GameclientMessageMoveObject> m_sent;
 };
 
@@ -76,8 +77,8 @@ TEST_F(WorldMapGameActionHandler, AMoveOntoAnotherFieldIsSentWithItsCountPlacesA
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         m_sent.clear();
-        m_handler.handleGameAction(
-            move(c.pSource, std::make_shared<TObjectApperanceTypeGameActionContext>(136), c.count, mapField(101, 99, 7)));
+        m_handler.handleGameAction(move(c.pSource, std::make_shared<TObjectApperanceTypeGameActionContext>(136),
+                                        c.count, mapField(101, 99, 7)));
         ASSERT_EQ(m_sent.size(), 1u);
         const GameclientMessageMoveObject& sent = m_sent.front();
         EXPECT_EQ(sent.amount(), quint32(c.count));
@@ -102,8 +103,8 @@ TEST_F(WorldMapGameActionHandler, NothingIsSentForMovesThatAreNotOntoAnotherFiel
         bool logged;
     };
     const TCase cases[] = {
-        {"onto its own field, whatever the stack position", move(onMapStack(100, 100, 7, 3), object, 1, mapField(100, 100, 7)),
-         false},
+        {"onto its own field, whatever the stack position",
+         move(onMapStack(100, 100, 7, 3), object, 1, mapField(100, 100, 7)), false},
         {"to a container slot", move(onMapStack(100, 100, 7, 3), object, 1, containerSlot()), false},
         {"without a destination", move(containerSlot(), object, 1, nullptr), false},
         {"another action", std::make_shared<TGameActionBrowseField>(mapField(100, 100, 7)), false},
