@@ -6,6 +6,7 @@
 #include "game/igamesession.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
