@@ -37,7 +37,7 @@ quint64 TSpriteTextureCache::pixelCount(const TSpriteTexture& texture)
     const QSize size = pTexture->textureSize();
     if (size.width() <= 0 || size.height() <= 0)
         return 0;
-    return quint64(quint32(size.width()) * quint32(size.height()));
+    return quint64(size.width()) * quint64(size.height());
 }
 
 void TSpriteTextureCache::startFrame()
@@ -117,8 +117,10 @@ quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
         }
         candidates.emplace_back(entry.lastUsedFrame, pixelCount(*entry.pTexture));
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const auto& first, const auto& second) { return first.first < second.first; });
+    // A heap sort in place: no allocation beyond the list, and no worst case above n log n.
+    const auto older = [](const auto& first, const auto& second) { return first.first < second.first; };
+    std::make_heap(candidates.begin(), candidates.end(), older);
+    std::sort_heap(candidates.begin(), candidates.end(), older);
     quint64 sum = 0;
     quint32 cutOff = 0;
     for (const auto& [stamp, pixels] : candidates) {
@@ -134,7 +136,9 @@ void TSpriteTextureCache::trim(double fraction)
 {
     if (m_evictedThisFrame)
         return;
-    const quint64 target = quint64(double(m_usedPixels) * fraction);
+    // A fraction outside 0 .. 1 (or not a number) would make the conversion undefined.
+    const double boundedFraction = fraction > 0.0 ? std::min(fraction, 1.0) : 0.0;
+    const quint64 target = quint64(double(m_usedPixels) * boundedFraction);
     const quint32 cutOff = findEvictionCutOff(target);
     m_evictedThisFrame = true;
     if (cutOff != 0) {

@@ -15,8 +15,8 @@ class TSpriteTexture;
 // The textures of sprites by sprite identifier, in two levels. Textures in Qt's atlas (and every
 // texture under the software renderer) are held strongly and count against a pixel budget; the
 // least recently used of them are evicted when the budget is reached. Textures outside the atlas
-// are held weakly: they live while a node shows them. Pixel counts are exact: 32-bit products of
-// a texture's sides, 64-bit sums and budget.
+// are held weakly: they live while a node shows them. Pixel counts are exact: 64-bit products of
+// a texture's sides, sums and budget.
 //
 // Not locked: lookups run inside the scene-graph pass, the frame start and removals on the GUI
 // thread, which the scene-graph synchronisation keeps apart.
