@@ -69,8 +69,9 @@ void TSpriteTextureCache::insertStrong(const sprites::ISpriteIdentifier& identif
 {
     if (!pTexture || m_strong.count(TKey::borrow(identifier)) != 0)
         return;
-    m_usedPixels += pixelCount(*pTexture);
-    m_strong.emplace(TKey::own(identifier), TStrongEntry{m_frameCounter, std::move(pTexture)});
+    const quint64 pixels = pixelCount(*pTexture);
+    m_usedPixels += pixels;
+    m_strong.emplace(TKey::own(identifier), TStrongEntry{m_frameCounter, pixels, std::move(pTexture)});
 }
 
 void TSpriteTextureCache::insertWeak(const sprites::ISpriteIdentifier& identifier,
@@ -93,7 +94,7 @@ void TSpriteTextureCache::remove(const sprites::ISpriteIdentifier& identifier)
     const TKey key = TKey::borrow(identifier);
     if (auto strong = m_strong.find(key); strong != m_strong.end()) {
         strong->second.pTexture->setDoNotCache(true);
-        m_usedPixels -= std::min(m_usedPixels, pixelCount(*strong->second.pTexture));
+        m_usedPixels -= std::min(m_usedPixels, strong->second.pixels);
         m_strong.erase(strong);
         return;
     }
@@ -107,7 +108,9 @@ void TSpriteTextureCache::remove(const sprites::ISpriteIdentifier& identifier)
 
 quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
 {
-    std::vector<std::pair<quint32, quint64>> candidates;
+    // Kept between trims: a fresh list of this size would be mapped and faulted in every time.
+    std::vector<std::pair<quint32, quint64>>& candidates = m_candidates;
+    candidates.clear();
     candidates.reserve(m_strong.size());
     for (auto& [key, entry] : m_strong) {
         // A texture a node still shows stays, and counts as used now.
@@ -115,19 +118,18 @@ quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
             entry.lastUsedFrame = m_frameCounter;
             continue;
         }
-        candidates.emplace_back(entry.lastUsedFrame, pixelCount(*entry.pTexture));
+        candidates.emplace_back(entry.lastUsedFrame, entry.pixels);
     }
-    // A heap sort in place: no allocation beyond the list, and no worst case above n log n.
-    const auto older = [](const auto& first, const auto& second) { return first.first < second.first; };
-    std::make_heap(candidates.begin(), candidates.end(), older);
-    std::sort_heap(candidates.begin(), candidates.end(), older);
+    // A heap sort in place with the oldest on top, taken only as far as the target needs: the
+    // order of the younger rest never matters.
+    const auto newer = [](const auto& first, const auto& second) { return first.first > second.first; };
+    std::make_heap(candidates.begin(), candidates.end(), newer);
     quint64 sum = 0;
     quint32 cutOff = 0;
-    for (const auto& [stamp, pixels] : candidates) {
-        if (sum >= target)
-            break;
-        sum += pixels;
-        cutOff = stamp;
+    for (auto heapEnd = candidates.end(); heapEnd != candidates.begin() && sum < target; --heapEnd) {
+        std::pop_heap(candidates.begin(), heapEnd, newer);
+        sum += (heapEnd - 1)->second;
+        cutOff = (heapEnd - 1)->first;
     }
     return cutOff;
 }
@@ -148,7 +150,7 @@ void TSpriteTextureCache::trim(double fraction)
                 ++it;
                 continue;
             }
-            const quint64 pixels = pixelCount(*it->second.pTexture);
+            const quint64 pixels = it->second.pixels;
             m_usedPixels -= std::min(m_usedPixels, pixels);
             freed += pixels;
             it->second.pTexture->setDoNotCache(true);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace marok::renderer {
 
@@ -92,6 +94,8 @@ private:
     struct TStrongEntry
     {
         quint32 lastUsedFrame;
+        // Taken once at insertion: the sums stay exact and a trim never asks the texture.
+        quint64 pixels;
         std::shared_ptr<TSpriteTexture> pTexture;
     };
     struct TWeakEntry
@@ -111,6 +115,8 @@ private:
     quint64 m_budget = 0;
     std::unordered_map<TKey, TStrongEntry, TKeyHash, TKeyEqual> m_strong;
     std::unordered_map<TKey, TWeakEntry, TKeyHash, TKeyEqual> m_weak;
+    // The (last used frame, texels) pairs of one trim.
+    std::vector<std::pair<quint32, quint64>> m_candidates;
 };
 
 }  // namespace marok::renderer
