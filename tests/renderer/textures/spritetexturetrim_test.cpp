@@ -103,6 +103,18 @@ TEST_F(SpriteTextureTrim, AShownTextureIsNoCandidateAndIsStampedWithTheCurrentFr
     EXPECT_EQ(m_cache.getUsedPixels(), 1u);
 }
 
+// A candidate of the current frame can set the threshold to the frame that shown textures were
+// just stamped with; they stay all the same.
+TEST_F(SpriteTextureTrim, AThresholdOfTheCurrentFrameLeavesShownTexturesAlone)
+{
+    m_cache.insertStrong(TNumberIdentifier(12), m_log.texture(12, QSize(10, 10)));
+    m_cache.trim(1.0);
+    EXPECT_EQ(m_cache.getUsedPixels(), 500u);
+    EXPECT_EQ(m_cache.getStrongCount(), 1u);
+    EXPECT_FALSE(m_pShown->isDoNotCache());
+    EXPECT_EQ(m_log.released.size(), 4u);
+}
+
 TEST_F(SpriteTextureTrim, ATargetOfZeroEvictsNothingButSweepsDeadWeakEntries)
 {
     m_cache.insertWeak(TNumberIdentifier(50), m_log.texture(50, QSize(8, 8)));
