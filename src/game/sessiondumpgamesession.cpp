@@ -113,7 +113,7 @@ void TSessiondumpGameSession::start()
     m_pCharacterConfigurationManager->saveConfiguration();
     m_pCharacterConfigurationManager->loadConfigurationForCharacter(quint32(m_CharacterId));
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<marok::input::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
+        std::make_shared<marok::gameactions::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
     m_pSessiondumpPlayer->startLoading();
     m_pSessiondumpPlayer->updateDuration(m_pMetaInfo->durationMilliseconds);
     Q_EMIT connected();

@@ -2,8 +2,8 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
-#include "input/gameactions.h"
-#include "input/sessiondumpskipto.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 
 #include <utility>
 
@@ -48,10 +48,10 @@ void TSessiondumpHintBase::setDone()
     m_done = true;
 }
 
-void TSessiondumpHintBase::handleGameAction(const std::shared_ptr<marok::input::IGameAction>&) { }
+void TSessiondumpHintBase::handleGameAction(const std::shared_ptr<marok::gameactions::IGameAction>&) { }
 
 TSessiondumpHintPublishGameAction::TSessiondumpHintPublishGameAction(
-    EKind kind, std::shared_ptr<marok::input::IGameAction> pGameAction)
+    EKind kind, std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     : TSessiondumpHintBase(kind)
     , m_pGameAction(std::move(pGameAction))
 {
@@ -64,7 +64,7 @@ TGameActions TSessiondumpHintPublishGameAction::takeGameActionsToPublish()
 }
 
 TSessiondumpHintSkipTo::TSessiondumpHintSkipTo(qint64 skipToTimestamp)
-    : TSessiondumpHintPublishGameAction(SkipTo, marok::input::makeSessiondumpSkipTo(skipToTimestamp))
+    : TSessiondumpHintPublishGameAction(SkipTo, marok::gameactions::makeSessiondumpSkipTo(skipToTimestamp))
 {
 }
 
@@ -81,14 +81,14 @@ std::shared_ptr<marok::chat::TChatChannelIdentifierBase> channelIdentifier(int c
 
 TSessiondumpHintSwitchChannel::TSessiondumpHintSwitchChannel(int channelId)
     : TSessiondumpHintPublishGameAction(SwitchChannel,
-                                        std::make_shared<marok::input::TGameActionChatChannel>(
+                                        std::make_shared<marok::gameactions::TGameActionChatChannel>(
                                             SELECT_CHAT_CHANNEL_ACTION_TYPE_ID, channelIdentifier(channelId)))
 {
 }
 
 TSessiondumpHintTutorialProgress::TSessiondumpHintTutorialProgress(QString progress)
     : TSessiondumpHintPublishGameAction(
-        TutorialProgress, std::make_shared<marok::input::TGameActionTutorialProgress>(std::move(progress)))
+        TutorialProgress, std::make_shared<marok::gameactions::TGameActionTutorialProgress>(std::move(progress)))
 {
 }
 

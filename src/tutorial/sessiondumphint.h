@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 }
 
 namespace marok::tutorial {
 
-using TGameActions = std::vector<std::shared_ptr<marok::input::IGameAction>>;
+using TGameActions = std::vector<std::shared_ptr<marok::gameactions::IGameAction>>;
 
 // One scripted point of the tutorial: at its time in playback it has game actions to publish.
 // A hint is pending until it is done; done is never cleared.
@@ -37,7 +37,7 @@ public:
     // The actions to publish now; what a hint returns depends on how far it has got.
     virtual TGameActions takeGameActionsToPublish() = 0;
     // A routed action of the player; only a hint that waits for one acts on it.
-    virtual void handleGameAction(const std::shared_ptr<marok::input::IGameAction>& pGameAction);
+    virtual void handleGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction);
 
 private:
     qint64 m_timestamp = 0;
@@ -51,13 +51,13 @@ class TSessiondumpHintPublishGameAction : public TSessiondumpHintBase
 {
 public:
     TGameActions takeGameActionsToPublish() override;
-    std::shared_ptr<marok::input::IGameAction> getGameAction() const { return m_pGameAction; }
+    std::shared_ptr<marok::gameactions::IGameAction> getGameAction() const { return m_pGameAction; }
 
 protected:
-    TSessiondumpHintPublishGameAction(EKind kind, std::shared_ptr<marok::input::IGameAction> pGameAction);
+    TSessiondumpHintPublishGameAction(EKind kind, std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
-    std::shared_ptr<marok::input::IGameAction> m_pGameAction;
+    std::shared_ptr<marok::gameactions::IGameAction> m_pGameAction;
 };
 
 // Moves playback to a time (action 214).

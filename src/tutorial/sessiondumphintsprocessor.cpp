@@ -1,7 +1,6 @@
 #include "tutorial/sessiondumphintsprocessor.h"
 
-#include "input/gameactions.h"
-#include "input/sessiondumpskipto.h"
+#include "gameactions/sessionactions.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "tutorial/sessiondumphint.h"
 #include "tutorial/sessiondumphints.h"
@@ -25,14 +24,14 @@ void TSessiondumpHintsProcessor::updateHints()
     m_pCurrentHint = m_pHints ? m_pHints->getFirstPendingHint() : nullptr;
 }
 
-void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
-    if (pGameAction->getType() == marok::input::TGameActionSessiondumpSkipTo::TYPE_ID) {
-        const auto pSkipTo = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pGameAction);
+    if (pGameAction->getType() == marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID) {
+        const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(pGameAction);
         if (pSkipTo && m_pHints)
-            m_pHints->skipTo(marok::input::sessiondumpSkipToTimestamp(*pSkipTo));
+            m_pHints->skipTo(marok::gameactions::sessiondumpSkipToTimestamp(*pSkipTo));
         updateHints();
         return;
     }

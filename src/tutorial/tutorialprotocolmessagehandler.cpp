@@ -1,6 +1,6 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 
-#include "input/gameactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 
 namespace marok::tutorial {
@@ -27,7 +27,7 @@ void TTutorialProtocolMessageHandler::handleTutorialHintMessage(
     if (hintNumber < FIRST_HINT_NUMBER || hintNumber > LAST_HINT_NUMBER)
         return;
     Q_EMIT publishGameAction(
-        std::make_shared<marok::input::TGameActionShowTutorialHint>(hintNumber - FIRST_HINT_NUMBER));
+        std::make_shared<marok::gameactions::TGameActionShowTutorialHint>(hintNumber - FIRST_HINT_NUMBER));
 }
 
 }  // namespace marok::tutorial

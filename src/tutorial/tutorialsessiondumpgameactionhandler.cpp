@@ -1,6 +1,7 @@
 #include "tutorial/tutorialsessiondumpgameactionhandler.h"
 
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/tutorialactions.h"
 #include "tutorial/tutorialprogressuploader.h"
 
 #include <utility>
@@ -25,9 +26,10 @@ TTutorialSessiondumpGameActionHandler::TTutorialSessiondumpGameActionHandler(
 
 TTutorialSessiondumpGameActionHandler::~TTutorialSessiondumpGameActionHandler() = default;
 
-void TTutorialSessiondumpGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TTutorialSessiondumpGameActionHandler::handleGameAction(
+    std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (const auto pProgress = std::dynamic_pointer_cast<TGameActionTutorialProgress>(pGameAction)) {
         if (pProgress->getType() == TGameActionTutorialProgress::TYPE_ID)
             handleTutorialProgress(pProgress->getProgress());
@@ -44,12 +46,12 @@ void TTutorialSessiondumpGameActionHandler::handleTutorialProgress(const QString
         m_pUploader->upload(progress);
     if (progress == QLatin1String(TUTORIAL_END))
         Q_EMIT publishGameAction(
-            std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>(m_characterName));
+            std::make_shared<marok::gameactions::TGameActionFinishedTutorialForCharacter>(m_characterName));
 }
 
 void TTutorialSessiondumpGameActionHandler::handleTutorialMode(bool enabled)
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (enabled) {
         Q_EMIT publishGameAction(std::make_shared<TGameActionSwitchClientOptions>(TUTORIAL_OPTIONS));
         Q_EMIT publishGameAction(std::make_shared<TGameActionChangeContextMenuEnabled>(false));

@@ -127,7 +127,7 @@ def window_without_login():
     """What a crash report keeps of a longer session: its window starts after the LoginSuccess,
     so only the header names the player, who stands on the map the server sent again."""
     dump = Dump(f.BINARY)
-    dump.add(61000, [server(m.world_entered_body()), server(m.full_map_body(player_name="Aldric Vane"))])
+    dump.add(61000, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=m.new_creature_bytes(m.PLAYER_ID, "Aldric Vane")))])
     dump.add(61120, [server(m.player_data_basic_body()), server(m.player_data_current_body())])
     return dump
 

@@ -1,5 +1,5 @@
 // The server's tutorial hint pages become show-hint actions numbered from 0.
-#include "input/gameactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
@@ -20,8 +20,8 @@ std::vector<int> publishedHints(const std::vector<quint32>& hintNumbers)
     TTutorialProtocolMessageHandler handler;
     std::vector<int> hints;
     QObject::connect(&handler, &TTutorialProtocolMessageHandler::publishGameAction,
-                     [&hints](const std::shared_ptr<marok::input::IGameAction>& pAction) {
-                         const auto pHint = std::dynamic_pointer_cast<marok::input::TGameActionShowTutorialHint>(
+                     [&hints](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                         const auto pHint = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowTutorialHint>(
                              pAction);
                          EXPECT_EQ(pAction->getType(), 197);
                          hints.push_back(pHint ? int(pHint->getHintId()) : -1);

@@ -2,8 +2,8 @@
 // playback passes their time, and a skip among them moves playback and the hints together.
 #include "sessiondumpfixtures.h"
 
-#include "input/gameactions.h"
-#include "input/sessiondumpskipto.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -56,12 +56,13 @@ struct THintStepRig
         // processor.
         QObject::connect(
             &processor, &TSessiondumpHintsProcessor::publishGameAction,
-            [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
-                if (const auto pProgress = std::dynamic_pointer_cast<marok::input::TGameActionTutorialProgress>(
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                if (const auto pProgress = std::dynamic_pointer_cast<marok::gameactions::TGameActionTutorialProgress>(
                         pAction))
                     log << QStringLiteral("hint ") + pProgress->getProgress();
-                if (const auto pSkip = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pAction))
-                    log << QStringLiteral("skip %1").arg(marok::input::sessiondumpSkipToTimestamp(*pSkip));
+                if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                        pAction))
+                    log << QStringLiteral("skip %1").arg(marok::gameactions::sessiondumpSkipToTimestamp(*pSkip));
                 player.handleGameAction(pAction);
                 processor.handleGameAction(pAction);
             });

@@ -2,8 +2,8 @@
 // that keeps the current hint.
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
-#include "input/gameactions.h"
-#include "input/sessiondumpskipto.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
 #include "tutorial/sessiondumphint.h"
 #include "tutorial/sessiondumphints.h"
@@ -50,11 +50,12 @@ QStringList describe(const TSessiondumpHints& hints)
         QString what;
         const auto pPublishing = std::dynamic_pointer_cast<marok::tutorial::TSessiondumpHintPublishGameAction>(pHint);
         const auto pAction = pPublishing ? pPublishing->getGameAction() : nullptr;
-        if (const auto pProgress = std::dynamic_pointer_cast<marok::input::TGameActionTutorialProgress>(pAction))
+        if (const auto pProgress = std::dynamic_pointer_cast<marok::gameactions::TGameActionTutorialProgress>(pAction))
             what = pProgress->getProgress();
-        else if (const auto pSkip = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pAction))
-            what = QString::number(marok::input::sessiondumpSkipToTimestamp(*pSkip));
-        else if (const auto pChannel = std::dynamic_pointer_cast<marok::input::TGameActionChatChannel>(pAction))
+        else if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                     pAction))
+            what = QString::number(marok::gameactions::sessiondumpSkipToTimestamp(*pSkip));
+        else if (const auto pChannel = std::dynamic_pointer_cast<marok::gameactions::TGameActionChatChannel>(pAction))
             what = QStringLiteral("channel %1 %2")
                        .arg(pChannel->getType())
                        .arg(std::dynamic_pointer_cast<marok::chat::TServerLogChannelIdentifier>(pChannel->getChannel())
@@ -197,21 +198,21 @@ TEST(SessiondumpHintsProcessor, ASkipToActionMovesTheCurrentHintAndOtherActionsD
     ASSERT_TRUE(processor.getCurrentHint());
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 100);
 
-    processor.handleGameAction(std::make_shared<marok::input::TGameActionTutorialProgress>(QStringLiteral("a")));
+    processor.handleGameAction(std::make_shared<marok::gameactions::TGameActionTutorialProgress>(QStringLiteral("a")));
     processor.handleGameAction(nullptr);
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 100);
 
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(150));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(150));
     ASSERT_TRUE(processor.getCurrentHint());
     EXPECT_EQ(processor.getCurrentHint()->getTimestamp(), 200);
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(qint64(1) << 33));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(qint64(1) << 33));
     EXPECT_FALSE(processor.getCurrentHint()) << "a time beyond 32 bits is one value";
 }
 
 TEST(SessiondumpHintsProcessor, WithoutADocumentThereIsNoHint)
 {
     marok::tutorial::TSessiondumpHintsProcessor processor(nullptr);
-    processor.handleGameAction(marok::input::makeSessiondumpSkipTo(5));
+    processor.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(5));
     EXPECT_FALSE(processor.getCurrentHint());
 }
 

@@ -1,6 +1,7 @@
 // Tutorial mode and the progress reports: what the handler publishes, in which order, and the
 // reports the progress service receives.
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"
 #include "shared/network/jsondocumenthttppostsender.h"
@@ -35,13 +36,14 @@ protected:
             m_server.url(QStringLiteral("/progress")), SESSION_ID, CHARACTER, nullptr,
             std::make_unique<::shared::TJsonDocumentHttpPostSender>());
         m_pHandler = std::make_unique<TTutorialSessiondumpGameActionHandler>(m_pUploader, CHARACTER);
-        QObject::connect(m_pHandler.get(), &TTutorialSessiondumpGameActionHandler::publishGameAction,
-                         [this](const std::shared_ptr<marok::input::IGameAction>& pAction) { describe(*pAction); });
+        QObject::connect(
+            m_pHandler.get(), &TTutorialSessiondumpGameActionHandler::publishGameAction,
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) { describe(*pAction); });
     }
 
-    void describe(const marok::input::IGameAction& action)
+    void describe(const marok::gameactions::IGameAction& action)
     {
-        using namespace marok::input;
+        using namespace marok::gameactions;
         QString line = QString::number(action.getType());
         if (const auto* pOptions = dynamic_cast<const TGameActionSwitchClientOptions*>(&action))
             line += QStringLiteral("(%1)").arg(pOptions->getPreset());
@@ -54,7 +56,7 @@ protected:
 
     void progress(const QString& text)
     {
-        m_pHandler->handleGameAction(std::make_shared<marok::input::TGameActionTutorialProgress>(text));
+        m_pHandler->handleGameAction(std::make_shared<marok::gameactions::TGameActionTutorialProgress>(text));
     }
 
     marok::test::TFakeHttpServer m_server;
@@ -91,13 +93,13 @@ TEST_F(TutorialProgress, EveryProgressIsReportedInOrderAndOnlyTheExactEndFinishe
 
 TEST_F(TutorialProgress, TutorialModeSwitchesOptionsAndContextMenusInMirroredOrder)
 {
-    m_pHandler->handleGameAction(std::make_shared<marok::input::TGameActionChangeTutorialModeEnabled>(1));
+    m_pHandler->handleGameAction(std::make_shared<marok::gameactions::TGameActionChangeTutorialModeEnabled>(1));
     EXPECT_EQ(m_published, (QStringList{"210(1)", "221(false)"}));
     m_published.clear();
-    m_pHandler->handleGameAction(std::make_shared<marok::input::TGameActionChangeTutorialModeEnabled>(0));
+    m_pHandler->handleGameAction(std::make_shared<marok::gameactions::TGameActionChangeTutorialModeEnabled>(0));
     EXPECT_EQ(m_published, (QStringList{"221(true)", "210(0)"}));
     m_published.clear();
-    m_pHandler->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(213));
+    m_pHandler->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(213));
     m_pHandler->handleGameAction(nullptr);
     EXPECT_TRUE(m_published.isEmpty());
     EXPECT_TRUE(m_server.requests().isEmpty());
