@@ -134,10 +134,16 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicReceived(
         pPlayer->setName(m_pTutorialMetaInfo->characterName);
     if (!m_pHints || !m_pAppearanceInstanceFactory)
         return;
-    const auto pOutfit = std::dynamic_pointer_cast<marok::appearances::TOutfitAppearanceInstance>(
-        m_pHints->createPlayerOutfitInstance(m_pTutorialMetaInfo->characterIsMale, *m_pAppearanceInstanceFactory));
-    if (pOutfit)
-        pPlayer->setOutfitInstance(pOutfit);
+    // The hints name the look type; one the appearances do not draw leaves the recorded outfit.
+    try {
+        const auto pOutfit = std::dynamic_pointer_cast<marok::appearances::TOutfitAppearanceInstance>(
+            m_pHints->createPlayerOutfitInstance(m_pTutorialMetaInfo->characterIsMale, *m_pAppearanceInstanceFactory));
+        if (pOutfit)
+            pPlayer->setOutfitInstance(pOutfit);
+    } catch (const std::exception& error) {
+        qWarning().noquote()
+            << QStringLiteral("The tutorial's outfit cannot be shown: %1").arg(QString::fromUtf8(error.what()));
+    }
 }
 
 void TTutorialSessiondumpGameSession::processPlayback()

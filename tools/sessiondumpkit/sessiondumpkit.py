@@ -134,7 +134,7 @@ def window_without_login():
 
 # The creature the bundled tutorial asks the player to attack; its id is in the tutorial's hints.
 TUTORIAL_CREATURE_ID = 0x40000010
-TUTORIAL_OUTFIT_TYPE = 203
+TUTORIAL_OUTFIT_TYPE = 201
 
 
 def tutorial():
