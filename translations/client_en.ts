@@ -1774,6 +1774,25 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="premium_use_skill_wheel">
         <source>premium_use_skill_wheel</source>
         <translation>Use the skill wheel</translation>
+    <message id="tutorial_hint_walk">
+        <source>tutorial_hint_walk</source>
+        <translation>Click on the field beside you to walk there.</translation>
+    </message>
+    <message id="tutorial_hint_attack">
+        <source>tutorial_hint_attack</source>
+        <translation>This rat is here for training. Attack it!</translation>
+    </message>
+    <message id="tutorial_hint_attack_list">
+        <source>tutorial_hint_attack_list</source>
+        <translation>You can also attack it from the battle list.</translation>
+    </message>
+    <message id="tutorial_hint_use">
+        <source>tutorial_hint_use</source>
+        <translation>Use this object to see what it does.</translation>
+    </message>
+    <message id="tutorial_hint_talk">
+        <source>tutorial_hint_talk</source>
+        <translation>Greet the trainer: type hi and press Enter.</translation>
     </message>
 </context>
 </TS>

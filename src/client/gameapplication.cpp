@@ -93,6 +93,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
         throw TCommandLineRefused(commandLine.output.toStdString());
     m_packageIsUpToDate = commandLine.packageIsUpToDate;
     m_sessiondumpUrl = commandLine.sessiondumpUrl;
+    m_tutorialCatalogUrl = commandLine.tutorialCatalogUrl;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -285,6 +286,7 @@ void TGameApplication::createGameClient(int startMode)
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
     m_pGameClient->setSessiondumpToPlay(m_sessiondumpUrl);
+    m_pGameClient->setTutorialCatalogToPlay(m_tutorialCatalogUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start(startMode);

@@ -25,7 +25,7 @@ class TMarokConfig;
 namespace marok::shared {
 class TMarokFileSystemHelper;
 enum EDirectoryType : unsigned;
-}
+}  // namespace marok::shared
 
 namespace marok::client {
 
@@ -99,6 +99,7 @@ private:
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     QUrl m_sessiondumpUrl;
+    QUrl m_tutorialCatalogUrl;
     // Declared after the options it uses, so that it is destroyed first.
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;

@@ -167,6 +167,8 @@ public:
     bool packageIsUpToDate() const { return m_packageIsUpToDate; }
     // A recorded session to play (action 211, kind 0) as soon as the assets are complete.
     void setSessiondumpToPlay(const QUrl& url) { m_sessiondumpToPlay = url; }
+    // The catalogue of a tutorial to play once the assets are there.
+    void setTutorialCatalogToPlay(const QUrl& url) { m_tutorialCatalogToPlay = url; }
     // Before the user interface starts; without it the client starts no login.
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
@@ -454,6 +456,7 @@ private:
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     QUrl m_sessiondumpToPlay;
+    QUrl m_tutorialCatalogToPlay;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
     QString m_PendingStartupMessage;
     TLauncherStarter m_startLauncher;

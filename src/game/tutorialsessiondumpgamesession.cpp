@@ -1,5 +1,7 @@
 #include "game/tutorialsessiondumpgamesession.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "creatures/creature.h"
 #include "effects/effectgameactionhandler.h"
 #include "effects/effectssessionpart.h"
@@ -127,7 +129,21 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicReceived(
     const auto pPlayer = getPlayerCreature().lock();
     if (!pPlayer || !m_pTutorialMetaInfo)
         return;
-    pPlayer->setName(m_pTutorialMetaInfo->characterName);
+    // A tutorial without a login has no name of its own; the recorded one stays.
+    if (!m_pTutorialMetaInfo->characterName.isEmpty())
+        pPlayer->setName(m_pTutorialMetaInfo->characterName);
+    if (!m_pHints || !m_pAppearanceInstanceFactory)
+        return;
+    // The hints name the look type; one the appearances do not draw leaves the recorded outfit.
+    try {
+        const auto pOutfit = std::dynamic_pointer_cast<marok::appearances::TOutfitAppearanceInstance>(
+            m_pHints->createPlayerOutfitInstance(m_pTutorialMetaInfo->characterIsMale, *m_pAppearanceInstanceFactory));
+        if (pOutfit)
+            pPlayer->setOutfitInstance(pOutfit);
+    } catch (const std::exception& error) {
+        qWarning().noquote()
+            << QStringLiteral("The tutorial's outfit cannot be shown: %1").arg(QString::fromUtf8(error.what()));
+    }
 }
 
 void TTutorialSessiondumpGameSession::processPlayback()

@@ -3,6 +3,7 @@
 #include "shared/colors/colorpalette.h"
 #include "shared/json/jsonvalidators.h"
 #include "tutorial/sessiondumphint.h"
+#include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphints.h"
 
 #include <stdexcept>
@@ -63,6 +64,8 @@ TSessiondumpHintsOutfit readOutfit(const QJsonObject& outfit)
 std::shared_ptr<TSessiondumpHintBase> readHint(const QJsonObject& hint)
 {
     const QString type = requireString(hint, QStringLiteral("type"));
+    if (type == QLatin1String("CONDITION"))
+        return TSessiondumpHintCondition::createFromJsonObject(hint);
     if (type == QLatin1String("SKIP_TO"))
         return std::make_shared<TSessiondumpHintSkipTo>(
             qint64(requireInteger(hint, QStringLiteral("skiptotimestamp"))));

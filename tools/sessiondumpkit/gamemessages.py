@@ -57,18 +57,15 @@ def new_creature_bytes(creature_id, name, outfit_type=0):
 PLAYER_FIELD_INDEX = 8 * MAP_HEIGHT + 6
 
 
-def full_map_body(player_field_items=b"", player_name=None):
+def full_map_body(player_field_items=b""):
     """The ground floor (read first at z 7) holds ground on every field and one to three plain
     objects on every third; the seven floors above are empty, skipped 256 fields at a time.
     `player_field_items` (encoded things, such as a creature) follow the ground of the player's
-    field. With a name, a new creature of that name and the player's id stands on the second
     field."""
     body = bytearray([OPCODE_FULL_MAP]) + struct.pack("<HHB", *MAP_ORIGIN)
     floor = MAP_WIDTH * MAP_HEIGHT
     for index in range(floor):
         body += struct.pack("<H", GROUND_TYPE)
-        if index == 1 and player_name is not None:
-            body += new_creature_bytes(PLAYER_ID, player_name)
         if index % 3 == 0:
             for object_type in PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3]:
                 body += struct.pack("<H", object_type)

@@ -3,6 +3,7 @@
 // and the session's end back to the character list.
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
+#include "client/tutorialcatalogentry.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
@@ -34,6 +35,7 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "input/playermovementintent.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
@@ -59,6 +61,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -751,6 +754,77 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
     EXPECT_TRUE(ended.empty());
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
     EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects for a playback";
+}
+
+// The type ids of every action a router published, in order.
+class TPublishedActionTypes : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<int> types;
+
+    bool contains(int type) const { return std::find(types.begin(), types.end(), type) != types.end(); }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+    {
+        types.push_back(pGameAction->getType());
+    }
+};
+
+// The tutorial the build bundles, played by the real tutorial session: playback holds at its
+// first condition with the condition's marker and text hint out, and walking where it asks lets
+// it go on to the next one.
+TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePlayerWalksThere)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    TPublishedActionTypes published;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
+    QString error;
+    const auto entry = marok::client::readTutorialCatalogEntry(
+        QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
+    ASSERT_TRUE(entry) << error.toStdString();
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    const auto waitFor = [&](int type) {
+        return QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                return published.contains(type);
+            },
+            waitLimitMilliseconds());
+    };
+
+    ASSERT_TRUE(waitFor(marok::gameactions::TGameActionAddHintAtTutorialMarker::TYPE_ID));
+    const auto firstMarker = std::find(published.types.begin(), published.types.end(),
+                                       marok::gameactions::TGameActionAddGUITutorialMarker::TYPE_ID);
+    EXPECT_LT(std::find(published.types.begin(), published.types.end(),
+                        marok::gameactions::TGameActionTutorialProgress::TYPE_ID),
+              firstMarker)
+        << "the start is reported before the first condition shows";
+    QTest::qWait(300);
+    pSession->processNetwork();
+    EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
+    EXPECT_EQ(pPlayer->getCurrentTimestamp(), 1000);
+    EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        marok::input::createMoveToCoordinateGameAction({101, 100, 7}, true));
+    ASSERT_TRUE(waitFor(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return pPlayer->getHoldTimestamp() == 5000;
+        },
+        waitLimitMilliseconds()))
+        << "held at the attack next";
 }
 
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)

@@ -2,6 +2,7 @@
 // playback passes their time, and a skip among them moves playback and the hints together.
 #include "sessiondumpfixtures.h"
 
+#include "chat/chatgameactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "main/fakeclock.h"
@@ -63,6 +64,8 @@ struct THintStepRig
                 if (const auto pSkip = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
                         pAction))
                     log << QStringLiteral("skip %1").arg(marok::gameactions::sessiondumpSkipToTimestamp(*pSkip));
+                else if (!std::dynamic_pointer_cast<marok::gameactions::TGameActionTutorialProgress>(pAction))
+                    log << QStringLiteral("action %1").arg(pAction->getType());
                 player.handleGameAction(pAction);
                 processor.handleGameAction(pAction);
             });
@@ -130,6 +133,31 @@ TEST(TutorialHintStep, ASkipAmongTheHintsMovesPlaybackAndMarksTheSkippedHintsDon
     EXPECT_EQ(rig.log, (QStringList{"0", "hint Before", "skip 11000", "hint After", "12000"}))
         << "the skip drops the texts on its way, and the hint at 3000 never fires";
     EXPECT_GE(rig.player.getCurrentTimestamp(), 11000);
+}
+
+TEST(TutorialHintStep, AWaitingConditionHoldsPlaybackUntilThePlayerDoesTheExpectedThing)
+{
+    THintStepRig rig(QStringLiteral(R"("4000": [{"type": "CONDITION", "conditiontype": "TALK",
+                                                 "conditiondata": {"text": "hi", "texthint": {"text": "say_hi"}}}])"));
+    rig.load();
+    for (int step = 0; step < 4; ++step)
+        rig.step(2000);
+    EXPECT_EQ(rig.log, (QStringList{"0", "action 215", "action 217"}));
+    const auto talk = [](const char* text) {
+        return std::make_shared<marok::gameactions::TGameActionSendChatMessageToNpc>(QString::fromLatin1(text),
+                                                                                     QStringLiteral("Ilse"), 12);
+    };
+    rig.processor.handleGameAction(talk("Hi"));
+    for (int step = 0; step < 3; ++step)
+        rig.step(2000);
+    EXPECT_EQ(rig.player.getHoldTimestamp(), 4000) << "another text keeps playback held";
+    EXPECT_EQ(rig.log.size(), 3);
+
+    rig.processor.handleGameAction(talk("hi"));
+    EXPECT_EQ(rig.log.size(), 3) << "released only at the next step";
+    rig.step(2000);
+    rig.step(2000);
+    EXPECT_EQ(rig.log, (QStringList{"0", "action 215", "action 217", "action 216", "5000"}));
 }
 
 TEST(TutorialHintStep, WithoutHintsPlaybackRunsToTheEnd)

@@ -6,6 +6,7 @@
 #include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
 #include "tutorial/sessiondumphint.h"
+#include "tutorial/sessiondumphintcondition.h"
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
@@ -61,6 +62,10 @@ QStringList describe(const TSessiondumpHints& hints)
                        .arg(std::dynamic_pointer_cast<marok::chat::TServerLogChannelIdentifier>(pChannel->getChannel())
                                 ? "server log"
                                 : "local chat");
+        if (const auto pCondition = std::dynamic_pointer_cast<marok::tutorial::TSessiondumpHintCondition>(pHint))
+            what = QStringLiteral("expects %1, %2 actions")
+                       .arg(pCondition->getExpectedGameAction()->getType())
+                       .arg(pCondition->getGameActions().size());
         lines << QStringLiteral("%1 %2 %3").arg(pHint->getTimestamp()).arg(pHint->getType()).arg(what);
     }
     return lines;
@@ -132,6 +137,43 @@ INSTANTIATE_TEST_SUITE_P(
         TDocumentCase{"HintNotAnObject", R"("1": [7])", {}, BAD_DOCUMENT},
         TDocumentCase{"OneBadHintRejectsTheOthers",
                       QStringLiteral(R"("1": [%1], "2": [{"type": "SKIP_TO"}])").arg(progress("fine")),
+                      {},
+                      BAD_HINT},
+        TDocumentCase{"AutowalkToAField",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "AUTOWALK",
+                                "conditiondata": {"coordinate": {"x": 100, "y": 101, "z": 7}, "texthint": {"text": "t"}}}])",
+                      {"3 1 expects 41, 2 actions"},
+                      {}},
+        TDocumentCase{"AutowalkWithAStackPosition",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "AUTOWALK",
+                                "conditiondata": {"coordinate": {"x": 100, "y": 101, "z": 7, "stackposition": 1}}}])",
+                      {},
+                      BAD_HINT},
+        TDocumentCase{"AutowalkIntoTheInventory",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "AUTOWALK",
+                                "conditiondata": {"coordinate": {"x": 65535, "y": 3, "z": 0}}}])",
+                      {},
+                      BAD_HINT},
+        TDocumentCase{"UnknownConditionTypeIsSkipped",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "DANCE", "conditiondata": {}}])",
+                      {},
+                      {}},
+        TDocumentCase{"ConditionWithoutData", R"("3": [{"type": "CONDITION", "conditiontype": "TALK"}])", {}, BAD_HINT},
+        TDocumentCase{"TextHintWithoutText",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "TALK",
+                                "conditiondata": {"text": "hi", "texthint": {"border": false}}}])",
+                      {},
+                      BAD_HINT},
+        TDocumentCase{
+            "TextHintThatIsNoObjectIsIgnored",
+            R"("3": [{"type": "CONDITION", "conditiontype": "TALK", "conditiondata": {"text": "hi", "texthint": 5}}])",
+            {"3 1 expects 203, 1 actions"},
+            {}},
+        TDocumentCase{"MoveAmountNotAWholeNumber",
+                      R"("3": [{"type": "CONDITION", "conditiontype": "MOVE",
+                                "conditiondata": {"objecttypeid": 3031, "amount": 1.5,
+                                                  "source": {"x": 65535, "y": 3, "z": 0},
+                                                  "destination": {"x": 100, "y": 100, "z": 7}}}])",
                       {},
                       BAD_HINT},
         TDocumentCase{"OutfitColourNotANumber",
