@@ -701,6 +701,11 @@ void TGameSessionBase::createSoundProviders()
     }
     m_pObjectSoundController = std::make_shared<marok::sound::TObjectSoundController>(
         m_pWorldMapRenderProvider, m_pSoundController->getSoundMetadataManager());
+    // The drawn objects are counted with the floor weight of the sound distances; sessions
+    // without sound keep weight 1.
+    if (m_pWorldMapRenderProvider)
+        if (const auto pConfiguration = m_pSoundController->getSoundConfiguration())
+            m_pWorldMapRenderProvider->setFloorWeight(pConfiguration->getSoundSettings().distanceModifierForZ);
     m_pGameSessionSoundProvider = std::make_shared<marok::sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 

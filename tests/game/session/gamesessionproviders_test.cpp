@@ -139,7 +139,7 @@ TEST_F(SessionProviders, TheSoundComponentsExistOnlyWithASoundController)
     EXPECT_EQ(pObjectSounds->getWorldMapRenderProvider(), pSession->getWorldMapRenderProvider());
     EXPECT_EQ(pObjectSounds->getSoundMetadataManager(), m_services.pSoundController->getSoundMetadataManager());
     ASSERT_NE(pSession->getGameSessionSoundProvider(), nullptr);
-    EXPECT_EQ(pSession->getGameSessionSoundProvider()->getSoundStorage(), pSession->soundStorage());
+    EXPECT_EQ(pSession->getGameSessionSoundProvider()->soundStorage(), pSession->soundStorage());
 }
 
 TEST_F(SessionProviders, TheGenericContainerAndPlayerTradeHandlersShareOneContextHelper)
