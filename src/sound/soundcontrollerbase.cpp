@@ -75,6 +75,11 @@ void TSoundControllerBase::update(const ::shared::TMilliseconds& Now)
     m_fadingOutPlayers.erase(std::remove_if(m_fadingOutPlayers.begin(), m_fadingOutPlayers.end(),
                                             [](const auto& pPlayer) { return !pPlayer->isPlaying(); }),
                              m_fadingOutPlayers.end());
+    releaseFinishedPlayers();
+}
+
+void TSoundControllerBase::releaseFinishedPlayers()
+{
     if (const auto pManager = m_pPlayerManager.lock())
         pManager->releaseFinishedPlayers(m_activePlayers);
 }

@@ -70,6 +70,9 @@ protected:
 
     // Keeps a player that was told to stop until its fade-out has ended.
     void keepFadingOut(std::unique_ptr<TActiveSoundPlayer> pPlayer);
+    const std::vector<std::unique_ptr<TActiveSoundPlayer>>& fadingOutPlayers() const { return m_fadingOutPlayers; }
+    std::vector<TSoundPlayerHandle>& activePlayerHandles() { return m_activePlayers; }
+    void releaseFinishedPlayers();
 
     std::shared_ptr<TSoundMetadataManager> metadataManager() const { return m_pMetadataManager; }
     std::shared_ptr<TSoundManager> soundManager() const { return m_pSoundManager; }

@@ -5,6 +5,8 @@
 #include "protobuf/sound/sounds.pb.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace marok::sound::test {
 
@@ -19,6 +21,19 @@ QByteArray kitSounds()
     pFood->set_id(RIG_FOOD);
     pFood->set_numeric_sound_type(marok::protobuf::sound::NUMERIC_SOUND_TYPE_FOOD_AND_DRINK);
     pFood->mutable_simple_sound_effect()->set_sound_id(2);
+    const auto addStream = [&message](quint32 Id, quint32 Loop, std::vector<std::pair<quint32, quint32>> Effects) {
+        auto* pStream = message.add_ambience_stream();
+        pStream->set_id(Id);
+        pStream->set_looping_sound_id(Loop);
+        for (const auto& [effect, seconds] : Effects) {
+            auto* pDelayed = pStream->add_delayed_effects();
+            pDelayed->set_numeric_sound_effect_id(effect);
+            pDelayed->set_delay_seconds(seconds);
+        }
+    };
+    addStream(RIG_AMBIENCE_10_30, KIT_AMBIENCE_LOOP, {{KIT_SPELL_ATTACK, 5}, {RIG_FOOD, 15}});
+    addStream(RIG_AMBIENCE_NO_DELAY, KIT_AMBIENCE_LOOP, {{RIG_FOOD, 0}});
+    addStream(RIG_AMBIENCE_BAD_LOOP, 5, {{KIT_SPELL_ATTACK, 5}});
     const std::string serialized = message.SerializeAsString();
     return QByteArray(serialized.data(), static_cast<int>(serialized.size()));
 }
@@ -63,6 +78,8 @@ TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount)
     for (const char* name : {"effect-a.wav", "effect-b.ogg", "effect-c.flac"})
         sounds->addUncompressedSoundEffectWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::readKitAsset(QStringLiteral("sounds"), name));
+    sounds->addUncompressedMusicWithFilename(
+        QStringLiteral("ambience-bed.ogg"), marok::test::assetkit::kitDirectory() + QStringLiteral("/sounds/ambience-bed.ogg"));
     if (FakeBackend)
         backend = std::make_shared<TFakeAudioBackend>();
     players = std::make_shared<TSoundPlayerManager>(PlayerCount, configuration, backend);
