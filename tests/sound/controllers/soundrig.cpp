@@ -69,17 +69,18 @@ TScriptedDraws::~TScriptedDraws()
     ::shared::TRandomNumberGenerator::replaceInstance(nullptr);
 }
 
-TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount)
+TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount, const marok::config::TSoundSettings& Settings)
 {
-    configuration = std::make_shared<TSoundConfiguration>(marok::config::TSoundSettings{}, options);
+    configuration = std::make_shared<TSoundConfiguration>(Settings, options);
     metadata = std::make_shared<TSoundMetadataManager>(2.0f);
     metadata->loadSounds(kitSounds());
     sounds = std::make_shared<TSoundManager>(nullptr, metadata);
     for (const char* name : {"effect-a.wav", "effect-b.ogg", "effect-c.flac"})
         sounds->addUncompressedSoundEffectWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::readKitAsset(QStringLiteral("sounds"), name));
-    sounds->addUncompressedMusicWithFilename(
-        QStringLiteral("ambience-bed.ogg"), marok::test::assetkit::kitDirectory() + QStringLiteral("/sounds/ambience-bed.ogg"));
+    for (const char* name : {"ambience-bed.ogg", "music-title.ogg", "music-regular.ogg", "music-immediate.ogg"})
+        sounds->addUncompressedMusicWithFilename(
+            QString::fromLatin1(name), marok::test::assetkit::kitDirectory() + QStringLiteral("/sounds/") + name);
     if (FakeBackend)
         backend = std::make_shared<TFakeAudioBackend>();
     players = std::make_shared<TSoundPlayerManager>(PlayerCount, configuration, backend);

@@ -30,6 +30,10 @@ constexpr TSoundEffectID RIG_AMBIENCE_10_30 = 210;   // effects 100 after 10 s, 
 constexpr TSoundEffectID RIG_AMBIENCE_NO_DELAY = 211;  // effect 104 without delay
 constexpr TSoundEffectID RIG_AMBIENCE_BAD_LOOP = 212;  // loop 5 is never decoded; effect 100 after 10 s
 constexpr TSoundEffectID KIT_AMBIENCE_LOOP = 23;
+// Music templates with their sounds.
+constexpr TSoundEffectID KIT_TITLE_MUSIC = 400;      // sound 20
+constexpr TSoundEffectID KIT_REGULAR_MUSIC = 401;    // sound 21
+constexpr TSoundEffectID KIT_IMMEDIATE_MUSIC = 402;  // sound 22
 
 // Hands out the queued draws in order; an empty queue answers with the minimum.
 class TScriptedRandomNumberGenerator : public ::shared::TRandomNumberGenerator
@@ -61,7 +65,8 @@ class TSoundRig
 {
 public:
     // Without a fake backend the players play through the audio library.
-    explicit TSoundRig(bool FakeBackend = true, int PlayerCount = 8);
+    explicit TSoundRig(bool FakeBackend = true, int PlayerCount = 8,
+                       const marok::config::TSoundSettings& Settings = marok::config::TSoundSettings());
 
     void setOption(marok::config::EClientOption Option, int Value);
     void setSwitch(marok::config::EClientOption Option, bool Value);
