@@ -34,6 +34,13 @@ QByteArray kitSounds()
     addStream(RIG_AMBIENCE_10_30, KIT_AMBIENCE_LOOP, {{KIT_SPELL_ATTACK, 5}, {RIG_FOOD, 15}});
     addStream(RIG_AMBIENCE_NO_DELAY, KIT_AMBIENCE_LOOP, {{RIG_FOOD, 0}});
     addStream(RIG_AMBIENCE_BAD_LOOP, 5, {{KIT_SPELL_ATTACK, 5}});
+    auto* pObjects = message.add_ambience_object_stream();
+    pObjects->set_id(RIG_OBJECTS_FROM_THREE);
+    pObjects->add_counted_appearance_types(140);
+    auto* pThreshold = pObjects->add_sound_effects();
+    pThreshold->set_count(3);
+    pThreshold->set_looping_sound_id(KIT_OBJECT_LOOP);
+    pObjects->set_max_sound_distance(4);
     const std::string serialized = message.SerializeAsString();
     return QByteArray(serialized.data(), static_cast<int>(serialized.size()));
 }
@@ -78,7 +85,7 @@ TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount, const marok::config::TSo
     for (const char* name : {"effect-a.wav", "effect-b.ogg", "effect-c.flac"})
         sounds->addUncompressedSoundEffectWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::readKitAsset(QStringLiteral("sounds"), name));
-    for (const char* name : {"ambience-bed.ogg", "music-title.ogg", "music-regular.ogg", "music-immediate.ogg"})
+    for (const char* name : {"ambience-bed.ogg", "object-loop.ogg", "music-title.ogg", "music-regular.ogg", "music-immediate.ogg"})
         sounds->addUncompressedMusicWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::kitDirectory() + QStringLiteral("/sounds/") + name);
     if (FakeBackend)

@@ -30,6 +30,12 @@ constexpr TSoundEffectID RIG_AMBIENCE_10_30 = 210;   // effects 100 after 10 s, 
 constexpr TSoundEffectID RIG_AMBIENCE_NO_DELAY = 211;  // effect 104 without delay
 constexpr TSoundEffectID RIG_AMBIENCE_BAD_LOOP = 212;  // loop 5 is never decoded; effect 100 after 10 s
 constexpr TSoundEffectID KIT_AMBIENCE_LOOP = 23;
+// Ambience object streams: the kit's counts types 130 and 131 within 7 fields and loops sound
+// 24 from one object and sound 23 from five; the rig's counts type 140 within 4 fields and
+// loops sound 24 from three objects.
+constexpr TSoundEffectID KIT_OBJECTS = 300;
+constexpr TSoundEffectID RIG_OBJECTS_FROM_THREE = 310;
+constexpr TSoundEffectID KIT_OBJECT_LOOP = 24;
 // Music templates with their sounds.
 constexpr TSoundEffectID KIT_TITLE_MUSIC = 400;      // sound 20
 constexpr TSoundEffectID KIT_REGULAR_MUSIC = 401;    // sound 21
