@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<const TObjectCountTable> m_pObjectCounts;
     std::shared_ptr<marok::sound::TSoundMetadataManager> m_pSoundMetadataManager;
     // Per stream: the count and the nearest distance last reported.
-    std::map<TSoundEffectID, std::pair<std::size_t, quint32>> m_reported;
+    std::unordered_map<TSoundEffectID, std::pair<std::size_t, quint32>> m_reported;
     int m_frameCount = 0;
 };
 
