@@ -7,7 +7,12 @@ marok_path_definitions(bench_sound_loading
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_sound_loading marok_assetkit)
 marok_benchmark(sound_crossfade DEPENDS marok_sound Qt5::Core)
+# A combat batch of 200 effect sounds against a bare loop keeping the loudest per effect.
+marok_benchmark(sound_combat DEPENDS marok_sound marok_config Qt5::Core)
+# One frame of object sound counting against a bare loop summing the same table rows.
+marok_benchmark(sound_objectcounts DEPENDS marok_sound Qt5::Core)
 if(MAROK_BUILD_TESTS)
-  set_tests_properties(bench_smoke.sound_loading bench_smoke.sound_crossfade PROPERTIES
+  set_tests_properties(bench_smoke.sound_loading bench_smoke.sound_crossfade bench_smoke.sound_combat
+    bench_smoke.sound_objectcounts PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
 endif()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/soundtriggerdata.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -9,8 +11,9 @@
 
 namespace marok::chat {
 
-// Names one chat channel, whether or not it is open. Identifiers are immutable and shared.
-class TChatChannelIdentifierBase
+// Names one chat channel, whether or not it is open. Identifiers are immutable and shared. A
+// chat sound carries its channel's identifier as its context.
+class TChatChannelIdentifierBase : public marok::sound::ISoundContext
 {
 public:
     enum EType : int {
@@ -25,7 +28,7 @@ public:
     };
 
     explicit TChatChannelIdentifierBase(QString name = QString());
-    virtual ~TChatChannelIdentifierBase();
+    ~TChatChannelIdentifierBase() override;
     // Translated at the moment of the call where the channel has a fixed name.
     virtual QString getDisplayName() const;
     virtual int getType() const = 0;

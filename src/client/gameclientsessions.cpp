@@ -29,6 +29,7 @@
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "shared/crash/crashhandler.h"
+#include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
@@ -226,6 +227,9 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     // The user-interface helpers exist once initialize has run.
     if (m_initialized)
         getStoreAndResourceBalanceHelperController()->connectToGameSession(m_pPrimaryGameSession);
+    // The chat sounds are checked against the primary session's channels.
+    if (const auto pSoundConfiguration = getSoundConfiguration())
+        pSoundConfiguration->setGameSession(m_pPrimaryGameSession);
     if (const auto pSoundController = getSoundController())
         pSoundController->setGameSession(m_pPrimaryGameSession);
     if (!m_pPrimaryGameSession)

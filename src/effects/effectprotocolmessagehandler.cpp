@@ -23,17 +23,16 @@ namespace {
 
 using namespace marok::protobuf::protocol;
 using marok::protocol::coordinateFromProtobuf;
-using marok::sound::TEffectSound;
+using marok::sound::TSoundStorageEntry;
 
-TEffectSound effectSoundFrom(const SoundEffectAppearanceInstance& sound)
+TSoundStorageEntry effectSoundFrom(const SoundEffectAppearanceInstance& sound)
 {
-    TEffectSound record;
+    TSoundStorageEntry record;
     record.coordinate = coordinateFromProtobuf(sound.coordinate());
-    record.soundId = static_cast<quint16>(sound.sound_effect_id());
-    record.kind = static_cast<marok::sound::ESoundEffectKind>(
-        marok::protocol::soundEffectTypeConversion.toClient(sound.kind()));
-    record.source = static_cast<marok::sound::ESoundEffectSource>(
-        marok::protocol::soundSourceConversion.toClient(sound.source()));
+    record.numericSoundEffectId = sound.sound_effect_id();
+    record.delayKind = marok::protocol::soundEffectTypeConversion.toClient(sound.kind());
+    record.source =
+        static_cast<marok::sound::ESoundSource>(marok::protocol::soundSourceConversion.toClient(sound.source()));
     return record;
 }
 
@@ -71,13 +70,14 @@ void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
 {
     // Every sound is converted before anything is applied, so a refused kind loses the whole
     // message and nothing of it.
-    std::vector<TEffectSound> soundsNow;
-    std::vector<TEffectSound> delayedSounds;
+    std::vector<TSoundStorageEntry> soundsNow;
+    std::vector<TSoundStorageEntry> delayedSounds;
     for (const AppearanceInstance& instance : Message.effects()) {
         if (!instance.HasExtension(SoundEffectAppearanceInstance::sound_effect))
             continue;
-        TEffectSound sound = effectSoundFrom(instance.GetExtension(SoundEffectAppearanceInstance::sound_effect));
-        (sound.kind == marok::sound::ESoundEffectKind::NONE ? soundsNow : delayedSounds).push_back(std::move(sound));
+        TSoundStorageEntry sound =
+            effectSoundFrom(instance.GetExtension(SoundEffectAppearanceInstance::sound_effect));
+        (sound.delayKind == 0 ? soundsNow : delayedSounds).push_back(std::move(sound));
     }
 
     const qint64 now = m_pClockService->currentTimestampMilliseconds();
@@ -104,9 +104,11 @@ void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
         }
     }
 
-    if (soundsNow.empty() || !m_pSoundStorage)
+    if (!m_pSoundStorage)
         return;
-    m_pSoundStorage->setSoundsToPlay(std::move(soundsNow), now);
+    // A message may carry only delayed sounds (missile hits); they must still reach the storage.
+    if (!soundsNow.empty())
+        m_pSoundStorage->setSoundsToPlay(std::move(soundsNow), now);
     if (!delayedSounds.empty())
         m_pSoundStorage->addDelayedSounds(std::move(delayedSounds), now);
 }

@@ -701,8 +701,19 @@ void TGameSessionBase::createSoundProviders()
         m_pGameSessionSoundProvider = nullptr;
         return;
     }
+    // The object sounds read the table the render provider fills while drawing, and keep the
+    // provider alive through it.
+    std::shared_ptr<const marok::sound::TObjectCountTable> pObjectCounts =
+        m_pWorldMapRenderProvider ? std::shared_ptr<const marok::sound::TObjectCountTable>(
+                                        m_pWorldMapRenderProvider, &m_pWorldMapRenderProvider->getProximityTable())
+                                  : nullptr;
     m_pObjectSoundController = std::make_shared<marok::sound::TObjectSoundController>(
-        m_pWorldMapRenderProvider, m_pSoundController->getSoundMetadataManager());
+        std::move(pObjectCounts), m_pSoundController->getSoundMetadataManager());
+    // The drawn objects are counted with the floor weight of the sound distances; sessions
+    // without sound keep weight 1.
+    if (m_pWorldMapRenderProvider)
+        if (const auto pConfiguration = m_pSoundController->getSoundConfiguration())
+            m_pWorldMapRenderProvider->setFloorWeight(pConfiguration->getSoundSettings().distanceModifierForZ);
     m_pGameSessionSoundProvider = std::make_shared<marok::sound::TGameSessionSoundProvider>(m_pSoundStorage);
 }
 

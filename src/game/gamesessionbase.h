@@ -327,6 +327,8 @@ public:
     marok::game::TSpellInfoStorage* getSpellInfoStorage() const override;
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override;
     std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override;
+    std::optional<marok::sound::TSoundChatContextFacts> describeChatContext(
+        const marok::sound::TSoundContext& Context) const override;
     int getRenderedFrameCount() const override;
     std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const override;
     void prepareNextFrameHook() override;

@@ -4,6 +4,7 @@
 
 #include "bossbestiary/bossbestiarysessionpart.h"
 #include "chat/chatsessionpart.h"
+#include "chat/chatsoundcontext.h"
 #include "container/containersessionpart.h"
 #include "creatures/creaturessessionpart.h"
 #include "cyclopedia/cyclopediasessionpart.h"
@@ -582,6 +583,13 @@ std::shared_ptr<marok::sound::TGameSessionSoundProvider> TGameSessionBase::getGa
 std::shared_ptr<marok::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
 {
     return m_pObjectSoundController;
+}
+
+std::optional<marok::sound::TSoundChatContextFacts> TGameSessionBase::describeChatContext(
+    const marok::sound::TSoundContext& Context) const
+{
+    const auto pChannelStorage = m_pChatPart ? m_pChatPart->getChatChannelStorage() : nullptr;
+    return marok::chat::describeChatSoundContext(pChannelStorage.get(), Context);
 }
 
 std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionRouter() const

@@ -127,6 +127,7 @@ public:
     // How much one floor of difference counts in the proximity distance; 1 unless the sound
     // configuration says otherwise.
     virtual void setFloorWeight(quint32 floorWeight);
+    quint32 getFloorWeight() const { return m_floorWeight; }
 
     // The light sources of the last prepared frame.
     const TLightSources& getFrameLights() const { return m_lights; }

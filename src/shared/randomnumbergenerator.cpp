@@ -21,10 +21,27 @@ TRandomNumberGenerator::TRandomNumberGenerator()
     m_engine.seed(device());
 }
 
+namespace {
+
+std::shared_ptr<TRandomNumberGenerator>& installedGenerator()
+{
+    static std::shared_ptr<TRandomNumberGenerator> generator;
+    return generator;
+}
+
+}  // namespace
+
 std::shared_ptr<TRandomNumberGenerator> TRandomNumberGenerator::instance()
 {
-    static const std::shared_ptr<TRandomNumberGenerator> generator = std::make_shared<TRandomNumberGenerator>();
+    std::shared_ptr<TRandomNumberGenerator>& generator = installedGenerator();
+    if (!generator)
+        generator = std::make_shared<TRandomNumberGenerator>();
     return generator;
+}
+
+void TRandomNumberGenerator::replaceInstance(std::shared_ptr<TRandomNumberGenerator> pGenerator)
+{
+    installedGenerator() = std::move(pGenerator);
 }
 
 template <typename T>

@@ -23,6 +23,9 @@ public:
 
     // The process-wide generator, made on first use.
     static std::shared_ptr<TRandomNumberGenerator> instance();
+    // Puts another generator in its place, so that tests can fix the draws; null brings back
+    // a seeded one.
+    static void replaceInstance(std::shared_ptr<TRandomNumberGenerator> pGenerator);
 
     virtual int getRandomNumber(int minimum, int maximum);
     virtual qint64 getRandomNumber(qint64 minimum, qint64 maximum);

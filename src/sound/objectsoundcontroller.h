@@ -1,40 +1,58 @@
 #pragma once
 
-#include <memory>
+#include "sound/soundeffectid.h"
 
-namespace marok::worldmap {
-class TWorldMapRenderProvider;
-}
+#include <QObject>
+#include <QtGlobal>
+
+#include <array>
+#include <cstddef>
+#include <unordered_map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace marok::sound {
 
 class TSoundMetadataManager;
 
-// Counts the sound-emitting objects near the player per sound effect, once per frame. Counting
-// is not modelled yet; a frame only counts as counted.
-class TObjectSoundController
-{
-public:
-    TObjectSoundController(std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
-                           std::shared_ptr<marok::sound::TSoundMetadataManager> pSoundMetadataManager);
-    virtual ~TObjectSoundController();
+// Objects drawn near the player, counted by appearance type id (the row) and distance
+// (0 to 9). The session's render provider fills it while it draws.
+using TObjectCountRow = std::array<qint32, 10>;
+using TObjectCountTable = std::vector<TObjectCountRow>;
 
-    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const
-    {
-        return m_pWorldMapRenderProvider;
-    }
+// After each drawn frame, counts the objects of every ambience object stream near the player
+// and reports each stream whose count or nearest distance changed.
+class TObjectSoundController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The table is only read; the pointer keeps its owner alive.
+    TObjectSoundController(std::shared_ptr<const TObjectCountTable> pObjectCounts,
+                           std::shared_ptr<marok::sound::TSoundMetadataManager> pSoundMetadataManager,
+                           QObject* pParent = nullptr);
+    ~TObjectSoundController() override;
+
+    std::shared_ptr<const TObjectCountTable> getObjectCountTable() const { return m_pObjectCounts; }
     std::shared_ptr<marok::sound::TSoundMetadataManager> getSoundMetadataManager() const
     {
         return m_pSoundMetadataManager;
     }
 
-    // Once per frame, from the session; allocates nothing.
+    // Once per drawn frame, from the session.
     virtual void updateObjectSoundCounts();
     int getFrameCount() const { return m_frameCount; }
 
+Q_SIGNALS:
+    void ambienceObjectStreamCountChanged(marok::sound::TSoundEffectID SoundEffectID, std::size_t Count,
+                                          quint32 NearestDistance);
+
 private:
-    std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
+    std::shared_ptr<const TObjectCountTable> m_pObjectCounts;
     std::shared_ptr<marok::sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    // Per stream: the count and the nearest distance last reported.
+    std::unordered_map<TSoundEffectID, std::pair<std::size_t, quint32>> m_reported;
     int m_frameCount = 0;
 };
 

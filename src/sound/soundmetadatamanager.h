@@ -38,6 +38,12 @@ public:
     virtual std::optional<TMusicTemplateInfo> getTitleMusicTemplate() const;
     virtual std::optional<TAmbienceObjectStreamInfo> getAmbienceObjectStream(TSoundEffectID Id) const;
 
+    // Every ambience object stream, for the per-frame counting.
+    const QHash<TSoundEffectID, TAmbienceObjectStreamInfo>& ambienceObjectStreams() const
+    {
+        return m_ambienceObjectStreams;
+    }
+
     float getDelayMultiplier() const { return m_delayMultiplier; }
     // How many sound files the last asset asked for, duplicates included.
     quint32 getRequestedFileCount() const { return m_requestedFileCount; }

@@ -1,45 +1,31 @@
 #pragma once
 
 #include "shared/clock/nextframeupdatable.h"
+#include "shared/clock/timeunits.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "sound/soundsource.h"
 
 #include <QObject>
 #include <QtGlobal>
 
-#include <memory>
 #include <vector>
 
 namespace marok::sound {
 
-// What a positioned effect sound belongs to; the same values as the protocol's.
-enum class ESoundEffectKind : int {
-    NONE = 0,
-    MISSILE_HIT = 1,
-    ADDITIONAL_MISSILE_EFFECT = 2,
-};
-
-// Who caused a positioned effect sound; the same values as the protocol's.
-enum class ESoundEffectSource : int {
-    UNSPECIFIED = 0,
-    OWN = 1,
-    OTHER_PLAYER = 2,
-    OTHER_CREATURE = 3,
-};
-
-// One effect sound on a field of the map.
-struct TEffectSound
+// One server effect sound as the session keeps it until the sound controller plays it.
+struct TSoundStorageEntry
 {
     marok::worldmap::TWorldMapCoordinate coordinate;
-    quint16 soundId = 0;
-    ESoundEffectKind kind = ESoundEffectKind::NONE;
-    ESoundEffectSource source = ESoundEffectSource::UNSPECIFIED;
-    // When a delayed sound is due, in session milliseconds; 0 for a sound due now.
-    qint64 startTime = 0;
-    bool played = false;
+    quint32 numericSoundEffectId = 0;
+    // The effect handler's delay class; 0 plays at once.
+    qint32 delayKind = 0;
+    ESoundSource source = ESoundSource::Unspecified;
+    // When a delayed entry becomes playable.
+    ::shared::TMilliseconds dueTime = 0;
 };
 
-// The effect sounds of the session waiting to be played: those due now and those held back
-// by the impact delay.
+// The session's server effect sounds: those ready for the sound controller and those held back
+// by the impact delay until a frame finds them due.
 class TSoundStorage
     : public QObject
     , public ::shared::INextFrameUpdatable
@@ -47,30 +33,34 @@ class TSoundStorage
     Q_OBJECT
 
 public:
-    explicit TSoundStorage(qint64 ImpactDelay, QObject* pParent = nullptr);
+    explicit TSoundStorage(::shared::TMilliseconds ImpactDelay, QObject* pParent = nullptr);
     ~TSoundStorage() override;
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
-    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+    // Moves every delayed entry that is due by `Now` to the sounds to play, in stored order, and
+    // tells the controller once if any moved.
+    void update(const ::shared::TMilliseconds& Now) override;
 
-    qint64 getImpactDelay() const { return m_impactDelay; }
+    ::shared::TMilliseconds getImpactDelay() const { return m_impactDelay; }
 
-    // Replaces the sounds due now and tells the players.
-    virtual void setSoundsToPlay(std::vector<TEffectSound> sounds, qint64 timestamp);
-    const std::vector<TEffectSound>& getSoundsToPlay() const { return m_soundsToPlay; }
-    qint64 getTimestamp() const { return m_timestamp; }
-    // Each sound becomes due the impact delay after the timestamp; nobody is told yet.
-    virtual void addDelayedSounds(std::vector<TEffectSound> sounds, qint64 timestamp);
-    const std::vector<TEffectSound>& getDelayedSounds() const { return m_delayedSounds; }
+    // Replaces the sounds to play and tells the controller.
+    virtual void setSoundsToPlay(std::vector<TSoundStorageEntry> Sounds, ::shared::TMilliseconds Time);
+    // Each entry becomes due the impact delay after `Time`; nobody is told yet.
+    virtual void addDelayedSounds(std::vector<TSoundStorageEntry> Sounds, ::shared::TMilliseconds Time);
+
+    // The reader may empty it after taking what it holds.
+    std::vector<TSoundStorageEntry>& soundsToPlay() { return m_soundsToPlay; }
+    const std::vector<TSoundStorageEntry>& getSoundsToPlay() const { return m_soundsToPlay; }
+    const std::vector<TSoundStorageEntry>& getDelayedSounds() const { return m_delayedSounds; }
+    ::shared::TMilliseconds getTimestamp() const { return m_timestamp; }
 
 Q_SIGNALS:
     void soundsToPlayChanged();
 
 private:
-    qint64 m_impactDelay;
-    qint64 m_timestamp = 0;
-    std::vector<TEffectSound> m_soundsToPlay;
-    std::vector<TEffectSound> m_delayedSounds;
+    const ::shared::TMilliseconds m_impactDelay;
+    ::shared::TMilliseconds m_timestamp = 0;
+    std::vector<TSoundStorageEntry> m_soundsToPlay;
+    std::vector<TSoundStorageEntry> m_delayedSounds;
 };
 
 }  // namespace marok::sound

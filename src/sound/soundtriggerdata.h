@@ -12,9 +12,17 @@ namespace marok::sound {
 // True while the start screen shows, false while the game window shows the game.
 using TGameWindowState = bool;
 
+// What a sound may carry about where it comes from. The chat's channel identifiers are the only
+// contexts; the chat stands above the sounds, so only the session can read them.
+class ISoundContext
+{
+public:
+    virtual ~ISoundContext() = default;
+};
+
 // The chat channel identifier an incoming message's sound belongs to; empty for every other
-// sound. The chat stands above the sounds, so the identifier is carried without its type.
-using TSoundContext = std::shared_ptr<const void>;
+// sound.
+using TSoundContext = std::shared_ptr<const ISoundContext>;
 
 // A request to play one numeric sound effect.
 struct TNumericSound

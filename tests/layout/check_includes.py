@@ -62,9 +62,6 @@ KNOWN_VIOLATIONS = {
     ('input', 'marok::game::TPlayerMovementIntentHandlerConfiguration'): 'as its text storage',
     ('input', 'marok::minimap::TMinimapTileStorage'): 'as its text storage',
     ('input', 'marok::worldmap::TWorldMapStorage'): 'as its text storage',
-    ('sound', 'marok::worldmap::TWorldMapRenderProvider'):
-        'the object sounds will count what is drawn through an interface of their own that the render provider '
-        'implements',
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -31,9 +31,8 @@ using marok::appearances::TDelayedEffectInstance;
 using marok::appearances::TFieldEffectInstance;
 using marok::appearances::TMissileEffectInstance;
 using marok::effects::TEffectStorage;
-using marok::sound::ESoundEffectKind;
-using marok::sound::ESoundEffectSource;
-using marok::sound::TEffectSound;
+using marok::sound::ESoundSource;
+using marok::sound::TSoundStorageEntry;
 using marok::sound::TSoundStorage;
 using marok::worldmap::TWorldMapCoordinate;
 using marok::worldmap::TWorldMapSubfieldCoordinate;
@@ -100,11 +99,11 @@ void addSound(AppearanceInstance* pInstance, quint32 soundId, SoundEffectKind ki
     pSound->set_source(source);
 }
 
-std::vector<quint16> soundIds(const std::vector<TEffectSound>& sounds)
+std::vector<quint16> soundIds(const std::vector<TSoundStorageEntry>& sounds)
 {
     std::vector<quint16> ids;
-    for (const TEffectSound& sound : sounds)
-        ids.push_back(sound.soundId);
+    for (const TSoundStorageEntry& sound : sounds)
+        ids.push_back(static_cast<quint16>(sound.numericSoundEffectId));
     return ids;
 }
 
@@ -202,16 +201,15 @@ TEST_F(EffectProtocolMessageHandler, SoundsOfKindNoneArePlayedNowAndTheOthersAft
     const auto& now = m_pSounds->getSoundsToPlay();
     EXPECT_EQ(soundIds(now), (std::vector<quint16>{10, 12}));
     EXPECT_EQ(now[0].coordinate, TWorldMapCoordinate(5, 6, 7));
-    EXPECT_EQ(now[0].kind, ESoundEffectKind::NONE);
-    EXPECT_EQ(now[0].source, ESoundEffectSource::OTHER_CREATURE);
-    EXPECT_EQ(now[0].startTime, 0);
-    EXPECT_FALSE(now[0].played);
+    EXPECT_EQ(now[0].delayKind, 0);
+    EXPECT_EQ(now[0].source, ESoundSource::Creature);
+    EXPECT_EQ(now[0].dueTime, 0);
     const auto& delayed = m_pSounds->getDelayedSounds();
     EXPECT_EQ(soundIds(delayed), (std::vector<quint16>{11, 13}));
-    EXPECT_EQ(delayed[0].kind, ESoundEffectKind::MISSILE_HIT);
-    EXPECT_EQ(delayed[1].kind, ESoundEffectKind::ADDITIONAL_MISSILE_EFFECT);
-    EXPECT_EQ(delayed[0].startTime, NOW + IMPACT_DELAY);
-    EXPECT_EQ(delayed[1].startTime, NOW + IMPACT_DELAY);
+    EXPECT_EQ(delayed[0].delayKind, 1);
+    EXPECT_EQ(delayed[1].delayKind, 2);
+    EXPECT_EQ(delayed[0].dueTime, NOW + IMPACT_DELAY);
+    EXPECT_EQ(delayed[1].dueTime, NOW + IMPACT_DELAY);
     EXPECT_TRUE(m_pEffects->getEffects().empty()) << "a sound alone is no effect";
 
     m_pClock->advanceMilliseconds(40);
@@ -221,17 +219,21 @@ TEST_F(EffectProtocolMessageHandler, SoundsOfKindNoneArePlayedNowAndTheOthersAft
     receive(next);
     EXPECT_EQ(soundIds(m_pSounds->getSoundsToPlay()), (std::vector<quint16>{14})) << "replaced";
     EXPECT_EQ(soundIds(m_pSounds->getDelayedSounds()), (std::vector<quint16>{11, 13, 15})) << "appended";
-    EXPECT_EQ(m_pSounds->getDelayedSounds()[2].startTime, NOW + 40 + IMPACT_DELAY);
+    EXPECT_EQ(m_pSounds->getDelayedSounds()[2].dueTime, NOW + 40 + IMPACT_DELAY);
 }
 
-TEST_F(EffectProtocolMessageHandler, DelayedSoundsAloneAreNotHandedOver)
+TEST_F(EffectProtocolMessageHandler, DelayedSoundsAloneWaitInTheStorageAndLeaveTheSoundsToPlayAlone)
 {
+    GameserverMessageGraphicalEffects first;
+    addSound(first.add_effects(), 10, SoundEffectKind::NONE);
+    receive(first);
     QSignalSpy changed(m_pSounds.get(), &TSoundStorage::soundsToPlayChanged);
     GameserverMessageGraphicalEffects message;
     addSound(message.add_effects(), 11, SoundEffectKind::MISSILE_HIT);
     receive(message);
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_TRUE(m_pSounds->getDelayedSounds().empty());
+    EXPECT_EQ(soundIds(m_pSounds->getDelayedSounds()), (std::vector<quint16>{11}));
+    EXPECT_EQ(soundIds(m_pSounds->getSoundsToPlay()), (std::vector<quint16>{10})) << "not replaced by nothing";
 }
 
 TEST_F(EffectProtocolMessageHandler, WithoutASoundStorageTheSoundsAreDroppedAndTheEffectsStillShow)

@@ -136,10 +136,10 @@ TEST_F(SessionProviders, TheSoundComponentsExistOnlyWithASoundController)
     const auto pSession = makeSession();
     const auto pObjectSounds = pSession->getObjectSoundController();
     ASSERT_NE(pObjectSounds, nullptr);
-    EXPECT_EQ(pObjectSounds->getWorldMapRenderProvider(), pSession->getWorldMapRenderProvider());
+    EXPECT_EQ(pObjectSounds->getObjectCountTable().get(), &pSession->getWorldMapRenderProvider()->getProximityTable());
     EXPECT_EQ(pObjectSounds->getSoundMetadataManager(), m_services.pSoundController->getSoundMetadataManager());
     ASSERT_NE(pSession->getGameSessionSoundProvider(), nullptr);
-    EXPECT_EQ(pSession->getGameSessionSoundProvider()->getSoundStorage(), pSession->soundStorage());
+    EXPECT_EQ(pSession->getGameSessionSoundProvider()->soundStorage(), pSession->soundStorage());
 }
 
 TEST_F(SessionProviders, TheGenericContainerAndPlayerTradeHandlersShareOneContextHelper)
