@@ -1,5 +1,6 @@
 #include "client/tutorialcatalogentry.h"
 
+#include "gameactions/sessionactions.h"
 #include "sessiondump/sessiondumpcatalog.h"
 
 #include <QFile>
