@@ -1774,6 +1774,7 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="premium_use_skill_wheel">
         <source>premium_use_skill_wheel</source>
         <translation>Use the skill wheel</translation>
+    </message>
     <message id="tutorial_hint_walk">
         <source>tutorial_hint_walk</source>
         <translation>Click on the field beside you to walk there.</translation>

@@ -130,6 +130,7 @@
 #include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -169,7 +170,6 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
-#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
@@ -298,16 +298,6 @@ TGameSessionBase::TGameSessionBase(
 
 TGameSessionBase::~TGameSessionBase() = default;
 
-EWorldType TGameSessionBase::getWorldType() const
-{
-    return m_worldType;
-}
-
-EWorldTournamentType TGameSessionBase::getWorldTournamentType() const
-{
-    return m_worldTournamentType;
-}
-
 void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
     if (!pMetaInfo)
@@ -358,41 +348,6 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
     }
     if (m_pSkillWheelPart->getSkillWheelGameActionHandler())
         m_pSkillWheelPart->getSkillWheelGameActionHandler()->setPremiumTimeStorage(pPremiumTimeStorage);
-}
-
-bool TGameSessionBase::isLoginRampUpFinished() const
-{
-    return m_loginRampUpFinished;
-}
-
-bool TGameSessionBase::canChangePvPFrameSetting() const
-{
-    return m_canChangePvPFrameSetting;
-}
-
-TPingInformation TGameSessionBase::getPingInformation() const
-{
-    return TPingInformation{};
-}
-
-marok::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
-{
-    return marok::network::EConnectionsUsed::UnprotectedOnly;
-}
-
-::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
-{
-    return m_pClockService->currentTimestampMilliseconds();
-}
-
-marok::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
-{
-    return m_pSpellInfoStorage;
-}
-
-int TGameSessionBase::getRenderedFrameCount() const
-{
-    return m_renderedFrameCount;
 }
 
 void TGameSessionBase::prepareNextFrameHook() { }
@@ -703,10 +658,10 @@ void TGameSessionBase::createSoundProviders()
     }
     // The object sounds read the table the render provider fills while drawing, and keep the
     // provider alive through it.
-    std::shared_ptr<const marok::sound::TObjectCountTable> pObjectCounts =
-        m_pWorldMapRenderProvider ? std::shared_ptr<const marok::sound::TObjectCountTable>(
-                                        m_pWorldMapRenderProvider, &m_pWorldMapRenderProvider->getProximityTable())
-                                  : nullptr;
+    std::shared_ptr<const marok::sound::TObjectCountTable> pObjectCounts = m_pWorldMapRenderProvider
+        ? std::shared_ptr<const marok::sound::TObjectCountTable>(m_pWorldMapRenderProvider,
+                                                                 &m_pWorldMapRenderProvider->getProximityTable())
+        : nullptr;
     m_pObjectSoundController = std::make_shared<marok::sound::TObjectSoundController>(
         std::move(pObjectCounts), m_pSoundController->getSoundMetadataManager());
     // The drawn objects are counted with the floor weight of the sound distances; sessions
