@@ -209,7 +209,11 @@ void TCharacterSelectionController::setCharacterList(const authentication::TChar
 
 void TCharacterSelectionController::setAccountStatus(int accountStatus)
 {
+    if (accountStatus == m_accountStatus)
+        return;
     m_accountStatus = accountStatus;
+    // The status line and the premium button read it: a frozen or suspended account shows so.
+    Q_EMIT accountPremiumStatusChanged();
 }
 
 void TCharacterSelectionController::onCancelClicked()

@@ -114,7 +114,10 @@ TEST_P(CharacterSelectionStatusTest, TheStatusLineAndTheGetPremiumButtonFollowTh
     EXPECT_EQ(controller().accountPremiumStatus(), expected);
     EXPECT_EQ(controller().showGetPremiumButton(), statusCase.showGetPremium);
     EXPECT_EQ(controller().isPremium(), statusCase.premiumKind != 0);
-    EXPECT_EQ(changes.count(), statusCase.premiumKind == 0 && statusCase.days == 0 ? 0 : 1);
+    // Each of the two calls tells the view when it changed what the view shows.
+    const int statusChanges = statusCase.accountStatus != 0 ? 1 : 0;
+    const int premiumChanges = statusCase.premiumKind == 0 && statusCase.days == 0 ? 0 : 1;
+    EXPECT_EQ(changes.count(), statusChanges + premiumChanges);
 }
 
 INSTANTIATE_TEST_SUITE_P(
