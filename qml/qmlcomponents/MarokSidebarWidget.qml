@@ -44,6 +44,9 @@ Item {
             widgetController.onRequestMoveToSidebar(sidebarId)
     }
 
+    // The widget's own height until the controller gives the stored one.
+    Component.onCompleted: applyInitialContentHeight()
+
     width: parent ? parent.width : 176
     height: minHeight + (maximized ? contentHeight : 0)
     clip: true
