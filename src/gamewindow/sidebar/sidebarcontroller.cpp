@@ -9,23 +9,6 @@
 
 namespace marok::gamewindow {
 
-namespace {
-
-QQuickItem* findNamedItem(QQuickItem* pRoot, const QString& objectName)
-{
-    if (pRoot == nullptr)
-        return nullptr;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == objectName)
-            return pChild;
-        if (QQuickItem* pFound = findNamedItem(pChild, objectName))
-            return pFound;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 const char* const TSidebarController::SIDEBAR_URL = "qrc:/qml/sidebar.qml";
 
 TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
@@ -35,8 +18,8 @@ TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* pQmlEng
     m_pSidebarQuickItem = qmlcomponents::createQuickItem(QUrl(QString::fromLatin1(SIDEBAR_URL)), pQmlEngine,
                                                          pParentItem, this);
     m_pSidebarQuickItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(this)));
-    m_pUpperPane = findNamedItem(m_pSidebarQuickItem, QStringLiteral("sidebarUpperPane"));
-    m_pLowerPane = findNamedItem(m_pSidebarQuickItem, QStringLiteral("sidebarLowerPane"));
+    m_pUpperPane = m_pSidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarUpperPane"));
+    m_pLowerPane = m_pSidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerPane"));
     // A QML function is a slot of the item; connected by name.
     connect(this, SIGNAL(checkBounds()), m_pSidebarQuickItem, SLOT(onApplyWindowBounds()));
 }

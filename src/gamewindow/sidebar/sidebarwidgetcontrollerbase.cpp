@@ -1,5 +1,7 @@
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
@@ -78,6 +80,17 @@ void TSidebarWidgetControllerBase::resetGameSession(const std::shared_ptr<game::
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+}
+
+bool TSidebarWidgetControllerBase::takeSidebarOptionsFollowing(void (config::TSidebarOptions::*optionsChanged)())
+{
+    const auto pConfiguration = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+    m_pSidebarOptions = pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
+    if (!m_pSidebarOptions)
+        return false;
+    m_SessionConnections.addConnection(
+        connect(m_pSidebarOptions.get(), optionsChanged, this, &TSidebarWidgetControllerBase::onWidgetOptionsChanged));
+    return true;
 }
 
 void TSidebarWidgetControllerBase::hideWidget()

@@ -106,6 +106,9 @@ protected:
     // Drops the session's connections and options and keeps the new session; a subclass's
     // connectToGameSession starts with it.
     void resetGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    // Takes the session's sidebar options into m_pSidebarOptions and follows the options' signal
+    // of this widget kind (kept in the session connections); false without options.
+    bool takeSidebarOptionsFollowing(void (config::TSidebarOptions::*optionsChanged)());
     // Sets the item's "widgetController"; every subclass constructor calls it.
     void publishControllerToItem();
     // The height and flag of the options record, applied as the contract asks.

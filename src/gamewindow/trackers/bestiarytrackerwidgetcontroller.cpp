@@ -44,16 +44,12 @@ void TBestiaryTrackerWidgetController::connectToGameSession(const std::shared_pt
         m_SessionConnections.addConnection(connect(pStorage.get(), &cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged,
                                                    this, &TBestiaryTrackerWidgetController::onTrackedMonstersChanged));
     onTrackedMonstersChanged();
-    if (const auto pConfiguration = pGameSession->getCharacterConfigurationManager()) {
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
-        if (m_pSidebarOptions)
-            m_SessionConnections.addConnection(
-                connect(m_pSidebarOptions.get(), &config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged, this,
-                        &TBestiaryTrackerWidgetController::onWidgetOptionsChanged));
+    takeSidebarOptionsFollowing(&config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
+    // A character's configuration loaded again brings its sort choices back.
+    if (const auto pConfiguration = pGameSession->getCharacterConfigurationManager())
         m_SessionConnections.addConnection(
             connect(pConfiguration.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
                     this, &TBestiaryTrackerWidgetController::onWidgetOptionsChanged));
-    }
     onWidgetOptionsChanged();
 }
 

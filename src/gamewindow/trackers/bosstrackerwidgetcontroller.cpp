@@ -1,7 +1,6 @@
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
 
 #include "bossbestiary/bosstrackerstorage.h"
-#include "game/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "game/igamesession.h"
 #include "gameactions/cyclopediaactions.h"
@@ -55,13 +54,7 @@ void TBossTrackerWidgetController::connectToGameSession(const std::shared_ptr<ga
                                                    this, &TBossTrackerWidgetController::onBossTrackingEntriesChanged));
     m_pSortProxyModel->updateWithTimestamp(pGameSession->getCurrentTimestamp());
     onBossTrackingEntriesChanged();
-    if (const auto pConfiguration = pGameSession->getCharacterConfigurationManager()) {
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
-        if (m_pSidebarOptions)
-            m_SessionConnections.addConnection(
-                connect(m_pSidebarOptions.get(), &config::TSidebarOptions::bossTrackerWidgetOptionsChanged, this,
-                        &TBossTrackerWidgetController::onWidgetOptionsChanged));
-    }
+    takeSidebarOptionsFollowing(&config::TSidebarOptions::bossTrackerWidgetOptionsChanged);
     onWidgetOptionsChanged();
 }
 

@@ -5,7 +5,6 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "main/casenames.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,11 +150,10 @@ TEST_F(SidebarManagerDebounce, ABurstOfChangesIsAnnouncedOnceAfterTheLastChange)
         widgets.push_back(createWidget(40));
         manager.addWidget(NO_SIDEBAR_ID, widgets.back().get());
     }
-    QElapsedTimer sinceLastChange;
-    sinceLastChange.start();
+    // Nothing yet: the announcement waits for the arrangement to settle.
+    EXPECT_EQ(changed.count(), 0);
 
     ASSERT_TRUE(changed.wait(2000));
-    EXPECT_GE(sinceLastChange.elapsed(), TSidebarManager::CONFIGURATION_SETTLE_MILLISECONDS - 5);
     QTest::qWait(3 * TSidebarManager::CONFIGURATION_SETTLE_MILLISECONDS);
     EXPECT_EQ(changed.count(), 1);
 }

@@ -4,11 +4,13 @@
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,17 @@ TEST_F(SidebarWidgetBase, TenResizeSignalsFiftyMillisecondsApartSaveOnceAfterThe
     auto pWidget = createWidget(100);
     QSignalSpy settled(pWidget.get(), &TSidebarWidgetControllerBase::contentSizeChanged);
 
+    QElapsedTimer sinceLastSignal;
+    qint64 longestGap = 0;
     for (int i = 0; i < 10; ++i) {
+        if (i > 0)
+            longestGap = std::max(longestGap, sinceLastSignal.elapsed());
         sidebarwidgetbase_test::resizeByHand(pWidget->getWidgetQuickItem());
+        sinceLastSignal.start();
         QTest::qWait(50);
     }
+    if (longestGap >= TSidebarWidgetControllerBase::RESIZE_SETTLE_MILLISECONDS)
+        GTEST_SKIP() << "The machine was too busy to keep the signals 50 ms apart: " << longestGap << " ms";
     EXPECT_EQ(settled.count(), 0);
     ASSERT_TRUE(settled.wait(2000));
     // The save follows on the next turn of the event loop.

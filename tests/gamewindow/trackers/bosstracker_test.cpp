@@ -174,6 +174,21 @@ TEST_F(BossTracker, OpeningABossPublishesTheBosstiaryPage)
     EXPECT_EQ(published, (std::vector<std::pair<int, quint32>>{{6, 203U}}));
 }
 
+TEST_F(BossTracker, ShowingTheWidgetTakesTheFocusAndThenAsksItsFieldForTheKeys)
+{
+    auto pTracker = createBossTracker();
+    QSignalSpy takeKeys(pTracker.get(), &TSidebarWidgetControllerWithFocusHandling::requestWidgetControlToTakeFocus);
+
+    pTracker->showWidget();
+
+    EXPECT_TRUE(pTracker->hasFocus());
+    EXPECT_EQ(takeKeys.count(), 0);
+    ASSERT_TRUE(takeKeys.wait(1000));
+    pTracker->hideWidget();
+    EXPECT_FALSE(pTracker->hasFocus());
+    EXPECT_FALSE(pTracker->getWidgetQuickItem()->isVisible());
+}
+
 TEST_F(BossTracker, TheSecondTrackerTakesTheFocusAndAClickOutsideGivesItBack)
 {
     TSidebarManager& manager = createManager();
