@@ -32,6 +32,9 @@ Item {
     }
 
     function unwatch(item) {
+        // An item that is being destroyed has lost its signals, and with them the connections.
+        if (item.heightChanged === undefined)
+            return
         item.heightChanged.disconnect(relayout)
         item.visibleChanged.disconnect(relayout)
         if (item.identifierChanged !== undefined)

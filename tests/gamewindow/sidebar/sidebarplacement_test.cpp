@@ -3,9 +3,12 @@
 #include "sidebarviewfixture.h"
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
+#include "gamewindow/sidebar/sidebarpanelcontrollerbase.h"
+#include "qmlcomponents/quickitemfactory.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace marok::gamewindow::test {
 
@@ -138,6 +141,34 @@ TEST_F(SidebarPlacement, AWidgetDraggedByItsCaptionOntoAnotherSidebarMovesThere)
 
     EXPECT_EQ(pWidget->getParentSidebarId(), 1);
     EXPECT_EQ(widgetItemsOf(1), std::vector<QQuickItem*>{pWidget->getWidgetQuickItem()});
+}
+
+TEST_F(SidebarPlacement, PanelsGoIntoTheFirstRightSidebarInTheOrderOfTheirPositions)
+{
+    TSidebarManager& manager = createManager();
+    TSidebarPanelControllerBase upper;
+    TSidebarPanelControllerBase lower;
+    for (auto* pPanel : {&upper, &lower}) {
+        pPanel->setPanelQuickItem(qmlcomponents::createQuickItem(
+            QUrl(QStringLiteral("qrc:/qmlcomponents/MarokSidebarPanel.qml")), &engine(), nullptr, nullptr));
+        pPanel->panelQuickItem()->setHeight(50);
+    }
+    QSignalSpy panelsChanged(&manager, &TSidebarManager::panelConfigurationChanged);
+
+    manager.addPanel(&upper);
+    manager.addPanel(&lower);
+    EXPECT_EQ(upper.getPanelIdentifier(), 1);
+    EXPECT_EQ(lower.getPanelIdentifier(), 2);
+    EXPECT_EQ(upper.panelQuickItem()->parentItem(), manager.sidebar(0)->upperPane());
+    // Given a later position, the upper panel goes below the other one.
+    manager.assignPanelPosition(&upper);
+    EXPECT_EQ(upper.getPanelIdentifier(), 3);
+    EXPECT_GT(upper.panelQuickItem()->y(), lower.panelQuickItem()->y());
+    EXPECT_EQ(manager.sidebar(0)->remainingHeight(), WINDOW_HEIGHT - 100);
+
+    ASSERT_TRUE(panelsChanged.wait(2000));
+    QTest::qWait(2 * TSidebarManager::CONFIGURATION_SETTLE_MILLISECONDS);
+    EXPECT_EQ(panelsChanged.count(), 1);
 }
 
 }  // namespace marok::gamewindow::test
