@@ -1795,5 +1795,81 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>tutorial_hint_talk</source>
         <translation>Greet the trainer: type hi and press Enter.</translation>
     </message>
+    <message id="sidebar_manager_add_tooltip">
+        <source>sidebar_manager_add_tooltip</source>
+        <translation>Open another sidebar on this side</translation>
+    </message>
+    <message id="sidebar_manager_add_not_possible_tooltip">
+        <source>sidebar_manager_add_not_possible_tooltip</source>
+        <translation>There is no room beside the map for another sidebar</translation>
+    </message>
+    <message id="sidebar_manager_remove_tooltip">
+        <source>sidebar_manager_remove_tooltip</source>
+        <translation>Close the sidebar next to the map on this side</translation>
+    </message>
+    <message id="sidebar_manager_remove_not_possible_tooltip">
+        <source>sidebar_manager_remove_not_possible_tooltip</source>
+        <translation>There is no sidebar on this side that can be closed</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp_caption">
+        <source>sidebar_manager_lenshelp_caption</source>
+        <translation>Sidebars</translation>
+    </message>
+    <message id="sidebar_manager_lenshelp">
+        <source>sidebar_manager_lenshelp</source>
+        <translation>Sidebars hold the panels and widgets beside the map. Drag a widget by its caption onto another sidebar to move it.</translation>
+    </message>
+    <message id="bestiary_tracker_caption">
+        <source>bestiary_tracker_caption</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_stop_tracking">
+        <source>bestiary_tracker_stop_tracking</source>
+        <translation>Stop tracking %1</translation>
+    </message>
+    <message id="bestiary_tracker_sort_name">
+        <source>bestiary_tracker_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="bestiary_tracker_sort_percentage">
+        <source>bestiary_tracker_sort_percentage</source>
+        <translation>Sort by completion</translation>
+    </message>
+    <message id="bestiary_tracker_sort_remaining">
+        <source>bestiary_tracker_sort_remaining</source>
+        <translation>Sort by remaining kills</translation>
+    </message>
+    <message id="bestiary_tracker_sort_ascending">
+        <source>bestiary_tracker_sort_ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_descending">
+        <source>bestiary_tracker_sort_descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message id="bosstracker_caption">
+        <source>bosstracker_caption</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="bosstracker_sort_remaining_cooldown">
+        <source>bosstracker_sort_remaining_cooldown</source>
+        <translation>Sort by remaining cooldown</translation>
+    </message>
+    <message id="bosstracker_sort_name">
+        <source>bosstracker_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="bosstracker_no_unlocked_bosses">
+        <source>bosstracker_no_unlocked_bosses</source>
+        <translation>You have not unlocked any boss yet.</translation>
+    </message>
+    <message id="bosstracker_search_placeholder">
+        <source>bosstracker_search_placeholder</source>
+        <translation>Search a boss</translation>
+    </message>
+    <message id="bosstracker_no_cooldown">
+        <source>bosstracker_no_cooldown</source>
+        <translation>Ready</translation>
+    </message>
 </context>
 </TS>

@@ -35,17 +35,12 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
 
-            Item {
+            SidebarManagerView {
                 id: leftSidebarManager
                 objectName: "leftSidebarManager"
-                width: leftSidebarPlaceholder.children.length > 0 ? gameFace.sidebarWidth : 0
+                position: "left"
+                placeholderName: "leftSidebarPlaceholder"
                 height: parent.height
-
-                Column {
-                    id: leftSidebarPlaceholder
-                    objectName: "leftSidebarPlaceholder"
-                    anchors.fill: parent
-                }
             }
             Item {
                 id: leftActionBars
@@ -62,17 +57,12 @@ Item {
             anchors.bottom: parent.bottom
             layoutDirection: Qt.RightToLeft
 
-            Item {
+            SidebarManagerView {
                 id: rightSidebarManager
                 objectName: "rightSidebarManager"
-                width: rightSidebarPlaceholder.children.length > 0 ? gameFace.sidebarWidth : 0
+                position: "right"
+                placeholderName: "rightSidebarPlaceholder"
                 height: parent.height
-
-                Column {
-                    id: rightSidebarPlaceholder
-                    objectName: "rightSidebarPlaceholder"
-                    anchors.fill: parent
-                }
             }
             Item {
                 id: rightActionBars

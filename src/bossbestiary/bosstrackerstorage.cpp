@@ -9,4 +9,10 @@ TBossTrackerStorage::TBossTrackerStorage(QObject* pParent)
 
 TBossTrackerStorage::~TBossTrackerStorage() = default;
 
+void TBossTrackerStorage::setBossEntries(std::vector<TBossTrackingEntry> bossEntries)
+{
+    m_bossEntries = std::move(bossEntries);
+    Q_EMIT bossEntriesChanged();
+}
+
 }  // namespace marok::bossbestiary

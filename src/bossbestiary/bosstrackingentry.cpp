@@ -32,11 +32,26 @@ TBossTrackingEntry& TBossTrackingEntry::operator=(const TBossTrackingEntry& othe
         return *this;
     m_raceId = other.m_raceId;
     m_name = other.m_name;
+    if (!m_pOutfit)
+        m_pOutfit = std::make_unique<marok::gamewindow::TOutfitQmlModel>();
     m_pOutfit->copyFrom(*other.m_pOutfit);
     m_value = other.m_value;
     return *this;
 }
 
+TBossTrackingEntry::TBossTrackingEntry(TBossTrackingEntry&& other) noexcept = default;
+TBossTrackingEntry& TBossTrackingEntry::operator=(TBossTrackingEntry&& other) noexcept = default;
+
 TBossTrackingEntry::~TBossTrackingEntry() = default;
+
+bool TBossTrackingEntry::operator==(const TBossTrackingEntry& other) const
+{
+    const auto& outfit = *m_pOutfit;
+    const auto& otherOutfit = *other.m_pOutfit;
+    return m_raceId == other.m_raceId && m_name == other.m_name && m_value == other.m_value
+        && outfit.getOutfitID() == otherOutfit.getOutfitID() && outfit.isObjectOutfit() == otherOutfit.isObjectOutfit()
+        && outfit.getFirstAddOn() == otherOutfit.getFirstAddOn()
+        && outfit.getSecondAddOn() == otherOutfit.getSecondAddOn();
+}
 
 }  // namespace marok::bossbestiary

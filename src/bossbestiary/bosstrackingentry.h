@@ -20,12 +20,20 @@ public:
     TBossTrackingEntry(quint16 raceId, const QString& name, quint32 value);
     TBossTrackingEntry(const TBossTrackingEntry& other);
     TBossTrackingEntry& operator=(const TBossTrackingEntry& other);
+    // A move keeps the outfit object, so a list that grows leaves the views' outfits alive.
+    TBossTrackingEntry(TBossTrackingEntry&& other) noexcept;
+    TBossTrackingEntry& operator=(TBossTrackingEntry&& other) noexcept;
     ~TBossTrackingEntry();
 
     quint16 getRaceId() const { return m_raceId; }
     QString getName() const { return m_name; }
     quint32 getValue() const { return m_value; }
+    // The value is the end of the boss's cooldown, in seconds since the epoch.
+    quint32 getCooldownEnd() const { return m_value; }
     marok::gamewindow::TOutfitQmlModel* getOutfit() const { return m_pOutfit.get(); }
+    // Equal race, name, cooldown and look.
+    bool operator==(const TBossTrackingEntry& other) const;
+    bool operator!=(const TBossTrackingEntry& other) const { return !(*this == other); }
 
 private:
     quint16 m_raceId = 0;

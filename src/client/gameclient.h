@@ -85,6 +85,7 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TGameWindowPart;
 class TMapWindowPart;
+class TSidebarsPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -343,6 +344,7 @@ private:
     void createGameWindow();
     void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
     void createMapWindow();
+    void createSidebars();
     // The event schedule's uploader and storage, feeding the game window's preview.
     void createEvents();
     void requestEventSchedule();
@@ -476,6 +478,7 @@ private:
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
+    gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

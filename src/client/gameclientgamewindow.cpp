@@ -5,14 +5,19 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarspart.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/eventfiltermanager.h"
 #include "news/events/eventsstorage.h"
 #include "news/events/eventsuploader.h"
 #include "shared/network/jsondocumenthttppostsender.h"
 
+#include <QQuickItem>
 #include <QtDebug>
 
 namespace marok::client {
@@ -52,6 +57,25 @@ void TGameClient::createMapWindow()
     m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
         featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem(), getClientOptions(),
         getMouseInputMapper()));
+}
+
+void TGameClient::createSidebars()
+{
+    m_pSidebars = addFeaturePart(std::make_unique<gamewindow::TSidebarsPart>(
+        featurePartContext(), m_pGameWindow->controller().gameWindowItem()));
+    gamewindow::TSidebarManager* pManager = m_pSidebars->manager();
+    if (pManager == nullptr)
+        return;
+    connect(pManager, &gamewindow::TSidebarManager::numberOfSidebarsChanged, this,
+            &TGameClient::numberOfSidebarsChanged);
+    if (m_pMapWindow != nullptr && m_pMapWindow->controller() != nullptr) {
+        connect(m_pMapWindow->controller(), &gamewindow::TMapWindowController::unusedWidthChanged, pManager,
+                &gamewindow::TSidebarManager::onUnusedWidthChanged);
+        // The map window told its first width before the sidebars were there.
+        if (m_pMapWindow->paneItem() != nullptr)
+            pManager->onUnusedWidthChanged(m_pMapWindow->paneItem()->property("unusedWidth").toInt());
+    }
+    Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
 }
 
 void TGameClient::createEvents()

@@ -90,6 +90,7 @@ void TGameClient::createControllersInOrder()
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
         [this] { createMapWindow(); },
+        [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         [this] { createEvents(); },

@@ -26,6 +26,9 @@ public:
 
     std::shared_ptr<TBestiaryTrackerStorage> getBestiaryTrackerStorage() const { return m_pBestiaryTrackerStorage; }
 
+    // Asks the server to start or stop tracking the race.
+    void trackBestiaryRace(quint16 raceId, bool track);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleBestiaryTrackerMessage(

@@ -9,4 +9,10 @@ TBestiaryTrackerStorage::TBestiaryTrackerStorage(QObject* pParent)
 
 TBestiaryTrackerStorage::~TBestiaryTrackerStorage() = default;
 
+void TBestiaryTrackerStorage::setTrackedMonsters(std::vector<TBestiaryTrackerEntry> trackedMonsters)
+{
+    m_trackedMonsters = std::move(trackedMonsters);
+    Q_EMIT trackedMonstersChanged();
+}
+
 }  // namespace marok::cyclopedia

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "cyclopedia/bestiarytrackerentry.h"
+
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace marok::cyclopedia {
 
@@ -14,6 +17,16 @@ class TBestiaryTrackerStorage : public QObject
 public:
     explicit TBestiaryTrackerStorage(QObject* pParent = nullptr);
     ~TBestiaryTrackerStorage() override;
+
+    const std::vector<TBestiaryTrackerEntry>& getTrackedMonsters() const { return m_trackedMonsters; }
+    // Announces every list it is given: the server sends the list only when it changed.
+    void setTrackedMonsters(std::vector<TBestiaryTrackerEntry> trackedMonsters);
+
+Q_SIGNALS:
+    void trackedMonstersChanged();
+
+private:
+    std::vector<TBestiaryTrackerEntry> m_trackedMonsters;
 };
 
 }  // namespace marok::cyclopedia

@@ -4,6 +4,8 @@
 static void initGameWindowQmlResource()
 {
     Q_INIT_RESOURCE(gamewindowqml);
+    Q_INIT_RESOURCE(sidebarqml);
+    Q_INIT_RESOURCE(trackersqml);
 }
 
 namespace marok::gamewindow {

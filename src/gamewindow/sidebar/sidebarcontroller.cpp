@@ -1,0 +1,54 @@
+#include "gamewindow/sidebar/sidebarcontroller.h"
+
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "qmlcomponents/quickitemfactory.h"
+
+#include <QQuickItem>
+#include <QUrl>
+#include <QVariant>
+
+namespace marok::gamewindow {
+
+const char* const TSidebarController::SIDEBAR_URL = "qrc:/qml/sidebar.qml";
+
+TSidebarController::TSidebarController(TSidebarID sidebarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
+    : m_pQmlEngine(pQmlEngine)
+    , m_SidebarId(sidebarId)
+{
+    m_pSidebarQuickItem = qmlcomponents::createQuickItem(QUrl(QString::fromLatin1(SIDEBAR_URL)), pQmlEngine,
+                                                         pParentItem, this);
+    m_pSidebarQuickItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(this)));
+    m_pUpperPane = m_pSidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarUpperPane"));
+    m_pLowerPane = m_pSidebarQuickItem->findChild<QQuickItem*>(QStringLiteral("sidebarLowerPane"));
+    // A QML function is a slot of the item; connected by name.
+    connect(this, SIGNAL(checkBounds()), m_pSidebarQuickItem, SLOT(onApplyWindowBounds()));
+}
+
+TSidebarController::~TSidebarController() = default;
+
+void TSidebarController::setAcceptsWidgetDrops(bool accepts)
+{
+    if (accepts == m_AcceptsWidgetDrops)
+        return;
+    m_AcceptsWidgetDrops = accepts;
+    Q_EMIT acceptsWidgetDropsChanged();
+}
+
+int TSidebarController::remainingHeight() const
+{
+    return m_pSidebarQuickItem->property("remainingHeight").toInt();
+}
+
+bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)
+{
+    QQuickItem* pItem = pWidget->getWidgetQuickItem();
+    if (pItem == nullptr || m_pLowerPane == nullptr || pItem->parentItem() != m_pLowerPane)
+        return false;
+    disconnect(this, &QObject::destroyed, pWidget, &TSidebarWidgetControllerBase::onSidebarDestroyed);
+    pWidget->setInitialContentHeightAndMaximized(pWidget->getMaximizedContentHeight(), pWidget->isMaximized());
+    pWidget->clearParentSidebarId();
+    pItem->setParentItem(nullptr);
+    return true;
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebarid.h"
+
+#include <QObject>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace marok::gamewindow {
+
+class TSidebarWidgetControllerBase;
+
+// One sidebar: a column with an upper pane for the fixed panels and a lower pane for widgets.
+// It counts the positions it gives to panels and widgets; the view orders them by these.
+class TSidebarController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(uint sidebarId READ getSidebarIdValue CONSTANT)
+    Q_PROPERTY(bool acceptsWidgetDrops READ acceptsWidgetDrops NOTIFY acceptsWidgetDropsChanged FINAL)
+
+public:
+    static const char* const SIDEBAR_URL;
+
+    // Throws std::runtime_error when the sidebar's QML cannot be made.
+    TSidebarController(TSidebarID sidebarId, QQmlEngine* pQmlEngine, QQuickItem* pParentItem);
+    ~TSidebarController() override;
+
+    TSidebarID getSidebarId() const { return m_SidebarId; }
+    uint getSidebarIdValue() const { return m_SidebarId; }
+    bool acceptsWidgetDrops() const { return m_AcceptsWidgetDrops; }
+    void setAcceptsWidgetDrops(bool accepts);
+
+    QQuickItem* sidebarQuickItem() const { return m_pSidebarQuickItem; }
+    QQuickItem* upperPane() const { return m_pUpperPane; }
+    QQuickItem* lowerPane() const { return m_pLowerPane; }
+    // The position the next widget or panel gets; each call hands out the next one.
+    int takeNextWidgetPosition() { return m_NextWidgetPosition++; }
+    int takeNextPanelPosition() { return m_NextPanelPosition++; }
+    // The height the lower pane has left for another widget, as the view reports it.
+    int remainingHeight() const;
+
+    // Takes the widget's item out of the lower pane and keeps its size for its next place;
+    // false when the widget is not in this sidebar.
+    bool removeWidget(TSidebarWidgetControllerBase* pWidget);
+
+Q_SIGNALS:
+    // The view fits its widgets into the window.
+    void checkBounds();
+    void acceptsWidgetDropsChanged();
+
+private:
+    QQmlEngine* m_pQmlEngine = nullptr;
+    TSidebarID m_SidebarId = NO_SIDEBAR_ID;
+    bool m_AcceptsWidgetDrops = false;
+    int m_NextWidgetPosition = 1;
+    int m_NextPanelPosition = 1;
+    QQuickItem* m_pSidebarQuickItem = nullptr;
+    QQuickItem* m_pUpperPane = nullptr;
+    QQuickItem* m_pLowerPane = nullptr;
+};
+
+}  // namespace marok::gamewindow

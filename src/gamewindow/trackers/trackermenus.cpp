@@ -1,0 +1,31 @@
+#include "gamewindow/trackers/trackermenus.h"
+
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+
+namespace marok::gamewindow {
+
+TContextMenuController* clearedSharedContextMenu()
+{
+    TContextMenuController* pMenu = contextMenuControllerInstance.get();
+    if (pMenu != nullptr)
+        pMenu->clearEntries();
+    return pMenu;
+}
+
+void addMenuEntry(TContextMenuController& menu, const QString& text, QObject* pContext, std::function<void()> choose)
+{
+    TContextMenuEntryItem* pEntry = menu.addEntry(text, QString());
+    QObject::connect(pEntry, &TContextMenuEntryItem::triggered, pContext, std::move(choose));
+}
+
+void addCheckableMenuEntry(TContextMenuController& menu, const char* textId, bool checked, QObject* pContext,
+                           std::function<void()> choose)
+{
+    TContextMenuEntryItem* pEntry = menu.addEntry(qtTrId(textId), QString());
+    pEntry->setCheckable(true);
+    pEntry->setChecked(checked);
+    QObject::connect(pEntry, &TContextMenuEntryItem::triggered, pContext, std::move(choose));
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QVector>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <vector>
+
+namespace shared {
+
+// A list model over a vector of rows that keeps the views' state when the rows are replaced:
+// setEntries merges the new vector into the rows by each row's identifier. Rows whose identifier
+// is gone are removed, new identifiers are inserted where the new vector has them, and rows that
+// stay but differ are reported as changed. The order of the new vector is kept.
+//
+// TIdentifierOf maps a row to its identifier (TIdentifierOf()(row)); identifiers are compared
+// with TIdentifierLess for ordering and TIdentifierEqual for equality. A row is compared to its
+// new value with operator==.
+template <typename TRow, typename TIdentifierOf, typename TIdentifierLess, typename TIdentifierEqual>
+class TPartialUpdateVectorAbstractListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+            return {};
+        return entryData(m_rows[static_cast<std::size_t>(index.row())], role);
+    }
+
+    const std::vector<TRow>& entries() const { return m_rows; }
+
+    void setEntries(const std::vector<TRow>& newRows)
+    {
+        removeRowsMissingFrom(newRows);
+        // Now every remaining row is in the new vector, in the new vector's relative order, so a
+        // walk over the new vector inserts the missing rows in place and compares the rest.
+        std::size_t position = 0;
+        for (const TRow& newRow : newRows) {
+            const bool matches = position < m_rows.size()
+                && TIdentifierEqual()(TIdentifierOf()(m_rows[position]), TIdentifierOf()(newRow));
+            const int row = static_cast<int>(position);
+            if (!matches) {
+                beginInsertRows(QModelIndex(), row, row);
+                m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(position), newRow);
+                endInsertRows();
+            } else if (!(m_rows[position] == newRow)) {
+                m_rows[position] = newRow;
+                Q_EMIT dataChanged(index(row), index(row));
+            }
+            ++position;
+        }
+    }
+
+protected:
+    virtual QVariant entryData(const TRow& row, int role) const = 0;
+
+    // For models that refresh some roles of their rows themselves.
+    void emitRowChanged(int row, const QVector<int>& roles) { Q_EMIT dataChanged(index(row), index(row), roles); }
+
+private:
+    using TIdentifier = decltype(TIdentifierOf()(std::declval<const TRow&>()));
+
+    // Removes every row whose identifier the new vector lacks, and every row that would break the
+    // new vector's order (it is inserted again at its new place); the last rows go first, so the
+    // indexes of the rows before them stay valid.
+    void removeRowsMissingFrom(const std::vector<TRow>& newRows)
+    {
+        std::map<TIdentifier, std::size_t, TIdentifierLess> newPositions;
+        for (std::size_t i = 0; i < newRows.size(); ++i)
+            newPositions.emplace(TIdentifierOf()(newRows[i]), i);
+
+        std::vector<bool> keep(m_rows.size(), false);
+        std::vector<bool> seen(newRows.size(), false);
+        std::size_t lastKeptPosition = 0;
+        bool anyKept = false;
+        for (std::size_t i = 0; i < m_rows.size(); ++i) {
+            const auto found = newPositions.find(TIdentifierOf()(m_rows[i]));
+            if (found == newPositions.end() || seen[found->second])
+                continue;
+            if (anyKept && found->second < lastKeptPosition)
+                continue;
+            keep[i] = true;
+            seen[found->second] = true;
+            lastKeptPosition = found->second;
+            anyKept = true;
+        }
+        for (std::size_t i = m_rows.size(); i-- > 0;) {
+            if (keep[i])
+                continue;
+            const int row = static_cast<int>(i);
+            beginRemoveRows(QModelIndex(), row, row);
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
+            endRemoveRows();
+        }
+    }
+
+    std::vector<TRow> m_rows;
+};
+
+}  // namespace shared

@@ -1,0 +1,116 @@
+#include "sidebarviewfixture.h"
+
+#include "gamewindow/sidebar/sidebarcontroller.h"
+#include "gamewindow/window/gamewindowpart.h"
+#include "qmlcomponents/registerqmltypes.h"
+
+#include <QQuickItem>
+#include <QUrl>
+
+#include <algorithm>
+
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initSidebarTestWidgetResource()
+{
+    Q_INIT_RESOURCE(sidebartestwidgets);
+}
+
+namespace marok::gamewindow::test {
+
+namespace {
+
+// The sides as the game face lays them out: the left one at the left edge, the right one at the
+// right edge, the map's room between them.
+const char* const SIDEBAR_SIDES_QML = R"(
+import QtQuick 2.15
+import "qrc:/qml"
+Rectangle {
+    color: "#101010"
+    anchors.fill: parent
+    Row {
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        SidebarManagerView {
+            objectName: "leftSidebarManager"
+            position: "left"
+            placeholderName: "leftSidebarPlaceholder"
+            height: parent.height
+        }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        layoutDirection: Qt.RightToLeft
+        SidebarManagerView {
+            objectName: "rightSidebarManager"
+            position: "right"
+            placeholderName: "rightSidebarPlaceholder"
+            height: parent.height
+        }
+    }
+}
+)";
+
+}  // namespace
+
+TSidebarTestWidget::TSidebarTestWidget(QQmlEngine* pEngine, int contentHeight)
+    : TSidebarWidgetControllerBase(QUrl(QStringLiteral("qrc:/sidebartest/SidebarTestWidget.qml")), nullptr, pEngine)
+{
+    publishControllerToItem();
+    setInitialContentHeight(contentHeight);
+}
+
+void TSidebarTestWidget::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    resetGameSession(pGameSession);
+}
+
+void SidebarViewTest::SetUp()
+{
+    QuickViewTest::SetUp();
+    static const bool initialized = [] {
+        qmlcomponents::initQmlComponentsResources();
+        initGameWindowQmlResources();
+        initSidebarTestWidgetResource();
+        return true;
+    }();
+    static_cast<void>(initialized);
+    m_pRoot = createItemInWindow(SIDEBAR_SIDES_QML);
+}
+
+void SidebarViewTest::TearDown()
+{
+    m_pManager.reset();
+    QuickViewTest::TearDown();
+}
+
+TSidebarManager& SidebarViewTest::createManager()
+{
+    showWindow(QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
+    m_pManager = std::make_unique<TSidebarManager>(
+        &engine(), findItem(m_pRoot, QStringLiteral("rightSidebarPlaceholder")),
+        findItem(m_pRoot, QStringLiteral("rightSidebarManager")), findItem(m_pRoot, QStringLiteral("leftSidebarPlaceholder")),
+        findItem(m_pRoot, QStringLiteral("leftSidebarManager")));
+    return *m_pManager;
+}
+
+std::unique_ptr<TSidebarTestWidget> SidebarViewTest::createWidget(int contentHeight)
+{
+    return std::make_unique<TSidebarTestWidget>(&engine(), contentHeight);
+}
+
+std::vector<QQuickItem*> SidebarViewTest::widgetItemsOf(TSidebarID sidebarId) const
+{
+    std::vector<QQuickItem*> items;
+    TSidebarController* pSidebar = m_pManager ? m_pManager->sidebar(sidebarId) : nullptr;
+    if (pSidebar == nullptr || pSidebar->lowerPane() == nullptr)
+        return items;
+    const auto children = pSidebar->lowerPane()->childItems();
+    items.assign(children.begin(), children.end());
+    std::sort(items.begin(), items.end(), [](QQuickItem* pLeft, QQuickItem* pRight) { return pLeft->y() < pRight->y(); });
+    return items;
+}
+
+}  // namespace marok::gamewindow::test
