@@ -20,6 +20,7 @@ OPCODE_PING = 29
 OPCODE_PING_BACK = 30
 OPCODE_LOGIN_CHALLENGE = 31
 OPCODE_FULL_MAP = 100
+OPCODE_MOVE_CREATURE = 109
 OPCODE_AMBIENT_LIGHT = 130
 OPCODE_PLAYER_DATA_BASIC = 159
 OPCODE_PLAYER_DATA_CURRENT = 160
@@ -54,6 +55,16 @@ DAYLIGHT = (250, 215)
 
 def ambient_light_body(level, colour):
     return bytes([OPCODE_AMBIENT_LIGHT, level, colour])
+
+
+def coordinate_bytes(coordinate):
+    return struct.pack("<HHB", *coordinate)
+
+
+def move_creature_body(source, stack_position, destination):
+    """The creature at `stack_position` of the field `source` steps to the field `destination`."""
+    return (bytes([OPCODE_MOVE_CREATURE]) + coordinate_bytes(source) + bytes([stack_position])
+            + coordinate_bytes(destination))
 
 
 def new_creature_bytes(creature_id, name, outfit_type=0):

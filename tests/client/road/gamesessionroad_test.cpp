@@ -15,6 +15,8 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "game/gameactionrouter.h"
@@ -843,6 +845,17 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
         << "held at the attack next";
 }
 
+// The map's types must be known when it arrives.
+bool kitGroundTypeKnown(marok::client::TGameClient& client)
+{
+    return QTest::qWaitFor(
+        [&client] {
+            return client.getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                     101);
+        },
+        waitLimitMilliseconds());
+}
+
 // What the client's router saw of a tutorial's own actions, in order, one readable line each.
 class TBundledTutorialLog : public QObject
 {
@@ -927,7 +940,10 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     m_pFileSystemHelper->tutorialCatalog = QJsonDocument::fromJson(catalogue.readAll());
     const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
     m_pClock = pClock;
+    // With the kit's appearances the client stacks what the recording moves as its server did.
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), TUTORIAL_CHARACTER_NAME));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     TBundledTutorialLog log;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&log);
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
@@ -1015,6 +1031,15 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
             before << "channel";
         }
     }
+
+    // Meanwhile the recording walked where the first hint asked, and its creature stepped away
+    // and back.
+    const auto pCreatures = pSession->getCreatureStorage();
+    ASSERT_TRUE(pCreatures->getPlayer());
+    EXPECT_EQ(pCreatures->getPlayer()->getPosition(), marok::worldmap::TWorldMapCoordinate(101, 100, 7));
+    const auto pCreature = pCreatures->getCreature(0x40000010u);
+    ASSERT_TRUE(pCreature);
+    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
 
     // At 12000 the tutorial reports its basics done and skips the recording's idle stretch.
     ASSERT_TRUE(playUntil([&] { return log.lines.contains("skip 16000"); }));
@@ -1187,17 +1212,6 @@ bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder)
     placeholder.setSize(QSizeF(480, 352));
     window.show();
     return QTest::qWaitForWindowExposed(&window);
-}
-
-// The map's types must be known when it arrives.
-bool kitGroundTypeKnown(marok::client::TGameClient& client)
-{
-    return QTest::qWaitFor(
-        [&client] {
-            return client.getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
-                                                                     101);
-        },
-        waitLimitMilliseconds());
 }
 
 // Grabs the window (after `eachGrab`) until at least 12 kit ground sprites show, saves the last
