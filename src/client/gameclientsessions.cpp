@@ -8,6 +8,7 @@
 #include "chat/whiteblacklist.h"
 #include "client/fpstracking.h"
 #include "client/gamesessionmetainfos.h"
+#include "client/tutorialcatalogentry.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
@@ -28,6 +29,7 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "sessiondump/sessiondumpcatalog.h"
+#include "sessiondump/sessiondumpcatalogloader.h"
 #include "shared/crash/crashhandler.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
@@ -128,9 +130,9 @@ std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> TGameClient::buildGames
     std::vector<std::shared_ptr<game::TGameSessionMetaInfo>> metaInfos;
     // The tutorial goes first; with an empty catalogue the game server is connected directly.
     if (character.tutorial) {
-        sessiondump::TSessiondumpCatalog catalog;
-        catalog.parseJson(getMarokFileSystemHelper()->readTutorialCatalog());
-        if (auto pTutorialMetaInfo = makeTutorialGameSessionMetaInfo(*pConfiguration, catalog, login, character))
+        const auto pCatalog = sessiondump::TSessiondumpCatalogLoader::loadCatalog(
+            QUrl(QString::fromLatin1(BUNDLED_TUTORIAL_CATALOG_URL)), getMarokFileSystemHelper()->readTutorialCatalog());
+        if (auto pTutorialMetaInfo = makeTutorialGameSessionMetaInfo(*pConfiguration, *pCatalog, login, character))
             metaInfos.push_back(std::move(pTutorialMetaInfo));
     }
     metaInfos.push_back(std::move(pGameserverMetaInfo));

@@ -2,10 +2,9 @@
 
 #include "gameactions/sessionactions.h"
 #include "sessiondump/sessiondumpcatalog.h"
+#include "sessiondump/sessiondumpcatalogloader.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
 namespace marok::client {
 
@@ -42,21 +41,15 @@ std::optional<gameactions::TGameActionSessiondumpStart::TEntry> readTutorialCata
         error = QStringLiteral("the file is larger than %1 bytes").arg(MAX_CATALOG_BYTES);
         return std::nullopt;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                             : QStringLiteral("not a JSON object");
+    const auto pCatalog = marok::sessiondump::TSessiondumpCatalogLoader::loadCatalog(catalogUrl, file.readAll(), error);
+    if (!pCatalog)
         return std::nullopt;
-    }
-    marok::sessiondump::TSessiondumpCatalog catalog;
-    catalog.parseJson(document);
-    const auto& entries = catalog.getEntries();
+    const auto& entries = pCatalog->getEntries();
     if (entries.empty()) {
         error = QStringLiteral("no session dump in it");
         return std::nullopt;
     }
-    const int autoplayIndex = catalog.getAutoplayIndex();
+    const int autoplayIndex = pCatalog->getAutoplayIndex();
     const bool hasAutoplayEntry = autoplayIndex >= 0 && size_t(autoplayIndex) < entries.size();
     const marok::sessiondump::TSessiondumpCatalogEntry& chosen = entries[hasAutoplayEntry ? size_t(autoplayIndex) : 0];
     gameactions::TGameActionSessiondumpStart::TEntry entry;

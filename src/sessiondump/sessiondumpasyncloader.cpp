@@ -51,10 +51,7 @@ void TSessiondumpAsyncLoader::setClockService(std::shared_ptr<::shared::IClockSe
 bool TSessiondumpAsyncLoader::isAllowedUrl(const QUrl& url)
 {
     // Bundled and local dumps besides the addresses any web request may go to.
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("qrc") || scheme == QLatin1String("file")))
-        return true;
-    return ::shared::isAllowedServiceUrl(url);
+    return ::shared::isLocalDocumentUrl(url) || ::shared::isAllowedServiceUrl(url);
 }
 
 void TSessiondumpAsyncLoader::startLoading()

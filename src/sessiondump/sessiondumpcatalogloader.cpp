@@ -8,27 +8,49 @@
 
 namespace marok::sessiondump {
 
-void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
+std::shared_ptr<TSessiondumpCatalog> TSessiondumpCatalogLoader::loadCatalog(const QUrl& source, const QByteArray& data,
+                                                                            QString& error)
 {
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(Data, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        qCritical().noquote()
-            << QStringLiteral("Sessiondump catalog '%1' could not be parsed to json").arg(Url.toString());
-        return;
+        error = parseError.errorString();
+        return nullptr;
     }
+    return loadCatalog(source, document);
+}
+
+std::shared_ptr<TSessiondumpCatalog> TSessiondumpCatalogLoader::loadCatalog(const QUrl& source,
+                                                                            const QJsonDocument& document)
+{
     auto pCatalog = std::make_shared<TSessiondumpCatalog>();
     pCatalog->parseJson(document);
-    // A catalogue from the network must not point the client at local files or plain http.
-    pCatalog->removeEntriesIf([](const TSessiondumpCatalogEntry& entry) {
-        const bool hintsAllowed = !entry.hasHints || ::shared::isAllowedServiceUrl(entry.hintsUrl);
-        if (::shared::isAllowedServiceUrl(entry.url) && hintsAllowed)
+    // A catalogue from the network must not point the client at local files or plain http; one
+    // that came with the client or from the user's disk may.
+    const bool localNamesAllowed = ::shared::isLocalDocumentUrl(source);
+    const auto allowed = [localNamesAllowed](const QUrl& url) {
+        return ::shared::isAllowedServiceUrl(url) || (localNamesAllowed && ::shared::isLocalDocumentUrl(url));
+    };
+    pCatalog->removeEntriesIf([&allowed](const TSessiondumpCatalogEntry& entry) {
+        if (allowed(entry.url) && (!entry.hasHints || allowed(entry.hintsUrl)))
             return false;
         qWarning().noquote() << QStringLiteral(
                                     "Sessiondump catalog entry '%1' is dropped: only https addresses are played")
                                     .arg(entry.url.toDisplayString());
         return true;
     });
+    return pCatalog;
+}
+
+void TSessiondumpCatalogLoader::onDownloadSuccess(QUrl Url, QByteArray Data)
+{
+    QString error;
+    const auto pCatalog = loadCatalog(Url, Data, error);
+    if (!pCatalog) {
+        qCritical().noquote()
+            << QStringLiteral("Sessiondump catalog '%1' could not be parsed to json").arg(Url.toString());
+        return;
+    }
     Q_EMIT catalogAvailable(pCatalog);
 }
 

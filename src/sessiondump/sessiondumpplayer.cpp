@@ -115,10 +115,14 @@ void TSessiondumpPlayer::processSessiondump()
     const qint64 stepStart = m_pRealClock->currentTimestampMilliseconds();
     m_processedTimestamp = getCurrentTimestamp();
     if (m_holdTimestamp != NO_HOLD && m_processedTimestamp >= m_holdTimestamp) {
+        // A hold re-freezes at every step; listeners hear of it only when it stops playback or
+        // moves it, not once per tick while it waits.
+        const bool changed = m_pProgressClock->isProgressRunning() || m_processedTimestamp != m_holdTimestamp;
         m_pProgressClock->freezeProgress();
         m_pProgressClock->setProgress(m_holdTimestamp);
         m_processedTimestamp = m_holdTimestamp;
-        Q_EMIT sessiondumpProcessingChanged();
+        if (changed)
+            Q_EMIT sessiondumpProcessingChanged();
     }
     const auto currentKeyframe = findKeyframe(m_processedTimestamp);
     const qint64 currentKeyframeTime = currentKeyframe == m_keyframes.end() ? 0 : currentKeyframe->first;

@@ -1,13 +1,10 @@
 #include "tutorial/tutorialhintsfetcher.h"
 
-#include "sessiondump/sessiondumpasyncloader.h"
+#include "shared/network/downloadpool.h"
 #include "tutorial/sessiondumphints.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -15,66 +12,52 @@
 
 namespace marok::tutorial {
 
+namespace {
+
+const QString TOO_LARGE = QStringLiteral("the document is larger than 1 MiB");
+
+}  // namespace
+
 TTutorialHintsFetcher::TTutorialHintsFetcher(QUrl url, QObject* pParent)
     : QObject(pParent)
     , m_url(std::move(url))
 {
 }
 
-TTutorialHintsFetcher::~TTutorialHintsFetcher()
-{
-    if (m_pReply) {
-        disconnect(m_pReply, nullptr, this, nullptr);
-        m_pReply->abort();
-    }
-}
+TTutorialHintsFetcher::~TTutorialHintsFetcher() = default;
 
 void TTutorialHintsFetcher::start()
 {
-    // Hints come from the same places as the dumps they belong to.
-    if (!marok::sessiondump::TSessiondumpAsyncLoader::isAllowedUrl(m_url)) {
-        QTimer::singleShot(0, this, [this] { fail(QStringLiteral("the address is not allowed")); });
-        return;
-    }
-    m_pNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(TRANSFER_TIMEOUT_MILLISECONDS);
-    m_pReply = m_pNetworkAccessManager->get(request);
-    connect(m_pReply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 bytesReceived, qint64) { onDownloadProgress(bytesReceived); });
-    connect(m_pReply, &QNetworkReply::finished, this, &TTutorialHintsFetcher::onFinished);
+    // One document: a pool of one download of its own, which also reads the bundled hints.
+    m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(
+        1, std::make_unique<::shared::QNetworkAccessManagerWrapper>());
+    m_pDownloadPool->setLocalDocumentsAllowed(true);
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this, &TTutorialHintsFetcher::onDownloadSuccess);
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this, &TTutorialHintsFetcher::onDownloadFailed);
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::progress, this,
+            &TTutorialHintsFetcher::onDownloadProgress);
+    // A refused address fails inside download; its signal must still come after start returns.
+    QTimer::singleShot(0, this, [this] { m_pDownloadPool->download(m_url); });
 }
 
-void TTutorialHintsFetcher::onDownloadProgress(qint64 bytesReceived)
+void TTutorialHintsFetcher::onDownloadProgress(const QUrl& url, qlonglong bytesReceived)
 {
-    if (bytesReceived <= MAXIMUM_SIZE || !m_pReply)
+    if (url != m_url || bytesReceived <= MAXIMUM_SIZE || m_done)
         return;
-    QNetworkReply* pReply = std::exchange(m_pReply, nullptr);
-    disconnect(pReply, nullptr, this, nullptr);
-    pReply->abort();
-    pReply->deleteLater();
-    fail(QStringLiteral("the document is larger than 1 MiB"));
+    fail(TOO_LARGE);
+    m_pDownloadPool->cancel(m_url);
 }
 
-void TTutorialHintsFetcher::onFinished()
+void TTutorialHintsFetcher::onDownloadSuccess(const QUrl& url, const QByteArray& data)
 {
-    if (!m_pReply)
+    if (url != m_url)
         return;
-    QNetworkReply* pReply = m_pReply;
-    m_pReply = nullptr;
-    pReply->deleteLater();
-    if (pReply->error() != QNetworkReply::NoError) {
-        fail(pReply->errorString());
-        return;
-    }
-    const QByteArray bytes = pReply->read(MAXIMUM_SIZE + 1);
-    if (bytes.size() > MAXIMUM_SIZE) {
-        fail(QStringLiteral("the document is larger than 1 MiB"));
+    if (data.size() > MAXIMUM_SIZE) {
+        fail(TOO_LARGE);
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         fail(parseError.errorString());
         return;
@@ -86,8 +69,18 @@ void TTutorialHintsFetcher::onFinished()
         fail(QString::fromLatin1(error.what()));
         return;
     }
+    if (m_done)
+        return;
     m_done = true;
     Q_EMIT hintsAvailable(std::move(pHints));
+}
+
+void TTutorialHintsFetcher::onDownloadFailed(const QUrl& url, QNetworkReply::NetworkError code,
+                                             const QString& errorString)
+{
+    Q_UNUSED(code)
+    if (url == m_url)
+        fail(errorString);
 }
 
 void TTutorialHintsFetcher::fail(const QString& errorMessage)

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace shared {
+class TDownloadPool;
+}
 
 namespace marok::tutorial {
 
@@ -23,7 +26,6 @@ class TTutorialHintsFetcher : public QObject
 
 public:
     static constexpr qint64 MAXIMUM_SIZE = 1048576;
-    static constexpr int TRANSFER_TIMEOUT_MILLISECONDS = 30000;
 
     explicit TTutorialHintsFetcher(QUrl url, QObject* pParent = nullptr);
     ~TTutorialHintsFetcher() override;
@@ -36,13 +38,13 @@ Q_SIGNALS:
     void hintsFailed(QString errorMessage);
 
 private:
-    void onDownloadProgress(qint64 bytesReceived);
-    void onFinished();
+    void onDownloadProgress(const QUrl& url, qlonglong bytesReceived);
+    void onDownloadSuccess(const QUrl& url, const QByteArray& data);
+    void onDownloadFailed(const QUrl& url, QNetworkReply::NetworkError code, const QString& errorString);
     void fail(const QString& errorMessage);
 
     QUrl m_url;
-    std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
-    QNetworkReply* m_pReply = nullptr;
+    std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_done = false;
 };
 

@@ -6,8 +6,10 @@ import struct
 
 MAP_WIDTH, MAP_HEIGHT, MAP_FLOORS = 18, 14, 8
 MAP_ORIGIN = (100, 100, 7)
-GROUND_TYPE = 4526
-PLAIN_OBJECTS = (1988, 2160, 3031)
+# Types the synthetic asset kit draws, none of which carries extra bytes on the wire: the tiled
+# ground, and a pebble, a helm and a grass border, so that a played world shows on screen.
+GROUND_TYPE = 101
+PLAIN_OBJECTS = (100, 130, 152)
 FIELD_END = 0xFF00
 PLAYER_ID = 0x10000001
 
@@ -18,6 +20,8 @@ OPCODE_PING = 29
 OPCODE_PING_BACK = 30
 OPCODE_LOGIN_CHALLENGE = 31
 OPCODE_FULL_MAP = 100
+OPCODE_MOVE_CREATURE = 109
+OPCODE_AMBIENT_LIGHT = 130
 OPCODE_PLAYER_DATA_BASIC = 159
 OPCODE_PLAYER_DATA_CURRENT = 160
 
@@ -43,6 +47,24 @@ def login_challenge_body(timestamp, random_byte):
 
 def world_entered_body():
     return bytes([OPCODE_WORLD_ENTERED])
+
+
+# Full daylight: the brightest level in white (colour code 5 * 36 + 5 * 6 + 5 of the 6 x 6 x 6 cube).
+DAYLIGHT = (250, 215)
+
+
+def ambient_light_body(level, colour):
+    return bytes([OPCODE_AMBIENT_LIGHT, level, colour])
+
+
+def coordinate_bytes(coordinate):
+    return struct.pack("<HHB", *coordinate)
+
+
+def move_creature_body(source, stack_position, destination):
+    """The creature at `stack_position` of the field `source` steps to the field `destination`."""
+    return (bytes([OPCODE_MOVE_CREATURE]) + coordinate_bytes(source) + bytes([stack_position])
+            + coordinate_bytes(destination))
 
 
 def new_creature_bytes(creature_id, name, outfit_type=0):

@@ -134,23 +134,47 @@ def window_without_login():
 
 # The creature the bundled tutorial asks the player to attack; its id is in the tutorial's hints.
 TUTORIAL_CREATURE_ID = 0x40000010
-TUTORIAL_OUTFIT_TYPE = 201
+# An outfit the synthetic asset kit draws.
+KIT_OUTFIT_TYPE = 201
 
 
-def tutorial():
-    """The bundled tutorial's dump: the world entry with the player and a creature on one field,
-    then the server's pings every two seconds up to 20 s, so the hints have time to play in."""
+def world_entry_in_daylight(on_player_field, last_ping, moves=()):
+    """The world entry with `on_player_field` (encoded creatures) on the player's field in full
+    daylight, then the server's pings every two seconds up to `last_ping` milliseconds, and
+    `moves`: (time, message body) pairs."""
     bodies = m.world_entry_bodies()
-    on_field = (m.new_creature_bytes(m.PLAYER_ID, "Newcomer", TUTORIAL_OUTFIT_TYPE)
-                + m.new_creature_bytes(TUTORIAL_CREATURE_ID, "Training Rat", TUTORIAL_OUTFIT_TYPE))
     dump = Dump(f.BINARY)
     dump.add(0, [server(bodies[0][0])])
     dump.add(40, [server(bodies[1][0])])
-    dump.add(80, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=on_field))])
+    dump.add(80, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=on_player_field)),
+                  server(m.ambient_light_body(*m.DAYLIGHT))])
     dump.add(120, [server(b) for b in bodies[3]])
-    for time in range(2000, 20001, 2000):
-        dump.add(time, [server(bytes([m.OPCODE_PING]))])
+    timed = [(time, bytes([m.OPCODE_PING])) for time in range(2000, last_ping + 1, 2000)] + list(moves)
+    for time, body in sorted(timed, key=lambda entry: entry[0]):
+        dump.add(time, [server(body)])
     return dump
+
+
+def tutorial():
+    """The bundled tutorial's dump: the player and a creature on one field, and 20 s of playback
+    time for the hints to play in. The player walks to where the first hint asks (the field east
+    of the start) and the creature steps south and back; on the start field the player stands
+    above the ground and the creature above the player."""
+    start = m.MAP_ORIGIN
+    east = (start[0] + 1, start[1], start[2])
+    south = (start[0], start[1] + 1, start[2])
+    moves = [(1500, m.move_creature_body(start, 1, east)),
+             (2500, m.move_creature_body(start, 1, south)),
+             (9500, m.move_creature_body(south, 1, start))]
+    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Newcomer", KIT_OUTFIT_TYPE)
+                                   + m.new_creature_bytes(TUTORIAL_CREATURE_ID, "Training Rat",
+                                                          KIT_OUTFIT_TYPE), 20000, moves)
+
+
+def sample():
+    """What `scripts/run-client --sessiondump` plays: the world entry with the recorded player
+    standing on the map, for ten seconds."""
+    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Aldric Vane", KIT_OUTFIT_TYPE), 10000)
 
 
 def login_success_envelope(**meta):
@@ -264,6 +288,7 @@ def write_fixtures(out):
         "packet_type_two": (world_entry(packet_type=2), 0),
         "window_without_login": (window_without_login(), 0),
         "tutorial": (tutorial(), 0),
+        "sample": (sample(), 0),
     }
     for name, (dump, cut) in readable.items():
         data = dump.bytes()

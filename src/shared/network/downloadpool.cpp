@@ -51,7 +51,7 @@ bool TDownloadPool::rejectUnusableUrl(const QUrl& url)
         Q_EMIT failed(url, QNetworkReply::ProtocolInvalidOperationError, QStringLiteral("Invalid URL"));
         return true;
     }
-    if (!isAllowedServiceUrl(strictUrl)) {
+    if (!isAllowedServiceUrl(strictUrl) && !(m_localDocumentsAllowed && isLocalDocumentUrl(strictUrl))) {
         Q_EMIT failed(url, QNetworkReply::ProtocolUnknownError,
                       QStringLiteral("Refusing to download from '%1': only https addresses are allowed")
                           .arg(url.toDisplayString()));

@@ -48,6 +48,9 @@ public:
     void cancel(const QUrl& url);
 
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
+    // Also fetch bundled (qrc:) and local (file:) documents, for a consumer whose addresses come
+    // with the client rather than from a server. Off by default.
+    void setLocalDocumentsAllowed(bool allowed) { m_localDocumentsAllowed = allowed; }
     int getTransferTimeout() const { return m_transferTimeoutMilliseconds; }
 
 Q_SIGNALS:
@@ -73,6 +76,7 @@ private:
     std::deque<QUrl> m_queue;
     TNetworkAccessManagerAuthenticationHandler m_authenticationHandler;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+    bool m_localDocumentsAllowed = false;
 };
 
 }  // namespace shared

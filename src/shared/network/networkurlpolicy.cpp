@@ -26,4 +26,10 @@ bool isAllowedServiceUrl(const QUrl& url)
     return scheme == QLatin1String("http") && isLoopbackHost(url.host());
 }
 
+bool isLocalDocumentUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("qrc") || scheme == QLatin1String("file"));
+}
+
 }  // namespace shared

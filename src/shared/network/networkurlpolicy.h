@@ -12,4 +12,8 @@ inline constexpr int DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS = 30000;
 // relative or broken URLs) is refused.
 bool isAllowedServiceUrl(const QUrl& url);
 
+// Whether the address names a document that ships with the client (qrc:) or lies on this
+// machine (file:). Only documents the client or the user chose may be read from there.
+bool isLocalDocumentUrl(const QUrl& url);
+
 }  // namespace shared

@@ -10,11 +10,13 @@
 #include "assetkitfiles.h"
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatgameactions.h"
 #include "clientqmlsetup.h"
-#include "loadedassetsgameclient.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "game/gameactionrouter.h"
@@ -25,7 +27,11 @@
 #include "game/sessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
 #include "gameactions/movementactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
@@ -36,7 +42,9 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/playermovementintent.h"
+#include "loadedassetsgameclient.h"
 #include "main/casenames.h"
+#include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
@@ -262,6 +270,8 @@ protected:
                                                       pConfiguration, nullptr);
         m_pClient->setAuthenticationUserInterface({m_pCharacterSelection, m_pDialogs});
         m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
+        if (m_pClock)
+            m_pClient->setClock(m_pClock);
         m_pClient->start(0);
         m_pClient->onAssetFinishedLoading(
             marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
@@ -296,6 +306,18 @@ protected:
         return m_endedSessions;
     }
 
+    // Publishes the start of the session-dump kit's dump `name` as a plain playback; the
+    // primary session it made, if it is a playback.
+    std::shared_ptr<marok::game::TSessiondumpGameSession> playKitDump(const QString& name)
+    {
+        marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
+        entry.sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(name));
+        m_pClient->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+                entry, marok::gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
+        return std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
+    }
+
     QStringList frameBodies()
     {
         QStringList bodies;
@@ -320,6 +342,8 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    // The client's clock when set before startRoad; a real one otherwise.
+    std::shared_ptr<::shared::IClockService> m_pClock;
 };
 
 }  // namespace
@@ -731,14 +755,8 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto& ended = recordEndedSessions();
-    marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
-    entry.sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
-    m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
-            entry, marok::gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
 
-    const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
-        m_pClient->getPrimaryGameSession());
+    const auto pSession = playKitDump(QStringLiteral("world_entry"));
     ASSERT_NE(pSession, nullptr);
     QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
     QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
@@ -825,6 +843,231 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
         },
         waitLimitMilliseconds()))
         << "held at the attack next";
+}
+
+// The map's types must be known when it arrives.
+bool kitGroundTypeKnown(marok::client::TGameClient& client)
+{
+    return QTest::qWaitFor(
+        [&client] {
+            return client.getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                     101);
+        },
+        waitLimitMilliseconds());
+}
+
+// What the client's router saw of a tutorial's own actions, in order, one readable line each.
+class TBundledTutorialLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList lines;
+
+    // The lines added since `from`.
+    QStringList since(int from) const { return lines.mid(from); }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+    {
+        using namespace marok::gameactions;
+        const IGameAction* pAction = pGameAction.get();
+        if (const auto* pProgress = dynamic_cast<const TGameActionTutorialProgress*>(pAction))
+            lines << QStringLiteral("progress ") + pProgress->getProgress();
+        else if (const auto* pFinished = dynamic_cast<const TGameActionFinishedTutorialForCharacter*>(pAction))
+            lines << QStringLiteral("finished ") + pFinished->getCharacterName();
+        else if (const auto* pSkip = dynamic_cast<const TGameActionSessiondumpSkipTo*>(pAction))
+            lines << QStringLiteral("skip %1").arg(sessiondumpSkipToTimestamp(*pSkip));
+        else if (const auto* pMode = dynamic_cast<const TGameActionChangeTutorialModeEnabled*>(pAction))
+            lines << QStringLiteral("tutorial mode %1").arg(pMode->getEnabled());
+        else if (const auto* pOptions = dynamic_cast<const TGameActionSwitchClientOptions*>(pAction))
+            lines << QStringLiteral("options %1").arg(pOptions->getPreset());
+        else if (const auto* pMenus = dynamic_cast<const TGameActionChangeContextMenuEnabled*>(pAction))
+            lines << QStringLiteral("context menus %1").arg(pMenus->isEnabled() ? "on" : "off");
+        else if (pAction->getType() == TGameActionAddGUITutorialMarker::TYPE_ID)
+            lines << QStringLiteral("marker");
+        else if (pAction->getType() == TGameActionAddHintAtTutorialMarker::TYPE_ID)
+            lines << QStringLiteral("text");
+        else if (pAction->getType() == TGameActionRemoveAllTutorialMarkers::TYPE_ID)
+            lines << QStringLiteral("markers removed");
+        else if (pAction->getType() == TUTORIAL_CHANNEL_SWITCH_TYPE_ID)
+            lines << QStringLiteral("channel");
+    }
+
+private:
+    static constexpr int TUTORIAL_CHANNEL_SWITCH_TYPE_ID = 43;
+};
+
+// A condition of the bundled tutorial: where playback holds, an action that is not what it
+// asks, and the one that is.
+struct TBundledTutorialCondition
+{
+    const char* name;
+    qint64 heldAt;
+    std::shared_ptr<marok::gameactions::IGameAction> wrong;
+    std::shared_ptr<marok::gameactions::IGameAction> right;
+    QStringList shownLines;
+};
+
+std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialUse(quint8 stackPosition)
+{
+    using namespace marok::gameactions;
+    return std::make_shared<TGameActionUse>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
+                                                marok::worldmap::TWorldMapCoordinate(99, 98, 7), stackPosition),
+                                            std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
+}
+
+std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialTalk(const char* text)
+{
+    return std::make_shared<marok::gameactions::TGameActionSendChatMessageToNpc>(QString::fromLatin1(text), QString(),
+                                                                                 quint16(0));
+}
+
+// The tutorial the build bundles, from the character choice of a character that asks for it to
+// its end, on the client's clock that only the test moves: playback holds exactly at every
+// condition until the player does what it asks, the skip leaves out what lies before its target,
+// the progress service hears every report in order, and tutorial mode goes off once.
+TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProgressAndEnds)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    marok::test::TFakeHttpServer progressService;
+    ASSERT_TRUE(progressService.listen());
+    progressService.setResponse("/progress", marok::test::TFakeHttpResponse{200, R"({"errorCode": 0})", {}, 0, false});
+    m_extraUrlLines = QStringLiteral("%1=%2\n").arg(marok::config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY,
+                                                    progressService.url(QStringLiteral("/progress")).toString());
+    QFile catalogue(QStringLiteral(":/tutorial/tutorial-catalog.json"));
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    m_pFileSystemHelper->tutorialCatalog = QJsonDocument::fromJson(catalogue.readAll());
+    const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
+    m_pClock = pClock;
+    // With the kit's appearances the client stacks what the recording moves as its server did.
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), TUTORIAL_CHARACTER_NAME));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    TBundledTutorialLog log;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&log);
+    ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
+    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> pSession;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+                m_pClient->getPrimaryGameSession());
+            return pSession != nullptr;
+        },
+        waitLimitMilliseconds()));
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    QSignalSpy disconnected(pSession.get(), &IGameSession::disconnected);
+    const auto tick = [&](qint64 milliseconds) {
+        pClock->advanceMilliseconds(milliseconds);
+        pSession->processNetwork();
+        QTest::qWait(1);
+    };
+    const auto playUntil = [&](const std::function<bool()>& done) {
+        return QTest::qWaitFor(
+            [&] {
+                tick(250);
+                return done();
+            },
+            waitLimitMilliseconds());
+    };
+    const auto progressReports = [&progressService] {
+        QList<marok::test::TFakeHttpRequest> reports;
+        for (const auto& request : progressService.requests())
+            if (request.path == "/progress")
+                reports << request;
+        return reports;
+    };
+    const auto waitForReports = [&](int count) {
+        return QTest::qWaitFor([&] { return progressReports().size() >= count; }, waitLimitMilliseconds());
+    };
+
+    using namespace marok::gameactions;
+    const std::vector<TBundledTutorialCondition> conditions{
+        {"walk",
+         1000,
+         marok::input::createMoveToCoordinateGameAction({102, 100, 7}, true),
+         marok::input::createMoveToCoordinateGameAction({101, 100, 7}, true),
+         {"marker", "text"}},
+        {"attack",
+         5000,
+         std::make_shared<TGameActionCreature>(33, 0x40000011u),
+         std::make_shared<TGameActionCreature>(33, 0x40000010u),
+         // The creature's own handler marks the field the recorded creature stands on.
+         {"marker", "marker", "marker", "text", "text", "text"}},
+        {"use", 8000, bundledTutorialUse(2), bundledTutorialUse(1), {"marker", "text"}},
+        {"talk", 11000, bundledTutorialTalk("Hi"), bundledTutorialTalk("hi"), {"marker", "text"}},
+    };
+    // Tutorial mode is on as the session starts: the options and the context menus follow it.
+    // The tutorial's handler answers while the router hands the switch on, so the client's
+    // receivers hear the answers first.
+    const QStringList switchedOn{"options 1", "context menus off", "tutorial mode 1"};
+    ASSERT_EQ(log.lines.mid(0, switchedOn.size()), switchedOn);
+    int start = switchedOn.size();
+    QStringList before{"progress Start"};
+    for (const TBundledTutorialCondition& condition : conditions) {
+        SCOPED_TRACE(condition.name);
+        ASSERT_TRUE(playUntil([&] { return pPlayer->getCurrentTimestamp() >= condition.heldAt; }));
+        EXPECT_EQ(pPlayer->getHoldTimestamp(), condition.heldAt);
+        EXPECT_EQ(log.since(start), before + condition.shownLines);
+
+        marok::game::TInternalGameActionRouter* pRouter = pSession->getGameActionRouter()->getInternalRouter();
+        pRouter->handleGameActionInternal(condition.wrong);
+        for (int step = 0; step < 8; ++step)
+            tick(1000);
+        EXPECT_EQ(pPlayer->getCurrentTimestamp(), condition.heldAt) << "held exactly there";
+        EXPECT_EQ(log.since(start), before + condition.shownLines) << "another action changes nothing";
+
+        pRouter->handleGameActionInternal(condition.right);
+        EXPECT_EQ(log.since(start), before + condition.shownLines) << "released only at the next tick";
+        tick(0);
+        const int released = start + before.size() + condition.shownLines.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines.size() > released; }, waitLimitMilliseconds()))
+            << log.lines.join(", ").toStdString();
+        EXPECT_EQ(log.lines.at(released), "markers removed") << "the markers go first";
+        start = released;
+        before = QStringList{"markers removed"};
+        if (condition.heldAt == 1000) {
+            ASSERT_TRUE(waitForReports(1));
+            before << "channel";
+        }
+    }
+
+    // Meanwhile the recording walked where the first hint asked, and its creature stepped away
+    // and back.
+    const auto pCreatures = pSession->getCreatureStorage();
+    ASSERT_TRUE(pCreatures->getPlayer());
+    EXPECT_EQ(pCreatures->getPlayer()->getPosition(), marok::worldmap::TWorldMapCoordinate(101, 100, 7));
+    const auto pCreature = pCreatures->getCreature(0x40000010u);
+    ASSERT_TRUE(pCreature);
+    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
+
+    // At 12000 the tutorial reports its basics done and skips the recording's idle stretch.
+    ASSERT_TRUE(playUntil([&] { return log.lines.contains("skip 16000"); }));
+    EXPECT_GE(pPlayer->getCurrentTimestamp(), 16000);
+    ASSERT_TRUE(waitForReports(2));
+    ASSERT_TRUE(playUntil([&] { return disconnected.count() > 0; }));
+    QTest::qWait(50);
+    EXPECT_EQ(disconnected.count(), 1);
+    const int ending = log.lines.indexOf("skip 16000");
+    ASSERT_GE(ending, 0);
+    EXPECT_EQ(log.lines.count("tutorial mode 0"), 1);
+    EXPECT_EQ(
+        log.lines.mid(ending - 2, 8),
+        (QStringList{"markers removed", "progress BasicsDone", "skip 16000", "finished " + TUTORIAL_CHARACTER_NAME,
+                     "progress TutorialEnd", "context menus on", "options 0", "tutorial mode 0"}))
+        << "the report skipped over never comes, the end names the character (answered while the report "
+           "is handed on), and tutorial mode goes off once, after the end";
+
+    ASSERT_TRUE(waitForReports(3));
+    QStringList reported;
+    for (const auto& report : progressReports()) {
+        const QJsonObject body = QJsonDocument::fromJson(report.body).object();
+        EXPECT_EQ(body.keys(), (QStringList{"charactername", "clientsessionid", "progress"}));
+        EXPECT_EQ(body.value("clientsessionid").toString(), SESSION_KEY);
+        EXPECT_EQ(body.value("charactername").toString(), TUTORIAL_CHARACTER_NAME);
+        reported << body.value("progress").toString();
+    }
+    EXPECT_EQ(reported, (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
 }
 
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
@@ -961,6 +1204,42 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
     return shown;
 }
 
+// The test's window at the map window's own size, so that the pane draws the map at scale 1.
+bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder)
+{
+    window.resize(480, 352);
+    window.setColor(Qt::black);
+    placeholder.setSize(QSizeF(480, 352));
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Grabs the window (after `eachGrab`) until at least 12 kit ground sprites show, saves the last
+// grab as `name` among the screenshots and returns how many showed. The sheets decode on a
+// pool, so the ground appears over a few frames. Light effects must be off: bare texels show
+// only without the light over them.
+int waitForKitGround(QQuickWindow& window, const QString& name, const std::function<void()>& eachGrab = {})
+{
+    const std::vector<QImage> ground = kitGroundSprites();
+    EXPECT_EQ(ground.size(), 16u);
+    QImage picture;
+    int shown = 0;
+    // The count tells the caller how far it got; the wait's own outcome adds nothing to it.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            if (eachGrab)
+                eachGrab();
+            picture = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+            shown = countShownSprites(picture, ground);
+            return shown >= 12;
+        },
+        waitLimitMilliseconds()));
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    picture.save(directory + QLatin1Char('/') + name);
+    return shown;
+}
+
 // On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
 // enters a world of kit types and draws its ground.
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
@@ -968,46 +1247,41 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
-    // The map window's own size, so that the pane draws it at scale 1.
-    m_window.resize(480, 352);
-    m_window.setColor(Qt::black);
-    m_pPlaceholder->setSize(QSizeF(480, 352));
-    m_window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
     ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
-    // The map's types must be known when it arrives.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            return m_pClient->getAppearancesManager()->hasAppearanceType(
-                marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
-        },
-        waitLimitMilliseconds()));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
-    // The kit's map brings no ambient light: bare texels show only without the light over them.
     m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
 
-    const std::vector<QImage> ground = kitGroundSprites();
-    ASSERT_EQ(ground.size(), 16u);
-    // The sheets decode on a pool, so the ground appears over a few frames.
-    QImage picture;
-    int shown = 0;
-    const bool found = QTest::qWaitFor(
-        [&] {
-            picture = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-            shown = countShownSprites(picture, ground);
-            return shown >= 12;
-        },
-        waitLimitMilliseconds());
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
-    QDir().mkpath(directory);
-    picture.save(directory + QStringLiteral("/road-world-entry-gl.png"));
+    const int shown = waitForKitGround(m_window, QStringLiteral("road-world-entry-gl.png"));
     // The game face gives the map the space above its bottom panels; of the fields in view about one
     // in five shows its ground bare, the others carry objects or creatures.
-    EXPECT_TRUE(found) << shown << " kit ground sprites shown";
+    EXPECT_GE(shown, 12) << "kit ground sprites shown";
+}
+
+// A recorded session played with no server: the sample that `scripts/run-client --sessiondump`
+// plays draws its world in the map window as a live one does.
+TEST_F(GameSessionRoadTest, OnScreenAPlayedDumpShowsItsRecordedWorld)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    const auto pSession = playKitDump(QStringLiteral("sample"));
+    ASSERT_NE(pSession, nullptr);
+    QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
+
+    const int shown = waitForKitGround(m_window, QStringLiteral("road-sessiondump-gl.png"),
+                                       [&pSession] { pSession->processNetwork(); });
+    EXPECT_GE(shown, 12) << "kit ground sprites shown";
+    EXPECT_EQ(connectionError.count(), 0);
 }
 
 #include "gamesessionroad_test.moc"

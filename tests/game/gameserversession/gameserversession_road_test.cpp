@@ -8,13 +8,13 @@
 #include "appearances/customizableoutfitappearanceinstance.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
 #include "appearances/wearoutobjectappearanceinstance.h"
-#include "kitappearances.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "game/sessiondumpgamesession.h"
+#include "kitappearances.h"
 #include "main/testfiles.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
@@ -126,7 +126,7 @@ protected:
                                  ++m_fullMap.fields;
                                  m_fullMap.objects += field.appearance_instances_size();
                                  if (field.appearance_instances_size() > 0
-                                     && field.appearance_instances(0).type_id() == 4526)
+                                     && field.appearance_instances(0).type_id() == 101)
                                      ++m_fullMap.fieldsWithGround;
                              }
                          });

@@ -35,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -369,6 +370,41 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialWaitsAtZeroForItsHintsThenReportsI
             reported << QJsonDocument::fromJson(request.body).object().value("progress").toString();
     EXPECT_EQ(reported.size(), 2);
     EXPECT_TRUE(reported.contains("Start") && reported.contains("TutorialEnd"));
+}
+
+TEST_F(SessiondumpGameSessionTest, ATutorialWhoseHintsCannotBeHadPlaysThroughAndStillSwitchesTutorialMode)
+{
+    const std::vector<std::pair<const char*, marok::test::TFakeHttpResponse>> failures{
+        {"not found", marok::test::TFakeHttpResponse{404, "gone", {}, 0, false}},
+        {"not a hints document", marok::test::TFakeHttpResponse{200, R"({"outfit": 3, "actions": {}})", {}, 0, false}},
+    };
+    for (const auto& [name, response] : failures) {
+        SCOPED_TRACE(name);
+        marok::test::TFakeHttpServer server;
+        ASSERT_TRUE(server.listen());
+        server.setResponse("/hints.json", response);
+        auto pMetaInfo = metaInfo<TTutorialSessiondumpGameSessionMetaInfo>();
+        pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(
+            marok::test::sessiondumpFixturePath(QStringLiteral("playback_table")));
+        pMetaInfo->hintsUrl = server.url(QStringLiteral("/hints.json"));
+        auto pSession = makeSession<TTutorialSessiondumpGameSession>();
+        pSession->initialize(pMetaInfo);
+        TPublishedActions published;
+        pSession->getGameActionRouter()->connectGameActionHandler(&published);
+        QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
+        QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
+        pSession->start();
+
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                playTutorialTicks(*m_services.pClock, *pSession, 1, 1000);
+                return disconnected.count() > 0;
+            },
+            marok::test::waitLimitMilliseconds()));
+        EXPECT_GE(pSession->getSessiondumpPlayer()->getCurrentTimestamp(), 15000) << "played through";
+        EXPECT_EQ(published.tutorialModes, (std::vector<quint32>{1, 0}));
+        EXPECT_EQ(connectionError.count(), 0);
+    }
 }
 
 TEST_F(SessiondumpGameSessionTest, ADumpThatCannotBeReadEndsTutorialModeOnce)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using marok::sessiondump::TSessiondumpCatalog;
@@ -94,6 +95,48 @@ TEST(SessiondumpCatalogLoaderFailures, InvalidJsonAndFailedDownloadsAreLoggedAnd
         (QStringList{"Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be parsed to json",
                      "Sessiondump catalog 'https://dumps.example.invalid/catalog.json' could not be downloaded: "
                      "Host not found"}));
+}
+
+// Which entries a catalogue may name depends on where the catalogue itself came from: one that
+// came with the client or from the user's disk may name bundled and local dumps too.
+TEST(SessiondumpCatalogLoaderSources, ACatalogueMayNameOnlyPlacesAsTrustedAsItself)
+{
+    const QByteArray catalogue = R"({"sessiondumps": [{"url": "qrc:/tutorial/a.sdump", "hints": "qrc:/tutorial/a.json"},
+                                                       {"url": "file:///dumps/b.sdump"},
+                                                       {"url": "https://a.invalid/c.dmp", "hints": "file:///c.json"},
+                                                       {"url": "http://a.invalid/d.dmp"}],
+                                      "autoplayIndex": 2})";
+    const struct
+    {
+        const char* source;
+        std::vector<const char*> kept;
+        int autoplayIndex;
+    } cases[] = {
+        {"qrc:/tutorial/tutorial-catalog.json",
+         {"qrc:/tutorial/a.sdump", "file:///dumps/b.sdump", "https://a.invalid/c.dmp"},
+         2},
+        {"file:///home/player/catalog.json",
+         {"qrc:/tutorial/a.sdump", "file:///dumps/b.sdump", "https://a.invalid/c.dmp"},
+         2},
+        {"https://dumps.example.invalid/catalog.json", {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        marok::test::TMessageCapture capture;
+        QString error;
+        const auto pCatalog = TSessiondumpCatalogLoader::loadCatalog(QUrl(QString::fromLatin1(c.source)), catalogue,
+                                                                     error);
+        ASSERT_TRUE(pCatalog) << error.toStdString();
+        std::vector<std::string> kept;
+        for (const auto& entry : pCatalog->getEntries())
+            kept.push_back(entry.url.toString().toStdString());
+        EXPECT_EQ(kept, std::vector<std::string>(c.kept.begin(), c.kept.end()));
+        EXPECT_EQ(pCatalog->getAutoplayIndex(), c.autoplayIndex);
+        EXPECT_EQ(capture.warnings().size(), 4 - int(c.kept.size())) << "each dropped entry is named";
+    }
+    QString error;
+    EXPECT_FALSE(TSessiondumpCatalogLoader::loadCatalog(QUrl(QStringLiteral("qrc:/x.json")), "{not json", error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace sessiondumpcatalogloader_test

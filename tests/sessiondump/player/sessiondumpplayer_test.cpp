@@ -121,12 +121,15 @@ TEST(SessiondumpPlayer, AHoldFreezesExactlyThereAndItsPacketWaitsForPlay)
     TPlayerRig rig = TPlayerRig::forFixture(QStringLiteral("playback_table"));
     rig.load();
     rig.player.setHoldTimestamp(10000);
+    QSignalSpy processingChanged(&rig.player, &TSessiondumpPlayer::sessiondumpProcessingChanged);
     rig.step(9000);
+    rig.step(4000);
     rig.step(4000);
     rig.step(4000);
     EXPECT_EQ(rig.player.getCurrentTimestamp(), 10000);
     EXPECT_TRUE(rig.player.isPaused());
     EXPECT_FALSE(rig.received.contains("10000"));
+    EXPECT_EQ(processingChanged.count(), 1) << "once as the hold stops playback, not at every held step";
 
     rig.player.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(213));
     EXPECT_EQ(rig.player.getHoldTimestamp(), TSessiondumpPlayer::NO_HOLD);

@@ -2,7 +2,9 @@
 #include "main/testwaits.h"
 #include "shared/network/downloadpool.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -155,6 +157,35 @@ TEST_F(DownloadPoolTest, UnusableUrlsFailAtOnceWithoutTouchingTheQueue)
         }
     }
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+// Documents that come with the client (qrc:) or lie on this machine (file:) only for a consumer
+// that asks for them; other schemes and plain http elsewhere stay refused.
+TEST_F(DownloadPoolTest, LocalDocumentsOnlyWhenAllowed)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QFile file(directory.filePath(QStringLiteral("hints.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("local");
+    file.close();
+    const QUrl localUrl = QUrl::fromLocalFile(file.fileName());
+
+    m_pool.download(localUrl);
+    ASSERT_EQ(m_outcomes.size(), 1);
+    EXPECT_EQ(m_outcomes.last(), path(localUrl) + " failed " + QByteArray::number(QNetworkReply::ProtocolUnknownError));
+
+    m_pool.setLocalDocumentsAllowed(true);
+    m_pool.download(localUrl);
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ(m_outcomes.last(), path(localUrl) + " ok local");
+    for (const char* refused : {"ftp://127.0.0.1/a.png", "http://images.marok.invalid/a.png"}) {
+        SCOPED_TRACE(refused);
+        const int before = m_outcomes.size();
+        m_pool.download(QUrl(QString::fromLatin1(refused)));
+        ASSERT_EQ(m_outcomes.size(), before + 1);
+        EXPECT_TRUE(m_outcomes.last().endsWith(" failed " + QByteArray::number(QNetworkReply::ProtocolUnknownError)));
+    }
 }
 
 TEST_F(DownloadPoolTest, LimitZeroKeepsUrlsWaitingUntilRaised)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(NetworkUrlPolicyTest, HttpsEverywhereHttpOnlyOnLoopback)
@@ -46,6 +48,23 @@ TEST(NetworkUrlPolicyTest, HttpsEverywhereHttpOnlyOnLoopback)
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.url);
         EXPECT_EQ(shared::isAllowedServiceUrl(QUrl(QString::fromLatin1(testCase.url))), testCase.allowed);
+    }
+}
+
+TEST(NetworkUrlPolicyTest, LocalDocumentsAreBundledOrLocalFiles)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"qrc:/tutorial/tutorial-catalog.json", true},
+        {"file:///home/player/dumps/a.sdump", true},
+        {"FILE:///x", true},
+        {"https://127.0.0.1/", false},
+        {"ftp://127.0.0.1/", false},
+        {"/relative/path", false},
+        {"", false},
+    };
+    for (const auto& [url, local] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(shared::isLocalDocumentUrl(QUrl(QString::fromLatin1(url))), local);
     }
 }
 
