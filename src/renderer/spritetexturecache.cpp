@@ -18,7 +18,7 @@ using TFrameAndPixels = std::pair<quint32, quint64>;
 // The oldest frame F for which the candidates of frames up to F hold at least `target` pixels (the
 // newest frame when all of them hold less; 0 for a target of 0): where taking them oldest first
 // would stop. A selection by weight, partitioning around a pivot frame and going into one side
-// only, so it visits each candidate a few times instead of sorting them. Reorders `candidates`.
+// only, so it visits each candidate about twice instead of sorting them. Reorders `candidates`.
 quint32 oldestFrameReaching(std::vector<TFrameAndPixels>& candidates, quint64 target)
 {
     if (target == 0 || candidates.empty())
@@ -39,18 +39,27 @@ quint32 oldestFrameReaching(std::vector<TFrameAndPixels>& candidates, quint64 ta
         const quint32 b = (first + (last - first) / 2)->first;
         const quint32 c = (last - 1)->first;
         const quint32 pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
-        const auto older = std::partition(first, last, [pivot](const TFrameAndPixels& entry) { return entry.first < pivot; });
-        const auto newer = std::partition(older, last, [pivot](const TFrameAndPixels& entry) { return entry.first == pivot; });
+        // One pass in three parts, older than the pivot, of the pivot's frame and newer, with the
+        // pixels of the first two summed on the way.
+        auto older = first;
+        auto newer = last;
         quint64 olderPixels = 0;
-        for (auto it = first; it != older; ++it)
-            olderPixels += it->second;
+        quint64 pivotPixels = 0;
+        for (auto it = first; it != newer;) {
+            if (it->first < pivot) {
+                olderPixels += it->second;
+                std::iter_swap(it++, older++);
+            } else if (it->first > pivot) {
+                std::iter_swap(it, --newer);
+            } else {
+                pivotPixels += it->second;
+                ++it;
+            }
+        }
         if (olderPixels >= target) {
             last = older;
             continue;
         }
-        quint64 pivotPixels = 0;
-        for (auto it = older; it != newer; ++it)
-            pivotPixels += it->second;
         if (olderPixels + pivotPixels >= target)
             return pivot;
         target -= olderPixels + pivotPixels;
