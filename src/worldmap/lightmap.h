@@ -47,9 +47,9 @@ public:
 
     // Makes the map anew, as the constructor does with the same values, in the memory it holds
     // already: a map rebuilt every frame allocates nothing once it has reached its size.
-    void reset(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel,
-               float separatorLevel, float cloudAttenuation, float indoorCloudAttenuation,
-               const QColor& ambientColor, bool surface, qint64 clockMilliseconds);
+    void reset(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel, float separatorLevel,
+               float cloudAttenuation, float indoorCloudAttenuation, const QColor& ambientColor, bool surface,
+               qint64 clockMilliseconds);
 
     virtual TWorldMapCoordinate getOrigin() const;
     // Null outside the map.
