@@ -1,9 +1,10 @@
 // What the game client's frame driver adds to a session's frame: onBeforeRenderFrameMainThread
 // with the frame limit off and a fully built primary session whose player creature walks,
 // against the session's own onPrepareNextFrameToRender alone on the same kind of state. Both
-// report microseconds per frame; the difference is the driver's overhead (watchdog, clock
-// reads, the render-duration stopwatch under its mutex, the FPS counter, the prediction, the
-// client's own frame update and two movement wake-ups).
+// report microseconds and allocations per frame; the difference is the driver's overhead
+// (watchdog, clock reads, the render-duration stopwatch under its mutex, the FPS counter, the
+// prediction, the client's own frame update and two movement wake-ups).
+#include "countingallocator.h"
 #include "framedsession.h"
 
 #include "client/gameclient.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -77,10 +79,12 @@ struct TFramedClient
     std::unique_ptr<marok::client::TGameClient> pClient;
 };
 
-void reportMicrosecondsPerFrame(benchmark::State& state)
+void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
 {
     state.counters["us_per_frame"] = benchmark::Counter(double(state.iterations()) / 1e6,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        double(marok::bench::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 
 constexpr int WARM_UP_FRAMES = 2 * STEP_MILLISECONDS / FRAME_MILLISECONDS;
@@ -90,9 +94,10 @@ void BM_FrameThroughTheClient(benchmark::State& state)
     TFramedClient framedClient;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         framedClient.frame();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         framedClient.frame();
-    reportMicrosecondsPerFrame(state);
+    reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_FrameThroughTheClient);
 
@@ -101,9 +106,10 @@ void BM_FrameThroughTheSessionAlone(benchmark::State& state)
     TFramedSession framed;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
-    reportMicrosecondsPerFrame(state);
+    reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_FrameThroughTheSessionAlone);
 

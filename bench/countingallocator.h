@@ -1,8 +1,9 @@
 #pragma once
 
-// Replaces the global allocation functions with ones that count every allocation, so that a
-// benchmark can report allocations per operation. Include from exactly one source file of a
-// benchmark executable: replacement allocation functions may be defined only once.
+// Replaces the global allocation functions (and, with glibc, malloc and its kin) with ones that
+// count every allocation, so that a benchmark can report allocations per operation. Include from
+// exactly one source file of a benchmark executable: replacement allocation functions may be
+// defined only once.
 
 #include <atomic>
 #include <cstdint>
@@ -33,9 +34,56 @@ inline void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefo
 
 }  // namespace marok::bench
 
-void* operator new(std::size_t size)
+// C code and Qt's own containers allocate with malloc, not operator new: where the C library lets
+// a program put its own malloc in front of its allocator (glibc, no address sanitizer, which
+// brings its own), malloc counts, and operator new counts through it.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define MAROK_BENCH_COUNTS_MALLOC 1
+#endif
+#else
+#define MAROK_BENCH_COUNTS_MALLOC 1
+#endif
+#endif
+
+#ifdef MAROK_BENCH_COUNTS_MALLOC
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pMemory, std::size_t size);
+void __libc_free(void* pMemory);
+
+void* malloc(std::size_t size) noexcept
 {
     marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* pMemory, std::size_t size) noexcept
+{
+    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pMemory, size);
+}
+
+void free(void* pMemory) noexcept
+{
+    __libc_free(pMemory);
+}
+}
+#endif
+
+void* operator new(std::size_t size)
+{
+#ifndef MAROK_BENCH_COUNTS_MALLOC
+    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+#endif
     if (void* pMemory = std::malloc(size ? size : 1))
         return pMemory;
     throw std::bad_alloc();

@@ -189,7 +189,7 @@ void TGameClient::initialize()
     m_frameLimiterTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_frameWatchdogTimer.setSingleShot(true);
-    connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onFrameWatchdogTimeout);
 
     // A lost session reports its end several ways; only the first counts, one turn later, so
     // that the session is not torn down inside its own signal.

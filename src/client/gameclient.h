@@ -11,6 +11,7 @@
 #include "shared/connections/qtconnectionwrapper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QMutex>
 #include <QObject>
@@ -390,7 +391,12 @@ private:
     void publishSessiondumpStart();
     void connectFrameSignals(QQuickWindow* pWindow);
     void runFrame();
+    // Notes that a frame ran; the watchdog's timer is started anew only when it is not running
+    // or its period changes, since starting a timer registers it anew (an allocation a frame).
     void restartFrameWatchdog();
+    int frameWatchdogPeriod() const;
+    // Runs a frame when none ran for a whole period, else waits out the rest of it.
+    void onFrameWatchdogTimeout();
     // Whether the frame may run now; a frame that waits has its wake-up timer started.
     bool applyFrameLimit();
     // 0 while no limit applies.
@@ -444,6 +450,7 @@ private:
     QTimer m_networkTickTimer;
     QTimer m_frameLimiterTimer;
     QTimer m_frameWatchdogTimer;
+    QElapsedTimer m_sinceLastFrame;
     TFrameLimiter m_frameLimiter;
     TFrameSleeper m_frameSleeper;
     std::unique_ptr<TFpsTracking> m_pFpsTracking;

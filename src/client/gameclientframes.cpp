@@ -99,10 +99,28 @@ void TGameClient::runFrame()
     pSession->wakeUpPlayerMovementIntentHandler();
 }
 
+int TGameClient::frameWatchdogPeriod() const
+{
+    return m_pPrimaryGameSession ? FRAME_WATCHDOG_WITH_SESSION_MSEC : FRAME_WATCHDOG_WITHOUT_SESSION_MSEC;
+}
+
 void TGameClient::restartFrameWatchdog()
 {
-    m_frameWatchdogTimer.start(m_pPrimaryGameSession ? FRAME_WATCHDOG_WITH_SESSION_MSEC
-                                                     : FRAME_WATCHDOG_WITHOUT_SESSION_MSEC);
+    m_sinceLastFrame.start();
+    const int period = frameWatchdogPeriod();
+    if (!m_frameWatchdogTimer.isActive() || m_frameWatchdogTimer.interval() != period)
+        m_frameWatchdogTimer.start(period);
+}
+
+void TGameClient::onFrameWatchdogTimeout()
+{
+    const qint64 period = frameWatchdogPeriod();
+    const qint64 since = m_sinceLastFrame.isValid() ? m_sinceLastFrame.elapsed() : period;
+    if (since < period) {
+        m_frameWatchdogTimer.start(int(period - since));
+        return;
+    }
+    onBeforeRenderFrameMainThread();
 }
 
 int TGameClient::currentFrameRateLimit() const

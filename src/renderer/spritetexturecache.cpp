@@ -11,14 +11,69 @@
 
 namespace marok::renderer {
 
-std::size_t TSpriteTextureCache::TKeyHash::operator()(const TKey& key) const
+namespace {
+
+using TFrameAndPixels = std::pair<quint32, quint64>;
+
+// The oldest frame F for which the candidates of frames up to F hold at least `target` pixels (the
+// newest frame when all of them hold less; 0 for a target of 0): where taking them oldest first
+// would stop. A selection by weight, partitioning around a pivot frame and going into one side
+// only, so it visits each candidate about twice instead of sorting them. Reorders `candidates`.
+quint32 oldestFrameReaching(std::vector<TFrameAndPixels>& candidates, quint64 target)
 {
-    return sprites::typedHash(key.identifier());
+    if (target == 0 || candidates.empty())
+        return 0;
+    auto first = candidates.begin();
+    auto last = candidates.end();
+    quint32 newest = 0;
+    quint64 total = 0;
+    for (const auto& [frame, pixels] : candidates) {
+        newest = std::max(newest, frame);
+        total += pixels;
+    }
+    if (total < target)
+        return newest;
+    // From here on the candidates in [first, last) hold at least `target` pixels.
+    for (;;) {
+        const quint32 a = first->first;
+        const quint32 b = (first + (last - first) / 2)->first;
+        const quint32 c = (last - 1)->first;
+        const quint32 pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
+        // One pass in three parts, older than the pivot, of the pivot's frame and newer, with the
+        // pixels of the first two summed on the way.
+        auto older = first;
+        auto newer = last;
+        quint64 olderPixels = 0;
+        quint64 pivotPixels = 0;
+        for (auto it = first; it != newer;) {
+            if (it->first < pivot) {
+                olderPixels += it->second;
+                std::iter_swap(it++, older++);
+            } else if (it->first > pivot) {
+                std::iter_swap(it, --newer);
+            } else {
+                pivotPixels += it->second;
+                ++it;
+            }
+        }
+        if (olderPixels >= target) {
+            last = older;
+            continue;
+        }
+        if (olderPixels + pivotPixels >= target)
+            return pivot;
+        target -= olderPixels + pivotPixels;
+        first = newer;
+    }
 }
+
+}  // namespace
 
 bool TSpriteTextureCache::TKeyEqual::operator()(const TKey& first, const TKey& second) const
 {
-    return sprites::isSameSpriteIdentifier(first.identifier(), second.identifier());
+    return first.hash() == second.hash()
+        && (&first.identifier() == &second.identifier()
+            || sprites::isSameSpriteIdentifier(first.identifier(), second.identifier()));
 }
 
 TSpriteTextureCache::TSpriteTextureCache() = default;
@@ -27,6 +82,7 @@ TSpriteTextureCache::~TSpriteTextureCache()
 {
     m_weak.clear();
     m_strong.clear();
+    m_strongSlots.clear();
 }
 
 quint64 TSpriteTextureCache::pixelCount(const TSpriteTexture& texture)
@@ -49,14 +105,21 @@ void TSpriteTextureCache::startFrame()
     m_evictedThisFrame = false;
 }
 
+std::uint32_t TSpriteTextureCache::findStrongSlot(const sprites::ISpriteIdentifier& identifier, quint32 hash) const
+{
+    return m_strong.find(hash, [&](std::uint32_t slot) {
+        return sprites::isSameSpriteIdentifier(*m_strongSlots[slot].pIdentifier, identifier);
+    });
+}
+
 std::shared_ptr<TSpriteTexture> TSpriteTextureCache::find(const sprites::ISpriteIdentifier& identifier)
 {
-    const TKey key = TKey::borrow(identifier);
-    if (auto strong = m_strong.find(key); strong != m_strong.end()) {
-        strong->second.lastUsedFrame = m_frameCounter;
-        return strong->second.pTexture;
+    const quint32 hash = sprites::typedHash(identifier);
+    if (const std::uint32_t slot = findStrongSlot(identifier, hash); slot != TFlatSlotIndex::NO_SLOT) {
+        m_strongSlots[slot].lastUsedFrame = m_frameCounter;
+        return m_strongSlots[slot].pTexture;
     }
-    if (auto weak = m_weak.find(key); weak != m_weak.end()) {
+    if (auto weak = m_weak.find(TKey::borrow(identifier, hash)); weak != m_weak.end()) {
         std::shared_ptr<TSpriteTexture> pTexture = weak->second.pTexture.lock();
         if (pTexture && !pTexture->isDoNotCache())
             return pTexture;
@@ -67,11 +130,31 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureCache::find(const sprites::ISprite
 void TSpriteTextureCache::insertStrong(const sprites::ISpriteIdentifier& identifier,
                                        std::shared_ptr<TSpriteTexture> pTexture)
 {
-    if (!pTexture || m_strong.count(TKey::borrow(identifier)) != 0)
+    const quint32 hash = sprites::typedHash(identifier);
+    if (!pTexture || findStrongSlot(identifier, hash) != TFlatSlotIndex::NO_SLOT)
         return;
+    std::uint32_t slot = 0;
+    if (m_freeStrongSlots.empty()) {
+        slot = std::uint32_t(m_strongSlots.size());
+        m_strongSlots.emplace_back();
+    } else {
+        slot = m_freeStrongSlots.back();
+        m_freeStrongSlots.pop_back();
+    }
     const quint64 pixels = pixelCount(*pTexture);
     m_usedPixels += pixels;
-    m_strong.emplace(TKey::own(identifier), TStrongEntry{m_frameCounter, pixels, std::move(pTexture)});
+    m_strongSlots[slot] = TStrongSlot{m_frameCounter, hash, false, pixels, std::move(pTexture), identifier.clone()};
+    m_strong.insert(hash, slot);
+}
+
+void TSpriteTextureCache::releaseStrongSlot(std::uint32_t slot)
+{
+    TStrongSlot& released = m_strongSlots[slot];
+    m_usedPixels -= std::min(m_usedPixels, released.pixels);
+    released.pTexture->setDoNotCache(true);
+    m_strong.erase(released.hash, slot);
+    released = TStrongSlot();
+    m_freeStrongSlots.push_back(slot);
 }
 
 void TSpriteTextureCache::insertWeak(const sprites::ISpriteIdentifier& identifier,
@@ -80,25 +163,24 @@ void TSpriteTextureCache::insertWeak(const sprites::ISpriteIdentifier& identifie
     if (!pTexture)
         return;
     // An expired or temporary entry of the identifier gives way to the new texture.
-    if (auto weak = m_weak.find(TKey::borrow(identifier)); weak != m_weak.end()) {
+    const quint32 hash = sprites::typedHash(identifier);
+    if (auto weak = m_weak.find(TKey::borrow(identifier, hash)); weak != m_weak.end()) {
         const std::shared_ptr<TSpriteTexture> pOld = weak->second.pTexture.lock();
         if (pOld && !pOld->isDoNotCache())
             return;
         m_weak.erase(weak);
     }
-    m_weak.emplace(TKey::own(identifier), TWeakEntry{m_frameCounter, pTexture});
+    m_weak.emplace(TKey::own(identifier, hash), TWeakEntry{m_frameCounter, pTexture});
 }
 
 void TSpriteTextureCache::remove(const sprites::ISpriteIdentifier& identifier)
 {
-    const TKey key = TKey::borrow(identifier);
-    if (auto strong = m_strong.find(key); strong != m_strong.end()) {
-        strong->second.pTexture->setDoNotCache(true);
-        m_usedPixels -= std::min(m_usedPixels, strong->second.pixels);
-        m_strong.erase(strong);
+    const quint32 hash = sprites::typedHash(identifier);
+    if (const std::uint32_t slot = findStrongSlot(identifier, hash); slot != TFlatSlotIndex::NO_SLOT) {
+        releaseStrongSlot(slot);
         return;
     }
-    if (auto weak = m_weak.find(key); weak != m_weak.end()) {
+    if (auto weak = m_weak.find(TKey::borrow(identifier, hash)); weak != m_weak.end()) {
         if (const std::shared_ptr<TSpriteTexture> pTexture = weak->second.pTexture.lock()) {
             pTexture->setDoNotCache(true);
             m_weak.erase(weak);
@@ -112,26 +194,31 @@ quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
     std::vector<std::pair<quint32, quint64>>& candidates = m_candidates;
     candidates.clear();
     candidates.reserve(m_strong.size());
-    for (auto& [key, entry] : m_strong) {
+    for (TStrongSlot& slot : m_strongSlots) {
+        if (!slot.pTexture)
+            continue;
         // A texture a node still shows stays, and counts as used now.
-        if (entry.pTexture.use_count() > 1) {
-            entry.lastUsedFrame = m_frameCounter;
+        slot.evictable = slot.pTexture.use_count() == 1;
+        if (!slot.evictable) {
+            slot.lastUsedFrame = m_frameCounter;
             continue;
         }
-        candidates.emplace_back(entry.lastUsedFrame, entry.pixels);
+        candidates.emplace_back(slot.lastUsedFrame, slot.pixels);
     }
-    // A heap sort in place with the oldest on top, taken only as far as the target needs: the
-    // order of the younger rest never matters.
-    const auto newer = [](const auto& first, const auto& second) { return first.first > second.first; };
-    std::make_heap(candidates.begin(), candidates.end(), newer);
-    quint64 sum = 0;
-    quint32 cutOff = 0;
-    for (auto heapEnd = candidates.end(); heapEnd != candidates.begin() && sum < target; --heapEnd) {
-        std::pop_heap(candidates.begin(), heapEnd, newer);
-        sum += (heapEnd - 1)->second;
-        cutOff = (heapEnd - 1)->first;
+    return oldestFrameReaching(candidates, target);
+}
+
+void TSpriteTextureCache::evictUpTo(quint32 cutOff, quint64 target)
+{
+    quint64 freed = 0;
+    const auto slotCount = std::uint32_t(m_strongSlots.size());
+    for (std::uint32_t slot = 0; slot < slotCount && freed <= target; ++slot) {
+        const TStrongSlot& entry = m_strongSlots[slot];
+        if (!entry.pTexture || entry.lastUsedFrame > cutOff || !entry.evictable)
+            continue;
+        freed += entry.pixels;
+        releaseStrongSlot(slot);
     }
-    return cutOff;
 }
 
 void TSpriteTextureCache::trim(double fraction)
@@ -143,20 +230,8 @@ void TSpriteTextureCache::trim(double fraction)
     const quint64 target = quint64(double(m_usedPixels) * boundedFraction);
     const quint32 cutOff = findEvictionCutOff(target);
     m_evictedThisFrame = true;
-    if (cutOff != 0) {
-        quint64 freed = 0;
-        for (auto it = m_strong.begin(); it != m_strong.end() && freed <= target;) {
-            if (it->second.lastUsedFrame > cutOff || it->second.pTexture.use_count() > 1) {
-                ++it;
-                continue;
-            }
-            const quint64 pixels = it->second.pixels;
-            m_usedPixels -= std::min(m_usedPixels, pixels);
-            freed += pixels;
-            it->second.pTexture->setDoNotCache(true);
-            it = m_strong.erase(it);
-        }
-    }
+    if (cutOff != 0)
+        evictUpTo(cutOff, target);
     sweepWeakEntries();
 }
 

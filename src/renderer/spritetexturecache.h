@@ -1,10 +1,13 @@
 #pragma once
 
+#include "renderer/flatslotindex.h"
 #include "sprites/spriteidentifier.h"
+#include "sprites/spriteidentifierhash.h"
 
 #include <QtGlobal>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -61,42 +64,56 @@ public:
     std::size_t getWeakCount() const { return m_weak.size(); }
 
 private:
-    // Owns its identifier when stored, borrows it for a lookup.
+    // Owns its identifier when stored, borrows it for a lookup; carries the identifier's hash,
+    // taken once per call.
     class TKey
     {
     public:
-        static TKey borrow(const sprites::ISpriteIdentifier& identifier) { return TKey(&identifier, nullptr); }
-        static TKey own(const sprites::ISpriteIdentifier& identifier)
+        static TKey borrow(const sprites::ISpriteIdentifier& identifier, quint32 hash)
+        {
+            return TKey(&identifier, nullptr, hash);
+        }
+        static TKey own(const sprites::ISpriteIdentifier& identifier, quint32 hash)
         {
             std::unique_ptr<sprites::ISpriteIdentifier> pClone = identifier.clone();
             const sprites::ISpriteIdentifier* pIdentifier = pClone.get();
-            return TKey(pIdentifier, std::move(pClone));
+            return TKey(pIdentifier, std::move(pClone), hash);
         }
         const sprites::ISpriteIdentifier& identifier() const { return *m_pIdentifier; }
+        quint32 hash() const { return m_hash; }
 
     private:
-        TKey(const sprites::ISpriteIdentifier* pIdentifier, std::unique_ptr<sprites::ISpriteIdentifier> pOwned)
+        TKey(const sprites::ISpriteIdentifier* pIdentifier, std::unique_ptr<sprites::ISpriteIdentifier> pOwned,
+             quint32 hash)
             : m_pIdentifier(pIdentifier)
             , m_pOwned(std::move(pOwned))
+            , m_hash(hash)
         {
         }
         const sprites::ISpriteIdentifier* m_pIdentifier;
         std::unique_ptr<sprites::ISpriteIdentifier> m_pOwned;
+        quint32 m_hash;
     };
     struct TKeyHash
     {
-        std::size_t operator()(const TKey& key) const;
+        std::size_t operator()(const TKey& key) const { return key.hash(); }
     };
     struct TKeyEqual
     {
         bool operator()(const TKey& first, const TKey& second) const;
     };
-    struct TStrongEntry
+    // A strong texture lies in a slot of one dense list, so that a trim walks plain memory; a flat
+    // index finds the slot. A slot without a texture is free.
+    struct TStrongSlot
     {
-        quint32 lastUsedFrame;
+        quint32 lastUsedFrame = 0;
+        quint32 hash = 0;
+        // Only the cache held it when the running trim looked: the eviction need not look again.
+        bool evictable = false;
         // Taken once at insertion: the sums stay exact and a trim never asks the texture.
-        quint64 pixels;
+        quint64 pixels = 0;
         std::shared_ptr<TSpriteTexture> pTexture;
+        std::unique_ptr<sprites::ISpriteIdentifier> pIdentifier;
     };
     struct TWeakEntry
     {
@@ -106,6 +123,9 @@ private:
 
     // The stamp at or before which strong entries go, 0 for none.
     quint32 findEvictionCutOff(quint64 target);
+    void evictUpTo(quint32 cutOff, quint64 target);
+    // Drops the slot's texture and its index entry, and keeps the slot for the next insertion.
+    void releaseStrongSlot(std::uint32_t slot);
     void sweepWeakEntries();
 
     // Starts at 1: a cut-off of 0 means "none", so no entry may carry stamp 0.
@@ -113,7 +133,11 @@ private:
     bool m_evictedThisFrame = false;
     quint64 m_usedPixels = 0;
     quint64 m_budget = 0;
-    std::unordered_map<TKey, TStrongEntry, TKeyHash, TKeyEqual> m_strong;
+    std::uint32_t findStrongSlot(const sprites::ISpriteIdentifier& identifier, quint32 hash) const;
+
+    TFlatSlotIndex m_strong;
+    std::vector<TStrongSlot> m_strongSlots;
+    std::vector<std::uint32_t> m_freeStrongSlots;
     std::unordered_map<TKey, TWeakEntry, TKeyHash, TKeyEqual> m_weak;
     // The (last used frame, texels) pairs of one trim.
     std::vector<std::pair<quint32, quint64>> m_candidates;

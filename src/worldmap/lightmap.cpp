@@ -59,25 +59,34 @@ const std::array<TWorldMapExtent, 15> TLightMap::OUTDOOR_OFFSETS = {{
 TLightMap::TLightMap(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel,
                      float separatorLevel, float cloudAttenuation, float indoorCloudAttenuation,
                      const QColor& ambientColor, bool surface, qint64 clockMilliseconds)
-    : m_origin(origin)
-    , m_subfieldOrigin(origin.x * FIELD_SIZE, origin.y * FIELD_SIZE, origin.z)
-    , m_width(std::max(width, 0))
-    , m_height(std::max(height, 0))
-    , m_cloudWidth(m_width + CLOUD_MARGIN)
-    , m_cloudHeight(m_height + CLOUD_MARGIN)
-    , m_cloudOriginX(origin.x + origin.z - GROUND_FLOOR)
-    , m_cloudOriginY(origin.y + origin.z - GROUND_FLOOR)
-    , m_ambientIntensity(quint8(ambientLevel * 127.0f))
-    , m_tint(surface ? QColor(200, 200, 255) : QColor(255, 255, 255))
-    , m_separatorLevel(separatorLevel)
-    , m_cloudAttenuation(cloudAttenuation)
-    , m_indoorAttenuation(cloudAttenuation * indoorCloudAttenuation)
-    , m_ambientColor(ambientColor)
-    , m_surface(surface)
 {
+    reset(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation, indoorCloudAttenuation, ambientColor,
+          surface, clockMilliseconds);
+}
+
+void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel,
+                      float separatorLevel, float cloudAttenuation, float indoorCloudAttenuation,
+                      const QColor& ambientColor, bool surface, qint64 clockMilliseconds)
+{
+    m_origin = origin;
+    m_subfieldOrigin = TWorldMapSubfieldCoordinate(origin.x * FIELD_SIZE, origin.y * FIELD_SIZE, origin.z);
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_cloudWidth = m_width + CLOUD_MARGIN;
+    m_cloudHeight = m_height + CLOUD_MARGIN;
+    m_cloudOriginX = origin.x + origin.z - GROUND_FLOOR;
+    m_cloudOriginY = origin.y + origin.z - GROUND_FLOOR;
+    m_ambientIntensity = quint8(ambientLevel * 127.0f);
+    m_tint = surface ? QColor(200, 200, 255) : QColor(255, 255, 255);
+    m_separatorLevel = separatorLevel;
+    m_cloudAttenuation = cloudAttenuation;
+    m_indoorAttenuation = cloudAttenuation * indoorCloudAttenuation;
+    m_ambientColor = ambientColor;
+    m_surface = surface;
     m_baseColors[UNDERGROUND_KEY] = ambientBaseColor(false);
     m_baseColors[SURFACE_KEY] = ambientBaseColor(true);
     m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors.at(m_surface ? 1 : 0));
+    m_cloudGrid.clear();
     if (m_cloudAttenuation != 1.0f)
         fillCloudGrid(clockMilliseconds);
 }
@@ -90,11 +99,44 @@ void TLightMap::fillCloudGrid(qint64 clockMilliseconds)
     const double seconds = double(cloudTime) * 0.001;
     const double shiftX = seconds * 0.5;
     const double shiftY = std::sin(seconds / 60.0 * 0.5) * 120.0;
-    m_cloudGrid.resize(std::size_t(m_cloudWidth) * std::size_t(m_cloudHeight));
-    for (qint32 row = 0; row < m_cloudHeight; ++row)
-        for (qint32 column = 0; column < m_cloudWidth; ++column)
-            m_cloudGrid[std::size_t(row) * std::size_t(m_cloudWidth) + std::size_t(column)] = cloudValue(
-                column + m_cloudOriginX + shiftX, row + m_cloudOriginY + shiftY, cloudTime);
+    // Each wave is sin(a + b) with a from the column and b from the row alone, which is
+    // sin a cos b + cos a sin b: a sine per column and per row instead of one per cell.
+    const auto columns = std::size_t(m_cloudWidth);
+    const auto rows = std::size_t(m_cloudHeight);
+    m_cloudColumnWaves.resize(columns * CLOUD_WAVES.size());
+    m_cloudRowWaves.resize(rows * CLOUD_WAVES.size());
+    for (std::size_t wave = 0; wave < CLOUD_WAVES.size(); ++wave) {
+        const TCloudWave& shape = CLOUD_WAVES[wave];
+        const double phase = double(cloudTime % shape.period) / double(shape.period) * 3.14 * 2.0;
+        for (std::size_t column = 0; column < columns; ++column) {
+            const double driftedX = double(qint64(column) + m_cloudOriginX) + shiftX - double(cloudTime) / 950.0;
+            const double a = driftedX * shape.xFactor;
+            m_cloudColumnWaves[column * CLOUD_WAVES.size() + wave] = {std::sin(a), std::cos(a)};
+        }
+        for (std::size_t row = 0; row < rows; ++row) {
+            const double driftedY = double(qint64(row) + m_cloudOriginY) + shiftY - double(cloudTime) / 10000.0;
+            const double b = phase + driftedY * shape.yFactor;
+            m_cloudRowWaves[row * CLOUD_WAVES.size() + wave] = {std::sin(b) * shape.amplitude,
+                                                                std::cos(b) * shape.amplitude};
+        }
+    }
+    m_cloudGrid.resize(columns * rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        const TSineCosine* pRow = &m_cloudRowWaves[row * CLOUD_WAVES.size()];
+        for (std::size_t column = 0; column < columns; ++column) {
+            const TSineCosine* pColumn = &m_cloudColumnWaves[column * CLOUD_WAVES.size()];
+            double sum = 0.0;
+            for (std::size_t wave = 0; wave < CLOUD_WAVES.size(); ++wave)
+                sum += pColumn[wave].sine * pRow[wave].cosine + pColumn[wave].cosine * pRow[wave].sine;
+            m_cloudGrid[row * columns + column] = cloudOfWaveSum(sum);
+        }
+    }
+}
+
+float TLightMap::cloudOfWaveSum(double sum) const
+{
+    const double shadow = std::clamp(sum * 1.5, -1.0, 0.0);
+    return float((shadow + 1.0) * (1.0 - double(m_cloudAttenuation)) + double(m_cloudAttenuation));
 }
 
 float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const
@@ -106,8 +148,7 @@ float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const
         const double phase = double(cloudTime % wave.period) / double(wave.period) * 3.14 * 2.0;
         sum += std::sin(driftedX * wave.xFactor + phase + driftedY * wave.yFactor) * wave.amplitude;
     }
-    const double shadow = std::clamp(sum * 1.5, -1.0, 0.0);
-    return float((shadow + 1.0) * (1.0 - double(m_cloudAttenuation)) + double(m_cloudAttenuation));
+    return cloudOfWaveSum(sum);
 }
 
 TWorldMapCoordinate TLightMap::getOrigin() const

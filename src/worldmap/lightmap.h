@@ -45,6 +45,12 @@ public:
               qint64 clockMilliseconds);
     virtual ~TLightMap();
 
+    // Makes the map anew, as the constructor does with the same values, in the memory it holds
+    // already: a map rebuilt every frame allocates nothing once it has reached its size.
+    void reset(const TWorldMapCoordinate& origin, qint32 width, qint32 height, float ambientLevel, float separatorLevel,
+               float cloudAttenuation, float indoorCloudAttenuation, const QColor& ambientColor, bool surface,
+               qint64 clockMilliseconds);
+
     virtual TWorldMapCoordinate getOrigin() const;
     // Null outside the map.
     virtual const QColor* cellAt(const TWorldMapCoordinate& coordinate) const;
@@ -84,7 +90,14 @@ public:
     bool hasCloudGrid() const { return !m_cloudGrid.empty(); }
 
 private:
+    struct TSineCosine
+    {
+        double sine;
+        double cosine;
+    };
+
     void fillCloudGrid(qint64 clockMilliseconds);
+    float cloudOfWaveSum(double sum) const;
 
     TWorldMapCoordinate m_origin;
     TWorldMapSubfieldCoordinate m_subfieldOrigin;
@@ -105,6 +118,9 @@ private:
     std::vector<QColor> m_cells;
     // Empty while clouds are off, so that a frame without them computes none.
     std::vector<float> m_cloudGrid;
+    // Each wave's part of the cloud grid by column and by row, kept for the next frame's grid.
+    std::vector<TSineCosine> m_cloudColumnWaves;
+    std::vector<TSineCosine> m_cloudRowWaves;
 };
 
 }  // namespace marok::worldmap

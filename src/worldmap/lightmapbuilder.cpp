@@ -8,6 +8,8 @@
 #include "worldmap/worldmapstorage.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <utility>
 
 namespace marok::worldmap {
@@ -60,6 +62,22 @@ void TLightMapBuilder::makeLookups(TLightMapLookups& lookups, bool withOutdoor) 
             std::vector<TWorldMapExtent>(TLightMap::OUTDOOR_OFFSETS.begin(), TLightMap::OUTDOOR_OFFSETS.end()));
 }
 
+std::shared_ptr<TLightMap> TLightMapBuilder::takeFreeMap()
+{
+    for (const std::shared_ptr<TLightMap>& pKept : m_keptMaps) {
+        if (pKept.use_count() == 1) {
+            // The last user may have read the map on another thread: its reads come before ours.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return pKept;
+        }
+    }
+    auto pMap = std::make_shared<TLightMap>(TWorldMapCoordinate(0, 0, 0), 0, 0, 0.0f, 1.0f, 1.0f, 1.0f,
+                                            QColor(Qt::black), true, 0);
+    if (m_keptMaps.size() < KEPT_MAPS)
+        m_keptMaps.push_back(pMap);
+    return pMap;
+}
+
 std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSource>& lights,
                                                    const TWorldMapCuboid& renderVolume, qint32 playerFloor,
                                                    TLightMapLookups& lookups)
@@ -78,9 +96,10 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
     const qint32 height = renderVolume.extent.y;
     const qint32 playerFloorDepth = playerFloor - first.z;
     const TWorldMapCoordinate origin(first.x - playerFloorDepth, first.y - playerFloorDepth, playerFloor);
-    auto pMap = std::make_shared<TLightMap>(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation,
-                                            cloudAttenuation, ambientColor, playerFloor <= GROUND_FLOOR, now);
+    std::shared_ptr<TLightMap> pMap = takeFreeMap();
     TLightMap& map = *pMap;
+    map.reset(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation, cloudAttenuation, ambientColor,
+              playerFloor <= GROUND_FLOOR, now);
 
     makeLookups(lookups, map.getIndoorAttenuation() != 1.0f);
     const TLightMap::TGroundLookup& hasGround = *lookups.pGround;
@@ -92,8 +111,11 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
     m_lightsByFloor.clear();
     for (const TLightSource& light : lights)
         m_lightsByFloor.push_back(&light);
-    std::stable_sort(m_lightsByFloor.begin(), m_lightsByFloor.end(),
-                     [](const TLightSource* pA, const TLightSource* pB) { return pA->position.z > pB->position.z; });
+    // Lights of one floor keep their order, which is their order in the list the pointers point
+    // into; a plain sort by that order too needs no buffer, which the stable one would allocate.
+    std::sort(m_lightsByFloor.begin(), m_lightsByFloor.end(), [](const TLightSource* pA, const TLightSource* pB) {
+        return pA->position.z > pB->position.z || (pA->position.z == pB->position.z && std::less<>()(pA, pB));
+    });
     auto nextLight = m_lightsByFloor.begin();
 
     const qint32 lastFloor = first.z + renderVolume.extent.z - 1;

@@ -51,6 +51,8 @@ public:
 
 private:
     void makeLookups(TLightMapLookups& lookups, bool withOutdoor) const;
+    // A kept map that no one else holds any more, or a new one, kept while there is room.
+    std::shared_ptr<TLightMap> takeFreeMap();
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
@@ -58,6 +60,10 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     // The frame's lights by floor, reused so that a frame allocates no list of its own.
     std::vector<const TLightSource*> m_lightsByFloor;
+    // The maps of the last frames, rebuilt in place once their users let them go: the frame's
+    // user holds the last map while the next one is built, so two suffice in steady state.
+    static constexpr std::size_t KEPT_MAPS = 3;
+    std::vector<std::shared_ptr<TLightMap>> m_keptMaps;
 };
 
 }  // namespace marok::worldmap

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace spritetexturetrim_test {
@@ -133,6 +135,59 @@ TEST_F(SpriteTextureTrim, AFractionOutsideZeroToOneIsBounded)
     m_cache.trim(7.0);
     EXPECT_EQ(m_cache.getUsedPixels(), 500u) << "all candidates, never the shown texture";
 }
+
+// Which textures a trim takes: the oldest frames first until the target is reached, all of a frame
+// that reaches it, ties among frames included. Inserted oldest first, so the cache's order is
+// the frames' order.
+struct TTrimCase
+{
+    const char* name;
+    std::vector<std::pair<quint32, int>> framesAndTexels;
+    double fraction;
+    quint64 remaining;
+};
+
+class SpriteTextureTrimThreshold : public ::testing::TestWithParam<TTrimCase>
+{
+};
+
+TEST_P(SpriteTextureTrimThreshold, takesTheOldestFramesUntilTheTargetIsReached)
+{
+    TReleaseLog log;
+    TSpriteTextureCache cache;
+    int number = 0;
+    for (const auto& [frame, texels] : GetParam().framesAndTexels) {
+        advanceCacheToFrame(cache, frame);
+        ++number;
+        cache.insertStrong(TNumberIdentifier(number), log.texture(number, QSize(texels, 1)));
+    }
+    cache.startFrame();
+    cache.trim(GetParam().fraction);
+    EXPECT_EQ(cache.getUsedPixels(), GetParam().remaining);
+    EXPECT_EQ(cache.getStrongCount(), GetParam().framesAndTexels.size() - log.released.size());
+}
+
+std::vector<std::pair<quint32, int>> thousandFramesOfOneToSevenTexels()
+{
+    std::vector<std::pair<quint32, int>> entries;
+    for (int i = 0; i < 1000; ++i)
+        entries.emplace_back(quint32(2 + i), 1 + i % 7);
+    return entries;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpriteTextureTrimThreshold,
+    ::testing::Values(
+        // Target 50: 10 + 20 + 30 passes it in frame 5.
+        TTrimCase{"target_inside_a_frame", {{3, 10}, {4, 20}, {5, 30}, {6, 40}, {7, 100}}, 0.25, 140},
+        // Target 60 met exactly in frame 5: frame 6 stays.
+        TTrimCase{"target_met_exactly", {{3, 10}, {4, 20}, {5, 30}, {6, 40}, {7, 100}}, 0.3, 140},
+        // Target 35: frame 3 holds 30, so the threshold is frame 8, whose first texture reaches it.
+        TTrimCase{"ties_in_frames", {{3, 10}, {3, 10}, {3, 10}, {8, 50}, {8, 20}}, 0.35, 20},
+        TTrimCase{"everything", {{3, 10}, {3, 10}, {8, 50}}, 1.0, 0},
+        // 3,997 texels, target 1,998: frames up to 502 hold 1,998 and go.
+        TTrimCase{"a_thousand_frames", thousandFramesOfOneToSevenTexels(), 0.5, 1999}),
+    [](const ::testing::TestParamInfo<TTrimCase>& info) { return std::string(info.param.name); });
 
 // The software renderer's rule: reference 2^24 texels, trimmed at a fill of 1.0.
 class TAnySpriteResolver : public marok::test::textures::TFakeResolver

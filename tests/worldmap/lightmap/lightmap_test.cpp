@@ -363,6 +363,33 @@ TEST(LightMap, toImageHasOnePremultipliedPixelPerCell)
     EXPECT_EQ(image.pixel(0, 0), map.ambientBaseColor(true).rgba());
 }
 
+// A map rebuilt in place is the map the constructor makes from the same values, whatever the
+// map held before: size, origin, surface, clouds on and off.
+TEST(LightMap, resetMakesTheMapTheConstructorMakes)
+{
+    const TWorldMapCoordinate elsewhere(300, 40, 9);
+    TLightMap map = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN, 5000000);
+    map.addLightSource(lightAt(4, 4, 7, 5, Qt::red), everywhere);
+    map.dimBySeparatorLevel();
+
+    map.reset(elsewhere, 6, 5, 0.0f, 0.3f, 1.0f, 1.0f, AMBIENT, false, 0);
+    const TLightMap darkFresh = makeMap(6, 5, 0.0f, 0.3f, 1.0f, false, elsewhere);
+    EXPECT_EQ(map.getOrigin(), darkFresh.getOrigin());
+    EXPECT_EQ(map.toImage(), darkFresh.toImage());
+    EXPECT_FALSE(map.hasCloudGrid());
+    EXPECT_EQ(map.getTint(), darkFresh.getTint());
+    EXPECT_EQ(map.getSeparatorLevel(), 0.3f);
+
+    map.reset(ORIGIN, 12, 9, 1.0f, 0.6f, 0.5f, 0.5f, AMBIENT, true, 7000000);
+    const TLightMap cloudyFresh = makeMap(12, 9, 1.0f, 0.6f, 0.5f, true, ORIGIN, 7000000);
+    EXPECT_EQ(map.toImage(), cloudyFresh.toImage());
+    ASSERT_TRUE(map.hasCloudGrid());
+    for (qint32 row = -1; row <= 9 + 8; ++row)
+        for (qint32 column = -1; column <= 12 + 8; ++column)
+            EXPECT_EQ(map.cloudFactorAt(cell(column, row)), cloudyFresh.cloudFactorAt(cell(column, row)))
+                << column << "," << row;
+}
+
 struct TInterpolationCase
 {
     std::string name;

@@ -288,13 +288,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TEdgeCase{"narrower", TWorldMapCuboid({50, 50, 5}, {8, 6, 3}), false, false}),
     marok::test::TCaseNameMember());
 
-TEST(LightMapBuilder, takesTheCloudsFromTheClock)
+// Clouds at half strength over flagstone ground on the player's floor around the stored volume.
+void placeCloudyFlagstones(TLightRig& rig)
 {
-    TLightRig rig(STORED, 5000000);
     rig.setOptions(1.0f, 0.8f, 0.5f);
     for (qint32 y = 48; y < 56; ++y)
         for (qint32 x = 48; x < 58; ++x)
             rig.place({x, y, 7}, {FLAGSTONE});
+}
+
+// Frame after frame the builder rebuilds a map its user let go, never one still held.
+TEST(LightMapBuilder, rebuildsALetGoMapInPlaceAndNeverOneStillHeld)
+{
+    TLightRig rig(STORED, 5000000);
+    placeCloudyFlagstones(rig);
+    const std::vector<TLightSource> lights = {{TWorldMapSubfieldCoordinate(32 * 52, 32 * 51, 7), 4, Qt::red}};
+    auto pShown = rig.build(lights, STORED, 7);
+    const TLightMap* pFirst = pShown.get();
+    const QImage shownBefore = pShown->toImage();
+
+    auto pNext = rig.build({}, STORED, 7);
+    EXPECT_NE(pNext.get(), pFirst);
+    EXPECT_EQ(pShown->toImage(), shownBefore) << "a held map stays as it was";
+
+    pShown = std::move(pNext);
+    const auto pReused = rig.build(lights, STORED, 7);
+    EXPECT_EQ(pReused.get(), pFirst);
+    EXPECT_EQ(pReused->toImage(), shownBefore);
+}
+
+TEST(LightMapBuilder, takesTheCloudsFromTheClock)
+{
+    TLightRig rig(STORED, 5000000);
+    placeCloudyFlagstones(rig);
     const auto pEarly = rig.build({}, STORED, 7);
     rig.pClock->advanceMilliseconds(TLightMap::CLOUD_TIME_PERIOD);
     const auto pRepeated = rig.build({}, STORED, 7);
