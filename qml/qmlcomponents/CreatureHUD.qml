@@ -1,0 +1,150 @@
+import QtQuick 2.15
+
+// The HUD over one creature: its name, its bars (or the arcs of the own character), its state
+// icons and its extra icons. The item stands 32 pixels wide on the top edge of the creature's
+// field; everything is drawn above that edge. Names are shown as plain text.
+Item {
+    id: hud
+
+    property QtObject creatureHUDInfo: null
+    readonly property bool hasInfo: creatureHUDInfo !== null
+    readonly property real hudScale: hasInfo ? Math.max(1, creatureHUDInfo.scaleFactor) : 1
+    readonly property bool barsShown: hasInfo && creatureHUDInfo.showBars && !creatureHUDInfo.showArcs
+    readonly property int barWidth: 27
+
+    width: 32
+    height: 0
+    visible: hasInfo
+
+    Column {
+        id: stack
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        anchors.bottomMargin: 2
+        spacing: 1
+        scale: hud.hudScale
+        transformOrigin: Item.Bottom
+
+        Text {
+            id: nameText
+            objectName: "creatureName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: hud.hasInfo && hud.creatureHUDInfo.showCreatureName
+            text: hud.hasInfo ? hud.creatureHUDInfo.name : ""
+            textFormat: Text.PlainText
+            color: hud.hasInfo ? hud.creatureHUDInfo.healthColor : "white"
+            style: Text.Outline
+            styleColor: "#000000"
+            font.pixelSize: 11
+            font.bold: true
+        }
+
+        HudBar {
+            objectName: "healthBar"
+            shown: hud.barsShown && hud.creatureHUDInfo.showHealthBar
+            fraction: hud.hasInfo ? hud.creatureHUDInfo.healthPercent : 0
+            fill: hud.hasInfo ? hud.creatureHUDInfo.healthColor : "transparent"
+        }
+        HudBar {
+            objectName: "manaBar"
+            shown: hud.barsShown && hud.creatureHUDInfo.showManaBar
+            fraction: hud.hasInfo ? hud.creatureHUDInfo.manaPercent : 0
+            fill: "#3060ff"
+        }
+        HudBar {
+            objectName: "manaShieldBar"
+            shown: hud.barsShown && hud.creatureHUDInfo.showManaShieldBar
+            fraction: hud.hasInfo ? hud.creatureHUDInfo.manaShieldPercent : 0
+            fill: "#40d0ff"
+        }
+    }
+
+    // State icons beside the bars, the guild's below them, extra icons with counts under all.
+    Row {
+        objectName: "horizontalIcons"
+        anchors.left: stack.right
+        anchors.leftMargin: 2
+        anchors.bottom: stack.bottom
+        spacing: 1
+        Repeater {
+            model: hud.hasInfo ? hud.creatureHUDInfo.horizontalCreatureIcons : []
+            Image { source: modelData; width: 11; height: 11 }
+        }
+    }
+    Column {
+        objectName: "verticalIcons"
+        anchors.right: stack.left
+        anchors.rightMargin: 2
+        anchors.bottom: stack.bottom
+        Repeater {
+            model: hud.hasInfo ? hud.creatureHUDInfo.verticalCreatureIcons : []
+            Image { source: modelData; width: 11; height: 11 }
+        }
+    }
+    Row {
+        objectName: "otherIcons"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 1
+        spacing: 1
+        Repeater {
+            model: hud.hasInfo ? hud.creatureHUDInfo.creatureOtherIcons : null
+            Item {
+                width: 11
+                height: 11
+                Image { anchors.fill: parent; source: model.image }
+                Text {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    visible: model.showValue
+                    text: model.value
+                    textFormat: Text.PlainText
+                    color: "white"
+                    style: Text.Outline
+                    styleColor: "black"
+                    font.pixelSize: 7
+                }
+            }
+        }
+    }
+
+    // A fiendish monster glows.
+    Rectangle {
+        objectName: "fiendishGlow"
+        visible: hud.hasInfo && hud.creatureHUDInfo.isFiendishMonster
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        width: 32 * hud.hudScale
+        height: 32 * hud.hudScale
+        color: "transparent"
+        border.color: "#c040ff"
+        border.width: 2
+        radius: 6
+        opacity: 0.7
+    }
+
+    Loader {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        active: hud.hasInfo && hud.creatureHUDInfo.showArcs
+        source: "qrc:/qml/HitpointsManaArcHud.qml"
+        onLoaded: item.hudInfo = Qt.binding(function() { return hud.creatureHUDInfo })
+    }
+
+    component HudBar: Rectangle {
+        property bool shown: false
+        property real fraction: 0
+        property color fill: "transparent"
+        visible: shown
+        width: hud.barWidth
+        height: 4
+        color: "#000000"
+        Rectangle {
+            x: 1
+            y: 1
+            height: 2
+            width: Math.max(0, Math.min(1, parent.fraction)) * (parent.width - 2)
+            color: parent.fill
+        }
+    }
+}
