@@ -1,7 +1,7 @@
 // What the creature HUDs cost per frame: the overlay's update over 50 creatures standing still in
 // the visible window (their items made once, before counting), beside the bare provider call that
 // lists the same records. The update is meant to emit no property signal, move no item and
-// allocate nothing beyond the record vector.
+// allocate nothing beyond what listing the records allocates.
 #include "worldmaprig.h"
 
 #include "config/clientoptions.h"
@@ -73,13 +73,16 @@ struct THUDRig
     THUDRig()
     {
         marok::qmlcomponents::initQmlComponentsResources();
+        // The offscreen platform has no OpenGL.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        pWindow = std::make_unique<QQuickWindow>();
         map.handler.handleFullMapMessage(crowdMessage());
         pViewport->setCenterField(CENTRE);
         pCamera->setTopLeftSubfieldCoordinate(pViewport->getTopLeftSubfieldCoordinate());
-        engine.setIncubationController(window.incubationController());
-        window.resize(480, 352);
-        window.show();
-        pParent = new QQuickItem(window.contentItem());
+        engine.setIncubationController(pWindow->incubationController());
+        pWindow->resize(480, 352);
+        pWindow->show();
+        pParent = new QQuickItem(pWindow->contentItem());
         QQmlEngine::setContextForObject(pParent, engine.rootContext());
         overlay = std::make_unique<marok::worldmap::TCreatureHUDOverlayController>(pParent);
         overlay->setSources(pProvider, pViewport, pCamera);
@@ -108,8 +111,8 @@ struct THUDRig
         std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(
             map.pStorage, map.pCreatures, pViewport, nullptr, nullptr,
             std::make_shared<marok::config::TClientOptions>());
-    QQuickWindow window;
     QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> pWindow;
     QQuickItem* pParent = nullptr;
     std::unique_ptr<marok::worldmap::TCreatureHUDOverlayController> overlay;
 };
@@ -127,12 +130,18 @@ void BM_CreatureHUDOverlayUpdateOfStillCreatures(benchmark::State& state)
             if (pMeta->method(index).methodType() == QMetaMethod::Signal)
                 spies.push_back(std::make_unique<QSignalSpy>(pController->qmlRenderInfo(), pMeta->method(index)));
     }
+    // What listing the records allocates by itself (the storage's lookups and the record vector).
+    constexpr int LISTINGS = 10;
+    const std::int64_t beforeListings = allocationCount();
+    for (int listing = 0; listing < LISTINGS; ++listing)
+        benchmark::DoNotOptimize(rig.pProvider->getCreatureHUDRenderInfos());
+    const double listingAllocations = double(allocationCount() - beforeListings) / LISTINGS;
+
     const std::int64_t allocationsBefore = allocationCount();
     for (auto _ : state)
         rig.overlay->update();
     reportPerFrame(state, allocationsBefore);
-    // The record vector is the one allocation a frame is allowed.
-    state.counters["allocations_beyond_records"] = state.counters["allocations_per_frame"] - 1;
+    state.counters["allocations_beyond_records"] = state.counters["allocations_per_frame"] - listingAllocations;
     int propertySignals = 0;
     for (const auto& pSpy : spies)
         propertySignals += pSpy->count();

@@ -6,10 +6,11 @@ import QtQuick 2.15
 Item {
     id: hud
 
+    // The object may go before the item does, so every binding checks it itself.
     property QtObject creatureHUDInfo: null
     readonly property bool hasInfo: creatureHUDInfo !== null
-    readonly property real hudScale: hasInfo ? Math.max(1, creatureHUDInfo.scaleFactor) : 1
-    readonly property bool barsShown: hasInfo && creatureHUDInfo.showBars && !creatureHUDInfo.showArcs
+    readonly property real hudScale: creatureHUDInfo ? Math.max(1, creatureHUDInfo.scaleFactor) : 1
+    readonly property bool barsShown: !!creatureHUDInfo && creatureHUDInfo.showBars && !creatureHUDInfo.showArcs
     readonly property int barWidth: 27
 
     width: 32
@@ -29,10 +30,10 @@ Item {
             id: nameText
             objectName: "creatureName"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: hud.hasInfo && hud.creatureHUDInfo.showCreatureName
-            text: hud.hasInfo ? hud.creatureHUDInfo.name : ""
+            visible: !!hud.creatureHUDInfo && hud.creatureHUDInfo.showCreatureName
+            text: hud.creatureHUDInfo ? hud.creatureHUDInfo.name : ""
             textFormat: Text.PlainText
-            color: hud.hasInfo ? hud.creatureHUDInfo.healthColor : "white"
+            color: hud.creatureHUDInfo ? hud.creatureHUDInfo.healthColor : "white"
             style: Text.Outline
             styleColor: "#000000"
             font.pixelSize: 11
@@ -41,20 +42,20 @@ Item {
 
         HudBar {
             objectName: "healthBar"
-            shown: hud.barsShown && hud.creatureHUDInfo.showHealthBar
-            fraction: hud.hasInfo ? hud.creatureHUDInfo.healthPercent : 0
-            fill: hud.hasInfo ? hud.creatureHUDInfo.healthColor : "transparent"
+            shown: hud.barsShown && !!hud.creatureHUDInfo && hud.creatureHUDInfo.showHealthBar
+            fraction: hud.creatureHUDInfo ? hud.creatureHUDInfo.healthPercent : 0
+            fill: hud.creatureHUDInfo ? hud.creatureHUDInfo.healthColor : "transparent"
         }
         HudBar {
             objectName: "manaBar"
-            shown: hud.barsShown && hud.creatureHUDInfo.showManaBar
-            fraction: hud.hasInfo ? hud.creatureHUDInfo.manaPercent : 0
+            shown: hud.barsShown && !!hud.creatureHUDInfo && hud.creatureHUDInfo.showManaBar
+            fraction: hud.creatureHUDInfo ? hud.creatureHUDInfo.manaPercent : 0
             fill: "#3060ff"
         }
         HudBar {
             objectName: "manaShieldBar"
-            shown: hud.barsShown && hud.creatureHUDInfo.showManaShieldBar
-            fraction: hud.hasInfo ? hud.creatureHUDInfo.manaShieldPercent : 0
+            shown: hud.barsShown && !!hud.creatureHUDInfo && hud.creatureHUDInfo.showManaShieldBar
+            fraction: hud.creatureHUDInfo ? hud.creatureHUDInfo.manaShieldPercent : 0
             fill: "#40d0ff"
         }
     }
@@ -67,7 +68,7 @@ Item {
         anchors.bottom: stack.bottom
         spacing: 1
         Repeater {
-            model: hud.hasInfo ? hud.creatureHUDInfo.horizontalCreatureIcons : []
+            model: hud.creatureHUDInfo ? hud.creatureHUDInfo.horizontalCreatureIcons : []
             Image { source: modelData; width: 11; height: 11 }
         }
     }
@@ -77,7 +78,7 @@ Item {
         anchors.rightMargin: 2
         anchors.bottom: stack.bottom
         Repeater {
-            model: hud.hasInfo ? hud.creatureHUDInfo.verticalCreatureIcons : []
+            model: hud.creatureHUDInfo ? hud.creatureHUDInfo.verticalCreatureIcons : []
             Image { source: modelData; width: 11; height: 11 }
         }
     }
@@ -88,7 +89,7 @@ Item {
         anchors.topMargin: 1
         spacing: 1
         Repeater {
-            model: hud.hasInfo ? hud.creatureHUDInfo.creatureOtherIcons : null
+            model: hud.creatureHUDInfo ? hud.creatureHUDInfo.creatureOtherIcons : null
             Item {
                 width: 11
                 height: 11
@@ -111,7 +112,7 @@ Item {
     // A fiendish monster glows.
     Rectangle {
         objectName: "fiendishGlow"
-        visible: hud.hasInfo && hud.creatureHUDInfo.isFiendishMonster
+        visible: !!hud.creatureHUDInfo && hud.creatureHUDInfo.isFiendishMonster
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         width: 32 * hud.hudScale
@@ -126,7 +127,7 @@ Item {
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        active: hud.hasInfo && hud.creatureHUDInfo.showArcs
+        active: !!hud.creatureHUDInfo && hud.creatureHUDInfo.showArcs
         source: "qrc:/qml/HitpointsManaArcHud.qml"
         onLoaded: item.hudInfo = Qt.binding(function() { return hud.creatureHUDInfo })
     }

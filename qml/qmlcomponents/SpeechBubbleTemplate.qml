@@ -6,33 +6,33 @@ import QtQuick 2.15
 Item {
     id: bubble
 
+    // The controller may go before the item does, so every binding checks it itself.
     property QtObject controller: null
-    readonly property bool hasController: controller !== null
 
-    x: hasController ? controller.position.x : 0
-    y: hasController ? controller.position.y : 0
+    x: controller ? controller.position.x : 0
+    y: controller ? controller.position.y : 0
     width: label.width
     height: label.height
-    visible: hasController && controller.isVisible
+    visible: !!controller && controller.isVisible
 
     onWidthChanged: report()
     onHeightChanged: report()
     onControllerChanged: report()
 
     function report() {
-        if (hasController)
+        if (controller)
             controller.calculatedSize = Qt.size(Math.ceil(width), Math.ceil(height))
     }
 
     Text {
         id: label
         objectName: "bubbleText"
-        readonly property int maximumWidth: bubble.hasController ? bubble.controller.maximumWidth : 288
-        text: bubble.hasController ? bubble.controller.text : ""
-        textFormat: bubble.hasController && bubble.controller.isHtmlText ? Text.RichText : Text.PlainText
-        color: bubble.hasController && bubble.controller.textColor.valid ? bubble.controller.textColor : "white"
+        readonly property int maximumWidth: bubble.controller ? bubble.controller.maximumWidth : 288
+        text: bubble.controller ? bubble.controller.text : ""
+        textFormat: !!bubble.controller && bubble.controller.isHtmlText ? Text.RichText : Text.PlainText
+        color: !!bubble.controller && bubble.controller.textColor.valid ? bubble.controller.textColor : "white"
         style: Text.Outline
-        styleColor: bubble.hasController && bubble.controller.styleColor.valid ? bubble.controller.styleColor : "black"
+        styleColor: !!bubble.controller && bubble.controller.styleColor.valid ? bubble.controller.styleColor : "black"
         font.pixelSize: 11
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
@@ -42,7 +42,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        visible: bubble.hasController && bubble.controller.showBoundingRect
+        visible: !!bubble.controller && bubble.controller.showBoundingRect
         color: "transparent"
         border.color: "#ff00ff"
         border.width: 1

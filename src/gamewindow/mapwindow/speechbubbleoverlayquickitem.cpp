@@ -46,14 +46,7 @@ void TSpeechBubbleOvelayQuickItem::createBubbleComponent()
 {
     if (m_componentCreated)
         return;
-    m_pComponent = std::make_unique<QQmlComponent>(qmlEngine(this), SPEECH_BUBBLE_URL);
-    if (qmlEngine(this) == nullptr || m_pComponent->isError()) {
-        const QString error = qmlEngine(this) == nullptr ? QStringLiteral("The speech bubble overlay has no QML engine")
-                                                         : m_pComponent->errorString();
-        m_pComponent.reset();
-        qCritical().noquote() << error;
-        throw std::runtime_error(error.toStdString());
-    }
+    m_pComponent = qmlcomponents::loadOverlayComponent(qmlEngine(this), SPEECH_BUBBLE_URL);
     for (auto& pController : m_fixedControllers)
         pController = newController(Qt::white, Qt::black);
     m_componentCreated = true;

@@ -74,7 +74,7 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::array<std::unique_ptr<TSpeechBubbleController>, FIXED_AREA_COUNT> m_fixedControllers;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_npcBubblePool;
-    std::unique_ptr<QQmlComponent> m_pComponent;
+    std::shared_ptr<QQmlComponent> m_pComponent;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_speechBubblePool;
     std::vector<TSpeechBubbleController*> m_allControllers;
 };

@@ -1,6 +1,7 @@
 // The speech bubbles, rising numbers and tutorial markers of the map window pane over the frame
 // reference's map, each fed the way the session feeds it.
 
+#include "gamewindow/mapwindow/creaturehudqmlrenderinfo.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
@@ -21,6 +22,7 @@
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "overlaypane.h"
 #include "wirebytes.h"
@@ -275,6 +277,27 @@ TEST(MapWindowOverlayTypes, AreRegisteredForTheMapWindowPane)
         std::unique_ptr<QObject> pObject(component.create());
         EXPECT_NE(pObject, nullptr) << type << ": " << component.errorString().toStdString();
     }
+}
+
+TEST(MapWindowOverlayTypes, TheOwnCharactersArcsDrawFromItsHUDInfo)
+{
+    TOverlayPane::prepare();
+    marok::test::TMessageCapture capture;
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/HitpointsManaArcHud.qml")));
+    std::unique_ptr<QObject> pArcs(component.create());
+    ASSERT_NE(pArcs, nullptr) << component.errorString().toStdString();
+    marok::worldmap::TCreatureHUDQmlRenderInfo info;
+    marok::worldmap::TCreatureHUDRenderInfo record;
+    record.showArcs = 1;
+    record.showHealthBar = 1;
+    record.healthPercent = 40;
+    record.arcDistance = 2.0f;
+    info.update(record);
+    const double narrow = pArcs->property("width").toDouble();
+    pArcs->setProperty("hudInfo", QVariant::fromValue<QObject*>(&info));
+    EXPECT_GT(pArcs->property("width").toDouble(), narrow) << "a larger distance widens the arcs";
+    EXPECT_EQ(capture.warnings(), QStringList());
 }
 
 }  // namespace overlaysbehaviour_test

@@ -144,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(Files, OverlayQmlFiles,
                                            "qrc:/qmlcomponents/NumericalEffectsTemplate.qml",
                                            "qrc:/qmlcomponents/SpeechBubbleTemplate.qml",
                                            "qrc:/qmlcomponents/MarokTutorialMarkerTemplate.qml",
-                                           "qrc:/qml/HitpointsManaArcHud.qml",
                                            "qrc:/qmlcomponents/MarokMouseShield.qml"),
                          [](const auto& info) {
                              std::string name = QUrl(QString::fromLatin1(info.param)).fileName().toStdString();

@@ -5,14 +5,13 @@ Item {
     id: arcs
 
     property QtObject hudInfo: null
-    readonly property bool hasInfo: hudInfo !== null
-    readonly property real hudScale: hasInfo ? Math.max(1, hudInfo.scaleFactor) : 1
-    readonly property real radius: 16 * hudScale * (hasInfo ? hudInfo.arcDistance : 1) + 4
-    readonly property real lineWidth: Math.max(1, (hasInfo ? hudInfo.arcWidth : 10) / 3)
+    readonly property real hudScale: hudInfo ? Math.max(1, hudInfo.scaleFactor) : 1
+    readonly property real radius: 16 * hudScale * (hudInfo ? hudInfo.arcDistance : 1) + 4
+    readonly property real lineWidth: Math.max(1, (hudInfo ? hudInfo.arcWidth : 10) / 3)
 
     width: 2 * radius + lineWidth
-    height: width * (hasInfo ? hudInfo.arcHeight : 1)
-    opacity: hasInfo ? hudInfo.arcOpacity : 1
+    height: width * (hudInfo ? hudInfo.arcHeight : 1)
+    opacity: hudInfo ? hudInfo.arcOpacity : 1
 
     onHudInfoChanged: canvas.requestPaint()
 
@@ -31,7 +30,7 @@ Item {
         onPaint: {
             const context = getContext("2d")
             context.reset()
-            if (!arcs.hasInfo)
+            if (!arcs.hudInfo)
                 return
             const centreX = width / 2
             const centreY = height / 2
