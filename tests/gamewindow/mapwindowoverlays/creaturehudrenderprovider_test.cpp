@@ -10,6 +10,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "kitsession.h"
+#include "overlaypane.h"
 #include "wirebytes.h"
 #include "worldmapframereference.h"
 
@@ -27,9 +28,7 @@ namespace creaturehudrenderprovider_test {
 using marok::config::EClientOption;
 using marok::worldmap::TCreatureHUDRenderInfo;
 
-constexpr quint32 PLAYER = 0x10000001;
-constexpr quint32 RAT = 0x40000010;
-constexpr quint32 WOLF = 0x40000011;
+using namespace marok::test::referencecreatures;
 
 class CreatureHUDRenderProvider : public ::testing::Test
 {

@@ -27,6 +27,13 @@ class TSpriteResolver;
 
 namespace marok::test {
 
+// The creatures of the frame reference's map.
+namespace referencecreatures {
+constexpr quint32 PLAYER = 0x10000001;
+constexpr quint32 RAT = 0x40000010;
+constexpr quint32 WOLF = 0x40000011;
+}  // namespace referencecreatures
+
 // The map window pane as the client makes it, with its overlays, in a shown window (software
 // scene graph, or OpenGL under Xvfb with MAROK_TEST_SCENEGRAPH=gl), over a session of the asset
 // kit fed through its receive road.

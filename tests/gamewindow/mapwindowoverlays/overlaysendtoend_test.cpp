@@ -39,9 +39,7 @@ using marok::test::TOverlayPane;
 using marok::test::TWireBytes;
 using marok::worldmap::TCreatureHUDController;
 
-constexpr quint32 PLAYER = 0x10000001;
-constexpr quint32 RAT = 0x40000010;
-constexpr quint32 WOLF = 0x40000011;
+using namespace marok::test::referencecreatures;
 
 class MapWindowOverlaysPixels : public ::testing::Test
 {
