@@ -17,11 +17,18 @@ Item {
     height: 0
     visible: hasInfo
 
+    // Centred 2 pixels above the field, but kept inside the map: the column grows by its scale
+    // around its bottom centre.
     Column {
         id: stack
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        anchors.bottomMargin: 2
+        readonly property real grownBy: (hud.hudScale - 1) * width / 2
+        x: {
+            const centred = (hud.width - width) / 2
+            if (!hud.parent)
+                return centred
+            return Math.max(grownBy - hud.x, Math.min(hud.parent.width - hud.x - width - grownBy, centred))
+        }
+        y: Math.max(-height - 2, -hud.y + (hud.hudScale - 1) * height)
         spacing: 1
         scale: hud.hudScale
         transformOrigin: Item.Bottom
