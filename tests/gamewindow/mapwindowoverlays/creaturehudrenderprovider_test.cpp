@@ -225,3 +225,21 @@ TEST_F(CreatureHUDRenderProvider, TheOwnCharacterOffTheMapStillGetsItsRecordLast
 }
 
 }  // namespace creaturehudrenderprovider_test
+
+namespace creaturehudrenderprovider_test {
+
+TEST_F(CreatureHUDRenderProvider, TheOwnCharactersColourStaysVisibleInTheDark)
+{
+    // No ambient light at all, then a frame that builds the light map.
+    ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes().u8(130).u8(0).u8(0)));
+    m_kit.pSession->onPrepareNextFrameToRender(20000);
+    const auto list = records();
+    const TCreatureHUDRenderInfo* pPlayer = recordOf(list, PLAYER);
+    const TCreatureHUDRenderInfo* pRat = recordOf(list, RAT);
+    ASSERT_NE(pPlayer, nullptr);
+    ASSERT_NE(pRat, nullptr);
+    EXPECT_LT(pRat->healthColorBrightness, 102) << "the rat stands in the dark";
+    EXPECT_EQ(pPlayer->healthColorBrightness, 102);
+}
+
+}  // namespace creaturehudrenderprovider_test
