@@ -90,6 +90,28 @@ Item {
                 }"
         }
 
+        // Above the world, in its view pixels: creature HUDs, rising numbers, texts and the
+        // tutorial's markers. None of them takes the mouse.
+        Item {
+            objectName: "creatureHUDs"
+            anchors.fill: parent
+        }
+
+        NumericalEffectOverlay {
+            objectName: "numericalEffectOverlay"
+            anchors.fill: parent
+        }
+
+        SpeechBubbleOvelay {
+            objectName: "speechBubbleOverlay"
+            anchors.fill: parent
+        }
+
+        Item {
+            objectName: "tutorialMarkers"
+            anchors.fill: parent
+        }
+
         MouseArea {
             id: mouseArea
             anchors.fill: parent

@@ -27,12 +27,14 @@ struct TSpeechBubbleEntry
     marok::worldmap::TWorldMapSubfieldCoordinate position{0, 0, 0};
     // The text carries colour codings (status and info lines only).
     bool containsColorCodings = false;
+    // The text is markup built from escaped parts; any other text is shown literally.
+    bool isHtml = false;
 
     // Whether the overlay must redraw the entry; the colour-coding flag alone never asks for it.
     bool showsDifferentlyFrom(const TSpeechBubbleEntry& other) const
     {
         return kind != other.kind || shown != other.shown || text != other.text || color != other.color
-            || position != other.position;
+            || position != other.position || isHtml != other.isHtml;
     }
 };
 

@@ -13,8 +13,8 @@ struct TCreatureIcons
 {
     // 0 none, 1 the player's own summon, 2 another player's summon.
     quint8 m_summonRelation = 0;
-    // Left 0 by the battle list.
-    quint8 m_reserved = 0;
+    // An NPC's speech flag on the map's HUD; left 0 by the battle list.
+    quint8 m_npcSpeechFlag = 0;
     quint8 m_guildFlag = 0;
     quint8 m_partyFlag = 0;
     quint8 m_playerKillerFlag = 0;
@@ -22,7 +22,7 @@ struct TCreatureIcons
 
     bool operator==(const TCreatureIcons& other) const
     {
-        return m_summonRelation == other.m_summonRelation && m_reserved == other.m_reserved
+        return m_summonRelation == other.m_summonRelation && m_npcSpeechFlag == other.m_npcSpeechFlag
             && m_guildFlag == other.m_guildFlag && m_partyFlag == other.m_partyFlag
             && m_playerKillerFlag == other.m_playerKillerFlag && m_otherIcons == other.m_otherIcons;
     }

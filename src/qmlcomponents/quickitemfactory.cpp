@@ -61,9 +61,14 @@ QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObj
 
 QQuickItem* mouseShieldPlaceholder(QQuickItem* pMouseShield)
 {
-    if (pMouseShield == nullptr)
+    return findPlaceholderItem(pMouseShield);
+}
+
+QQuickItem* findPlaceholderItem(QObject* pRoot)
+{
+    if (pRoot == nullptr)
         return nullptr;
-    return pMouseShield->findChild<QQuickItem*>(QString::fromLatin1(MOUSE_SHIELD_PLACEHOLDER_NAME));
+    return pRoot->findChild<QQuickItem*>(QString::fromLatin1(MOUSE_SHIELD_PLACEHOLDER_NAME));
 }
 
 }  // namespace marok::qmlcomponents

@@ -24,5 +24,7 @@ QQuickItem* createMouseShield(QQmlEngine* pEngine, QQuickItem* pParentItem, QObj
 
 // The shield's "placeholder" child, searched recursively; null without a shield.
 QQuickItem* mouseShieldPlaceholder(QQuickItem* pMouseShield);
+// The first descendant item named "placeholder" of any object tree; null when there is none.
+QQuickItem* findPlaceholderItem(QObject* pRoot);
 
 }  // namespace marok::qmlcomponents

@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -21,6 +22,7 @@ void registerQmlTypes()
     qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
     registerCreatableQmlType<TRenderDriver>("RenderDriver");
     registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
+    registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
 }
 
 }  // namespace marok::qmlcomponents

@@ -1,5 +1,9 @@
 #include "renderer/numericaleffectrenderprovider.h"
 
+#include "effects/effectstorage.h"
+#include "effects/numericaleffect.h"
+#include "renderer/visiblefloors.h"
+
 namespace marok::effects {
 
 TNumericalEffectRenderProvider::TNumericalEffectRenderProvider(
@@ -11,5 +15,30 @@ TNumericalEffectRenderProvider::TNumericalEffectRenderProvider(
 }
 
 TNumericalEffectRenderProvider::~TNumericalEffectRenderProvider() = default;
+
+std::vector<TNumericalEffectRenderGroup> TNumericalEffectRenderProvider::getNumericalEffects(
+    const marok::worldmap::TWorldMapCuboid& renderVolume, std::int32_t playerFloor) const
+{
+    std::vector<TNumericalEffectRenderGroup> groups;
+    if (!m_pEffectStorage || !renderVolume.isValid())
+        return groups;
+    const std::int32_t firstFloor = renderVolume.first.z;
+    for (const auto& field : m_pEffectStorage->getNumericalEffectFields(firstFloor, renderVolume.end.z - 1)) {
+        if (!renderVolume.contains(field))
+            continue;
+        if (field.z != playerFloor
+            && (!m_pWorldMapStorage || !renderer::isFreeAboveInPerspective(*m_pWorldMapStorage, field, firstFloor)))
+            continue;
+        TNumericalEffectRenderGroup group;
+        group.coordinate = field;
+        for (auto it = m_pEffectStorage->numericalEffectsBegin(field);
+             it != m_pEffectStorage->numericalEffectsEnd(field); ++it)
+            if (*it)
+                group.entries.push_back({QString::number((*it)->getValue()), (*it)->getColor(), (*it)->getProgress()});
+        if (!group.entries.empty())
+            groups.push_back(std::move(group));
+    }
+    return groups;
+}
 
 }  // namespace marok::effects

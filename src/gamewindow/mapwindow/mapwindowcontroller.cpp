@@ -14,6 +14,7 @@
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/gameactionsearch.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
@@ -86,6 +87,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
         m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
     }
+    m_pOverlays = std::make_unique<TMapWindowOverlays>(m_pPaneItem);
     onMapWindowControllerOptionsChanged();
     if (m_pOptions)
         connect(m_pOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
@@ -129,6 +131,7 @@ void TMapWindowController::connectToGameSession(const std::shared_ptr<game::IGam
     m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
     if (!m_pWorldMapItem.isNull())
         m_pWorldMapItem->setGameSession(m_pRenderProvider, m_pViewport, m_pCamera);
+    m_pOverlays->setGameSession(pGameSession);
 }
 
 void TMapWindowController::onMapWindowControllerOptionsChanged()
@@ -173,8 +176,7 @@ void TMapWindowController::onUnusedWidthChanged()
 
 void TMapWindowController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    // The tutorial markers over the map hear the router here once they exist.
-    Q_UNUSED(pGameAction);
+    m_pOverlays->handleGameAction(pGameAction);
 }
 
 std::optional<QPoint> TMapWindowController::toWorldMapPoint(const QPoint& mapWindowPoint) const
@@ -315,6 +317,7 @@ void TMapWindowController::updateBeforeRenderFrame()
         placeLightMap();
         if (!m_pWorldMapItem.isNull())
             m_pWorldMapItem->update();
+        m_pOverlays->updateFrame(m_showNumericalEffects);
         followPointer();
     });
 }

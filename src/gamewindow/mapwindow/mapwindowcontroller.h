@@ -37,6 +37,8 @@ class TWorldMapViewport;
 
 namespace marok::gamewindow {
 
+class TMapWindowOverlays;
+
 // Binds the map window pane ("mapWindowPane") to the primary game session: the world-map item
 // ("worldmap") and the light over it ("lightmap") draw the session's world; clicks, drags, drops
 // and target selections on the "mapWindow" item become the game actions of the point under the
@@ -63,6 +65,7 @@ public:
     QQuickItem* getMapWindowItem() const { return m_pMapWindowItem; }
     worldmap::TWorldMapQuickItem* getWorldMapItem() const { return m_pWorldMapItem; }
     worldmap::TLightmapPaintedItem* getLightMapItem() const { return m_pLightMapItem; }
+    TMapWindowOverlays* getOverlays() const { return m_pOverlays.get(); }
 
     bool getUseLightMap() const { return m_useLightMap; }
     bool getScaleOnlyByEvenMultiples() const { return m_scaleOnlyByEvenMultiples; }
@@ -125,6 +128,7 @@ private:
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;
     bool m_showNumericalEffects = true;
+    std::unique_ptr<TMapWindowOverlays> m_pOverlays;
 };
 
 }  // namespace marok::gamewindow

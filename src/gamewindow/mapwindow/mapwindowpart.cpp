@@ -3,6 +3,8 @@
 #include "game/gameactionrouter.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
+#include "gamewindow/mapwindow/speechbubbleoverlayquickitem.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -48,6 +50,8 @@ void registerMapWindowQmlTypes()
 {
     qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap");
     qmlcomponents::registerCreatableQmlType<worldmap::TLightmapPaintedItem>("LightMap");
+    qmlcomponents::registerCreatableQmlType<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
+    qmlcomponents::registerCreatableQmlType<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
 }
 
 }  // namespace marok::gamewindow

@@ -40,7 +40,8 @@ private:
     std::unique_ptr<TMapWindowController> m_pController;
 };
 
-// Registers the map window's QML types ("WorldMap", "LightMap") in the component module.
+// Registers the map window's QML types ("WorldMap", "LightMap" and the overlays
+// "NumericalEffectOverlay", "SpeechBubbleOvelay") in the component module.
 void registerMapWindowQmlTypes();
 
 }  // namespace marok::gamewindow

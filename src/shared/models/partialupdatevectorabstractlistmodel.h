@@ -5,10 +5,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace shared {
+
+// The identifier a row gives itself with `identifier()`.
+struct TRowIdentifier
+{
+    template <typename TRow>
+    auto operator()(const TRow& row) const -> decltype(row.identifier())
+    {
+        return row.identifier();
+    }
+};
 
 // A list model over a vector of rows that keeps the views' state when the rows are replaced:
 // setEntries merges the new vector into the rows by each row's identifier. Rows whose identifier
@@ -18,7 +29,8 @@ namespace shared {
 // TIdentifierOf maps a row to its identifier (TIdentifierOf()(row)); identifiers are compared
 // with TIdentifierLess for ordering and TIdentifierEqual for equality. A row is compared to its
 // new value with operator==.
-template <typename TRow, typename TIdentifierOf, typename TIdentifierLess, typename TIdentifierEqual>
+template <typename TRow, typename TIdentifierOf = TRowIdentifier, typename TIdentifierLess = std::less<>,
+          typename TIdentifierEqual = std::equal_to<>>
 class TPartialUpdateVectorAbstractListModel : public QAbstractListModel
 {
 public:
@@ -67,7 +79,7 @@ protected:
     void emitRowChanged(int row, const QVector<int>& roles) { Q_EMIT dataChanged(index(row), index(row), roles); }
 
 private:
-    using TIdentifier = decltype(TIdentifierOf()(std::declval<const TRow&>()));
+    using TIdentifier = std::decay_t<decltype(TIdentifierOf()(std::declval<const TRow&>()))>;
 
     // Removes every row whose identifier the new vector lacks, and every row that would break the
     // new vector's order (it is inserted again at its new place); the last rows go first, so the

@@ -138,7 +138,7 @@ TEST_F(BattleListRenderProvider, RowsInIdOrderWithEveryField)
 
     const TBattleListDrawCommand& summon = commands[3];
     EXPECT_EQ(summon.m_icons.m_summonRelation, 1) << "the player's own summon";
-    EXPECT_EQ(summon.m_icons.m_reserved, 0);
+    EXPECT_EQ(summon.m_icons.m_npcSpeechFlag, 0);
     EXPECT_EQ(summon.m_icons.m_guildFlag, 2);
     EXPECT_EQ(summon.m_icons.m_partyFlag, 3);
     EXPECT_EQ(summon.m_iconSources,

@@ -13,18 +13,20 @@
 
 namespace marok::test {
 
-TKitSession::TKitSession()
+TKitSession::TKitSession(quint32 maximumNumberOfEffects)
     : pRoad(assetkit::loadKitAssetRoad())
 {
     EXPECT_NE(pRoad, nullptr);
     if (!pRoad)
         return;
     services.pAppearancesManager = pRoad->m_pAppearancesManager;
-    services.pAppearanceInstanceFactory =
-        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pRoad->m_pAppearancesManager);
+    services.pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+        pRoad->m_pAppearancesManager);
     services.pClock->setMilliseconds(1250);
     pSession = std::make_shared<TGameSessionDouble>(services);
-    pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+    auto pMetaInfo = std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->maximumNumberOfEffects = maximumNumberOfEffects;
+    pSession->initialize(pMetaInfo);
     pFeeder = std::make_unique<TSessionBodyFeeder>(*pSession);
 }
 

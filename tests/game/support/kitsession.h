@@ -20,7 +20,9 @@ namespace marok::test {
 // clock at 1250 ms.
 struct TKitSession
 {
-    TKitSession();
+    // A session that keeps that many effects and numbers at a time (none by default, as a
+    // session dump without the setting).
+    explicit TKitSession(quint32 maximumNumberOfEffects = 0);
     ~TKitSession();
 
     // False (after a test failure) when the kit cannot be loaded.

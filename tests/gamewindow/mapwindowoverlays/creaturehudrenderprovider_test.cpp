@@ -1,0 +1,245 @@
+// Which creatures get a HUD and what their records say, for the frame reference's map (the
+// player, a rat and a wolf) with the HUD options of each case.
+
+#include "game/creaturehudrenderprovider.h"
+
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "worldmap/worldmapviewport.h"
+
+#include "kitsession.h"
+#include "overlaypane.h"
+#include "wirebytes.h"
+#include "worldmapframereference.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace creaturehudrenderprovider_test {
+
+using marok::config::EClientOption;
+using marok::worldmap::TCreatureHUDRenderInfo;
+
+using namespace marok::test::referencecreatures;
+
+class CreatureHUDRenderProvider : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_kit.isLoaded());
+        const auto reference = marok::test::loadWorldMapFrameReference();
+        ASSERT_EQ(reference.events.size(), 4);
+        ASSERT_TRUE(m_kit.pFeeder->feed(reference.loginBody));
+        ASSERT_TRUE(m_kit.pFeeder->feedEvent(reference.events[0].toObject()));
+        m_kit.pSession->onPrepareNextFrameToRender(10000);
+        creature(PLAYER).setCreatureType(0);
+        creature(RAT).setCreatureType(1);
+        creature(WOLF).setCreatureType(1);
+    }
+
+    marok::creatures::TCreature& creature(quint32 id) { return *m_kit.pSession->getCreatureStorage()->getCreature(id); }
+
+    // Sets the options and waits for the provider to hear of them.
+    void setOptions(const std::vector<std::pair<EClientOption, bool>>& options)
+    {
+        auto& clientOptions = *m_kit.services.pClientOptions;
+        QSignalSpy heard(&clientOptions, &marok::config::TClientOptions::creatureHUDRenderProviderOptionsChanged);
+        bool changed = false;
+        for (const auto& [option, value] : options) {
+            changed = changed || clientOptions.getBoolOption(option) != value;
+            clientOptions.setBoolOption(option, value);
+        }
+        if (changed) {
+            ASSERT_TRUE(heard.wait());
+        }
+    }
+
+    std::vector<TCreatureHUDRenderInfo> records() const
+    {
+        return m_kit.pSession->getCreatureHUDRenderProvider()->getCreatureHUDRenderInfos();
+    }
+
+    const TCreatureHUDRenderInfo* recordOf(const std::vector<TCreatureHUDRenderInfo>& list, quint32 id) const
+    {
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [id](const auto& info) { return info.creatureId == id; });
+        return found == list.end() ? nullptr : &*found;
+    }
+
+    marok::test::TKitSession m_kit;
+};
+
+TEST_F(CreatureHUDRenderProvider, TheWindowsCreaturesWithTheirNamesAndTheOwnCharactersValues)
+{
+    const auto list = records();
+    ASSERT_EQ(list.size(), 3u);
+    const TCreatureHUDRenderInfo* pPlayer = recordOf(list, PLAYER);
+    const TCreatureHUDRenderInfo* pRat = recordOf(list, RAT);
+    ASSERT_NE(pPlayer, nullptr);
+    ASSERT_NE(pRat, nullptr);
+    EXPECT_EQ(pRat->name, QStringLiteral("Rat"));
+    EXPECT_EQ(pRat->position, creature(RAT).getDrawAnchor());
+    EXPECT_TRUE(pPlayer->isOwnCharacter);
+    EXPECT_FALSE(pRat->isOwnCharacter);
+    EXPECT_FALSE(pRat->isHiddenByUpperFloor) << "all on the top drawn floor";
+    EXPECT_GE(pPlayer->healthColorBrightness, 102);
+    EXPECT_EQ(pPlayer->scaleFactor, 1.0f) << "the overlay sets it";
+}
+
+struct TOptionsCase
+{
+    std::string name;
+    std::vector<std::pair<EClientOption, bool>> options;
+    std::function<void(marok::creatures::TCreature& rat)> prepareRat;
+    std::function<void(const std::vector<TCreatureHUDRenderInfo>&, const TCreatureHUDRenderInfo* pRat,
+                       const TCreatureHUDRenderInfo* pPlayer)>
+        check;
+};
+
+class CreatureHUDRenderProviderOptions
+    : public CreatureHUDRenderProvider
+    , public ::testing::WithParamInterface<TOptionsCase>
+{
+};
+
+TEST_P(CreatureHUDRenderProviderOptions, DecideWhoGetsARecordAndWhatItShows)
+{
+    const TOptionsCase& c = GetParam();
+    setOptions(c.options);
+    if (c.prepareRat)
+        c.prepareRat(creature(RAT));
+    const auto list = records();
+    c.check(list, recordOf(list, RAT), recordOf(list, PLAYER));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreatureHUDRenderProviderOptions,
+    ::testing::Values(TOptionsCase{"OwnCharacterWithNothingOfItsOwnShownGetsNoRecordEvenWithBarsAndArcs",
+                                   {{EClientOption::PlayerShowName, false},
+                                    {EClientOption::PlayerShowHealth, false},
+                                    {EClientOption::PlayerShowMana, false},
+                                    {EClientOption::PlayerShowMarks, false},
+                                    {EClientOption::PlayerHudShowBars, true},
+                                    {EClientOption::PlayerHudShowArcs, true}},
+                                   {},
+                                   [](const auto& list, const auto* pRat, const auto* pPlayer) {
+                                       EXPECT_EQ(pPlayer, nullptr);
+                                       EXPECT_NE(pRat, nullptr);
+                                       EXPECT_EQ(list.size(), 2u);
+                                   }},
+                      TOptionsCase{"NpcWithOnlyTheNameShownHasNoIconsAndNoBar",
+                                   {{EClientOption::CreatureShowHealth, false},
+                                    {EClientOption::CreatureShowMarks, false},
+                                    {EClientOption::CreatureShowNpcIcon, false}},
+                                   [](marok::creatures::TCreature& rat) {
+                                       rat.setCreatureType(2);
+                                       rat.setSpeechCategory(3);
+                                   },
+                                   [](const auto&, const auto* pRat, const auto*) {
+                                       ASSERT_NE(pRat, nullptr);
+                                       EXPECT_EQ(pRat->icons, marok::creatures::TCreatureIcons());
+                                       EXPECT_FALSE(pRat->showHealthBar);
+                                       EXPECT_EQ(pRat->healthPercent, 255) << "an NPC's health keeps the default";
+                                   }},
+                      TOptionsCase{"NpcSpeechIconWhenAsked",
+                                   {{EClientOption::CreatureShowNpcIcon, true}},
+                                   [](marok::creatures::TCreature& rat) {
+                                       rat.setCreatureType(2);
+                                       rat.setSpeechCategory(3);
+                                   },
+                                   [](const auto&, const auto* pRat, const auto*) {
+                                       ASSERT_NE(pRat, nullptr);
+                                       EXPECT_EQ(pRat->icons.m_npcSpeechFlag, 3);
+                                   }},
+                      TOptionsCase{"MonsterHealthIsFilledWithItsBarOff",
+                                   {{EClientOption::CreatureShowHealth, false}},
+                                   [](marok::creatures::TCreature& rat) { rat.setHealthPercent(40); },
+                                   [](const auto&, const auto* pRat, const auto*) {
+                                       ASSERT_NE(pRat, nullptr);
+                                       EXPECT_EQ(pRat->healthPercent, 40);
+                                       EXPECT_FALSE(pRat->showHealthBar);
+                                   }},
+                      TOptionsCase{"NoCreatureHUDs",
+                                   {{EClientOption::CreatureHudEnabled, false}},
+                                   {},
+                                   [](const auto& list, const auto* pRat, const auto* pPlayer) {
+                                       EXPECT_EQ(pRat, nullptr);
+                                       ASSERT_NE(pPlayer, nullptr);
+                                       EXPECT_EQ(list.size(), 1u);
+                                   }},
+                      TOptionsCase{"SummonOfAnotherPlayer",
+                                   {{EClientOption::CreatureShowMarks, true}},
+                                   [](marok::creatures::TCreature& rat) {
+                                       rat.setCreatureType(3);
+                                       rat.setMasterId(77);
+                                       rat.setPartyFlag(2);
+                                   },
+                                   [](const auto&, const auto* pRat, const auto*) {
+                                       ASSERT_NE(pRat, nullptr);
+                                       EXPECT_EQ(pRat->icons.m_summonRelation, 2);
+                                       EXPECT_EQ(pRat->icons.m_partyFlag, 2);
+                                   }},
+                      TOptionsCase{"SummonOfTheOwnCharacter",
+                                   {{EClientOption::CreatureShowMarks, true}},
+                                   [](marok::creatures::TCreature& rat) {
+                                       rat.setCreatureType(3);
+                                       rat.setMasterId(PLAYER);
+                                   },
+                                   [](const auto&, const auto* pRat, const auto*) {
+                                       ASSERT_NE(pRat, nullptr);
+                                       EXPECT_EQ(pRat->icons.m_summonRelation, 1);
+                                   }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CreatureHUDRenderProvider, TheArcWidthKeepsItsLowSixteenBits)
+{
+    auto& options = *m_kit.services.pClientOptions;
+    QSignalSpy heard(&options, &marok::config::TClientOptions::creatureHUDRenderProviderOptionsChanged);
+    options.setIntOption(EClientOption::PlayerHudArcWidth, 65546);
+    ASSERT_TRUE(heard.wait());
+    const auto list = records();
+    const TCreatureHUDRenderInfo* pPlayer = recordOf(list, PLAYER);
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->arcWidth, 10);
+}
+
+TEST_F(CreatureHUDRenderProvider, TheOwnCharacterOffTheMapStillGetsItsRecordLast)
+{
+    // The viewport follows the player only at the next frame.
+    const auto centre = m_kit.pSession->getWorldMapViewport()->getCenterField();
+    ASSERT_TRUE(m_kit.pFeeder->feed(
+        marok::test::TWireBytes().u8(109).u16(0xFFFF).u32(PLAYER).coordinate(centre.x + 8, centre.y, centre.z)));
+    const auto list = records();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.back().creatureId, PLAYER);
+    EXPECT_TRUE(list.back().isOwnCharacter);
+}
+
+}  // namespace creaturehudrenderprovider_test
+
+namespace creaturehudrenderprovider_test {
+
+TEST_F(CreatureHUDRenderProvider, TheOwnCharactersColourStaysVisibleInTheDark)
+{
+    // No ambient light at all, then a frame that builds the light map.
+    ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes().u8(130).u8(0).u8(0)));
+    m_kit.pSession->onPrepareNextFrameToRender(20000);
+    const auto list = records();
+    const TCreatureHUDRenderInfo* pPlayer = recordOf(list, PLAYER);
+    const TCreatureHUDRenderInfo* pRat = recordOf(list, RAT);
+    ASSERT_NE(pPlayer, nullptr);
+    ASSERT_NE(pRat, nullptr);
+    EXPECT_LT(pRat->healthColorBrightness, 102) << "the rat stands in the dark";
+    EXPECT_EQ(pPlayer->healthColorBrightness, 102);
+}
+
+}  // namespace creaturehudrenderprovider_test

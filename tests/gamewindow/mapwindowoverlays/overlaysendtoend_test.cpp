@@ -1,0 +1,190 @@
+// The overlays of the running map window, end to end (offscreen with the software scene graph,
+// and with OpenGL under Xvfb): the frame reference's map (the player, a
+// rat and a wolf) through the session's receive road, then a health message, a creature leaving
+// and returning, a speech and a heal. One HUD item per creature of the 15 x 11 window, placed
+// through the camera; only the properties a message touches announce a change.
+
+#include "gamewindow/mapwindow/creaturehudcontroller.h"
+#include "gamewindow/mapwindow/creaturehudoverlaycontroller.h"
+#include "gamewindow/mapwindow/creaturehudqmlrenderinfo.h"
+#include "gamewindow/mapwindow/mapwindowoverlays.h"
+#include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
+#include "gamewindow/mapwindow/numericeffectitemcontroller.h"
+#include "gamewindow/mapwindow/speechbubblecontroller.h"
+#include "gamewindow/mapwindow/speechbubbleoverlayquickitem.h"
+
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "renderer/worldmapcamera.h"
+#include "worldmap/worldmapviewport.h"
+
+#include "main/testwaits.h"
+#include "overlaypane.h"
+#include "wirebytes.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace overlaysendtoend_test {
+
+using marok::test::TOverlayPane;
+using marok::test::TWireBytes;
+using marok::worldmap::TCreatureHUDController;
+
+using namespace marok::test::referencecreatures;
+
+class MapWindowOverlaysPixels : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { TOverlayPane::prepare(); }
+
+    marok::worldmap::TCreatureHUDOverlayController& huds() { return *m_pane.overlays().creatureHUDs(); }
+
+    QQuickItem* hudItem(quint32 creatureId)
+    {
+        const auto pController = huds().controllerOf(creatureId);
+        return pController ? pController->item() : nullptr;
+    }
+
+    bool allHUDsShown(std::initializer_list<quint32> ids)
+    {
+        for (quint32 id : ids)
+            if (hudItem(id) == nullptr)
+                return false;
+        return true;
+    }
+
+    // Where the item of a creature must stand: its drawn position through the camera.
+    QPointF expectedHUDPosition(quint32 creatureId)
+    {
+        const auto pCreature = m_pane.session().getCreatureStorage()->getCreature(creatureId);
+        const auto anchor = pCreature->getDrawAnchor();
+        const auto pCamera = m_pane.session().getWorldMapCamera();
+        const float s = pCamera->getScaleFactor();
+        const QPointF p = pCamera->getViewMatrix().map(QPointF(anchor.x + 32 * anchor.z, anchor.y + 32 * anchor.z));
+        return QPointF(std::floor(p.x() + 16 * s - 16 + 0.5), std::floor(p.y()));
+    }
+
+    TOverlayPane m_pane;
+};
+
+TEST_F(MapWindowOverlaysPixels, CreaturesGetTheirHUDsAndMessagesChangeOnlyWhatTheyTouch)
+{
+    ASSERT_TRUE(m_pane.isReady());
+    ASSERT_TRUE(m_pane.feedReferenceMap());
+    m_pane.connectSession(true);
+    ASSERT_TRUE(m_pane.framesUntil([&] {
+        return allHUDsShown({PLAYER, RAT, WOLF});
+    })) << "HUDs shown: "
+        << huds().count();
+    EXPECT_EQ(huds().count(), 3);
+    EXPECT_EQ(m_pane.session().getWorldMapCamera()->getScaleFactor(), 2.0f);
+
+    const std::map<quint32, QString> names{{PLAYER, "Ayla"}, {RAT, "Rat"}, {WOLF, "Wolf"}};
+    for (const auto& [id, name] : names) {
+        SCOPED_TRACE(name.toStdString());
+        QQuickItem* pItem = hudItem(id);
+        EXPECT_EQ(pItem->position(), expectedHUDPosition(id));
+        EXPECT_EQ(pItem->z(), id == PLAYER ? 9999 : 0);
+        const auto* pInfo = huds().controllerOf(id)->qmlRenderInfo();
+        EXPECT_EQ(pInfo->getName(), name);
+        EXPECT_EQ(pItem->property("creatureHUDInfo").value<QObject*>(), pInfo);
+        EXPECT_EQ(pInfo->getScaleFactor(), 2.0f);
+    }
+    EXPECT_DOUBLE_EQ(huds().controllerOf(RAT)->qmlRenderInfo()->getHealthPercent(), 1.0);
+
+    // A health message changes the health and its colour, nothing else.
+    auto* pRatInfo = huds().controllerOf(RAT)->qmlRenderInfo();
+    std::map<std::string, std::unique_ptr<QSignalSpy>> spies;
+    for (const char* signal : {SIGNAL(nameChanged()), SIGNAL(healthPercentChanged()), SIGNAL(healthColorChanged()),
+                               SIGNAL(manaPercentChanged()), SIGNAL(showHealthBarChanged()), SIGNAL(showArcsChanged()),
+                               SIGNAL(scaleFactorChanged()), SIGNAL(horizontalCreatureIconsChanged())})
+        spies[signal + 1] = std::make_unique<QSignalSpy>(pRatInfo, signal);
+    QQuickItem* pRatItem = hudItem(RAT);
+    const QPointF ratAt = pRatItem->position();
+    ASSERT_TRUE(m_pane.feed(TWireBytes().u8(140).u32(RAT).u8(20)));
+    m_pane.frame();
+    EXPECT_DOUBLE_EQ(pRatInfo->getHealthPercent(), 0.2);
+    const int brightness = pRatInfo->getRenderInfo().healthColorBrightness;
+    EXPECT_EQ(pRatInfo->getHealthColor(), QColor(192 * brightness / 255, 48 * brightness / 255, 48 * brightness / 255));
+    for (const auto& [signal, pSpy] : spies) {
+        const bool touched = signal == "healthPercentChanged()" || signal == "healthColorChanged()";
+        EXPECT_EQ(pSpy->count(), touched ? 1 : 0) << signal;
+    }
+    EXPECT_EQ(hudItem(RAT), pRatItem);
+    EXPECT_EQ(pRatItem->position(), ratAt);
+
+    // The wolf walks off the visible window: its item goes at the next frame; back on its field
+    // it gets a new one.
+    const auto wolfField = m_pane.session().getCreatureStorage()->getCreature(WOLF)->getPosition();
+    const auto centre = m_pane.session().getWorldMapViewport()->getCenterField();
+    QPointer<QQuickItem> pOldWolfItem = hudItem(WOLF);
+    ASSERT_TRUE(m_pane.feed(TWireBytes().u8(109).u16(0xFFFF).u32(WOLF).coordinate(centre.x + 8, wolfField.y, 7)));
+    m_pane.frame();
+    EXPECT_EQ(huds().controllerOf(WOLF), nullptr);
+    EXPECT_EQ(huds().count(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pOldWolfItem.isNull(); }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(m_pane.feed(TWireBytes().u8(109).u16(0xFFFF).u32(WOLF).coordinate(wolfField.x, wolfField.y, 7)));
+    ASSERT_TRUE(m_pane.framesUntil([&] { return hudItem(WOLF) != nullptr; }));
+    EXPECT_NE(hudItem(WOLF), pOldWolfItem.data());
+    EXPECT_EQ(hudItem(WOLF)->position(), expectedHUDPosition(WOLF));
+
+    // A speech shows its characters literally; a heal rises over its field.
+    const auto ratField = m_pane.session().getCreatureStorage()->getCreature(RAT)->getPosition();
+    ASSERT_TRUE(m_pane.feed(TWireBytes()
+                                .u8(170)
+                                .u32(0)
+                                .text("Rat")
+                                .u16(0)
+                                .u8(1)
+                                .coordinate(ratField.x, ratField.y, ratField.z)
+                                .text("<b>& squeak")));
+    ASSERT_TRUE(m_pane.feed(
+        TWireBytes().u8(180).u8(25).coordinate(wolfField.x, wolfField.y, wolfField.z).u32(30).u8(30).text("+30")));
+    auto* pBubbles = m_pane.overlays().speechBubbles();
+    auto* pNumbers = m_pane.overlays().numericalEffects();
+    ASSERT_TRUE(m_pane.framesUntil([&] {
+        const auto* pController = pNumbers->controllerAt(wolfField);
+        return pBubbles->speechBubblePoolSize() == 1 && pBubbles->allControllers()[4]->getIsVisible()
+            && pController != nullptr && pController->item() != nullptr;
+    }));
+    auto* pBubble = pBubbles->allControllers()[4];
+    EXPECT_TRUE(pBubble->getText().contains(QStringLiteral("&lt;b&gt;&amp; squeak")))
+        << pBubble->getText().toStdString();
+    auto* pBubbleText = pBubble->item()->findChild<QQuickItem*>(QStringLiteral("bubbleText"));
+    ASSERT_NE(pBubbleText, nullptr);
+    EXPECT_EQ(pBubbleText->property("textFormat").toInt(), int(Qt::RichText));
+    EXPECT_EQ(pNumbers->controllerAt(wolfField)->getTextForIndex(0), QStringLiteral("30"));
+
+    // Each HUD's health bar shows its colour just above the creature's field.
+    const QImage picture = m_pane.grab();
+    m_pane.saveScreenshot(picture, QStringLiteral("overlays-after-map"));
+    const QPointF mapOrigin = m_pane.mapWindow()->mapToScene(QPointF(0, 0));
+    for (quint32 id : {PLAYER, RAT}) {
+        const QPoint at = (hudItem(id)->position() + mapOrigin).toPoint();
+        const QRgb colour = huds().controllerOf(id)->qmlRenderInfo()->getHealthColor().rgb();
+        int matching = 0;
+        for (int y = std::max(0, at.y() - 24); y < at.y(); ++y)
+            for (int x = std::max(0, at.x() - 16); x < std::min(picture.width(), at.x() + 48); ++x)
+                matching += picture.pixel(x, y) == colour ? 1 : 0;
+        EXPECT_GT(matching, 8) << "health bar of " << id;
+    }
+
+    // Without the session every HUD goes at once.
+    QPointer<QQuickItem> pPlayerItem = hudItem(PLAYER);
+    m_pane.connectSession(false);
+    EXPECT_EQ(huds().count(), 0);
+    EXPECT_FALSE(pPlayerItem.isNull() ? false : pPlayerItem->isVisible());
+    EXPECT_EQ(m_pane.capture().warnings(), QStringList());
+    EXPECT_EQ(m_pane.capture().messages(QtCriticalMsg), QStringList());
+}
+
+}  // namespace overlaysendtoend_test
