@@ -9,32 +9,29 @@ namespace marok::gamewindow {
 
 namespace {
 
+// The first action of that type id, when it is of the class the caller expects.
 template <typename T>
 std::shared_ptr<T> findGameActionOfClass(const marok::gameactions::TGameActions& actions, int typeId)
 {
-    for (const auto& pAction : actions)
-        if (pAction && pAction->getType() == typeId)
-            if (auto pFound = std::dynamic_pointer_cast<T>(pAction))
-                return pFound;
-    return nullptr;
+    return std::dynamic_pointer_cast<T>(marok::gameactions::findGameActionByType(actions, typeId));
 }
 
 }  // namespace
 
 std::shared_ptr<marok::gameactions::TGameActionCreature> findCreatureGameAction(
-    marok::gameactions::TGameActions actions, int typeId)
+    const marok::gameactions::TGameActions& actions, int typeId)
 {
     return findGameActionOfClass<marok::gameactions::TGameActionCreature>(actions, typeId);
 }
 
 std::shared_ptr<marok::gameactions::TGameActionMoveObject> findMoveObjectGameAction(
-    marok::gameactions::TGameActions actions, int typeId)
+    const marok::gameactions::TGameActions& actions, int typeId)
 {
     return findGameActionOfClass<marok::gameactions::TGameActionMoveObject>(actions, typeId);
 }
 
 std::shared_ptr<marok::gameactions::TGameActionTargetSelected> findTargetSelectedGameAction(
-    marok::gameactions::TGameActions actions, int typeId)
+    const marok::gameactions::TGameActions& actions, int typeId)
 {
     return findGameActionOfClass<marok::gameactions::TGameActionTargetSelected>(actions, typeId);
 }

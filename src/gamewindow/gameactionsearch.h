@@ -12,18 +12,15 @@ class TGameActionMoveObject;
 class TGameActionTargetSelected;
 }  // namespace marok::gameactions
 
-namespace marok::input {
-}  // namespace marok::input
-
 namespace marok::gamewindow {
 
-// The first candidate of that type id and class; empty when there is none.
+// The first candidate of that type id, if it is of that class; empty otherwise.
 std::shared_ptr<marok::gameactions::TGameActionCreature> findCreatureGameAction(
-    marok::gameactions::TGameActions actions, int typeId);
+    const marok::gameactions::TGameActions& actions, int typeId);
 std::shared_ptr<marok::gameactions::TGameActionMoveObject> findMoveObjectGameAction(
-    marok::gameactions::TGameActions actions, int typeId);
+    const marok::gameactions::TGameActions& actions, int typeId);
 std::shared_ptr<marok::gameactions::TGameActionTargetSelected> findTargetSelectedGameAction(
-    marok::gameactions::TGameActions actions, int typeId);
+    const marok::gameactions::TGameActions& actions, int typeId);
 
 // What a dropped move becomes: the move itself for a single object or a drop onto its own
 // place; with Shift one object of the stack; the whole stack when Ctrl is held exactly while

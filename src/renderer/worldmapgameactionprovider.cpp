@@ -72,10 +72,8 @@ bool isPlainObject(const std::shared_ptr<appearances::TAppearanceInstance>& pIns
 
 std::shared_ptr<marok::gameactions::TGameActionSmartClick> firstSmartClick(const TGameActions& actions)
 {
-    for (const auto& pAction : actions)
-        if (pAction && pAction->getType() == marok::gameactions::TGameActionSmartClick::TYPE_ID)
-            return std::static_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction);
-    return nullptr;
+    return std::static_pointer_cast<marok::gameactions::TGameActionSmartClick>(
+        marok::gameactions::findGameActionByType(actions, marok::gameactions::TGameActionSmartClick::TYPE_ID));
 }
 
 void removeSmartClicks(TGameActions& actions)

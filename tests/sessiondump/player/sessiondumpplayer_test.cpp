@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QResource>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -319,6 +320,24 @@ TEST(SessiondumpPlayer, PlaysADownloadAsItsPiecesArrive)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(metadataLoaded.count(), 1);
     EXPECT_EQ(errors.count(), 0);
+}
+
+// The client's bundled tutorial is a dump inside its graphics resource file: read through qrc:
+// in one go, it plays like a file.
+TEST(SessiondumpPlayer, LoadsADumpFromTheResourceFile)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    {
+        TPlayerRig rig(QUrl(QStringLiteral("qrc:/tutorial/tutorial.sdump")));
+        QSignalSpy metadataLoaded(rig.pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
+        QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+        rig.load();
+        EXPECT_EQ(metadataLoaded.count(), 1);
+        rig.step(1000);
+        EXPECT_FALSE(rig.received.isEmpty());
+        EXPECT_EQ(errors.count(), 0);
+    }
+    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
 }
 
 struct TLoadingErrorCase
