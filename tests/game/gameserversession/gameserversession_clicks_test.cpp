@@ -7,12 +7,13 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "input/mouseinputmapper.h"
 #include "assets/assetloadingroad.h"
 #include "kitassetroad.h"
 #include "main/testwaits.h"
+#include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/worldmapgameactionprovider.h"
@@ -61,6 +62,8 @@ protected:
             std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pRoad->m_pAppearancesManager);
         m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME));
+        // The walk finds its path over the minimap the map fills.
+        m_pSession->setMinimapStorages(std::make_shared<marok::minimap::TMinimapTileStorage>(), nullptr, nullptr);
         QObject::connect(m_pSession->getProtocolMessageQueue().get(),
                          &marok::protocol::TProtocolMessageQueue::receivedMessage, m_pSession.get(),
                          [this](const marok::protobuf::TGameserverMessagePointer&) { ++m_received; });
@@ -152,32 +155,36 @@ TEST_F(GameserverGameSessionClicks, ARightClickOnALampUsesItOnItsField)
 TEST_F(GameserverGameSessionClicks, APlainLeftClickOnAPebbleWalksThere)
 {
     click("pebble", marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK, Qt::LeftButton);
-    // The pebble lies two fields east: a step east or a path.
-    const bool stepped = QTest::qWaitFor(
+    // The pebble lies two fields east: the walk goes out as a path of two steps east.
+    QByteArray walk;
+    static_cast<void>(QTest::qWaitFor(
         [&] {
+            // The client's frames drive the walk.
+            m_pSession->onPrepareNextFrameToRender(QDateTime::currentMSecsSinceEpoch());
+            m_pSession->wakeUpPlayerMovementIntentHandler();
             for (const QByteArray& body : receivedBodies())
-                if (!body.isEmpty() && quint8(body[0]) >= 100 && quint8(body[0]) <= 104)
-                    return true;
-            return false;
+                if (walk.isEmpty() && !body.isEmpty() && quint8(body[0]) >= 100 && quint8(body[0]) <= 104)
+                    walk = body;
+            return !walk.isEmpty();
         },
-        waitLimitMilliseconds());
-    EXPECT_TRUE(stepped);
+        waitLimitMilliseconds()));
+    EXPECT_EQ(walk.toHex(), QByteArray("64020101"));
 }
 
 TEST_F(GameserverGameSessionClicks, AnObjectDroppedOnAFieldIsMovedThereAndNotOntoItsOwnField)
 {
     const auto router = m_pSession->getGameActionRouter();
-    const auto move = [&](std::shared_ptr<marok::input::IGameActionContext> pSource, int count,
+    const auto move = [&](std::shared_ptr<marok::gameactions::IGameActionContext> pSource, int count,
                           const TWorldMapCoordinate& to) {
-        auto pMove = std::make_shared<marok::input::TGameActionMoveObject>(
-            std::move(pSource), std::make_shared<marok::input::TObjectApperanceTypeGameActionContext>(100), count);
-        pMove->setExtra(std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(to));
+        auto pMove = std::make_shared<marok::gameactions::TGameActionMoveObject>(
+            std::move(pSource), std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(100), count);
+        pMove->setExtra(std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(to));
         router->handleGameAction(pMove);
     };
     // Onto its own field first: nothing goes out for it.
-    move(std::make_shared<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(m_fields.at("pebble"), 1), 1,
+    move(std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(m_fields.at("pebble"), 1), 1,
          m_fields.at("pebble"));
-    move(std::make_shared<marok::input::TLocationContainerWithSlotGameActionContext>(2, 3), 0, m_fields.at("ground"));
+    move(std::make_shared<marok::gameactions::TLocationContainerWithSlotGameActionContext>(2, 3), 0, m_fields.at("ground"));
     const QByteArray sent = waitForMessage(MOVE_OBJECT_OPCODE);
     ASSERT_FALSE(sent.isEmpty());
     // From the container slot, the pebble's type, onto the ground's field, count 0 as given.
