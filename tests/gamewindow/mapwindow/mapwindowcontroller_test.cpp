@@ -14,8 +14,10 @@
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
@@ -435,6 +437,56 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
             ASSERT_EQ(qAlpha(blank.pixel(x, y)), 0) << x << "," << y;
+}
+
+TEST_F(MapWindowControllerView, LensHelpFollowsThePointerAndIsHiddenOnceWhenItLeavesAHelpedObject)
+{
+    m_pController->onMapWindowEntered();
+    auto hasHelp = [this](const QString& name) {
+        for (const auto& pAction : actionsOver(name))
+            if (pAction->getType() == marok::gameactions::TGameActionShowLenshelp::TYPE_ID)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(hasHelp("monster"));
+    ASSERT_TRUE(hasHelp("wall"));
+    ASSERT_FALSE(hasHelp("ground"));
+    const auto publishedTypes = [this] {
+        std::vector<int> types;
+        for (const auto& pAction : m_published)
+            if (pAction->getType() == 195 || pAction->getType() == 196)
+                types.push_back(pAction->getType());
+        return types;
+    };
+
+    // Off, the map shows no help.
+    QCursor::setPos(m_window.mapToGlobal(scenePointOver("monster")));
+    m_published.clear();
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(publishedTypes(), std::vector<int>());
+
+    m_pPart->lenshelpManager()->enableLenshelp();
+    const std::vector<std::pair<const char*, std::vector<int>>> frames{
+        {"monster", {195}}, {"monster", {195}}, {"ground", {196}}, {"ground", {}}, {"wall", {195}}, {"ground", {196}}};
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        QCursor::setPos(m_window.mapToGlobal(scenePointOver(frames[frame].first)));
+        m_published.clear();
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_EQ(publishedTypes(), frames[frame].second) << "frame " << frame + 1;
+    }
+
+    // The help points at the field's square in the scene, two pixels wider on each side.
+    QCursor::setPos(m_window.mapToGlobal(scenePointOver("wall")));
+    m_published.clear();
+    m_pController->updateBeforeRenderFrame();
+    std::shared_ptr<marok::gameactions::TGameActionShowLenshelp> pShow;
+    for (const auto& pAction : m_published)
+        if (!pShow)
+            pShow = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowLenshelp>(pAction);
+    ASSERT_NE(pShow, nullptr);
+    const QPointF corner = scenePointOver("wall") - QPoint(16, 16);
+    EXPECT_EQ(pShow->getLenshelp().triggerRect, QRectF(corner - QPointF(2, 2), QSizeF(36, 36)));
+    m_pPart->lenshelpManager()->disableLenshelp();
 }
 
 }  // namespace mapwindowcontroller_test
