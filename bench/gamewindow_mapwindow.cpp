@@ -17,6 +17,7 @@
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmapgameactionprovider.h"
+#include "renderer/worldmaprenderprovider.h"
 
 #include "countingallocator.h"
 
@@ -38,20 +39,30 @@ namespace {
 
 using marok::config::EClientOption;
 
+// What the application does for QML before its first window; once per process.
+bool prepareMapWindowQml()
+{
+    static const bool prepared = [] {
+        // Offscreen there is no OpenGL; the step's cost does not depend on the back-end.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        marok::client::initClientQmlResources();
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::client::registerQmlTypesOfAllComponents();
+        return true;
+    }();
+    return prepared;
+}
+
 struct TMapWindowBench
 {
     explicit TMapWindowBench(bool light)
-        : framed(std::make_shared<marok::bench::TBenchmarkAppearances>(true))
+        : qmlPrepared(prepareMapWindowQml())
+        , framed(std::make_shared<marok::bench::TBenchmarkAppearances>(true))
     {
-        static const bool prepared = [] {
-            marok::client::initClientQmlResources();
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::client::registerQmlTypesOfAllComponents();
-            return true;
-        }();
-        Q_UNUSED(prepared);
         const auto& pSession = framed.pSession;
         pSession->worldmapHandler().handleFullMapMessage(marok::bench::fullMapMessage());
+        // The camera follows the player: he stands in the middle of the map.
+        framed.pPlayer->setPosition(marok::bench::CENTRE);
         pSession->getWorldMapViewport()->setCenterField(marok::bench::CENTRE);
         // Light needs a renderer that multiplies; the controller only repaints its item.
         marok::config::setActiveRenderer(light ? marok::config::EQtRenderer::OpenGL
@@ -74,6 +85,9 @@ struct TMapWindowBench
         pController = std::make_unique<marok::gamewindow::TMapWindowController>(&engine, pPane.get(), pOptions, pMapper);
         pController->connectToGameSession(pSession);
         window.show();
+        // The window's place on the screen comes with its exposure.
+        for (int round = 0; round < 100 && !window.isExposed(); ++round)
+            QGuiApplication::processEvents(QEventLoop::AllEvents, 10);
         pSession->onPrepareNextFrameToRender(1000);
         pController->updateBeforeRenderFrame();
 
@@ -85,6 +99,9 @@ struct TMapWindowBench
         worldPoint = QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16);
         QCursor::setPos(window.mapToGlobal(pController->getMapWindowItem()->mapToScene(viewPoint).toPoint()));
         pController->onMapWindowEntered();
+        pController->updateBeforeRenderFrame();
+        // A step that missed the pointer would measure nothing of the hover.
+        hovering = pSession->getWorldMapRenderProvider()->getHighlightedCoordinate() == field;
     }
 
     ~TMapWindowBench()
@@ -94,6 +111,7 @@ struct TMapWindowBench
         marok::gamewindow::mouseCursorControllerInstance.reset();
     }
 
+    bool qmlPrepared;
     marok::bench::TFramedSession framed;
     std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<marok::input::TMouseInputToGameActionMapper> pMapper =
@@ -104,11 +122,16 @@ struct TMapWindowBench
     std::unique_ptr<marok::gamewindow::TMapWindowController> pController;
     QPoint viewPoint;
     QPoint worldPoint;
+    bool hovering = false;
 };
 
 void BM_MapWindowFrameStep(benchmark::State& state)
 {
     TMapWindowBench bench(state.range(0) != 0);
+    if (!bench.hovering) {
+        state.SkipWithError("the pointer is not over the map window");
+        return;
+    }
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         bench.pController->updateBeforeRenderFrame();
