@@ -23,6 +23,9 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "renderer/worldmapcamera.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/movementactions.h"
@@ -30,14 +33,17 @@
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
+#include "main/quickviewfixture.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
@@ -51,6 +57,7 @@
 #include "sound/soundcontroller.h"
 #include "worldmap/worldmapstorage.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -295,6 +302,8 @@ protected:
                          [this](std::shared_ptr<IGameSession> pSession) { m_endedSessions.push_back(pSession); });
         return m_endedSessions;
     }
+
+    bool enterKitWorldOnScreen();
 
     QStringList frameBodies()
     {
@@ -963,32 +972,44 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
 
 // On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
 // enters a world of kit types and draws its ground.
-TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
+// The client with the kit's assets in a 480 x 352 window on the virtual display, logged in to
+// the fake server's world of kit types, the light off; false (after a failure) when it did not
+// get there.
+bool GameSessionRoadTest::enterKitWorldOnScreen()
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    if (!marok::test::assetkit::installKitAssets(m_baseDirectory.path()))
+        return false;
     // The map window's own size, so that the pane draws it at scale 1.
     m_window.resize(480, 352);
     m_window.setColor(Qt::black);
     m_pPlaceholder->setSize(QSizeF(480, 352));
     m_window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    if (!QTest::qWaitForWindowExposed(&m_window) || !startRoad(QJsonObject{{"kit_map", true}}))
+        return false;
     // The map's types must be known when it arrives.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            return m_pClient->getAppearancesManager()->hasAppearanceType(
-                marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
-        },
-        waitLimitMilliseconds()));
-    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    if (!QTest::qWaitFor(
+            [this] {
+                return m_pClient->getAppearancesManager()->hasAppearanceType(
+                    marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
+            },
+            waitLimitMilliseconds())
+        || !loginAndChoose(CHARACTER_NAME)
+        || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                            waitLimitMilliseconds()))
+        return false;
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
-    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    if (!rampUpFinished.wait(waitLimitMilliseconds()))
+        return false;
     // The kit's map brings no ambient light: bare texels show only without the light over them.
     m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    return true;
+}
+
+TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(enterKitWorldOnScreen());
 
     const std::vector<QImage> ground = kitGroundSprites();
     ASSERT_EQ(ground.size(), 16u);
@@ -1008,6 +1029,93 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     // The game face gives the map the space above its bottom panels; of the fields in view about one
     // in five shows its ground bare, the others carry objects or creatures.
     EXPECT_TRUE(found) << shown << " kit ground sprites shown";
+}
+
+// On a virtual display with OpenGL: in the kit's world a right click on the pebble east of the
+// player opens the field's context menu, whose look goes to the server as a look at that field;
+// a drag of the pebble onto the player's field goes to it as a move.
+TEST_F(GameSessionRoadTest, OnScreenTheMapsContextMenuAndADragReachTheServer)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    const marok::worldmap::TWorldMapCoordinate player = pPlayer->getPosition();
+    const marok::worldmap::TWorldMapCoordinate pebble(player.x + 1, player.y, player.z);
+    // Clicks go to the game face once it shows.
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
+                && pGameWindow->mapWindowPaneItem()->isVisible();
+        },
+        waitLimitMilliseconds()));
+    QQuickItem* pMapWindow = pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(pMapWindow, nullptr);
+    // The middle of a field in the "mapWindow" item and in the window.
+    const auto viewPoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
+        return pSession->getWorldMapCamera()->getViewMatrix().map(
+            QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
+    };
+    const auto scenePoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
+        return pMapWindow->mapToScene(QPointF(viewPoint(c))).toPoint();
+    };
+    // The fake server answers every message with its bytes, in order.
+    const auto waitForOpcode = [this](const QString& opcode, int after) {
+        QString found;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QStringList bodies = frameBodies();
+                for (int index = after; index < bodies.size() && found.isEmpty(); ++index)
+                    if (bodies[index].startsWith(opcode))
+                        found = bodies[index];
+                return !found.isEmpty();
+            },
+            waitLimitMilliseconds()));
+        return found;
+    };
+    const auto fieldHex = [](const marok::worldmap::TWorldMapCoordinate& c) {
+        QByteArray bytes;
+        bytes.append(char(c.x & 0xFF)).append(char(c.x >> 8)).append(char(c.y & 0xFF)).append(char(c.y >> 8));
+        return QString::fromLatin1(bytes.append(char(c.z)).toHex());
+    };
+
+    m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    // The menu opens where the pointer is.
+    QCursor::setPos(m_window.mapToGlobal(scenePoint(pebble)));
+    QTest::mouseClick(&m_window, Qt::RightButton, Qt::NoModifier, scenePoint(pebble));
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-context-menu-gl.png"));
+    QObject* pLook = nullptr;
+    for (QObject* pEntry : pMenu->entries())
+        if (pLook == nullptr && pEntry->property("text").toString() == qtTrId("context_look"))
+            pLook = pEntry;
+    ASSERT_NE(pLook, nullptr);
+    const int sentBeforeLook = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLook, "triggered"));
+    // Look (140) at the pebble's field, the pebble (100) at stack position 1.
+    EXPECT_EQ(waitForOpcode(QStringLiteral("8c"), sentBeforeLook), QStringLiteral("8c") + fieldHex(pebble) + "640001");
+    EXPECT_FALSE(pMenu->isShown());
+
+    // The pane's drag start and drop, as its mouse area and drop area send them.
+    const int sentBeforeMove = frameBodies().size();
+    const QPoint from = viewPoint(pebble);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMapWindow, "mapWindowStartDrag", Q_ARG(int, from.x()), Q_ARG(int, from.y()),
+                                          Q_ARG(QObject*, pMapWindow)));
+    const QPoint to = viewPoint(player);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMapWindow, "mapWindowDragDropped", Q_ARG(int, to.x()), Q_ARG(int, to.y())));
+    // MoveObject (120): from the pebble's field and stack position to the player's field.
+    const QString move = waitForOpcode(QStringLiteral("78"), sentBeforeMove);
+    EXPECT_TRUE(move.startsWith(QStringLiteral("78") + fieldHex(pebble) + "6400")) << move.toStdString();
+    EXPECT_TRUE(move.contains(fieldHex(player))) << move.toStdString();
 }
 
 #include "gamesessionroad_test.moc"
