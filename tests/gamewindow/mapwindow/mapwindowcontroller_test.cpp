@@ -5,6 +5,7 @@
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "mapwindowpanesetup.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 
 #include "config/clientoption.h"
@@ -38,10 +39,8 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -88,14 +87,8 @@ protected:
         m_engine.rootContext()->setContextProperty(marok::gamewindow::TDragAndDropController::CONTEXT_PROPERTY_NAME,
                                                    m_pDragAndDrop.get());
 
-        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
-        m_pPane = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(m_pPane, nullptr) << component.errorString().toStdString();
-        m_pPane->setParentItem(m_window.contentItem());
-        m_pPane->setSize(QSizeF(480, 352));
-        m_pPart = std::make_unique<marok::gamewindow::TMapWindowPart>(
-            marok::gamewindow::TFeaturePartContext{&m_engine, m_window.contentItem(), m_window.contentItem(), nullptr},
-            m_pPane, m_services.pClientOptions, m_pMapper);
+        m_pPart = marok::test::makeMapWindowPart(m_engine, m_window, m_services.pClientOptions, m_pMapper, m_pPane);
+        ASSERT_NE(m_pPart, nullptr);
         m_pController = m_pPart->controller();
         ASSERT_NE(m_pController, nullptr);
         QObject::connect(m_pController, &TMapWindowController::publishGameAction,
@@ -239,14 +232,11 @@ TEST_F(MapWindowControllerView, ARightClickOpensTheFieldsContextMenuInTheMapWind
     EXPECT_EQ(entries.at(0)->property("text").toString(), qtTrId("context_look"));
     EXPECT_TRUE(m_published.empty());
 
-    const QSharedPointer<QQuickItemGrabResult> pGrab = m_window.contentItem()->grabToImage();
-    ASSERT_FALSE(pGrab.isNull());
-    bool ready = false;
-    QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()));
+    const QImage menu = marok::test::grabItemImage(m_window.contentItem());
+    ASSERT_FALSE(menu.isNull());
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
     QDir().mkpath(directory);
-    pGrab->image().save(directory + QStringLiteral("/mapwindow-contextmenu.png"));
+    menu.save(directory + QStringLiteral("/mapwindow-contextmenu.png"));
 }
 
 TEST_F(MapWindowControllerView, DragsAndDropsCarryTheMoveToTheFieldUnderTheDrop)
@@ -403,15 +393,12 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
 
     auto* pItem = m_pController->getLightMapItem();
     ASSERT_NE(pItem, nullptr);
-    const QSharedPointer<QQuickItemGrabResult> pGrab = pItem->grabToImage();
-    ASSERT_FALSE(pGrab.isNull());
-    bool ready = false;
-    QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()));
+    const QImage grabbed = marok::test::grabItemImage(pItem);
+    ASSERT_FALSE(grabbed.isNull());
     const QImage expected = pLightMap->toImage();
     EXPECT_EQ(expected.size(), QSize(18, 14));
     EXPECT_EQ(QSizeF(pItem->width(), pItem->height()), QSizeF(18, 14));
-    const QImage painted = pGrab->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage painted = grabbed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(painted.size(), expected.size());
     int lit = 0;
     for (int y = 0; y < expected.height(); ++y)
@@ -428,12 +415,9 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
 
     // Without a session there is nothing to paint.
     m_pController->connectToGameSession(nullptr);
-    const QSharedPointer<QQuickItemGrabResult> pBlank = pItem->grabToImage();
-    ASSERT_FALSE(pBlank.isNull());
-    bool blankReady = false;
-    QObject::connect(pBlank.data(), &QQuickItemGrabResult::ready, [&blankReady] { blankReady = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&blankReady] { return blankReady; }, marok::test::waitLimitMilliseconds()));
-    const QImage blank = pBlank->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage grabbedBlank = marok::test::grabItemImage(pItem);
+    ASSERT_FALSE(grabbedBlank.isNull());
+    const QImage blank = grabbedBlank.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
             ASSERT_EQ(qAlpha(blank.pixel(x, y)), 0) << x << "," << y;

@@ -6,6 +6,7 @@
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "mapwindowpanesetup.h"
 
 #include "assets/assetloadingroad.h"
 #include "config/clientoption.h"
@@ -26,10 +27,8 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -79,14 +78,8 @@ protected:
         m_pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_kit.pRoad->m_pSpritesheetManager, nullptr);
         m_pTextures = std::make_unique<marok::renderer::TSpriteTextureProvider>(&m_window, m_pResolver);
         m_engine.rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), m_pTextures.get());
-        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
-        m_pPane = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(m_pPane, nullptr) << component.errorString().toStdString();
-        m_pPane->setParentItem(m_window.contentItem());
-        m_pPane->setSize(QSizeF(480, 352));
-        m_pPart = std::make_unique<marok::gamewindow::TMapWindowPart>(
-            marok::gamewindow::TFeaturePartContext{&m_engine, m_window.contentItem(), m_window.contentItem(), nullptr},
-            m_pPane, pOptions, m_pMapper);
+        m_pPart = marok::test::makeMapWindowPart(m_engine, m_window, pOptions, m_pMapper, m_pPane);
+        ASSERT_NE(m_pPart, nullptr);
         m_pController = m_pPart->controller();
         ASSERT_NE(m_pController, nullptr);
         m_pController->connectToGameSession(m_kit.pSession);
@@ -120,16 +113,8 @@ protected:
             m_pController->getWorldMapItem()->update();
             QTest::qWait(50);
         }
-        if (lightTestUsesOpenGl())
-            return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const QSharedPointer<QQuickItemGrabResult> pGrab = m_pPane->grabToImage();
-        if (pGrab.isNull())
-            return QImage();
-        bool ready = false;
-        QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()))
-            return QImage();
-        return pGrab->image().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = lightTestUsesOpenGl() ? m_window.grabWindow() : marok::test::grabItemImage(m_pPane);
+        return picture.convertToFormat(QImage::Format_RGB32);
     }
 
     void save(const QImage& image, const QString& name) const
