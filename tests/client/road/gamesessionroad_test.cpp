@@ -1033,8 +1033,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 
 // On a virtual display with OpenGL: in the kit's world a right click on the pebble east of the
 // player opens the field's context menu, whose look goes to the server as a look at that field;
-// a drag of the pebble onto the player's field goes to it as a move.
-TEST_F(GameSessionRoadTest, OnScreenTheMapsContextMenuAndADragReachTheServer)
+// a drag of the pebble onto the player's field goes to it as a move; the quit dialog shows over
+// the game face and its logout returns to the start face.
+TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDialogLogsOut)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
@@ -1116,6 +1117,22 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsContextMenuAndADragReachTheServer)
     const QString move = waitForOpcode(QStringLiteral("78"), sentBeforeMove);
     EXPECT_TRUE(move.startsWith(QStringLiteral("78") + fieldHex(pebble) + "6400")) << move.toStdString();
     EXPECT_TRUE(move.contains(fieldHex(player))) << move.toStdString();
+
+    // The quit dialog over the game face; its logout returns to the start face.
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    m_pClient->onExitClientRequested();
+    QQuickItem* pQuit = m_pClient->getQuitDialog()->dialogItem();
+    ASSERT_NE(pQuit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([pQuit] { return pQuit->isVisible(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-quit-dialog-gl.png"));
+    EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(
+        int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+    // The server closes the link after the quit.
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
 }
 
 #include "gamesessionroad_test.moc"
