@@ -378,10 +378,8 @@ void TMapWindowController::followLenshelp(const gameactions::TGameActions& hover
         || !m_pLenshelpManager->isLenshelpModeOn())
         return;
     std::shared_ptr<gameactions::TGameActionShowLenshelp> pShow;
-    for (const auto& pAction : hoverActions)
-        if (pAction && pAction->getType() == gameactions::TGameActionShowLenshelp::TYPE_ID
-            && (pShow = std::dynamic_pointer_cast<gameactions::TGameActionShowLenshelp>(pAction)))
-            break;
+    for (auto it = hoverActions.begin(); it != hoverActions.end() && !pShow; ++it)
+        pShow = std::dynamic_pointer_cast<gameactions::TGameActionShowLenshelp>(*it);
     if (pShow) {
         // The help points at the field's square as drawn, with a small margin.
         const gameactions::TLenshelp help = pShow->getLenshelp();
