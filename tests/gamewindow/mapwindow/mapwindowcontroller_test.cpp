@@ -17,6 +17,8 @@
 #include "gameactions/objectactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -346,6 +348,70 @@ TEST_F(MapWindowControllerView, HoveringSetsTheCursorAndHighlightsWhatALeftClick
     // Leaving the map clears the highlight.
     m_pController->onMapWindowExited();
     EXPECT_EQ(pRender->getHoveredAppearanceInstance(), nullptr);
+}
+
+// A dialog with no item of its own: enough to stand on the dialog stack.
+class TMapWindowHoverDialog : public marok::gamewindow::TDialogControllerBase
+{
+public:
+    TMapWindowHoverDialog()
+        : TDialogControllerBase(nullptr, nullptr)
+    {
+    }
+    void createDialogItem() override { }
+};
+
+TEST_F(MapWindowControllerView, WithoutHoverActionsTheCursorIsShapeThreeAndNothingIsHighlighted)
+{
+    const auto& pCursor = marok::gamewindow::mouseCursorControllerInstance;
+    const auto pRender = m_pSession->getWorldMapRenderProvider();
+    marok::gamewindow::dialogStackControllerInstance =
+        std::make_shared<marok::gamewindow::TDialogStackController>(nullptr);
+    TMapWindowHoverDialog dialog;
+    m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, true);
+    m_pController->onMapWindowEntered();
+    constexpr int EARLIER_SHAPE = 9;
+    struct TCase
+    {
+        const char* name;
+        bool dialogOpen;
+        bool animatedCursor;
+        // Over the monster, or beside the window.
+        bool overTheMap;
+        int shape;
+        bool highlighted;
+    };
+    const TCase cases[] = {
+        {"a dialog is open", true, true, true, 3, false},
+        {"option 94 off keeps the shape while there are actions", false, false, true, EARLIER_SHAPE, true},
+        {"option 94 off, no actions beside the map", false, false, false, 3, false},
+        {"option 94 on follows the action", false, true, true, -1, true},
+    };
+    // The monster's action shows a shape of its own, so that every case tells its rule.
+    const int monsterShape = marok::gamewindow::cursorTypeForGameAction(
+        m_pMapper->getGameActionForMouseInput(0, Qt::LeftButton, 0, actionsOver("monster")));
+    ASSERT_NE(monsterShape, 3);
+    ASSERT_NE(monsterShape, EARLIER_SHAPE);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dialogOpen)
+            marok::gamewindow::dialogStackControllerInstance->pushDialog(&dialog);
+        else
+            marok::gamewindow::dialogStackControllerInstance->removeDialog(&dialog);
+        m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseAnimatedCursor, c.animatedCursor);
+        pCursor->setCursorForRegion(marok::gamewindow::MOUSE_CURSOR_REGION_MAP_WINDOW, EARLIER_SHAPE);
+        QCursor::setPos(c.overTheMap ? m_window.mapToGlobal(scenePointOver("monster"))
+                                     : m_window.mapToGlobal(QPoint(-40, -40)));
+        m_published.clear();
+        m_pController->updateBeforeRenderFrame();
+
+        EXPECT_EQ(pCursor->currentShape(), c.shape >= 0 ? c.shape : monsterShape);
+        EXPECT_EQ(pRender->getHoveredAppearanceInstance() != nullptr, c.highlighted);
+        EXPECT_EQ(!m_published.empty(), c.highlighted) << "the creature's highlight (37) only with hover actions";
+    }
+    marok::gamewindow::dialogStackControllerInstance->removeDialog(&dialog);
+    marok::gamewindow::dialogStackControllerInstance.reset();
 }
 
 TEST_F(MapWindowControllerView, TheScaleFactorReachesTheCameraOnlyWhenItChanges)
