@@ -31,6 +31,8 @@
 #include "sound/soundcontroller.h"
 #include "sound/soundstorage.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/worldmapprotocolmessagehandler.h"
+#include "worldmap/worldmapsessionpart.h"
 #include "worldmap/worldmapstorage.h"
 
 #include <QTemporaryDir>
@@ -66,6 +68,11 @@ public:
     void stop() override { }
     void processNetwork() override { }
 
+    marok::worldmap::TWorldmapProtocolMessageHandler& worldmapHandler() const
+    {
+        return *m_pWorldMapPart->getProtocolMessageHandler();
+    }
+
     // The twelve per-frame storages, in the order of the frame.
     std::vector<::shared::INextFrameUpdatable*> frameStorages() const
     {
@@ -86,12 +93,13 @@ public:
 };
 
 // The client-wide services, a fully built session over them with a sound controller, and its
-// player creature, which walks east one field per step, for ever.
+// player creature, which walks east one field per step, for ever. The object types are the
+// given ones, or none.
 struct TFramedSession
 {
-    TFramedSession()
+    explicit TFramedSession(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager =
+                                std::make_shared<marok::appearances::TAppearancesManager>())
     {
-        auto pAppearancesManager = std::make_shared<marok::appearances::TAppearancesManager>();
         pSession = std::make_shared<TBenchmarkSession>(
             std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(baseDirectory.path()),
                                                                     std::make_shared<::shared::TFileSystemHelper>()),

@@ -1,3 +1,7 @@
 # Benchmarks of the game window's controllers.
 marok_benchmark(gamewindow_dragmove DEPENDS marok_gamewindow marok_qmlcomponents Qt5::Quick)
 marok_benchmark(gamewindow_bosstracker DEPENDS marok_gamewindow marok_bossbestiary Qt5::Quick)
+# The map window's frame step over a full view with the pointer on a field, light map on and
+# off, beside the bare work any step needs (item update, the point's actions, the mapper).
+marok_benchmark(gamewindow_mapwindow DEPENDS marok_client marok_gamewindow marok_game marok_renderer marok_worldmap
+                marok_creatures marok_protobuf Qt5::Quick)

@@ -297,7 +297,8 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
             const auto& field = static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(
                 *pLocation);
             actions.push_back(std::make_shared<gameactions::TGameActionShowLenshelp>(
-                gameactions::TLenshelp{lensHelpId, field.coordinate().x, field.coordinate().y}));
+                gameactions::TLenshelp{lensHelpId, field.coordinate().x, field.coordinate().y,
+                                       field.coordinate().z, QRectF()}));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/gameactioncontext.h"
 
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +20,9 @@ struct TLenshelp
     qint32 topic = 0;
     qint32 x = 0;
     qint32 y = 0;
+    qint32 z = 0;
+    // Where the help points, in scene coordinates; the publisher fills it in.
+    QRectF triggerRect;
 };
 
 struct TMouseTrailHint
@@ -47,6 +51,7 @@ public:
     }
     int getType() const override { return TYPE_ID; }
     TLenshelp getLenshelp() const { return m_lenshelp; }
+    void setTriggerRect(const QRectF& rect) { m_lenshelp.triggerRect = rect; }
 
 private:
     TLenshelp m_lenshelp;

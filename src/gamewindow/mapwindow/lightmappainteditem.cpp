@@ -20,27 +20,28 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<marok::game::IGa
 {
     m_pViewport = pGameSession ? pGameSession->getWorldMapViewport() : nullptr;
     m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
+    m_image = QImage();
     update();
 }
 
 void TLightmapPaintedItem::repaint()
 {
-    if (const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr) {
-        if (width() != pLightMap->getWidth() || height() != pLightMap->getHeight())
-            setSize(QSizeF(pLightMap->getWidth(), pLightMap->getHeight()));
-    }
+    const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
+    QImage image = pLightMap ? pLightMap->toImage() : QImage();
+    if (!image.isNull() && (width() != image.width() || height() != image.height()))
+        setSize(QSizeF(image.width(), image.height()));
+    // The light map is built anew every frame, mostly with the same colours.
+    if (image == m_image)
+        return;
+    m_image = std::move(image);
     update();
 }
 
 void TLightmapPaintedItem::paint(QPainter* pPainter)
 {
-    const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
-    if (!pLightMap || pPainter == nullptr)
+    if (m_image.isNull() || pPainter == nullptr)
         return;
-    const QImage image = pLightMap->toImage();
-    if (width() != image.width() || height() != image.height())
-        setSize(QSizeF(image.width(), image.height()));
-    pPainter->drawImage(QPointF(0, 0), image);
+    pPainter->drawImage(QPointF(0, 0), m_image);
 }
 
 }  // namespace marok::worldmap

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QQuickPaintedItem>
 
 #include <memory>
@@ -28,8 +29,9 @@ public:
     // Takes the session's viewport and render provider; an empty session drops both.
     void setGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession);
     const std::shared_ptr<TWorldMapViewport>& getViewport() const { return m_pViewport; }
-    // Takes the size of the current light map and asks for a paint: an item without a size is
-    // never painted, so it cannot wait for its paint to learn the size.
+    // Takes the size of the current light map and asks for a paint when its picture changed: an
+    // item without a size is never painted, so it cannot wait for its paint to learn the size,
+    // and an unchanged picture is not uploaded again.
     void repaint();
 
     void paint(QPainter* pPainter) override;
@@ -37,6 +39,8 @@ public:
 private:
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
+    // The picture painted last; null paints nothing.
+    QImage m_image;
 };
 
 }  // namespace marok::worldmap

@@ -9,10 +9,12 @@
 #include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/gameactionsearch.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -75,11 +77,13 @@ bool optionOn(const std::shared_ptr<config::TClientOptions>& pOptions, config::E
 
 TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem,
                                            const std::shared_ptr<config::TClientOptions>& pOptions,
-                                           const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper)
+                                           const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper,
+                                           std::shared_ptr<TLenshelpManager> pLenshelpManager)
     : m_pEngine(pEngine)
     , m_pPaneItem(pPaneItem)
     , m_pOptions(pOptions)
     , m_pMouseMapper(pMouseMapper)
+    , m_pLenshelpManager(std::move(pLenshelpManager))
 {
     if (!m_pPaneItem.isNull()) {
         m_pPaneItem->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
@@ -129,6 +133,8 @@ void TMapWindowController::connectToGameSession(const std::shared_ptr<game::IGam
     m_pGameActionProvider = pGameSession ? pGameSession->getWorldMapGameActionProvider() : nullptr;
     m_pPicker = pGameSession ? pGameSession->getWorldMapPicker() : nullptr;
     m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
+    m_pStorage = pGameSession ? pGameSession->getWorldMapStorage() : nullptr;
+    m_lenshelpShown = false;
     if (!m_pWorldMapItem.isNull())
         m_pWorldMapItem->setGameSession(m_pRenderProvider, m_pViewport, m_pCamera);
     m_pOverlays->setGameSession(pGameSession);
@@ -348,7 +354,7 @@ void TMapWindowController::followPointer()
         ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
                                                      int(QGuiApplication::queryKeyboardModifiers()), hoverActions)
         : nullptr;
-    const auto pStorage = m_pGameSession ? m_pGameSession->getWorldMapStorage() : nullptr;
+    const auto& pStorage = m_pStorage;
     if (pAction) {
         if (optionOn(m_pOptions, config::EClientOption::MouseAnimatedCursor))
             pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, cursorTypeForGameAction(pAction));
@@ -360,12 +366,37 @@ void TMapWindowController::followPointer()
         if (m_pRenderProvider)
             m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
     }
-    if (!highlight || !m_pRenderProvider)
+    if (highlight && m_pRenderProvider) {
+        if (overMap && !dialogOpen)
+            m_pRenderProvider->setHighlightedCoordinate(fieldAt(pointer));
+        else
+            m_pRenderProvider->clearHighlightedCoordinate();
+    }
+    followLenshelp(hoverActions);
+}
+
+void TMapWindowController::followLenshelp(const gameactions::TGameActions& hoverActions)
+{
+    if (!m_pGameSession || !m_pCamera || m_pMapWindowItem.isNull() || !m_pLenshelpManager
+        || !m_pLenshelpManager->isLenshelpModeOn())
         return;
-    if (overMap && !dialogOpen)
-        m_pRenderProvider->setHighlightedCoordinate(fieldAt(pointer));
-    else
-        m_pRenderProvider->clearHighlightedCoordinate();
+    std::shared_ptr<gameactions::TGameActionShowLenshelp> pShow;
+    for (auto it = hoverActions.begin(); it != hoverActions.end() && !pShow; ++it)
+        pShow = std::dynamic_pointer_cast<gameactions::TGameActionShowLenshelp>(*it);
+    if (pShow) {
+        // The help points at the field's square as drawn, with a small margin.
+        const gameactions::TLenshelp help = pShow->getLenshelp();
+        const int fieldSize = worldmap::TWorldMapViewport::FIELD_SIZE;
+        const QPoint view =
+            m_pCamera->getViewMatrix().map(QPoint((help.x + help.z) * fieldSize, (help.y + help.z) * fieldSize));
+        const QPointF scene = m_pMapWindowItem->mapToScene(QPointF(view));
+        const qreal side = qreal(m_pCamera->getScaleFactor()) * fieldSize + 4;
+        pShow->setTriggerRect(QRectF(scene.x() - 2, scene.y() - 2, side, side));
+        Q_EMIT publishGameAction(pShow);
+    } else if (m_lenshelpShown) {
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(TLenshelpManager::HIDE_LENSHELP_TYPE));
+    }
+    m_lenshelpShown = pShow != nullptr;
 }
 
 }  // namespace marok::gamewindow

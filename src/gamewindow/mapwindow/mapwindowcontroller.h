@@ -32,18 +32,21 @@ class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapRenderProvider;
+class TWorldMapStorage;
 class TWorldMapViewport;
 }  // namespace marok::worldmap
 
 namespace marok::gamewindow {
 
+class TLenshelpManager;
 class TMapWindowOverlays;
 
 // Binds the map window pane ("mapWindowPane") to the primary game session: the world-map item
 // ("worldmap") and the light over it ("lightmap") draw the session's world; clicks, drags, drops
 // and target selections on the "mapWindow" item become the game actions of the point under the
 // mouse; and a per-frame step keeps the items current and follows the pointer with the cursor
-// shape and the hover highlight. Without a session every mouse event means nothing. Child items
+// shape, the hover highlight and, while the lens-help mode is on, the help of the object under
+// the pointer. Without a session every mouse event means nothing. Child items
 // the pane lacks are skipped. Exceptions stop at each slot and at the frame step, logged.
 class TMapWindowController : public QObject
 {
@@ -55,10 +58,12 @@ class TMapWindowController : public QObject
 
 public:
     // Sets the pane's property "mapWindowController", finds its items, reads the render options
-    // and follows the "mapWindow" item's mouse signals and the pane's geometry.
+    // and follows the "mapWindow" item's mouse signals and the pane's geometry. Without a
+    // lens-help manager the map never shows lens help.
     TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem,
                          const std::shared_ptr<config::TClientOptions>& pOptions,
-                         const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper);
+                         const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper,
+                         std::shared_ptr<TLenshelpManager> pLenshelpManager = nullptr);
     ~TMapWindowController() override;
 
     QQuickItem* getPaneItem() const { return m_pPaneItem; }
@@ -105,6 +110,9 @@ private:
     void applyScaleFactor();
     void placeLightMap();
     void followPointer();
+    // Publishes the lens help of the first hover action that has one, or hides the help shown
+    // the frame before.
+    void followLenshelp(const gameactions::TGameActions& hoverActions);
     // The world-map pixel under a point of the "mapWindow" item; none without a session.
     std::optional<QPoint> toWorldMapPoint(const QPoint& mapWindowPoint) const;
     // The field under a point of the "mapWindow" item; the zero coordinate when there is none.
@@ -122,8 +130,11 @@ private:
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<worldmap::TWorldMapPicker> m_pPicker;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pStorage;
     std::shared_ptr<config::TClientOptions> m_pOptions;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    std::shared_ptr<TLenshelpManager> m_pLenshelpManager;
+    bool m_lenshelpShown = false;
     bool m_useLightMap = true;
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;

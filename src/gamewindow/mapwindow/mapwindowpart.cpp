@@ -1,6 +1,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 
 #include "game/gameactionrouter.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
@@ -17,12 +18,16 @@ TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* p
                                const std::shared_ptr<config::TClientOptions>& pOptions,
                                const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper)
     : m_pPaneItem(pPaneItem)
+    , m_pLenshelpManager(std::make_shared<TLenshelpManager>())
 {
+    if (context.pGameActionRouter != nullptr)
+        context.pGameActionRouter->connectGameActionHandler(m_pLenshelpManager);
     if (pPaneItem == nullptr) {
         qCritical() << "The map window could not be made: the game window has no map window pane";
         return;
     }
-    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem, pOptions, pMouseMapper);
+    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem, pOptions, pMouseMapper,
+                                                          m_pLenshelpManager);
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pController.get());

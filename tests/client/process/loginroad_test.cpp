@@ -13,7 +13,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QImage>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -31,6 +33,8 @@ const QString EMAIL = QStringLiteral("player@players.example");
 const QString PASSWORD = QStringLiteral("correct horse");
 const QString CHOSEN_CHARACTER = QStringLiteral("Aldric Vane");
 const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+// LookAtCreature (141) of the fake server's player creature 0x10000001.
+const QString LOOK_AT_THE_PLAYER = QStringLiteral("8d01000010");
 
 // An X server of the test's own, on the display number it picked; the client and xdotool
 // share it.
@@ -87,6 +91,35 @@ private:
     marok::client::test::TProcessGroupProcess m_server;
     QString m_name;
 };
+
+// The map window in a picture of the game screen: the pane stands at the top over the whole
+// width, its dark background around the map, which it centres.
+struct TMapOnScreen
+{
+    QRect pane;
+    int distinctMapColours = 0;
+};
+
+TMapOnScreen findMapOnScreen(const QImage& picture)
+{
+    TMapOnScreen found;
+    if (picture.isNull())
+        return found;
+    // The pane's background shows left of the map in every row of the pane.
+    const QRgb background = picture.pixel(4, 4);
+    int rows = 0;
+    while (rows < picture.height() && picture.pixel(4, rows) == background)
+        ++rows;
+    found.pane = QRect(0, 0, picture.width(), rows);
+    QSet<QRgb> colours;
+    const QRect map(found.pane.center() - QPoint(240, 176), QSize(480, 352));
+    const QRect seen = map.intersected(found.pane);
+    for (int y = seen.top(); y <= seen.bottom(); y += 2)
+        for (int x = seen.left(); x <= seen.right(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    found.distinctMapColours = colours.size();
+    return found;
+}
 
 class LoginRoadProcessTest : public marok::client::test::ClientProcessTest
 {
@@ -206,6 +239,24 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     QDir().mkpath(QStringLiteral(MAROK_SCREENSHOT_DIR));
     QFile::remove(kept);
     EXPECT_TRUE(QFile::copy(screenshotPath(), kept));
+
+    // The game screen shows the drawn map: the kit's sprites, not a blank pane.
+    const TMapOnScreen map = findMapOnScreen(QImage(screenshotPath()));
+    ASSERT_GT(map.pane.height(), 100) << "no map window pane at the top of the game screen";
+    EXPECT_GT(map.distinctMapColours, 100);
+
+    // A left click on the middle of the map, the player's own field: the walk to where he stands
+    // becomes looking at him, which reaches the server as a look at his creature.
+    const QPoint middle = map.pane.center();
+    ASSERT_TRUE(m_display.xdotool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())}));
+    ASSERT_TRUE(m_display.xdotool({"click", "1"}));
+    const auto lookedAtThePlayer = [this] {
+        for (const QJsonValue& frame : m_server.events(QStringLiteral("frame")))
+            if (frame.toObject().value("body").toString() == LOOK_AT_THE_PLAYER)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lookedAtThePlayer, waitLimitMilliseconds())) << clientLog().toStdString();
     m_client.killGroup();
     EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
 }

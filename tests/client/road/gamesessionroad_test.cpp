@@ -25,6 +25,9 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "renderer/worldmapcamera.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/creatureactions.h"
@@ -36,16 +39,19 @@
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "loadedassetsgameclient.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
+#include "main/quickviewfixture.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
@@ -59,6 +65,7 @@
 #include "sound/soundcontroller.h"
 #include "worldmap/worldmapstorage.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -317,6 +324,8 @@ protected:
                 entry, marok::gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
         return std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
     }
+
+    bool enterKitWorldOnScreen();
 
     QStringList frameBodies()
     {
@@ -1240,22 +1249,29 @@ int waitForKitGround(QQuickWindow& window, const QString& name, const std::funct
     return shown;
 }
 
-// On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
-// enters a world of kit types and draws its ground.
+// The client with the kit's assets in a 480 x 352 window on the virtual display, logged in to
+// the fake server's world of kit types, the light off; false (after a failure) when it did not
+// get there.
+bool GameSessionRoadTest::enterKitWorldOnScreen()
+{
+    if (!marok::test::assetkit::installKitAssets(m_baseDirectory.path()) || !showMapSizedWindow(m_window, *m_pPlaceholder)
+        || !startRoad(QJsonObject{{"kit_map", true}}) || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
+        || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                            waitLimitMilliseconds()))
+        return false;
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    if (!rampUpFinished.wait(waitLimitMilliseconds()))
+        return false;
+    // The kit's map brings no ambient light: bare texels show only without the light over them.
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    return true;
+}
+
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
-    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
-    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
-    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
-    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
-    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
-    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
-    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    ASSERT_TRUE(enterKitWorldOnScreen());
 
     const int shown = waitForKitGround(m_window, QStringLiteral("road-world-entry-gl.png"));
     // The game face gives the map the space above its bottom panels; of the fields in view about one
@@ -1282,6 +1298,110 @@ TEST_F(GameSessionRoadTest, OnScreenAPlayedDumpShowsItsRecordedWorld)
                                        [&pSession] { pSession->processNetwork(); });
     EXPECT_GE(shown, 12) << "kit ground sprites shown";
     EXPECT_EQ(connectionError.count(), 0);
+}
+
+// On a virtual display with OpenGL: in the kit's world a right click on the pebble east of the
+// player opens the field's context menu, whose look goes to the server as a look at that field;
+// a drag of the pebble onto the player's field goes to it as a move; the quit dialog shows over
+// the game face and its logout returns to the start face.
+TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDialogLogsOut)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    const marok::worldmap::TWorldMapCoordinate player = pPlayer->getPosition();
+    const marok::worldmap::TWorldMapCoordinate pebble(player.x + 1, player.y, player.z);
+    // Clicks go to the game face once it shows.
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
+                && pGameWindow->mapWindowPaneItem()->isVisible();
+        },
+        waitLimitMilliseconds()));
+    QQuickItem* pMapWindow = pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(pMapWindow, nullptr);
+    // The middle of a field in the "mapWindow" item and in the window.
+    const auto viewPoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
+        return pSession->getWorldMapCamera()->getViewMatrix().map(
+            QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
+    };
+    const auto scenePoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
+        return pMapWindow->mapToScene(QPointF(viewPoint(c))).toPoint();
+    };
+    // The fake server answers every message with its bytes, in order.
+    const auto waitForOpcode = [this](const QString& opcode, int after) {
+        QString found;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QStringList bodies = frameBodies();
+                for (int index = after; index < bodies.size() && found.isEmpty(); ++index)
+                    if (bodies[index].startsWith(opcode))
+                        found = bodies[index];
+                return !found.isEmpty();
+            },
+            waitLimitMilliseconds()));
+        return found;
+    };
+    const auto fieldHex = [](const marok::worldmap::TWorldMapCoordinate& c) {
+        QByteArray bytes;
+        bytes.append(char(c.x & 0xFF)).append(char(c.x >> 8)).append(char(c.y & 0xFF)).append(char(c.y >> 8));
+        return QString::fromLatin1(bytes.append(char(c.z)).toHex());
+    };
+
+    m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    // The menu opens where the pointer is.
+    QCursor::setPos(m_window.mapToGlobal(scenePoint(pebble)));
+    QTest::mouseClick(&m_window, Qt::RightButton, Qt::NoModifier, scenePoint(pebble));
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-context-menu-gl.png"));
+    QObject* pLook = nullptr;
+    for (QObject* pEntry : pMenu->entries())
+        if (pLook == nullptr && pEntry->property("text").toString() == qtTrId("context_look"))
+            pLook = pEntry;
+    ASSERT_NE(pLook, nullptr);
+    const int sentBeforeLook = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLook, "triggered"));
+    // Look (140) at the pebble's field, the pebble (100) at stack position 1.
+    EXPECT_EQ(waitForOpcode(QStringLiteral("8c"), sentBeforeLook), QStringLiteral("8c") + fieldHex(pebble) + "640001");
+    EXPECT_FALSE(pMenu->isShown());
+
+    // The pane's drag start and drop, as its mouse area and drop area send them.
+    const int sentBeforeMove = frameBodies().size();
+    const QPoint from = viewPoint(pebble);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMapWindow, "mapWindowStartDrag", Q_ARG(int, from.x()), Q_ARG(int, from.y()),
+                                          Q_ARG(QObject*, pMapWindow)));
+    const QPoint to = viewPoint(player);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMapWindow, "mapWindowDragDropped", Q_ARG(int, to.x()), Q_ARG(int, to.y())));
+    // MoveObject (120): from the pebble's field and stack position to the player's field.
+    const QString move = waitForOpcode(QStringLiteral("78"), sentBeforeMove);
+    EXPECT_TRUE(move.startsWith(QStringLiteral("78") + fieldHex(pebble) + "6400")) << move.toStdString();
+    EXPECT_TRUE(move.contains(fieldHex(player))) << move.toStdString();
+
+    // The quit dialog over the game face; its logout returns to the start face.
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    m_pClient->onExitClientRequested();
+    QQuickItem* pQuit = m_pClient->getQuitDialog()->dialogItem();
+    ASSERT_NE(pQuit, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([pQuit] { return pQuit->isVisible(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-quit-dialog-gl.png"));
+    EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(
+        int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+    // The server closes the link after the quit.
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
 }
 
 #include "gamesessionroad_test.moc"

@@ -302,6 +302,7 @@ TEST_F(ObjectProvider, LensHelpCarriesIdAndField)
     EXPECT_EQ(pLens->getLenshelp().topic, 1100);
     EXPECT_EQ(pLens->getLenshelp().x, FIELD.x);
     EXPECT_EQ(pLens->getLenshelp().y, FIELD.y);
+    EXPECT_EQ(pLens->getLenshelp().z, FIELD.z);
 }
 
 TEST_F(ObjectProvider, UpgradeableObjectCarriesItsTier)

@@ -1,5 +1,7 @@
 #include "worldmapframereference.h"
 
+#include "appearances/appearancesmanager.h"
+#include "appearances/specialappearances.h"
 #include "main/jsonlinesprocess.h"
 #include "main/testwaits.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
@@ -44,8 +46,17 @@ TWorldMapFrameReference loadWorldMapScenario(const QString& scriptName)
 
 TSessionBodyFeeder::TSessionBodyFeeder(TGameSessionDouble& session)
     : m_session(session)
-    , m_pRoad(std::make_unique<marok::protocol::TGameserverReceiveRoad>(*session.getProtocolMessageQueue(), nullptr))
 {
+    // The live session's road: object types that carry extra bytes on the wire (containers,
+    // stacks, liquids) are read by the session's appearances, so a body the live road would
+    // refuse is refused here too.
+    const auto pAppearances = session.getAppearancesManager();
+    const marok::appearances::TAppearanceTypeSets typeSets =
+        pAppearances ? marok::appearances::makeAppearanceTypeSets(
+                           pAppearances->getSpecialAppearancesForProtocolParsing())
+                     : marok::appearances::TAppearanceTypeSets{};
+    m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*session.getProtocolMessageQueue(), nullptr,
+                                                                        typeSets);
     QObject::connect(session.getProtocolMessageQueue().get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
                      &session, [this](const marok::protobuf::TGameserverMessagePointer&) { ++m_dispatched; });
     QObject::connect(m_pRoad.get(), &marok::protocol::TGameserverReceiveRoad::protocolError, &session,

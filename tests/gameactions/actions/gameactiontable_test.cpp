@@ -381,8 +381,10 @@ std::vector<TRow> rows()
                 EXPECT_EQ(a.getValue(), 0)),
             plain(190, "NextHotkeyPreset"), plain(191, "PreviousHotkeyPreset"), plain(192, "StopPlayer"),
             plain(193, "ToggleFullscreen"), plain(194, "ShowLenshelp"),
-            ROW(195, TGameActionShowLenshelp, Constant, (TLenshelp{7, -8, 9}), EXPECT_EQ(a.getLenshelp().topic, 7);
-                EXPECT_EQ(a.getLenshelp().x, -8); EXPECT_EQ(a.getLenshelp().y, 9)),
+            ROW(195, TGameActionShowLenshelp, Constant, (TLenshelp{7, -8, 9, 6, QRectF(1, 2, 36, 36)}),
+                EXPECT_EQ(a.getLenshelp().topic, 7);
+                EXPECT_EQ(a.getLenshelp().x, -8); EXPECT_EQ(a.getLenshelp().y, 9); EXPECT_EQ(a.getLenshelp().z, 6);
+                EXPECT_EQ(a.getLenshelp().triggerRect, QRectF(1, 2, 36, 36))),
             plain(196, "map-window controller"), ONE_VALUE(197, TGameActionShowTutorialHint, getHintId, V1),
             ROW(198, TGameActionSmartClick, Constant, (std::make_shared<TGameActionSimple>(63)),
                 EXPECT_EQ(a.getAction()->getType(), 63)),

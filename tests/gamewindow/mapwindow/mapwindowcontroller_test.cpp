@@ -5,6 +5,7 @@
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "mapwindowpanesetup.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 
 #include "config/clientoption.h"
@@ -14,8 +15,12 @@
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
@@ -36,10 +41,8 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -86,14 +89,8 @@ protected:
         m_engine.rootContext()->setContextProperty(marok::gamewindow::TDragAndDropController::CONTEXT_PROPERTY_NAME,
                                                    m_pDragAndDrop.get());
 
-        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
-        m_pPane = qobject_cast<QQuickItem*>(component.create());
-        ASSERT_NE(m_pPane, nullptr) << component.errorString().toStdString();
-        m_pPane->setParentItem(m_window.contentItem());
-        m_pPane->setSize(QSizeF(480, 352));
-        m_pPart = std::make_unique<marok::gamewindow::TMapWindowPart>(
-            marok::gamewindow::TFeaturePartContext{&m_engine, m_window.contentItem(), m_window.contentItem(), nullptr},
-            m_pPane, m_services.pClientOptions, m_pMapper);
+        m_pPart = marok::test::makeMapWindowPart(m_engine, m_window, m_services.pClientOptions, m_pMapper, m_pPane);
+        ASSERT_NE(m_pPart, nullptr);
         m_pController = m_pPart->controller();
         ASSERT_NE(m_pController, nullptr);
         QObject::connect(m_pController, &TMapWindowController::publishGameAction,
@@ -237,14 +234,11 @@ TEST_F(MapWindowControllerView, ARightClickOpensTheFieldsContextMenuInTheMapWind
     EXPECT_EQ(entries.at(0)->property("text").toString(), qtTrId("context_look"));
     EXPECT_TRUE(m_published.empty());
 
-    const QSharedPointer<QQuickItemGrabResult> pGrab = m_window.contentItem()->grabToImage();
-    ASSERT_FALSE(pGrab.isNull());
-    bool ready = false;
-    QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()));
+    const QImage menu = marok::test::grabItemImage(m_window.contentItem());
+    ASSERT_FALSE(menu.isNull());
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
     QDir().mkpath(directory);
-    pGrab->image().save(directory + QStringLiteral("/mapwindow-contextmenu.png"));
+    menu.save(directory + QStringLiteral("/mapwindow-contextmenu.png"));
 }
 
 TEST_F(MapWindowControllerView, DragsAndDropsCarryTheMoveToTheFieldUnderTheDrop)
@@ -356,6 +350,70 @@ TEST_F(MapWindowControllerView, HoveringSetsTheCursorAndHighlightsWhatALeftClick
     EXPECT_EQ(pRender->getHoveredAppearanceInstance(), nullptr);
 }
 
+// A dialog with no item of its own: enough to stand on the dialog stack.
+class TMapWindowHoverDialog : public marok::gamewindow::TDialogControllerBase
+{
+public:
+    TMapWindowHoverDialog()
+        : TDialogControllerBase(nullptr, nullptr)
+    {
+    }
+    void createDialogItem() override { }
+};
+
+TEST_F(MapWindowControllerView, WithoutHoverActionsTheCursorIsShapeThreeAndNothingIsHighlighted)
+{
+    const auto& pCursor = marok::gamewindow::mouseCursorControllerInstance;
+    const auto pRender = m_pSession->getWorldMapRenderProvider();
+    marok::gamewindow::dialogStackControllerInstance =
+        std::make_shared<marok::gamewindow::TDialogStackController>(nullptr);
+    TMapWindowHoverDialog dialog;
+    m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, true);
+    m_pController->onMapWindowEntered();
+    constexpr int EARLIER_SHAPE = 9;
+    struct TCase
+    {
+        const char* name;
+        bool dialogOpen;
+        bool animatedCursor;
+        // Over the monster, or beside the window.
+        bool overTheMap;
+        int shape;
+        bool highlighted;
+    };
+    const TCase cases[] = {
+        {"a dialog is open", true, true, true, 3, false},
+        {"option 94 off keeps the shape while there are actions", false, false, true, EARLIER_SHAPE, true},
+        {"option 94 off, no actions beside the map", false, false, false, 3, false},
+        {"option 94 on follows the action", false, true, true, -1, true},
+    };
+    // The monster's action shows a shape of its own, so that every case tells its rule.
+    const int monsterShape = marok::gamewindow::cursorTypeForGameAction(
+        m_pMapper->getGameActionForMouseInput(0, Qt::LeftButton, 0, actionsOver("monster")));
+    ASSERT_NE(monsterShape, 3);
+    ASSERT_NE(monsterShape, EARLIER_SHAPE);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dialogOpen)
+            marok::gamewindow::dialogStackControllerInstance->pushDialog(&dialog);
+        else
+            marok::gamewindow::dialogStackControllerInstance->removeDialog(&dialog);
+        m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseAnimatedCursor, c.animatedCursor);
+        pCursor->setCursorForRegion(marok::gamewindow::MOUSE_CURSOR_REGION_MAP_WINDOW, EARLIER_SHAPE);
+        QCursor::setPos(c.overTheMap ? m_window.mapToGlobal(scenePointOver("monster"))
+                                     : m_window.mapToGlobal(QPoint(-40, -40)));
+        m_published.clear();
+        m_pController->updateBeforeRenderFrame();
+
+        EXPECT_EQ(pCursor->currentShape(), c.shape >= 0 ? c.shape : monsterShape);
+        EXPECT_EQ(pRender->getHoveredAppearanceInstance() != nullptr, c.highlighted);
+        EXPECT_EQ(!m_published.empty(), c.highlighted) << "the creature's highlight (37) only with hover actions";
+    }
+    marok::gamewindow::dialogStackControllerInstance->removeDialog(&dialog);
+    marok::gamewindow::dialogStackControllerInstance.reset();
+}
+
 TEST_F(MapWindowControllerView, TheScaleFactorReachesTheCameraOnlyWhenItChanges)
 {
     const auto pCamera = m_pSession->getWorldMapCamera();
@@ -401,15 +459,12 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
 
     auto* pItem = m_pController->getLightMapItem();
     ASSERT_NE(pItem, nullptr);
-    const QSharedPointer<QQuickItemGrabResult> pGrab = pItem->grabToImage();
-    ASSERT_FALSE(pGrab.isNull());
-    bool ready = false;
-    QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()));
+    const QImage grabbed = marok::test::grabItemImage(pItem);
+    ASSERT_FALSE(grabbed.isNull());
     const QImage expected = pLightMap->toImage();
     EXPECT_EQ(expected.size(), QSize(18, 14));
     EXPECT_EQ(QSizeF(pItem->width(), pItem->height()), QSizeF(18, 14));
-    const QImage painted = pGrab->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage painted = grabbed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(painted.size(), expected.size());
     int lit = 0;
     for (int y = 0; y < expected.height(); ++y)
@@ -426,15 +481,62 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
 
     // Without a session there is nothing to paint.
     m_pController->connectToGameSession(nullptr);
-    const QSharedPointer<QQuickItemGrabResult> pBlank = pItem->grabToImage();
-    ASSERT_FALSE(pBlank.isNull());
-    bool blankReady = false;
-    QObject::connect(pBlank.data(), &QQuickItemGrabResult::ready, [&blankReady] { blankReady = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&blankReady] { return blankReady; }, marok::test::waitLimitMilliseconds()));
-    const QImage blank = pBlank->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage grabbedBlank = marok::test::grabItemImage(pItem);
+    ASSERT_FALSE(grabbedBlank.isNull());
+    const QImage blank = grabbedBlank.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < blank.height(); ++y)
         for (int x = 0; x < blank.width(); ++x)
             ASSERT_EQ(qAlpha(blank.pixel(x, y)), 0) << x << "," << y;
+}
+
+TEST_F(MapWindowControllerView, LensHelpFollowsThePointerAndIsHiddenOnceWhenItLeavesAHelpedObject)
+{
+    m_pController->onMapWindowEntered();
+    auto hasHelp = [this](const QString& name) {
+        for (const auto& pAction : actionsOver(name))
+            if (pAction->getType() == marok::gameactions::TGameActionShowLenshelp::TYPE_ID)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(hasHelp("monster"));
+    ASSERT_TRUE(hasHelp("wall"));
+    ASSERT_FALSE(hasHelp("ground"));
+    const auto publishedTypes = [this] {
+        std::vector<int> types;
+        for (const auto& pAction : m_published)
+            if (pAction->getType() == 195 || pAction->getType() == 196)
+                types.push_back(pAction->getType());
+        return types;
+    };
+
+    // Off, the map shows no help.
+    QCursor::setPos(m_window.mapToGlobal(scenePointOver("monster")));
+    m_published.clear();
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(publishedTypes(), std::vector<int>());
+
+    m_pPart->lenshelpManager()->enableLenshelp();
+    const std::vector<std::pair<const char*, std::vector<int>>> frames{
+        {"monster", {195}}, {"monster", {195}}, {"ground", {196}}, {"ground", {}}, {"wall", {195}}, {"ground", {196}}};
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        QCursor::setPos(m_window.mapToGlobal(scenePointOver(frames[frame].first)));
+        m_published.clear();
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_EQ(publishedTypes(), frames[frame].second) << "frame " << frame + 1;
+    }
+
+    // The help points at the field's square in the scene, two pixels wider on each side.
+    QCursor::setPos(m_window.mapToGlobal(scenePointOver("wall")));
+    m_published.clear();
+    m_pController->updateBeforeRenderFrame();
+    std::shared_ptr<marok::gameactions::TGameActionShowLenshelp> pShow;
+    for (const auto& pAction : m_published)
+        if (!pShow)
+            pShow = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowLenshelp>(pAction);
+    ASSERT_NE(pShow, nullptr);
+    const QPointF corner = scenePointOver("wall") - QPoint(16, 16);
+    EXPECT_EQ(pShow->getLenshelp().triggerRect, QRectF(corner - QPointF(2, 2), QSizeF(36, 36)));
+    m_pPart->lenshelpManager()->disableLenshelp();
 }
 
 }  // namespace mapwindowcontroller_test

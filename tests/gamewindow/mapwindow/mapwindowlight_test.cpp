@@ -1,0 +1,231 @@
+// The map window pane as the player sees it: the real MapWindowPane.qml with its controller over
+// a session fed with the click scenario at night (ambient level 0, one oil lamp). Under OpenGL
+// (MAROK_TEST_SCENEGRAPH=gl, run under Xvfb) every field whose light cell matches its neighbours
+// shows the unlit world texel times the cell's colour; with the software renderer the pane shows
+// the plain world. In both, hovering the lamp highlights it and nothing outside its field.
+
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowpart.h"
+#include "mapwindowpanesetup.h"
+
+#include "assets/assetloadingroad.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/rendererchoice.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/mouseinputmapper.h"
+#include "renderer/spritetextureprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
+#include "sprites/spriteresolver.h"
+#include "worldmap/lightmap.h"
+
+#include "clientqmlsetup.h"
+#include "kitsession.h"
+#include "main/messagecapture.h"
+#include "main/testwaits.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace mapwindowlight_test {
+
+using marok::config::EClientOption;
+using marok::worldmap::TWorldMapCoordinate;
+
+bool lightTestUsesOpenGl()
+{
+    return qgetenv("MAROK_TEST_SCENEGRAPH") == "gl";
+}
+
+class MapWindowPanePixels : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(lightTestUsesOpenGl() ? QSGRendererInterface::OpenGL
+                                                                 : QSGRendererInterface::Software);
+        marok::client::test::prepareClientQml();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_kit.isLoaded());
+        ASSERT_FALSE(m_scenario.fields.empty());
+        m_renderer = marok::config::activeRenderer();
+        marok::config::setActiveRenderer(lightTestUsesOpenGl() ? marok::config::EQtRenderer::OpenGL
+                                                               : marok::config::EQtRenderer::Software);
+        const auto& pOptions = m_kit.services.pClientOptions;
+        pOptions->setBoolOption(EClientOption::LightEffectsEnabled, true);
+        pOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f);
+        ASSERT_TRUE(m_kit.pFeeder->feed(m_scenario.reference.loginBody));
+        ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[0].toObject()));
+        ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
+
+        marok::input::insertBuiltInControlSchemes(*m_pMapper);
+        marok::gamewindow::mouseCursorControllerInstance =
+            std::make_shared<marok::gamewindow::TMouseCursorController>(nullptr, pOptions);
+        m_window.resize(480, 352);
+        m_pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_kit.pRoad->m_pSpritesheetManager, nullptr);
+        m_pTextures = std::make_unique<marok::renderer::TSpriteTextureProvider>(&m_window, m_pResolver);
+        m_engine.rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), m_pTextures.get());
+        m_pPart = marok::test::makeMapWindowPart(m_engine, m_window, pOptions, m_pMapper, m_pPane);
+        ASSERT_NE(m_pPart, nullptr);
+        m_pController = m_pPart->controller();
+        ASSERT_NE(m_pController, nullptr);
+        m_pController->connectToGameSession(m_kit.pSession);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    void TearDown() override
+    {
+        m_pPart.reset();
+        delete m_pPane;
+        marok::gamewindow::mouseCursorControllerInstance.reset();
+        m_window.close();
+        marok::config::setActiveRenderer(m_renderer);
+        EXPECT_EQ(m_capture.warnings(), QStringList());
+    }
+
+    // One frame as the client runs it (the controller's step first: it sets the hover), every
+    // sprite of it resolved, then the pane's picture.
+    QImage frame()
+    {
+        m_pController->updateBeforeRenderFrame();
+        m_frameTime += 100;
+        m_kit.pSession->onPrepareNextFrameToRender(m_frameTime);
+        m_pController->updateBeforeRenderFrame();
+        for (const auto& record : *m_kit.pSession->getWorldMapRenderProvider()->getSortedSpriteRecords())
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m_pResolver->resolve(*record.m_pSpriteInfo) != nullptr; },
+                                        marok::test::waitLimitMilliseconds()));
+        // Two frames: the first may still meet textures asked for during it.
+        for (int pass = 0; pass < 2; ++pass) {
+            m_pController->getWorldMapItem()->update();
+            QTest::qWait(50);
+        }
+        const QImage picture = lightTestUsesOpenGl() ? m_window.grabWindow() : marok::test::grabItemImage(m_pPane);
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+
+    void save(const QImage& image, const QString& name) const
+    {
+        const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
+        QDir().mkpath(directory);
+        image.save(QStringLiteral("%1/%2-%3.png")
+                       .arg(directory, name, lightTestUsesOpenGl() ? QStringLiteral("gl") : QStringLiteral("software")));
+    }
+
+    // The top-left view pixel of a field of the camera's floor.
+    QPoint fieldTopLeft(const TWorldMapCoordinate& c) const
+    {
+        return m_kit.pSession->getWorldMapCamera()->getViewMatrix().map(QPoint(32 * (c.x + c.z), 32 * (c.y + c.z)));
+    }
+
+    marok::test::TMessageCapture m_capture;
+    marok::test::TKitSession m_kit;
+    marok::test::TClickScenario m_scenario = marok::test::loadClickScenario();
+    std::shared_ptr<marok::input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<marok::input::TMouseInputToGameActionMapper>();
+    marok::config::EQtRenderer m_renderer = marok::config::EQtRenderer::Software;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::shared_ptr<marok::sprites::TSpriteResolver> m_pResolver;
+    std::unique_ptr<marok::renderer::TSpriteTextureProvider> m_pTextures;
+    QQuickItem* m_pPane = nullptr;
+    std::unique_ptr<marok::gamewindow::TMapWindowPart> m_pPart;
+    marok::gamewindow::TMapWindowController* m_pController = nullptr;
+    qint64 m_frameTime = 10000;
+};
+
+TEST_F(MapWindowPanePixels, TheLightIsMultipliedOverTheWorldWhereTheRendererCan)
+{
+    const QImage lit = frame();
+    save(lit, QStringLiteral("lightmap-blend"));
+    const auto pLightMap = m_kit.pSession->getWorldMapRenderProvider()->getLightMap();
+    const QImage cells = pLightMap ? pLightMap->toImage().convertToFormat(QImage::Format_RGB32) : QImage();
+    const QPointF lightAt = m_pController->getLightMapItem()->position();
+
+    m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, false);
+    m_pController->onMapWindowControllerOptionsChanged();
+    const QImage plain = frame();
+    save(plain, QStringLiteral("lightmap-off"));
+    ASSERT_EQ(lit.size(), QSize(480, 352));
+    ASSERT_EQ(plain.size(), lit.size());
+
+    if (!lightTestUsesOpenGl()) {
+        // The software renderer has no light map; the pane shows the plain world.
+        EXPECT_EQ(pLightMap, nullptr);
+        EXPECT_EQ(lit, plain);
+        return;
+    }
+    ASSERT_FALSE(cells.isNull());
+    // Fields whose light cell equals its eight neighbours: the smooth scaling leaves their
+    // centre at exactly the cell's colour.
+    int checked = 0;
+    int dimmed = 0;
+    for (int cy = 1; cy + 1 < cells.height(); ++cy)
+        for (int cx = 1; cx + 1 < cells.width(); ++cx) {
+            const QRgb cell = cells.pixel(cx, cy);
+            bool even = true;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    even = even && cells.pixel(cx + dx, cy + dy) == cell;
+            const QPoint centre = (lightAt + QPointF(cx * 32 + 16, cy * 32 + 16)).toPoint();
+            if (!even || !lit.rect().contains(centre))
+                continue;
+            const QRgb world = plain.pixel(centre);
+            const QRgb seen = lit.pixel(centre);
+            const auto expectChannel = [&](int worldChannel, int cellChannel, int seenChannel, const char* name) {
+                EXPECT_LE(std::abs(worldChannel * cellChannel / 255 - seenChannel), 1)
+                    << name << " at cell " << cx << "," << cy;
+            };
+            expectChannel(qRed(world), qRed(cell), qRed(seen), "red");
+            expectChannel(qGreen(world), qGreen(cell), qGreen(seen), "green");
+            expectChannel(qBlue(world), qBlue(cell), qBlue(seen), "blue");
+            ++checked;
+            dimmed += seen != world ? 1 : 0;
+        }
+    EXPECT_GT(checked, 20);
+    EXPECT_GT(dimmed, 10) << "the night darkens the fields away from the lamp";
+}
+
+TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
+{
+    m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, false);
+    m_pController->onMapWindowControllerOptionsChanged();
+    m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    const QImage plain = frame();
+
+    m_kit.services.pClientOptions->setBoolOption(EClientOption::MouseHighlightTarget, true);
+    const QPoint lamp = fieldTopLeft(m_scenario.fields.at("lamp"));
+    m_pController->onMapWindowEntered();
+    QCursor::setPos(m_window.mapToGlobal(m_pController->getMapWindowItem()->mapToScene(lamp + QPoint(16, 16)).toPoint()));
+    const QImage hovered = frame();
+    save(hovered, QStringLiteral("hover-highlight"));
+    ASSERT_NE(m_kit.pSession->getWorldMapRenderProvider()->getHoveredAppearanceInstance(), nullptr);
+    ASSERT_EQ(hovered.size(), plain.size());
+
+    // The lamp's sprite (and a larger one may reach a field up and left) holds every change.
+    const QRect lampArea(lamp - QPoint(32, 32), QSize(64, 64));
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == hovered.pixel(x, y))
+                continue;
+            ++changed;
+            ASSERT_TRUE(lampArea.contains(x, y)) << "changed at " << x << "," << y;
+        }
+    EXPECT_GT(changed, 20) << "the highlight shows";
+}
+
+}  // namespace mapwindowlight_test
