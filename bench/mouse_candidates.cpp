@@ -14,8 +14,8 @@
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameaction.h"
+#include "gameactions/gameactioncontext.h"
 #include "input/mouseinputmapper.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 
@@ -27,6 +27,7 @@
 
 namespace {
 
+using namespace marok::gameactions;
 using namespace marok::input;
 
 constexpr quint32 MONSTER_ID = 7;

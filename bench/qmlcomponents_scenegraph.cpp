@@ -79,6 +79,8 @@ public:
         m_pCamera->setViewSize(480, 352);
         m_pCamera->setCameraPosition(m_cameraX, (30968 + 7) * 32, 0);
         m_item.setProviders(std::make_shared<TFrameSource>(), m_pCamera);
+        // As the item sets it up under OpenGL.
+        m_pNode->setKeepsQtRect(false);
         m_root.appendChildNode(m_pNode);
         paint();
         paint();

@@ -50,16 +50,31 @@ function(marok_component name)
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...])
+# marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...]
+#            [NO_BATCH <sources>...])
 # One test executable `test_<name>` from every source in the calling directory, linked
 # with the shared test main. The program is one ctest test (or SHARDS tests, each running its
 # share of the cases): starting a process per case cost more than most cases. Each run writes
 # its cases' names and results to tests/results/, which scripts/test-report lists.
+# Its sources are compiled in batches (tests/CMakeLists.txt says why and how); NO_BATCH names
+# sources, relative to the calling directory, that are compiled on their own.
 function(marok_test name)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;ENVIRONMENT;NO_BATCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
+  set(unbatched)
+  foreach(source IN LISTS ARG_NO_BATCH)
+    get_filename_component(source "${source}" ABSOLUTE)
+    if(NOT source IN_LIST sources)
+      message(FATAL_ERROR "marok_test(${name}): NO_BATCH source ${source} is not a source of the test")
+    endif()
+    list(APPEND unbatched ${source})
+  endforeach()
+  set_property(TARGET test_${name} PROPERTY MAROK_NO_BATCH ${unbatched})
+  # At the end of the calling directory, so that sources and per-source settings added after
+  # this call (target_sources, marok_path_definitions) are batched with the rest.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL marok_batch_sources [[test_${name}]])")
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   # Most test programs declare no QObject of their own: moc has nothing to do there.
   set(meta_object_users)
@@ -95,6 +110,84 @@ function(marok_test name)
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "${environment}"
       LABELS gtest TIMEOUT 1200)
+  endforeach()
+endfunction()
+
+# marok_batch_sources(<target>)
+# Replaces the target's own .cpp files (below the source root, not generated, not listed in its
+# MAROK_NO_BATCH property) by batch files of at most MAROK_TEST_BATCH_SIZE of them each. A batch
+# file includes its members by their path below the source root, found through an include
+# directory of the source root, so that its text is the same in every checkout. Members with
+# per-source settings (definitions, options, include directories) are batched only with members
+# of the same settings, and the batch carries those settings. The members stay sources of the
+# target, not compiled, so that AUTOMOC still sees them.
+function(marok_batch_sources target)
+  if(MAROK_TEST_BATCH_SIZE LESS 2)
+    return()
+  endif()
+  set(settings_properties COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(unbatched ${target} MAROK_NO_BATCH)
+  set(keys)
+  foreach(source IN LISTS sources)
+    get_filename_component(source "${source}" ABSOLUTE)
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    get_source_file_property(generated ${source} GENERATED)
+    if(NOT source MATCHES "\\.cpp$" OR source IN_LIST unbatched OR relative MATCHES "^\\.\\./" OR generated)
+      continue()
+    endif()
+    set(settings)
+    foreach(property IN LISTS settings_properties)
+      get_source_file_property(value ${source} ${property})
+      if(value)
+        string(APPEND settings "${property}=${value}\n")
+      endif()
+    endforeach()
+    string(MD5 key "${settings}")
+    if(NOT key IN_LIST keys)
+      list(APPEND keys ${key})
+      set(example_${key} ${source})
+    endif()
+    list(APPEND members_${key} ${source})
+  endforeach()
+  set(batch_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+  set(number 0)
+  foreach(key IN LISTS keys)
+    list(LENGTH members_${key} count)
+    # A lone source gains nothing from a batch of one.
+    if(count LESS 2)
+      continue()
+    endif()
+    set(content)
+    set(size 0)
+    foreach(member IN LISTS members_${key})
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${member})
+      string(APPEND content "#include \"${relative}\"\n")
+      set_property(SOURCE ${member} PROPERTY HEADER_FILE_ONLY ON)
+      math(EXPR size "${size} + 1")
+      math(EXPR count "${count} - 1")
+      if(size EQUAL MAROK_TEST_BATCH_SIZE OR count EQUAL 0)
+        math(EXPR number "${number} + 1")
+        set(batch ${batch_dir}/batch${number}.cpp)
+        # Written only when it changes, so that a new configure recompiles no batch in vain.
+        file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+        target_sources(${target} PRIVATE ${batch})
+        set_property(SOURCE ${batch} PROPERTY SKIP_AUTOGEN ON)
+        set_property(SOURCE ${batch} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR})
+        # g++ takes an included file for a header that other translation units include too, and
+        # warns about its fixtures in anonymous namespaces; a member is included once, here.
+        set_property(SOURCE ${batch} APPEND PROPERTY COMPILE_OPTIONS
+                     $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+        foreach(property IN LISTS settings_properties)
+          get_source_file_property(value ${example_${key}} ${property})
+          if(value)
+            set_property(SOURCE ${batch} APPEND PROPERTY ${property} "${value}")
+          endif()
+        endforeach()
+        set(content)
+        set(size 0)
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -179,11 +179,17 @@ Item {
         anchors.fill: parent
     }
 
-    // Follows the mouse while a game object is dragged; the drag and drop fills it.
+    // Follows the mouse while a game object is dragged; the drag-and-drop controller sets what
+    // it shows.
     Item {
         objectName: "dragApperanceInstanceIcon"
+        property int typeid: 0
+        property int cumulativeCount: 1
+        property int liquidType: 0
+        property int hookDirection: 0
         width: 32
         height: 32
         visible: false
+        z: 1000
     }
 }

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// The live figures of the game world: players online, and streams and viewers on the two video
-// platforms, whose badges open their pages.
+// The live figures of the game world: players online, and streams and viewers on the live-stream
+// and the video platform, shown under plain badges of our own that open their pages.
 GameWindowPanel {
     id: liveFigures
 
@@ -23,12 +23,14 @@ GameWindowPanel {
         spacing: 8
 
         Rectangle {
-            implicitWidth: 26
+            // One width for both badges, so that the figures line up.
+            implicitWidth: Math.max(48, badgeText.implicitWidth + 10)
             implicitHeight: 18
             radius: 3
             color: row.badgeColor
 
             Text {
+                id: badgeText
                 anchors.centerIn: parent
                 text: row.badge
                 color: "#ffffff"
@@ -77,20 +79,20 @@ GameWindowPanel {
             }
         }
         PlatformRow {
-            objectName: "twitchFigures"
-            badge: "TW"
+            objectName: "liveStreamFigures"
+            badge: "LIVE"
             badgeColor: "#3c5a78"
-            streams: liveFigures.controller ? liveFigures.controller.twitchStreamCount : 0
-            viewers: liveFigures.controller ? liveFigures.controller.twitchViewerCount : 0
-            onBadgeClicked: if (liveFigures.controller) liveFigures.controller.twitchLogoPressed()
+            streams: liveFigures.controller ? liveFigures.controller.liveStreamCount : 0
+            viewers: liveFigures.controller ? liveFigures.controller.liveStreamViewerCount : 0
+            onBadgeClicked: if (liveFigures.controller) liveFigures.controller.liveStreamBadgePressed()
         }
         PlatformRow {
-            objectName: "youTubeFigures"
-            badge: "YT"
+            objectName: "videoStreamFigures"
+            badge: "VIDEO"
             badgeColor: "#6a4a2a"
-            streams: liveFigures.controller ? liveFigures.controller.youTubeStreamCount : 0
-            viewers: liveFigures.controller ? liveFigures.controller.youTubeViewerCount : 0
-            onBadgeClicked: if (liveFigures.controller) liveFigures.controller.youTubeLogoPressed()
+            streams: liveFigures.controller ? liveFigures.controller.videoStreamCount : 0
+            viewers: liveFigures.controller ? liveFigures.controller.videoStreamViewerCount : 0
+            onBadgeClicked: if (liveFigures.controller) liveFigures.controller.videoStreamBadgePressed()
         }
     }
 }

@@ -8,8 +8,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 // What the login flow needs of the user interface and of the asset loading. The QML-backed
@@ -43,7 +46,7 @@ public:
 Q_SIGNALS:
     void requestCharacterLogin(marok::authentication::TCharacterLoginData CharacterLoginData);
     void abort();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 };
 
 // How far the game files are loaded.

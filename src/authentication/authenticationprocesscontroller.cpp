@@ -7,7 +7,8 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
-#include "input/gameactions.h"
+#include "gameactions/dialogactions.h"
+#include "gameactions/tutorialactions.h"
 #include "news/newsstorage.h"
 #include "shared/clock/clockservice.h"
 
@@ -44,7 +45,8 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     , m_pDialogs(&dialogs)
     , m_pClock(std::move(pClock))
 {
-    qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>("std::shared_ptr<marok::input::IGameAction>");
+    qRegisterMetaType<std::shared_ptr<marok::gameactions::IGameAction>>(
+        "std::shared_ptr<marok::gameactions::IGameAction>");
     m_fingerprintSalt.resize(FINGERPRINT_SALT_LENGTH);
     QRandomGenerator::system()->generate(
         reinterpret_cast<quint32*>(m_fingerprintSalt.data()),
@@ -432,7 +434,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     m_pPremiumTimeStorage->setPremium(session.isPremium, session.premiumUntil);
     m_pNewsStorage->setReturnerState(session.isReturner, session.showRewardNews);
     if (session.isReturner)
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionRefreshCompendiumNews>());
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionRefreshCompendiumNews>());
     if (!m_authenticated) {
         m_authenticated = true;
         Q_EMIT authenticatedChanged(true);
@@ -505,13 +507,13 @@ void TAuthenticationProcessController::onLoginAbortedStateEntered()
     Q_EMIT abort();
 }
 
-void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
-    case marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID: {
-        const auto* pAction = dynamic_cast<const marok::input::TGameActionFinishedTutorialForCharacter*>(
+    case marok::gameactions::TGameActionFinishedTutorialForCharacter::TYPE_ID: {
+        const auto* pAction = dynamic_cast<const marok::gameactions::TGameActionFinishedTutorialForCharacter*>(
             pGameAction.get());
         if (!pAction)
             return;
@@ -520,8 +522,8 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<marok::i
         m_characterLoginQueue = m_pCharacterSelection->characterLoginQueue();
         break;
     }
-    case marok::input::TGameActionTournamentTicketPurchaseStateChanged::TYPE_ID: {
-        const auto* pAction = dynamic_cast<const marok::input::TGameActionTournamentTicketPurchaseStateChanged*>(
+    case marok::gameactions::TGameActionTournamentTicketPurchaseStateChanged::TYPE_ID: {
+        const auto* pAction = dynamic_cast<const marok::gameactions::TGameActionTournamentTicketPurchaseStateChanged*>(
             pGameAction.get());
         if (pAction)
             m_pUploader->setTournamentTicketPurchaseState(pAction->getState());

@@ -20,8 +20,11 @@ class TClientOptions;
 namespace marok::news {
 class TNewsStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::authentication {
@@ -69,7 +72,7 @@ Q_SIGNALS:
     void advanceStateMachineToWaitForAssetCompletion();
     void abort();
     void requestCharacterGameserverLogin();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void authenticatedChanged(bool IsAuthenticated);
     void fpsTrackingActiveChanged(bool FpsTrackingActive);
     void optionsTrackingActiveChanged(bool OptionsTrackingActive);
@@ -104,7 +107,7 @@ public Q_SLOTS:
     void onTooManyEMailCodeRequests();
     void onAlreadyRequestedEmailCodeRecently();
     void onEMailCodeRequestSuccessful(bool Value);
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     void buildStates();

@@ -11,8 +11,11 @@ class TBosstiaryStorage;
 namespace marok::cyclopedia {
 class TMonsterRaceStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageEditBossSlot;
@@ -60,7 +63,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendOpenBosstiary(const marok::protobuf::protocol::GameclientMessageOpenBosstiary& Message);
     void sendOpenBossSlots(const marok::protobuf::protocol::GameclientMessageOpenBossSlots& Message);
     void sendEditBossSlot(const marok::protobuf::protocol::GameclientMessageEditBossSlot& Message);

@@ -8,8 +8,10 @@
 #include "chat/textstorage.h"
 #include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_tournament_highscores.pb.h"
 #include "protocol/protocolenumconversions.h"
@@ -36,7 +38,7 @@ constexpr quint16 LAST_PRIVATE_CHANNEL_ID = 9999;
 // producer's fault, logged and left alone.
 template <class TAction>
 void call(TChatGameActionHandler& handler, void (TChatGameActionHandler::*slot)(std::shared_ptr<TAction>),
-          const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+          const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     if (auto pAction = std::dynamic_pointer_cast<TAction>(pGameAction))
         (handler.*slot)(std::move(pAction));
@@ -73,9 +75,9 @@ void TChatGameActionHandler::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhi
     m_pWhiteBlacklist = std::move(pWhiteBlacklist);
 }
 
-void TChatGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TChatGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
@@ -180,7 +182,7 @@ void TChatGameActionHandler::handleGetChanneListGameAction()
 }
 
 void TChatGameActionHandler::handleOpenChatChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     const auto pIdentifier = pGameAction->getChannel();
     if (!pIdentifier)
@@ -218,7 +220,7 @@ void TChatGameActionHandler::handleOpenChatChannelGameAction(
 }
 
 void TChatGameActionHandler::handleCloseChatChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     const auto pIdentifier = pGameAction->getChannel();
     if (!pIdentifier)
@@ -251,42 +253,42 @@ void TChatGameActionHandler::handleCloseChatChannelGameAction(
 }
 
 void TChatGameActionHandler::handleClearChatChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = m_pChatChannelStorage->findChatChannel(pGameAction->getChannel()))
         pChannel->clearEntries();
 }
 
 void TChatGameActionHandler::handleSubscripeToServerLogGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = m_pChatChannelStorage->findChatChannel(pGameAction->getChannel()))
         pChannel->setServerLogSubscription(true);
 }
 
 void TChatGameActionHandler::handleUnsubscripeServerLogGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = m_pChatChannelStorage->findChatChannel(pGameAction->getChannel()))
         pChannel->setServerLogSubscription(false);
 }
 
 void TChatGameActionHandler::handleMuteChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = m_pChatChannelStorage->findChatChannel(pGameAction->getChannel()))
         pChannel->setMuted(true);
 }
 
 void TChatGameActionHandler::handleUnmuteChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction)
 {
     if (const auto pChannel = m_pChatChannelStorage->findChatChannel(pGameAction->getChannel()))
         pChannel->setMuted(false);
 }
 
 void TChatGameActionHandler::handleInvitePlayerToChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionInvitePlayerToChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionInvitePlayerToChatChannel> pGameAction)
 {
     GameclientMessageInviteToChannel message;
     message.set_name(pGameAction->getPlayerName().toStdString());
@@ -295,7 +297,7 @@ void TChatGameActionHandler::handleInvitePlayerToChannelGameAction(
 }
 
 void TChatGameActionHandler::handleExcludePlayerFromChannelGameAction(
-    std::shared_ptr<marok::input::TGameActionExcludePlayerFromChatChannel> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionExcludePlayerFromChatChannel> pGameAction)
 {
     GameclientMessageExcludeFromChannel message;
     message.set_name(pGameAction->getPlayerName().toStdString());
@@ -309,14 +311,14 @@ bool TChatGameActionHandler::showsMessagesOnMap() const
 }
 
 void TChatGameActionHandler::handleSetStatusLineGameAction(
-    std::shared_ptr<marok::input::TGameActionSetStatusLine> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSetStatusLine> pGameAction)
 {
     if (showsMessagesOnMap())
         m_pTextStorage->setStatusLineMessage(pGameAction->getText(), pGameAction->getColour(), false);
 }
 
 void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
-    std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionAddTextMessage> pGameAction)
 {
     // The chat shows rich text, and these texts carry names of players and of hotkey sets.
     m_pChatChannelStorage->addServerLogLine(m_pClockService->currentDateTime(), pGameAction->getColour(),
@@ -324,7 +326,7 @@ void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
 }
 
 void TChatGameActionHandler::handleAddBeneathMiddleWorldmapMessageGameAction(
-    std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionAddTextMessage> pGameAction)
 {
     if (showsMessagesOnMap())
         m_pTextStorage->addBeneathMiddleMessage(pGameAction->getText(), pGameAction->getColour());
@@ -342,7 +344,7 @@ void TChatGameActionHandler::logIgnoreChange(const char* textId, const QString& 
 }
 
 void TChatGameActionHandler::handleIgnoreNameGameAction(
-    std::shared_ptr<marok::input::TGameActionIgnoreName> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionIgnoreName> pGameAction)
 {
     if (!m_pWhiteBlacklist)
         return;
@@ -351,7 +353,7 @@ void TChatGameActionHandler::handleIgnoreNameGameAction(
 }
 
 void TChatGameActionHandler::handleUnignoreNameGameAction(
-    std::shared_ptr<marok::input::TGameActionUnignoreName> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionUnignoreName> pGameAction)
 {
     if (!m_pWhiteBlacklist)
         return;
@@ -377,7 +379,7 @@ void TChatGameActionHandler::sendTalk(int mode, const QString& text, quint16 cha
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageWithSpeechVolumeGameAction(
-    std::shared_ptr<marok::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithSpeechVolume> pGameAction)
 {
     const EChatmessageMode mode = getChatmessageModeForSpeechVolume(
         static_cast<ESpeechVolume>(pGameAction->getSpeechVolume()));
@@ -385,13 +387,13 @@ void TChatGameActionHandler::handleSendTalkChatMessageWithSpeechVolumeGameAction
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
-    std::shared_ptr<marok::input::TGameActionSendChatMessage> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSendChatMessage> pGameAction)
 {
     sendTalk(static_cast<int>(EChatmessageMode::GAMEMASTER_BROADCAST), pGameAction->getText());
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageWithChannelIDGameAction(
-    std::shared_ptr<marok::input::TGameActionSendChatMessageWithChannelID> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithChannelID> pGameAction)
 {
     const EChatmessageMode mode = pGameAction->isGamemaster() ? EChatmessageMode::GAMEMASTER_CHANNEL
                                                               : EChatmessageMode::CHANNEL;
@@ -399,13 +401,13 @@ void TChatGameActionHandler::handleSendTalkChatMessageWithChannelIDGameAction(
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
-    std::shared_ptr<marok::input::TGameActionSendChatMessageWithRecipient> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithRecipient> pGameAction)
 {
     const QDateTime now = m_pClockService->currentDateTime();
     const QColor color = getChatChannelColor(EChatmessageMode::PRIVATE_TO);
     const QString chatText = pGameAction->getText().toHtmlEscaped();
     EChatmessageMode mode = EChatmessageMode::PRIVATE_TO;
-    if (pGameAction->getKind() == marok::input::TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND) {
+    if (pGameAction->getKind() == marok::gameactions::TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND) {
         mode = EChatmessageMode::GAMEMASTER_PRIVATE_TO;
         m_pChatChannelStorage->addLocalChatLine(now, color, chatText, pGameAction->getOwnName(),
                                                 pGameAction->getOwnLevel(), false, 0);
@@ -417,7 +419,7 @@ void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
 }
 
 void TChatGameActionHandler::handleSendTalkChatMessageToNpcGameAction(
-    std::shared_ptr<marok::input::TGameActionSendChatMessageToNpc> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSendChatMessageToNpc> pGameAction)
 {
     m_pChatChannelStorage->addOwnNpcLine(
         m_pClockService->currentDateTime(), getChatChannelColor(EChatmessageMode::NPC_TO),
@@ -426,15 +428,15 @@ void TChatGameActionHandler::handleSendTalkChatMessageToNpcGameAction(
 }
 
 void TChatGameActionHandler::handleAddGUITutorialMarkerGameAction(
-    std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction)
 {
     const auto pContext = pGameAction->getLocation();
     if (!pContext || pGameAction->getObject()
-        || pContext->getType() != marok::input::IGameActionContext::NpcChatKeyword)
+        || pContext->getType() != marok::gameactions::IGameActionContext::NpcChatKeyword)
         return;
     m_pChatChannelStorage->setNpcChannelTutorialMarker(
         static_cast<int>(pGameAction->getMarkerId()),
-        static_cast<const marok::input::TLocationNPCChatKeywordGameActionContext&>(*pContext).keyword());
+        static_cast<const marok::gameactions::TLocationNPCChatKeywordGameActionContext&>(*pContext).keyword());
 }
 
 void TChatGameActionHandler::handleRemoveAllTutorialMarkersGameAction()

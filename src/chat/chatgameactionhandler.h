@@ -7,7 +7,7 @@
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionAddGUITutorialMarker;
 class TGameActionAddTextMessage;
@@ -22,6 +22,9 @@ class TGameActionSendChatMessageWithRecipient;
 class TGameActionSendChatMessageWithSpeechVolume;
 class TGameActionSetStatusLine;
 class TGameActionUnignoreName;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageCloseNPCChannel;
@@ -72,52 +75,53 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void handleGetChanneListGameAction();
     // Channels the client keeps by itself open at once; the others open when the server answers.
-    void handleOpenChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleOpenChatChannelGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
     // The tab goes in any case; the server hears of it unless it closed the channel itself.
-    void handleCloseChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
-    void handleClearChatChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
-    void handleSubscripeToServerLogGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
-    void handleUnsubscripeServerLogGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
-    void handleMuteChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
-    void handleUnmuteChannelGameAction(std::shared_ptr<marok::input::TGameActionChatChannel> pGameAction);
+    void handleCloseChatChannelGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
+    void handleClearChatChannelGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
+    void handleSubscripeToServerLogGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
+    void handleUnsubscripeServerLogGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
+    void handleMuteChannelGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
+    void handleUnmuteChannelGameAction(std::shared_ptr<marok::gameactions::TGameActionChatChannel> pGameAction);
     void handleInvitePlayerToChannelGameAction(
-        std::shared_ptr<marok::input::TGameActionInvitePlayerToChatChannel> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionInvitePlayerToChatChannel> pGameAction);
     void handleExcludePlayerFromChannelGameAction(
-        std::shared_ptr<marok::input::TGameActionExcludePlayerFromChatChannel> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionExcludePlayerFromChatChannel> pGameAction);
     // Only while the game window shows messages.
-    void handleSetStatusLineGameAction(std::shared_ptr<marok::input::TGameActionSetStatusLine> pGameAction);
-    void handleAddSystemChatMessageGameAction(std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction);
+    void handleSetStatusLineGameAction(std::shared_ptr<marok::gameactions::TGameActionSetStatusLine> pGameAction);
+    void handleAddSystemChatMessageGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionAddTextMessage> pGameAction);
     // Only while the game window shows messages.
     void handleAddBeneathMiddleWorldmapMessageGameAction(
-        std::shared_ptr<marok::input::TGameActionAddTextMessage> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionAddTextMessage> pGameAction);
     void handleClearOldestMessageFromMapwindowGameAction();
     // Only for the session's ignore list; the name is ignored until the client closes.
-    void handleIgnoreNameGameAction(std::shared_ptr<marok::input::TGameActionIgnoreName> pGameAction);
-    void handleUnignoreNameGameAction(std::shared_ptr<marok::input::TGameActionUnignoreName> pGameAction);
+    void handleIgnoreNameGameAction(std::shared_ptr<marok::gameactions::TGameActionIgnoreName> pGameAction);
+    void handleUnignoreNameGameAction(std::shared_ptr<marok::gameactions::TGameActionUnignoreName> pGameAction);
     void handleGetGuildMessage();
     // Throws std::runtime_error for a volume other than whisper, say or yell, before sending.
     void handleSendTalkChatMessageWithSpeechVolumeGameAction(
-        std::shared_ptr<marok::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
     void handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(
-        std::shared_ptr<marok::input::TGameActionSendChatMessage> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSendChatMessage> pGameAction);
     void handleSendTalkChatMessageWithChannelIDGameAction(
-        std::shared_ptr<marok::input::TGameActionSendChatMessageWithChannelID> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithChannelID> pGameAction);
     // The own line is added before the text leaves, so it shows in the order it was written.
     void handleSendTalkChatMessageWidthRecipientGameAction(
-        std::shared_ptr<marok::input::TGameActionSendChatMessageWithRecipient> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSendChatMessageWithRecipient> pGameAction);
     void handleSendTalkChatMessageToNpcGameAction(
-        std::shared_ptr<marok::input::TGameActionSendChatMessageToNpc> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSendChatMessageToNpc> pGameAction);
     // Marks an NPC-chat keyword; markers meant for other places are left to their handlers.
     void handleAddGUITutorialMarkerGameAction(
-        std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction);
     void handleRemoveAllTutorialMarkersGameAction();
     void handleToggleChannelJoinLeaveMessagesGameAction(bool ShowJoinLeaveMessages);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendGetChanneList(const marok::protobuf::protocol::GameclientMessageGetChannels& Message);
     void sendJoinChannel(const marok::protobuf::protocol::GameclientMessageJoinChannel& Message);
     void sendOpenChannel(const marok::protobuf::protocol::GameclientMessageOpenChannel& Message);

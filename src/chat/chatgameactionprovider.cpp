@@ -8,7 +8,10 @@
 #include "chat/genericchatgameactionprovider.h"
 #include "chat/htmlformattinghelper.h"
 #include "config/clientoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/reportactions.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,7 +20,7 @@ namespace marok::chat {
 
 namespace {
 
-using marok::input::TGameActions;
+using marok::gameactions::TGameActions;
 
 // The ids of the channel and line actions this provider picks.
 enum EChatActionType : int {
@@ -67,10 +70,10 @@ TChatGameActionProvider::~TChatGameActionProvider() = default;
 TGameActions TChatGameActionProvider::getChannelGameActions(
     const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier) const
 {
-    using marok::input::TGameActionChatChannel;
-    using marok::input::TGameActionVisibleChatChannel;
+    using marok::gameactions::TGameActionChatChannel;
+    using marok::gameactions::TGameActionVisibleChatChannel;
 
-    TGameActions actions{std::make_shared<marok::input::TGameActionContextMenu>()};
+    TGameActions actions{std::make_shared<marok::gameactions::TGameActionContextMenu>()};
     if (!pIdentifier) {
         auto identifiers = m_pChatChannelStorage ? m_pChatChannelStorage->getChatChannelIdentifiers()
                                                  : std::vector<std::shared_ptr<TChatChannelIdentifierBase>>();
@@ -104,13 +107,13 @@ TGameActions TChatGameActionProvider::getChannelGameActions(
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(INVITE, secondary ? 1 : 0));
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(EXCLUDE, secondary ? 1 : 0));
         if (inRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_GUILD_CHANNEL_ID))
-            actions.push_back(std::make_shared<marok::input::TGameActionGetGuildMessage>());
+            actions.push_back(std::make_shared<marok::gameactions::TGameActionGetGuildMessage>());
     }
     if (inRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_JOIN_LEAVE_CHANNEL_ID)) {
         const bool joinLeaveShown = m_pClientOptions
             && m_pClientOptions->getBoolOption(marok::config::EClientOption::ConsoleShowJoinLeaveMessages);
-        actions.push_back(std::make_shared<marok::input::TGameActionSimple>(joinLeaveShown ? HIDE_JOIN_LEAVE_MESSAGES
-                                                                                           : SHOW_JOIN_LEAVE_MESSAGES));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(
+            joinLeaveShown ? HIDE_JOIN_LEAVE_MESSAGES : SHOW_JOIN_LEAVE_MESSAGES));
     }
     actions.push_back(std::make_shared<TGameActionChatChannel>(
         secondary ? HIDE_AS_SECONDARY_CHAT : SHOW_AS_SECONDARY_CHAT, pIdentifier));
@@ -123,7 +126,7 @@ TGameActions TChatGameActionProvider::getChatEntryGameActions(const QString& ric
                                                               const QString& selectedText, const QString& ownName,
                                                               bool offerThanks, quint8 visibleChannel) const
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
 
     const bool hasAuthor = entry.kind == TChatEntry::AUTHOR || entry.kind == TChatEntry::TALK;
     TGameActions actions{std::make_shared<TGameActionContextMenu>()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -46,14 +46,15 @@ public:
 
     // The actions of a channel tab; without an identifier, the choice of the secondary chat among
     // all open channels, by display name.
-    virtual marok::input::TGameActions getChannelGameActions(
+    virtual marok::gameactions::TGameActions getChannelGameActions(
         const std::shared_ptr<TChatChannelIdentifierBase>& pIdentifier) const;
     // The actions of one line: richText is the line as shown, visibleChannel the chat view
     // showing it (0 primary, 1 secondary). The own character's lines offer nothing aimed at
     // their author but the recently-traded mark.
-    virtual marok::input::TGameActions getChatEntryGameActions(const QString& richText, const TChatEntry& entry,
-                                                               const QString& selectedText, const QString& ownName,
-                                                               bool offerThanks, quint8 visibleChannel) const;
+    virtual marok::gameactions::TGameActions getChatEntryGameActions(const QString& richText, const TChatEntry& entry,
+                                                                     const QString& selectedText,
+                                                                     const QString& ownName, bool offerThanks,
+                                                                     quint8 visibleChannel) const;
 
 private:
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;

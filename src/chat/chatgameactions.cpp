@@ -2,7 +2,7 @@
 
 #include "sound/isoundhelper.h"
 
-namespace marok::input {
+namespace marok::gameactions {
 
 TGameActionOpenMessageToChatChannel::TGameActionOpenMessageToChatChannel(const QString& partnerName)
     : TGameActionChatChannel(TYPE_ID, std::make_shared<marok::chat::TMessageToChatChannelIdentifier>(partnerName))
@@ -17,4 +17,4 @@ TGameActionSendChatMessage::TGameActionSendChatMessage(int typeId, QString text)
         pSoundHelper->playSoundById(SEND_SOUND_ID);
 }
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

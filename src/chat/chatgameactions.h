@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat/chatchannelidentifier.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -9,9 +9,9 @@
 #include <memory>
 
 // The game actions that carry chat channel identifiers or send chat texts. They belong to the
-// game-action vocabulary (namespace marok::input) and live beside the identifiers they carry.
+// game-action vocabulary (namespace marok::gameactions) and live beside the identifiers they carry.
 
-namespace marok::input {
+namespace marok::gameactions {
 
 // A channel operation; the producer picks the id (open, close, clear, server-log subscription,
 // mute, secondary-chat view).
@@ -165,4 +165,4 @@ private:
     quint32 m_speechVolume;
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

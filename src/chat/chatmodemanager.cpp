@@ -1,6 +1,6 @@
 #include "chat/chatmodemanager.h"
 
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
 
 namespace marok::chat {
 
@@ -37,7 +37,7 @@ void TChatModeManager::turnChatModeOnIfOff()
         setChatMode(CHAT_MODE_ON);
 }
 
-void TChatModeManager::switchChatMode(std::shared_ptr<marok::input::TGameActionSwitchChatMode> pGameAction)
+void TChatModeManager::switchChatMode(std::shared_ptr<marok::gameactions::TGameActionSwitchChatMode> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -55,11 +55,11 @@ void TChatModeManager::switchChatMode(std::shared_ptr<marok::input::TGameActionS
     }
 }
 
-void TChatModeManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TChatModeManager::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionSwitchChatMode::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionSwitchChatMode::TYPE_ID)
         return;
-    switchChatMode(std::dynamic_pointer_cast<marok::input::TGameActionSwitchChatMode>(pGameAction));
+    switchChatMode(std::dynamic_pointer_cast<marok::gameactions::TGameActionSwitchChatMode>(pGameAction));
 }
 
 void TChatModeManager::onCurrentGamesessionDisconnected()

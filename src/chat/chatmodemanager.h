@@ -1,12 +1,15 @@
 #pragma once
 
+#include "gameactions/gameaction.h"
 #include "input/chatmodesource.h"
-#include "input/gameaction.h"
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class TGameActionSwitchChatMode;
+}
+
+namespace marok::input {
 }
 
 namespace marok::chat {
@@ -32,10 +35,10 @@ public:
     virtual void endTemporaryChatMode();
     virtual void turnChatModeOnIfOff();
     // The temporary mode only opens while the mode is off; a target outside 0..2 changes nothing.
-    virtual void switchChatMode(std::shared_ptr<marok::input::TGameActionSwitchChatMode> pGameAction);
+    virtual void switchChatMode(std::shared_ptr<marok::gameactions::TGameActionSwitchChatMode> pGameAction);
 
 public Q_SLOTS:
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // The client's current session ended; the session itself is not needed here.
     void onCurrentGamesessionDisconnected();
 

@@ -210,7 +210,7 @@ void TChatProtocolMessageHandler::handlePrivateFrom(const marok::protobuf::proto
     if (m_options.openPrivateInNewTab && !isOwnName(speaker)
         && !m_pChatChannelStorage->findChatChannel(std::make_shared<TMessageToChatChannelIdentifier>(speaker))) {
         m_pChatChannelStorage->openPrivateMessageChannel(speaker, false);
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionOpenMessageToChatChannel>(speaker));
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionOpenMessageToChatChannel>(speaker));
     }
     m_pChatChannelStorage->addPrivateLine(
         m_pClockService->currentDateTime(), getChatChannelColor(EChatmessageMode::PRIVATE_FROM), speaker, chatText,

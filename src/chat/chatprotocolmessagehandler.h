@@ -26,8 +26,11 @@ class TItemPriceStorage;
 namespace marok::effects {
 class TEffectStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::worldmap {
 class TWorldMapCoordinate;
@@ -106,7 +109,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void currentlyAvailableChannels(marok::chat::TChatChannelIdentifierList ChannelList);
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     struct TOptions

@@ -6,7 +6,9 @@
 #include "chat/chatgameactions.h"
 #include "chat/whiteblacklist.h"
 #include "creatures/vipstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/reportactions.h"
+#include "gameactions/socialactions.h"
 
 #include <optional>
 
@@ -44,20 +46,21 @@ void TGenericChatGameActionProvider::setWhiteBlacklist(std::shared_ptr<marok::ch
     m_pWhiteBlacklist = std::move(pWhiteBlacklist);
 }
 
-void TGenericChatGameActionProvider::appendPlayerGameActions(TGameActions& actions, const QString& name) const
+void TGenericChatGameActionProvider::appendPlayerGameActions(gameactions::TGameActions& actions,
+                                                             const QString& name) const
 {
-    actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(name));
+    actions.push_back(std::make_shared<gameactions::TGameActionOpenMessageToChatChannel>(name));
     if (const auto channelId = ownPrivateChannelId(m_pChatChannelStorage.get()))
-        actions.push_back(std::make_shared<TGameActionInvitePlayerToPrivateChatChannel>(name, *channelId));
-    actions.push_back(std::make_shared<TGameActionReportCharacter>(REPORT_NAME, name));
+        actions.push_back(std::make_shared<gameactions::TGameActionInvitePlayerToPrivateChatChannel>(name, *channelId));
+    actions.push_back(std::make_shared<gameactions::TGameActionReportCharacter>(REPORT_NAME, name));
     if (m_pWhiteBlacklist) {
         if (m_pWhiteBlacklist->isBlacklisted(name))
-            actions.push_back(std::make_shared<TGameActionUnignoreName>(name));
+            actions.push_back(std::make_shared<gameactions::TGameActionUnignoreName>(name));
         else
-            actions.push_back(std::make_shared<TGameActionIgnoreName>(name));
+            actions.push_back(std::make_shared<gameactions::TGameActionIgnoreName>(name));
     }
     if (m_pVipStorage && m_pVipStorage->getVipDataByName(name).isNull())
-        actions.push_back(std::make_shared<TGameActionAddNewVip>(name));
+        actions.push_back(std::make_shared<gameactions::TGameActionAddNewVip>(name));
 }
 
 }  // namespace marok::input

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<marok::chat::TWhiteBlacklist> getWhiteBlacklist() const { return m_pWhiteBlacklist; }
 
     // The name goes unchanged into every action.
-    void appendPlayerGameActions(TGameActions& actions, const QString& name) const override;
+    void appendPlayerGameActions(gameactions::TGameActions& actions, const QString& name) const override;
 
 private:
     std::shared_ptr<marok::chat::TChatChannelStorage> m_pChatChannelStorage;

@@ -10,10 +10,10 @@ namespace {
 constexpr int OPEN_CHAT_CHANNEL_TYPE_ID = 43;
 
 template <typename TIdentifier>
-std::shared_ptr<marok::input::IGameAction> openChannelAction()
+std::shared_ptr<marok::gameactions::IGameAction> openChannelAction()
 {
-    return std::make_shared<marok::input::TGameActionChatChannel>(OPEN_CHAT_CHANNEL_TYPE_ID,
-                                                                  std::make_shared<TIdentifier>());
+    return std::make_shared<marok::gameactions::TGameActionChatChannel>(OPEN_CHAT_CHANNEL_TYPE_ID,
+                                                                        std::make_shared<TIdentifier>());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "chat/chatgameactions.h"
 #include "creatures/vipstorage.h"
 #include "exivaoptions/exivaoptionsstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/reportactions.h"
+#include "gameactions/socialactions.h"
 #include "shared/player/premiumstatusprovider.h"
 
 namespace marok::creatures {
@@ -46,10 +49,10 @@ void TVipWidgetGameActionProvider::setPremiumTimeStorage(
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
 }
 
-marok::input::TGameActions TVipWidgetGameActionProvider::getWidgetGameActions(bool offlineHidden,
-                                                                              bool groupsHidden) const
+marok::gameactions::TGameActions TVipWidgetGameActionProvider::getWidgetGameActions(bool offlineHidden,
+                                                                                    bool groupsHidden) const
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     TGameActions actions;
     actions.push_back(std::make_shared<TGameActionContextMenu>());
     actions.push_back(std::make_shared<TGameActionOpenAddVipDialog>());
@@ -61,10 +64,10 @@ marok::input::TGameActions TVipWidgetGameActionProvider::getWidgetGameActions(bo
     return actions;
 }
 
-void TVipWidgetGameActionProvider::appendVipGroupGameActions(marok::input::TGameActions& actions,
+void TVipWidgetGameActionProvider::appendVipGroupGameActions(marok::gameactions::TGameActions& actions,
                                                              const QString& groupName) const
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (!m_pPremiumTimeStorage || !m_pPremiumTimeStorage->isPremium())
         return;
     actions.push_back(std::make_shared<TGameActionOpenAddVipGroupDialog>());
@@ -74,18 +77,19 @@ void TVipWidgetGameActionProvider::appendVipGroupGameActions(marok::input::TGame
     actions.push_back(std::make_shared<TGameActionOpenEditVipGroupDialog>(groupName));
 }
 
-marok::input::TGameActions TVipWidgetGameActionProvider::getVipGroupGameActions(const QString& groupName) const
+marok::gameactions::TGameActions TVipWidgetGameActionProvider::getVipGroupGameActions(const QString& groupName) const
 {
-    marok::input::TGameActions actions;
+    marok::gameactions::TGameActions actions;
     appendVipGroupGameActions(actions, groupName);
     return actions;
 }
 
-marok::input::TGameActions TVipWidgetGameActionProvider::getVipGameActions(const QString& name,
-                                                                           const QString& groupName, bool offlineHidden,
-                                                                           bool groupsHidden) const
+marok::gameactions::TGameActions TVipWidgetGameActionProvider::getVipGameActions(const QString& name,
+                                                                                 const QString& groupName,
+                                                                                 bool offlineHidden,
+                                                                                 bool groupsHidden) const
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     TGameActions actions = getWidgetGameActions(offlineHidden, groupsHidden);
     appendVipGroupGameActions(actions, groupName);
     if (name.isEmpty())

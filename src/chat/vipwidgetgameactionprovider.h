@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 
@@ -32,10 +32,10 @@ public:
                                  std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> pExivaOptionsStorage);
     virtual ~TVipWidgetGameActionProvider();
 
-    virtual marok::input::TGameActions getWidgetGameActions(bool offlineHidden, bool groupsHidden) const;
-    virtual marok::input::TGameActions getVipGameActions(const QString& name, const QString& groupName,
-                                                         bool offlineHidden, bool groupsHidden) const;
-    virtual marok::input::TGameActions getVipGroupGameActions(const QString& groupName) const;
+    virtual marok::gameactions::TGameActions getWidgetGameActions(bool offlineHidden, bool groupsHidden) const;
+    virtual marok::gameactions::TGameActions getVipGameActions(const QString& name, const QString& groupName,
+                                                               bool offlineHidden, bool groupsHidden) const;
+    virtual marok::gameactions::TGameActions getVipGroupGameActions(const QString& groupName) const;
     // An empty pointer detaches the storage.
     virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
     virtual void setWorldType(int worldType);
@@ -49,7 +49,7 @@ public:
     int getWorldType() const { return m_worldType; }
 
 private:
-    void appendVipGroupGameActions(marok::input::TGameActions& actions, const QString& groupName) const;
+    void appendVipGroupGameActions(marok::gameactions::TGameActions& actions, const QString& groupName) const;
 
     std::shared_ptr<TVipStorage> m_pVipStorage;
     std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;

@@ -1,7 +1,7 @@
 #include "client/clientoptionsmodeswitchhandler.h"
 
 #include "game/igamesession.h"
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
 
 #include <QtDebug>
 
@@ -23,11 +23,11 @@ void TClientOptionsModeSwitchHandler::connectToGameSession(const std::shared_ptr
     m_switcher.connectToGameSession(pGameSession);
 }
 
-void TClientOptionsModeSwitchHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TClientOptionsModeSwitchHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != input::TGameActionSwitchClientOptions::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != gameactions::TGameActionSwitchClientOptions::TYPE_ID)
         return;
-    const auto* pSwitch = dynamic_cast<const input::TGameActionSwitchClientOptions*>(pGameAction.get());
+    const auto* pSwitch = dynamic_cast<const gameactions::TGameActionSwitchClientOptions*>(pGameAction.get());
     if (pSwitch == nullptr)
         return;
     // Loading and saving the options touch files: nothing may unwind into the router.

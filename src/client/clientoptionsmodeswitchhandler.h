@@ -11,8 +11,11 @@ namespace marok::game {
 class IGameSession;
 }
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::client {
@@ -34,7 +37,7 @@ public:
 
 public Q_SLOTS:
     // Actions of other kinds are ignored.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     config::TClientOptionsModeSwitcher m_switcher;

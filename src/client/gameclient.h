@@ -4,8 +4,8 @@
 #include "client/framelimiter.h"
 #include "client/gameclientbase.h"
 #include "client/loginpart.h"
+#include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "input/gameaction.h"
 #include "shared/assets/asset.h"
 #include "shared/clock/timeunits.h"
 #include "shared/connections/qtconnectionwrapper.h"
@@ -282,7 +282,7 @@ public Q_SLOTS:
     void onOptionsTrackingActiveChanged(bool Active);
     // The client both publishes and receives game actions. It acts on a session-dump start
     // (211) only: the playback replaces whatever was queued and starts at once.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void connectClientToGameserverWithExistingCredentials();
     // Queues the sessions of the one chosen character and starts the first; with no or several
     // chosen characters nothing is queued.
@@ -308,7 +308,7 @@ public Q_SLOTS:
     void convertFlashClientMinimap(QString Path);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     // Once, when the user interface has been created after the first appearances asset.
     void userInterfaceStarted();

@@ -7,7 +7,8 @@
 #include "game/igamesession.h"
 #include "game/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
-#include "input/gameactions.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/sessionactions.h"
 #include "minimap/minimapdiskioasync.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsdiskioasync.h"
@@ -52,10 +53,10 @@ void TGameClient::publishSessiondumpStart()
     // Both the assets and the user interface that handles the action must be there.
     if (m_sessiondumpToPlay.isEmpty() || !m_userInterfaceCreated || !assetsAreComplete())
         return;
-    input::TGameActionSessiondumpStart::TEntry entry;
+    gameactions::TGameActionSessiondumpStart::TEntry entry;
     entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSessiondumpStart>(
-        std::move(entry), input::TGameActionSessiondumpStart::SESSIONDUMP));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSessiondumpStart>(
+        std::move(entry), gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
 }
 
 void TGameClient::onAssetsError()
@@ -153,8 +154,9 @@ void TGameClient::onSpritesheetUncompressFailed(marok::sprites::TSpritesheetID S
     qCritical() << "Spritesheet" << SpritesheetID << "could not be decompressed: the asset files are corrupt";
     const QString text = qtTrId("asset_file_corrupted_please_restart");
     const auto pRouter = getGameActionRouter();
-    pRouter->handleGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
-    pRouter->handleGameAction(std::make_shared<input::TGameActionAddTextMessage>(text));
+    pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionSetStatusLine>(text, CORRUPT_ASSET_STATUS_COLOUR));
+    pRouter->handleGameAction(std::make_shared<gameactions::TGameActionAddTextMessage>(text));
     Q_EMIT showErrorAsPopupAndCriticalLog(text);
 }
 
@@ -201,7 +203,7 @@ void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogBut
         closeClient();
         break;
     case gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED:
-        Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionQuitGame>(true));
         break;
     default:
         break;

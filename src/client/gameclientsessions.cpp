@@ -19,12 +19,14 @@
 #include "game/sessiondumpgamesession.h"
 #include "game/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/sessionactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/featurepart.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
-#include "input/gameactions.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "shared/crash/crashhandler.h"
 #include "sound/soundconfiguration.h"
@@ -60,11 +62,11 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
     pLogin->loginWithCredentials(EMailAddress, Password);
 }
 
-void TGameClient::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TGameClient::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != input::TGameActionSessiondumpStart::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != gameactions::TGameActionSessiondumpStart::TYPE_ID)
         return;
-    const auto pStart = std::dynamic_pointer_cast<input::TGameActionSessiondumpStart>(pGameAction);
+    const auto pStart = std::dynamic_pointer_cast<gameactions::TGameActionSessiondumpStart>(pGameAction);
     const auto pConfiguration = getConfiguration();
     if (!pStart || !pConfiguration)
         return;
@@ -80,7 +82,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
         // The session ends first; its disconnect reconnects.
         const auto pReaction = getGameSessionDisconnectReactionController();
         if (pReaction && !pReaction->reconnect)
-            Q_EMIT publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionQuitGame>(false));
         return;
     }
     auto* pDialog = getConnectingDialog();
@@ -346,7 +348,7 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<marok::cr
     const auto pCreature = pPlayer.lock();
     if (!pCreature)
         return;
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), 0));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), 0));
     // Queued: the creature moves inside the packet processing, the logger reads it per frame.
     // The logger is the context, so a logger released by the login stops hearing the creature.
     if (auto* pFrameDropsLogger = m_pFpsTracking ? m_pFpsTracking->getFrameDropsLogger() : nullptr) {
@@ -381,7 +383,7 @@ void TGameClient::onStartTargetSelection()
 {
     // As every other starter does: the target selection decides, and with a dialog open it
     // answers at once that the selection is over.
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionStartTargetSelection>());
 }
 
 void TGameClient::onGameSessionDisconnected()

@@ -11,6 +11,7 @@
 #include "config/marokconfigkeys.h"
 #include "game/gameactionrouter.h"
 #include "game/premiumtimestorage.h"
+#include "gameactions/interfaceactions.h"
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
@@ -22,7 +23,6 @@
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/clipboardgameactionhandler.h"
-#include "input/gameactions.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
@@ -284,9 +284,9 @@ void TGameClient::wireGameActions()
 
 void TGameClient::publishSoundTrigger()
 {
-    input::TSoundTrigger sound;
+    gameactions::TSoundTrigger sound;
     sound.soundId = START_SCREEN_SOUND;
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(sound));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSoundTrigger>(sound));
 }
 
 std::shared_ptr<authentication::TAuthenticationProcessController> TGameClient::getAuthenticationProcessController()

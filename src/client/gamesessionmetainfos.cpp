@@ -4,6 +4,7 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "game/gamesessionmetainfo.h"
+#include "gameactions/sessionactions.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
 #include "sessiondump/sessiondumpcatalog.h"
 
@@ -61,12 +62,12 @@ std::shared_ptr<marok::game::TTutorialSessiondumpGameSessionMetaInfo> makeTutori
 }
 
 std::shared_ptr<marok::game::TSessiondumpGameSessionMetaInfo> makeSessiondumpGameSessionMetaInfo(
-    const marok::config::TMarokConfig& configuration, const marok::input::TGameActionSessiondumpStart& action)
+    const marok::config::TMarokConfig& configuration, const marok::gameactions::TGameActionSessiondumpStart& action)
 {
-    auto pMetaInfo = action.getKind() == marok::input::TGameActionSessiondumpStart::TUTORIAL
+    auto pMetaInfo = action.getKind() == marok::gameactions::TGameActionSessiondumpStart::TUTORIAL
         ? std::make_shared<marok::game::TTutorialSessiondumpGameSessionMetaInfo>()
         : std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>();
-    const marok::input::TGameActionSessiondumpStart::TEntry& entry = action.getEntry();
+    const marok::gameactions::TGameActionSessiondumpStart::TEntry& entry = action.getEntry();
     pMetaInfo->sessiondumpUrl = entry.sessiondumpUrl;
     pMetaInfo->hintsUrl = entry.hintsUrl;
     pMetaInfo->fileSize = entry.fileSize;

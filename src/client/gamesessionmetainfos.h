@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/authenticationtypes.h"
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 
 #include <memory>
 
@@ -42,6 +42,6 @@ std::shared_ptr<marok::game::TTutorialSessiondumpGameSessionMetaInfo> makeTutori
 // The playback a session-dump start action asks for: a tutorial for its tutorial kind, else a
 // plain session dump, with the action's entry copied unchanged.
 std::shared_ptr<marok::game::TSessiondumpGameSessionMetaInfo> makeSessiondumpGameSessionMetaInfo(
-    const marok::config::TMarokConfig& configuration, const marok::input::TGameActionSessiondumpStart& action);
+    const marok::config::TMarokConfig& configuration, const marok::gameactions::TGameActionSessiondumpStart& action);
 
 }  // namespace marok::client

@@ -13,8 +13,11 @@ class ICharacterConfigurationBase;
 class TActionBarOptions;
 class TSidebarOptions;
 }  // namespace marok::config
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::shared {
 class TMarokFileSystemHelper;
@@ -40,7 +43,7 @@ public:
     std::shared_ptr<TSidebarOptions> getSidebarOptions() const { return m_pSidebarOptions; }
     std::shared_ptr<TActionBarOptions> getActionBarOptions() const { return m_pActionBarOptions; }
 
-    using TTextMessageActionFactory = std::function<std::shared_ptr<marok::input::IGameAction>(const QString&)>;
+    using TTextMessageActionFactory = std::function<std::shared_ptr<marok::gameactions::IGameAction>(const QString&)>;
 
     // The owner hands over the fourteen sections as their common interface, since this layer cannot
     // see the concrete classes; each takes its place by its key. Until all fourteen keys are there
@@ -59,7 +62,7 @@ public Q_SLOTS:
     void onConfigurationChanged();
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void configurationLoadedForCharacter();
     void configurationChangedFromUserInput();
 

@@ -7,8 +7,11 @@
 #include <memory>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::config {
@@ -24,7 +27,7 @@ class TSidebarOptions : public ICharacterConfigurationBase
 public:
     // Builds the tactics action from the panel options (the action lives in a higher layer).
     using TTacticsActionFactory =
-        std::function<std::shared_ptr<marok::input::IGameAction>(const TSidebarPanelsOptions&)>;
+        std::function<std::shared_ptr<marok::gameactions::IGameAction>(const TSidebarPanelsOptions&)>;
 
     explicit TSidebarOptions(QObject* pParent = nullptr);
     ~TSidebarOptions() override;
@@ -130,7 +133,7 @@ Q_SIGNALS:
     void depotSearchWidgetOptionsChanged();
     void partyHuntAnalyserhWidgetOptionsChanged();
     void imbuementTrackerWidgetOptionsChanged();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     // Stores a different record, then announces it and marks the configuration changed.

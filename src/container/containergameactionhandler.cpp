@@ -10,7 +10,9 @@
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"
-#include "input/gameactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/stashactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameclient_stash_loot.pb.h"
 #include "protobuf/protocol/shared_objects.pb.h"
@@ -29,7 +31,7 @@ namespace {
 namespace protocol = marok::protobuf::protocol;
 using marok::appearances::TAppearanceType;
 using marok::appearances::TObjectAppearanceInstanceTypeID;
-using marok::input::IGameActionContext;
+using marok::gameactions::IGameActionContext;
 
 // Moving a container onto the supply stash stows its whole content, which is what the player is
 // asked about.
@@ -53,20 +55,21 @@ bool isStashLocation(const std::shared_ptr<IGameActionContext>& pLocation)
     }
 }
 
-TObjectAppearanceInstanceTypeID equipIdentity(const marok::input::TGameActionTryToEquip& action)
+TObjectAppearanceInstanceTypeID equipIdentity(const marok::gameactions::TGameActionTryToEquip& action)
 {
     TObjectAppearanceInstanceTypeID identity;
     identity.typeId = action.getObjectTypeId();
-    const auto* pObject = dynamic_cast<const marok::input::TObjectApperanceTypeGameActionContext*>(
+    const auto* pObject = dynamic_cast<const marok::gameactions::TObjectApperanceTypeGameActionContext*>(
         action.getObject().get());
     if (!pObject)
         return identity;
     identity.typeId = pObject->getAppearanceTypeId();
-    if (const auto* pLiquid = dynamic_cast<const marok::input::TLiquidObjectApperanceTypeGameActionContext*>(pObject)) {
+    if (const auto* pLiquid = dynamic_cast<const marok::gameactions::TLiquidObjectApperanceTypeGameActionContext*>(
+            pObject)) {
         identity.kind = TObjectAppearanceInstanceTypeID::Liquid;
         identity.liquidType = pLiquid->getExtra();
     } else if (const auto* pUpgradeable =
-                   dynamic_cast<const marok::input::TUpgradeableObjectApperanceTypeGameActionContext*>(pObject)) {
+                   dynamic_cast<const marok::gameactions::TUpgradeableObjectApperanceTypeGameActionContext*>(pObject)) {
         identity.kind = TObjectAppearanceInstanceTypeID::Upgradeable;
         identity.tier = pUpgradeable->getExtra();
     }
@@ -111,7 +114,7 @@ const marok::protocol::TGameActionContextHelper& contextHelperOr(
 }
 
 template <typename TAction>
-std::shared_ptr<TAction> actionAs(const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+std::shared_ptr<TAction> actionAs(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     return std::dynamic_pointer_cast<TAction>(pGameAction);
 }
@@ -135,9 +138,9 @@ TContainerGameActionHandler::TContainerGameActionHandler(
 
 TContainerGameActionHandler::~TContainerGameActionHandler() = default;
 
-void TContainerGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TContainerGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (!pGameAction)
         return;
     // A simple action may carry an id of this table without being its class; it is not ours.
@@ -197,7 +200,7 @@ void TContainerGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
 }
 
 void TContainerGameActionHandler::handleTryToEquipGameAction(
-    std::shared_ptr<marok::input::TGameActionTryToEquip> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionTryToEquip> pGameAction)
 {
     if (!pGameAction || !m_pObjectAppearanceInstanceInfoStorage)
         return;
@@ -236,7 +239,7 @@ void TContainerGameActionHandler::handleTryToEquipGameAction(
 }
 
 void TContainerGameActionHandler::handleOpenParentContainerGameAction(
-    std::shared_ptr<marok::input::TGameActionOpenParentContainer> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionOpenParentContainer> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -257,7 +260,7 @@ void TContainerGameActionHandler::handleDepotSearchClosedGameAction()
 }
 
 void TContainerGameActionHandler::handleRequestSearchTypeInDepotGameAction(
-    std::shared_ptr<marok::input::TGameActionRequestSearchTypeInDepot> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionRequestSearchTypeInDepot> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -272,10 +275,10 @@ bool TContainerGameActionHandler::isAskingBeforeStowing() const
         && m_pClientOptions->getBoolOption(marok::config::EClientOption::StashAskBeforeStowContainerContent);
 }
 
-bool TContainerGameActionHandler::isMoveOntoSupplyStash(const marok::input::TGameActionMoveObject& action) const
+bool TContainerGameActionHandler::isMoveOntoSupplyStash(const marok::gameactions::TGameActionMoveObject& action) const
 {
     try {
-        const auto* pSlot = dynamic_cast<const marok::input::TLocationContainerWithSlotGameActionContext*>(
+        const auto* pSlot = dynamic_cast<const marok::gameactions::TLocationContainerWithSlotGameActionContext*>(
             action.getExtra().get());
         const quint16 supplyStashId = marok::appearances::getSpecialMeaningAppearanceTypeIDs().m_supplyStashID;
         if (!pSlot || !m_pContainerStorage || !m_pAppearancesManager || supplyStashId == 0)
@@ -286,7 +289,7 @@ bool TContainerGameActionHandler::isMoveOntoSupplyStash(const marok::input::TGam
         const auto pSlotObject = pContainer->getObjectAt(pSlot->slot());
         if (!pSlotObject || pSlotObject->getAppearanceType().m_id != supplyStashId)
             return false;
-        const auto* pMoved = dynamic_cast<const marok::input::TObjectApperanceTypeGameActionContext*>(
+        const auto* pMoved = dynamic_cast<const marok::gameactions::TObjectApperanceTypeGameActionContext*>(
             action.getTarget().get());
         if (!pMoved)
             return false;
@@ -299,7 +302,7 @@ bool TContainerGameActionHandler::isMoveOntoSupplyStash(const marok::input::TGam
 }
 
 void TContainerGameActionHandler::handleMoveObjectGameAction(
-    std::shared_ptr<marok::input::TGameActionMoveObject> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionMoveObject> pGameAction)
 {
     if (!pGameAction || !pGameAction->getExtra())
         return;
@@ -308,8 +311,8 @@ void TContainerGameActionHandler::handleMoveObjectGameAction(
         return;
     if (!pGameAction->isStashConfirmed() && destinationType == IGameActionContext::ContainerWithSlot
         && isAskingBeforeStowing() && isMoveOntoSupplyStash(*pGameAction)) {
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionShowConfirmMoveObjectToStashDialog>(
-            std::shared_ptr<marok::input::IGameAction>(pGameAction)));
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionShowConfirmMoveObjectToStashDialog>(
+            std::shared_ptr<marok::gameactions::IGameAction>(pGameAction)));
         return;
     }
     pGameAction->setStashConfirmed(true);
@@ -333,15 +336,16 @@ void TContainerGameActionHandler::handleMoveObjectGameAction(
 }
 
 void TContainerGameActionHandler::handleAddGUITutorialMarkerGameAction(
-    std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction)
 {
     if (!pGameAction || !m_pContainerStorage)
         return;
     const quint32 markerId = pGameAction->getMarkerId();
     const IGameActionContext* pLocation = pGameAction->getLocation().get();
-    if (const auto* pInventory = dynamic_cast<const marok::input::TLocationInventoryGameActionContext*>(pLocation)) {
+    if (const auto* pInventory = dynamic_cast<const marok::gameactions::TLocationInventoryGameActionContext*>(
+            pLocation)) {
         m_pContainerStorage->setInventoryTutorialMarker(markerId, pInventory->slot());
-    } else if (const auto* pSlot = dynamic_cast<const marok::input::TLocationContainerWithSlotGameActionContext*>(
+    } else if (const auto* pSlot = dynamic_cast<const marok::gameactions::TLocationContainerWithSlotGameActionContext*>(
                    pLocation)) {
         if (pSlot->slot() >= 0)
             m_pContainerStorage->setContainerTutorialMarker(markerId, pSlot->containerId(),
@@ -350,7 +354,7 @@ void TContainerGameActionHandler::handleAddGUITutorialMarkerGameAction(
 }
 
 void TContainerGameActionHandler::handleRemoveAllTutorialMarkersGameAction(
-    std::shared_ptr<marok::input::TGameActionRemoveAllTutorialMarkers> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionRemoveAllTutorialMarkers> pGameAction)
 {
     Q_UNUSED(pGameAction);
     if (m_pContainerStorage)
@@ -372,7 +376,7 @@ void TContainerGameActionHandler::sendStowAction(int stashAction, const std::sha
 }
 
 void TContainerGameActionHandler::handleStashStowTypeGameAction(
-    std::shared_ptr<marok::input::TGameActionStashStowType> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionStashStowType> pGameAction)
 {
     if (!pGameAction || !isStashLocation(pGameAction->getLocation()))
         return;
@@ -381,13 +385,13 @@ void TContainerGameActionHandler::handleStashStowTypeGameAction(
 }
 
 void TContainerGameActionHandler::handleStowContainerContentGameAction(
-    std::shared_ptr<marok::input::TGameActionStashStowContainerContent> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionStashStowContainerContent> pGameAction)
 {
     if (!pGameAction || !isStashLocation(pGameAction->getLocation()))
         return;
     if (!pGameAction->isConfirmed() && isAskingBeforeStowing()) {
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionShowConfirmMoveObjectToStashDialog>(
-            std::shared_ptr<marok::input::IGameAction>(pGameAction)));
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionShowConfirmMoveObjectToStashDialog>(
+            std::shared_ptr<marok::gameactions::IGameAction>(pGameAction)));
         return;
     }
     pGameAction->setConfirmed(true);
@@ -396,7 +400,7 @@ void TContainerGameActionHandler::handleStowContainerContentGameAction(
 }
 
 void TContainerGameActionHandler::handleStashStowStackGameAction(
-    std::shared_ptr<marok::input::TGameActionStashStowStack> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionStashStowStack> pGameAction)
 {
     if (!pGameAction || !isStashLocation(pGameAction->getLocation()))
         return;
@@ -405,7 +409,7 @@ void TContainerGameActionHandler::handleStashStowStackGameAction(
 }
 
 void TContainerGameActionHandler::handleStashRetrieveGameAction(
-    std::shared_ptr<marok::input::TGameActionStashRetrieve> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionStashRetrieve> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -421,7 +425,7 @@ void TContainerGameActionHandler::handleStashRetrieveGameAction(
 }
 
 void TContainerGameActionHandler::handleDepotSearchRetrieveGameAction(
-    std::shared_ptr<marok::input::TGameActionDepotSearchRetrieve> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionDepotSearchRetrieve> pGameAction)
 {
     if (!pGameAction)
         return;

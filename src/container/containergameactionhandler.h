@@ -12,7 +12,7 @@ class TAppearancesManager;
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 class IGameActionContext;
 class TGameActionAddGUITutorialMarker;
@@ -26,6 +26,9 @@ class TGameActionStashStowContainerContent;
 class TGameActionStashStowStack;
 class TGameActionStashStowType;
 class TGameActionTryToEquip;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageCloseDepotSearch;
@@ -83,32 +86,35 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleTryToEquipGameAction(std::shared_ptr<marok::input::TGameActionTryToEquip> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleTryToEquipGameAction(std::shared_ptr<marok::gameactions::TGameActionTryToEquip> pGameAction);
     virtual void handleOpenParentContainerGameAction(
-        std::shared_ptr<marok::input::TGameActionOpenParentContainer> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionOpenParentContainer> pGameAction);
     virtual void handleRequestDepotSearchGameAction();
     virtual void handleDepotSearchClosedGameAction();
     virtual void handleRequestSearchTypeInDepotGameAction(
-        std::shared_ptr<marok::input::TGameActionRequestSearchTypeInDepot> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionRequestSearchTypeInDepot> pGameAction);
     // Throws std::invalid_argument for an object type the appearances do not know.
-    virtual void handleMoveObjectGameAction(std::shared_ptr<marok::input::TGameActionMoveObject> pGameAction);
+    virtual void handleMoveObjectGameAction(std::shared_ptr<marok::gameactions::TGameActionMoveObject> pGameAction);
     virtual void handleAddGUITutorialMarkerGameAction(
-        std::shared_ptr<marok::input::TGameActionAddGUITutorialMarker> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction);
     virtual void handleRemoveAllTutorialMarkersGameAction(
-        std::shared_ptr<marok::input::TGameActionRemoveAllTutorialMarkers> pGameAction);
-    virtual void handleStashStowTypeGameAction(std::shared_ptr<marok::input::TGameActionStashStowType> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionRemoveAllTutorialMarkers> pGameAction);
+    virtual void handleStashStowTypeGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionStashStowType> pGameAction);
     virtual void handleStowContainerContentGameAction(
-        std::shared_ptr<marok::input::TGameActionStashStowContainerContent> pGameAction);
-    virtual void handleStashStowStackGameAction(std::shared_ptr<marok::input::TGameActionStashStowStack> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionStashStowContainerContent> pGameAction);
+    virtual void handleStashStowStackGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionStashStowStack> pGameAction);
     // A source other than 0 (stash) or 1 (depot search) throws std::runtime_error.
-    virtual void handleStashRetrieveGameAction(std::shared_ptr<marok::input::TGameActionStashRetrieve> pGameAction);
+    virtual void handleStashRetrieveGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionStashRetrieve> pGameAction);
     // A source other than 1 (depot) or 2 (inbox) throws std::runtime_error.
     virtual void handleDepotSearchRetrieveGameAction(
-        std::shared_ptr<marok::input::TGameActionDepotSearchRetrieve> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionDepotSearchRetrieve> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendMoveObject(const marok::protobuf::protocol::GameclientMessageMoveObject& Message);
     void sendEquipObject(const marok::protobuf::protocol::GameclientMessageEquipObject& Message);
     void sendStashAction(const marok::protobuf::protocol::GameclientMessageStashAction& Message);
@@ -122,9 +128,10 @@ private:
     bool isAskingBeforeStowing() const;
     // Whether the move drops an object that can be stowed onto the supply stash shown in a
     // container slot. Any failure of the check counts as no.
-    bool isMoveOntoSupplyStash(const marok::input::TGameActionMoveObject& action) const;
-    void sendStowAction(int stashAction, const std::shared_ptr<marok::input::IGameActionContext>& pLocation,
-                        const std::shared_ptr<marok::input::IGameActionContext>& pObject, std::optional<quint8> count);
+    bool isMoveOntoSupplyStash(const marok::gameactions::TGameActionMoveObject& action) const;
+    void sendStowAction(int stashAction, const std::shared_ptr<marok::gameactions::IGameActionContext>& pLocation,
+                        const std::shared_ptr<marok::gameactions::IGameActionContext>& pObject,
+                        std::optional<quint8> count);
 
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;

@@ -9,8 +9,11 @@
 #include "container/inventorycontainer.h"
 #include "container/stashstorage.h"
 #include "creatures/genericobjectgameactionprovider.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/marketactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/stashactions.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 
 namespace marok::container {
@@ -18,10 +21,10 @@ namespace marok::container {
 namespace {
 
 using marok::appearances::TAppearanceType;
-using marok::input::IGameActionContext;
-using marok::input::TGameActions;
+using marok::gameactions::IGameActionContext;
+using marok::gameactions::TGameActions;
 
-using marok::input::TLocationContainerWithSlotGameActionContext;
+using marok::gameactions::TLocationContainerWithSlotGameActionContext;
 
 // Move up takes the whole stack.
 constexpr int MOVE_UP_COUNT = 255;
@@ -55,7 +58,7 @@ TGameActions TContainerGameActionProvider::filteredObjectGameActions(
         m_pGenericObjectGameActionProvider->appendObjectGameActions(
             candidates, *pObject, pLocation, m_pContainerStorage->isStashAvailable() != 0,
             m_pContainerStorage->isSecondSpecialContainerAvailable() != 0);
-    return marok::input::filterGameActionsByTypes(candidates, order);
+    return marok::gameactions::filterGameActionsByTypes(candidates, order);
 }
 
 TGameActions TContainerGameActionProvider::getInventorySlotGameActions(int slot) const
@@ -65,8 +68,8 @@ TGameActions TContainerGameActionProvider::getInventorySlotGameActions(int slot)
     const auto pObject = m_pContainerStorage->getInventory()->getObject(slot);
     if (!pObject)
         return {};
-    const auto pLocation = std::make_shared<marok::input::TLocationInventoryGameActionContext>(slot);
-    TGameActions actions{std::make_shared<marok::input::TGameActionContextMenu>()};
+    const auto pLocation = std::make_shared<marok::gameactions::TLocationInventoryGameActionContext>(slot);
+    TGameActions actions{std::make_shared<marok::gameactions::TGameActionContextMenu>()};
     const TGameActions filtered = filteredObjectGameActions(pObject, pLocation, inventoryItemGameActionOrder);
     actions.insert(actions.end(), filtered.begin(), filtered.end());
     return actions;
@@ -93,9 +96,9 @@ TGameActions TContainerGameActionProvider::getContainerSlotGameActions(int conta
 
     TGameActions actions;
     if (pContainer->hasParent() && !pObject->getAppearanceType().m_unmove && m_pGenericObjectGameActionProvider)
-        actions.push_back(std::make_shared<marok::input::TGameActionMoveUp>(
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionMoveUp>(
             pLocation, m_pGenericObjectGameActionProvider->createObjectContext(*pObject), MOVE_UP_COUNT));
-    actions.push_back(std::make_shared<marok::input::TGameActionContextMenu>());
+    actions.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
     const TGameActions filtered = filteredObjectGameActions(pObject, pLocation, containerItemGameActionOrder);
     actions.insert(actions.end(), filtered.begin(), filtered.end());
     return actions;
@@ -110,18 +113,18 @@ TGameActions TContainerGameActionProvider::getDepotSearchItemGameActions(int lis
     const int locationIndex = static_cast<int>(index);
     if (listKind == DEPOT_LIST) {
         objects = m_pDepotSearchDetailListStorage->getDepotObjects();
-        pLocation = std::make_shared<marok::input::TLocationDepotSearchDepotItemGameActionContext>(locationIndex);
+        pLocation = std::make_shared<marok::gameactions::TLocationDepotSearchDepotItemGameActionContext>(locationIndex);
     } else if (listKind == INBOX_LIST) {
         objects = m_pDepotSearchDetailListStorage->getInboxObjects();
-        pLocation = std::make_shared<marok::input::TLocationDepotSearchInboxItemGameActionContext>(locationIndex);
+        pLocation = std::make_shared<marok::gameactions::TLocationDepotSearchInboxItemGameActionContext>(locationIndex);
     } else {
         return {};
     }
     if (index >= objects.size() || !objects[index])
         return {};
     TGameActions actions = filteredObjectGameActions(objects[index], pLocation, containerItemGameActionOrder);
-    actions.push_back(std::make_shared<marok::input::TGameActionOpenParentContainer>(pLocation));
-    actions.push_back(std::make_shared<marok::input::TGameActionContextMenu>());
+    actions.push_back(std::make_shared<marok::gameactions::TGameActionOpenParentContainer>(pLocation));
+    actions.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
     return actions;
 }
 
@@ -155,7 +158,7 @@ quint32 TContainerGameActionProvider::retrievableCount(quint16 objectTypeId) con
 TGameActions TContainerGameActionProvider::objectTypeGameActions(quint16 objectTypeId, bool withRetrieve, int value,
                                                                  quint32 marketRecord) const
 {
-    TGameActions actions{std::make_shared<marok::input::TGameActionContextMenu>()};
+    TGameActions actions{std::make_shared<marok::gameactions::TGameActionContextMenu>()};
     const bool isKnown = m_pAppearancesManager
         && m_pAppearancesManager->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, objectTypeId);
     static const TAppearanceType UNKNOWN_TYPE;
@@ -166,16 +169,16 @@ TGameActions TContainerGameActionProvider::objectTypeGameActions(quint16 objectT
     if (withRetrieve) {
         const quint32 count = retrievableCount(objectTypeId);
         if (count != 0)
-            actions.push_back(std::make_shared<marok::input::TGameActionStashOpenRetrieveDialog>(
-                std::make_shared<marok::input::TGameActionStashRetrieve>(objectTypeId, count,
-                                                                         static_cast<quint32>(value))));
+            actions.push_back(std::make_shared<marok::gameactions::TGameActionStashOpenRetrieveDialog>(
+                std::make_shared<marok::gameactions::TGameActionStashRetrieve>(objectTypeId, count,
+                                                                               static_cast<quint32>(value))));
     }
     if (isKnown)
         marok::input::TGenericObjectGameActionProvider::appendQuickLootListToggle(
             actions, type, m_pQuickLootBlackWhitelistStorage.get());
     if (isKnown && m_pContainerStorage && m_pContainerStorage->isSecondSpecialContainerAvailable() != 0
         && type.getMarketProperties())
-        actions.push_back(std::make_shared<marok::input::TGameActionMarketBrowse>(marketRecord));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionMarketBrowse>(marketRecord));
     return actions;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "container/containergameactionorders.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -11,8 +11,11 @@ namespace marok::appearances {
 class TAppearancesManager;
 class TObjectAppearanceInstance;
 }  // namespace marok::appearances
-namespace marok::input {
+namespace marok::gameactions {
 class IGameActionContext;
+}
+
+namespace marok::input {
 class TGenericObjectGameActionProvider;
 }  // namespace marok::input
 namespace marok::quickloot {
@@ -45,16 +48,16 @@ public:
     virtual ~TContainerGameActionProvider();
 
     // Empty for an empty slot.
-    virtual marok::input::TGameActions getInventorySlotGameActions(int slot) const;
+    virtual marok::gameactions::TGameActions getInventorySlotGameActions(int slot) const;
     // Empty when the container is not open or the slot holds nothing.
-    virtual marok::input::TGameActions getContainerSlotGameActions(int containerId, int slot) const;
+    virtual marok::gameactions::TGameActions getContainerSlotGameActions(int containerId, int slot) const;
     // The value travels in the retrieve action unchanged.
-    virtual marok::input::TGameActions getObjectTypeGameActions(quint16 objectTypeId, int value) const;
+    virtual marok::gameactions::TGameActions getObjectTypeGameActions(quint16 objectTypeId, int value) const;
     // Empty for another list kind or an index past the list.
-    virtual marok::input::TGameActions getDepotSearchItemGameActions(int listKind, unsigned int index) const;
+    virtual marok::gameactions::TGameActions getDepotSearchItemGameActions(int listKind, unsigned int index) const;
     // The market record holds the type id in its low 16 bits, then the tier-present byte and
     // the tier; it reaches the market-browse action unchanged.
-    virtual marok::input::TGameActions getObjectTypeWithTierGameActions(quint32 marketRecord) const;
+    virtual marok::gameactions::TGameActions getObjectTypeWithTierGameActions(quint32 marketRecord) const;
 
     std::shared_ptr<marok::container::TContainerStorage> getContainerStorage() const { return m_pContainerStorage; }
     std::shared_ptr<marok::container::TStashStorage> getStashStorage() const { return m_pStashStorage; }
@@ -77,12 +80,12 @@ public:
 
 private:
     // The candidates of the generic provider for the object, kept in the order of the list.
-    marok::input::TGameActions filteredObjectGameActions(
+    marok::gameactions::TGameActions filteredObjectGameActions(
         const std::shared_ptr<marok::appearances::TObjectAppearanceInstance>& pObject,
-        const std::shared_ptr<marok::input::IGameActionContext>& pLocation, const std::vector<int>& order) const;
+        const std::shared_ptr<marok::gameactions::IGameActionContext>& pLocation, const std::vector<int>& order) const;
     // The object-type list; the retrieve entry only when asked, market browse with the record.
-    marok::input::TGameActions objectTypeGameActions(quint16 objectTypeId, bool withRetrieve, int value,
-                                                     quint32 marketRecord) const;
+    marok::gameactions::TGameActions objectTypeGameActions(quint16 objectTypeId, bool withRetrieve, int value,
+                                                           quint32 marketRecord) const;
     // The count of the type in the stash, else in the depot search's counts; 0 in neither.
     quint32 retrievableCount(quint16 objectTypeId) const;
 

@@ -15,7 +15,7 @@ TBattleListGameActionHandler::TBattleListGameActionHandler(
 
 TBattleListGameActionHandler::~TBattleListGameActionHandler() = default;
 
-void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -1,7 +1,7 @@
 #include "creatures/battlelistgameactionprovider.h"
 
 #include "creatures/genericobjectgameactionprovider.h"
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
 
 namespace marok::creatures {
 
@@ -13,12 +13,12 @@ TBattleListGameActionProvider::TBattleListGameActionProvider(
 
 TBattleListGameActionProvider::~TBattleListGameActionProvider() = default;
 
-marok::input::TGameActions TBattleListGameActionProvider::getGameActions(quint32 creatureId) const
+marok::gameactions::TGameActions TBattleListGameActionProvider::getGameActions(quint32 creatureId) const
 {
-    marok::input::TGameActions actions;
+    marok::gameactions::TGameActions actions;
     if (m_pGenericObjectGameActionProvider)
         m_pGenericObjectGameActionProvider->appendCreatureGameActions(actions, creatureId);
-    actions.push_back(std::make_shared<marok::input::TGameActionContextMenu>());
+    actions.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
     return actions;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -21,7 +21,7 @@ public:
         std::shared_ptr<marok::input::TGenericObjectGameActionProvider> pGenericObjectGameActionProvider);
     virtual ~TBattleListGameActionProvider();
 
-    virtual marok::input::TGameActions getGameActions(quint32 creatureId) const;
+    virtual marok::gameactions::TGameActions getGameActions(quint32 creatureId) const;
 
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> getGenericObjectGameActionProvider() const
     {

@@ -12,8 +12,11 @@
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::worldmap {
 class IRenderVolumeSource;
@@ -50,7 +53,7 @@ public:
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     TBattleListDrawCommand makeDrawCommand(TCreature& creature, const TCreature& player,

@@ -6,8 +6,12 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/iworldmaphighlight.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "shared/product/marokclipboardhelper.h"
@@ -58,9 +62,9 @@ TMessage withBothIds(quint32 id)
     return message;
 }
 
-quint32 creatureIdOf(const marok::input::IGameAction& action)
+quint32 creatureIdOf(const marok::gameactions::IGameAction& action)
 {
-    const auto* pCreatureAction = dynamic_cast<const marok::input::TGameActionCreature*>(&action);
+    const auto* pCreatureAction = dynamic_cast<const marok::gameactions::TGameActionCreature*>(&action);
     return pCreatureAction ? pCreatureAction->getCreatureId() : 0;
 }
 
@@ -81,12 +85,12 @@ TCreaturesGameActionHandler::TCreaturesGameActionHandler(
 
 TCreaturesGameActionHandler::~TCreaturesGameActionHandler() = default;
 
-void TCreaturesGameActionHandler::setLocalChatChannelAction(std::shared_ptr<marok::input::IGameAction> pAction)
+void TCreaturesGameActionHandler::setLocalChatChannelAction(std::shared_ptr<marok::gameactions::IGameAction> pAction)
 {
     m_pLocalChatChannelAction = std::move(pAction);
 }
 
-void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction || !m_pCreatureStorage)
         return;
@@ -138,20 +142,20 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
         break;
     }
     case USE_ON_TARGET:
-        if (const auto pUse = std::dynamic_pointer_cast<marok::input::TGameActionUseOnTarget>(pGameAction)) {
+        if (const auto pUse = std::dynamic_pointer_cast<marok::gameactions::TGameActionUseOnTarget>(pGameAction)) {
             const quint32 attackTarget = m_pCreatureStorage->getAttackTargetId();
             if (attackTarget != 0)
-                Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionUseOnCreature>(
+                Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionUseOnCreature>(
                     pUse->getLocation(), pUse->getObject(), int(attackTarget)));
             else
                 Q_EMIT publishGameAction(
-                    std::make_shared<marok::input::TGameActionUseWith>(pUse->getObject(), pUse->getLocation()));
+                    std::make_shared<marok::gameactions::TGameActionUseWith>(pUse->getObject(), pUse->getLocation()));
         }
         break;
     case USE_ON_YOURSELF:
-        if (const auto pUse = std::dynamic_pointer_cast<marok::input::TGameActionUseOnYourself>(pGameAction);
+        if (const auto pUse = std::dynamic_pointer_cast<marok::gameactions::TGameActionUseOnYourself>(pGameAction);
             pUse && m_pCreatureStorage->getPlayerId() != 0)
-            Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionUseOnCreature>(
+            Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionUseOnCreature>(
                 pUse->getLocation(), pUse->getObject(), int(m_pCreatureStorage->getPlayerId())));
         break;
     case INVITE_TO_PARTY:
@@ -169,21 +173,22 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
     case LEAVE_PARTY:
         Q_EMIT sendLeaveParty(GameclientMessageLeaveParty());
         break;
-    case marok::input::TGameActionSetSharedExperience::TYPE_ID:
-        if (const auto pShare = std::dynamic_pointer_cast<marok::input::TGameActionSetSharedExperience>(pGameAction)) {
+    case marok::gameactions::TGameActionSetSharedExperience::TYPE_ID:
+        if (const auto pShare = std::dynamic_pointer_cast<marok::gameactions::TGameActionSetSharedExperience>(
+                pGameAction)) {
             GameclientMessageShareExperience message;
             message.set_enabled(pShare->getEnabled() != 0);
             Q_EMIT sendShareExperience(message);
         }
         break;
-    case marok::input::TGameActionStartTalkingToNPC::TYPE_ID:
-        if (const auto pTalk = std::dynamic_pointer_cast<marok::input::TGameActionStartTalkingToNPC>(pGameAction))
+    case marok::gameactions::TGameActionStartTalkingToNPC::TYPE_ID:
+        if (const auto pTalk = std::dynamic_pointer_cast<marok::gameactions::TGameActionStartTalkingToNPC>(pGameAction))
             startTalkingToNpc(pTalk->getCreatureId());
         break;
     case JOIN_AGGRESSION:
         Q_EMIT sendJoinAggression(withCreatureId<GameclientMessageJoinAggression>(id));
         break;
-    case marok::input::TGameActionAddGUITutorialMarker::TYPE_ID:
+    case marok::gameactions::TGameActionAddGUITutorialMarker::TYPE_ID:
         placeTutorialMarkerAtCreature(pGameAction);
         break;
     default:
@@ -216,7 +221,7 @@ void TCreaturesGameActionHandler::startTalkingToNpc(quint32 npcId)
     const auto from = pPlayer->getPosition();
     const auto to = pNpc->getPosition();
     if (std::abs(to.x - from.x) > GREET_RANGE || std::abs(to.y - from.y) > GREET_RANGE || to.z != from.z) {
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionSetStatusLine>(
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSetStatusLine>(
             qtTrId("you_are_too_far_away"), QColor(240, 240, 240)));
         return;
     }
@@ -237,21 +242,21 @@ void TCreaturesGameActionHandler::highlightCreature(quint32 id)
 }
 
 void TCreaturesGameActionHandler::placeTutorialMarkerAtCreature(
-    const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+    const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
-    using marok::input::IGameActionContext;
-    const auto pMarker = std::dynamic_pointer_cast<marok::input::TGameActionAddGUITutorialMarker>(pGameAction);
+    using marok::gameactions::IGameActionContext;
+    const auto pMarker = std::dynamic_pointer_cast<marok::gameactions::TGameActionAddGUITutorialMarker>(pGameAction);
     if (!pMarker || !pMarker->getLocation() || pMarker->getLocation()->getType() != IGameActionContext::WorldMap)
         return;
-    const auto pObject = std::dynamic_pointer_cast<marok::input::TObjectCreatureGameActionContext>(
+    const auto pObject = std::dynamic_pointer_cast<marok::gameactions::TObjectCreatureGameActionContext>(
         pMarker->getObject());
     const auto pCreature = pObject ? m_pCreatureStorage->getCreature(pObject->creatureId()) : nullptr;
     if (!pCreature || !pCreature->getPlaceholderInstance())
         return;
     // Actions are shared by every handler and never change: the marker with the creature's field
     // is a new action.
-    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
-        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(pCreature->getPosition()), pObject,
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(pCreature->getPosition()), pObject,
         pMarker->getMarkerId()));
 }
 

@@ -7,8 +7,11 @@
 namespace marok::config {
 class TClientOptions;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageAttack;
@@ -56,14 +59,14 @@ public:
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }
     // The action that switches the chat to the local channel, published before a greeting. The
     // chat sits above the creatures, so the session hands it in; without it nothing switches.
-    void setLocalChatChannelAction(std::shared_ptr<marok::input::IGameAction> pAction);
+    void setLocalChatChannelAction(std::shared_ptr<marok::gameactions::IGameAction> pAction);
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendAttack(const marok::protobuf::protocol::GameclientMessageAttack& Message);
     void sendFollow(const marok::protobuf::protocol::GameclientMessageFollow& Message);
     void sendLookAtCreature(const marok::protobuf::protocol::GameclientMessageLookAtCreature& Message);
@@ -83,13 +86,13 @@ private:
     void stopAttacking();
     void startTalkingToNpc(quint32 npcId);
     void highlightCreature(quint32 id);
-    void placeTutorialMarkerAtCreature(const std::shared_ptr<marok::input::IGameAction>& pGameAction);
+    void placeTutorialMarkerAtCreature(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction);
 
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::shared::TMarokClipboardHelper> m_pMarokClipboardHelper;
     std::shared_ptr<IWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<marok::input::IGameAction> m_pLocalChatChannelAction;
+    std::shared_ptr<marok::gameactions::IGameAction> m_pLocalChatChannelAction;
 };
 
 }  // namespace marok::creatures

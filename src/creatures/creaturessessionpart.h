@@ -18,8 +18,11 @@ namespace marok::game {
 class IPlayerStatesProvider;
 class IPremiumStatusProvider;
 }  // namespace marok::game
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 class IPlayerGameActionProvider;
 class TGenericObjectGameActionProvider;
 }  // namespace marok::input
@@ -93,7 +96,7 @@ public:
     {
         std::shared_ptr<IWorldMapHighlight> pWorldMapHighlight;
         // What greeting a creature opens: the chat's default channel.
-        std::shared_ptr<marok::input::IGameAction> pLocalChatChannelAction;
+        std::shared_ptr<marok::gameactions::IGameAction> pLocalChatChannelAction;
         std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions;
     };
     void createGameActionHandlers(const TGameActionHandlerInputs& inputs);

@@ -12,8 +12,8 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/gameactions.h"
 #include "input/playergameactionprovider.h"
 #include "input/playermovementintent.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
@@ -65,11 +65,11 @@ std::shared_ptr<marok::creatures::TCreature> creatureOf(const marok::appearances
     return pPlaceholder != nullptr ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder) : nullptr;
 }
 
-quint32 containerFlags(const IGameActionContext& location)
+quint32 containerFlags(const gameactions::IGameActionContext& location)
 {
-    if (location.getType() != IGameActionContext::ContainerWithSlot)
+    if (location.getType() != gameactions::IGameActionContext::ContainerWithSlot)
         return 0;
-    return static_cast<const TLocationContainerWithSlotGameActionContext&>(location).flags();
+    return static_cast<const gameactions::TLocationContainerWithSlotGameActionContext&>(location).flags();
 }
 
 }  // namespace
@@ -106,34 +106,36 @@ bool TGenericObjectGameActionProvider::isPremium() const
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
-void TGenericObjectGameActionProvider::appendCreatureGameActions(TGameActions& actions, quint32 creatureId) const
+void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TGameActions& actions,
+                                                                 quint32 creatureId) const
 {
     const auto pCreature = getCreature(creatureId);
     if (!pCreature) {
-        actions.push_back(std::make_shared<TGameActionCreature>(HIGHLIGHT_CREATURE, 0));
+        actions.push_back(std::make_shared<gameactions::TGameActionCreature>(HIGHLIGHT_CREATURE, 0));
         return;
     }
     const auto creatureAction = [&](int typeId) {
-        actions.push_back(std::make_shared<TGameActionCreature>(typeId, creatureId));
+        actions.push_back(std::make_shared<gameactions::TGameActionCreature>(typeId, creatureId));
     };
     const QString name = pCreature->getName();
 
     if (pCreature->isPlayer()) {
-        actions.push_back(std::make_shared<TGameActionRequestOutfitsFromServer>(0, 0, 0));
+        actions.push_back(std::make_shared<gameactions::TGameActionRequestOutfitsFromServer>(0, 0, 0));
         if (pCreature->isMounted())
-            actions.push_back(std::make_shared<TGameActionUnmountPlayer>());
+            actions.push_back(std::make_shared<gameactions::TGameActionUnmountPlayer>());
         else
-            actions.push_back(std::make_shared<TGameActionMountPlayer>());
-        actions.push_back(std::make_shared<TGameActionOpenPreyDialog>(0));
+            actions.push_back(std::make_shared<gameactions::TGameActionMountPlayer>());
+        actions.push_back(std::make_shared<gameactions::TGameActionOpenPreyDialog>(0));
     } else {
         const bool isHireling = pCreature->getSpeechCategory() == SPEECH_CATEGORY_HIRELING;
         if (pCreature->getCreatureType() == CREATURE_TYPE_NPC) {
-            actions.push_back(std::make_shared<TGameActionStartTalkingToNPC>(creatureId));
+            actions.push_back(std::make_shared<gameactions::TGameActionStartTalkingToNPC>(creatureId));
             if (isHireling) {
+                actions.push_back(std::make_shared<gameactions::TGameActionRequestOutfitsFromServer>(
+                    OUTFITS_OF_HIRELING, 0, creatureId));
                 actions.push_back(
-                    std::make_shared<TGameActionRequestOutfitsFromServer>(OUTFITS_OF_HIRELING, 0, creatureId));
-                actions.push_back(std::make_shared<TGameActionReportHireling>(REPORT_HIRELING, creatureId, name));
-                actions.push_back(std::make_shared<TGameActionBuyHirelingNameOrSexChange>());
+                    std::make_shared<gameactions::TGameActionReportHireling>(REPORT_HIRELING, creatureId, name));
+                actions.push_back(std::make_shared<gameactions::TGameActionBuyHirelingNameOrSexChange>());
             }
         } else {
             creatureAction(m_pCreatureStorage->getAttackTargetId() == creatureId ? STOP_ATTACK : ATTACK);
@@ -145,7 +147,7 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(TGameActions& a
     if (pCreature->isPlayerType() && !pCreature->isPlayer()) {
         if (m_pGenericChatGameActionProvider)
             m_pGenericChatGameActionProvider->appendPlayerGameActions(actions, name);
-        actions.push_back(std::make_shared<TGameActionReportCharacter>(REPORT_CHARACTER, name));
+        actions.push_back(std::make_shared<gameactions::TGameActionReportCharacter>(REPORT_CHARACTER, name));
     }
     if (pCreature->isPlayerType()) {
         if (m_pPartyGameActionProvider)
@@ -154,121 +156,121 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(TGameActions& a
             m_pInspectPlayerGameActionProvider->appendGameActions(actions, creatureId);
     }
     creatureAction(COPY_NAME);
-    actions.push_back(
-        std::make_shared<TGameActionTargetSelected>(std::make_shared<TLocationBattleListGameActionContext>(),
-                                                    std::make_shared<TObjectCreatureGameActionContext>(creatureId)));
+    actions.push_back(std::make_shared<gameactions::TGameActionTargetSelected>(
+        std::make_shared<gameactions::TLocationBattleListGameActionContext>(),
+        std::make_shared<gameactions::TObjectCreatureGameActionContext>(creatureId)));
     creatureAction(LOOK_AT_CREATURE);
     appendCreatureSmartClickAction(actions, *pCreature);
     creatureAction(HIGHLIGHT_CREATURE);
 }
 
-void TGenericObjectGameActionProvider::appendCreatureSmartClickAction(TGameActions& actions,
+void TGenericObjectGameActionProvider::appendCreatureSmartClickAction(gameactions::TGameActions& actions,
                                                                       const marok::creatures::TCreature& creature) const
 {
     const quint32 creatureId = creature.getId();
-    std::shared_ptr<IGameAction> pChosen;
+    std::shared_ptr<gameactions::IGameAction> pChosen;
     if (creature.isPlayer() || (creature.getCreatureType() != CREATURE_TYPE_NPC && creature.hasSharedExperienceState()))
-        pChosen = std::make_shared<TGameActionCreature>(LOOK_AT_CREATURE, creatureId);
+        pChosen = std::make_shared<gameactions::TGameActionCreature>(LOOK_AT_CREATURE, creatureId);
     else if (creature.getCreatureType() == CREATURE_TYPE_NPC)
-        pChosen = std::make_shared<TGameActionStartTalkingToNPC>(creatureId);
+        pChosen = std::make_shared<gameactions::TGameActionStartTalkingToNPC>(creatureId);
     else {
         const bool isAttackTarget = m_pCreatureStorage && m_pCreatureStorage->getAttackTargetId() == creatureId;
-        pChosen = std::make_shared<TGameActionCreature>(isAttackTarget ? STOP_ATTACK : ATTACK, creatureId);
+        pChosen = std::make_shared<gameactions::TGameActionCreature>(isAttackTarget ? STOP_ATTACK : ATTACK, creatureId);
     }
-    actions.push_back(std::make_shared<TGameActionSmartClick>(pChosen));
+    actions.push_back(std::make_shared<gameactions::TGameActionSmartClick>(pChosen));
 }
 
 void TGenericObjectGameActionProvider::appendQuickLootListToggle(
-    TGameActions& actions, const marok::appearances::TAppearanceType& type,
+    gameactions::TGameActions& actions, const marok::appearances::TAppearanceType& type,
     const marok::quickloot::TQuickLootBlackWhitelistStorage* pQuickLootList)
 {
     if (!pQuickLootList || !type.m_take || type.m_unmove || type.m_corpse || type.m_playerCorpse)
         return;
     const bool listed = pQuickLootList->containsObjectType(type.m_id);
-    actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+    actions.push_back(std::make_shared<gameactions::TGameActionToggleBlackWhitelistStatus>(
         listed ? REMOVE_FROM_QUICK_LOOT_LIST : ADD_TO_QUICK_LOOT_LIST, type.m_id));
 }
 
-void TGenericObjectGameActionProvider::appendCyclopediaItemInformation(TGameActions& actions,
+void TGenericObjectGameActionProvider::appendCyclopediaItemInformation(gameactions::TGameActions& actions,
                                                                        const marok::appearances::TAppearanceType& type)
 {
     if (type.m_cyclopediaType)
-        actions.push_back(std::make_shared<TGameActionOpenCyclopedia>(
+        actions.push_back(std::make_shared<gameactions::TGameActionOpenCyclopedia>(
             CYCLOPEDIA_ITEM_INFORMATION, marok::worldmap::TWorldMapCoordinate{}, *type.m_cyclopediaType));
 }
 
-std::shared_ptr<IGameActionContext> TGenericObjectGameActionProvider::createObjectContext(
+std::shared_ptr<gameactions::IGameActionContext> TGenericObjectGameActionProvider::createObjectContext(
     const marok::appearances::TAppearanceInstance& instance) const
 {
     const auto& type = instance.getAppearanceType();
     if (type.m_liquidContainer) {
         const auto* pLiquid = dynamic_cast<const marok::appearances::TLiquidObjectAppearanceInstance*>(&instance);
         const quint8 liquidType = pLiquid != nullptr ? quint8(pLiquid->getLiquidType()) : 0;
-        return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(type.m_id, liquidType);
+        return std::make_shared<gameactions::TLiquidObjectApperanceTypeGameActionContext>(type.m_id, liquidType);
     }
     if (type.m_upgradeClassification) {
         const auto* pUpgradeable = dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(
             &instance);
         const quint8 tier = pUpgradeable != nullptr ? pUpgradeable->getTier() : 0;
-        return std::make_shared<TUpgradeableObjectApperanceTypeGameActionContext>(type.m_id, tier);
+        return std::make_shared<gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(type.m_id, tier);
     }
-    return std::make_shared<TObjectApperanceTypeGameActionContext>(type.m_id);
+    return std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(type.m_id);
 }
 
-void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& actions,
-                                                               const marok::appearances::TAppearanceInstance& instance,
-                                                               const std::shared_ptr<IGameActionContext>& pLocation,
-                                                               bool withStashActions, bool withMarketBrowse) const
+void TGenericObjectGameActionProvider::appendObjectGameActions(
+    gameactions::TGameActions& actions, const marok::appearances::TAppearanceInstance& instance,
+    const std::shared_ptr<gameactions::IGameActionContext>& pLocation, bool withStashActions,
+    bool withMarketBrowse) const
 {
     const auto& type = instance.getAppearanceType();
     const auto& special = marok::appearances::getSpecialMeaningAppearanceTypeIDs();
     const bool isSupplyStash = type.m_id == special.m_supplyStashID;
-    const int locationKind = pLocation ? pLocation->getType() : IGameActionContext::Unknown;
-    const bool onMapField = locationKind == IGameActionContext::WorldMapCoordinateWithStackPosition;
-    const bool inContainerSlot = locationKind == IGameActionContext::ContainerWithSlot;
+    const int locationKind = pLocation ? pLocation->getType() : gameactions::IGameActionContext::Unknown;
+    const bool onMapField = locationKind == gameactions::IGameActionContext::WorldMapCoordinateWithStackPosition;
+    const bool inContainerSlot = locationKind == gameactions::IGameActionContext::ContainerWithSlot;
     const auto pObject = createObjectContext(instance);
     // Only a creature that still exists counts as one; a placeholder left behind is an object.
     const auto pCreature = creatureOf(instance);
 
-    const auto pLook = std::make_shared<TGameActionLook>(pLocation, pObject);
+    const auto pLook = std::make_shared<gameactions::TGameActionLook>(pLocation, pObject);
     actions.push_back(pLook);
     if (type.m_take && !type.m_ignoreLook)
-        actions.push_back(std::make_shared<TGameActionInspectObject>(pLocation));
+        actions.push_back(std::make_shared<gameactions::TGameActionInspectObject>(pLocation));
 
-    std::shared_ptr<IGameAction> pPrimary;
+    std::shared_ptr<gameactions::IGameAction> pPrimary;
     if (type.m_container) {
-        const auto pOpen = std::make_shared<TGameActionOpen>(pLocation, pObject);
+        const auto pOpen = std::make_shared<gameactions::TGameActionOpen>(pLocation, pObject);
         actions.push_back(pOpen);
         pPrimary = pOpen;
         if (!isSupplyStash) {
-            const auto pOpenInNewWindow = std::make_shared<TGameActionOpenInNewWindow>(pLocation, pObject);
+            const auto pOpenInNewWindow = std::make_shared<gameactions::TGameActionOpenInNewWindow>(pLocation, pObject);
             actions.push_back(pOpenInNewWindow);
             if (!inContainerSlot)
                 pPrimary = pOpenInNewWindow;
         }
-        actions.push_back(std::make_shared<TGameActionSimple>(MANAGE_LOOT_CONTAINERS));
+        actions.push_back(std::make_shared<gameactions::TGameActionSimple>(MANAGE_LOOT_CONTAINERS));
     } else if (type.m_multiUse) {
-        pPrimary = std::make_shared<TGameActionUseWith>(pLocation, pObject);
+        pPrimary = std::make_shared<gameactions::TGameActionUseWith>(pLocation, pObject);
         actions.push_back(pPrimary);
     } else {
-        pPrimary = std::make_shared<TGameActionUse>(pLocation, pObject);
+        pPrimary = std::make_shared<gameactions::TGameActionUse>(pLocation, pObject);
         actions.push_back(pPrimary);
     }
 
     if (type.m_id == special.m_standardRewardChestID && type.m_id != 0)
-        actions.push_back(std::make_shared<TGameActionGatherAll>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionGatherAll>(pLocation, pObject));
     if (type.m_wrappable)
-        actions.push_back(std::make_shared<TGameActionWrap>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionWrap>(pLocation, pObject));
     else if (type.m_unwrappable)
-        actions.push_back(std::make_shared<TGameActionUnwrap>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionUnwrap>(pLocation, pObject));
     if (type.m_showOffSocket)
-        actions.push_back(std::make_shared<TGameActionConfigureShowOffSocket>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionConfigureShowOffSocket>(pLocation, pObject));
     if (type.m_rotate || type.m_showOffSocket)
-        actions.push_back(std::make_shared<TGameActionRotate>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionRotate>(pLocation, pObject));
     if (type.m_reportable)
-        actions.push_back(std::make_shared<TGameActionGetTextForReport>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionGetTextForReport>(pLocation, pObject));
     if (type.m_take && !type.m_unmove)
-        actions.push_back(std::make_shared<TGameActionPlayerTradeItem>(pLocation, pObject, 0));
+        actions.push_back(std::make_shared<gameactions::TGameActionPlayerTradeItem>(pLocation, pObject, 0));
     appendQuickLootListToggle(actions, type, m_pQuickLootBlackWhitelistStorage.get());
     appendCyclopediaItemInformation(actions, type);
 
@@ -278,12 +280,12 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
                 &instance))
             count = pStack->getCount();
     }
-    actions.push_back(std::make_shared<TGameActionMoveObject>(pLocation, pObject, count));
+    actions.push_back(std::make_shared<gameactions::TGameActionMoveObject>(pLocation, pObject, count));
 
-    std::shared_ptr<IGameActionContext> pTarget = pObject;
+    std::shared_ptr<gameactions::IGameActionContext> pTarget = pObject;
     if (pCreature && !pCreature->isPlayer())
-        pTarget = std::make_shared<TObjectCreatureGameActionContext>(pCreature->getId());
-    actions.push_back(std::make_shared<TGameActionTargetSelected>(pLocation, pTarget));
+        pTarget = std::make_shared<gameactions::TObjectCreatureGameActionContext>(pCreature->getId());
+    actions.push_back(std::make_shared<gameactions::TGameActionTargetSelected>(pLocation, pTarget));
 
     if (onMapField) {
         int lensHelpId = type.m_lensHelpID;
@@ -292,22 +294,23 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
         else if (lensHelpId == 0 && type.m_container)
             lensHelpId = LENSHELP_CONTAINER;
         if (lensHelpId != 0) {
-            const auto& field = static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation);
-            actions.push_back(std::make_shared<TGameActionShowLenshelp>(
-                TLenshelp{lensHelpId, field.coordinate().x, field.coordinate().y}));
+            const auto& field = static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(
+                *pLocation);
+            actions.push_back(std::make_shared<gameactions::TGameActionShowLenshelp>(
+                gameactions::TLenshelp{lensHelpId, field.coordinate().x, field.coordinate().y}));
         }
     }
 
     const quint32 flags = pLocation ? containerFlags(*pLocation) : 0;
-    using TContainerSlot = TLocationContainerWithSlotGameActionContext;
+    using TContainerSlot = gameactions::TLocationContainerWithSlotGameActionContext;
     const bool quickLoot = (onMapField && marok::appearances::isMonsterCorpse(type))
         || (inContainerSlot && marok::appearances::isMonsterCorpse(type)
             && (flags & TContainerSlot::BROWSE_FIELD_BYTE) != 0)
         || (inContainerSlot && (flags & TContainerSlot::MONSTER_CORPSE_BYTE) != 0 && isPremium());
     if (quickLoot)
-        actions.push_back(std::make_shared<TGameActionQuickLoot>(pLocation, pObject));
+        actions.push_back(std::make_shared<gameactions::TGameActionQuickLoot>(pLocation, pObject));
 
-    std::shared_ptr<IGameAction> pSmartClick;
+    std::shared_ptr<gameactions::IGameAction> pSmartClick;
     if (type.m_defaultAction) {
         switch (*type.m_defaultAction) {
         case DEFAULT_ACTION_USE:
@@ -316,7 +319,8 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
             break;
         case DEFAULT_ACTION_AUTOWALK_HIGHLIGHT:
             if (onMapField) {
-                const auto& field = static_cast<const TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation);
+                const auto& field =
+                    static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation);
                 pSmartClick = std::make_shared<TGameActionPlayerMovementIntent>(
                     std::make_shared<TMovementIntentTargetCoordinate>(field.coordinate(), true));
             } else {
@@ -340,22 +344,22 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(TGameActions& act
         pSmartClick = type.m_usable ? pPrimary : pLook;
     }
     if (pSmartClick)
-        actions.push_back(std::make_shared<TGameActionSmartClick>(pSmartClick));
+        actions.push_back(std::make_shared<gameactions::TGameActionSmartClick>(pSmartClick));
 
     if (withStashActions) {
         if (type.m_cumulative && type.getMarketProperties()) {
-            actions.push_back(std::make_shared<TGameActionStashStowType>(pLocation, pObject));
-            actions.push_back(std::make_shared<TGameActionStashOpenStowStackDialog>(
-                std::make_shared<TGameActionStashStowStack>(pLocation, pObject, quint8(count))));
+            actions.push_back(std::make_shared<gameactions::TGameActionStashStowType>(pLocation, pObject));
+            actions.push_back(std::make_shared<gameactions::TGameActionStashOpenStowStackDialog>(
+                std::make_shared<gameactions::TGameActionStashStowStack>(pLocation, pObject, quint8(count))));
         }
         if (type.m_container && !isSupplyStash)
-            actions.push_back(std::make_shared<TGameActionStashStowContainerContent>(pLocation, pObject));
+            actions.push_back(std::make_shared<gameactions::TGameActionStashStowContainerContent>(pLocation, pObject));
     }
     if (withMarketBrowse && type.getMarketProperties()) {
         const auto* pUpgradeable = type.m_upgradeClassification
             ? dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(&instance)
             : nullptr;
-        actions.push_back(std::make_shared<TGameActionMarketBrowse>(
+        actions.push_back(std::make_shared<gameactions::TGameActionMarketBrowse>(
             type.m_id, pUpgradeable != nullptr, pUpgradeable != nullptr ? pUpgradeable->getTier() : quint8(0)));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -23,11 +23,14 @@ namespace marok::quickloot {
 class TQuickLootBlackWhitelistStorage;
 }
 
+namespace marok::gameactions {
+class IGameActionContext;
+}
+
 // The provider belongs to the game-action vocabulary (namespace marok::input) but reads the
 // creatures and the party and inspection providers, so it lives with the creatures.
 namespace marok::input {
 
-class IGameActionContext;
 class IPlayerGameActionProvider;
 
 // The candidate game actions for an object or a creature the player points at, unordered: the
@@ -50,21 +53,24 @@ public:
     virtual void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
     virtual std::shared_ptr<marok::creatures::TCreature> getCreature(quint32 creatureId) const;
     // An unknown id gives only the highlight action for id 0.
-    virtual void appendCreatureGameActions(TGameActions& actions, quint32 creatureId) const;
-    virtual void appendCreatureSmartClickAction(TGameActions& actions,
+    virtual void appendCreatureGameActions(gameactions::TGameActions& actions, quint32 creatureId) const;
+    virtual void appendCreatureSmartClickAction(gameactions::TGameActions& actions,
                                                 const marok::creatures::TCreature& creature) const;
     // The container provider offers the stash and market entries where those windows exist.
-    virtual void appendObjectGameActions(TGameActions& actions, const marok::appearances::TAppearanceInstance& instance,
-                                         const std::shared_ptr<IGameActionContext>& pLocation, bool withStashActions,
-                                         bool withMarketBrowse) const;
-    virtual std::shared_ptr<IGameActionContext> createObjectContext(
+    virtual void appendObjectGameActions(gameactions::TGameActions& actions,
+                                         const marok::appearances::TAppearanceInstance& instance,
+                                         const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+                                         bool withStashActions, bool withMarketBrowse) const;
+    virtual std::shared_ptr<gameactions::IGameActionContext> createObjectContext(
         const marok::appearances::TAppearanceInstance& instance) const;
 
     // Entries an object type gives wherever it is shown. The quick-loot toggle adds the type to
     // the list, or removes it when listed, for takeable objects that are no corpses.
-    static void appendQuickLootListToggle(TGameActions& actions, const marok::appearances::TAppearanceType& type,
+    static void appendQuickLootListToggle(gameactions::TGameActions& actions,
+                                          const marok::appearances::TAppearanceType& type,
                                           const marok::quickloot::TQuickLootBlackWhitelistStorage* pQuickLootList);
-    static void appendCyclopediaItemInformation(TGameActions& actions, const marok::appearances::TAppearanceType& type);
+    static void appendCyclopediaItemInformation(gameactions::TGameActions& actions,
+                                                const marok::appearances::TAppearanceType& type);
 
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<IPlayerGameActionProvider> getGenericChatGameActionProvider() const

@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "input/gameactions.h"
+#include "gameactions/creatureactions.h"
 
 namespace marok::creatures {
 
@@ -28,7 +28,8 @@ TInspectPlayerGameActionProvider::TInspectPlayerGameActionProvider(
 
 TInspectPlayerGameActionProvider::~TInspectPlayerGameActionProvider() = default;
 
-void TInspectPlayerGameActionProvider::appendGameActions(marok::input::TGameActions& actions, quint32 creatureId) const
+void TInspectPlayerGameActionProvider::appendGameActions(marok::gameactions::TGameActions& actions,
+                                                         quint32 creatureId) const
 {
     if (!m_pCreatureStorage)
         return;
@@ -37,7 +38,8 @@ void TInspectPlayerGameActionProvider::appendGameActions(marok::input::TGameActi
         return;
     const QString name = pTarget->getName();
     const auto append = [&](int typeId) {
-        actions.push_back(std::make_shared<marok::input::TGameActionCreatureWithName>(typeId, creatureId, 0, name));
+        actions.push_back(
+            std::make_shared<marok::gameactions::TGameActionCreatureWithName>(typeId, creatureId, 0, name));
     };
     if (pTarget->isPlayer()) {
         append(INSPECT_PLAYER);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -23,7 +23,7 @@ public:
                                      std::shared_ptr<marok::config::TClientOptions> pClientOptions);
     virtual ~TInspectPlayerGameActionProvider();
 
-    virtual void appendGameActions(marok::input::TGameActions& actions, quint32 creatureId) const;
+    virtual void appendGameActions(marok::gameactions::TGameActions& actions, quint32 creatureId) const;
 
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::config::TClientOptions> getClientOptions() const { return m_pClientOptions; }

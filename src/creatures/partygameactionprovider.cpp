@@ -2,7 +2,8 @@
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
 #include "shared/player/playerstatesprovider.h"
 
 #include <algorithm>
@@ -71,9 +72,9 @@ TPartyGameActionProvider::TPartyGameActionProvider(std::shared_ptr<marok::creatu
 
 TPartyGameActionProvider::~TPartyGameActionProvider() = default;
 
-void TPartyGameActionProvider::appendGameActions(marok::input::TGameActions& actions, quint32 creatureId) const
+void TPartyGameActionProvider::appendGameActions(marok::gameactions::TGameActions& actions, quint32 creatureId) const
 {
-    using marok::input::TGameActionCreatureWithName;
+    using marok::gameactions::TGameActionCreatureWithName;
     if (!m_pCreatureStorage)
         return;
     const auto pMe = m_pCreatureStorage->getPlayer();
@@ -92,8 +93,8 @@ void TPartyGameActionProvider::appendGameActions(marok::input::TGameActions& act
     if (pMe->isPartyLeaderOrSharingMember() && !isFighting(m_pPlayerData.get())) {
         if (pMe->isPartyLeader())
             actions.push_back(
-                std::make_shared<marok::input::TGameActionSetSharedExperience>(!pMe->isSharingExperience()));
-        actions.push_back(std::make_shared<marok::input::TGameActionSimple>(LEAVE_PARTY));
+                std::make_shared<marok::gameactions::TGameActionSetSharedExperience>(!pMe->isSharingExperience()));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(LEAVE_PARTY));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -23,7 +23,7 @@ public:
                              std::shared_ptr<marok::game::IPlayerStatesProvider> pPlayerData);
     virtual ~TPartyGameActionProvider();
 
-    virtual void appendGameActions(marok::input::TGameActions& actions, quint32 creatureId) const;
+    virtual void appendGameActions(marok::gameactions::TGameActions& actions, quint32 creatureId) const;
 
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::game::IPlayerStatesProvider> getPlayerData() const { return m_pPlayerData; }

@@ -2,7 +2,7 @@
 
 #include "creatures/vipgameactions.h"
 #include "creatures/vipstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/socialactions.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "protobuf/protocol/shared_chat.pb.h"
 
@@ -11,7 +11,7 @@ namespace marok::creatures {
 namespace {
 
 template <typename TAction>
-void handleAs(const marok::input::IGameAction& action, TVipGameActionHandler& handler,
+void handleAs(const marok::gameactions::IGameAction& action, TVipGameActionHandler& handler,
               void (TVipGameActionHandler::*handle)(const TAction&))
 {
     // The type id names the class; a producer that broke that rule is ignored.
@@ -30,28 +30,28 @@ TVipGameActionHandler::TVipGameActionHandler(std::shared_ptr<marok::creatures::T
 
 TVipGameActionHandler::~TVipGameActionHandler() = default;
 
-void TVipGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TVipGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
-    const marok::input::IGameAction& action = *pGameAction;
+    const marok::gameactions::IGameAction& action = *pGameAction;
     switch (action.getType()) {
-    case marok::input::TGameActionAddNewVip::TYPE_ID:
+    case marok::gameactions::TGameActionAddNewVip::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleAddNewVipGameAction);
         break;
-    case marok::input::TGameActionRemoveVip::TYPE_ID:
+    case marok::gameactions::TGameActionRemoveVip::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleRemoveVipGameAction);
         break;
-    case marok::input::TGameActionRequestVipDataUpdate::TYPE_ID:
+    case marok::gameactions::TGameActionRequestVipDataUpdate::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleRequestVipDataUpdateGameAction);
         break;
-    case marok::input::TGameActionAddNewVipGroup::TYPE_ID:
+    case marok::gameactions::TGameActionAddNewVipGroup::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleAddNewVipGroupGameAction);
         break;
-    case marok::input::TGameActionRemoveVipGroup::TYPE_ID:
+    case marok::gameactions::TGameActionRemoveVipGroup::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleRemoveVipGroupGameAction);
         break;
-    case marok::input::TGameActionRequestVipGroupUpdate::TYPE_ID:
+    case marok::gameactions::TGameActionRequestVipGroupUpdate::TYPE_ID:
         handleAs(action, *this, &TVipGameActionHandler::handleRequestVipGroupUpdateGameAction);
         break;
     default:
@@ -59,14 +59,14 @@ void TVipGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGame
     }
 }
 
-void TVipGameActionHandler::handleAddNewVipGameAction(const marok::input::TGameActionAddNewVip& Action)
+void TVipGameActionHandler::handleAddNewVipGameAction(const marok::gameactions::TGameActionAddNewVip& Action)
 {
     marok::protobuf::protocol::GameclientMessageAddBuddy message;
     message.set_name(Action.getName().toStdString());
     Q_EMIT sendAddBuddy(message);
 }
 
-void TVipGameActionHandler::handleRemoveVipGameAction(const marok::input::TGameActionRemoveVip& Action)
+void TVipGameActionHandler::handleRemoveVipGameAction(const marok::gameactions::TGameActionRemoveVip& Action)
 {
     const TVipData vipData = m_pVipStorage->getVipDataByName(Action.getName());
     if (vipData.isNull())
@@ -78,7 +78,7 @@ void TVipGameActionHandler::handleRemoveVipGameAction(const marok::input::TGameA
 }
 
 void TVipGameActionHandler::handleRequestVipDataUpdateGameAction(
-    const marok::input::TGameActionRequestVipDataUpdate& Action)
+    const marok::gameactions::TGameActionRequestVipDataUpdate& Action)
 {
     TVipData edited = Action.getVipData();
     const TVipData stored = m_pVipStorage->getVipData(edited.characterId);
@@ -97,14 +97,14 @@ void TVipGameActionHandler::handleRequestVipDataUpdateGameAction(
     Q_EMIT sendEditBuddy(message);
 }
 
-void TVipGameActionHandler::handleAddNewVipGroupGameAction(const marok::input::TGameActionAddNewVipGroup& Action)
+void TVipGameActionHandler::handleAddNewVipGroupGameAction(const marok::gameactions::TGameActionAddNewVipGroup& Action)
 {
     marok::protobuf::protocol::GameclientMessageBuddyGroup message;
     message.mutable_add()->set_name(Action.getName().toStdString());
     Q_EMIT sendBuddyGroup(message);
 }
 
-void TVipGameActionHandler::handleRemoveVipGroupGameAction(const marok::input::TGameActionRemoveVipGroup& Action)
+void TVipGameActionHandler::handleRemoveVipGroupGameAction(const marok::gameactions::TGameActionRemoveVipGroup& Action)
 {
     marok::protobuf::protocol::GameclientMessageBuddyGroup message;
     message.mutable_remove()->set_group_id(m_pVipStorage->getVipGroupByName(Action.getName()).id);
@@ -112,7 +112,7 @@ void TVipGameActionHandler::handleRemoveVipGroupGameAction(const marok::input::T
 }
 
 void TVipGameActionHandler::handleRequestVipGroupUpdateGameAction(
-    const marok::input::TGameActionRequestVipGroupUpdate& Action)
+    const marok::gameactions::TGameActionRequestVipGroupUpdate& Action)
 {
     marok::protobuf::protocol::GameclientMessageBuddyGroup message;
     auto* pEdit = message.mutable_edit();

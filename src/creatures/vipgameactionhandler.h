@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionAddNewVip;
 class TGameActionAddNewVipGroup;
@@ -12,6 +12,9 @@ class TGameActionRemoveVip;
 class TGameActionRemoveVipGroup;
 class TGameActionRequestVipDataUpdate;
 class TGameActionRequestVipGroupUpdate;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageAddBuddy;
@@ -37,16 +40,18 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleAddNewVipGameAction(const marok::input::TGameActionAddNewVip& Action);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleAddNewVipGameAction(const marok::gameactions::TGameActionAddNewVip& Action);
     // Removes the entry at once, before the server confirms; an unknown name sends nothing.
-    virtual void handleRemoveVipGameAction(const marok::input::TGameActionRemoveVip& Action);
+    virtual void handleRemoveVipGameAction(const marok::gameactions::TGameActionRemoveVip& Action);
     // The dialog does not change online states: a stored entry keeps its own.
-    virtual void handleRequestVipDataUpdateGameAction(const marok::input::TGameActionRequestVipDataUpdate& Action);
-    virtual void handleAddNewVipGroupGameAction(const marok::input::TGameActionAddNewVipGroup& Action);
+    virtual void handleRequestVipDataUpdateGameAction(
+        const marok::gameactions::TGameActionRequestVipDataUpdate& Action);
+    virtual void handleAddNewVipGroupGameAction(const marok::gameactions::TGameActionAddNewVipGroup& Action);
     // An unknown group name sends the not-found id 255.
-    virtual void handleRemoveVipGroupGameAction(const marok::input::TGameActionRemoveVipGroup& Action);
-    virtual void handleRequestVipGroupUpdateGameAction(const marok::input::TGameActionRequestVipGroupUpdate& Action);
+    virtual void handleRemoveVipGroupGameAction(const marok::gameactions::TGameActionRemoveVipGroup& Action);
+    virtual void handleRequestVipGroupUpdateGameAction(
+        const marok::gameactions::TGameActionRequestVipGroupUpdate& Action);
 
 Q_SIGNALS:
     void sendAddBuddy(const marok::protobuf::protocol::GameclientMessageAddBuddy& Message);

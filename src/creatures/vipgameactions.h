@@ -1,14 +1,14 @@
 #pragma once
 
 #include "creatures/vipstorage.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <utility>
 
 // The VIP game actions that carry a VIP record or group. They belong to the game-action
-// vocabulary (namespace marok::input) and live beside the records they carry.
+// vocabulary (namespace marok::gameactions) and live beside the records they carry.
 
-namespace marok::input {
+namespace marok::gameactions {
 
 // The edit dialog's result: the edited entry.
 class TGameActionRequestVipDataUpdate : public IGameAction
@@ -42,4 +42,4 @@ private:
     marok::creatures::TVipGroup m_vipGroup;
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

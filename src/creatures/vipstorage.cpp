@@ -1,6 +1,6 @@
 #include "creatures/vipstorage.h"
 
-#include "input/gameactions.h"
+#include "gameactions/messageactions.h"
 
 #include <algorithm>
 
@@ -125,9 +125,9 @@ void TVipStorage::publishLoginNotice(const TVipData& vipData)
 {
     const QString text = qtTrId("speech_volume_vip_has_logged_in").arg(vipData.name);
     Q_EMIT publishGameAction(
-        std::make_shared<marok::input::TGameActionSetStatusLine>(text, QColor(240, 240, 240, 255)));
-    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionAddTextMessage>(
-        marok::input::TGameActionAddTextMessage::DEFAULT_TYPE_ID, text, m_statusMessageColor));
+        std::make_shared<marok::gameactions::TGameActionSetStatusLine>(text, QColor(240, 240, 240, 255)));
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionAddTextMessage>(
+        marok::gameactions::TGameActionAddTextMessage::DEFAULT_TYPE_ID, text, m_statusMessageColor));
 }
 
 void TVipStorage::removeVip(TCharacterID characterId)

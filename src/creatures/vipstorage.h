@@ -9,8 +9,11 @@
 #include <memory>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::creatures {
@@ -100,7 +103,7 @@ Q_SIGNALS:
     void vipStateChanged(marok::creatures::TCharacterID CharacterID, marok::creatures::EVipState State);
     void vipDataRemoved(marok::creatures::TCharacterID CharacterID);
     void vipGroupDataChanged();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void loginOrLogoutStateUpdate(marok::creatures::EVipState State);
 
 private:

@@ -497,15 +497,15 @@ void TCyclopediaMapStaticDataStorage::publishMaskRequestsOnce()
         const auto& subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(entry.second.data);
         if (subArea.maskFileName.isEmpty())
             continue;
-        Q_EMIT publishGameAction(std::make_shared<input::TGameActionResolveSprite>(
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionResolveSprite>(
             std::make_unique<sprites::TAssetSpritesheetIdentifier>(subArea.maskFileName, MASK_SCALE)));
     }
 }
 
-void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    const auto* pResolved = pGameAction && pGameAction->getType() == input::TGameActionSpriteResolved::TYPE_ID
-        ? dynamic_cast<const input::TGameActionSpriteResolved*>(pGameAction.get())
+    const auto* pResolved = pGameAction && pGameAction->getType() == gameactions::TGameActionSpriteResolved::TYPE_ID
+        ? dynamic_cast<const gameactions::TGameActionSpriteResolved*>(pGameAction.get())
         : nullptr;
     const auto* pIdentifier = pResolved
         ? dynamic_cast<const sprites::TAssetSpritesheetIdentifier*>(pResolved->getSpriteIdentifier())

@@ -2,7 +2,7 @@
 
 #include "cyclopedia/minimaptiletype.h"
 #include "cyclopedia/staticcontentinformation.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "minimap/worldmapareaindex.h"
 #include "shared/assets/asset.h"
 
@@ -112,15 +112,15 @@ public:
     bool isMainWindowInitialized() const { return m_mainWindowInitialized; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // An image file that the map asset names, to be loaded as asset type 8.
     void newAssetDataToLoad(marok::assets::TAsset AssetToLoad, bool Prioritized);
     void minimapMarkersChanged();
     // After every handleGameAction, whether the action was used or not.
-    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // The sprite system can take mask requests from now on.
     void onGameClientMainWindowInitialized();
 

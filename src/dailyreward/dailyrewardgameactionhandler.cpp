@@ -15,7 +15,7 @@ TDailyRewardGameActionHandler::TDailyRewardGameActionHandler(
 
 TDailyRewardGameActionHandler::~TDailyRewardGameActionHandler() = default;
 
-void TDailyRewardGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TDailyRewardGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

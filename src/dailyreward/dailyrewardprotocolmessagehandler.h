@@ -13,8 +13,11 @@ class TObjectAppearanceInstanceInfoStorage;
 namespace marok::dailyreward {
 class TDailyRewardStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageCollectDailyReward;
@@ -75,7 +78,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendOpenRewardWall(const marok::protobuf::protocol::GameclientMessageOpenRewardWall& Message);
     void sendDailyRewardHistory(const marok::protobuf::protocol::GameclientMessageDailyRewardHistory& Message);
     void sendCollectDailyReward(const marok::protobuf::protocol::GameclientMessageCollectDailyReward& Message);

@@ -3,8 +3,8 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/fieldeffectinstance.h"
 #include "effects/effectstorage.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/tutorialactions.h"
 
 namespace marok::effects {
 
@@ -25,25 +25,25 @@ TEffectGameActionHandler::TEffectGameActionHandler(
 
 TEffectGameActionHandler::~TEffectGameActionHandler() = default;
 
-void TEffectGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TEffectGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
-    if (pGameAction->getType() == input::TGameActionRemoveAllTutorialMarkers::TYPE_ID) {
+    if (pGameAction->getType() == gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID) {
         m_pEffectStorage->removeTutorialEffects();
         return;
     }
-    if (pGameAction->getType() != input::TGameActionAddGUITutorialMarker::TYPE_ID)
+    if (pGameAction->getType() != gameactions::TGameActionAddGUITutorialMarker::TYPE_ID)
         return;
-    const auto pLocation = static_cast<const input::TGameActionAddGUITutorialMarker&>(*pGameAction).getLocation();
+    const auto pLocation = static_cast<const gameactions::TGameActionAddGUITutorialMarker&>(*pGameAction).getLocation();
     if (!pLocation)
         return;
     worldmap::TWorldMapCoordinate coordinate;
-    if (pLocation->getType() == input::IGameActionContext::WorldMapCoordinate)
-        coordinate = static_cast<const input::TLocationWorldMapCoordinateContext&>(*pLocation).coordinate();
-    else if (pLocation->getType() == input::IGameActionContext::WorldMapCoordinateWithStackPosition)
-        coordinate =
-            static_cast<const input::TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation).coordinate();
+    if (pLocation->getType() == gameactions::IGameActionContext::WorldMapCoordinate)
+        coordinate = static_cast<const gameactions::TLocationWorldMapCoordinateContext&>(*pLocation).coordinate();
+    else if (pLocation->getType() == gameactions::IGameActionContext::WorldMapCoordinateWithStackPosition)
+        coordinate = static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation)
+                         .coordinate();
     else
         return;
     for (const int kind : MARKER_KINDS_IN_ORDER)

@@ -7,8 +7,11 @@
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::effects {
@@ -29,10 +32,10 @@ public:
 public Q_SLOTS:
     // 215 adds the two markers at a map coordinate, 216 removes every marker; anything else is
     // not for this handler.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TEffectStorage> m_pEffectStorage;

@@ -16,8 +16,11 @@
 namespace marok::appearances {
 class TEffectInstance;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::effects {
@@ -84,7 +87,7 @@ public:
     marok::worldmap::TWorldMapCuboid getVolume() const { return m_volume; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::vector<TEffectPointer> m_effects;

@@ -13,7 +13,7 @@ TExaltationGameActionHandler::TExaltationGameActionHandler(
 
 TExaltationGameActionHandler::~TExaltationGameActionHandler() = default;
 
-void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

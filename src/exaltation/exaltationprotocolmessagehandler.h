@@ -7,8 +7,11 @@
 namespace marok::exaltation {
 class TExaltationStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageExaltationAction;
@@ -54,7 +57,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageShowMessageDialog& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendExaltationAction(const marok::protobuf::protocol::GameclientMessageExaltationAction& Message);
     void sendOpenExaltationHistory(const marok::protobuf::protocol::GameclientMessageOpenExaltationHistory& Message);
 

@@ -13,7 +13,7 @@ TExivaOptionsGameActionHandler::TExivaOptionsGameActionHandler(
 
 TExivaOptionsGameActionHandler::~TExivaOptionsGameActionHandler() = default;
 
-void TExivaOptionsGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TExivaOptionsGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

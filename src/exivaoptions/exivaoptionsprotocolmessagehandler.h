@@ -7,8 +7,11 @@
 namespace marok::exivaoptions {
 class TExivaOptionsStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageUpdateExivaOptions;
@@ -38,7 +41,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageUpdateExivaOptions& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendSetExivaOptions(const marok::protobuf::protocol::GameclientMessageUpdateExivaOptions& Message);
 
 private:

@@ -17,7 +17,7 @@ std::atomic<std::size_t> s_NextRouterId{1};
 // directly to this router's signal, so what they throw arrives here and goes no further back
 // to the publisher.
 template <typename Emit>
-void routeGuarded(const std::shared_ptr<marok::input::IGameAction>& pGameAction, Emit emitSignals)
+void routeGuarded(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction, Emit emitSignals)
 {
     try {
         emitSignals();
@@ -31,7 +31,7 @@ void routeGuarded(const std::shared_ptr<marok::input::IGameAction>& pGameAction,
 }
 
 // Every subscriber reads the action; an empty one would only crash the first of them.
-bool isRoutable(const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+bool isRoutable(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     if (pGameAction)
         return true;
@@ -45,12 +45,12 @@ TInternalGameActionRouter::TInternalGameActionRouter(QObject* pParent)
     : QObject(pParent)
     , m_routerId(s_NextRouterId.fetch_add(1))
 {
-    qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
+    qRegisterMetaType<std::shared_ptr<marok::gameactions::IGameAction>>();
 }
 
 TInternalGameActionRouter::~TInternalGameActionRouter() = default;
 
-void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!isRoutable(pGameAction))
         return;
@@ -61,8 +61,8 @@ void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<marok::
     });
 }
 
-void TInternalGameActionRouter::handleGameActionFromOtherRouter(std::shared_ptr<marok::input::IGameAction> pGameAction,
-                                                                std::set<std::size_t>& IDsOfRouters)
+void TInternalGameActionRouter::handleGameActionFromOtherRouter(
+    std::shared_ptr<marok::gameactions::IGameAction> pGameAction, std::set<std::size_t>& IDsOfRouters)
 {
     if (!isRoutable(pGameAction) || !IDsOfRouters.insert(m_routerId).second)
         return;
@@ -97,7 +97,7 @@ TGameActionRouter::TGameActionRouter(QObject* pParent)
 
 TGameActionRouter::~TGameActionRouter() = default;
 
-void TGameActionRouter::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TGameActionRouter::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     m_pInternalRouter->handleGameActionInternal(std::move(pGameAction));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QObject>
 #include <QtGlobal>
@@ -31,18 +31,18 @@ public:
 
 Q_SIGNALS:
     // To this router's subscribers, in connection order.
-    void publishGameActionInternal(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameActionInternal(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // To the linked routers; the set lives only while the publication propagates.
-    void publishGameActionBetweenRouters(std::shared_ptr<marok::input::IGameAction> pGameAction,
+    void publishGameActionBetweenRouters(std::shared_ptr<marok::gameactions::IGameAction> pGameAction,
                                          std::set<std::size_t>& IDsOfRouters);
 
 public Q_SLOTS:
     // A new publication. What a subscriber throws ends this router's part of it: it is logged
     // and goes no further.
-    void handleGameActionInternal(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameActionInternal(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // A publication from a linked router; dropped when this router already handled it. What a
     // subscriber throws is logged here, so the router it came from goes on.
-    void handleGameActionFromOtherRouter(std::shared_ptr<marok::input::IGameAction> pGameAction,
+    void handleGameActionFromOtherRouter(std::shared_ptr<marok::gameactions::IGameAction> pGameAction,
                                          std::set<std::size_t>& IDsOfRouters);
 
 private:
@@ -96,7 +96,7 @@ public:
     }
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::unique_ptr<TInternalGameActionRouter> m_pInternalRouter;

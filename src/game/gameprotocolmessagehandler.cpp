@@ -237,7 +237,7 @@ void TGameProtocolMessageHandler::emitSendEnterWorldMessage()
 }
 
 void TGameProtocolMessageHandler::requestInspectObject(
-    const std::shared_ptr<marok::input::IGameActionContext>& pContext)
+    const std::shared_ptr<marok::gameactions::IGameActionContext>& pContext)
 {
     GameclientMessageInspectObject message;
     message.set_location_type(LOCATION_IDENTIFIER_POSITION);

@@ -15,8 +15,11 @@ class TAppearanceInstanceFactory;
 namespace marok::creatures {
 class TCreatureMovementSpeedCalculator;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameActionContext;
+}
+
+namespace marok::input {
 }
 namespace marok::protocol {
 class TGameActionContextHelper;
@@ -110,7 +113,7 @@ public Q_SLOTS:
 
 public:
     // Asks the server to inspect the object the context names.
-    virtual void requestInspectObject(const std::shared_ptr<marok::input::IGameActionContext>& pContext);
+    virtual void requestInspectObject(const std::shared_ptr<marok::gameactions::IGameActionContext>& pContext);
     bool isAutoEnterWorldEnabled() const { return m_autoEnterWorld; }
 
 Q_SIGNALS:

@@ -96,6 +96,8 @@
 #include "game/spellinfostorage.h"
 #include "game/statusbarstorage.h"
 #include "game/usewithgameactionhandler.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/messageactions.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoressessionpart.h"
 #include "highscores/highscoresstorage.h"
@@ -103,7 +105,6 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingsessionpart.h"
 #include "imbuing/imbuingstorage.h"
-#include "input/gameactions.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketsessionpart.h"
 #include "market/marketstorage.h"
@@ -533,14 +534,14 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
          pSidebarOptions, pActionBarOptions, pStatusbarStorage, pCyclopediaMapCharacterConfigurationStorage,
          m_pOutfitDialogStorage});
     m_pCharacterConfigurationManager->setTextMessageActionFactory(
-        [](const QString& text) -> std::shared_ptr<marok::input::IGameAction> {
-            return std::make_shared<marok::input::TGameActionAddTextMessage>(text);
+        [](const QString& text) -> std::shared_ptr<marok::gameactions::IGameAction> {
+            return std::make_shared<marok::gameactions::TGameActionAddTextMessage>(text);
         });
     m_pCharacterConfigurationManager->setCreatureIdReader(
         [](const marok::creatures::TCreature& creature) { return creature.getId(); });
     pSidebarOptions->setTacticsActionFactory(
-        [](const marok::config::TSidebarPanelsOptions& options) -> std::shared_ptr<marok::input::IGameAction> {
-            return std::make_shared<marok::input::TGameActionSetTactics>(
+        [](const marok::config::TSidebarPanelsOptions& options) -> std::shared_ptr<marok::gameactions::IGameAction> {
+            return std::make_shared<marok::gameactions::TGameActionSetTactics>(
                 static_cast<quint32>(std::max(0, options.combatMode)), options.chaseModeEnabled ? 1u : 0u,
                 options.furtherTacticsFlag ? 1u : 0u, static_cast<quint32>(std::max(0, options.furtherTacticsValue)));
         });

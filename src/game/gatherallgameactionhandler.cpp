@@ -1,7 +1,7 @@
 #include "game/gatherallgameactionhandler.h"
 
 #include "game/gatherallprotocolmessagehandler.h"
-#include "input/gameactions.h"
+#include "gameactions/objectactions.h"
 
 namespace marok::input {
 
@@ -14,13 +14,14 @@ TGatherAllGameActionHandler::TGatherAllGameActionHandler(
 
 TGatherAllGameActionHandler::~TGatherAllGameActionHandler() = default;
 
-void TGatherAllGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TGatherAllGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == TGameActionGatherAll::TYPE_ID)
-        handleGatherAllAction(std::static_pointer_cast<TGameActionGatherAll>(pGameAction));
+    if (pGameAction && pGameAction->getType() == gameactions::TGameActionGatherAll::TYPE_ID)
+        handleGatherAllAction(std::static_pointer_cast<gameactions::TGameActionGatherAll>(pGameAction));
 }
 
-void TGatherAllGameActionHandler::handleGatherAllAction(std::shared_ptr<marok::input::TGameActionGatherAll> pGameAction)
+void TGatherAllGameActionHandler::handleGatherAllAction(
+    std::shared_ptr<marok::gameactions::TGameActionGatherAll> pGameAction)
 {
     if (pGameAction && m_pGatherAllProtocolMessageHandler)
         m_pGatherAllProtocolMessageHandler->requestGatherAll(pGameAction->getLocation(), pGameAction->getObject());

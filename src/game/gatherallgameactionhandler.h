@@ -4,10 +4,13 @@
 
 #include <memory>
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionGatherAll;
+}  // namespace marok::gameactions
+
+namespace marok::input {
+
 class TGatherAllProtocolMessageHandler;
 
 // Carries out gathering all objects of a kind through the gather-all protocol handler.
@@ -28,8 +31,8 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleGatherAllAction(std::shared_ptr<marok::input::TGameActionGatherAll> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleGatherAllAction(std::shared_ptr<marok::gameactions::TGameActionGatherAll> pGameAction);
 
 private:
     std::shared_ptr<marok::input::TGatherAllProtocolMessageHandler> m_pGatherAllProtocolMessageHandler;

@@ -14,8 +14,9 @@ TGatherAllProtocolMessageHandler::TGatherAllProtocolMessageHandler(
 
 TGatherAllProtocolMessageHandler::~TGatherAllProtocolMessageHandler() = default;
 
-void TGatherAllProtocolMessageHandler::requestGatherAll(const std::shared_ptr<IGameActionContext>& pLocation,
-                                                        const std::shared_ptr<IGameActionContext>& pObject)
+void TGatherAllProtocolMessageHandler::requestGatherAll(
+    const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+    const std::shared_ptr<gameactions::IGameActionContext>& pObject)
 {
     marok::protobuf::protocol::GameclientMessageGatherAll message;
     if (m_pGameActionContextHelper) {

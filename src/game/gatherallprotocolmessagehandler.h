@@ -11,9 +11,11 @@ namespace marok::protobuf::protocol {
 class GameclientMessageGatherAll;
 }
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameActionContext;
+}
+
+namespace marok::input {
 
 // Sends the player's requests to gather all objects of a kind.
 class TGatherAllProtocolMessageHandler : public QObject
@@ -32,8 +34,8 @@ public:
     }
 
     // Asks the server to gather every object like the one at that place.
-    virtual void requestGatherAll(const std::shared_ptr<IGameActionContext>& pLocation,
-                                  const std::shared_ptr<IGameActionContext>& pObject);
+    virtual void requestGatherAll(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+                                  const std::shared_ptr<gameactions::IGameActionContext>& pObject);
 
 Q_SIGNALS:
     void sendGatherAll(const marok::protobuf::protocol::GameclientMessageGatherAll& Message);

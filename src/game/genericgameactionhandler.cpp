@@ -11,8 +11,8 @@
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/gameactions.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
@@ -99,49 +99,51 @@ TGenericGameActionHandler::TGenericGameActionHandler(
 
 TGenericGameActionHandler::~TGenericGameActionHandler() = default;
 
-void TGenericGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TGenericGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
-    case TGameActionUse::TYPE_ID:
-    case TGameActionOpen::TYPE_ID:
-    case TGameActionOpenInNewWindow::TYPE_ID:
-        handleUseAction(std::static_pointer_cast<TGameActionUse>(pGameAction));
+    case gameactions::TGameActionUse::TYPE_ID:
+    case gameactions::TGameActionOpen::TYPE_ID:
+    case gameactions::TGameActionOpenInNewWindow::TYPE_ID:
+        handleUseAction(std::static_pointer_cast<gameactions::TGameActionUse>(pGameAction));
         break;
-    case TGameActionLook::TYPE_ID:
-        handleLookAction(std::static_pointer_cast<TGameActionLook>(pGameAction));
+    case gameactions::TGameActionLook::TYPE_ID:
+        handleLookAction(std::static_pointer_cast<gameactions::TGameActionLook>(pGameAction));
         break;
-    case TGameActionWrap::TYPE_ID:
-    case TGameActionUnwrap::TYPE_ID:
-        handleWrapAndUnwrapAction(std::static_pointer_cast<TGameActionUse>(pGameAction));
+    case gameactions::TGameActionWrap::TYPE_ID:
+    case gameactions::TGameActionUnwrap::TYPE_ID:
+        handleWrapAndUnwrapAction(std::static_pointer_cast<gameactions::TGameActionUse>(pGameAction));
         break;
-    case TGameActionRotate::TYPE_ID:
-        handleRotateAction(std::static_pointer_cast<TGameActionRotate>(pGameAction));
+    case gameactions::TGameActionRotate::TYPE_ID:
+        handleRotateAction(std::static_pointer_cast<gameactions::TGameActionRotate>(pGameAction));
         break;
-    case TGameActionConfigureShowOffSocket::TYPE_ID:
-        handleConfigureShowOffSocketAction(std::static_pointer_cast<TGameActionConfigureShowOffSocket>(pGameAction));
+    case gameactions::TGameActionConfigureShowOffSocket::TYPE_ID:
+        handleConfigureShowOffSocketAction(
+            std::static_pointer_cast<gameactions::TGameActionConfigureShowOffSocket>(pGameAction));
         break;
-    case TGameActionTeleportToCoordinate::TYPE_ID:
-        handleTeleportToCoordinateAction(std::static_pointer_cast<TGameActionTeleportToCoordinate>(pGameAction));
+    case gameactions::TGameActionTeleportToCoordinate::TYPE_ID:
+        handleTeleportToCoordinateAction(
+            std::static_pointer_cast<gameactions::TGameActionTeleportToCoordinate>(pGameAction));
         break;
-    case TGameActionBrowseField::TYPE_ID:
-        handleBrowseFieldAction(std::static_pointer_cast<TGameActionBrowseField>(pGameAction));
+    case gameactions::TGameActionBrowseField::TYPE_ID:
+        handleBrowseFieldAction(std::static_pointer_cast<gameactions::TGameActionBrowseField>(pGameAction));
         break;
-    case TGameActionMoveUp::TYPE_ID:
-        handleMoveUpAction(std::static_pointer_cast<TGameActionMoveUp>(pGameAction));
+    case gameactions::TGameActionMoveUp::TYPE_ID:
+        handleMoveUpAction(std::static_pointer_cast<gameactions::TGameActionMoveUp>(pGameAction));
         break;
-    case TGameActionQuitGame::TYPE_ID:
+    case gameactions::TGameActionQuitGame::TYPE_ID:
         handleQuitGameAction(pGameAction);
         break;
-    case TGameActionToggleCreatureHudsVisible::TYPE_ID:
+    case gameactions::TGameActionToggleCreatureHudsVisible::TYPE_ID:
         handleToggleCreatureHudsVisibleGameAction(pGameAction);
         break;
-    case TGameActionChangeCharacter::TYPE_ID:
+    case gameactions::TGameActionChangeCharacter::TYPE_ID:
         handleChangeCharacterAction(pGameAction);
         break;
-    case TGameActionThankYou::TYPE_ID:
-        handleThankYouAction(std::static_pointer_cast<TGameActionThankYou>(pGameAction));
+    case gameactions::TGameActionThankYou::TYPE_ID:
+        handleThankYouAction(std::static_pointer_cast<gameactions::TGameActionThankYou>(pGameAction));
         break;
     case TOGGLE_TOURNAMENT_INDICATOR_TYPE_ID:
         handleToggleDailyRemainingTournamentPlaytimeIndicator(pGameAction);
@@ -149,21 +151,23 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<marok::input::I
     case TOGGLE_FULLSCREEN_TYPE_ID:
         handleToggleFullscreenAction(pGameAction);
         break;
-    case TGameActionSmartClick::TYPE_ID:
-        if (const auto pInner = static_cast<const TGameActionSmartClick&>(*pGameAction).getAction())
+    case gameactions::TGameActionSmartClick::TYPE_ID:
+        if (const auto pInner = static_cast<const gameactions::TGameActionSmartClick&>(*pGameAction).getAction())
             Q_EMIT publishGameAction(pInner);
         break;
-    case TGameActionRequestResourceBalance::TYPE_ID:
-        handleRequestResourceBalanceAction(std::static_pointer_cast<TGameActionRequestResourceBalance>(pGameAction));
+    case gameactions::TGameActionRequestResourceBalance::TYPE_ID:
+        handleRequestResourceBalanceAction(
+            std::static_pointer_cast<gameactions::TGameActionRequestResourceBalance>(pGameAction));
         break;
     case RESET_HUNTING_SESSION_TYPE_ID:
         handleResetHuntingSessionAction(pGameAction);
         break;
-    case TGameActionSaveTextToFile::TYPE_ID:
-        handleSaveTextToFile(std::static_pointer_cast<TGameActionSaveTextToFile>(pGameAction));
+    case gameactions::TGameActionSaveTextToFile::TYPE_ID:
+        handleSaveTextToFile(std::static_pointer_cast<gameactions::TGameActionSaveTextToFile>(pGameAction));
         break;
-    case TGameActionSaveJsonDocumentToFile::TYPE_ID:
-        handleSaveJsonDocumentToFile(std::static_pointer_cast<TGameActionSaveJsonDocumentToFile>(pGameAction));
+    case gameactions::TGameActionSaveJsonDocumentToFile::TYPE_ID:
+        handleSaveJsonDocumentToFile(
+            std::static_pointer_cast<gameactions::TGameActionSaveJsonDocumentToFile>(pGameAction));
         break;
     case TOGGLE_SOUND_TYPE_ID:
         handleToggleSoundGameAction(pGameAction);
@@ -174,8 +178,8 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<marok::input::I
 }
 
 template <class TMessage>
-TMessage TGenericGameActionHandler::objectMessage(const std::shared_ptr<IGameActionContext>& pLocation,
-                                                  const std::shared_ptr<IGameActionContext>& pObject) const
+TMessage TGenericGameActionHandler::objectMessage(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+                                                  const std::shared_ptr<gameactions::IGameActionContext>& pObject) const
 {
     TMessage message;
     if (m_pGameActionContextHelper) {
@@ -185,20 +189,20 @@ TMessage TGenericGameActionHandler::objectMessage(const std::shared_ptr<IGameAct
     return message;
 }
 
-void TGenericGameActionHandler::handleLookAction(std::shared_ptr<marok::input::TGameActionLook> pGameAction)
+void TGenericGameActionHandler::handleLookAction(std::shared_ptr<marok::gameactions::TGameActionLook> pGameAction)
 {
     Q_EMIT sendLook(objectMessage<GameclientMessageLook>(pGameAction->getLocation(), pGameAction->getObject()));
 }
 
-void TGenericGameActionHandler::handleUseAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction)
+void TGenericGameActionHandler::handleUseAction(std::shared_ptr<marok::gameactions::TGameActionUse> pGameAction)
 {
     auto message = objectMessage<GameclientMessageUseObject>(pGameAction->getLocation(), pGameAction->getObject());
     switch (pGameAction->getType()) {
-    case TGameActionOpen::TYPE_ID:
+    case gameactions::TGameActionOpen::TYPE_ID:
         message.set_container_id(message.position().has_container() ? message.position().container().container_id()
                                                                     : 0);
         break;
-    case TGameActionOpenInNewWindow::TYPE_ID:
+    case gameactions::TGameActionOpenInNewWindow::TYPE_ID:
         message.set_container_id(m_pContainerStorage ? m_pContainerStorage->getFreeContainerId() : 0);
         break;
     default:
@@ -209,75 +213,79 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<marok::input::TG
 }
 
 void TGenericGameActionHandler::handleBrowseFieldAction(
-    std::shared_ptr<marok::input::TGameActionBrowseField> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionBrowseField> pGameAction)
 {
     const auto pLocation = pGameAction->getLocation();
-    if (!pLocation || pLocation->getType() != IGameActionContext::WorldMapCoordinate) {
+    if (!pLocation || pLocation->getType() != gameactions::IGameActionContext::WorldMapCoordinate) {
         qCWarning(GENERIC_ACTIONS_LOG) << "Browse field without a map coordinate; nothing is sent.";
         return;
     }
     GameclientMessageBrowseField message;
     setCoordinate(*message.mutable_position(),
-                  static_cast<const TLocationWorldMapCoordinateContext&>(*pLocation).coordinate());
+                  static_cast<const gameactions::TLocationWorldMapCoordinateContext&>(*pLocation).coordinate());
     Q_EMIT sendBrowseField(message);
 }
 
-void TGenericGameActionHandler::handleMoveUpAction(std::shared_ptr<marok::input::TGameActionMoveUp> pGameAction)
+void TGenericGameActionHandler::handleMoveUpAction(std::shared_ptr<marok::gameactions::TGameActionMoveUp> pGameAction)
 {
     const auto pLocation = pGameAction->getLocation();
-    if (!pLocation || pLocation->getType() != IGameActionContext::ContainerWithSlot) {
+    if (!pLocation || pLocation->getType() != gameactions::IGameActionContext::ContainerWithSlot) {
         qCWarning(GENERIC_ACTIONS_LOG) << "Move up of an object outside a container slot; nothing is moved.";
         return;
     }
-    const auto containerId = static_cast<const TLocationContainerWithSlotGameActionContext&>(*pLocation).containerId();
-    auto pMove = std::make_shared<TGameActionMoveObject>(pLocation, pGameAction->getObject(), MOVE_UP_COUNT);
-    pMove->setExtra(std::make_shared<TLocationContainerWithSlotGameActionContext>(
-                        containerId, TLocationContainerWithSlotGameActionContext::MOVE_UP_SLOT, 0),
+    const auto containerId =
+        static_cast<const gameactions::TLocationContainerWithSlotGameActionContext&>(*pLocation).containerId();
+    auto pMove = std::make_shared<gameactions::TGameActionMoveObject>(pLocation, pGameAction->getObject(),
+                                                                      MOVE_UP_COUNT);
+    pMove->setExtra(std::make_shared<gameactions::TLocationContainerWithSlotGameActionContext>(
+                        containerId, gameactions::TLocationContainerWithSlotGameActionContext::MOVE_UP_SLOT, 0),
                     0);
     Q_EMIT publishGameAction(pMove);
 }
 
-void TGenericGameActionHandler::handleWrapAndUnwrapAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction)
+void TGenericGameActionHandler::handleWrapAndUnwrapAction(
+    std::shared_ptr<marok::gameactions::TGameActionUse> pGameAction)
 {
     Q_EMIT sendToggleWrapState(
         objectMessage<GameclientMessageToggleWrapState>(pGameAction->getLocation(), pGameAction->getObject()));
 }
 
 void TGenericGameActionHandler::handleConfigureShowOffSocketAction(
-    std::shared_ptr<marok::input::TGameActionConfigureShowOffSocket> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionConfigureShowOffSocket> pGameAction)
 {
     Q_EMIT sendConfigureShowOffSocket(
         objectMessage<GameclientMessageConfigureShowOffSocket>(pGameAction->getLocation(), pGameAction->getObject()));
 }
 
-void TGenericGameActionHandler::handleRotateAction(std::shared_ptr<marok::input::TGameActionRotate> pGameAction)
+void TGenericGameActionHandler::handleRotateAction(std::shared_ptr<marok::gameactions::TGameActionRotate> pGameAction)
 {
     Q_EMIT sendTurnObject(
         objectMessage<GameclientMessageTurnObject>(pGameAction->getLocation(), pGameAction->getObject()));
 }
 
-void TGenericGameActionHandler::handleQuitGameAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleQuitGameAction(std::shared_ptr<marok::gameactions::IGameAction>)
 {
     Q_EMIT sendQuitGame(GameclientMessageQuitGame());
 }
 
-void TGenericGameActionHandler::handleChangeCharacterAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleChangeCharacterAction(std::shared_ptr<marok::gameactions::IGameAction>)
 {
     Q_EMIT showCharacterSelectionDialog();
 }
 
-void TGenericGameActionHandler::handleThankYouAction(std::shared_ptr<marok::input::TGameActionThankYou> pGameAction)
+void TGenericGameActionHandler::handleThankYouAction(
+    std::shared_ptr<marok::gameactions::TGameActionThankYou> pGameAction)
 {
     GameclientMessageThankYou message;
     message.set_statement_id(pGameAction->getStatementId());
     Q_EMIT sendThankYou(message);
     const QString text = qtTrId("thank_you_for_your_feedback");
     const QColor colour = marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::STATUS);
-    Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(157, text, colour));
-    Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(158, text, colour));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionAddTextMessage>(157, text, colour));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionAddTextMessage>(158, text, colour));
 }
 
-void TGenericGameActionHandler::handleToggleFullscreenAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleToggleFullscreenAction(std::shared_ptr<marok::gameactions::IGameAction>)
 {
     if (!m_pClientOptions)
         return;
@@ -287,7 +295,7 @@ void TGenericGameActionHandler::handleToggleFullscreenAction(std::shared_ptr<mar
 }
 
 void TGenericGameActionHandler::handleRequestResourceBalanceAction(
-    std::shared_ptr<marok::input::TGameActionRequestResourceBalance> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionRequestResourceBalance> pGameAction)
 {
     const auto resourceType = protocolResourceType(pGameAction->getResourceType());
     if (!resourceType) {
@@ -300,14 +308,15 @@ void TGenericGameActionHandler::handleRequestResourceBalanceAction(
 }
 
 void TGenericGameActionHandler::handleTeleportToCoordinateAction(
-    std::shared_ptr<marok::input::TGameActionTeleportToCoordinate> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionTeleportToCoordinate> pGameAction)
 {
     GameclientMessageTeleport message;
     setCoordinate(*message.mutable_destination(), pGameAction->getCoordinate());
     Q_EMIT sendTeleport(message);
 }
 
-void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction(
+    std::shared_ptr<marok::gameactions::IGameAction>)
 {
     if (!m_pClientOptions)
         return;
@@ -340,7 +349,7 @@ void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction(std::s
 }
 
 void TGenericGameActionHandler::handleToggleDailyRemainingTournamentPlaytimeIndicator(
-    std::shared_ptr<marok::input::IGameAction>)
+    std::shared_ptr<marok::gameactions::IGameAction>)
 {
     if (!m_pClientOptions)
         return;
@@ -348,7 +357,7 @@ void TGenericGameActionHandler::handleToggleDailyRemainingTournamentPlaytimeIndi
     m_pClientOptions->setBoolOption(option, !m_pClientOptions->getBoolOption(option));
 }
 
-void TGenericGameActionHandler::handleToggleSoundGameAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleToggleSoundGameAction(std::shared_ptr<marok::gameactions::IGameAction>)
 {
     if (!m_pClientOptions)
         return;
@@ -362,7 +371,7 @@ void TGenericGameActionHandler::handleToggleSoundGameAction(std::shared_ptr<maro
     m_pClientOptions->setIntOption(EClientOption::SoundMasterVolume, 0);
 }
 
-void TGenericGameActionHandler::handleResetHuntingSessionAction(std::shared_ptr<marok::input::IGameAction>)
+void TGenericGameActionHandler::handleResetHuntingSessionAction(std::shared_ptr<marok::gameactions::IGameAction>)
 {
     if (!m_pCharacterConfigurationManager)
         return;
@@ -384,7 +393,7 @@ void TGenericGameActionHandler::handleResetHuntingSessionAction(std::shared_ptr<
 }
 
 void TGenericGameActionHandler::handleSaveTextToFile(
-    std::shared_ptr<marok::input::TGameActionSaveTextToFile> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSaveTextToFile> pGameAction)
 {
     const QString fileName = pGameAction->getFileName();
     const QString text = pGameAction->getText();
@@ -392,7 +401,7 @@ void TGenericGameActionHandler::handleSaveTextToFile(
 }
 
 void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
-    std::shared_ptr<marok::input::TGameActionSaveJsonDocumentToFile> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionSaveJsonDocumentToFile> pGameAction)
 {
     const QString fileName = pGameAction->getFileName();
     saveFile(fileName, [&] { m_pMarokFileSystemHelper->writeJsonDocument(fileName, pGameAction->getDocument()); });

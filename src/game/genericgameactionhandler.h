@@ -32,8 +32,7 @@ namespace marok::shared {
 class TMarokFileSystemHelper;
 }
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameAction;
 class IGameActionContext;
 class TGameActionBrowseField;
@@ -49,6 +48,9 @@ class TGameActionSaveTextToFile;
 class TGameActionTeleportToCoordinate;
 class TGameActionThankYou;
 class TGameActionUse;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 
 // Carries out the everyday object commands (use, open, look, rotate, wrap, browse a field, move
 // up, teleport) as client messages, and the client-side commands that need no server: toggles,
@@ -83,38 +85,39 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleLookAction(std::shared_ptr<marok::input::TGameActionLook> pGameAction);
-    virtual void handleUseAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction);
-    virtual void handleBrowseFieldAction(std::shared_ptr<marok::input::TGameActionBrowseField> pGameAction);
-    virtual void handleMoveUpAction(std::shared_ptr<marok::input::TGameActionMoveUp> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleLookAction(std::shared_ptr<marok::gameactions::TGameActionLook> pGameAction);
+    virtual void handleUseAction(std::shared_ptr<marok::gameactions::TGameActionUse> pGameAction);
+    virtual void handleBrowseFieldAction(std::shared_ptr<marok::gameactions::TGameActionBrowseField> pGameAction);
+    virtual void handleMoveUpAction(std::shared_ptr<marok::gameactions::TGameActionMoveUp> pGameAction);
     // Wrap and unwrap send the same message: the server toggles.
-    virtual void handleWrapAndUnwrapAction(std::shared_ptr<marok::input::TGameActionUse> pGameAction);
+    virtual void handleWrapAndUnwrapAction(std::shared_ptr<marok::gameactions::TGameActionUse> pGameAction);
     virtual void handleConfigureShowOffSocketAction(
-        std::shared_ptr<marok::input::TGameActionConfigureShowOffSocket> pGameAction);
-    virtual void handleRotateAction(std::shared_ptr<marok::input::TGameActionRotate> pGameAction);
-    virtual void handleQuitGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleChangeCharacterAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleThankYouAction(std::shared_ptr<marok::input::TGameActionThankYou> pGameAction);
-    virtual void handleToggleFullscreenAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionConfigureShowOffSocket> pGameAction);
+    virtual void handleRotateAction(std::shared_ptr<marok::gameactions::TGameActionRotate> pGameAction);
+    virtual void handleQuitGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleChangeCharacterAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleThankYouAction(std::shared_ptr<marok::gameactions::TGameActionThankYou> pGameAction);
+    virtual void handleToggleFullscreenAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     virtual void handleRequestResourceBalanceAction(
-        std::shared_ptr<marok::input::TGameActionRequestResourceBalance> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionRequestResourceBalance> pGameAction);
     virtual void handleTeleportToCoordinateAction(
-        std::shared_ptr<marok::input::TGameActionTeleportToCoordinate> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionTeleportToCoordinate> pGameAction);
     // Every analyser starts over: gain and waste, impact, damage input, the hunting session,
     // experience and the recent loot drops, in that order.
-    virtual void handleResetHuntingSessionAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    virtual void handleToggleCreatureHudsVisibleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleResetHuntingSessionAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleToggleCreatureHudsVisibleGameAction(
+        std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     virtual void handleToggleDailyRemainingTournamentPlaytimeIndicator(
-        std::shared_ptr<marok::input::IGameAction> pGameAction);
+        std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // Both write atomically; a failed write is logged with the file name and the reason.
-    virtual void handleSaveTextToFile(std::shared_ptr<marok::input::TGameActionSaveTextToFile> pGameAction);
+    virtual void handleSaveTextToFile(std::shared_ptr<marok::gameactions::TGameActionSaveTextToFile> pGameAction);
     virtual void handleSaveJsonDocumentToFile(
-        std::shared_ptr<marok::input::TGameActionSaveJsonDocumentToFile> pGameAction);
-    virtual void handleToggleSoundGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionSaveJsonDocumentToFile> pGameAction);
+    virtual void handleToggleSoundGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void showCharacterSelectionDialog();
     void sendToggleWrapState(const marok::protobuf::protocol::GameclientMessageToggleWrapState& Message);
     void sendTurnObject(const marok::protobuf::protocol::GameclientMessageTurnObject& Message);
@@ -139,8 +142,8 @@ private:
 
     // A message of the kind that carries only an object's position and identifier.
     template <class TMessage>
-    TMessage objectMessage(const std::shared_ptr<IGameActionContext>& pLocation,
-                           const std::shared_ptr<IGameActionContext>& pObject) const;
+    TMessage objectMessage(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+                           const std::shared_ptr<gameactions::IGameActionContext>& pObject) const;
 
     std::shared_ptr<marok::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pGameActionContextHelper;

@@ -1,6 +1,6 @@
 #include "game/playerdata.h"
 
-#include "input/gameactions.h"
+#include "gameactions/interfaceactions.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,7 +58,7 @@ void TPlayerData::onChangeTimerFired()
     m_previousHitpointsPercent = percent;
     if (fell)
         Q_EMIT publishGameAction(
-            std::make_shared<marok::input::TGameActionTakeAutomaticScreenshot>(LOW_HITPOINTS_SCREENSHOT_EVENT));
+            std::make_shared<marok::gameactions::TGameActionTakeAutomaticScreenshot>(LOW_HITPOINTS_SCREENSHOT_EVENT));
 }
 
 TSkillValue TPlayerData::getSkill(int kind) const

@@ -14,8 +14,11 @@
 #include <unordered_set>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::game {
@@ -167,7 +170,7 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void playerDataChanged();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     template <typename T>

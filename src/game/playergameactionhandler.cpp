@@ -4,7 +4,9 @@
 #include "creatures/creaturestorage.h"
 #include "game/playerdata.h"
 #include "game/playerprotocolconversions.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/movementactions.h"
+#include "gameactions/outfitactions.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -53,7 +55,7 @@ pb::CREATURE_DIRECTION lookDirectionOf(quint32 direction)
 }
 
 template <typename TAction>
-const TAction* castAction(const std::shared_ptr<marok::input::IGameAction>& pAction)
+const TAction* castAction(const std::shared_ptr<marok::gameactions::IGameAction>& pAction)
 {
     return dynamic_cast<const TAction*>(pAction.get());
 }
@@ -71,33 +73,33 @@ TPlayerGameActionHandler::TPlayerGameActionHandler(std::shared_ptr<marok::creatu
 
 TPlayerGameActionHandler::~TPlayerGameActionHandler() = default;
 
-void TPlayerGameActionHandler::mountPlayer(const marok::input::TGameActionMountPlayer*)
+void TPlayerGameActionHandler::mountPlayer(const marok::gameactions::TGameActionMountPlayer*)
 {
     pb::GameclientMessageMount message;
     message.set_mounted(true);
     Q_EMIT sendMount(message);
 }
 
-void TPlayerGameActionHandler::unmountPlayer(const marok::input::TGameActionUnmountPlayer*)
+void TPlayerGameActionHandler::unmountPlayer(const marok::gameactions::TGameActionUnmountPlayer*)
 {
     pb::GameclientMessageMount message;
     message.set_mounted(false);
     Q_EMIT sendMount(message);
 }
 
-void TPlayerGameActionHandler::toggleMounted(const marok::input::TGameActionToggleMounted*)
+void TPlayerGameActionHandler::toggleMounted(const marok::gameactions::TGameActionToggleMounted*)
 {
     const std::shared_ptr<marok::creatures::TCreature> pPlayer = m_pCreatureStorage ? m_pCreatureStorage->getPlayer()
                                                                                     : nullptr;
     if (!pPlayer)
         return;
     if (pPlayer->isMounted())
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionUnmountPlayer>());
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionUnmountPlayer>());
     else
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
 }
 
-void TPlayerGameActionHandler::requestOutfits(const marok::input::TGameActionRequestOutfitsFromServer* pAction)
+void TPlayerGameActionHandler::requestOutfits(const marok::gameactions::TGameActionRequestOutfitsFromServer* pAction)
 {
     if (!pb::GETOUTFIT_IsValid(static_cast<int>(pAction->getPurpose())) || pAction->getPurpose() > 3)
         throw std::runtime_error("unhandled enum value");
@@ -108,9 +110,9 @@ void TPlayerGameActionHandler::requestOutfits(const marok::input::TGameActionReq
     Q_EMIT sendGetOutfit(message);
 }
 
-void TPlayerGameActionHandler::setPlayerOutfit(const marok::input::TGameActionSetPlayerOutfit* pAction)
+void TPlayerGameActionHandler::setPlayerOutfit(const marok::gameactions::TGameActionSetPlayerOutfit* pAction)
 {
-    const marok::input::TPlayerOutfit outfit = pAction->getOutfit();
+    const marok::gameactions::TPlayerOutfit outfit = pAction->getOutfit();
     pb::GameclientMessageSetOutfit message;
     message.set_outfit_target(pb::SETOUTFIT_PLAYER);
     fillOutfit(outfit.lookType, outfit.lookColours, outfit.addons, *message.mutable_outfit());
@@ -122,7 +124,7 @@ void TPlayerGameActionHandler::setPlayerOutfit(const marok::input::TGameActionSe
     Q_EMIT sendSetOutfit(message);
 }
 
-void TPlayerGameActionHandler::setHirelingOutfit(const marok::input::TGameActionSetHirelingOutfit* pAction)
+void TPlayerGameActionHandler::setHirelingOutfit(const marok::gameactions::TGameActionSetHirelingOutfit* pAction)
 {
     pb::GameclientMessageSetOutfit message;
     message.set_outfit_target(pb::SETOUTFIT_HIRELING);
@@ -132,9 +134,9 @@ void TPlayerGameActionHandler::setHirelingOutfit(const marok::input::TGameAction
     Q_EMIT sendSetOutfit(message);
 }
 
-void TPlayerGameActionHandler::setBossConfiguration(const marok::input::TGameActionSetBossConfiguration* pAction)
+void TPlayerGameActionHandler::setBossConfiguration(const marok::gameactions::TGameActionSetBossConfiguration* pAction)
 {
-    const marok::input::TBossConfiguration configuration = pAction->getConfiguration();
+    const marok::gameactions::TBossConfiguration configuration = pAction->getConfiguration();
     pb::GameclientMessageSetBossConfiguration message;
     message.set_boss_race_id(configuration.bossId);
     pb::ShowOffSocketConfiguration& podium = *message.mutable_podium_configuration();
@@ -148,7 +150,7 @@ void TPlayerGameActionHandler::setBossConfiguration(const marok::input::TGameAct
     Q_EMIT sendSetBossConfiguration(message);
 }
 
-void TPlayerGameActionHandler::setHirelingName(const marok::input::TGameActionSetHirelingName* pAction)
+void TPlayerGameActionHandler::setHirelingName(const marok::gameactions::TGameActionSetHirelingName* pAction)
 {
     pb::GameclientMessageSetHirelingName message;
     message.set_name(pAction->getName().toStdString());
@@ -158,7 +160,7 @@ void TPlayerGameActionHandler::setHirelingName(const marok::input::TGameActionSe
 }
 
 void TPlayerGameActionHandler::setShowOffSocketConfiguration(
-    const marok::input::TGameActionSetShowOffSocketConfiguration* pAction)
+    const marok::gameactions::TGameActionSetShowOffSocketConfiguration* pAction)
 {
     pb::GameclientMessageSetOutfit message;
     message.set_outfit_target(pb::SETOUTFIT_SHOW_OFF_SOCKET);
@@ -175,7 +177,7 @@ void TPlayerGameActionHandler::setShowOffSocketConfiguration(
     Q_EMIT sendSetOutfit(message);
 }
 
-void TPlayerGameActionHandler::setTactics(const marok::input::TGameActionSetTactics* pAction)
+void TPlayerGameActionHandler::setTactics(const marok::gameactions::TGameActionSetTactics* pAction)
 {
     const auto asInt = [](quint32 value) { return value > 3 ? -1 : static_cast<int>(value); };
     const int attackMode = attackModeFromProtocol(asInt(pAction->getAttackMode()));
@@ -210,11 +212,11 @@ void TPlayerGameActionHandler::disallowInspectionByAll()
     Q_EMIT sendInspectPlayer(message);
 }
 
-void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
-    using namespace marok::input;
+    using namespace marok::gameactions;
     switch (pGameAction->getType()) {
     case ALLOW_INSPECTION_BY_ALL:
         allowInspectionByAll();

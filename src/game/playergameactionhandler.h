@@ -7,7 +7,7 @@
 namespace marok::creatures {
 class TCreatureStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionMountPlayer;
 class TGameActionRequestOutfitsFromServer;
@@ -19,6 +19,9 @@ class TGameActionSetShowOffSocketConfiguration;
 class TGameActionSetTactics;
 class TGameActionToggleMounted;
 class TGameActionUnmountPlayer;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 }  // namespace marok::input
 namespace marok::protobuf::protocol {
 class GameclientMessageGetOutfit;
@@ -47,30 +50,31 @@ public:
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::game::TPlayerData> getPlayerData() const { return m_pPlayerData; }
 
-    virtual void mountPlayer(const marok::input::TGameActionMountPlayer* pAction);
-    virtual void unmountPlayer(const marok::input::TGameActionUnmountPlayer* pAction);
+    virtual void mountPlayer(const marok::gameactions::TGameActionMountPlayer* pAction);
+    virtual void unmountPlayer(const marok::gameactions::TGameActionUnmountPlayer* pAction);
     // Publishes the opposite of the player's creature's mounted state; without a player
     // creature it does nothing.
-    virtual void toggleMounted(const marok::input::TGameActionToggleMounted* pAction);
+    virtual void toggleMounted(const marok::gameactions::TGameActionToggleMounted* pAction);
     // Throws std::runtime_error "unhandled enum value" for a purpose outside 0..3.
-    virtual void requestOutfits(const marok::input::TGameActionRequestOutfitsFromServer* pAction);
-    virtual void setPlayerOutfit(const marok::input::TGameActionSetPlayerOutfit* pAction);
-    virtual void setHirelingOutfit(const marok::input::TGameActionSetHirelingOutfit* pAction);
-    virtual void setBossConfiguration(const marok::input::TGameActionSetBossConfiguration* pAction);
-    virtual void setHirelingName(const marok::input::TGameActionSetHirelingName* pAction);
-    virtual void setShowOffSocketConfiguration(const marok::input::TGameActionSetShowOffSocketConfiguration* pAction);
+    virtual void requestOutfits(const marok::gameactions::TGameActionRequestOutfitsFromServer* pAction);
+    virtual void setPlayerOutfit(const marok::gameactions::TGameActionSetPlayerOutfit* pAction);
+    virtual void setHirelingOutfit(const marok::gameactions::TGameActionSetHirelingOutfit* pAction);
+    virtual void setBossConfiguration(const marok::gameactions::TGameActionSetBossConfiguration* pAction);
+    virtual void setHirelingName(const marok::gameactions::TGameActionSetHirelingName* pAction);
+    virtual void setShowOffSocketConfiguration(
+        const marok::gameactions::TGameActionSetShowOffSocketConfiguration* pAction);
     // Converts the modes first: an attack mode outside 1..3 or a PvP mode outside 0..3 throws
     // std::runtime_error "unhandled enum value" and changes nothing.
-    virtual void setTactics(const marok::input::TGameActionSetTactics* pAction);
+    virtual void setTactics(const marok::gameactions::TGameActionSetTactics* pAction);
     virtual void allowInspectionByAll();
     virtual void disallowInspectionByAll();
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendMount(const marok::protobuf::protocol::GameclientMessageMount& Message);
     void sendGetOutfit(const marok::protobuf::protocol::GameclientMessageGetOutfit& Message);
     void sendSetOutfit(const marok::protobuf::protocol::GameclientMessageSetOutfit& Message);

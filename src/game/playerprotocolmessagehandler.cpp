@@ -6,7 +6,7 @@
 #include "game/playerdata.h"
 #include "game/playerprotocolconversions.h"
 #include "game/selectoutfitdialogdata.h"
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
 #include "input/playermovementintenthandler.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -278,7 +278,7 @@ void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pb::Gameserv
 {
     constexpr int ALLOW_INSPECTION_BY_ALL = 18;
     constexpr int DISALLOW_INSPECTION_BY_ALL = 19;
-    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionSimple>(
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(
         m_inspectPlayerAllowAllEnabled ? ALLOW_INSPECTION_BY_ALL : DISALLOW_INSPECTION_BY_ALL));
     Q_EMIT worldEntered();
 }
@@ -393,7 +393,7 @@ void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(const pb::Gameserv
     const int vocation = Message.vocation();
     if (vocation < 1 || vocation > 4)
         return;
-    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionTryToSwitchHotkeySet>(
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionTryToSwitchHotkeySet>(
         QString::fromLatin1(HOTKEY_SET_NAMES[static_cast<size_t>(vocation - 1)]), 1));
 }
 

@@ -17,8 +17,11 @@ class TCooldownStorage;
 class TOutfitDialogStorage;
 class TPlayerData;
 }  // namespace marok::game
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 class TPlayerMovementIntentHandler;
 }  // namespace marok::input
 namespace shared {
@@ -166,7 +169,7 @@ Q_SIGNALS:
     void showConfigureBossPodiumDialog();
     void showHirelingNameChangeConfiguration(marok::creatures::TCreatureID HirelingCreatureId,
                                              marok::appearances::TAppearanceInstanceUniqueID ObjectId);
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TPlayerData> m_pPlayerData;

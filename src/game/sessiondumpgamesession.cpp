@@ -1,12 +1,12 @@
 #include "game/sessiondumpgamesession.h"
 
+#include "appearances/appearancesmanager.h"
+#include "appearances/specialappearances.h"
 #include "chat/chatchannelstorage.h"
 #include "container/containersessionpart.h"
 #include "container/containerstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
-#include "appearances/appearancesmanager.h"
-#include "appearances/specialappearances.h"
 #include "game/gamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
@@ -109,7 +109,7 @@ void TSessiondumpGameSession::start()
     m_pCharacterConfigurationManager->saveConfiguration();
     m_pCharacterConfigurationManager->loadConfigurationForCharacter(quint32(m_CharacterId));
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<marok::input::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
+        std::make_shared<marok::gameactions::TGameActionSimple>(REFRESH_VIEWS_ACTION_TYPE_ID));
     m_pSessiondumpPlayer->startLoading();
     m_pSessiondumpPlayer->updateDuration(m_pMetaInfo->durationMilliseconds);
     Q_EMIT connected();

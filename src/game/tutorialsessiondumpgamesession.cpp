@@ -5,7 +5,7 @@
 #include "effects/effectssessionpart.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
-#include "input/gameactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
 
@@ -63,7 +63,7 @@ void TTutorialSessiondumpGameSession::publishTutorialModeEnabled(bool enabled)
 {
     m_tutorialModeEnabled = enabled;
     m_pGameActionRouter->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<marok::input::TGameActionChangeTutorialModeEnabled>(enabled ? 1u : 0u));
+        std::make_shared<marok::gameactions::TGameActionChangeTutorialModeEnabled>(enabled ? 1u : 0u));
 }
 
 void TTutorialSessiondumpGameSession::onPlayerDataBasicReceived(

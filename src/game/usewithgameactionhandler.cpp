@@ -1,7 +1,8 @@
 #include "game/usewithgameactionhandler.h"
 
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
 
@@ -15,11 +16,11 @@ namespace {
 bool isUseWithTargetLocation(int contextType)
 {
     switch (contextType) {
-    case IGameActionContext::Inventory:
-    case IGameActionContext::ContainerWithSlot:
-    case IGameActionContext::WorldMapCoordinateWithStackPosition:
-    case IGameActionContext::DepotSearchDepotItem:
-    case IGameActionContext::DepotSearchInboxItem:
+    case gameactions::IGameActionContext::Inventory:
+    case gameactions::IGameActionContext::ContainerWithSlot:
+    case gameactions::IGameActionContext::WorldMapCoordinateWithStackPosition:
+    case gameactions::IGameActionContext::DepotSearchDepotItem:
+    case gameactions::IGameActionContext::DepotSearchInboxItem:
         return true;
     default:
         return false;
@@ -37,26 +38,26 @@ TUseWithGameActionHandler::TUseWithGameActionHandler(
 
 TUseWithGameActionHandler::~TUseWithGameActionHandler() = default;
 
-void TUseWithGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TUseWithGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
-    case TGameActionUseWith::TYPE_ID:
-        handleUseWith(std::static_pointer_cast<TGameActionUseWith>(pGameAction));
+    case gameactions::TGameActionUseWith::TYPE_ID:
+        handleUseWith(std::static_pointer_cast<gameactions::TGameActionUseWith>(pGameAction));
         break;
-    case TGameActionUseOnCreature::TYPE_ID:
-        handleUseOnCreature(static_cast<const TGameActionUseOnCreature&>(*pGameAction));
+    case gameactions::TGameActionUseOnCreature::TYPE_ID:
+        handleUseOnCreature(static_cast<const gameactions::TGameActionUseOnCreature&>(*pGameAction));
         break;
-    case TGameActionTargetSelected::TYPE_ID:
-        handleTargetSelected(static_cast<const TGameActionTargetSelected&>(*pGameAction));
+    case gameactions::TGameActionTargetSelected::TYPE_ID:
+        handleTargetSelected(static_cast<const gameactions::TGameActionTargetSelected&>(*pGameAction));
         break;
     default:
         break;
     }
 }
 
-void TUseWithGameActionHandler::handleUseWith(const std::shared_ptr<TGameActionUseWith>& pAction)
+void TUseWithGameActionHandler::handleUseWith(const std::shared_ptr<gameactions::TGameActionUseWith>& pAction)
 {
     const auto pTargetLocation = pAction->getTargetLocation();
     if (pTargetLocation && pAction->getTargetObject()) {
@@ -71,19 +72,20 @@ void TUseWithGameActionHandler::handleUseWith(const std::shared_ptr<TGameActionU
         return;
     }
     m_pPendingUseWith = pAction;
-    Q_EMIT publishGameAction(std::make_shared<TGameActionStartTargetSelection>());
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionStartTargetSelection>());
 }
 
-void TUseWithGameActionHandler::handleTargetSelected(const TGameActionTargetSelected& action)
+void TUseWithGameActionHandler::handleTargetSelected(const gameactions::TGameActionTargetSelected& action)
 {
-    const std::shared_ptr<TGameActionUseWith> pPending = std::move(m_pPendingUseWith);
+    const std::shared_ptr<gameactions::TGameActionUseWith> pPending = std::move(m_pPendingUseWith);
     m_pPendingUseWith.reset();
     if (!pPending)
         return;
     const auto pSelectedObject = action.getObject();
-    if (pSelectedObject && pSelectedObject->getType() == IGameActionContext::Creature) {
-        const auto creatureId = static_cast<const TObjectCreatureGameActionContext&>(*pSelectedObject).creatureId();
-        Q_EMIT publishGameAction(std::make_shared<TGameActionUseOnCreature>(
+    if (pSelectedObject && pSelectedObject->getType() == gameactions::IGameActionContext::Creature) {
+        const auto creatureId =
+            static_cast<const gameactions::TObjectCreatureGameActionContext&>(*pSelectedObject).creatureId();
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionUseOnCreature>(
             pPending->getSourceLocation(), pPending->getSourceObject(), static_cast<int>(creatureId)));
         return;
     }
@@ -91,7 +93,7 @@ void TUseWithGameActionHandler::handleTargetSelected(const TGameActionTargetSele
     Q_EMIT publishGameAction(pPending);
 }
 
-void TUseWithGameActionHandler::handleUseOnCreature(const TGameActionUseOnCreature& action)
+void TUseWithGameActionHandler::handleUseOnCreature(const gameactions::TGameActionUseOnCreature& action)
 {
     if (!m_pContextHelper)
         return;

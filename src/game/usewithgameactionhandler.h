@@ -12,12 +12,14 @@ namespace marok::protocol {
 class TGameActionContextHelper;
 }
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameAction;
+class TGameActionTargetSelected;
 class TGameActionUseOnCreature;
 class TGameActionUseWith;
-class TGameActionTargetSelected;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 
 // Carries out using one object on another or on a creature, including the two-step flow in
 // which the player picks the object first and the target afterwards.
@@ -31,24 +33,24 @@ public:
     ~TUseWithGameActionHandler() override;
 
     // The use-with action that waits for its target; empty when none does.
-    std::shared_ptr<TGameActionUseWith> getPendingUseWith() const { return m_pPendingUseWith; }
+    std::shared_ptr<gameactions::TGameActionUseWith> getPendingUseWith() const { return m_pPendingUseWith; }
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendUseTwoObjects(const marok::protobuf::protocol::GameclientMessageUseTwoObjects& Message);
     void sendUseOnCreature(const marok::protobuf::protocol::GameclientMessageUseOnCreature& Message);
 
 private:
-    void handleUseWith(const std::shared_ptr<TGameActionUseWith>& pAction);
-    void handleTargetSelected(const TGameActionTargetSelected& action);
-    void handleUseOnCreature(const TGameActionUseOnCreature& action);
+    void handleUseWith(const std::shared_ptr<gameactions::TGameActionUseWith>& pAction);
+    void handleTargetSelected(const gameactions::TGameActionTargetSelected& action);
+    void handleUseOnCreature(const gameactions::TGameActionUseOnCreature& action);
 
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pContextHelper;
-    std::shared_ptr<TGameActionUseWith> m_pPendingUseWith;
+    std::shared_ptr<gameactions::TGameActionUseWith> m_pPendingUseWith;
 };
 
 }  // namespace marok::input

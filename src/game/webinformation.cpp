@@ -45,10 +45,10 @@ const std::pair<const char*, qint32 TBoostedCreatureInformation::*> BOOSTED_CREA
 
 const std::pair<const char*, qint32 TLiveInformation::*> LIVE_INFORMATION_FIELDS[] = {
     {"playersonline", &TLiveInformation::PlayersOnline},
-    {"twitchstreams", &TLiveInformation::TwitchStreams},
-    {"twitchviewer", &TLiveInformation::TwitchViewers},
-    {"gamingyoutubestreams", &TLiveInformation::YoutubeStreams},
-    {"gamingyoutubeviewer", &TLiveInformation::YoutubeViewers},
+    {"livestreams", &TLiveInformation::LiveStreams},
+    {"livestreamviewer", &TLiveInformation::LiveStreamViewers},
+    {"videostreams", &TLiveInformation::VideoStreams},
+    {"videostreamviewer", &TLiveInformation::VideoStreamViewers},
 };
 
 }  // namespace

@@ -19,10 +19,10 @@ struct TBoostedCreatureInformation
 struct TLiveInformation
 {
     qint32 PlayersOnline = 0;
-    qint32 TwitchStreams = 0;
-    qint32 TwitchViewers = 0;
-    qint32 YoutubeStreams = 0;
-    qint32 YoutubeViewers = 0;
+    qint32 LiveStreams = 0;
+    qint32 LiveStreamViewers = 0;
+    qint32 VideoStreams = 0;
+    qint32 VideoStreamViewers = 0;
 };
 
 // The stamp of cached web data and the daily reset, shared with the news.

@@ -2,7 +2,7 @@
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
 #include "sprites/compiledart.h"
@@ -95,29 +95,43 @@ void logUnusableImageOnce(const QString& path)
 
 }  // namespace
 
-int cursorTypeForGameAction(const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     if (!pGameAction)
         return MOUSE_CURSOR_DEFAULT;
     switch (pGameAction->getType()) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 20: case 21:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 20:
+    case 21:
         return MOUSE_CURSOR_USE;
-    case 9: case 10:
+    case 9:
+    case 10:
         return MOUSE_CURSOR_LOOK;
     case 12:
         return MOUSE_CURSOR_QUICK_LOOT;
-    case 26: case 27:
+    case 26:
+    case 27:
         return MOUSE_CURSOR_OPEN;
-    case 33: case 34:
+    case 33:
+    case 34:
         return MOUSE_CURSOR_ATTACK;
-    case 39: case 77: case 78: case 79:
+    case 39:
+    case 77:
+    case 78:
+    case 79:
         return MOUSE_CURSOR_CROSSHAIR;
-    case 41: case 166:
+    case 41:
+    case 166:
         return MOUSE_CURSOR_WALK;
     case 70:
         return MOUSE_CURSOR_TALK;
-    case marok::input::TGameActionSmartClick::TYPE_ID: {
-        const auto* pSmartClick = dynamic_cast<const marok::input::TGameActionSmartClick*>(pGameAction.get());
+    case marok::gameactions::TGameActionSmartClick::TYPE_ID: {
+        const auto* pSmartClick = dynamic_cast<const marok::gameactions::TGameActionSmartClick*>(pGameAction.get());
         // A smart click that stands for itself would never end.
         if (pSmartClick == nullptr || pSmartClick->getAction().get() == pGameAction.get())
             return MOUSE_CURSOR_DEFAULT;

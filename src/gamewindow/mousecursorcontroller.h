@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QCursor>
 #include <QMap>
@@ -60,7 +60,7 @@ enum EMouseCursorShape : int {
 
 // The cursor shape for hovering where a left click runs the action; the default shape when
 // none applies.
-int cursorTypeForGameAction(const std::shared_ptr<marok::input::IGameAction>& pGameAction);
+int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction);
 
 // One shape's cursors: one for a static cursor, one per strip frame for an animated one. Never
 // empty.

@@ -1,6 +1,6 @@
 #include "gamewindow/textcopycontroller.h"
 
-#include "input/gameactions.h"
+#include "gameactions/clipboardactions.h"
 
 #include <QVariant>
 
@@ -47,7 +47,7 @@ void TTextCopyController::copyFromTextInputQmlItemIfPossible(QObject* pTextInput
 void TTextCopyController::publishCopy(const QString& text)
 {
     Q_EMIT publishGameAction(
-        std::make_shared<input::TGameActionCopyTextToClipboard>(COPY_TEXT_TO_CLIPBOARD_ACTION, text));
+        std::make_shared<gameactions::TGameActionCopyTextToClipboard>(COPY_TEXT_TO_CLIPBOARD_ACTION, text));
 }
 
 }  // namespace marok::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QObject>
 #include <QString>
@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE void copyFromTextInputQmlItemIfPossible(QObject* pTextInput);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     void publishCopy(const QString& text);

@@ -2,7 +2,8 @@
 
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/interfaceactions.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/spellwordslookup.h"
 
@@ -42,14 +43,15 @@ TActionButtonGameActionHandler::TActionButtonGameActionHandler(
 
 TActionButtonGameActionHandler::~TActionButtonGameActionHandler() = default;
 
-void TActionButtonGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TActionButtonGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == TGameActionActionButtonTriggered::TYPE_ID)
-        handleActionButtonTriggeredGameAction(std::static_pointer_cast<TGameActionActionButtonTriggered>(pGameAction));
+    if (pGameAction && pGameAction->getType() == gameactions::TGameActionActionButtonTriggered::TYPE_ID)
+        handleActionButtonTriggeredGameAction(
+            std::static_pointer_cast<gameactions::TGameActionActionButtonTriggered>(pGameAction));
 }
 
 void TActionButtonGameActionHandler::handleActionButtonTriggeredGameAction(
-    std::shared_ptr<marok::input::TGameActionActionButtonTriggered> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionActionButtonTriggered> pGameAction)
 {
     if (!m_pClientOptions || !m_pKeyboardShortcutHandler)
         return;
@@ -57,10 +59,11 @@ void TActionButtonGameActionHandler::handleActionButtonTriggeredGameAction(
     auto pAssigned = m_pKeyboardShortcutHandler->gameActionForSetting(setting);
     if (!pAssigned)
         return;
-    if (pAssigned->getType() == TGameActionSetCurrentChatChannelInputText::TYPE_ID && m_pSpellWordsLookup) {
-        const auto& chatText = static_cast<const TGameActionSetCurrentChatChannelInputText&>(*pAssigned);
+    if (pAssigned->getType() == gameactions::TGameActionSetCurrentChatChannelInputText::TYPE_ID
+        && m_pSpellWordsLookup) {
+        const auto& chatText = static_cast<const gameactions::TGameActionSetCurrentChatChannelInputText&>(*pAssigned);
         if (!chatText.isSpell() && m_pSpellWordsLookup->spellIdByWords(chatText.getText()) != 0)
-            pAssigned = std::make_shared<TGameActionSetCurrentChatChannelInputText>(
+            pAssigned = std::make_shared<gameactions::TGameActionSetCurrentChatChannelInputText>(
                 chatText.getText(), chatText.isSendAutomatically(), true);
     }
     Q_EMIT publishGameAction(pAssigned);

@@ -8,11 +8,14 @@ namespace marok::config {
 class TClientOptions;
 }
 
+namespace marok::gameactions {
+class IGameAction;
+class TGameActionActionButtonTriggered;
+}  // namespace marok::gameactions
+
 namespace marok::input {
 
-class IGameAction;
 class ISpellWordsLookup;
-class TGameActionActionButtonTriggered;
 class TKeyboardShortcutHandler;
 
 // Turns a pressed action-bar button into the game action the current hotkey set assigns to it.
@@ -29,12 +32,12 @@ public:
     ~TActionButtonGameActionHandler() override;
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     virtual void handleActionButtonTriggeredGameAction(
-        std::shared_ptr<marok::input::TGameActionActionButtonTriggered> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionActionButtonTriggered> pGameAction);
 
 private:
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;

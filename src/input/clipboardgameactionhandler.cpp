@@ -2,7 +2,7 @@
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/clipboardactions.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/product/marokurltools.h"
 
@@ -28,19 +28,20 @@ TClipboardGameActionHandler::TClipboardGameActionHandler(std::shared_ptr<::share
 
 TClipboardGameActionHandler::~TClipboardGameActionHandler() = default;
 
-void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
     switch (pGameAction->getType()) {
-    case TGameActionCopyChatEntryToClipboard::TYPE_ID:
+    case gameactions::TGameActionCopyChatEntryToClipboard::TYPE_ID:
     case COPY_TEXT_TYPE_ID:
-        handleCopyTextToClipboardGameAction(std::static_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction));
+        handleCopyTextToClipboardGameAction(
+            std::static_pointer_cast<gameactions::TGameActionCopyTextToClipboard>(pGameAction));
         break;
-    case TGameActionCopyCreatureNameToClipboard::TYPE_ID:
-    case TGameActionCopyTrustedTextToClipboard::TYPE_ID:
+    case gameactions::TGameActionCopyCreatureNameToClipboard::TYPE_ID:
+    case gameactions::TGameActionCopyTrustedTextToClipboard::TYPE_ID:
         handleCopyTrustedTextToClipboardGameAction(
-            std::static_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction));
+            std::static_pointer_cast<gameactions::TGameActionCopyTextToClipboard>(pGameAction));
         break;
     default:
         break;
@@ -48,11 +49,12 @@ void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<marok::input:
 }
 
 void TClipboardGameActionHandler::handleCopyTextToClipboardGameAction(
-    std::shared_ptr<marok::input::TGameActionCopyTextToClipboard> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionCopyTextToClipboard> pGameAction)
 {
     const QString text = pGameAction->getText();
     if (needsConfirmation(text)) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionRequestConformationForCopyingTextToClipboard>(text));
+        Q_EMIT publishGameAction(
+            std::make_shared<gameactions::TGameActionRequestConformationForCopyingTextToClipboard>(text));
         return;
     }
     if (m_pClipboardHelper)
@@ -60,7 +62,7 @@ void TClipboardGameActionHandler::handleCopyTextToClipboardGameAction(
 }
 
 void TClipboardGameActionHandler::handleCopyTrustedTextToClipboardGameAction(
-    std::shared_ptr<marok::input::TGameActionCopyTextToClipboard> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionCopyTextToClipboard> pGameAction)
 {
     if (m_pClipboardHelper)
         m_pClipboardHelper->setText(pGameAction->getText());

@@ -14,10 +14,12 @@ namespace marok::shared {
 class TMarokUrlTools;
 }
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionCopyTextToClipboard;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 
 // Puts the texts of copy actions on the system clipboard. While the link warning is on, a text
 // that looks like it holds a web link is not copied but first put to the player, whose consent
@@ -33,13 +35,14 @@ public:
     ~TClipboardGameActionHandler() override;
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    void handleCopyTextToClipboardGameAction(std::shared_ptr<marok::input::TGameActionCopyTextToClipboard> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleCopyTextToClipboardGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionCopyTextToClipboard> pGameAction);
     void handleCopyTrustedTextToClipboardGameAction(
-        std::shared_ptr<marok::input::TGameActionCopyTextToClipboard> pGameAction);
+        std::shared_ptr<marok::gameactions::TGameActionCopyTextToClipboard> pGameAction);
 
 private:
     bool needsConfirmation(const QString& text) const;

@@ -1,6 +1,6 @@
 #include "input/hotkeyactiontable.h"
 
-#include "input/gameactions.h"
+#include "gameactions/gameactions.h"
 
 #include <QLoggingCategory>
 
@@ -19,7 +19,7 @@ THotkeyActionTable& processWideTable()
 }
 
 template <typename TAction, typename... TArgs>
-std::shared_ptr<IGameAction> make(TArgs&&... args)
+std::shared_ptr<gameactions::IGameAction> make(TArgs&&... args)
 {
     return std::make_shared<TAction>(std::forward<TArgs>(args)...);
 }
@@ -50,7 +50,8 @@ void addWidgetToggles(THotkeyActionTable& table)
     };
     for (const auto& [name, widgetType] : widgets) {
         table.emplace(QString::fromLatin1(name),
-                      make<TGameActionToggleWidget>(widgetType, TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR));
+                      make<gameactions::TGameActionToggleWidget>(
+                          widgetType, gameactions::TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR));
     }
 }
 
@@ -88,7 +89,7 @@ void addSimpleActions(THotkeyActionTable& table)
         {"OpenOwnSkillWheel", 309},
     };
     for (const auto& [name, typeId] : simpleActions) {
-        table.emplace(QString::fromLatin1(name), make<TGameActionSimple>(typeId));
+        table.emplace(QString::fromLatin1(name), make<gameactions::TGameActionSimple>(typeId));
     }
 }
 
@@ -108,9 +109,10 @@ void addActionBarToggles(THotkeyActionTable& table)
         {"ToggleRightActionBar1", 11}, {"ToggleRightActionBar2", 12}, {"ToggleRightActionBar3", 13},
     };
     for (const auto& [name, optionId] : actionBarOptions) {
-        table.emplace(QString::fromLatin1(name), make<TGameActionToggleActionBar>(actionBarIdForOption(optionId)));
+        table.emplace(QString::fromLatin1(name),
+                      make<gameactions::TGameActionToggleActionBar>(actionBarIdForOption(optionId)));
     }
-    addNumbered<TGameActionToggleActionBars>(
+    addNumbered<gameactions::TGameActionToggleActionBars>(
         table, {{"ToggleBottomActionBars", 0}, {"ToggleLeftActionBars", 1}, {"ToggleRightActionBars", 2}});
 }
 
@@ -118,16 +120,19 @@ void addNamedEntries(THotkeyActionTable& table, const THotkeyChatChannelActions&
 {
     addWidgetToggles(table);
     table.emplace(QStringLiteral("OpenSecondaryBattleList"),
-                  make<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-                      quint32(TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR)));
-    table.emplace(QStringLiteral("ToggleMounted"), make<TGameActionToggleMounted>());
-    table.emplace(QStringLiteral("RequestOutfitsFromServer"), make<TGameActionRequestOutfitsFromServer>(0, 0, 0));
-    table.emplace(QStringLiteral("Logout"), make<TGameActionQuitGame>(true));
-    addNumbered<TGameActionOpenOptionsMenuDialog>(table, {{"ShowOptions", 0}, {"ShowOptionsHotkeys", 1}});
-    table.emplace(QStringLiteral("SelectAll"), make<TGameActionSelectAllText>());
-    table.emplace(QStringLiteral("Copy"), make<TGameActionRequestCopySelectedTextToClipboard>());
-    table.emplace(QStringLiteral("ClearOldestMessage"), make<TGameActionClearOldestMessageFromMapwindow>());
-    table.emplace(QStringLiteral("ToggleCreatureHudsVisible"), make<TGameActionToggleCreatureHudsVisible>());
+                  make<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                      quint32(gameactions::TGameActionToggleWidget::NO_PARTICULAR_SIDEBAR)));
+    table.emplace(QStringLiteral("ToggleMounted"), make<gameactions::TGameActionToggleMounted>());
+    table.emplace(QStringLiteral("RequestOutfitsFromServer"),
+                  make<gameactions::TGameActionRequestOutfitsFromServer>(0, 0, 0));
+    table.emplace(QStringLiteral("Logout"), make<gameactions::TGameActionQuitGame>(true));
+    addNumbered<gameactions::TGameActionOpenOptionsMenuDialog>(table, {{"ShowOptions", 0}, {"ShowOptionsHotkeys", 1}});
+    table.emplace(QStringLiteral("SelectAll"), make<gameactions::TGameActionSelectAllText>());
+    table.emplace(QStringLiteral("Copy"), make<gameactions::TGameActionRequestCopySelectedTextToClipboard>());
+    table.emplace(QStringLiteral("ClearOldestMessage"),
+                  make<gameactions::TGameActionClearOldestMessageFromMapwindow>());
+    table.emplace(QStringLiteral("ToggleCreatureHudsVisible"),
+                  make<gameactions::TGameActionToggleCreatureHudsVisible>());
 
     table.emplace(QStringLiteral("OpenHelpChannel"), chatChannelActions.pOpenHelpChannel);
     table.emplace(QStringLiteral("ShowDefaultChannel"), chatChannelActions.pShowDefaultChannel);
@@ -135,43 +140,44 @@ void addNamedEntries(THotkeyActionTable& table, const THotkeyChatChannelActions&
     table.emplace(QStringLiteral("OpenNPCChannel"), chatChannelActions.pOpenNpcChannel);
     table.emplace(QStringLiteral("OpenLootChannel"), chatChannelActions.pOpenLootChannel);
 
-    table.emplace(QStringLiteral("OpenChannelList"), make<TGameActionGetChatChannelList>());
-    table.emplace(QStringLiteral("CloseCurrentChannel"), make<TGameActionCloseCurrentChatChannel>());
+    table.emplace(QStringLiteral("OpenChannelList"), make<gameactions::TGameActionGetChatChannelList>());
+    table.emplace(QStringLiteral("CloseCurrentChannel"), make<gameactions::TGameActionCloseCurrentChatChannel>());
     table.emplace(QStringLiteral("ToggleShowServermessagesInCurrentChannel"),
-                  make<TGameActionToggleServerLogSubscriptionInCurrentChatChannel>());
-    table.emplace(QStringLiteral("NextChannel"), make<TGameActionDisplayNextChatChannelTab>());
-    table.emplace(QStringLiteral("PreviousChannel"), make<TGameActionDisplayPreviousChatChannelTab>());
-    table.emplace(QStringLiteral("AttackNextTarget"), make<TGameActionAttackNextTarget>());
-    table.emplace(QStringLiteral("AttackPreviousTarget"), make<TGameActionAttackPreviousTarget>());
-    table.emplace(QStringLiteral("ChangeCharacter"), make<TGameActionChangeCharacter>());
+                  make<gameactions::TGameActionToggleServerLogSubscriptionInCurrentChatChannel>());
+    table.emplace(QStringLiteral("NextChannel"), make<gameactions::TGameActionDisplayNextChatChannelTab>());
+    table.emplace(QStringLiteral("PreviousChannel"), make<gameactions::TGameActionDisplayPreviousChatChannelTab>());
+    table.emplace(QStringLiteral("AttackNextTarget"), make<gameactions::TGameActionAttackNextTarget>());
+    table.emplace(QStringLiteral("AttackPreviousTarget"), make<gameactions::TGameActionAttackPreviousTarget>());
+    table.emplace(QStringLiteral("ChangeCharacter"), make<gameactions::TGameActionChangeCharacter>());
 
     addSimpleActions(table);
 
-    table.emplace(QStringLiteral("OpenTournamentDialog"), make<TGameActionOpenTournamentDialog>(0));
-    table.emplace(QStringLiteral("ShowPrey"), make<TGameActionOpenPreyDialog>(0));
-    table.emplace(QStringLiteral("ShowCompendium"), make<TGameActionOpenNewsDialog>(0));
-    addNumbered<TGameActionOpenCyclopedia>(table,
-                                           {{"ShowItemInformation", 0},
-                                            {"ShowBestiary", 1},
-                                            {"ShowCharacterInfo", 2},
-                                            {"ShowCharms", 3},
-                                            {"ShowCyclopediaMap", 4}});
-    addNumbered<TGameActionSetCombatMode>(
+    table.emplace(QStringLiteral("OpenTournamentDialog"), make<gameactions::TGameActionOpenTournamentDialog>(0));
+    table.emplace(QStringLiteral("ShowPrey"), make<gameactions::TGameActionOpenPreyDialog>(0));
+    table.emplace(QStringLiteral("ShowCompendium"), make<gameactions::TGameActionOpenNewsDialog>(0));
+    addNumbered<gameactions::TGameActionOpenCyclopedia>(table,
+                                                        {{"ShowItemInformation", 0},
+                                                         {"ShowBestiary", 1},
+                                                         {"ShowCharacterInfo", 2},
+                                                         {"ShowCharms", 3},
+                                                         {"ShowCyclopediaMap", 4}});
+    addNumbered<gameactions::TGameActionSetCombatMode>(
         table, {{"SetCombatModeOffensive", 1}, {"SetCombatModeBalanced", 2}, {"SetCombatModeDefensive", 3}});
-    addNumbered<TGameActionSetPvPMode>(
+    addNumbered<gameactions::TGameActionSetPvPMode>(
         table,
         {{"SetPvPModeDove", 0}, {"SetPvPModeWhiteHand", 1}, {"SetPvPModeYellowHand", 2}, {"SetPvPModeRedFist", 3}});
-    addNumbered<TGameActionSwitchChatMode>(table, {{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}});
+    addNumbered<gameactions::TGameActionSwitchChatMode>(
+        table, {{"ChatModeOff", 0}, {"ChatModeOn", 1}, {"ChatModeTemporaryOn", 2}});
     addActionBarToggles(table);
-    table.emplace(QStringLiteral("TakeScreenshot"), make<TGameActionTakeManualScreenshot>());
-    addNumbered<TGameActionOpenSocialDialog>(table,
-                                             {{"FriendList", 0},
-                                              {"FriendInvites", 1},
-                                              {"AccountSearch", 2},
-                                              {"Badges", 3},
-                                              {"FriendsConfiguration", 4},
-                                              {"JoinTeam", 5},
-                                              {"AssembleTeam", 6}});
+    table.emplace(QStringLiteral("TakeScreenshot"), make<gameactions::TGameActionTakeManualScreenshot>());
+    addNumbered<gameactions::TGameActionOpenSocialDialog>(table,
+                                                          {{"FriendList", 0},
+                                                           {"FriendInvites", 1},
+                                                           {"AccountSearch", 2},
+                                                           {"Badges", 3},
+                                                           {"FriendsConfiguration", 4},
+                                                           {"JoinTeam", 5},
+                                                           {"AssembleTeam", 6}});
 
     for (const char* movementName :
          {"GoNorth", "GoWest", "GoSouth", "GoEast", "GoNorthWest", "GoSouthWest", "GoNorthEast", "GoSouthEast"}) {
@@ -220,7 +226,7 @@ THotkeyActionTable buildHotkeyActionTable(const THotkeyChatChannelActions& chatC
     for (int actionBar = 1; actionBar <= ACTION_BAR_COUNT; ++actionBar) {
         for (int button = 1; button <= ACTION_BUTTONS_PER_BAR; ++button) {
             table.emplace(actionButtonTriggerActionName(quint8(actionBar), button),
-                          make<TGameActionActionButtonTriggered>(quint8(actionBar), button));
+                          make<gameactions::TGameActionActionButtonTriggered>(quint8(actionBar), button));
         }
     }
     return table;
@@ -237,7 +243,7 @@ const THotkeyActionTable& hotkeyActionTable()
     return processWideTable();
 }
 
-std::shared_ptr<IGameAction> findHotkeyAction(const QString& name)
+std::shared_ptr<gameactions::IGameAction> findHotkeyAction(const QString& name)
 {
     const THotkeyActionTable& table = hotkeyActionTable();
     const auto entry = table.find(name);

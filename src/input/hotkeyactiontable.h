@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,17 +13,17 @@ namespace marok::input {
 // Hotkey action name -> the action a key bound to that name publishes. The actions are shared
 // by every press, which is why game actions are immutable. A name may map to an empty action:
 // it is a valid hotkey action that another part of the input serves (walking).
-using THotkeyActionTable = std::map<QString, std::shared_ptr<IGameAction>>;
+using THotkeyActionTable = std::map<QString, std::shared_ptr<gameactions::IGameAction>>;
 
 // The chat channel actions the table offers. Their identifiers live with the chat, above the
 // input, so the chat builds them and hands them in.
 struct THotkeyChatChannelActions
 {
-    std::shared_ptr<IGameAction> pOpenHelpChannel;
-    std::shared_ptr<IGameAction> pShowDefaultChannel;
-    std::shared_ptr<IGameAction> pOpenServerChannel;
-    std::shared_ptr<IGameAction> pOpenNpcChannel;
-    std::shared_ptr<IGameAction> pOpenLootChannel;
+    std::shared_ptr<gameactions::IGameAction> pOpenHelpChannel;
+    std::shared_ptr<gameactions::IGameAction> pShowDefaultChannel;
+    std::shared_ptr<gameactions::IGameAction> pOpenServerChannel;
+    std::shared_ptr<gameactions::IGameAction> pOpenNpcChannel;
+    std::shared_ptr<gameactions::IGameAction> pOpenLootChannel;
 };
 
 constexpr int ACTION_BAR_COUNT = 9;
@@ -47,6 +47,6 @@ void initHotkeyActionTable(const THotkeyChatChannelActions& chatChannelActions);
 // Empty until initHotkeyActionTable has run.
 const THotkeyActionTable& hotkeyActionTable();
 // The action for an exact, case-sensitive name; empty for unknown and walking names.
-std::shared_ptr<IGameAction> findHotkeyAction(const QString& name);
+std::shared_ptr<gameactions::IGameAction> findHotkeyAction(const QString& name);
 
 }  // namespace marok::input

@@ -1,9 +1,12 @@
 #include "input/keyboardshortcuthandler.h"
 
 #include "config/clientoptions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/optionsactions.h"
 #include "input/chatmodesource.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/hotkeyactiontable.h"
 #include "input/keyboardshortcuthandlereventfilter.h"
 #include "input/spellwordslookup.h"
@@ -40,35 +43,37 @@ void guarded(const char* what, Work work)
     }
 }
 
-std::shared_ptr<IGameActionContext> objectContextFor(const marok::config::TMarokHotkeyActionSetting& setting)
+std::shared_ptr<gameactions::IGameActionContext> objectContextFor(
+    const marok::config::TMarokHotkeyActionSetting& setting)
 {
     if (setting.hasLiquid()) {
-        return std::make_shared<TLiquidObjectApperanceTypeGameActionContext>(setting.objectTypeId, setting.liquidType);
+        return std::make_shared<gameactions::TLiquidObjectApperanceTypeGameActionContext>(setting.objectTypeId,
+                                                                                          setting.liquidType);
     }
     if (setting.hasUpgradeTier()) {
-        return std::make_shared<TUpgradeableObjectApperanceTypeGameActionContext>(setting.objectTypeId,
-                                                                                  setting.upgradeTier);
+        return std::make_shared<gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(setting.objectTypeId,
+                                                                                               setting.upgradeTier);
     }
-    return std::make_shared<TObjectApperanceTypeGameActionContext>(setting.objectTypeId);
+    return std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(setting.objectTypeId);
 }
 
-std::shared_ptr<IGameAction> objectUseAction(const marok::config::TMarokHotkeyActionSetting& setting)
+std::shared_ptr<gameactions::IGameAction> objectUseAction(const marok::config::TMarokHotkeyActionSetting& setting)
 {
     using marok::config::EHotkeyUseObjectType;
-    const std::shared_ptr<IGameActionContext> pObject = objectContextFor(setting);
-    const auto pLocation = std::make_shared<TLocationUnknownContext>();
+    const std::shared_ptr<gameactions::IGameActionContext> pObject = objectContextFor(setting);
+    const auto pLocation = std::make_shared<gameactions::TLocationUnknownContext>();
     switch (setting.useType) {
     case EHotkeyUseObjectType::Use:
-        return std::make_shared<TGameActionUse>(pLocation, pObject);
+        return std::make_shared<gameactions::TGameActionUse>(pLocation, pObject);
     case EHotkeyUseObjectType::UseOnYourself:
-        return std::make_shared<TGameActionUseOnYourself>(pLocation, pObject);
+        return std::make_shared<gameactions::TGameActionUseOnYourself>(pLocation, pObject);
     case EHotkeyUseObjectType::UseOnTarget:
-        return std::make_shared<TGameActionUseOnTarget>(pLocation, pObject);
+        return std::make_shared<gameactions::TGameActionUseOnTarget>(pLocation, pObject);
     case EHotkeyUseObjectType::SelectUseTarget:
-        return std::make_shared<TGameActionUseWith>(pLocation, pObject);
+        return std::make_shared<gameactions::TGameActionUseWith>(pLocation, pObject);
     case EHotkeyUseObjectType::Equip:
-        return std::make_shared<TGameActionTryToEquip>(
-            setting.objectTypeId, setting.smartMode ? TGameActionTryToEquip::SMART_MODE : 0, pObject);
+        return std::make_shared<gameactions::TGameActionTryToEquip>(
+            setting.objectTypeId, setting.smartMode ? gameactions::TGameActionTryToEquip::SMART_MODE : 0, pObject);
     }
     return nullptr;
 }
@@ -161,7 +166,7 @@ bool TKeyboardShortcutHandler::onShortcutPressed(const QKeySequence& keySequence
     if (binding == m_bindings.end()) {
         return false;
     }
-    const std::shared_ptr<IGameAction> pGameAction = gameActionForSetting(binding->second);
+    const std::shared_ptr<gameactions::IGameAction> pGameAction = gameActionForSetting(binding->second);
     if (!pGameAction) {
         return false;
     }
@@ -184,13 +189,13 @@ bool TKeyboardShortcutHandler::onShortcutPressed(const QKeySequence& keySequence
     return true;
 }
 
-std::shared_ptr<IGameAction> TKeyboardShortcutHandler::gameActionForSetting(
+std::shared_ptr<gameactions::IGameAction> TKeyboardShortcutHandler::gameActionForSetting(
     const marok::config::TMarokHotkeyActionSetting& setting) const
 {
     if (!setting.chatText.isEmpty()) {
         const bool isSpell = m_pSpellWordsLookup && m_pSpellWordsLookup->spellIdByWords(setting.chatText) != 0;
-        return std::make_shared<TGameActionSetCurrentChatChannelInputText>(setting.chatText, setting.sendAutomatically,
-                                                                           isSpell);
+        return std::make_shared<gameactions::TGameActionSetCurrentChatChannelInputText>(
+            setting.chatText, setting.sendAutomatically, isSpell);
     }
     if (!setting.gameActionName.isEmpty()) {
         return findHotkeyAction(setting.gameActionName);
@@ -201,7 +206,7 @@ std::shared_ptr<IGameAction> TKeyboardShortcutHandler::gameActionForSetting(
     return nullptr;
 }
 
-void TKeyboardShortcutHandler::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
+void TKeyboardShortcutHandler::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction) {
         return;
@@ -209,7 +214,8 @@ void TKeyboardShortcutHandler::handleGameAction(std::shared_ptr<IGameAction> pGa
     guarded("Switching the hotkey set", [&] {
         switch (pGameAction->getType()) {
         case TRY_TO_SWITCH_HOTKEY_SET_TYPE_ID:
-            if (const auto* pSwitch = dynamic_cast<const TGameActionTryToSwitchHotkeySet*>(pGameAction.get())) {
+            if (const auto* pSwitch = dynamic_cast<const gameactions::TGameActionTryToSwitchHotkeySet*>(
+                    pGameAction.get())) {
                 switchToHotkeySet(*pSwitch);
             }
             break;
@@ -225,7 +231,7 @@ void TKeyboardShortcutHandler::handleGameAction(std::shared_ptr<IGameAction> pGa
     });
 }
 
-void TKeyboardShortcutHandler::switchToHotkeySet(const TGameActionTryToSwitchHotkeySet& gameAction)
+void TKeyboardShortcutHandler::switchToHotkeySet(const gameactions::TGameActionTryToSwitchHotkeySet& gameAction)
 {
     if (!m_pClientOptions) {
         return;
@@ -271,10 +277,10 @@ void TKeyboardShortcutHandler::publishHotkeySetSwitched(const QString& setName, 
 {
     const QString text = qtTrId("hotkey_preset_switched").arg(setName);
     if (toStatusLine) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionSetStatusLine>(text, STATUS_MESSAGE_COLOUR));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetStatusLine>(text, STATUS_MESSAGE_COLOUR));
     }
-    Q_EMIT publishGameAction(std::make_shared<TGameActionAddTextMessage>(TGameActionAddTextMessage::DEFAULT_TYPE_ID,
-                                                                         text, STATUS_MESSAGE_COLOUR));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionAddTextMessage>(
+        gameactions::TGameActionAddTextMessage::DEFAULT_TYPE_ID, text, STATUS_MESSAGE_COLOUR));
 }
 
 }  // namespace marok::input

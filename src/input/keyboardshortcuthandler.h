@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/hotkeyactionsetting.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QKeySequence>
 #include <QMetaObject>
@@ -21,11 +21,14 @@ namespace marok::config {
 class TClientOptions;
 }
 
+namespace marok::gameactions {
+class TGameActionTryToSwitchHotkeySet;
+}
+
 namespace marok::input {
 
 class IChatModeSource;
 class ISpellWordsLookup;
-class TGameActionTryToSwitchHotkeySet;
 class TKeyboardShortcutHandlerEventFilter;
 
 // Turns the player's hotkeys into game actions: keeps the bindings of the current hotkey set
@@ -58,22 +61,23 @@ public:
     bool onShortcutPressed(const QKeySequence& keySequence, bool isAutoRepeat);
 
     // The action a binding publishes; empty for a walk name, an unknown name or an empty setting.
-    std::shared_ptr<IGameAction> gameActionForSetting(const marok::config::TMarokHotkeyActionSetting& setting) const;
+    std::shared_ptr<gameactions::IGameAction> gameActionForSetting(
+        const marok::config::TMarokHotkeyActionSetting& setting) const;
 
     // How often a held key repeats an action of that type; none when it does not repeat.
     static std::optional<qint64> repeatIntervalMilliseconds(int gameActionType);
 
 public Q_SLOTS:
     void onHotkeyOptionsChanged();
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public:
-    virtual void switchToHotkeySet(const TGameActionTryToSwitchHotkeySet& gameAction);
+    virtual void switchToHotkeySet(const gameactions::TGameActionTryToSwitchHotkeySet& gameAction);
     virtual void selectNextHotkeySet();
     virtual void selectPreviousHotkeySet();
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     void reloadBindings();

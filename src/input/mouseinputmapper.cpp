@@ -125,10 +125,11 @@ std::vector<int> TMouseInputToGameActionMapper::getGameActionTypes(int area, int
     return pEveryArea != nullptr ? pEveryArea->gameActionTypes : std::vector<int>{};
 }
 
-std::shared_ptr<IGameAction> TMouseInputToGameActionMapper::getGameActionForMouseInput(
-    int area, int button, int modifiers, const TGameActions& candidates) const
+std::shared_ptr<gameactions::IGameAction> TMouseInputToGameActionMapper::getGameActionForMouseInput(
+    int area, int button, int modifiers, const gameactions::TGameActions& candidates) const
 {
-    const TGameActions chosen = filterGameActionsByTypes(candidates, getGameActionTypes(area, button, modifiers));
+    const gameactions::TGameActions chosen = gameactions::filterGameActionsByTypes(
+        candidates, getGameActionTypes(area, button, modifiers));
     return chosen.empty() ? nullptr : chosen.front();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QtGlobal>
 
@@ -71,8 +71,8 @@ public:
     // rows the last match wins. Empty when no row applies.
     std::vector<int> getGameActionTypes(int area, int button, int modifiers) const;
     // The candidate of the earliest listed type; empty when the click means nothing.
-    std::shared_ptr<IGameAction> getGameActionForMouseInput(int area, int button, int modifiers,
-                                                            const TGameActions& candidates) const;
+    std::shared_ptr<gameactions::IGameAction> getGameActionForMouseInput(
+        int area, int button, int modifiers, const gameactions::TGameActions& candidates) const;
 
     // Replaces a table inserted before under the same scheme.
     void insertSchemeBindings(quint8 scheme, TMouseBindings bindings);

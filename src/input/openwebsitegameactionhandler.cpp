@@ -1,7 +1,7 @@
 #include "input/openwebsitegameactionhandler.h"
 
 #include "config/marokconfig.h"
-#include "input/gameactions.h"
+#include "gameactions/websiteactions.h"
 
 #include <QDesktopServices>
 #include <QLoggingCategory>
@@ -42,9 +42,9 @@ QString urlKeyOf(int typeId)
     case 183:
         return marok::config::PREMIUM_FEATURES_URL_KEY;
     case 184:
-        return marok::config::TWITCH_MAROK_URL_KEY;
+        return marok::config::LIVE_STREAM_MAROK_URL_KEY;
     case 185:
-        return marok::config::YOUTUBE_MAROK_URL_KEY;
+        return marok::config::VIDEO_STREAM_MAROK_URL_KEY;
     case 186:
         return marok::config::CREATE_TOURNAMENT_CHARACTER_URL_KEY;
     case 187:
@@ -76,7 +76,7 @@ TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(
 
 TOpenWebsiteGameActionHandler::~TOpenWebsiteGameActionHandler() = default;
 
-void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -84,11 +84,12 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<marok::inpu
     if (typeId < FIRST_WEBSITE_TYPE_ID || typeId > LAST_WEBSITE_TYPE_ID)
         return;
     switch (typeId) {
-    case TGameActionOpenGetPremiumUrl::TYPE_ID:
-        handleOpenGetPremiumUrlGameAction(std::static_pointer_cast<TGameActionOpenGetPremiumUrl>(pGameAction));
+    case gameactions::TGameActionOpenGetPremiumUrl::TYPE_ID:
+        handleOpenGetPremiumUrlGameAction(
+            std::static_pointer_cast<gameactions::TGameActionOpenGetPremiumUrl>(pGameAction));
         break;
-    case TGameActionOpenSurveyUrl::TYPE_ID:
-        handleOpenSurveyUrlGameAction(std::static_pointer_cast<TGameActionOpenSurveyUrl>(pGameAction));
+    case gameactions::TGameActionOpenSurveyUrl::TYPE_ID:
+        handleOpenSurveyUrlGameAction(std::static_pointer_cast<gameactions::TGameActionOpenSurveyUrl>(pGameAction));
         break;
     default:
         open(urlFor(*pGameAction));
@@ -97,27 +98,27 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<marok::inpu
 }
 
 void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
-    std::shared_ptr<marok::input::TGameActionOpenGetPremiumUrl> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionOpenGetPremiumUrl> pGameAction)
 {
     open(urlFor(*pGameAction));
 }
 
 void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
-    std::shared_ptr<marok::input::TGameActionOpenSurveyUrl> pGameAction)
+    std::shared_ptr<marok::gameactions::TGameActionOpenSurveyUrl> pGameAction)
 {
     open(urlFor(*pGameAction));
 }
 
-QUrl TOpenWebsiteGameActionHandler::urlFor(const IGameAction& gameAction) const
+QUrl TOpenWebsiteGameActionHandler::urlFor(const gameactions::IGameAction& gameAction) const
 {
     switch (gameAction.getType()) {
-    case TGameActionOpenGetPremiumUrl::TYPE_ID: {
-        const auto& premium = static_cast<const TGameActionOpenGetPremiumUrl&>(gameAction);
+    case gameactions::TGameActionOpenGetPremiumUrl::TYPE_ID: {
+        const auto& premium = static_cast<const gameactions::TGameActionOpenGetPremiumUrl&>(gameAction);
         return withAppendedText(configuredUrl(marok::config::GET_PREMIUM_URL_KEY),
                                 QString::number(premium.getSource()));
     }
-    case TGameActionOpenSurveyUrl::TYPE_ID: {
-        const auto& survey = static_cast<const TGameActionOpenSurveyUrl&>(gameAction);
+    case gameactions::TGameActionOpenSurveyUrl::TYPE_ID: {
+        const auto& survey = static_cast<const gameactions::TGameActionOpenSurveyUrl&>(gameAction);
         QUrl url = withAppendedText(configuredUrl(marok::config::LIMESURVEY_URL_KEY),
                                     QString::number(survey.getSurveyId()) + SURVEY_LANGUAGE_PATH);
         // Encoded in full, so that no token can add query items or a fragment of its own.
@@ -126,8 +127,8 @@ QUrl TOpenWebsiteGameActionHandler::urlFor(const IGameAction& gameAction) const
         url.setQuery(query);
         return url;
     }
-    case TGameActionOpenUrl::TYPE_ID:
-        return QUrl(static_cast<const TGameActionOpenUrl&>(gameAction).getUrl());
+    case gameactions::TGameActionOpenUrl::TYPE_ID:
+        return QUrl(static_cast<const gameactions::TGameActionOpenUrl&>(gameAction).getUrl());
     default: {
         const QString key = urlKeyOf(gameAction.getType());
         return key.isEmpty() ? QUrl() : configuredUrl(key);

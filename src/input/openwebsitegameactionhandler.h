@@ -11,11 +11,13 @@ namespace marok::config {
 class TMarokConfig;
 }
 
-namespace marok::input {
-
+namespace marok::gameactions {
 class IGameAction;
 class TGameActionOpenGetPremiumUrl;
 class TGameActionOpenSurveyUrl;
+}  // namespace marok::gameactions
+
+namespace marok::input {
 
 // Opens the configured web pages that game actions ask for in the system browser. Only http and
 // https addresses reach the browser; anything else is logged and dropped.
@@ -33,12 +35,13 @@ public:
     ~TOpenWebsiteGameActionHandler() override;
 
     // The address a web-page action asks for; an empty URL for other actions and unset keys.
-    QUrl urlFor(const IGameAction& gameAction) const;
+    QUrl urlFor(const gameactions::IGameAction& gameAction) const;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    void handleOpenGetPremiumUrlGameAction(std::shared_ptr<marok::input::TGameActionOpenGetPremiumUrl> pGameAction);
-    void handleOpenSurveyUrlGameAction(std::shared_ptr<marok::input::TGameActionOpenSurveyUrl> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleOpenGetPremiumUrlGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionOpenGetPremiumUrl> pGameAction);
+    void handleOpenSurveyUrlGameAction(std::shared_ptr<marok::gameactions::TGameActionOpenSurveyUrl> pGameAction);
 
 private:
     QUrl configuredUrl(const QString& key) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ class IPlayerGameActionProvider
 {
 public:
     virtual ~IPlayerGameActionProvider() = default;
-    virtual void appendPlayerGameActions(TGameActions& actions, const QString& name) const = 0;
+    virtual void appendPlayerGameActions(gameactions::TGameActions& actions, const QString& name) const = 0;
 };
 
 }  // namespace marok::input

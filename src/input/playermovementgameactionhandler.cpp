@@ -1,7 +1,8 @@
 #include "input/playermovementgameactionhandler.h"
 
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "input/playermovementintent.h"
 #include "input/playermovementintenthandler.h"
 
@@ -20,9 +21,9 @@ constexpr int PLAYER_TRADE_ITEM = 144;
 constexpr int WALK_STARTED = 146;
 constexpr int STOP_PLAYER = 192;
 
-bool isMapField(const std::shared_ptr<IGameActionContext>& pContext)
+bool isMapField(const std::shared_ptr<gameactions::IGameActionContext>& pContext)
 {
-    return pContext && pContext->getType() == IGameActionContext::WorldMapCoordinateWithStackPosition;
+    return pContext && pContext->getType() == gameactions::IGameActionContext::WorldMapCoordinateWithStackPosition;
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ TPlayerMovementGameActionHandler::TPlayerMovementGameActionHandler(
 
 TPlayerMovementGameActionHandler::~TPlayerMovementGameActionHandler() = default;
 
-void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction || !m_pIntentHandler)
         return;
@@ -45,12 +46,12 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<marok::i
     case USE:
     case OPEN:
     case OPEN_IN_NEW_WINDOW:
-        if (const auto pUse = std::dynamic_pointer_cast<TGameActionUse>(pGameAction);
+        if (const auto pUse = std::dynamic_pointer_cast<gameactions::TGameActionUse>(pGameAction);
             pUse && isMapField(pUse->getLocation()))
             m_pIntentHandler->clearPathAndTarget();
         break;
     case USE_WITH:
-        if (const auto pUseWith = std::dynamic_pointer_cast<TGameActionUseWith>(pGameAction); pUseWith
+        if (const auto pUseWith = std::dynamic_pointer_cast<gameactions::TGameActionUseWith>(pGameAction); pUseWith
             && pUseWith->getTargetLocation()
             && (isMapField(pUseWith->getSourceLocation()) || isMapField(pUseWith->getTargetLocation())))
             m_pIntentHandler->clearPathAndTarget();
@@ -63,14 +64,14 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<marok::i
         if (const auto pMovement = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(pGameAction)) {
             const EPlayerMovementIntentType type = pMovement->getIntentType();
             if (type == Direction || type == TargetCoordinate) {
-                Q_EMIT publishGameAction(std::make_shared<TGameActionSimple>(WALK_STARTED));
-                Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(STOP_FOLLOWING, 0));
+                Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(WALK_STARTED));
+                Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_FOLLOWING, 0));
             }
             m_pIntentHandler->handleIntent(pMovement->getIntent());
         }
         break;
     case PLAYER_TRADE_ITEM:
-        if (const auto pTrade = std::dynamic_pointer_cast<TGameActionUseOnCreature>(pGameAction);
+        if (const auto pTrade = std::dynamic_pointer_cast<gameactions::TGameActionUseOnCreature>(pGameAction);
             pTrade && pTrade->getValue() != 0)
             m_pIntentHandler->clearPathAndTarget();
         break;

@@ -4,9 +4,12 @@
 
 #include <memory>
 
+namespace marok::gameactions {
+class IGameAction;
+}
+
 namespace marok::input {
 
-class IGameAction;
 class TPlayerMovementIntentHandler;
 
 // Passes movement intents to the intent handler and ends an automatic walk when other actions
@@ -23,11 +26,11 @@ public:
     std::shared_ptr<TPlayerMovementIntentHandler> getIntentHandler() const { return m_pIntentHandler; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendCancel();
 
 public Q_SLOTS:
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TPlayerMovementIntentHandler> m_pIntentHandler;

@@ -27,8 +27,8 @@ bool TMovementIntentTargetCoordinate::isEqual(const TPlayerMovementIntent& other
     return target.getTarget() == m_pTarget && target.getEnterUnpassableTarget() == m_enterUnpassableTarget;
 }
 
-std::shared_ptr<IGameAction> createMoveToCoordinateGameAction(const marok::worldmap::TWorldMapCoordinate& target,
-                                                              bool enterUnpassableTarget)
+std::shared_ptr<gameactions::IGameAction> createMoveToCoordinateGameAction(
+    const marok::worldmap::TWorldMapCoordinate& target, bool enterUnpassableTarget)
 {
     return std::make_shared<TGameActionPlayerMovementIntent>(
         std::make_shared<TMovementIntentTargetCoordinate>(target, enterUnpassableTarget));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "shared/geometry/creaturemovedirection.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
@@ -86,7 +86,7 @@ private:
     bool m_enterUnpassableTarget;
 };
 
-class TGameActionPlayerMovementIntent : public IGameAction
+class TGameActionPlayerMovementIntent : public gameactions::IGameAction
 {
 public:
     static constexpr int TYPE_ID = 41;
@@ -103,7 +103,7 @@ private:
 };
 
 // A walk to the field wrapped as game action 41.
-std::shared_ptr<IGameAction> createMoveToCoordinateGameAction(const marok::worldmap::TWorldMapCoordinate& target,
-                                                              bool enterUnpassableTarget);
+std::shared_ptr<gameactions::IGameAction> createMoveToCoordinateGameAction(
+    const marok::worldmap::TWorldMapCoordinate& target, bool enterUnpassableTarget);
 
 }  // namespace marok::input

@@ -2,7 +2,8 @@
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
 #include "input/iplayermovementworld.h"
 #include "input/pathfinder.h"
 #include "input/pathfinderdata.h"
@@ -442,12 +443,12 @@ void TPlayerMovementIntentHandler::cancelChaseAndFollow()
     if (!autoChase && m_pWorld->attackTargetId() != 0) {
         const TPlayerTactics tactics = m_pWorld->tactics();
         if (tactics.chaseMode != 0)
-            Q_EMIT publishGameAction(
-                std::make_shared<TGameActionSetTactics>(tactics.attackMode, 0, tactics.secureMode, tactics.pvpMode));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetTactics>(
+                tactics.attackMode, 0, tactics.secureMode, tactics.pvpMode));
     }
     if (m_pWorld->followTargetId() != 0) {
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(STOP_FOLLOWING, 0));
-        Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(STOP_ATTACKING, 0));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_FOLLOWING, 0));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_ATTACKING, 0));
     }
 }
 
@@ -515,7 +516,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 direction)
         m_snapBackPosition = *m_lastKnownPosition;
         if (m_snapBackCount >= SNAP_BACKS_BEFORE_GIVING_UP) {
             clearPathAndTarget();
-            Q_EMIT publishGameAction(std::make_shared<TGameActionCreature>(STOP_FOLLOWING, 0));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_FOLLOWING, 0));
             m_snapBackCount = 0;
         }
     }
@@ -572,7 +573,7 @@ void TPlayerMovementIntentHandler::setPlayerCreature(std::weak_ptr<marok::creatu
     m_pPlayerCreature = std::move(pPlayer);
 }
 
-void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction>) { }
+void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) { }
 
 void TPlayerMovementIntentHandler::showFailureText(const char* textId)
 {

@@ -37,9 +37,12 @@ namespace marok::worldmap {
 class TWorldMapStorage;
 }
 
+namespace marok::gameactions {
+class IGameAction;
+}
+
 namespace marok::input {
 
-class IGameAction;
 class IPlayerMovementWorld;
 
 // Turns the player's movement intents into walk, turn, stop and path requests: repeats held
@@ -120,11 +123,11 @@ Q_SIGNALS:
     // Would start the session's movement timer for this time of the session clock, which then
     // calls onTimedCallback; declared for the session's wiring and never emitted.
     void requestTimedCallback(::shared::TMilliseconds When);
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
     virtual void setPlayerCreature(std::weak_ptr<marok::creatures::TCreature> pPlayer);
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     struct TStep

@@ -11,7 +11,7 @@ TMarketGameActionHandler::TMarketGameActionHandler(
 
 TMarketGameActionHandler::~TMarketGameActionHandler() = default;
 
-void TMarketGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TMarketGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -5,8 +5,11 @@
 #include <memory>
 #include <optional>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::minimap {
@@ -22,12 +25,12 @@ public:
 
     virtual ~IMinimapTileSpriteActions() = default;
 
-    virtual std::shared_ptr<marok::input::IGameAction> createRemoveFromCacheAction(
+    virtual std::shared_ptr<marok::gameactions::IGameAction> createRemoveFromCacheAction(
         const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const = 0;
     // The tile origin of a cache removal that names a minimap-tile image, of whichever kind;
     // nothing for any other action.
     virtual std::optional<marok::worldmap::TWorldMapCoordinate> getRemovedTileOrigin(
-        const marok::input::IGameAction& action) const = 0;
+        const marok::gameactions::IGameAction& action) const = 0;
 };
 
 }  // namespace marok::minimap

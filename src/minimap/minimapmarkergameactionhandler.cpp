@@ -13,7 +13,7 @@ TMinimapMarkerGameActionHandler::TMinimapMarkerGameActionHandler(std::shared_ptr
 
 TMinimapMarkerGameActionHandler::~TMinimapMarkerGameActionHandler() = default;
 
-void TMinimapMarkerGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TMinimapMarkerGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction)
 }

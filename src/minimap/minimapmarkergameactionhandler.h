@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QObject>
 
@@ -22,7 +22,7 @@ public:
     ~TMinimapMarkerGameActionHandler() override;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TMinimapMarkerStorage> m_pMarkerStorage;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "minimap/minimapmarker.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
@@ -8,9 +8,9 @@
 #include <QString>
 
 // The game actions on minimap markers. They belong to the game-action vocabulary (namespace
-// marok::input) and live beside the marker record they carry.
+// marok::gameactions) and live beside the marker record they carry.
 
-namespace marok::input {
+namespace marok::gameactions {
 
 class TGameActionForMinimapMarkerUsingCoordinate : public IGameAction
 {
@@ -89,4 +89,4 @@ private:
     marok::minimap::TMinimapMarker m_editedMarker;
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

@@ -78,7 +78,7 @@ void TMinimapTileManager::onMinimapTileChangedInStorage(std::shared_ptr<TMinimap
         publishInvalidation(pMinimapTile->getCoordinate());
 }
 
-void TMinimapTileManager::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TMinimapTileManager::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (pGameAction && m_pSpriteActions)
         if (const auto origin = m_pSpriteActions->getRemovedTileOrigin(*pGameAction))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "minimap/minimaptile.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "sprites/iminimaptileimages.h"
@@ -41,14 +41,14 @@ public:
     std::optional<QImage> getMinimapTileImage(const worldmap::TWorldMapCoordinate& origin, int layer) override;
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
-    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
     void onLoadingMinimapTileSucceeded(marok::minimap::TMinimapTile MinimapTile);
     void onLoadingMinimapTileFailed(marok::minimap::TMinimapTileID MinimapTileID);
     void onMinimapTileChangedInStorage(std::shared_ptr<marok::minimap::TMinimapTile> pMinimapTile);
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     // The unexplored mask first, then the colour image.

@@ -5,19 +5,19 @@
 
 namespace marok::minimap {
 
-std::shared_ptr<marok::input::IGameAction> TMinimapTileSpriteActions::createRemoveFromCacheAction(
+std::shared_ptr<marok::gameactions::IGameAction> TMinimapTileSpriteActions::createRemoveFromCacheAction(
     const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const
 {
-    return std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
+    return std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<marok::sprites::TMinimapTileSpritesheetIdentifier>(origin, imageKind, TILE_SCALE));
 }
 
 std::optional<marok::worldmap::TWorldMapCoordinate> TMinimapTileSpriteActions::getRemovedTileOrigin(
-    const marok::input::IGameAction& action) const
+    const marok::gameactions::IGameAction& action) const
 {
-    if (action.getType() != marok::input::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID)
+    if (action.getType() != marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID)
         return std::nullopt;
-    const auto* pRemoval = dynamic_cast<const marok::input::TGameActionRemoveSpriteIdentifierFromCache*>(&action);
+    const auto* pRemoval = dynamic_cast<const marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache*>(&action);
     const marok::sprites::ISpriteIdentifier* pIdentifier = pRemoval ? pRemoval->getSpriteIdentifier() : nullptr;
     if (!pIdentifier || pIdentifier->getType() != marok::sprites::SPRITE_IDENTIFIER_TYPE_MINIMAP_TILE)
         return std::nullopt;

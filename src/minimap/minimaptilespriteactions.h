@@ -10,10 +10,10 @@ class TMinimapTileSpriteActions : public IMinimapTileSpriteActions
 public:
     static constexpr float TILE_SCALE = 0.03125F;
 
-    std::shared_ptr<marok::input::IGameAction> createRemoveFromCacheAction(
+    std::shared_ptr<marok::gameactions::IGameAction> createRemoveFromCacheAction(
         const marok::worldmap::TWorldMapCoordinate& origin, int imageKind) const override;
     std::optional<marok::worldmap::TWorldMapCoordinate> getRemovedTileOrigin(
-        const marok::input::IGameAction& action) const override;
+        const marok::gameactions::IGameAction& action) const override;
 };
 
 }  // namespace marok::minimap

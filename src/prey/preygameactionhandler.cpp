@@ -11,7 +11,7 @@ TPreyGameActionHandler::TPreyGameActionHandler(
 
 TPreyGameActionHandler::~TPreyGameActionHandler() = default;
 
-void TPreyGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TPreyGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -1,12 +1,12 @@
 #include "protocol/gameactioncontexthelper.h"
 
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/protobufobjectpositionhelper.h"
 
 namespace marok::protocol {
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using namespace marok::protobuf::protocol;
 
 TGameActionContextHelper::~TGameActionContextHelper() = default;

@@ -2,8 +2,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameActionContext;
+}
+
+namespace marok::input {
 }
 
 namespace marok::protobuf::protocol {
@@ -21,9 +24,9 @@ class TGameActionContextHelper
 public:
     virtual ~TGameActionContextHelper();
 
-    virtual void fillObjectPosition(const std::shared_ptr<marok::input::IGameActionContext>& pContext,
+    virtual void fillObjectPosition(const std::shared_ptr<marok::gameactions::IGameActionContext>& pContext,
                                     marok::protobuf::protocol::ObjectPosition& position) const;
-    virtual void fillObjectIdentifier(const std::shared_ptr<marok::input::IGameActionContext>& pContext,
+    virtual void fillObjectIdentifier(const std::shared_ptr<marok::gameactions::IGameActionContext>& pContext,
                                       marok::protobuf::protocol::ObjectIdentifier& identifier) const;
 };
 

@@ -100,7 +100,7 @@ void TProtocolMessageQueue::enqueueGameclientMessage(marok::protobuf::TGameclien
         armDispatchTimer(m_clientDispatchTimer);
 }
 
-void TProtocolMessageQueue::handleGameAction(std::shared_ptr<marok::input::IGameAction> pAction)
+void TProtocolMessageQueue::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pAction)
 {
     Q_UNUSED(pAction);
 }

@@ -10,8 +10,11 @@
 #include <deque>
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::protocol {
@@ -46,7 +49,7 @@ public Q_SLOTS:
     virtual void enqueueGameserverMessage(marok::protobuf::TGameserverMessagePointer pMessage);
     virtual void enqueueGameclientMessage(marok::protobuf::TGameclientMessagePointer pMessage);
     // Game actions do not concern the protocol; the slot exists for the session's router.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pAction);
 
 Q_SIGNALS:
     void receivedMessage(const marok::protobuf::TGameserverMessagePointer& pMessage);

@@ -1,6 +1,6 @@
 #include "qmlcomponents/soundhelperservice.h"
 
-#include "input/gameactions.h"
+#include "gameactions/interfaceactions.h"
 
 #include <limits>
 
@@ -34,10 +34,10 @@ void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound
     const auto* pNumericSound = std::get_if<marok::sound::TNumericSound>(&sound);
     if (pNumericSound == nullptr)
         return;
-    marok::input::TSoundTrigger trigger;
+    marok::gameactions::TSoundTrigger trigger;
     trigger.soundId = pNumericSound->numericSoundEffectId;
     trigger.source = static_cast<quint8>(pNumericSound->source);
-    Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionSoundTrigger>(trigger));
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSoundTrigger>(trigger));
 }
 
 void TSoundHelperService::playSoundById(int soundId)

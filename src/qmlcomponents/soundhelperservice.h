@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "sound/isoundhelper.h"
 #include "sound/numericsounds.h"
 #include "sound/soundtriggerdata.h"
@@ -53,7 +53,7 @@ public:
     void playSoundTrigger(const marok::sound::TSoundTriggerData& sound) override;
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     TSoundHelperService();

@@ -11,7 +11,7 @@ TQuestLogGameActionHandler::TQuestLogGameActionHandler(
 
 TQuestLogGameActionHandler::~TQuestLogGameActionHandler() = default;
 
-void TQuestLogGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TQuestLogGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

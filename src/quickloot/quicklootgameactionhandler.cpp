@@ -15,7 +15,7 @@ TQuickLootGameActionHandler::TQuickLootGameActionHandler(
 
 TQuickLootGameActionHandler::~TQuickLootGameActionHandler() = default;
 
-void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -85,8 +85,7 @@ void TSpriteTextureProvider::onBeforeRenderNewFrame()
     m_pCache->startFrame();
 }
 
-std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getOrCreateTexture(
-    const sprites::ISpriteIdentifier& identifier)
+std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::getOrCreateTexture(const sprites::ISpriteIdentifier& identifier)
 {
     if (std::shared_ptr<TSpriteTexture> pCached = m_pCache->find(identifier))
         return pCached;
@@ -111,8 +110,8 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::createTexture(const spri
         return nullptr;
     const QImage part = image.copy(rect);
     const std::shared_ptr<QSGTexture> pQtTexture = sprite.isAtlasAllowed()
-                                                       ? m_pTextureCreator->createTextureFromImage(part)
-                                                       : m_pTextureCreator->createNonAtlasTextureFromImage(part);
+        ? m_pTextureCreator->createTextureFromImage(part)
+        : m_pTextureCreator->createNonAtlasTextureFromImage(part);
     if (!pQtTexture)
         return nullptr;
     const bool atlasTexture = pQtTexture->isAtlasTexture();
@@ -153,9 +152,9 @@ QRect TSpriteTextureProvider::cutToVisiblePart(const QImage& image, const QRect&
     if (within.isEmpty())
         return within;
     const QImage argb = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-                                || image.format() == QImage::Format_RGB32
-                            ? image
-                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            || image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int left = within.right() + 1;
     int top = -1;
     int bottom = -1;
@@ -174,10 +173,11 @@ QRect TSpriteTextureProvider::cutToVisiblePart(const QImage& image, const QRect&
     return QRect(QPoint(left, top), QPoint(within.right(), bottom));
 }
 
-void TSpriteTextureProvider::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSpriteTextureProvider::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == input::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID) {
-        const auto* pRemove = static_cast<const input::TGameActionRemoveSpriteIdentifierFromCache*>(pGameAction.get());
+    if (pGameAction && pGameAction->getType() == gameactions::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID) {
+        const auto* pRemove = static_cast<const gameactions::TGameActionRemoveSpriteIdentifierFromCache*>(
+            pGameAction.get());
         if (pRemove->getSpriteIdentifier() != nullptr)
             m_pCache->remove(*pRemove->getSpriteIdentifier());
     }

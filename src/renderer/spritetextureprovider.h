@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QObject>
 #include <QRect>
@@ -60,11 +60,11 @@ public:
 
 public Q_SLOTS:
     // Drops a sprite's texture when its picture changed (type 276); ignores other actions.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void onBeforeRenderNewFrame();
 
 Q_SIGNALS:
-    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TSpriteTexture> createTexture(const sprites::ISpriteIdentifier& identifier,

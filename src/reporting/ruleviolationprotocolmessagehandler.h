@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protocol {
 class TGameActionContextHelper;
@@ -41,7 +44,7 @@ public Q_SLOTS:
     virtual void handleTextForReportMessage(const marok::protobuf::protocol::GameserverMessageTextForReport& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendRuleViolationReport(const marok::protobuf::protocol::GameclientMessageRuleViolationReport& Message);
     void sendGetTextForReport(const marok::protobuf::protocol::GameclientMessageGetTextForReport& Message);
 

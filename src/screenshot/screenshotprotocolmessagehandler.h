@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameserverMessageScreenshotEvent;
@@ -28,7 +31,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageScreenshotEvent& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 };
 
 }  // namespace marok::screenshot

@@ -1,6 +1,6 @@
 #include "sessiondump/sessiondumpplayer.h"
 
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "sessiondump/sessiondumpasyncloader.h"
@@ -190,7 +190,7 @@ void TSessiondumpPlayer::onGameserverMessageAvailable(marok::protobuf::TGameserv
     Q_EMIT gameserverMessageAvailable(std::move(pGameserverMessage));
 }
 
-void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -201,8 +201,9 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::input::IGameAct
     case PLAY_ACTION_TYPE_ID:
         play();
         break;
-    case marok::input::TGameActionSessiondumpSkipTo::TYPE_ID:
-        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::input::TGameActionSessiondumpSkipTo>(pGameAction))
+    case marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID:
+        if (const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
+                pGameAction))
             skipTo(pSkipTo->getTo(), std::min(clockSpeed(), 1.0));
         break;
     default:

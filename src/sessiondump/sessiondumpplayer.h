@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "protobuf/protocolmessagepointers.h"
 #include "sessiondump/lightweightsessiondumpmessageprocessor.h"
 #include "sessiondump/sessiondumprecords.h"
@@ -71,7 +71,7 @@ public:
     qint64 getLoadedDuration() const { return m_loadedDuration; }
 
 public Q_SLOTS:
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     virtual void onSessiondumpMetadataLoaded();
     virtual void onSessiondumpLoaded();
     virtual void onGameserverMessageAvailable(marok::protobuf::TGameserverMessagePointer pGameserverMessage);
@@ -81,7 +81,7 @@ protected Q_SLOTS:
     virtual void onSessiondumpFinished();
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void preprocessingMessageAvailable(
         marok::sessiondump::TSessiondumpPacketInfo PacketInfo, marok::sessiondump::TSessiondumpMessageInfo MessageInfo,
         marok::sessiondump::TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction

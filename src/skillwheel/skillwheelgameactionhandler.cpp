@@ -27,7 +27,7 @@ void TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage(
     m_pPlayerCreature = std::move(pPlayer);
 }
 
-void TSkillWheelGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSkillWheelGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

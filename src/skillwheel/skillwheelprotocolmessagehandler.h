@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::skillwheel {
 class TSkillWheelStorage;
@@ -39,7 +42,7 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendRequestSkillGrid(const marok::protobuf::protocol::GameclientMessageRequestSkillGrid& Message);
     void sendApplySkillGrid(const marok::protobuf::protocol::GameclientMessageApplySkillGrid& Message);
     void sendRequestSkillGridViaCyclopedia(

@@ -48,7 +48,7 @@ void TSoundController::update(const ::shared::TMilliseconds& TimestampMillisecon
     m_lastUpdateTimestamp = TimestampMilliseconds;
 }
 
-void TSoundController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSoundController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_EMIT gameActionHandled(pGameAction);
 }

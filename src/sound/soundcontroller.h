@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "shared/clock/timeunits.h"
 
 #include <QObject>
@@ -47,10 +47,10 @@ public:
     std::shared_ptr<ISoundGameSessionSource> getGameSession() const { return m_pGameSession; }
 
 Q_SIGNALS:
-    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TSoundMetadataManager> m_pMetadataManager;

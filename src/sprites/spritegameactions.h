@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "sprites/spriteidentifier.h"
 
 #include <memory>
@@ -10,10 +10,10 @@ class TSprite;
 }
 
 // The game actions that carry sprite identifiers between the components that draw and the sprite
-// resolver. They belong to the game-action vocabulary (namespace marok::input) and live beside
+// resolver. They belong to the game-action vocabulary (namespace marok::gameactions) and live beside
 // the identifier they own.
 
-namespace marok::input {
+namespace marok::gameactions {
 
 // An action that owns one sprite identifier.
 class TGameActionWithSpriteIdentifier : public TGameActionSimple
@@ -70,4 +70,4 @@ private:
     std::shared_ptr<marok::sprites::TSprite> m_pSprite;
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

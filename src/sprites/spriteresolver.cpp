@@ -346,10 +346,10 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(const TEffectWrap
     return pSprite;
 }
 
-void TSpriteResolver::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TSpriteResolver::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == input::TGameActionResolveSprite::TYPE_ID) {
-        const auto* pRequest = dynamic_cast<const input::TGameActionResolveSprite*>(pGameAction.get());
+    if (pGameAction && pGameAction->getType() == gameactions::TGameActionResolveSprite::TYPE_ID) {
+        const auto* pRequest = dynamic_cast<const gameactions::TGameActionResolveSprite*>(pGameAction.get());
         if (pRequest != nullptr && pRequest->getSpriteIdentifier() != nullptr) {
             m_pendingIdentifiers.insert(pRequest->getSpriteIdentifier()->clone());
             runPendingPass();
@@ -387,7 +387,7 @@ void TSpriteResolver::runPendingPass()
                 continue;
             auto node = m_pendingIdentifiers.extract(it);
             Q_EMIT publishGameAction(
-                std::make_shared<input::TGameActionSpriteResolved>(std::move(node.value()), std::move(pSprite)));
+                std::make_shared<gameactions::TGameActionSpriteResolved>(std::move(node.value()), std::move(pSprite)));
         }
     } while (m_passRequested);
     m_passRunning = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QImage>
 #include <QObject>
@@ -69,12 +69,12 @@ public:
     virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier& identifier);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // Every action that reached handleGameAction, handled or not.
-    void gameActionHandled(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void gameActionHandled(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     void runPendingPass();

@@ -11,7 +11,7 @@ TStoreGameActionHandler::TStoreGameActionHandler(
 
 TStoreGameActionHandler::~TStoreGameActionHandler() = default;
 
-void TStoreGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TStoreGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 
 namespace marok::store {
@@ -30,7 +33,7 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<marok::store::TStoreProtocolMessageHandler> m_pStoreProtocolMessageHandler;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "protocol/storeopenparameters.h"
 
 // The game action that opens the store. It belongs to the game-action vocabulary (namespace
-// marok::input) and lives beside the parameters it copies.
+// marok::gameactions) and lives beside the parameters it copies.
 
-namespace marok::input {
+namespace marok::gameactions {
 
 class TGameActionOpenStore : public TGameActionSimple
 {
@@ -49,4 +49,4 @@ private:
     qint32 m_deeplinkSource;
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::tournament {
 class TTournamentInformationStorage;
@@ -63,7 +66,7 @@ public Q_SLOTS:
     virtual void handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendTournamentLeaderboard(const marok::protobuf::protocol::GameclientMessageTournamentLeaderboard& Message);
     void sendSubscribeToUpdates(const marok::protobuf::protocol::GameclientMessageSubscribeToUpdates& Message);
     void sendTournamentInformation(const marok::protobuf::protocol::GameclientMessageTournamentInformation& Message);

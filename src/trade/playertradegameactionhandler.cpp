@@ -13,7 +13,7 @@ TPlayerTradeGameActionHandler::TPlayerTradeGameActionHandler(
 
 TPlayerTradeGameActionHandler::~TPlayerTradeGameActionHandler() = default;
 
-void TPlayerTradeGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TPlayerTradeGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -7,8 +7,11 @@
 namespace marok::creatures {
 class TCreatureStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameclientMessageTradeObject;
@@ -39,10 +42,10 @@ public:
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void sendTradeObject(const marok::protobuf::protocol::GameclientMessageTradeObject& Message);
 
 private:

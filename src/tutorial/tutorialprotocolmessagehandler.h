@@ -4,8 +4,11 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::protobuf::protocol {
 class GameserverMessageTutorialHint;
@@ -27,7 +30,7 @@ public Q_SLOTS:
     virtual void handleTutorialHintMessage(const marok::protobuf::protocol::GameserverMessageTutorialHint& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 };
 
 }  // namespace marok::tutorial

@@ -9,7 +9,7 @@ TWorldMapGameActionHandler::TWorldMapGameActionHandler(QObject* pParent)
 
 TWorldMapGameActionHandler::~TWorldMapGameActionHandler() = default;
 
-void TWorldMapGameActionHandler::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TWorldMapGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     Q_UNUSED(pGameAction);
 }

@@ -18,8 +18,11 @@ class TCreatureStorage;
 namespace marok::effects {
 class TEffectStorage;
 }
-namespace marok::input {
+namespace marok::gameactions {
 class IGameAction;
+}
+
+namespace marok::input {
 }
 namespace marok::minimap {
 class TMinimapTileStorage;
@@ -115,7 +118,7 @@ public Q_SLOTS:
     virtual void handleMarokTimeMessage(const marok::protobuf::protocol::GameserverMessageMarokTime& Message);
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     // Moves the centre and the volumes that follow it; false, changing nothing, when the new

@@ -6,7 +6,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestep.h"
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "minimap/minimapdataofonefield.h"
 #include "minimap/waypointcostmap.h"
 #include "shared/clock/clockservice.h"
@@ -275,7 +275,7 @@ bool TWorldMapStorage::isUncoveredFromAbove(const TWorldMapCoordinate& coordinat
 }
 
 marok::appearances::TAppearanceInstance* TWorldMapStorage::getAppearanceInstanceOfContext(
-    const marok::input::TLocationWorldMapCoordinateWithStackPositionContext& context) const
+    const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext& context) const
 {
     return getAppearanceInstance({context.coordinate(), context.stackPosition()}).get();
 }

@@ -24,8 +24,11 @@ namespace marok::creatures {
 class TCreature;
 class TCreatureMovementSpeedCalculator;
 }  // namespace marok::creatures
-namespace marok::input {
+namespace marok::gameactions {
 class TLocationWorldMapCoordinateWithStackPositionContext;
+}
+
+namespace marok::input {
 }
 namespace marok::minimap {
 struct TMinimapDataOfOneField;
@@ -116,7 +119,7 @@ public:
     // Whether nothing on the floors above covers the coordinate; false below ground.
     virtual bool isUncoveredFromAbove(const TWorldMapCoordinate& coordinate) const;
     virtual marok::appearances::TAppearanceInstance* getAppearanceInstanceOfContext(
-        const marok::input::TLocationWorldMapCoordinateWithStackPositionContext& context) const;
+        const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext& context) const;
     // A one-field step starts the creature's walking animation now; a jump or a floor change
     // ends any animation at once.
     void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,

@@ -49,7 +49,6 @@ UI_LAYER = 'UI'
 # (component, qualified type) -> reason. The check fails once one of them is gone, so that the
 # list only shrinks.
 KNOWN_VIOLATIONS = {
-    ('config', 'marok::input::IGameAction'): 'the game actions move to a component below the configuration',
     ('cyclopedia', 'marok::chat::TChatChannelStorage'):
         'the item tracking will tell the chat of drops through an interface of its own that the chat implements',
     ('cyclopedia', 'marok::chat::TTextStorage'): 'as the chat channel storage',

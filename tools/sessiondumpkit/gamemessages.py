@@ -45,9 +45,15 @@ def world_entered_body():
     return bytes([OPCODE_WORLD_ENTERED])
 
 
-def full_map_body():
+# The player's field among the ground floor's fields, which run column by column.
+PLAYER_FIELD_INDEX = 8 * MAP_HEIGHT + 6
+
+
+def full_map_body(player_field_items=b""):
     """The ground floor (read first at z 7) holds ground on every field and one to three plain
-    objects on every third; the seven floors above are empty, skipped 256 fields at a time."""
+    objects on every third; the seven floors above are empty, skipped 256 fields at a time.
+    `player_field_items` (encoded things, such as a creature) follow the ground of the player's
+    field."""
     body = bytearray([OPCODE_FULL_MAP]) + struct.pack("<HHB", *MAP_ORIGIN)
     floor = MAP_WIDTH * MAP_HEIGHT
     for index in range(floor):
@@ -55,6 +61,8 @@ def full_map_body():
         if index % 3 == 0:
             for object_type in PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3]:
                 body += struct.pack("<H", object_type)
+        if index == PLAYER_FIELD_INDEX:
+            body += player_field_items
         body += struct.pack("<H", FIELD_END)
     remaining = floor * (MAP_FLOORS - 1)
     while remaining > 0:

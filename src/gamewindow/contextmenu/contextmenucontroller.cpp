@@ -1,9 +1,11 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 
+#include "gameactions/clipboardactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenuentrytexts.h"
 #include "input/discardallkeyboardinputeventfilter.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/quickitemfactory.h"
 
@@ -30,10 +32,10 @@ namespace {
 constexpr int COPY_TEXT_TO_CLIPBOARD_TYPE_ID = 141;
 
 // The first type of `types` that one of the actions has; 0 when none has.
-int firstPresentType(const marok::input::TGameActions& gameActions, const std::vector<int>& types)
+int firstPresentType(const marok::gameactions::TGameActions& gameActions, const std::vector<int>& types)
 {
     for (const int type : types)
-        if (marok::input::findGameActionByType(gameActions, type))
+        if (marok::gameactions::findGameActionByType(gameActions, type))
             return type;
     return 0;
 }
@@ -180,7 +182,7 @@ void TContextMenuController::placeMenuAtCursor()
     m_pMenuItem->setPosition(pParent != nullptr ? pParent->mapFromScene(position) : QPointF(position));
 }
 
-void TContextMenuController::showContextMenuForGameActions(const marok::input::TGameActions& gameActions,
+void TContextMenuController::showContextMenuForGameActions(const marok::gameactions::TGameActions& gameActions,
                                                            const std::vector<int>& shiftTypes,
                                                            const std::vector<int>& ctrlTypes,
                                                            const std::vector<int>& altTypes)
@@ -193,7 +195,7 @@ void TContextMenuController::showContextMenuForGameActions(const marok::input::T
         if (!pGameAction)
             continue;
         const int type = pGameAction->getType();
-        if (type == marok::input::TGameActionContextMenuSeparator::TYPE_ID) {
+        if (type == marok::gameactions::TGameActionContextMenuSeparator::TYPE_ID) {
             addSeparator();
             continue;
         }
@@ -213,7 +215,8 @@ void TContextMenuController::showContextMenuForGameActions(const marok::input::T
     showContextMenu();
 }
 
-void TContextMenuController::showContextMenuForObject(const marok::input::TGameActions& gameActions, int contextKind,
+void TContextMenuController::showContextMenuForObject(const marok::gameactions::TGameActions& gameActions,
+                                                      int contextKind,
                                                       const marok::input::TMouseInputToGameActionMapper& mouseMapper)
 {
     const auto typesFor = [&](Qt::KeyboardModifier modifier) {
@@ -233,8 +236,8 @@ void TContextMenuController::showContextMenuForTextInputQmlItem(QObject* pTextIn
     const bool plainEcho = pTextInput->property("echoMode").toInt() == 0;
     const bool readOnly = textInputFlag(pTextInput, "readOnly");
     const auto publishCopy = [this](const QString& text) {
-        Q_EMIT publishGameAction(std::make_shared<marok::input::TGameActionCopyTextToClipboard>(
-            COPY_TEXT_TO_CLIPBOARD_TYPE_ID, text));
+        Q_EMIT publishGameAction(
+            std::make_shared<marok::gameactions::TGameActionCopyTextToClipboard>(COPY_TEXT_TO_CLIPBOARD_TYPE_ID, text));
     };
     // A password field offers neither: its text never reaches the clipboard.
     const bool offerCopy = hasSelection && plainEcho;
@@ -293,11 +296,12 @@ void TContextMenuController::onAsyncShow()
         m_pMouseShieldItem->setVisible(true);
 }
 
-void TContextMenuController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TContextMenuController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionChangeContextMenuEnabled::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionChangeContextMenuEnabled::TYPE_ID)
         return;
-    if (const auto* pEnabled = dynamic_cast<const marok::input::TGameActionChangeContextMenuEnabled*>(pGameAction.get()))
+    if (const auto* pEnabled = dynamic_cast<const marok::gameactions::TGameActionChangeContextMenuEnabled*>(
+            pGameAction.get()))
         m_enabled = pEnabled->isEnabled();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "input/gameaction.h"
 
 #include <QList>
 #include <QObject>
@@ -63,10 +63,11 @@ public:
     void showContextMenu();
     // One entry per action (type 1 a separator), with the modifier whose left click runs the
     // same action type beside it; choosing an entry publishes its action.
-    void showContextMenuForGameActions(const marok::input::TGameActions& gameActions, const std::vector<int>& shiftTypes,
-                                       const std::vector<int>& ctrlTypes, const std::vector<int>& altTypes);
+    void showContextMenuForGameActions(const marok::gameactions::TGameActions& gameActions,
+                                       const std::vector<int>& shiftTypes, const std::vector<int>& ctrlTypes,
+                                       const std::vector<int>& altTypes);
     // As above, with the left-click bindings the mapper has for that context kind.
-    void showContextMenuForObject(const marok::input::TGameActions& gameActions, int contextKind,
+    void showContextMenuForObject(const marok::gameactions::TGameActions& gameActions, int contextKind,
                                   const marok::input::TMouseInputToGameActionMapper& mouseMapper);
 
     // Cut, copy, paste, delete and select all for a QML text field, as far as it allows them.
@@ -81,13 +82,13 @@ public:
 Q_SIGNALS:
     void entriesChanged();
     void contextMenuClosed();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
     void onRequestClose();
     void onAsyncShow();
     // Action 221 switches the menu on or off; the tutorial playback sends it.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     void createItems();

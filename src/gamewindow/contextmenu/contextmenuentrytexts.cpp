@@ -2,8 +2,12 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/lootactions.h"
+#include "gameactions/socialactions.h"
 
 #include <QHash>
 
@@ -125,9 +129,9 @@ const QHash<int, const char*>& namedLabels()
 }
 
 // The player, creature, channel, VIP or group name the action carries; empty when it carries none.
-QString carriedName(const marok::input::IGameAction& action)
+QString carriedName(const marok::gameactions::IGameAction& action)
 {
-    using namespace marok::input;
+    using namespace marok::gameactions;
     if (const auto* pCreature = dynamic_cast<const TGameActionCreatureWithName*>(&action))
         return pCreature->getName();
     if (const auto* pChannel = dynamic_cast<const TGameActionChatChannel*>(&action))
@@ -143,24 +147,24 @@ QString carriedName(const marok::input::IGameAction& action)
     return QString();
 }
 
-const char* quickLootLabel(const marok::input::IGameAction& action)
+const char* quickLootLabel(const marok::gameactions::IGameAction& action)
 {
-    const auto* pQuickLoot = dynamic_cast<const marok::input::TGameActionQuickLoot*>(&action);
+    const auto* pQuickLoot = dynamic_cast<const marok::gameactions::TGameActionQuickLoot*>(&action);
     const bool onMapField = pQuickLoot != nullptr && pQuickLoot->getLocation()
         && pQuickLoot->getLocation()->getType()
-               == marok::input::IGameActionContext::WorldMapCoordinateWithStackPosition;
+            == marok::gameactions::IGameActionContext::WorldMapCoordinateWithStackPosition;
     return onMapField ? "context_loot_all" : "context_loot";
 }
 
-const char* sharedExperienceLabel(const marok::input::IGameAction& action)
+const char* sharedExperienceLabel(const marok::gameactions::IGameAction& action)
 {
-    const auto* pShared = dynamic_cast<const marok::input::TGameActionSetSharedExperience*>(&action);
+    const auto* pShared = dynamic_cast<const marok::gameactions::TGameActionSetSharedExperience*>(&action);
     return pShared != nullptr && pShared->getEnabled() != 0 ? "context_shared_exp_on" : "context_shared_exp_off";
 }
 
 }  // namespace
 
-TContextMenuEntryText entryTextForGameAction(const std::shared_ptr<marok::input::IGameAction>& pGameAction)
+TContextMenuEntryText entryTextForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     if (!pGameAction)
         return {};
@@ -170,9 +174,9 @@ TContextMenuEntryText entryTextForGameAction(const std::shared_ptr<marok::input:
     if (const auto named = namedLabels().constFind(type); named != namedLabels().constEnd())
         return {qtTrId(named.value()).arg(carriedName(*pGameAction)), QString()};
     switch (type) {
-    case marok::input::TGameActionQuickLoot::TYPE_ID:
+    case marok::gameactions::TGameActionQuickLoot::TYPE_ID:
         return {qtTrId(quickLootLabel(*pGameAction)), QString()};
-    case marok::input::TGameActionSetSharedExperience::TYPE_ID:
+    case marok::gameactions::TGameActionSetSharedExperience::TYPE_ID:
         return {qtTrId(sharedExperienceLabel(*pGameAction)), QString()};
     case 225:
         return {qtTrId("context_buy_hireling_name_or_sex_change"), qtTrId("context_store_dialog")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QString>
 
@@ -17,6 +17,6 @@ struct TContextMenuEntryText
 // The translated label of a context-menu entry for the action, with the name the action carries
 // where the label has one, and the short text beside it (mostly empty). An action without a
 // label of its own gets "Unknown Game Action (<type>)".
-TContextMenuEntryText entryTextForGameAction(const std::shared_ptr<marok::input::IGameAction>& pGameAction);
+TContextMenuEntryText entryTextForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction);
 
 }  // namespace marok::gamewindow

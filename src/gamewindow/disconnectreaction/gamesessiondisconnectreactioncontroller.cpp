@@ -2,7 +2,7 @@
 
 #include "authentication/authenticationprocesscontroller.h"
 #include "game/igamesession.h"
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 
 #include <QQuickItem>
 
@@ -25,11 +25,12 @@ TGameSessionDisconnectReactionController::~TGameSessionDisconnectReactionControl
     m_sessionConnections.disconnectAll();
 }
 
-void TGameSessionDisconnectReactionController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TGameSessionDisconnectReactionController::handleGameAction(
+    std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionQuitGame::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionQuitGame::TYPE_ID)
         return;
-    const auto* pQuit = dynamic_cast<const marok::input::TGameActionQuitGame*>(pGameAction.get());
+    const auto* pQuit = dynamic_cast<const marok::gameactions::TGameActionQuitGame*>(pGameAction.get());
     if (pQuit == nullptr)
         return;
     reconnect = !pQuit->isLogout();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
@@ -53,12 +53,12 @@ public:
     bool isQuitForReconnectPending() const { return m_quitForReconnectPending; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void loginAgainAfterLoginWaitElapsed();
     void quitAndPatchClient();
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     // Watches this session instead of the one before; an empty pointer watches none.
     void connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);
     void onGameSessionConnected();

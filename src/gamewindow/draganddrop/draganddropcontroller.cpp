@@ -2,10 +2,10 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontrollereventfilter.h"
 #include "gamewindow/draganddrop/dragicon.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "input/gameactions.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -57,7 +57,7 @@ TDragAndDropController* TDragAndDropController::fromQmlContext(QQmlContext* pCon
     return qobject_cast<TDragAndDropController*>(pContext->contextProperty(CONTEXT_PROPERTY_NAME).value<QObject*>());
 }
 
-void TDragAndDropController::startDrag(QObject* pSource, std::shared_ptr<input::TGameActionMoveObject> pPayload)
+void TDragAndDropController::startDrag(QObject* pSource, std::shared_ptr<gameactions::TGameActionMoveObject> pPayload)
 {
     m_pPayload = std::move(pPayload);
     // Guarded: a source that goes during the drag is forgotten.
@@ -75,7 +75,7 @@ void TDragAndDropController::startDrag(QObject* pSource, std::shared_ptr<input::
     setDragCursor(true);
 }
 
-std::shared_ptr<input::TGameActionMoveObject> TDragAndDropController::takeDragData()
+std::shared_ptr<gameactions::TGameActionMoveObject> TDragAndDropController::takeDragData()
 {
     releaseSource();
     return std::exchange(m_pPayload, nullptr);

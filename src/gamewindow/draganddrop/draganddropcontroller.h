@@ -14,8 +14,11 @@ class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 }  // namespace marok::appearances
 
-namespace marok::input {
+namespace marok::gameactions {
 class TGameActionMoveObject;
+}
+
+namespace marok::input {
 }
 
 namespace marok::gamewindow {
@@ -48,9 +51,9 @@ public:
 
     // Starts a drag from `pSource` (the item that holds the mouse), replacing the payload of any
     // earlier one.
-    void startDrag(QObject* pSource, std::shared_ptr<input::TGameActionMoveObject> pPayload);
+    void startDrag(QObject* pSource, std::shared_ptr<gameactions::TGameActionMoveObject> pPayload);
     // The payload, once: the controller no longer holds it, and the source lets the mouse go.
-    std::shared_ptr<input::TGameActionMoveObject> takeDragData();
+    std::shared_ptr<gameactions::TGameActionMoveObject> takeDragData();
 
     bool isDragging() const { return m_dragging; }
     // The modifiers held when the last drag was dropped.
@@ -71,7 +74,7 @@ private:
     void releaseSource();
     void setIconInstance(std::shared_ptr<appearances::TAppearanceInstance> pInstance);
 
-    std::shared_ptr<input::TGameActionMoveObject> m_pPayload;
+    std::shared_ptr<gameactions::TGameActionMoveObject> m_pPayload;
     QPointer<QQuickItem> m_pSource;
     TDragAndDropControllerEventFilter* m_pEventFilter;
     QPointer<QQuickItem> m_pGameWindowItem;

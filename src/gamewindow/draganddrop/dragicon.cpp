@@ -3,7 +3,7 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/objectappearanceinstancetypeid.h"
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 
 #include <QQuickItem>
 #include <QtDebug>
@@ -18,20 +18,21 @@ using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
 
 // The kind and its one value the object context gives, with the type's own stacking.
 TTypeID iconTypeID(const appearances::TAppearanceInstanceFactory& factory,
-                   const input::TObjectApperanceTypeGameActionContext& object)
+                   const gameactions::TObjectApperanceTypeGameActionContext& object)
 {
     TTypeID typeID;
     typeID.typeId = object.getAppearanceTypeId();
     switch (object.getObjectKind()) {
-    case input::TObjectApperanceTypeGameActionContext::Liquid:
+    case gameactions::TObjectApperanceTypeGameActionContext::Liquid:
         typeID.kind = TTypeID::Liquid;
-        if (const auto* pLiquid = dynamic_cast<const input::TLiquidObjectApperanceTypeGameActionContext*>(&object))
+        if (const auto* pLiquid = dynamic_cast<const gameactions::TLiquidObjectApperanceTypeGameActionContext*>(
+                &object))
             typeID.liquidType = pLiquid->getExtra();
         return typeID;
-    case input::TObjectApperanceTypeGameActionContext::Upgradeable:
+    case gameactions::TObjectApperanceTypeGameActionContext::Upgradeable:
         typeID.kind = TTypeID::Upgradeable;
         if (const auto* pUpgradeable =
-                dynamic_cast<const input::TUpgradeableObjectApperanceTypeGameActionContext*>(&object))
+                dynamic_cast<const gameactions::TUpgradeableObjectApperanceTypeGameActionContext*>(&object))
             typeID.tier = pUpgradeable->getExtra();
         return typeID;
     default:
@@ -47,16 +48,17 @@ TTypeID iconTypeID(const appearances::TAppearanceInstanceFactory& factory,
 }  // namespace
 
 std::shared_ptr<appearances::TAppearanceInstance> createDragIconInstance(
-    const appearances::TAppearanceInstanceFactory& factory, const input::IGameActionContext* pObjectContext)
+    const appearances::TAppearanceInstanceFactory& factory, const gameactions::IGameActionContext* pObjectContext)
 {
-    const auto* pObject = dynamic_cast<const input::TObjectApperanceTypeGameActionContext*>(pObjectContext);
+    const auto* pObject = dynamic_cast<const gameactions::TObjectApperanceTypeGameActionContext*>(pObjectContext);
     if (pObject == nullptr)
         return nullptr;
     try {
         return factory.createObjectFromTypeID(iconTypeID(factory, *pObject), appearances::TAnimationInfo());
     } catch (const std::exception& error) {
         // The drag goes on without a picture.
-        qWarning().noquote() << "The dragged object" << pObject->getAppearanceTypeId() << "has no icon:" << error.what();
+        qWarning().noquote() << "The dragged object" << pObject->getAppearanceTypeId()
+                             << "has no icon:" << error.what();
         return nullptr;
     }
 }

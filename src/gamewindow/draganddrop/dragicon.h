@@ -9,8 +9,11 @@ class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 }  // namespace marok::appearances
 
-namespace marok::input {
+namespace marok::gameactions {
 class IGameActionContext;
+}
+
+namespace marok::input {
 }
 
 namespace marok::gamewindow {
@@ -19,7 +22,7 @@ namespace marok::gamewindow {
 // upgradeable object with its tier, one of a stack, otherwise the plain object. Empty for a
 // context that names no object type, or a type the factory cannot make.
 std::shared_ptr<appearances::TAppearanceInstance> createDragIconInstance(
-    const appearances::TAppearanceInstanceFactory& factory, const input::IGameActionContext* pObjectContext);
+    const appearances::TAppearanceInstanceFactory& factory, const gameactions::IGameActionContext* pObjectContext);
 
 // Sets the icon item's "typeid", "cumulativeCount", "liquidType" and "hookDirection" from the
 // instance; an empty instance gives type id 0.

@@ -1,8 +1,8 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 
+#include "gameactions/combatactions.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "input/gameactions.h"
 #include "qmlcomponents/itemtreesearch.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 
@@ -137,9 +137,9 @@ TTargetSelectionController::~TTargetSelectionController()
         pContext->setContextProperty(TARGET_SELECTION_CONTROLLER_PROPERTY_NAME, static_cast<QObject*>(nullptr));
 }
 
-void TTargetSelectionController::handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+void TTargetSelectionController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != marok::input::TGameActionStartTargetSelection::TYPE_ID)
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionStartTargetSelection::TYPE_ID)
         return;
     // A dialog keeps the input; the starter still hears that the selection is over.
     if (!noDialogOpen()) {
@@ -167,7 +167,7 @@ void TTargetSelectionController::onTargetSelectionFinished()
             pApplication->removeEventFilter(m_pEventFilter);
     }
     Q_EMIT publishGameAction(
-        std::make_shared<marok::input::TGameActionSimple>(TARGET_SELECTION_FINISHED_ACTION_TYPE_ID));
+        std::make_shared<marok::gameactions::TGameActionSimple>(TARGET_SELECTION_FINISHED_ACTION_TYPE_ID));
 }
 
 void TTargetSelectionController::setTargetCursor(bool shown)

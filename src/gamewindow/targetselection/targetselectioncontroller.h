@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QObject>
 #include <QPointer>
@@ -72,12 +72,12 @@ public:
     bool isSelecting() const { return m_selecting; }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 public Q_SLOTS:
     // Action 77, published by whatever needs a target (the session's request, use-with, the
     // dialogs that pick an object). With a dialog open it is answered with 79 at once.
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private Q_SLOTS:
     // Removes the filter from the application, turns the cursor back and publishes action 79.

@@ -5,6 +5,11 @@
 #include "cyclopedia/staticcontentinformation.h"
 #include "game/gameactionrouter.h"
 #include "game/webinformationuploaders.h"
+#include "gameactions/dialogactions.h"
+#include "gameactions/interfaceactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/websiteactions.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
@@ -12,19 +17,19 @@
 #include "gamewindow/window/capslockstate.h"
 #include "gamewindow/window/eventpreview.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "news/events/eventqmlentry.h"
 #include "qmlcomponents/quickitemfactory.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "shared/clock/clockservice.h"
 #include "shared/network/jsondocumenthttppostsender.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
-#include "uihelpers/staticmonsters.h"
 #include "shared/text/wordtext.h"
+#include "uihelpers/staticmonsters.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -53,8 +58,8 @@ constexpr int CREATE_ACCOUNT_ACTION = 176;
 constexpr int BRANTEL_PAGE_ACTION = 178;
 constexpr int MAROK_PAGE_ACTION = 175;
 constexpr int TOURNAMENT_DETAILS_ACTION = 187;
-constexpr int TWITCH_PAGE_ACTION = 184;
-constexpr int YOUTUBE_PAGE_ACTION = 185;
+constexpr int LIVE_STREAM_PAGE_ACTION = 184;
+constexpr int VIDEO_STREAM_PAGE_ACTION = 185;
 constexpr int OPEN_CALENDAR_ACTION = 85;
 // The sound trigger's start-screen flag, as the client's start trigger sends it.
 constexpr quint32 START_SCREEN_SOUND = 1;
@@ -143,7 +148,7 @@ void TGameWindowController::loadGameWindow()
     setBackgroundImageVisible(true);
     connect(this, SIGNAL(bindFocusToChatInput()), m_pGameWindowItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), m_pGameWindowItem, SLOT(releaseFocusFromChatInput()));
-    // The drag-and-drop controller joins here with the drag and drop of game objects.
+    createDragAndDropController();
     createTargetSelectionController();
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::gameWindowControllerOptionsChanged, this,
@@ -154,6 +159,23 @@ void TGameWindowController::loadGameWindow()
         m_pEventFilterManager->setGameWindowActive(true);
         m_pEventFilterManager->updateEventFilters();
     }
+}
+
+void TGameWindowController::createDragAndDropController()
+{
+    // Its parent is the game window item, so it goes with the item; the context then forgets it.
+    auto* pController = new TDragAndDropController(m_pGameWindowItem, findGameWindowChild("dragApperanceInstanceIcon"),
+                                                   m_pAppearanceInstanceFactory, m_pGameWindowItem);
+    m_pDragAndDropController = pController;
+    if (m_pEngine.isNull())
+        return;
+    QPointer<QQmlContext> pRootContext = m_pEngine->rootContext();
+    pRootContext->setContextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME, pController);
+    connect(pController, &QObject::destroyed, m_pEngine.data(), [pRootContext, pController] {
+        const QString& name = TDragAndDropController::CONTEXT_PROPERTY_NAME;
+        if (!pRootContext.isNull() && pRootContext->contextProperty(name).value<QObject*>() == pController)
+            pRootContext->setContextProperty(name, QVariant());
+    });
 }
 
 void TGameWindowController::createTargetSelectionController()
@@ -225,14 +247,20 @@ void TGameWindowController::askKeepRendererAfterRestart(int renderer)
                 if (m_pMessageDialogOnShow == pDialog)
                     m_pMessageDialogOnShow = nullptr;
             });
-    pDialog->showMessage(qtTrId("info"),
-                         qtTrId("keep_renderer_after_restart").arg(config::rendererTypeText(config::EQtRenderer(renderer))),
-                         createYesNoButtons());
+    pDialog->showMessage(
+        qtTrId("info"),
+        qtTrId("keep_renderer_after_restart").arg(config::rendererTypeText(config::EQtRenderer(renderer))),
+        createYesNoButtons());
 }
 
 TTargetSelectionController* TGameWindowController::targetSelectionController() const
 {
     return m_pTargetSelectionController;
+}
+
+TDragAndDropController* TGameWindowController::dragAndDropController() const
+{
+    return m_pDragAndDropController;
 }
 
 TMessageDialogController* TGameWindowController::messageDialogOnShow() const
@@ -320,24 +348,24 @@ int TGameWindowController::onlinePlayerCount() const
     return m_pLiveInformationRequestUploader->getInformation().PlayersOnline;
 }
 
-int TGameWindowController::twitchStreamCount() const
+int TGameWindowController::liveStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchStreams;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreams;
 }
 
-int TGameWindowController::twitchViewerCount() const
+int TGameWindowController::liveStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().TwitchViewers;
+    return m_pLiveInformationRequestUploader->getInformation().LiveStreamViewers;
 }
 
-int TGameWindowController::youTubeStreamCount() const
+int TGameWindowController::videoStreamCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeStreams;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreams;
 }
 
-int TGameWindowController::youTubeViewerCount() const
+int TGameWindowController::videoStreamViewerCount() const
 {
-    return m_pLiveInformationRequestUploader->getInformation().YoutubeViewers;
+    return m_pLiveInformationRequestUploader->getInformation().VideoStreamViewers;
 }
 
 bool TGameWindowController::anthemMuted() const
@@ -384,7 +412,7 @@ void TGameWindowController::loginPressed(QString EMailAddress, QString Password)
 void TGameWindowController::optionsPressed()
 {
     // No section chosen: the options open where they open by default.
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionOpenOptionsMenuDialog>(0));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenOptionsMenuDialog>(0));
 }
 
 void TGameWindowController::manageAccountPressed()
@@ -428,20 +456,20 @@ void TGameWindowController::marokLogoPressed()
     publishSimpleAction(m_tournamentIsHappening ? TOURNAMENT_DETAILS_ACTION : MAROK_PAGE_ACTION);
 }
 
-void TGameWindowController::twitchLogoPressed()
+void TGameWindowController::liveStreamBadgePressed()
 {
-    publishSimpleAction(TWITCH_PAGE_ACTION);
+    publishSimpleAction(LIVE_STREAM_PAGE_ACTION);
 }
 
-void TGameWindowController::youTubeLogoPressed()
+void TGameWindowController::videoStreamBadgePressed()
 {
-    publishSimpleAction(YOUTUBE_PAGE_ACTION);
+    publishSimpleAction(VIDEO_STREAM_PAGE_ACTION);
 }
 
 void TGameWindowController::linkClicked(QString Url)
 {
     // The website handler opens http and https addresses only.
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionOpenUrl>(Url));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenUrl>(Url));
 }
 
 void TGameWindowController::linkHoverChanged(bool IsOverLink)
@@ -594,10 +622,10 @@ void TGameWindowController::onEventScheduleUpdated(marok::news::TEventList Event
     const TEventPreview preview = buildEventPreview(m_lastEventList, now);
     m_newEventToday = preview.newEventToday;
     if (preview.tournament && m_pClientOptions) {
-        const QDateTime lastHighlight =
-            m_pClientOptions->getDateTimeOption(config::EClientOption::TournamentButtonLastHighlightDateTime);
+        const QDateTime lastHighlight = m_pClientOptions->getDateTimeOption(
+            config::EClientOption::TournamentButtonLastHighlightDateTime);
         if (lastHighlight.addDays(TOURNAMENT_HIGHLIGHT_INTERVAL_DAYS) < now.toLocalTime())
-            Q_EMIT publishGameAction(std::make_shared<input::TGameActionHighlightTournamentButton>(true));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionHighlightTournamentButton>(true));
     }
     if (preview.tournament != m_tournamentIsHappening) {
         m_tournamentIsHappening = preview.tournament;
@@ -642,7 +670,8 @@ void TGameWindowController::onOptionChanged(marok::config::EClientOption ClientO
         applyDesiredMapWindowHeight();
         break;
     case config::EClientOption::StatusBarEnabled:
-        m_statusBarVisible = m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
+        m_statusBarVisible = m_pClientOptions
+            && m_pClientOptions->getBoolOption(config::EClientOption::StatusBarEnabled);
         Q_EMIT statusBarVisibilityChanged();
         break;
     case config::EClientOption::SoundAnthemEnabled:
@@ -662,14 +691,14 @@ void TGameWindowController::onStatusBarVisibilityChanged()
 
 void TGameWindowController::publishSimpleAction(int typeId)
 {
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSimple>(typeId));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(typeId));
 }
 
 void TGameWindowController::publishSoundTrigger(bool startScreen)
 {
-    input::TSoundTrigger sound;
+    gameactions::TSoundTrigger sound;
     sound.soundId = startScreen ? START_SCREEN_SOUND : GAME_SCREEN_SOUND;
-    Q_EMIT publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(sound));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSoundTrigger>(sound));
 }
 
 void TGameWindowController::setGameInputEnabled(bool enabled)

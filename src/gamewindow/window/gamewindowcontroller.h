@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/clientoption.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "news/events/eventinformation.h"
 #include "shared/network/downloadpool.h"
 #include "shared/randomhints/randomhints.h"
@@ -47,6 +47,7 @@ class TMarokFileSystemHelper;
 
 namespace marok::gamewindow {
 
+class TDragAndDropController;
 class TMessageDialogController;
 class TStatusBarController;
 class TTargetSelectionController;
@@ -63,14 +64,15 @@ class TGameWindowController : public QObject
     Q_PROPERTY(QString hintAreaTitle READ hintAreaTitle NOTIFY hintAreaTitleChanged)
     Q_PROPERTY(QString hintAreaRichText READ hintAreaRichText NOTIFY hintAreaRichTextChanged)
     Q_PROPERTY(QString initialLoginEmail READ initialLoginEmail NOTIFY initialLoginEmailChanged)
-    Q_PROPERTY(bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
+    Q_PROPERTY(
+        bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
     Q_PROPERTY(bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
     Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchStreamCount READ twitchStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchViewerCount READ twitchViewerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeStreamCount READ youTubeStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeViewerCount READ youTubeViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int liveStreamCount READ liveStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int liveStreamViewerCount READ liveStreamViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int videoStreamCount READ videoStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int videoStreamViewerCount READ videoStreamViewerCount NOTIFY liveInformationChanged)
     Q_PROPERTY(bool anthemMuted READ anthemMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY anthemEnabledChanged)
     Q_PROPERTY(int boostedCreatureRace READ boostedCreatureRace NOTIFY boostedCreatureRaceChanged)
@@ -103,8 +105,9 @@ public:
     TGameWindowController(const std::shared_ptr<game::TGameActionRouter>& pGameActionRouter,
                           const std::shared_ptr<appearances::TAppearanceInstanceFactory>& pAppearanceInstanceFactory,
                           QQmlEngine* pEngine, const std::shared_ptr<config::TClientOptions>& pClientOptions,
-                          QQuickItem* pParentItem, const std::shared_ptr<input::TEventFilterManager>& pEventFilterManager,
-                          const QUrl& hintsUrl, const QUrl& clientWebServiceUrl,
+                          QQuickItem* pParentItem,
+                          const std::shared_ptr<input::TEventFilterManager>& pEventFilterManager, const QUrl& hintsUrl,
+                          const QUrl& clientWebServiceUrl,
                           std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                           const std::shared_ptr<::shared::IClockService>& pClock);
     ~TGameWindowController() override;
@@ -130,6 +133,7 @@ public:
     QQuickItem* dialogPlaceholderItem() const;
     // Made by loadGameWindow; none before.
     TTargetSelectionController* targetSelectionController() const;
+    TDragAndDropController* dragAndDropController() const;
     qmlcomponents::TRenderDriver* renderDriver() const { return m_pRenderDriver; }
     TMessageDialogController* messageDialogOnShow() const;
 
@@ -144,10 +148,10 @@ public:
     void setRememberEmail(bool remember);
     bool isAuthenticated() const { return m_isAuthenticated; }
     int onlinePlayerCount() const;
-    int twitchStreamCount() const;
-    int twitchViewerCount() const;
-    int youTubeStreamCount() const;
-    int youTubeViewerCount() const;
+    int liveStreamCount() const;
+    int liveStreamViewerCount() const;
+    int videoStreamCount() const;
+    int videoStreamViewerCount() const;
     bool anthemMuted() const;
     bool musicMuted() const;
     int boostedCreatureRace() const;
@@ -187,8 +191,8 @@ public:
     Q_INVOKABLE void createNewAccountPressed();
     Q_INVOKABLE void brantelLogoPressed();
     Q_INVOKABLE void marokLogoPressed();
-    Q_INVOKABLE void twitchLogoPressed();
-    Q_INVOKABLE void youTubeLogoPressed();
+    Q_INVOKABLE void liveStreamBadgePressed();
+    Q_INVOKABLE void videoStreamBadgePressed();
     Q_INVOKABLE void linkClicked(QString Url);
     Q_INVOKABLE void linkHoverChanged(bool IsOverLink);
     Q_INVOKABLE void mapWindowHeightChanged(int NewHeight);
@@ -200,7 +204,7 @@ public:
 
 Q_SIGNALS:
     void gameWindowClosed();
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void bindFocusToChatInput();
     void releaseFocusFromChatInput();
     void gameWindowStateChanged();
@@ -254,6 +258,7 @@ private:
     void setHintAreaRichText(const QString& richText);
     void applyDesiredMapWindowHeight();
     void clearEventSchedule();
+    void createDragAndDropController();
     void createTargetSelectionController();
     qint64 currentSeconds() const;
 
@@ -270,6 +275,7 @@ private:
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QPointer<QQuickItem> m_pGameWindowItem;
     QPointer<TTargetSelectionController> m_pTargetSelectionController;
+    QPointer<TDragAndDropController> m_pDragAndDropController;
     qmlcomponents::TRenderDriver* m_pRenderDriver = nullptr;
     QString m_hintAreaTitle;
     QString m_hintAreaRichText;

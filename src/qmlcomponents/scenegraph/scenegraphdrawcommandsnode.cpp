@@ -7,6 +7,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 
+#include <optional>
 #include <typeinfo>
 
 namespace marok::qmlcomponents {
@@ -229,30 +230,40 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
     }
     const int highlightMode = command.getHighlightMode();
     const bool highlighted = highlightMode >= 1 && highlightMode <= 3;
-    std::shared_ptr<renderer::TSpriteTexture> pTexture;
+    // The node of the same kind that stands here already, which may show the sprite already.
+    TQSGSpriteNode* pKept = nullptr;
+    if (highlighted && foundKind == NODE_KIND_HIGHLIGHTED_SPRITE)
+        pKept = static_cast<TQSGHighlightedSpriteNode*>(pFound);
+    else if (!highlighted && foundKind == NODE_KIND_SPRITE)
+        pKept = static_cast<TQSGSpriteNode*>(pFound);
+    std::optional<sprites::TEffectWrapperSpritesheetIdentifier> wrapped;
     if (highlighted && softwareRendererActive()) {
         // The software renderer runs no shader: it draws a pre-coloured picture instead.
-        const sprites::TEffectWrapperSpritesheetIdentifier wrapped(
-            pIdentifier->clone(), sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT,
-            highlightColourOfMode(highlightMode));
-        pTexture = lookupTexture(wrapped);
-    } else {
-        pTexture = lookupTexture(*pIdentifier);
+        wrapped.emplace(pIdentifier->clone(), sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT,
+                        highlightColourOfMode(highlightMode));
+        pIdentifier = &*wrapped;
     }
+    std::shared_ptr<renderer::TSpriteTexture> pTexture =
+        pKept != nullptr ? pKept->textureShownFor(*pIdentifier) : nullptr;
+    const bool lookedUp = !pTexture;
+    if (lookedUp)
+        pTexture = lookupTexture(*pIdentifier);
+    else
+        m_texturesOfThisPass.push_back(pTexture);
     if (!pTexture) {
         m_repaint = true;
         recycleChildren(pFound);
         return pFound;
     }
-    TQSGSpriteNode* pNode = nullptr;
-    if (highlighted) {
-        pNode = foundKind == NODE_KIND_HIGHLIGHTED_SPRITE ? static_cast<TQSGHighlightedSpriteNode*>(pFound)
-                                                          : m_highlightedSpriteNodes.take();
-        // The highlight pulses.
+    TQSGSpriteNode* pNode = pKept;
+    if (pNode == nullptr)
+        pNode = highlighted ? static_cast<TQSGSpriteNode*>(m_highlightedSpriteNodes.take()) : m_spriteNodes.take();
+    // The highlight pulses.
+    if (highlighted)
         m_repaint = true;
-    } else {
-        pNode = foundKind == NODE_KIND_SPRITE ? static_cast<TQSGSpriteNode*>(pFound) : m_spriteNodes.take();
-    }
+    if (lookedUp)
+        pNode->rememberIdentifier(*pIdentifier);
+    pNode->setKeepsQtRect(m_keepsQtRect);
     // A new node gets its texture before it joins the tree.
     pNode->updateFromCommand(command, pTexture);
     if (pNode != pFound)

@@ -43,6 +43,10 @@ public:
     // Empty while the sprite is not available; kept for this pass unless it is temporary.
     std::shared_ptr<renderer::TSpriteTexture> lookupTexture(const sprites::ISpriteIdentifier& identifier);
 
+    // Whether sprite nodes keep Qt's own rect() (see TQSGSpriteNode::setKeepsQtRect); they do
+    // unless the renderer is known to read only their geometry.
+    void setKeepsQtRect(bool keepsQtRect) { m_keepsQtRect = keepsQtRect; }
+
     // For tests and measurements: how many nodes wait in each pool, by kind.
     std::size_t pooledNodeCount(int nodeKind) const;
     std::size_t texturesOfLastPassCount() const { return m_texturesOfLastPass.size(); }
@@ -57,6 +61,7 @@ private:
     void recycleFollowing(QSGNode* pParent, QSGNode* pLastKept);
 
     bool m_repaint = false;
+    bool m_keepsQtRect = true;
     renderer::TSpriteTextureProvider* m_pTextureProvider;
     TQSGNodePool<TQSGNodeWithChildren> m_groupNodes;
     TQSGNodePool<TQSGSpriteNode> m_spriteNodes;

@@ -5,11 +5,28 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtDebug>
 
 #include <exception>
 
 namespace marok::qmlcomponents {
+
+namespace {
+
+// OpenGL draws a texture node from its geometry alone; other renderers (the software one above
+// all) may read its rect().
+bool readsOnlyGeometry(const QQuickWindow* pWindow)
+{
+    const QSGRendererInterface* pInterface = pWindow != nullptr ? pWindow->rendererInterface() : nullptr;
+    if (pInterface == nullptr)
+        return false;
+    const QSGRendererInterface::GraphicsApi api = pInterface->graphicsApi();
+    return api == QSGRendererInterface::OpenGL || api == QSGRendererInterface::OpenGLRhi;
+}
+
+}  // namespace
 
 TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickItem(QQuickItem* pParent)
     : QQuickItem(pParent)
@@ -42,8 +59,10 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* pOld
         delete pNode;
         return nullptr;
     }
-    if (pNode == nullptr)
+    if (pNode == nullptr) {
         pNode = new TQSGScenegraphDrawCommandsNode(m_pSpriteTextureProvider);
+        pNode->setKeepsQtRect(!readsOnlyGeometry(window()));
+    }
     // Qt's scene-graph pass must not meet an exception: a failed pass draws what the nodes hold.
     try {
         if (pNode->updateFromDrawCommands(getScenegraphDrawCommands()))

@@ -3,6 +3,7 @@
 #include "renderer/scenegraphdrawcommand.h"
 #include "renderer/spritetexture.h"
 #include "shared/highlightpulse.h"
+#include "sprites/spriteidentifierhash.h"
 
 #include <QSGTexture>
 
@@ -29,34 +30,77 @@ TQSGSpriteNode::~TQSGSpriteNode() = default;
 void TQSGSpriteNode::resetForReuse()
 {
     m_pTexture.reset();
+    m_pIdentifier.reset();
     m_targetRect = QRect(0, 0, 0, 0);
+}
+
+std::shared_ptr<renderer::TSpriteTexture> TQSGSpriteNode::textureShownFor(
+    const sprites::ISpriteIdentifier& identifier) const
+{
+    // A texture the cache dropped is temporary now and must be asked for again.
+    if (!m_pTexture || m_pTexture->isDoNotCache() || !m_pIdentifier
+        || !sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier))
+        return nullptr;
+    return m_pTexture;
+}
+
+void TQSGSpriteNode::rememberIdentifier(const sprites::ISpriteIdentifier& identifier)
+{
+    if (!m_pIdentifier || !sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier))
+        m_pIdentifier = identifier.clone();
+}
+
+void TQSGSpriteNode::setKeepsQtRect(bool keepsQtRect)
+{
+    if (keepsQtRect == m_keepsQtRect)
+        return;
+    m_keepsQtRect = keepsQtRect;
+    if (m_keepsQtRect && m_pTexture)
+        setRect(QRectF(m_drawnRect));
 }
 
 void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawCommand& command,
                                        const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
 {
     bool geometryChanged = false;
+    bool textureChanged = false;
     if (command.getTargetRect() != m_targetRect) {
         m_targetRect = command.getTargetRect();
         geometryChanged = true;
     }
     if (pTexture && pTexture != m_pTexture && pTexture->getTexture()) {
         m_pTexture = pTexture;
-        setTexture(m_pTexture->getTexture().get());
+        QSGTexture* pQtTexture = m_pTexture->getTexture().get();
+        setTexture(pQtTexture);
+        // As Qt's setRect maps the whole texture.
+        m_normalizedSourceRect =
+            pQtTexture->convertToNormalizedSourceRect(QRectF(QPointF(0, 0), QSizeF(pQtTexture->textureSize())));
         geometryChanged = true;
+        textureChanged = true;
     }
-    const QSGTexture::Filtering filtering = command.getSmoothFiltering() != 0 ? QSGTexture::Linear : QSGTexture::Nearest;
-    if (this->filtering() != filtering)
-        setFiltering(filtering);
+    const bool smoothFiltering = command.getSmoothFiltering() != 0;
+    if (smoothFiltering != m_smoothFiltering) {
+        m_smoothFiltering = smoothFiltering;
+        setFiltering(smoothFiltering ? QSGTexture::Linear : QSGTexture::Nearest);
+    }
     if (!geometryChanged || !m_pTexture)
         return;
     const QRect& content = m_pTexture->getSceneRect();
     const QRect drawn(QPoint(m_targetRect.left() + content.left(), m_targetRect.top() + content.top()),
                       QPoint(m_targetRect.left() + content.right(), m_targetRect.top() + content.bottom()));
-    // Whole pixels: comparing them exactly is the fuzzy comparison of their doubles, and cheaper.
-    if (drawn != m_drawnRect) {
+    if (m_keepsQtRect) {
+        // Whole pixels: comparing them exactly is the fuzzy comparison of their doubles, and cheaper.
+        if (drawn != m_drawnRect) {
+            m_drawnRect = drawn;
+            setRect(QRectF(drawn));
+        }
+        return;
+    }
+    // Qt's setTexture laid the geometry out at Qt's own rect, which this node does not keep.
+    if (drawn != m_drawnRect || textureChanged) {
         m_drawnRect = drawn;
-        setRect(QRectF(drawn));
+        QSGGeometry::updateTexturedRectGeometry(geometry(), QRectF(drawn), m_normalizedSourceRect);
+        markDirty(QSGNode::DirtyGeometry);
     }
 }
 

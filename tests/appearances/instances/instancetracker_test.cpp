@@ -18,7 +18,7 @@
 #include <set>
 #include <thread>
 
-namespace {
+namespace instancetracker_test {
 
 using namespace marok::appearances;
 using marok::test::appearances::kitManager;
@@ -151,4 +151,4 @@ TEST(GenericStoragesTest, EachStorageReportsOncePerFrameAndGoneStoragesLeave)
     EXPECT_EQ(manager.getLastAnimationTimestamp(), 480);
 }
 
-}  // namespace
+}  // namespace instancetracker_test

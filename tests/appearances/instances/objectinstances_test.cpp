@@ -21,7 +21,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace {
+namespace objectinstances_test {
 
 using namespace marok::appearances;
 using marok::test::appearances::kitType;
@@ -475,4 +475,4 @@ TEST(ObjectTextTest, AStoppedOrUnusedExpiryKeepsItsTime)
                   + marok::uihelpers::compactDurationText(90));
 }
 
-}  // namespace
+}  // namespace objectinstances_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace outfitinstances_test {
 
 using namespace marok::appearances;
 using marok::creatures::ECreatureLookDirection;
@@ -230,4 +230,4 @@ TEST(OutfitInstanceTest, AnOutfitIdTheKitDoesNotHaveIsRefused)
     EXPECT_THROW(TCustomizableOutfitAppearanceInstance(unknown, 2, BOTH_ADDONS, START), std::invalid_argument);
 }
 
-}  // namespace
+}  // namespace outfitinstances_test

@@ -7,7 +7,8 @@
 #include "fakecollaborators.h"
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
-#include "input/gameactions.h"
+#include "gameactions/dialogactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "news/newsstorage.h"
@@ -321,8 +322,8 @@ TEST_F(AuthenticationProcessControllerTest, SurveyAndReturnerDialogsFollowTheSto
     // A returning player's compendium news are refreshed; the one tutorial character is logged
     // in by name without showing the list.
     ASSERT_EQ(actions.count(), 1);
-    EXPECT_EQ(actions.first().at(0).value<std::shared_ptr<marok::input::IGameAction>>()->getType(),
-              marok::input::TGameActionRefreshCompendiumNews::TYPE_ID);
+    EXPECT_EQ(actions.first().at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>()->getType(),
+              marok::gameactions::TGameActionRefreshCompendiumNews::TYPE_ID);
     EXPECT_EQ(m_pSelection->loggedInByName, QStringList{"Clamped"});
     EXPECT_EQ(m_pSelection->shown, 0);
     m_pController->stopAuthentication();
@@ -347,10 +348,11 @@ TEST_F(AuthenticationProcessControllerTest, GameActionsReachTheListAndTheUploade
 {
     reachCharacterList();
     m_pController->handleGameAction(
-        std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>("Brina Holt"));
+        std::make_shared<marok::gameactions::TGameActionFinishedTutorialForCharacter>("Brina Holt"));
     EXPECT_EQ(m_pSelection->clearedTutorials, QStringList{"Brina Holt"});
     EXPECT_FALSE(m_pUploader->getCharacters()[1].tutorial);
-    m_pController->handleGameAction(std::make_shared<marok::input::TGameActionTournamentTicketPurchaseStateChanged>(3));
+    m_pController->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionTournamentTicketPurchaseStateChanged>(3));
     EXPECT_EQ(m_pUploader->getPlaySessionData().tournamentTicketPurchaseState, 3);
     m_pController->handleGameAction(nullptr);
 }

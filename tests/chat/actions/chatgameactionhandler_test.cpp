@@ -14,8 +14,10 @@
 #include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
 #include "qmlcomponents/soundhelperservice.h"
 
@@ -31,7 +33,7 @@
 #include <stdexcept>
 
 using namespace marok::chat;
-using namespace marok::input;
+using namespace marok::gameactions;
 using marok::config::EClientOption;
 
 namespace {

@@ -3,7 +3,7 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/clientchatentryfactory.h"
 #include "creatures/creature.h"
-#include "input/gameactions.h"
+#include "gameactions/interfaceactions.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "qmlcomponents/soundhelperservice.h"
@@ -65,8 +65,8 @@ public:
     {
         std::vector<quint32> ids;
         for (const QList<QVariant>& arguments : m_spy) {
-            const auto pAction = arguments.at(0).value<std::shared_ptr<marok::input::IGameAction>>();
-            const auto* pTrigger = dynamic_cast<const marok::input::TGameActionSoundTrigger*>(pAction.get());
+            const auto pAction = arguments.at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>();
+            const auto* pTrigger = dynamic_cast<const marok::gameactions::TGameActionSoundTrigger*>(pAction.get());
             ids.push_back(pTrigger != nullptr ? pTrigger->getSound().soundId : 0u);
         }
         return ids;
@@ -83,7 +83,7 @@ protected:
     {
         qRegisterMetaType<TChatEntryID>("marok::chat::TChatEntryID");
         qRegisterMetaType<std::shared_ptr<TChatChannelIdentifierBase>>();
-        qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
+        qRegisterMetaType<std::shared_ptr<marok::gameactions::IGameAction>>();
     }
 
     std::unique_ptr<TChatChannelStorage> makeStorage(quint32 backlog)

@@ -164,7 +164,7 @@ class TChatProtocolMessageHandlerTest : public ::testing::Test
 protected:
     TChatProtocolMessageHandlerTest()
     {
-        qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
+        qRegisterMetaType<std::shared_ptr<marok::gameactions::IGameAction>>();
         qRegisterMetaType<TChatChannelIdentifierList>();
         m_pPlayer->setName(QStringLiteral("Hero"));
         for (EClientOption option :
@@ -332,9 +332,9 @@ TEST_F(TChatProtocolMessageHandlerTest, NewPrivatePartnerOpensTheConversationInT
     QSignalSpy published(&handler(), &TChatProtocolMessageHandler::publishGameAction);
     talk(EChatmessageMode::PRIVATE_FROM, "Anna", "hi");
     ASSERT_EQ(published.count(), 1);
-    const auto pAction = published.at(0).at(0).value<std::shared_ptr<marok::input::IGameAction>>();
+    const auto pAction = published.at(0).at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>();
     ASSERT_TRUE(pAction);
-    EXPECT_EQ(pAction->getType(), marok::input::TGameActionOpenMessageToChatChannel::TYPE_ID);
+    EXPECT_EQ(pAction->getType(), marok::gameactions::TGameActionOpenMessageToChatChannel::TYPE_ID);
     const auto pConversation = m_pChannels->findChatChannel(
         std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Anna")));
     ASSERT_TRUE(pConversation);

@@ -1,5 +1,5 @@
 #include "chat/chatmodemanager.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ namespace {
 
 using TOperation = std::function<void(TChatModeManager&)>;
 
-std::shared_ptr<marok::input::TGameActionSwitchChatMode> switchTo(int mode)
+std::shared_ptr<marok::gameactions::TGameActionSwitchChatMode> switchTo(int mode)
 {
-    return std::make_shared<marok::input::TGameActionSwitchChatMode>(mode);
+    return std::make_shared<marok::gameactions::TGameActionSwitchChatMode>(mode);
 }
 
 struct TTransitionCase
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         TTransitionCase{"SwitchActionTo0", [](TChatModeManager& m) { m.handleGameAction(switchTo(0)); }, {0, 0, 0}},
         TTransitionCase{"OtherAction",
                         [](TChatModeManager& m) {
-                            m.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(42));
+                            m.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(42));
                             m.handleGameAction(nullptr);
-                            m.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(230));
+                            m.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(230));
                         },
                         {0, 1, 2}},
         TTransitionCase{

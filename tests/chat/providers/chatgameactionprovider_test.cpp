@@ -9,7 +9,10 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/vipstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/reportactions.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +24,8 @@
 namespace marok::chat {
 namespace {
 
-using marok::input::IGameAction;
-using marok::input::TGameActions;
+using marok::gameactions::IGameAction;
+using marok::gameactions::TGameActions;
 
 // Each action as its type id; actions that name a chat view add "@" and the view.
 QString describe(const TGameActions& actions)
@@ -30,7 +33,8 @@ QString describe(const TGameActions& actions)
     QStringList parts;
     for (const auto& pAction : actions) {
         QString part = QString::number(pAction->getType());
-        if (const auto* pVisible = dynamic_cast<const marok::input::TGameActionVisibleChatChannel*>(pAction.get()))
+        if (const auto* pVisible = dynamic_cast<const marok::gameactions::TGameActionVisibleChatChannel*>(
+                pAction.get()))
             part += QStringLiteral("@%1").arg(pVisible->getVisibleChannelId());
         parts.append(part);
     }
@@ -127,7 +131,8 @@ TEST_F(TChatGameActionProviderTest, ChannelActionsCarryTheTabsIdentifier)
 {
     const auto pIdentifier = openChannel(10000, QStringLiteral("Guild"), true);
     for (const auto& pAction : m_provider.getChannelGameActions(pIdentifier)) {
-        if (const auto pChannelAction = std::dynamic_pointer_cast<marok::input::TGameActionChatChannel>(pAction)) {
+        if (const auto pChannelAction = std::dynamic_pointer_cast<marok::gameactions::TGameActionChatChannel>(
+                pAction)) {
             EXPECT_EQ(pChannelAction->getChannel(), pIdentifier) << pAction->getType();
         }
     }
@@ -141,10 +146,10 @@ TEST_F(TChatGameActionProviderTest, WithoutATabEveryOpenChannelIsOfferedAsSecond
 
     const TGameActions actions = m_provider.getChannelGameActions(nullptr);
     ASSERT_EQ(actions.size(), 1u + m_pStorage->getChatChannelIdentifiers().size());
-    EXPECT_EQ(actions[0]->getType(), marok::input::TGameActionContextMenu::TYPE_ID);
+    EXPECT_EQ(actions[0]->getType(), marok::gameactions::TGameActionContextMenu::TYPE_ID);
     std::vector<QString> names;
     for (std::size_t i = 1; i < actions.size(); ++i) {
-        const auto pChoice = std::dynamic_pointer_cast<marok::input::TGameActionChatChannel>(actions[i]);
+        const auto pChoice = std::dynamic_pointer_cast<marok::gameactions::TGameActionChatChannel>(actions[i]);
         ASSERT_NE(pChoice, nullptr);
         EXPECT_EQ(pChoice->getType(), 53);
         names.push_back(pChoice->getChannel()->getDisplayName());
@@ -214,7 +219,7 @@ TEST_F(TChatGameActionProviderTest, LineActionsCarryTheLinesTexts)
     const TGameActions actions = m_provider.getChatEntryGameActions(richLine, entry, QStringLiteral("a &"),
                                                                     QStringLiteral("Tom"), true, 0);
 
-    using namespace marok::input;
+    using namespace marok::gameactions;
     const auto pCopy = find<TGameActionCopyChatEntryToClipboard>(actions, 58);
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->getText(), QStringLiteral("Ann: a & b\nc"));
@@ -244,7 +249,7 @@ TEST_F(TChatGameActionProviderTest, ATypoReportNamesTheAuthorAndTheLine)
     entry.text = QStringLiteral("Welcome to {town}");
     entry.author = QStringLiteral("Guide");
     m_provider.setCanReportBugs(true);
-    const auto pTypo = find<marok::input::TGameActionReportTypo>(
+    const auto pTypo = find<marok::gameactions::TGameActionReportTypo>(
         m_provider.getChatEntryGameActions(QString(), entry, QString(), QStringLiteral("Tom"), false, 0), 172);
     ASSERT_NE(pTypo, nullptr);
     EXPECT_EQ(pTypo->getTypo(), QStringLiteral("Guide"));

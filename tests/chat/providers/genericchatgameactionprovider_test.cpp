@@ -7,7 +7,9 @@
 #include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "creatures/vipstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/reportactions.h"
+#include "gameactions/socialactions.h"
 #include "main/actiontypes.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
@@ -21,13 +23,13 @@
 
 namespace {
 
-using marok::input::TGameActionAddNewVip;
-using marok::input::TGameActionIgnoreName;
-using marok::input::TGameActionInvitePlayerToPrivateChatChannel;
-using marok::input::TGameActionOpenMessageToChatChannel;
-using marok::input::TGameActionReportCharacter;
-using marok::input::TGameActions;
-using marok::input::TGameActionUnignoreName;
+using marok::gameactions::TGameActionAddNewVip;
+using marok::gameactions::TGameActionIgnoreName;
+using marok::gameactions::TGameActionInvitePlayerToPrivateChatChannel;
+using marok::gameactions::TGameActionOpenMessageToChatChannel;
+using marok::gameactions::TGameActionReportCharacter;
+using marok::gameactions::TGameActions;
+using marok::gameactions::TGameActionUnignoreName;
 using marok::input::TGenericChatGameActionProvider;
 
 const QString NAME = QStringLiteral("Anna Bell");

@@ -2,7 +2,9 @@
 #include "chat/vipwidgetgameactionprovider.h"
 #include "creatures/vipstorage.h"
 #include "exivaoptions/exivaoptionsstorage.h"
-#include "input/gameactions.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/reportactions.h"
+#include "gameactions/socialactions.h"
 #include "main/actiontypes.h"
 #include "main/casenames.h"
 #include "shared/player/premiumstatusprovider.h"
@@ -16,7 +18,7 @@
 namespace {
 
 using marok::creatures::TVipWidgetGameActionProvider;
-using marok::input::TGameActions;
+using marok::gameactions::TGameActions;
 using marok::test::actionTypes;
 
 class TFakePremium : public marok::game::IPremiumStatusProvider
@@ -135,13 +137,14 @@ TEST(VipWidget, EntriesCarryTheName)
     provider.setWorldType(1);
     for (const auto& pAction : provider.getVipGameActions(QStringLiteral("Anna Bell"), QString(), false, false)) {
         QString name;
-        if (const auto p = std::dynamic_pointer_cast<marok::input::TGameActionVip>(pAction))
+        if (const auto p = std::dynamic_pointer_cast<marok::gameactions::TGameActionVip>(pAction))
             name = p->getName();
-        else if (const auto p = std::dynamic_pointer_cast<marok::input::TGameActionCopyTextToClipboard>(pAction))
+        else if (const auto p = std::dynamic_pointer_cast<marok::gameactions::TGameActionCopyTextToClipboard>(pAction))
             name = p->getText();
-        else if (const auto p = std::dynamic_pointer_cast<marok::input::TGameActionReportCharacter>(pAction))
+        else if (const auto p = std::dynamic_pointer_cast<marok::gameactions::TGameActionReportCharacter>(pAction))
             name = p->getCharacterName();
-        else if (const auto p = std::dynamic_pointer_cast<marok::input::TGameActionOpenMessageToChatChannel>(pAction))
+        else if (const auto p = std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenMessageToChatChannel>(
+                     pAction))
             name = p->getChannel()->getDisplayName();
         else
             continue;

@@ -69,7 +69,10 @@ TEST_F(ClientProcessTest, AStartFailureShowsTheMessageDialogInTheFirstFrame)
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const QStringList shown = textsShownToTheUser();
     ASSERT_FALSE(shown.isEmpty()) << clientLog().toStdString();
-    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'")) << shown.front().toStdString();
+    // The content and sound catalogues load side by side: either may be the first to fail.
+    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'") ||
+                shown.front().startsWith("Failed to load asset 'catalog-sound.json'"))
+        << shown.front().toStdString();
     EXPECT_FALSE(clientLog().contains("Component creation error")) << clientLog().toStdString();
 
     const QImage screenshot(screenshotPath());

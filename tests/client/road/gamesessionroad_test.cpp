@@ -4,10 +4,10 @@
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
 
-#include "authentication/authenticationcollaborators.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "assetkitfiles.h"
+#include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
 #include "config/clientoptions.h"
@@ -21,27 +21,32 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
-#include "sessiondump/sessiondumpplayer.h"
-#include "sessiondumpfixtures.h"
-#include "worldmap/worldmapstorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/movementactions.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "input/gameactions.h"
+#include "gamewindow/window/gamewindowcontroller.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondumpfixtures.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "sound/soundcontroller.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,9 +149,9 @@ public:
     int finishedTargetSelections = 0;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     {
-        if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
+        if (const auto pMode = std::dynamic_pointer_cast<marok::gameactions::TGameActionChangeTutorialModeEnabled>(
                 pGameAction))
             tutorialModes.push_back(pMode->getEnabled());
         if (pGameAction->getType()
@@ -197,7 +202,7 @@ public:
     int received = 0;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction>) { ++received; }
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) { ++received; }
 };
 
 class TLoadedAssets : public marok::authentication::IAssetLoadingState
@@ -364,7 +369,7 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     EXPECT_EQ(pSession->getPlayerData()->getMaxHitpoints(), 185u);
 
     // An action on the client's router reaches the server through the session's router.
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
     EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("d401"); }, waitLimitMilliseconds()))
         << frameBodies().join(' ').toStdString();
     // The server's Ping gets its PingBack; the client's own ping is answered and measured.
@@ -387,6 +392,43 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     QTest::qWait(200);
     EXPECT_EQ(ended.size(), 1u);
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
+}
+
+// The game face comes one turn after the player's own creature, with the session's world in the
+// map pane; the logout brings the start face back.
+TEST_F(GameSessionRoadTest, TheGameFaceFollowsThePlayerCreatureAndTheStartFaceTheLogout)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    ASSERT_NE(pGameWindow, nullptr);
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    const auto& ended = recordEndedSessions();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QStringList statesWhenThePlayerArrived;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage, pGameWindow.get(),
+                     [&] { statesWhenThePlayerArrived << pGameWindow->gameWindowState(); });
+    QSignalSpy gameScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::gameScreenNowDisplayed);
+
+    ASSERT_TRUE(gameScreen.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(statesWhenThePlayerArrived, QStringList{QString()}) << "the start face until the next turn";
+    EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
+    QQuickItem* pPane = pGameWindow->mapWindowPaneItem();
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_TRUE(pPane->isVisible());
+    const auto* pWorldMap = pPane->findChild<marok::worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
+    ASSERT_NE(pWorldMap, nullptr);
+    EXPECT_TRUE(pWorldMap->isReady()) << "bound to the session";
+
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionQuitGame>(true));
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_EQ(gameScreen.count(), 1);
 }
 
 struct TQuitCase
@@ -414,7 +456,8 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
     QSignalSpy rampUpFinished(pFirst.get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
 
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionQuitGame>(c.logout));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionQuitGame>(c.logout));
     // The server ends the session.
     pFirst->disconnectFromGameserver();
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
@@ -428,7 +471,8 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
         EXPECT_EQ(pFirst->getConnectionsUsed(), marok::network::EConnectionsUsed::None);
         TRecordingConsumer oldSessionConsumer;
         pFirst->getGameActionRouter()->connectGameActionHandler(&oldSessionConsumer);
-        m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionMountPlayer>());
+        m_pClient->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionMountPlayer>());
         EXPECT_EQ(oldSessionConsumer.received, 0);
     }
     QTest::qWait(300);
@@ -522,8 +566,8 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     m_pClient->onExitClientRequested();
     QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pDialog, nullptr);
-    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED),
-                                                      false);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(
+        int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
     // The server closes the link after the quit.
     pSession->disconnectFromGameserver();
 
@@ -666,13 +710,13 @@ TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASess
     const TPlaybackCase& c = GetParam();
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto& ended = recordEndedSessions();
-    marok::input::TGameActionSessiondumpStart::TEntry entry;
+    marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
     entry.sessiondumpUrl = QUrl(QStringLiteral("file:///dumps/raid.sdump"));
     entry.durationMilliseconds = 120000;
     entry.characterId = 11;
 
     m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionSessiondumpStart>(entry, c.kind));
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(entry, c.kind));
 
     const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
         m_pClient->getPrimaryGameSession());
@@ -704,14 +748,14 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto& ended = recordEndedSessions();
-    marok::input::TGameActionSessiondumpStart::TEntry entry;
-    entry.sessiondumpUrl =
-        QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
-        entry, marok::input::TGameActionSessiondumpStart::SESSIONDUMP));
+    marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
+    entry.sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            entry, marok::gameactions::TGameActionSessiondumpStart::SESSIONDUMP));
 
-    const auto pSession =
-        std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
     ASSERT_NE(pSession, nullptr);
     QSignalSpy connectionError(pSession.get(), &IGameSession::connectionError);
     QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
@@ -733,8 +777,10 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpStart>(
-        marok::input::TGameActionSessiondumpStart::TEntry{}, marok::input::TGameActionSessiondumpStart::TUTORIAL));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            marok::gameactions::TGameActionSessiondumpStart::TEntry{},
+            marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
     ASSERT_NE(m_pClient->getPrimaryGameSession(), nullptr);
 
     m_pClient->onExitClientRequested();
@@ -751,7 +797,8 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
     EXPECT_EQ(buttons.at(1)->keys(), std::vector<QKeySequence>{QKeySequence(QStringLiteral("Esc"))});
     EXPECT_EQ(pDialog->property("buttons").toList().size(), 2);
 
-    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK), false);
+    m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK),
+                                                      false);
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
@@ -774,7 +821,7 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         {"action 77",
          [this] {
              m_pClient->getGameActionRouter()->handleGameAction(
-                 std::make_shared<marok::input::TGameActionStartTargetSelection>());
+                 std::make_shared<marok::gameactions::TGameActionStartTargetSelection>());
          }},
     };
     for (const auto& [name, start] : starts) {
@@ -889,8 +936,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     // The map's types must be known when it arrives.
     ASSERT_TRUE(QTest::qWaitFor(
         [this] {
-            return m_pClient->getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
-                                                                         101);
+            return m_pClient->getAppearancesManager()->hasAppearanceType(
+                marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
         },
         waitLimitMilliseconds()));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));

@@ -20,6 +20,11 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/webinformationuploaders.h"
+#include "gameactions/interfaceactions.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
@@ -29,7 +34,6 @@
 #include "gamewindow/premium/premiumpanelcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
@@ -76,8 +80,8 @@
 namespace {
 
 using marok::client::TGameClient;
+using marok::gameactions::IGameAction;
 using marok::gamewindow::EMessageDialogButtonIdentifier;
-using marok::input::IGameAction;
 
 class TFakeCharacterSelection : public marok::authentication::ICharacterSelection
 {
@@ -129,7 +133,10 @@ public:
     std::vector<std::shared_ptr<IGameAction>> actions;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) { actions.push_back(pGameAction); }
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+    {
+        actions.push_back(pGameAction);
+    }
 };
 
 // The game client with the asset state under the test's control, recording the actions it
@@ -145,7 +152,7 @@ public:
     std::vector<int> handledTypes;
     std::vector<bool> reconnectFlagWhenHandled;
 
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) override
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction) override
     {
         handledTypes.push_back(pGameAction->getType());
         const auto pReaction = getGameSessionDisconnectReactionController();
@@ -441,7 +448,7 @@ TEST_F(GameClientTest, TheUserInterfaceStartRecordsTheLoginHostAndPublishesTheSt
     ASSERT_EQ(published.count(), 1);
     // Through the wiring it reaches the router's consumers.
     ASSERT_EQ(consumer.actions.size(), 1u);
-    const auto* pTrigger = dynamic_cast<const marok::input::TGameActionSoundTrigger*>(consumer.actions[0].get());
+    const auto* pTrigger = dynamic_cast<const marok::gameactions::TGameActionSoundTrigger*>(consumer.actions[0].get());
     ASSERT_NE(pTrigger, nullptr);
     EXPECT_EQ(pTrigger->getType(), 302);
     EXPECT_EQ(pTrigger->getSound().soundId, 1u);
@@ -488,7 +495,7 @@ TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
     ASSERT_EQ(published.count(), 1);
     const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
     ASSERT_NE(pAction, nullptr);
-    EXPECT_EQ(pAction->getType(), marok::input::TGameActionSoundTrigger::TYPE_ID);
+    EXPECT_EQ(pAction->getType(), marok::gameactions::TGameActionSoundTrigger::TYPE_ID);
     EXPECT_EQ(readyToClose.count(), 0);
     EXPECT_TRUE(client.getAssetManager()->hasLoader());
 }
@@ -538,11 +545,12 @@ TEST_F(GameClientTest, ACorruptSpritesheetIsReportedWithoutMarkingLaterStartsFor
 
     const QString text = qtTrId("asset_file_corrupted_please_restart");
     ASSERT_EQ(consumer.actions.size(), 2u);
-    const auto* pStatus = dynamic_cast<const marok::input::TGameActionSetStatusLine*>(consumer.actions[0].get());
+    const auto* pStatus = dynamic_cast<const marok::gameactions::TGameActionSetStatusLine*>(consumer.actions[0].get());
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->getText(), text);
     EXPECT_EQ(pStatus->getColour(), QColor(248, 96, 96, 255));
-    const auto* pMessage = dynamic_cast<const marok::input::TGameActionAddTextMessage*>(consumer.actions[1].get());
+    const auto* pMessage = dynamic_cast<const marok::gameactions::TGameActionAddTextMessage*>(
+        consumer.actions[1].get());
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->getType(), 157);
     EXPECT_EQ(pMessage->getText(), text);
@@ -737,7 +745,7 @@ TKeyboardStep applicationState(Qt::ApplicationState state)
     return {QEvent::ApplicationStateChange, 0, Qt::NoModifier, false, state};
 }
 
-std::string describeMovementIntent(const marok::input::IGameAction& action)
+std::string describeMovementIntent(const marok::gameactions::IGameAction& action)
 {
     const auto& movement = static_cast<const marok::input::TGameActionPlayerMovementIntent&>(action);
     const auto pIntent = movement.getIntent();
@@ -945,7 +953,7 @@ TEST_P(GameClientQuitDialogTest, TheQuitDialogsButtonsDecide)
     ASSERT_EQ(published.count(), testCase.publishesLogout ? 1 : 0);
     if (testCase.publishesLogout) {
         const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
-        const auto* pQuit = dynamic_cast<const marok::input::TGameActionQuitGame*>(pAction.get());
+        const auto* pQuit = dynamic_cast<const marok::gameactions::TGameActionQuitGame*>(pAction.get());
         ASSERT_NE(pQuit, nullptr);
         EXPECT_TRUE(pQuit->isLogout());
     }
@@ -968,6 +976,90 @@ TEST_F(GameClientTest, TheAdviceAndInvalidConfigurationDialogsCloseOnAnyButton)
     EXPECT_FALSE(client.getConnectingDialog()->m_CloseDialogOnButtonClick);
     EXPECT_FALSE(client.getQuitDialog()->m_CloseDialogOnButtonClick);
 }
+
+TEST_F(GameClientTest, AnInvalidOptionsFileShowsItsMessageUnderTheGameWindow)
+{
+    ASSERT_TRUE(QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")));
+    QFile broken(m_pFileSystemHelper->getConfigFilePath(marok::shared::CLIENT_OPTIONS_FILE_NAME));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{ this is no options document");
+    broken.close();
+    m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
+    ASSERT_TRUE(m_pOptions->hasLoadFailed());
+
+    TTestGameClient& client = startedClientWithUserInterface();
+    runPendingEvents();
+
+    auto* pDialog = client.getConfigurationInvalidDialog();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_TRUE(pDialog->dialogItem()->property("message").toString().contains(qtTrId("configuration_invalid")));
+    EXPECT_EQ(pDialog->mouseShieldItem()->parentItem(), client.getGameWindowController()->dialogPlaceholderItem());
+    ASSERT_EQ(pDialog->buttons().size(), 1U);
+    EXPECT_EQ(pDialog->buttons().front()->identifier(), EMessageDialogButtonIdentifier::OK);
+}
+
+struct TRendererAnswerCase
+{
+    std::string name;
+    EMessageDialogButtonIdentifier answer;
+    int rendererAfterwards;
+};
+
+class GameClientRendererQuestionTest
+    : public GameClientTest
+    , public ::testing::WithParamInterface<TRendererAnswerCase>
+{
+};
+
+// The file holds the automatic renderer while the question is open; only Yes writes the new
+// one back.
+TEST_P(GameClientRendererQuestionTest, APendingRendererQuestionAsksYesOrNo)
+{
+    const int software = int(marok::config::EQtRenderer::Software);
+    {
+        marok::config::TClientOptions stored(m_pFileSystemHelper);
+        stored.setIntOption(marok::config::EClientOption::RendererIndex, software);
+        stored.setRendererChangeConfirmationRequired(true);
+        stored.saveToJsonFile();
+    }
+    m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
+    ASSERT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+
+    TTestGameClient& client = startedClientWithUserInterface();
+    runPendingEvents();
+
+    auto* pDialog = client.getGameWindowController()->messageDialogOnShow();
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->property("message").toString(),
+              qtTrId("keep_renderer_after_restart").arg(qtTrId("renderer_software")));
+    std::vector<EMessageDialogButtonIdentifier> identifiers;
+    for (const auto* pButton : pDialog->buttons())
+        identifiers.push_back(pButton->identifier());
+    EXPECT_EQ(identifiers,
+              (std::vector<EMessageDialogButtonIdentifier>{EMessageDialogButtonIdentifier::YES,
+                                                           EMessageDialogButtonIdentifier::NO}));
+    {
+        const marok::config::TClientOptions whileAsking(m_pFileSystemHelper);
+        EXPECT_EQ(whileAsking.getIntOption(marok::config::EClientOption::RendererIndex), 0);
+        EXPECT_FALSE(whileAsking.isRendererChangeConfirmationRequired());
+    }
+
+    pDialog->onDialogButtonClicked(int(GetParam().answer), false);
+    runPendingEvents();
+
+    const marok::config::TClientOptions afterwards(m_pFileSystemHelper);
+    EXPECT_EQ(afterwards.getIntOption(marok::config::EClientOption::RendererIndex), GetParam().rendererAfterwards);
+    EXPECT_FALSE(afterwards.isRendererChangeConfirmationRequired());
+    EXPECT_EQ(client.getGameWindowController()->messageDialogOnShow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GameClientRendererQuestionTest,
+    ::testing::Values(TRendererAnswerCase{"Yes", EMessageDialogButtonIdentifier::YES, int(marok::config::EQtRenderer::Software)},
+                      TRendererAnswerCase{"No", EMessageDialogButtonIdentifier::NO, 0}),
+    marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
 {
@@ -1018,8 +1110,7 @@ struct TShownButton
 
 void PrintTo(const TShownButton& button, std::ostream* pStream)
 {
-    *pStream << button.identifier << " " << button.label.toStdString() << " keys '" << button.keys.toStdString()
-             << "'";
+    *pStream << button.identifier << " " << button.label.toStdString() << " keys '" << button.keys.toStdString() << "'";
 }
 
 // The buttons the dialog item shows, as objects of the controller.
@@ -1131,7 +1222,7 @@ TEST_P(GameClientQuitWithSessionTest, TheAnswerDecidesAndTheDialogCloses)
     EXPECT_EQ(readyToClose.count(), testCase.readyToClose);
     EXPECT_EQ(client.getPrimaryGameSession() == nullptr, testCase.readyToClose > 0);
     const std::vector<int> quitActions = testCase.publishesLogout
-        ? std::vector<int>{marok::input::TGameActionQuitGame::TYPE_ID}
+        ? std::vector<int>{marok::gameactions::TGameActionQuitGame::TYPE_ID}
         : std::vector<int>{};
     EXPECT_EQ(client.handledTypes, quitActions);
     if (testCase.publishesLogout) {
@@ -1315,12 +1406,11 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
 {
     TTestGameClient& client = startedClientWithUserInterface();
 
-    EXPECT_EQ(
-        rowNames(client.gameActionPublisherRows()),
-        (std::vector<std::string>{"TKeyboardShortcutHandler", "TGameWindowController",
-                                  "TAuthenticationProcessController", "TClipboardGameActionHandler",
-                                  "TContextMenuController", "TTextCopyController",
-                                  "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
+    EXPECT_EQ(rowNames(client.gameActionPublisherRows()),
+              (std::vector<std::string>{
+                  "TKeyboardShortcutHandler", "TGameWindowController", "TAuthenticationProcessController",
+                  "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
+                  "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
     EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
               (std::vector<std::string>{"TGameClient", "TKeyboardShortcutHandler", "TMinimapMarkerGameActionHandler",
                                         "TOpenWebsiteGameActionHandler", "TClipboardGameActionHandler",
@@ -1336,9 +1426,9 @@ TEST_F(GameClientTest, TheGameClientReceivesActionsBeforeTheOtherConsumers)
 
     // Published by the client itself: it receives its own action, before the disconnect
     // reaction sets its flag.
-    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionQuitGame>(false));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::gameactions::TGameActionQuitGame>(false));
 
-    EXPECT_EQ(client.handledTypes, std::vector<int>{marok::input::TGameActionQuitGame::TYPE_ID});
+    EXPECT_EQ(client.handledTypes, std::vector<int>{marok::gameactions::TGameActionQuitGame::TYPE_ID});
     EXPECT_EQ(client.reconnectFlagWhenHandled, std::vector<bool>{false});
     EXPECT_TRUE(client.getGameSessionDisconnectReactionController()->reconnect);
 }
@@ -1350,10 +1440,10 @@ TEST_F(GameClientTest, AnActionOfTheLoginReachesTheLoginItself)
     ASSERT_NE(pController, nullptr);
 
     Q_EMIT pController->publishGameAction(
-        std::make_shared<marok::input::TGameActionFinishedTutorialForCharacter>(QStringLiteral("Brina Holt")));
+        std::make_shared<marok::gameactions::TGameActionFinishedTutorialForCharacter>(QStringLiteral("Brina Holt")));
 
     EXPECT_EQ(m_pCharacterSelection->clearedTutorials, QStringList{QStringLiteral("Brina Holt")});
-    EXPECT_EQ(client.handledTypes.back(), marok::input::TGameActionFinishedTutorialForCharacter::TYPE_ID);
+    EXPECT_EQ(client.handledTypes.back(), marok::gameactions::TGameActionFinishedTutorialForCharacter::TYPE_ID);
 }
 
 TEST_F(GameClientTest, TheClientGoesWithItsProcessWideControllers)
@@ -1423,15 +1513,15 @@ TEST_F(GameClientTest, TheSwitchActionChangesTheOptionsModeThroughTheRouter)
     QSignalSpy configure(&client.getClientOptionsModeSwitchHandler()->getSwitcher(),
                          &marok::config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions);
 
-    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(1));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::gameactions::TGameActionSwitchClientOptions>(1));
     EXPECT_EQ(m_pOptions->getOptionsMode(), 1);
     EXPECT_EQ(m_pOptions->getIntOption(marok::config::EClientOption::MapWindowHeight), height + 300);
     // Asking for the mode in force, or an action of another kind, does nothing.
-    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(1));
-    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionQuitGame>(false));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::gameactions::TGameActionSwitchClientOptions>(1));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::gameactions::TGameActionQuitGame>(false));
     EXPECT_EQ(configure.count(), 1);
 
-    Q_EMIT client.publishGameAction(std::make_shared<marok::input::TGameActionSwitchClientOptions>(0));
+    Q_EMIT client.publishGameAction(std::make_shared<marok::gameactions::TGameActionSwitchClientOptions>(0));
     EXPECT_EQ(m_pOptions->getOptionsMode(), 0);
     EXPECT_EQ(configure.count(), 2);
 }

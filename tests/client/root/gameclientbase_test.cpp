@@ -16,11 +16,11 @@
 #include "game/gameactionrouter.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
+#include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
-#include "input/gameaction.h"
 #include "main/casenames.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
@@ -122,7 +122,7 @@ public:
     }
 };
 
-class TTestGameAction : public marok::input::IGameAction
+class TTestGameAction : public marok::gameactions::IGameAction
 {
 public:
     int getType() const override { return 4242; }
@@ -417,7 +417,7 @@ TEST_F(GameClientBaseWindowTest, EachPublisherReachesTheFiveConsumersInOrder)
     listenToConsumers(consumers);
     const std::vector<std::string> inOrder{"tile manager", "texture provider", "sprite resolver", "static data storage",
                                            "sound controller"};
-    const std::vector<std::pair<std::string, std::function<void(std::shared_ptr<marok::input::IGameAction>)>>>
+    const std::vector<std::pair<std::string, std::function<void(std::shared_ptr<marok::gameactions::IGameAction>)>>>
         publishers{
             {"tile manager", [&](auto action) { Q_EMIT consumers.pTileManager->publishGameAction(action); }},
             {"sprite resolver", [&](auto action) { Q_EMIT consumers.pResolver->publishGameAction(action); }},
@@ -437,9 +437,9 @@ TEST_F(GameClientBaseWindowTest, TheRouterReachesTheConsumersThroughItsInternalR
     m_pClient->setMainWindow(&m_window);
     RouterConsumers consumers;
     listenToConsumers(consumers);
-    std::shared_ptr<marok::input::IGameAction> received;
+    std::shared_ptr<marok::gameactions::IGameAction> received;
     QObject::connect(consumers.pSoundController.get(), &marok::sound::TSoundController::gameActionHandled,
-                     [&received](std::shared_ptr<marok::input::IGameAction> action) { received = action; });
+                     [&received](std::shared_ptr<marok::gameactions::IGameAction> action) { received = action; });
     const auto action = std::make_shared<TTestGameAction>();
 
     m_pClient->getGameActionRouter()->handleGameAction(action);

@@ -2,7 +2,7 @@
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "game/characterconfigurationmanager.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -191,7 +191,7 @@ TEST_F(CharacterConfigurationManagerTest, DirectoryThatCannotBeCreatedPublishesA
     QStringList texts;
     m_pManager->setTextMessageActionFactory([&texts](const QString& text) {
         texts << text;
-        return std::shared_ptr<marok::input::IGameAction>();
+        return std::shared_ptr<marok::gameactions::IGameAction>();
     });
     int published = 0;
     QObject::connect(m_pManager.get(), &TCharacterConfigurationManager::publishGameAction,
@@ -233,7 +233,7 @@ TEST_F(CharacterConfigurationManagerTest, ASectionThatCannotBeWrittenIsToldToThe
     QStringList texts;
     m_pManager->setTextMessageActionFactory([&texts](const QString& text) {
         texts << text;
-        return std::shared_ptr<marok::input::IGameAction>();
+        return std::shared_ptr<marok::gameactions::IGameAction>();
     });
     login(77);
     const QString blocked = m_userData.filePath(QStringLiteral("characterdata/77/sidebars.json"));
@@ -243,7 +243,8 @@ TEST_F(CharacterConfigurationManagerTest, ASectionThatCannotBeWrittenIsToldToThe
     section("sidebars").change(1);
     m_pManager->saveConfiguration();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.first().startsWith("Error while writing character configuration. ")) << texts.first().toStdString();
+    EXPECT_TRUE(texts.first().startsWith("Error while writing character configuration. "))
+        << texts.first().toStdString();
     EXPECT_TRUE(texts.first().contains("sidebars")) << texts.first().toStdString();
     EXPECT_EQ(capture.messages(QtCriticalMsg), texts);
 
@@ -296,7 +297,7 @@ TEST(CharacterConfigurationManagerSidebarTest, LoadPublishesTacticsOnceAndMalfor
     pHelper->setUserDataDirectory(QDir(userData.path()));
     auto pSidebars = std::make_shared<TSidebarOptions>();
     pSidebars->setTacticsActionFactory(
-        [](const TSidebarPanelsOptions&) { return std::make_shared<marok::input::TGameActionSimple>(229); });
+        [](const TSidebarPanelsOptions&) { return std::make_shared<marok::gameactions::TGameActionSimple>(229); });
     TCharacterConfigurationManager manager(pHelper, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                            nullptr, nullptr, pSidebars, nullptr, nullptr, nullptr, nullptr);
     std::vector<std::shared_ptr<ICharacterConfigurationBase>> sections{pSidebars};
@@ -321,11 +322,11 @@ TEST(CharacterConfigurationManagerSidebarTest, LoadPublishesTacticsOnceAndMalfor
     pSidebars->setVipWidgetOptions(vip);
     pSidebars->setBattleListWidgetOptions(9, TBattleListWidgetOptions());
 
-    qRegisterMetaType<std::shared_ptr<marok::input::IGameAction>>();
+    qRegisterMetaType<std::shared_ptr<marok::gameactions::IGameAction>>();
     QSignalSpy published(&manager, &TCharacterConfigurationManager::publishGameAction);
     login(5);
     ASSERT_EQ(published.count(), 1);
-    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<marok::input::IGameAction>>()->getType(), 229);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>()->getType(), 229);
     EXPECT_EQ(pSidebars->getSidebarPanelsOptions().combatMode, 3);
     // Members of the wrong type take the defaults, not the previous character's values.
     EXPECT_EQ(pSidebars->getVipWidgetOptions(), TVipWidgetOptions());

@@ -1,6 +1,6 @@
 #include "config/sidebaroptions.h"
 #include "config/sidebarwidgetoptionsjson.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace marok::config {
-namespace {
+namespace sidebaroptions_test {
 
 using marok::gamewindow::TBattleListID;
 
@@ -41,7 +41,7 @@ std::map<TBattleListID, std::string> namesAndFlags(const TBattleListsOptions& li
     return result;
 }
 
-class TTacticsAction : public marok::input::IGameAction
+class TTacticsAction : public marok::gameactions::IGameAction
 {
 public:
     explicit TTacticsAction(TSidebarPanelsOptions options)
@@ -312,7 +312,7 @@ TEST(SidebarOptionsTest, LoadPublishesTacticsOnceBeforeTheWidgetSignalsInOrder)
     std::vector<std::string> order;
     QObject receiver;
     QObject::connect(&options, &TSidebarOptions::publishGameAction, &receiver,
-                     [&](const std::shared_ptr<marok::input::IGameAction>& pAction) {
+                     [&](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
                          order.push_back("tactics");
                          published.push_back(static_cast<TTacticsAction&>(*pAction).m_options);
                      });
@@ -363,5 +363,5 @@ TEST(SidebarOptionsTest, LoadPublishesTacticsOnceBeforeTheWidgetSignalsInOrder)
     EXPECT_FALSE(published[0].chaseModeEnabled);
 }
 
-}  // namespace
+}  // namespace sidebaroptions_test
 }  // namespace marok::config

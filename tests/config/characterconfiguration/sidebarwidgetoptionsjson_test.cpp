@@ -12,7 +12,7 @@
 #include <string>
 
 namespace marok::config {
-namespace {
+namespace sidebarwidgetoptionsjson_test {
 
 QJsonObject parse(const char* json)
 {
@@ -275,5 +275,5 @@ TEST(SidebarWidgetOptionsJsonTest, EveryTableTextReadsBackToItsValue)
     EXPECT_EQ(skillProgressBarTexts().text(22), QStringLiteral("offlinetraining"));
 }
 
-}  // namespace
+}  // namespace sidebarwidgetoptionsjson_test
 }  // namespace marok::config

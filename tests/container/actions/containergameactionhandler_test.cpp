@@ -12,7 +12,9 @@
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"
-#include "input/gameactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/stashactions.h"
+#include "gameactions/tutorialactions.h"
 #include "objecttypetable.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/protocolmessagequeue.h"
@@ -28,7 +30,7 @@
 
 namespace {
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using marok::appearances::TAppearanceType;
 using marok::appearances::TObjectAppearanceInstance;
 using marok::appearances::TObjectAppearanceInstanceTypeID;

@@ -15,8 +15,12 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/inventorycontainer.h"
 #include "container/stashstorage.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/cyclopediaactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/lootactions.h"
+#include "gameactions/marketactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/stashactions.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +30,7 @@
 
 namespace {
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using marok::appearances::TAppearanceType;
 using marok::container::TContainer;
 using marok::container::TContainerGameActionProvider;

@@ -10,8 +10,9 @@
 #include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
 #include "container/inventorycontainer.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "protocol/servercodec/wirebytes.h"
 
 #include <gtest/gtest.h>
@@ -88,16 +89,17 @@ TEST(ContainerRoad, ASlotOfAnOpenedContainerOffersItsMenu)
     ASSERT_GE(actions.size(), 2u);
     const bool movable = !road.pAppearances->getAppearanceType(0, KIT_STACKABLE).m_unmove;
     EXPECT_EQ(actions[0]->getType(),
-              movable ? marok::input::TGameActionMoveUp::TYPE_ID : marok::input::TGameActionContextMenu::TYPE_ID);
-    const auto pLook = std::dynamic_pointer_cast<marok::input::TGameActionLook>(
-        marok::input::findGameActionByType(actions, marok::input::TGameActionLook::TYPE_ID));
+              movable ? marok::gameactions::TGameActionMoveUp::TYPE_ID
+                      : marok::gameactions::TGameActionContextMenu::TYPE_ID);
+    const auto pLook = std::dynamic_pointer_cast<marok::gameactions::TGameActionLook>(
+        marok::gameactions::findGameActionByType(actions, marok::gameactions::TGameActionLook::TYPE_ID));
     ASSERT_NE(pLook, nullptr);
-    const auto pLocation = std::dynamic_pointer_cast<marok::input::TLocationContainerWithSlotGameActionContext>(
+    const auto pLocation = std::dynamic_pointer_cast<marok::gameactions::TLocationContainerWithSlotGameActionContext>(
         pLook->getLocation());
     ASSERT_NE(pLocation, nullptr);
     EXPECT_EQ(pLocation->containerId(), CONTAINER_ID);
     EXPECT_EQ(pLocation->slot(), 1);
-    const auto pObject = std::dynamic_pointer_cast<marok::input::TObjectApperanceTypeGameActionContext>(
+    const auto pObject = std::dynamic_pointer_cast<marok::gameactions::TObjectApperanceTypeGameActionContext>(
         pLook->getObject());
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(pObject->getAppearanceTypeId(), KIT_STACKABLE);

@@ -6,8 +6,12 @@
 #include "creatures/creaturesgameactionhandler.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/iworldmaphighlight.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/tutorialactions.h"
 #include "protobuf/protocol/gameclient_creatures_party.pb.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 
@@ -20,7 +24,7 @@ namespace {
 
 using namespace marok::protobuf::protocol;
 using marok::creatures::TCreaturesGameActionHandler;
-using marok::input::TGameActionCreature;
+using marok::gameactions::TGameActionCreature;
 
 constexpr quint32 PLAYER = 100;
 constexpr quint32 OTHER = 200;
@@ -59,7 +63,7 @@ protected:
                          [this](const GameclientMessageGreet& m) { log("Greet", m.creature_id()); });
         QObject::connect(&m_handler, &H::sendJoinAggression,
                          [this](const GameclientMessageJoinAggression& m) { log("Aggression", m.creature_id()); });
-        QObject::connect(&m_handler, &H::publishGameAction, [this](std::shared_ptr<marok::input::IGameAction> p) {
+        QObject::connect(&m_handler, &H::publishGameAction, [this](std::shared_ptr<marok::gameactions::IGameAction> p) {
             m_published.push_back(p);
             log("Action", quint32(p->getType()));
         });
@@ -78,7 +82,7 @@ protected:
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pStorage;
     TCreaturesGameActionHandler m_handler;
     std::vector<std::string> m_sent;
-    std::vector<std::shared_ptr<marok::input::IGameAction>> m_published;
+    std::vector<std::shared_ptr<marok::gameactions::IGameAction>> m_published;
 };
 
 using TSent = std::vector<std::string>;
@@ -149,8 +153,8 @@ TEST(CreatureActions, StopPlayerWithBothTargetsStopsAttackingFirst)
     QObject::connect(&handler, &TCreaturesGameActionHandler::sendFollow, [&](const GameclientMessageFollow& m) {
         sent.push_back("Follow:" + std::to_string(m.creature_id()));
     });
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(192));
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(192));
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(192));
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(192));
     EXPECT_EQ(sent, (TSent{"Attack:0", "Follow:0"}));
     EXPECT_EQ(pStorage->attackId, 0u);
     EXPECT_EQ(pStorage->followId, 0u);
@@ -158,8 +162,8 @@ TEST(CreatureActions, StopPlayerWithBothTargetsStopsAttackingFirst)
 
 TEST_F(TCreatureActionsTest, SharedExperienceSendsItsFlag)
 {
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionSetSharedExperience>(1));
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionSetSharedExperience>(0));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSetSharedExperience>(1));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSetSharedExperience>(0));
     EXPECT_EQ(m_sent, (TSent{"Share:1,0", "Share:0,0"}));
 }
 
@@ -170,44 +174,44 @@ TEST_F(TCreatureActionsTest, GreetingReachesThreeFieldsAndNotFour)
     pPlayer->setPosition({1000, 1000, 7});
     const auto pNpc = m_pStorage->createCreature(OTHER);
     pNpc->setPosition({1003, 997, 7});
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionStartTalkingToNPC>(OTHER));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionStartTalkingToNPC>(OTHER));
     EXPECT_EQ(m_sent, (TSent{"Greet:200,0"}));
     m_sent.clear();
     pNpc->setPosition({1004, 1000, 7});
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionStartTalkingToNPC>(OTHER));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionStartTalkingToNPC>(OTHER));
     ASSERT_EQ(m_published.size(), 1u);
     EXPECT_EQ(m_sent.size(), 1u);
-    const auto pStatus = std::dynamic_pointer_cast<marok::input::TGameActionSetStatusLine>(m_published.front());
+    const auto pStatus = std::dynamic_pointer_cast<marok::gameactions::TGameActionSetStatusLine>(m_published.front());
     ASSERT_TRUE(pStatus);
 }
 
 TEST_F(TCreatureActionsTest, UseOnTargetGoesToTheAttackTargetOrBecomesUseWith)
 {
-    const auto pLocation = std::make_shared<marok::input::TLocationUnknownContext>();
-    const auto pObject = std::make_shared<marok::input::TLocationUnknownContext>();
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionUseOnTarget>(pLocation, pObject));
+    const auto pLocation = std::make_shared<marok::gameactions::TLocationUnknownContext>();
+    const auto pObject = std::make_shared<marok::gameactions::TLocationUnknownContext>();
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionUseOnTarget>(pLocation, pObject));
     m_pStorage->createCreature(OTHER);
     act(33);
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionUseOnTarget>(pLocation, pObject));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionUseOnTarget>(pLocation, pObject));
     ASSERT_EQ(m_published.size(), 2u);
-    const auto pUseWith = std::dynamic_pointer_cast<marok::input::TGameActionUseWith>(m_published[0]);
+    const auto pUseWith = std::dynamic_pointer_cast<marok::gameactions::TGameActionUseWith>(m_published[0]);
     ASSERT_TRUE(pUseWith);
     EXPECT_EQ(pUseWith->getSourceLocation(), pObject);
     EXPECT_EQ(pUseWith->getSourceObject(), pLocation);
-    const auto pOnCreature = std::dynamic_pointer_cast<marok::input::TGameActionUseOnCreature>(m_published[1]);
+    const auto pOnCreature = std::dynamic_pointer_cast<marok::gameactions::TGameActionUseOnCreature>(m_published[1]);
     ASSERT_TRUE(pOnCreature);
     EXPECT_EQ(pOnCreature->getValue(), int(OTHER));
 }
 
 TEST_F(TCreatureActionsTest, UseOnYourselfNeedsThePlayersId)
 {
-    const auto pLocation = std::make_shared<marok::input::TLocationUnknownContext>();
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionUseOnYourself>(pLocation, pLocation));
+    const auto pLocation = std::make_shared<marok::gameactions::TLocationUnknownContext>();
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionUseOnYourself>(pLocation, pLocation));
     EXPECT_TRUE(m_published.empty());
     m_pStorage->setPlayerId(PLAYER);
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionUseOnYourself>(pLocation, pLocation));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionUseOnYourself>(pLocation, pLocation));
     ASSERT_EQ(m_published.size(), 1u);
-    const auto pOnCreature = std::dynamic_pointer_cast<marok::input::TGameActionUseOnCreature>(m_published[0]);
+    const auto pOnCreature = std::dynamic_pointer_cast<marok::gameactions::TGameActionUseOnCreature>(m_published[0]);
     ASSERT_TRUE(pOnCreature);
     EXPECT_EQ(pOnCreature->getValue(), int(PLAYER));
 }
@@ -257,13 +261,13 @@ TEST(CreatureActions, HighlightMarksTheCreatureAndDrawsItsPlaceholderOnlyWhenThe
 
 TEST_F(TCreatureActionsTest, GreetingSwitchesTheChatToTheLocalChannelFirst)
 {
-    const auto pLocalChannel = std::make_shared<marok::input::TGameActionSimple>(43);
+    const auto pLocalChannel = std::make_shared<marok::gameactions::TGameActionSimple>(43);
     m_handler.setLocalChatChannelAction(pLocalChannel);
     m_pStorage->createCreature(PLAYER)->setPosition({1000, 1000, 7});
     m_pStorage->setPlayerId(PLAYER);
     m_pStorage->createCreature(OTHER)->setPosition({1001, 1000, 7});
 
-    m_handler.handleGameAction(std::make_shared<marok::input::TGameActionStartTalkingToNPC>(OTHER));
+    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionStartTalkingToNPC>(OTHER));
 
     EXPECT_EQ(m_sent, (TSent{"Action:43,0", "Greet:200,0"}));
     ASSERT_EQ(m_published.size(), 1u);
@@ -272,10 +276,10 @@ TEST_F(TCreatureActionsTest, GreetingSwitchesTheChatToTheLocalChannelFirst)
 
 TEST_F(TCreatureActionsTest, TutorialMarkerOnACreatureIsPublishedAgainAtTheCreaturesField)
 {
-    using marok::input::TGameActionAddGUITutorialMarker;
-    using marok::input::TObjectCreatureGameActionContext;
+    using marok::gameactions::TGameActionAddGUITutorialMarker;
+    using marok::gameactions::TObjectCreatureGameActionContext;
     m_pStorage->createCreature(OTHER)->setPosition({1002, 998, 6});
-    const auto pOnMap = std::make_shared<marok::input::TLocationWorldMapGameActionContext>();
+    const auto pOnMap = std::make_shared<marok::gameactions::TLocationWorldMapGameActionContext>();
     const auto pCreature = std::make_shared<TObjectCreatureGameActionContext>(OTHER);
     const auto pMarker = std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pCreature, 7);
 
@@ -285,7 +289,7 @@ TEST_F(TCreatureActionsTest, TutorialMarkerOnACreatureIsPublishedAgainAtTheCreat
     const auto pPlaced = std::dynamic_pointer_cast<TGameActionAddGUITutorialMarker>(m_published.front());
     ASSERT_TRUE(pPlaced);
     EXPECT_NE(pPlaced, pMarker);
-    const auto pField = std::dynamic_pointer_cast<marok::input::TLocationWorldMapCoordinateContext>(
+    const auto pField = std::dynamic_pointer_cast<marok::gameactions::TLocationWorldMapCoordinateContext>(
         pPlaced->getLocation());
     ASSERT_TRUE(pField);
     EXPECT_EQ(pField->coordinate(), marok::worldmap::TWorldMapCoordinate(1002, 998, 6));
@@ -302,13 +306,13 @@ TEST_F(TCreatureActionsTest, TutorialMarkerOnACreatureIsPublishedAgainAtTheCreat
 
 TEST_F(TCreatureActionsTest, TutorialMarkersThatNameNoKnownCreatureOnTheMapAreIgnored)
 {
-    using marok::input::TGameActionAddGUITutorialMarker;
+    using marok::gameactions::TGameActionAddGUITutorialMarker;
     m_pStorage->createCreature(OTHER);
-    const auto pOnMap = std::make_shared<marok::input::TLocationWorldMapGameActionContext>();
-    const auto pInventory = std::make_shared<marok::input::TLocationInventoryGameActionContext>(1);
-    const auto pKnown = std::make_shared<marok::input::TObjectCreatureGameActionContext>(OTHER);
-    const auto pUnknown = std::make_shared<marok::input::TObjectCreatureGameActionContext>(4242);
-    const auto pNotACreature = std::make_shared<marok::input::TLocationUnknownContext>();
+    const auto pOnMap = std::make_shared<marok::gameactions::TLocationWorldMapGameActionContext>();
+    const auto pInventory = std::make_shared<marok::gameactions::TLocationInventoryGameActionContext>(1);
+    const auto pKnown = std::make_shared<marok::gameactions::TObjectCreatureGameActionContext>(OTHER);
+    const auto pUnknown = std::make_shared<marok::gameactions::TObjectCreatureGameActionContext>(4242);
+    const auto pNotACreature = std::make_shared<marok::gameactions::TLocationUnknownContext>();
     m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pInventory, pKnown, 1));
     m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pUnknown, 2));
     m_handler.handleGameAction(std::make_shared<TGameActionAddGUITutorialMarker>(pOnMap, pNotACreature, 3));

@@ -5,8 +5,16 @@
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/lootactions.h"
+#include "gameactions/marketactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/reportactions.h"
+#include "gameactions/stashactions.h"
+#include "gameactions/tutorialactions.h"
 #include "input/playermovementintent.h"
 #include "kitappearances.h"
 #include "main/actiontypes.h"
@@ -20,6 +28,7 @@
 
 namespace {
 
+using namespace marok::gameactions;
 using namespace marok::input;
 using marok::appearances::TAppearanceType;
 using marok::test::actionTypes;

@@ -2,6 +2,8 @@
 
 #include "config/clientoption.h"
 #include "creatures/battlelistgameactionprovider.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/creatureactions.h"
 #include "main/actiontypes.h"
 #include "main/casenames.h"
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-using marok::input::TGameActions;
+using marok::gameactions::TGameActions;
 using marok::test::actionTypes;
 
 constexpr quint32 TARGET_ID = 5;
@@ -51,7 +53,7 @@ TEST_P(PartyTable, OffersTheEntryOfTheFlags)
                 expected.push_back(109);
             EXPECT_EQ(actionTypes(actions), expected) << "own flag " << int(own) << ", target flag " << int(target);
             for (const auto& pAction : actions) {
-                const auto pNamed = std::dynamic_pointer_cast<marok::input::TGameActionCreatureWithName>(pAction);
+                const auto pNamed = std::dynamic_pointer_cast<marok::gameactions::TGameActionCreatureWithName>(pAction);
                 ASSERT_NE(pNamed, nullptr);
                 EXPECT_EQ(pNamed->getCreatureId(), TARGET_ID);
                 EXPECT_EQ(pNamed->getName(), QStringLiteral("Anna"));
@@ -103,8 +105,8 @@ TEST_P(OwnParty, OffersLeaveAndSharedExperience)
     TGameActions actions;
     m_world.m_pParty->appendGameActions(actions, marok::test::OWN_ID);
     ASSERT_EQ(actionTypes(actions), c.expected);
-    if (const auto pToggle = std::dynamic_pointer_cast<marok::input::TGameActionSetSharedExperience>(
-            marok::input::findGameActionByType(actions, 115))) {
+    if (const auto pToggle = std::dynamic_pointer_cast<marok::gameactions::TGameActionSetSharedExperience>(
+            marok::gameactions::findGameActionByType(actions, 115))) {
         EXPECT_EQ(pToggle->getEnabled() != 0, c.enablesSharing);
     }
 }

@@ -7,7 +7,7 @@
 #include "creatures/genericobjectgameactionprovider.h"
 #include "creatures/inspectplayergameactionprovider.h"
 #include "creatures/partygameactionprovider.h"
-#include "input/gameactions.h"
+#include "gameactions/gameaction.h"
 #include "input/playergameactionprovider.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/player/playerstatesprovider.h"
@@ -43,10 +43,10 @@ class TFakePlayerNameProvider : public marok::input::IPlayerGameActionProvider
 {
 public:
     static constexpr int MARKER = 44;
-    void appendPlayerGameActions(marok::input::TGameActions& actions, const QString& name) const override
+    void appendPlayerGameActions(marok::gameactions::TGameActions& actions, const QString& name) const override
     {
         names.push_back(name);
-        actions.push_back(std::make_shared<marok::input::TGameActionSimple>(MARKER));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(MARKER));
     }
     mutable std::vector<QString> names;
 };

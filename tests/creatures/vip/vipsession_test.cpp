@@ -9,7 +9,8 @@
 #include "creatures/vipstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
-#include "input/gameactions.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/socialactions.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
@@ -77,15 +78,15 @@ protected:
         QObject::connect(pStorage, &TVipStorage::loginOrLogoutStateUpdate, &m_context,
                          [this](EVipState state) { m_log << QStringLiteral("loginOrLogout %1").arg(state); });
         QObject::connect(pStorage, &TVipStorage::publishGameAction, &m_context,
-                         [this](std::shared_ptr<marok::input::IGameAction> pAction) { logAction(*pAction); });
+                         [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { logAction(*pAction); });
     }
 
-    void logAction(const marok::input::IGameAction& action)
+    void logAction(const marok::gameactions::IGameAction& action)
     {
-        if (const auto* pStatusLine = dynamic_cast<const marok::input::TGameActionSetStatusLine*>(&action)) {
+        if (const auto* pStatusLine = dynamic_cast<const marok::gameactions::TGameActionSetStatusLine*>(&action)) {
             m_log
                 << QStringLiteral("statusLine %1 %2").arg(pStatusLine->getText(), colorText(pStatusLine->getColour()));
-        } else if (const auto* pText = dynamic_cast<const marok::input::TGameActionAddTextMessage*>(&action)) {
+        } else if (const auto* pText = dynamic_cast<const marok::gameactions::TGameActionAddTextMessage*>(&action)) {
             m_log << QStringLiteral("textMessage %1 %2 %3")
                          .arg(pText->getType())
                          .arg(pText->getText(), colorText(pText->getColour()));
@@ -133,7 +134,7 @@ protected:
         m_pSession->receive(message);
     }
 
-    std::vector<QByteArray> bytesOf(std::shared_ptr<marok::input::IGameAction> pAction)
+    std::vector<QByteArray> bytesOf(std::shared_ptr<marok::gameactions::IGameAction> pAction)
     {
         return m_pSession->bytesSentDuring([&] { m_pSession->getGameActionRouter()->handleGameAction(pAction); });
     }
@@ -289,7 +290,7 @@ TEST_F(VipSession, AddBuddyCarriesTheNameInUtf8AndTheTranslatorWritesItsWireText
     std::string carried;
     QObject::connect(m_pSession->vipActions().get(), &marok::creatures::TVipGameActionHandler::sendAddBuddy, &m_context,
                      [&](const GameclientMessageAddBuddy& message) { carried = message.name(); });
-    EXPECT_EQ(bytesOf(std::make_shared<marok::input::TGameActionAddNewVip>(QStringLiteral("J\u00FCrgen"))),
+    EXPECT_EQ(bytesOf(std::make_shared<marok::gameactions::TGameActionAddNewVip>(QStringLiteral("J\u00FCrgen"))),
               std::vector<QByteArray>{QByteArray::fromHex("dc06004afc7267656e")});
     EXPECT_EQ(carried, "J\xC3\xBCrgen");
 }
@@ -301,12 +302,12 @@ TEST_F(VipSession, RemoveBuddyRemovesLocallyFirstAndSendsTheId)
     QStringList logAtSend;
     QObject::connect(m_pSession->vipActions().get(), &marok::creatures::TVipGameActionHandler::sendRemoveBuddy,
                      &m_context, [&] { logAtSend = m_log; });
-    EXPECT_EQ(bytesOf(std::make_shared<marok::input::TGameActionRemoveVip>(QStringLiteral("Ava"))),
+    EXPECT_EQ(bytesOf(std::make_shared<marok::gameactions::TGameActionRemoveVip>(QStringLiteral("Ava"))),
               std::vector<QByteArray>{QByteArray::fromHex("dd04030201")});
     EXPECT_EQ(logAtSend, QStringList{QStringLiteral("removed 16909060")});
     EXPECT_EQ(m_pStorage->getNumberOfVips(), 0);
 
-    EXPECT_TRUE(bytesOf(std::make_shared<marok::input::TGameActionRemoveVip>(QStringLiteral("Ava"))).empty());
+    EXPECT_TRUE(bytesOf(std::make_shared<marok::gameactions::TGameActionRemoveVip>(QStringLiteral("Ava"))).empty());
     EXPECT_EQ(takeLog(), QStringList{QStringLiteral("removed 16909060")}) << "an unknown name changes nothing";
 }
 
@@ -322,7 +323,7 @@ TEST_F(VipSession, EditBuddySendsNeitherNameNorStatusAndKeepsTheStoredState)
     edited.notifyOnLogin = true;
     edited.state = marok::creatures::VIP_STATE_OFFLINE;
     edited.groups = {1, 2};
-    EXPECT_EQ(bytesOf(std::make_shared<marok::input::TGameActionRequestVipDataUpdate>(edited)),
+    EXPECT_EQ(bytesOf(std::make_shared<marok::gameactions::TGameActionRequestVipDataUpdate>(edited)),
               std::vector<QByteArray>{QByteArray::fromHex("de10000000"
                                                           "0300e974e9"
                                                           "09000000"
@@ -339,7 +340,7 @@ TEST_F(VipSession, EditBuddySendsNeitherNameNorStatusAndKeepsTheStoredState)
 struct TGroupCase
 {
     std::string name;
-    std::function<std::shared_ptr<marok::input::IGameAction>()> make;
+    std::function<std::shared_ptr<marok::gameactions::IGameAction>()> make;
     const char* bytes;
 };
 MAROK_PRINT_CASE_AS(TGroupCase, testCase.name)
@@ -359,20 +360,23 @@ TEST_P(VipGroupAction, LeavesAsOneBuddyGroupMessage)
 INSTANTIATE_TEST_SUITE_P(
     VipSession, VipGroupAction,
     ::testing::Values(
-        TGroupCase{"Add",
-                   [] { return std::make_shared<marok::input::TGameActionAddNewVipGroup>(QStringLiteral("Team")); },
-                   "df0104005465616d"},
+        TGroupCase{
+            "Add",
+            [] { return std::make_shared<marok::gameactions::TGameActionAddNewVipGroup>(QStringLiteral("Team")); },
+            "df0104005465616d"},
         TGroupCase{"Edit",
                    [] {
-                       return std::make_shared<marok::input::TGameActionRequestVipGroupUpdate>(
+                       return std::make_shared<marok::gameactions::TGameActionRequestVipGroupUpdate>(
                            TVipGroup{7, QStringLiteral("Clan"), true});
                    },
                    "df02070400436c616e"},
-        TGroupCase{"Remove",
-                   [] { return std::make_shared<marok::input::TGameActionRemoveVipGroup>(QStringLiteral("Guild")); },
-                   "df0307"},
-        TGroupCase{"RemoveUnknownSends255",
-                   [] { return std::make_shared<marok::input::TGameActionRemoveVipGroup>(QStringLiteral("guild")); },
-                   "df03ff"}));
+        TGroupCase{
+            "Remove",
+            [] { return std::make_shared<marok::gameactions::TGameActionRemoveVipGroup>(QStringLiteral("Guild")); },
+            "df0307"},
+        TGroupCase{
+            "RemoveUnknownSends255",
+            [] { return std::make_shared<marok::gameactions::TGameActionRemoveVipGroup>(QStringLiteral("guild")); },
+            "df03ff"}));
 
 }  // namespace

@@ -552,8 +552,8 @@ std::vector<std::string> maskRequests(const QSignalSpy& spy)
 {
     std::vector<std::string> requests;
     for (const auto& arguments : spy) {
-        const auto pAction = arguments.at(0).value<std::shared_ptr<marok::input::IGameAction>>();
-        const auto* pResolve = dynamic_cast<const marok::input::TGameActionResolveSprite*>(pAction.get());
+        const auto pAction = arguments.at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>();
+        const auto* pResolve = dynamic_cast<const marok::gameactions::TGameActionResolveSprite*>(pAction.get());
         const auto* pIdentifier = pResolve
             ? dynamic_cast<const marok::sprites::TAssetSpritesheetIdentifier*>(pResolve->getSpriteIdentifier())
             : nullptr;
@@ -604,9 +604,9 @@ INSTANTIATE_TEST_SUITE_P(Order, MaskRequestOrderTest,
                                            TMaskOrderCase{"AssetThenWindow", false}),
                          marok::test::TCaseNameMember());
 
-std::shared_ptr<marok::input::IGameAction> resolved(const QString& fileName, const QImage& image)
+std::shared_ptr<marok::gameactions::IGameAction> resolved(const QString& fileName, const QImage& image)
 {
-    return std::make_shared<marok::input::TGameActionSpriteResolved>(
+    return std::make_shared<marok::gameactions::TGameActionSpriteResolved>(
         std::make_unique<marok::sprites::TAssetSpritesheetIdentifier>(fileName, 0.03125f),
         std::make_shared<marok::sprites::TSingleSprite>(image));
 }
@@ -665,7 +665,7 @@ TEST_F(CyclopediaMapStaticDataTest, OnlyResolvedMasksOfKnownFilesAreUsed)
 
     // Another file name, another identifier, another action: nothing changes.
     storage.handleGameAction(resolved(QStringLiteral("satellite-0-0-7.png"), docksMask()));
-    storage.handleGameAction(std::make_shared<marok::input::TGameActionResolveSprite>(
+    storage.handleGameAction(std::make_shared<marok::gameactions::TGameActionResolveSprite>(
         std::make_unique<marok::sprites::TAssetSpritesheetIdentifier>(QStringLiteral("subarea-11.png"), 1.0f)));
     storage.handleGameAction(nullptr);
     EXPECT_FALSE(storage.isCoordinateInSubArea(11, opaque));

@@ -7,8 +7,8 @@
 #include "effects/effectgameactionhandler.h"
 #include "effects/effectstorage.h"
 #include "effects/numericaleffect.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/tutorialactions.h"
 
 #include "kitappearances.h"
 
@@ -136,9 +136,9 @@ TEST(EffectGameActionHandlerTest, MarkersComeWith215AndGoAtOnceWith216)
 {
     auto pStorage = std::make_shared<TEffectStorage>(10);
     marok::effects::TEffectGameActionHandler handler(pStorage, factory());
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
-        std::make_shared<marok::input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(100, 200, 7)), nullptr,
-        1));
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(100, 200, 7)),
+        nullptr, 1));
     const auto effects = pStorage->getEffects();
     ASSERT_EQ(effects.size(), 2u);
     EXPECT_EQ(effects[0]->getAppearanceType().m_id, 57);
@@ -146,17 +146,17 @@ TEST(EffectGameActionHandlerTest, MarkersComeWith215AndGoAtOnceWith216)
     EXPECT_EQ(effects[0]->getPosition(),
               marok::worldmap::TWorldMapSubfieldCoordinate(::shared::TCoordinate(3200, 6400, 7)));
 
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
-        std::make_shared<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
             TWorldMapCoordinate(101, 200, 7), 2),
         nullptr, 2));
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionAddGUITutorialMarker>(
-        std::make_shared<marok::input::TObjectCreatureGameActionContext>(5), nullptr, 3));
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(
+        std::make_shared<marok::gameactions::TObjectCreatureGameActionContext>(5), nullptr, 3));
     EXPECT_EQ(pStorage->getEffectCount(), 4u);
     pStorage->update(5000);
     EXPECT_EQ(pStorage->getEffectCount(), 4u) << "markers loop";
 
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionRemoveAllTutorialMarkers>());
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveAllTutorialMarkers>());
     EXPECT_EQ(pStorage->getEffectCount(), 0u);
 }
 

@@ -82,15 +82,15 @@ TEST(WebInformationRecords, WholeNumbersAreReadAndClampedAndOtherKeysKeepTheirVa
 
     marok::game::TLiveInformation live;
     marok::game::readLiveInformation(QJsonDocument(QJsonObject{{"playersonline", 2147483647},
-                                                               {"twitchviewer", 7},
-                                                               {"gamingyoutubestreams", 2.5},
-                                                               {"gamingyoutubeviewer", 3}}),
+                                                               {"livestreamviewer", 7},
+                                                               {"videostreams", 2.5},
+                                                               {"videostreamviewer", 3}}),
                                      live);
     EXPECT_EQ(live.PlayersOnline, 2147483647);
-    EXPECT_EQ(live.TwitchStreams, 0);
-    EXPECT_EQ(live.TwitchViewers, 7);
-    EXPECT_EQ(live.YoutubeStreams, 0);
-    EXPECT_EQ(live.YoutubeViewers, 3);
+    EXPECT_EQ(live.LiveStreams, 0);
+    EXPECT_EQ(live.LiveStreamViewers, 7);
+    EXPECT_EQ(live.VideoStreams, 0);
+    EXPECT_EQ(live.VideoStreamViewers, 3);
 }
 
 class WebInformationUploaders : public ::testing::Test

@@ -3,7 +3,7 @@
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "main/fakeclock.h"
 #include "network/unencryptedrawmessagestream.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -348,8 +348,9 @@ TEST_F(GameProtocolMessageHandler, AnInspectObjectRequestBecomesItsClientBytes)
     std::vector<GameclientMessageInspectObject> sent;
     QObject::connect(&m_handler, &TGameProtocolMessageHandler::sendInspectObject, &m_handler,
                      [&sent](const GameclientMessageInspectObject& message) { sent.push_back(message); });
-    m_handler.requestInspectObject(std::make_shared<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(
-        marok::worldmap::TWorldMapCoordinate(1000, 2000, 7), 2));
+    m_handler.requestInspectObject(
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+            marok::worldmap::TWorldMapCoordinate(1000, 2000, 7), 2));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().location_type(), LOCATION_IDENTIFIER_POSITION);
     auto pEnvelope = std::make_shared<GameclientMessage>();

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace gameserversession_map_test {
 
 using marok::test::waitLimitMilliseconds;
 namespace reference = marok::test::worldmap;
@@ -93,4 +93,4 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     pSession->stop();
 }
 
-}  // namespace
+}  // namespace gameserversession_map_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace gameserversession_speech_test {
 
 using marok::test::waitLimitMilliseconds;
 
@@ -67,4 +67,4 @@ TEST(GameserverGameSessionSpeech, ASayMessageFromTheServerBecomesASpeechBubble)
     pSession->stop();
 }
 
-}  // namespace
+}  // namespace gameserversession_speech_test

@@ -11,7 +11,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/genericgameactionhandler.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "input/gameactions.h"
+#include "gameactions/interfaceactions.h"
 #include "input/playermovementgameactionhandler.h"
 #include "input/playermovementintent.h"
 #include "input/playermovementintenthandler.h"
@@ -262,9 +262,9 @@ TEST_F(GameserverGameSession, AnActionButtonOnTheRouterUsesTheObjectAssignedToIt
                      });
 
     m_pSession->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionActionButtonTriggered>(1, 1));
+        std::make_shared<marok::gameactions::TGameActionActionButtonTriggered>(1, 1));
     m_pSession->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionActionButtonTriggered>(1, 2));
+        std::make_shared<marok::gameactions::TGameActionActionButtonTriggered>(1, 2));
 
     EXPECT_EQ(uses, (std::vector<std::pair<quint32, quint32>>{{3000, 255}}));
 }

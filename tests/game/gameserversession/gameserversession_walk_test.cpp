@@ -17,7 +17,7 @@
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/playerdata.h"
-#include "input/gameactions.h"
+#include "gameactions/creatureactions.h"
 #include "input/playermovementintent.h"
 #include "input/playermovementintenthandler.h"
 #include "minimap/minimaptilestorage.h"
@@ -177,7 +177,7 @@ protected:
         receive(message);
     }
 
-    void publish(std::shared_ptr<marok::input::IGameAction> pAction)
+    void publish(std::shared_ptr<marok::gameactions::IGameAction> pAction)
     {
         m_pSession->getGameActionRouter()->handleGameAction(std::move(pAction));
     }
@@ -446,7 +446,7 @@ TEST_F(GameserverGameSessionWalk, WalkingCancelsFollowingAndAChaseTheClientDoesN
         buildWorld(FLAGSTONE);
         m_pSession->getCreatureStorage()->createCreature(OTHER_ID);
         m_pSession->getPlayerData()->setChaseMode(1);
-        publish(std::make_shared<marok::input::TGameActionCreature>(testCase.creatureAction, OTHER_ID));
+        publish(std::make_shared<marok::gameactions::TGameActionCreature>(testCase.creatureAction, OTHER_ID));
         click(4, 0);
 
         EXPECT_EQ(opcodesSent(), testCase.opcodes);

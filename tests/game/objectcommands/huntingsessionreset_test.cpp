@@ -8,7 +8,7 @@
 #include "cyclopedia/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/genericgameactionhandler.h"
-#include "input/gameactions.h"
+#include "gameactions/gameaction.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ TEST(HuntingSessionReset, CallsTheStoragesAndTheirSignalsInOrder)
     pHunting->setLatestRecordedTime(123456);
     pHunting->addKilledMonster(7);
 
-    handler.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(252));
+    handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(252));
 
     EXPECT_EQ(*pLog,
               (QStringList{"resetLootedItems",

@@ -14,9 +14,9 @@
 #include "game/gameactionrouter.h"
 #include "game/spellinfostorage.h"
 #include "game/usewithgameactionhandler.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/gameactions.h"
 #include "input/actionbuttongameactionhandler.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/keyboardshortcuthandler.h"
 #include "main/casenames.h"
 
@@ -36,6 +36,7 @@ using marok::config::EClientOption;
 using marok::test::TPlayerTestSession;
 using marok::test::TRecordingPlayerData;
 using marok::worldmap::TWorldMapCoordinate;
+using namespace marok::gameactions;
 using namespace marok::input;
 
 namespace {

@@ -1,7 +1,7 @@
 // The player data: coalesced change notifications, the low-hit-points screenshot, the
 // tournament countdown and the derived values.
 #include "game/playerdata.h"
-#include "input/gameactions.h"
+#include "gameactions/interfaceactions.h"
 #include "main/casenames.h"
 
 #include <gtest/gtest.h>
@@ -193,10 +193,11 @@ TEST_P(PlayerDataLowHitpoints, PublishesOneScreenshotPerFall)
 {
     TPlayerData data;
     std::vector<quint32> events;
-    QObject::connect(&data, &TPlayerData::publishGameAction, [&](std::shared_ptr<marok::input::IGameAction> pAction) {
-        ASSERT_EQ(pAction->getType(), marok::input::TGameActionTakeAutomaticScreenshot::TYPE_ID);
-        events.push_back(dynamic_cast<marok::input::TGameActionTakeAutomaticScreenshot&>(*pAction).getKind());
-    });
+    QObject::connect(
+        &data, &TPlayerData::publishGameAction, [&](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+            ASSERT_EQ(pAction->getType(), marok::gameactions::TGameActionTakeAutomaticScreenshot::TYPE_ID);
+            events.push_back(dynamic_cast<marok::gameactions::TGameActionTakeAutomaticScreenshot&>(*pAction).getKind());
+        });
     data.setMaxHitpoints(GetParam().maximum);
     for (const quint32 hitpoints : GetParam().hitpoints) {
         data.setCurrentHitpoints(hitpoints);

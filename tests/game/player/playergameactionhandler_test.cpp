@@ -3,7 +3,9 @@
 #include "playertestsession.h"
 
 #include "game/playergameactionhandler.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/movementactions.h"
+#include "gameactions/outfitactions.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 
@@ -18,7 +20,7 @@
 using marok::game::TPlayerGameActionHandler;
 using marok::test::TPlayerTestSession;
 using marok::test::TRecordingPlayerData;
-using namespace marok::input;
+using namespace marok::gameactions;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolconversions.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
 #include "input/playermovementintenthandler.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -48,7 +48,7 @@ protected:
         m_pSession = TPlayerTestSession::makeLive(m_services, m_pPlayerData);
         QObject::connect(
             handler(), &TPlayerProtocolMessageHandler::publishGameAction,
-            [this](std::shared_ptr<marok::input::IGameAction> pAction) { m_published.push_back(pAction); });
+            [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
     }
 
     TPlayerProtocolMessageHandler* handler() const { return m_pSession->getPlayerProtocolMessageHandler().get(); }
@@ -57,7 +57,7 @@ protected:
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<TRecordingPlayerData> m_pPlayerData;
     std::shared_ptr<TPlayerTestSession> m_pSession;
-    std::vector<std::shared_ptr<marok::input::IGameAction>> m_published;
+    std::vector<std::shared_ptr<marok::gameactions::IGameAction>> m_published;
 };
 
 TEST_F(PlayerHandler, PlayerDataCurrentCallsItsEighteenSettersInOrder)
@@ -357,8 +357,8 @@ TEST_F(PlayerHandler, SwitchPresetNamesTheVocationsHotkeySet)
     }
     QStringList names;
     for (const auto& pAction : m_published) {
-        ASSERT_EQ(pAction->getType(), marok::input::TGameActionTryToSwitchHotkeySet::TYPE_ID);
-        const auto& switchAction = dynamic_cast<const marok::input::TGameActionTryToSwitchHotkeySet&>(*pAction);
+        ASSERT_EQ(pAction->getType(), marok::gameactions::TGameActionTryToSwitchHotkeySet::TYPE_ID);
+        const auto& switchAction = dynamic_cast<const marok::gameactions::TGameActionTryToSwitchHotkeySet&>(*pAction);
         names << switchAction.getHotkeySetName();
         EXPECT_NE(switchAction.getValue(), 0);
     }
@@ -391,9 +391,10 @@ TEST_P(PlayerHandlerWorldEntered, PublishesTheInspectionActionFirst)
 {
     TPlayerProtocolMessageHandler playerHandler({}, {}, {}, {}, {}, GetParam());
     QStringList order;
-    QObject::connect(
-        &playerHandler, &TPlayerProtocolMessageHandler::publishGameAction,
-        [&](std::shared_ptr<marok::input::IGameAction> pAction) { order << QString::number(pAction->getType()); });
+    QObject::connect(&playerHandler, &TPlayerProtocolMessageHandler::publishGameAction,
+                     [&](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+                         order << QString::number(pAction->getType());
+                     });
     QObject::connect(&playerHandler, &TPlayerProtocolMessageHandler::worldEntered, [&] { order << "worldEntered"; });
     playerHandler.handleWorldEnteredMessage(pb::GameserverMessageWorldEntered());
     EXPECT_EQ(order, QStringList({GetParam() ? "18" : "19", "worldEntered"}));

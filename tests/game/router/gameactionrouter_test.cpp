@@ -18,7 +18,7 @@
 
 using marok::game::TGameActionRouter;
 using marok::game::TInternalGameActionRouter;
-using marok::input::IGameAction;
+using marok::gameactions::IGameAction;
 
 namespace {
 
@@ -57,7 +57,7 @@ public:
     std::function<void(const std::shared_ptr<IGameAction>&)> onAction;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     {
         m_log << QStringLiteral("%1:%2").arg(m_name).arg(pGameAction->getType());
         if (onAction)
@@ -77,7 +77,7 @@ public:
     void publish(int type) { Q_EMIT publishGameAction(action(type)); }
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 };
 
 // A consumer whose slot a subclass overrides.
@@ -92,7 +92,7 @@ public:
     }
 
 public Q_SLOTS:
-    virtual void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     {
         m_log << QStringLiteral("base:%1").arg(pGameAction->getType());
     }
@@ -109,7 +109,7 @@ public:
     using TVirtualConsumer::TVirtualConsumer;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) override
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction) override
     {
         m_log << QStringLiteral("override:%1").arg(pGameAction->getType());
     }

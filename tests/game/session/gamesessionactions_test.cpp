@@ -15,7 +15,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 #include "main/casenames.h"
 #include "main/qtprinters.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
@@ -43,7 +43,7 @@ const QStringList RECEIVERS = {"creatures",   "player",   "generic",     "contai
                                "dailyReward", "questLog", "quickLoot",   "exivaOptions", "market",   "exaltation",
                                "skillWheel",  "queue",    "gatherAll"};
 
-using TAction = std::shared_ptr<marok::input::IGameAction>;
+using TAction = std::shared_ptr<marok::gameactions::IGameAction>;
 
 struct TPublisher
 {
@@ -128,7 +128,7 @@ TEST_P(EverySessionPublisher, ReachesEveryReceiverOnceInTheirOrder)
     const auto pSession = makeSession();
     const TPublisher& publisher = GetParam();
 
-    publisher.publish(*pSession, std::make_shared<marok::input::TGameActionSimple>(42));
+    publisher.publish(*pSession, std::make_shared<marok::gameactions::TGameActionSimple>(42));
 
     EXPECT_EQ(actionLog(), RECEIVERS);
     // A publisher that also receives gets its own action back, once.
@@ -155,8 +155,8 @@ TEST(SessionActionTables, TwentyNinePublishersTwentyOneReceiversTwelveOfThemBoth
 TEST_F(SessionActions, AnActionOfThePlayerDataReachesTheQueueBetweenTheHandlers)
 {
     const auto pSession = makeSession();
-    const TAction pAction = std::make_shared<marok::input::TGameActionSimple>(267);
-    std::vector<marok::input::IGameAction*> seen;
+    const TAction pAction = std::make_shared<marok::gameactions::TGameActionSimple>(267);
+    std::vector<marok::gameactions::IGameAction*> seen;
     const auto pRouter = pSession->getGameActionRouter()->getInternalRouter();
     QObject::connect(pRouter, &marok::game::TInternalGameActionRouter::publishGameActionInternal, pRouter,
                      [&seen](const TAction& pSeen) { seen.push_back(pSeen.get()); });
@@ -181,7 +181,7 @@ TEST_F(SessionActions, AnActionFromALinkedRouterReachesTheSessionsReceivers)
     marok::game::linkGameActionRouters(*clientRouter.getInternalRouter(),
                                        *pSession->getGameActionRouter()->getInternalRouter());
 
-    clientRouter.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(42));
+    clientRouter.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(42));
 
     EXPECT_EQ(actionLog(), RECEIVERS);
 }
@@ -192,8 +192,8 @@ TEST_F(SessionActions, AnActionNoReceiverHandlesIsDroppedWithoutAnError)
     TGameSessionServices services;
     auto pSession = std::make_shared<TWiredSession>(services, marok::test::TWiredSessionOptions{});
     pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-    EXPECT_NO_THROW(
-        pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(999999)));
+    EXPECT_NO_THROW(pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSimple>(999999)));
 }
 
 }  // namespace

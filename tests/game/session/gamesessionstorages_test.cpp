@@ -95,7 +95,7 @@ using marok::test::receiverLog;
 using marok::test::TGameSessionServices;
 using marok::test::TSessionUnderTest;
 
-namespace {
+namespace gamesessionstorages_test {
 
 using TWorldMapMargins = marok::worldmap::TWorldMapStorage::TMargins;
 
@@ -669,4 +669,4 @@ TEST_F(SessionBuilding, TheAnalysersObjectNameRequestsLeaveThroughTheContainerHa
     EXPECT_EQ(sent.front().objects(0).data(), 7u);
 }
 
-}  // namespace
+}  // namespace gamesessionstorages_test

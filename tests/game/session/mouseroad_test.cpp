@@ -9,8 +9,9 @@
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/lootactions.h"
+#include "gameactions/objectactions.h"
 #include "input/mouseinputmapper.h"
 #include "kitappearances.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-using marok::input::TGameActions;
+using marok::gameactions::TGameActions;
 
 constexpr quint32 MONSTER_ID = 0x40000007;
 constexpr quint16 KIT_MONSTER_CORPSE = 163;
@@ -95,16 +96,17 @@ TEST_F(MouseRoad, RightClickLootingPutsQuickLootFirstOnACorpse)
     TGameActions candidates;
     m_pSession->genericObjectProvider()->appendObjectGameActions(
         candidates, corpse,
-        std::make_shared<marok::input::TLocationWorldMapCoordinateWithStackPositionContext>(field, 1), false, false);
+        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(field, 1), false,
+        false);
 
     const auto pClassic = m_mapper.getGameActionForMouseInput(0, Qt::RightButton, Qt::NoModifier, candidates);
     ASSERT_NE(pClassic, nullptr);
-    EXPECT_EQ(pClassic->getType(), marok::input::TGameActionOpen::TYPE_ID);
+    EXPECT_EQ(pClassic->getType(), marok::gameactions::TGameActionOpen::TYPE_ID);
 
     m_mapper.applyLootControlScheme(marok::input::LOOT_SCHEME_RIGHT);
     const auto pLooting = m_mapper.getGameActionForMouseInput(0, Qt::RightButton, Qt::NoModifier, candidates);
     ASSERT_NE(pLooting, nullptr);
-    EXPECT_EQ(pLooting->getType(), marok::input::TGameActionQuickLoot::TYPE_ID);
+    EXPECT_EQ(pLooting->getType(), marok::gameactions::TGameActionQuickLoot::TYPE_ID);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ inline QStringList& actionLog()
     {                                                                                                                  \
     public:                                                                                                            \
         using Namespace::Base::Base;                                                                                   \
-        void handleGameAction(std::shared_ptr<marok::input::IGameAction>) override                                     \
+        void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) override                               \
         {                                                                                                              \
             actionLog() << QStringLiteral(Label);                                                                      \
         }                                                                                                              \

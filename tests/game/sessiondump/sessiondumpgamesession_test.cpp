@@ -10,7 +10,8 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/sessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesession.h"
-#include "input/gameactions.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
@@ -51,10 +52,10 @@ public:
     std::vector<quint32> tutorialModes;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction)
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
     {
         types.push_back(pGameAction->getType());
-        if (const auto pMode = std::dynamic_pointer_cast<marok::input::TGameActionChangeTutorialModeEnabled>(
+        if (const auto pMode = std::dynamic_pointer_cast<marok::gameactions::TGameActionChangeTutorialModeEnabled>(
                 pGameAction))
             tutorialModes.push_back(pMode->getEnabled());
     }
@@ -154,7 +155,7 @@ TEST_F(SessiondumpGameSessionTest, StartReportsTheSessionAndTheDumpThatCannotBeR
     EXPECT_EQ(connected.count(), 1);
     // The character's configuration sets its tactics as it loads; then views drop what the
     // storages no longer hold.
-    EXPECT_EQ(m_published.types, (std::vector<int>{marok::input::TGameActionSetTactics::TYPE_ID, 281}));
+    EXPECT_EQ(m_published.types, (std::vector<int>{marok::gameactions::TGameActionSetTactics::TYPE_ID, 281}));
     EXPECT_EQ(pSession->getSessiondumpPlayer()->getDuration(), 90000);
     EXPECT_EQ(connectionError.count(), 0) << "the failure comes on the next turn, after start";
     ASSERT_TRUE(connectionError.wait(marok::test::waitLimitMilliseconds()));
@@ -173,13 +174,13 @@ TEST_F(SessiondumpGameSessionTest, ARecordedWorldEntryFillsTheWorldMapAndEndsOnc
     QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
     QSignalSpy finished(pPlayer.get(), &TSessiondumpPlayer::finished);
     pSession->start();
-    ASSERT_TRUE(QTest::qWaitFor([&pPlayer] { return pPlayer->isMetadataLoaded(); },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&pPlayer] { return pPlayer->isMetadataLoaded(); }, marok::test::waitLimitMilliseconds()));
 
     // The playback controls reach the player through the session's router.
-    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(212));
+    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(212));
     EXPECT_TRUE(pPlayer->isPaused());
-    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(213));
+    pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(213));
     EXPECT_TRUE(pPlayer->isPlaying());
 
     ASSERT_TRUE(QTest::qWaitFor(
@@ -268,7 +269,8 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialSwitchesTutorialModeOnAtItsStartAn
     QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
 
     pSession->start();
-    EXPECT_EQ(m_published.types, (std::vector<int>{281, marok::input::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
+    EXPECT_EQ(m_published.types,
+              (std::vector<int>{281, marok::gameactions::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
     EXPECT_EQ(m_published.tutorialModes, std::vector<quint32>{1});
     EXPECT_EQ(pSession->getTutorialMetaInfo()->characterName, QStringLiteral("Brina Holt"));
 
@@ -304,8 +306,8 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialPlacesAndRemovesMarkersThroughItsR
     // The marker handler is one of the router's receivers: a removal of all markers reaches it
     // without anything else published in return.
     pSession->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::input::TGameActionRemoveAllTutorialMarkers>());
-    EXPECT_EQ(m_published.types, std::vector<int>{marok::input::TGameActionRemoveAllTutorialMarkers::TYPE_ID});
+        std::make_shared<marok::gameactions::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_EQ(m_published.types, std::vector<int>{marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID});
 }
 
 }  // namespace

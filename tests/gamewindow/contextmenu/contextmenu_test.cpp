@@ -1,8 +1,9 @@
 // The context menu with its real view: where it opens, what it lists for game actions and for
 // text fields, and how it closes.
+#include "gameactions/clipboardactions.h"
+#include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -22,8 +23,8 @@
 namespace marok::gamewindow::test {
 namespace {
 
-using marok::input::IGameAction;
-using marok::input::TGameActions;
+using marok::gameactions::IGameAction;
+using marok::gameactions::TGameActions;
 using marok::test::QuickViewTest;
 
 const std::string SEPARATOR = "---";
@@ -32,7 +33,7 @@ TGameActions actionsOfTypes(const std::vector<int>& types)
 {
     TGameActions actions;
     for (const int type : types)
-        actions.push_back(std::make_shared<marok::input::TGameActionSimple>(type));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(type));
     return actions;
 }
 
@@ -131,7 +132,9 @@ struct TPlacementCase
     EPlace vertical;
 };
 
-class ContextMenuPlacementTest : public ContextMenuViewTest, public ::testing::WithParamInterface<TPlacementCase>
+class ContextMenuPlacementTest
+    : public ContextMenuViewTest
+    , public ::testing::WithParamInterface<TPlacementCase>
 {
 };
 
@@ -169,7 +172,8 @@ TEST_P(ContextMenuPlacementTest, OpensAtTheCursorAwayFromTheRightAndBottomEdgesB
     ASSERT_GT(height, 150);
     EXPECT_EQ(qRound(topLeft.x()), expectedCoordinate(placement.horizontal, placement.cursor.x(), width));
     EXPECT_EQ(qRound(topLeft.y()), expectedCoordinate(placement.vertical, placement.cursor.y(), height));
-    saveScreenshot(QStringLiteral("contextmenu"), QStringLiteral("placement-") + QString::fromStdString(placement.name));
+    saveScreenshot(QStringLiteral("contextmenu"),
+                   QStringLiteral("placement-") + QString::fromStdString(placement.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +194,9 @@ struct TArrangementCase
     std::vector<std::string> rows;
 };
 
-class ContextMenuSeparatorTest : public ContextMenuViewTest, public ::testing::WithParamInterface<TArrangementCase>
+class ContextMenuSeparatorTest
+    : public ContextMenuViewTest
+    , public ::testing::WithParamInterface<TArrangementCase>
 {
 };
 
@@ -200,23 +206,27 @@ TEST_P(ContextMenuSeparatorTest, SeparatorsStandOnlyBetweenEntries)
     putCursorAt({100, 100});
     const TArrangementCase& arrangement = GetParam();
     m_pMenu->showContextMenuForGameActions(
-        marok::input::arrangeContextMenuGameActions(actionsOfTypes(arrangement.available), arrangement.order), {}, {},
-        {});
+        marok::gameactions::arrangeContextMenuGameActions(actionsOfTypes(arrangement.available), arrangement.order), {},
+        {}, {});
     waitUntilShown();
     EXPECT_EQ(shownRows(), english(arrangement.rows));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrangements, ContextMenuSeparatorTest,
-    ::testing::Values(
-        TArrangementCase{"leading_double_and_trailing_dropped", {3, 9}, {1, 3, 1, 1, 9, 1},
-                         {"context_use", SEPARATOR, "context_look"}},
-        TArrangementCase{"missing_action_between_separators", {3, 11}, {3, 1, 9, 1, 11},
-                         {"context_use", SEPARATOR, "context_inspect_object"}},
-        TArrangementCase{"nothing_after_the_last_entry", {3, 9}, {9, 1, 11, 1, 3, 1, 33},
-                         {"context_look", SEPARATOR, "context_use"}},
-        TArrangementCase{"only_separators", {}, {1, 1, 1}, {}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Arrangements, ContextMenuSeparatorTest,
+                         ::testing::Values(TArrangementCase{"leading_double_and_trailing_dropped",
+                                                            {3, 9},
+                                                            {1, 3, 1, 1, 9, 1},
+                                                            {"context_use", SEPARATOR, "context_look"}},
+                                           TArrangementCase{"missing_action_between_separators",
+                                                            {3, 11},
+                                                            {3, 1, 9, 1, 11},
+                                                            {"context_use", SEPARATOR, "context_inspect_object"}},
+                                           TArrangementCase{"nothing_after_the_last_entry",
+                                                            {3, 9},
+                                                            {9, 1, 11, 1, 3, 1, 33},
+                                                            {"context_look", SEPARATOR, "context_use"}},
+                                           TArrangementCase{"only_separators", {}, {1, 1, 1}, {}}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(ContextMenuViewTest, AClickTypeBoundToShiftAndAltShowsAlt)
 {
@@ -224,10 +234,9 @@ TEST_F(ContextMenuViewTest, AClickTypeBoundToShiftAndAltShowsAlt)
     putCursorAt({100, 100});
     m_pMenu->showContextMenuForGameActions(actionsOfTypes({3, 9, 33, 1, 11}), {3, 9}, {33}, {3});
     waitUntilShown();
-    EXPECT_EQ(shownRows(), english({"context_use|context_keymodifier_alt",
-                                                    "context_look",
-                                                    "context_attack|context_keymodifier_ctrl",
-                                                    SEPARATOR, "context_inspect_object"}))
+    EXPECT_EQ(shownRows(),
+              english({"context_use|context_keymodifier_alt", "context_look", "context_attack|context_keymodifier_ctrl",
+                       SEPARATOR, "context_inspect_object"}))
         << "Shift goes to the first present type of its list only; Alt replaces it on use";
     saveScreenshot(QStringLiteral("contextmenu"), QStringLiteral("game-actions"));
 }
@@ -280,13 +289,13 @@ TEST_F(ContextMenuViewTest, WhileTheTutorialSwitchedTheMenuOffNothingShows)
 {
     showWindow();
     putCursorAt({100, 100});
-    m_pMenu->handleGameAction(std::make_shared<marok::input::TGameActionChangeContextMenuEnabled>(false));
+    m_pMenu->handleGameAction(std::make_shared<marok::gameactions::TGameActionChangeContextMenuEnabled>(false));
     m_pMenu->showContextMenuForGameActions(actionsOfTypes({3, 9}), {}, {}, {});
     QTest::qWait(50);
     EXPECT_FALSE(m_pMenu->isShown());
     EXPECT_EQ(m_pMenu->entries().size(), 2) << "callers may still fill it";
 
-    m_pMenu->handleGameAction(std::make_shared<marok::input::TGameActionChangeContextMenuEnabled>(true));
+    m_pMenu->handleGameAction(std::make_shared<marok::gameactions::TGameActionChangeContextMenuEnabled>(true));
     m_pMenu->showContextMenu();
     waitUntilShown();
 }
@@ -303,7 +312,9 @@ struct TTextInputCase
     std::vector<std::string> rows;
 };
 
-class ContextMenuTextInputTest : public ContextMenuViewTest, public ::testing::WithParamInterface<TTextInputCase>
+class ContextMenuTextInputTest
+    : public ContextMenuViewTest
+    , public ::testing::WithParamInterface<TTextInputCase>
 {
 protected:
     // A text field as views write them, already holding "secret words".
@@ -350,21 +361,15 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        true,
                        true,
-                       {"cut_text", "copy_text", "paste_text", SEPARATOR,
-                        "delete_text", SEPARATOR, "select_all_text"}},
-        TTextInputCase{"read_only_with_selection",
-                       NORMAL,
-                       true,
-                       true,
-                       true,
-                       {"copy_text", SEPARATOR, "select_all_text"}},
+                       {"cut_text", "copy_text", "paste_text", SEPARATOR, "delete_text", SEPARATOR, "select_all_text"}},
+        TTextInputCase{
+            "read_only_with_selection", NORMAL, true, true, true, {"copy_text", SEPARATOR, "select_all_text"}},
         TTextInputCase{"password_with_selection",
                        PASSWORD,
                        false,
                        true,
                        true,
-                       {"paste_text", SEPARATOR, "delete_text", SEPARATOR,
-                        "select_all_text"}},
+                       {"paste_text", SEPARATOR, "delete_text", SEPARATOR, "select_all_text"}},
         TTextInputCase{"read_only_password", PASSWORD, true, true, false, {"select_all_text"}},
         TTextInputCase{"nothing_selected_nothing_to_paste", NORMAL, false, false, false, {"select_all_text"}}),
     marok::test::TCaseNameMember());
@@ -372,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContextMenuViewTest, CutTakesTheSelectionOutAndPublishesItForTheClipboard)
 {
     showWindow();
-    QQuickItem* pField = createItemInWindow("import QtQuick 2.15\nTextInput { width: 200; height: 20; text: \"cut this\" }\n");
+    QQuickItem* pField = createItemInWindow(
+        "import QtQuick 2.15\nTextInput { width: 200; height: 20; text: \"cut this\" }\n");
     ASSERT_NE(pField, nullptr);
     QMetaObject::invokeMethod(pField, "select", Q_ARG(int, 0), Q_ARG(int, 4));
     putCursorAt({40, 40});
@@ -382,7 +388,8 @@ TEST_F(ContextMenuViewTest, CutTakesTheSelectionOutAndPublishesItForTheClipboard
     clickRow(0);
     ASSERT_EQ(published.size(), 1u);
     EXPECT_EQ(published.front()->getType(), 141);
-    const auto* pCopy = dynamic_cast<const marok::input::TGameActionCopyTextToClipboard*>(published.front().get());
+    const auto* pCopy = dynamic_cast<const marok::gameactions::TGameActionCopyTextToClipboard*>(
+        published.front().get());
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->getText(), QStringLiteral("cut "));
     EXPECT_EQ(pField->property("text").toString(), QStringLiteral("this"));

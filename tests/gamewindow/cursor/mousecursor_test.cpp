@@ -2,8 +2,8 @@
 // cursor it shows, animation on the clock, and the three cursor options.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "gameactions/contextmenuactions.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
@@ -104,7 +104,9 @@ struct TStateCase
     QVector<int> regions;
 };
 
-class MouseCursorStateTest : public MouseCursorTest, public ::testing::WithParamInterface<TStateCase>
+class MouseCursorStateTest
+    : public MouseCursorTest
+    , public ::testing::WithParamInterface<TStateCase>
 {
 protected:
     void apply(const std::string& step)
@@ -170,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                    MOUSE_CURSOR_CROSSHAIR,
                    {1}},
         TStateCase{"drag_over_a_container_without_drop", {"enter 4", "drag"}, MOUSE_CURSOR_CROSSHAIR_REJECT, {4}},
-        TStateCase{"drag_with_the_no_drop_region_below_the_top", {"enter 4", "enter 1", "drag"}, MOUSE_CURSOR_CROSSHAIR,
+        TStateCase{"drag_with_the_no_drop_region_below_the_top",
+                   {"enter 4", "enter 1", "drag"},
+                   MOUSE_CURSOR_CROSSHAIR,
                    {4, 1}},
         TStateCase{"no_drop_region_without_drag", {"enter 4"}, MOUSE_CURSOR_REJECT, {4}},
         TStateCase{"lens_help_before_resizing", {"resize_h", "lens"}, MOUSE_CURSOR_LENS_HELP, {}},
@@ -284,20 +288,20 @@ TEST_F(MouseCursorTest, TheApplicationHoldsOneOverrideCursorOfTheController)
 struct TActionCursorCase
 {
     std::string name;
-    std::function<std::shared_ptr<marok::input::IGameAction>()> action;
+    std::function<std::shared_ptr<marok::gameactions::IGameAction>()> action;
     int shape;
 };
 
-std::function<std::shared_ptr<marok::input::IGameAction>()> simple(int type)
+std::function<std::shared_ptr<marok::gameactions::IGameAction>()> simple(int type)
 {
-    return [type] { return std::make_shared<marok::input::TGameActionSimple>(type); };
+    return [type] { return std::make_shared<marok::gameactions::TGameActionSimple>(type); };
 }
 
-std::function<std::shared_ptr<marok::input::IGameAction>()> smartClickFor(int type)
+std::function<std::shared_ptr<marok::gameactions::IGameAction>()> smartClickFor(int type)
 {
     return [type] {
-        return std::make_shared<marok::input::TGameActionSmartClick>(
-            std::make_shared<marok::input::TGameActionSimple>(type));
+        return std::make_shared<marok::gameactions::TGameActionSmartClick>(
+            std::make_shared<marok::gameactions::TGameActionSimple>(type));
     };
 }
 
@@ -312,32 +316,37 @@ TEST_P(CursorTypeForGameActionTest, GivesTheShapeOfWhatALeftClickRuns)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, CursorTypeForGameActionTest,
-    ::testing::Values(
-        TActionCursorCase{"use", simple(3), MOUSE_CURSOR_USE}, TActionCursorCase{"use_with", simple(4), MOUSE_CURSOR_USE},
-        TActionCursorCase{"use_on_yourself", simple(7), MOUSE_CURSOR_USE},
-        TActionCursorCase{"use_kind_8", simple(8), MOUSE_CURSOR_USE},
-        TActionCursorCase{"wrap", simple(20), MOUSE_CURSOR_USE}, TActionCursorCase{"unwrap", simple(21), MOUSE_CURSOR_USE},
-        TActionCursorCase{"look", simple(9), MOUSE_CURSOR_LOOK}, TActionCursorCase{"look_10", simple(10), MOUSE_CURSOR_LOOK},
-        TActionCursorCase{"inspect", simple(11), MOUSE_CURSOR_DEFAULT},
-        TActionCursorCase{"quick_loot", simple(12), MOUSE_CURSOR_QUICK_LOOT},
-        TActionCursorCase{"open", simple(26), MOUSE_CURSOR_OPEN},
-        TActionCursorCase{"open_in_new_window", simple(27), MOUSE_CURSOR_OPEN},
-        TActionCursorCase{"attack", simple(33), MOUSE_CURSOR_ATTACK},
-        TActionCursorCase{"stop_attack", simple(34), MOUSE_CURSOR_ATTACK},
-        TActionCursorCase{"follow", simple(35), MOUSE_CURSOR_DEFAULT},
-        TActionCursorCase{"move_object", simple(39), MOUSE_CURSOR_CROSSHAIR},
-        TActionCursorCase{"start_target_selection", simple(77), MOUSE_CURSOR_CROSSHAIR},
-        TActionCursorCase{"target_selected", simple(78), MOUSE_CURSOR_CROSSHAIR},
-        TActionCursorCase{"target_selection_finished", simple(79), MOUSE_CURSOR_CROSSHAIR},
-        TActionCursorCase{"walk", simple(41), MOUSE_CURSOR_WALK}, TActionCursorCase{"walk_166", simple(166), MOUSE_CURSOR_WALK},
-        TActionCursorCase{"talk", simple(70), MOUSE_CURSOR_TALK},
-        TActionCursorCase{"smart_click_for_look", smartClickFor(9), MOUSE_CURSOR_LOOK},
-        TActionCursorCase{"smart_click_for_attack", smartClickFor(33), MOUSE_CURSOR_ATTACK},
-        TActionCursorCase{"smart_click_for_nothing",
-                          [] { return std::make_shared<marok::input::TGameActionSmartClick>(nullptr); },
+    ::testing::Values(TActionCursorCase{"use", simple(3), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"use_with", simple(4), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"use_on_yourself", simple(7), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"use_kind_8", simple(8), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"wrap", simple(20), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"unwrap", simple(21), MOUSE_CURSOR_USE},
+                      TActionCursorCase{"look", simple(9), MOUSE_CURSOR_LOOK},
+                      TActionCursorCase{"look_10", simple(10), MOUSE_CURSOR_LOOK},
+                      TActionCursorCase{"inspect", simple(11), MOUSE_CURSOR_DEFAULT},
+                      TActionCursorCase{"quick_loot", simple(12), MOUSE_CURSOR_QUICK_LOOT},
+                      TActionCursorCase{"open", simple(26), MOUSE_CURSOR_OPEN},
+                      TActionCursorCase{"open_in_new_window", simple(27), MOUSE_CURSOR_OPEN},
+                      TActionCursorCase{"attack", simple(33), MOUSE_CURSOR_ATTACK},
+                      TActionCursorCase{"stop_attack", simple(34), MOUSE_CURSOR_ATTACK},
+                      TActionCursorCase{"follow", simple(35), MOUSE_CURSOR_DEFAULT},
+                      TActionCursorCase{"move_object", simple(39), MOUSE_CURSOR_CROSSHAIR},
+                      TActionCursorCase{"start_target_selection", simple(77), MOUSE_CURSOR_CROSSHAIR},
+                      TActionCursorCase{"target_selected", simple(78), MOUSE_CURSOR_CROSSHAIR},
+                      TActionCursorCase{"target_selection_finished", simple(79), MOUSE_CURSOR_CROSSHAIR},
+                      TActionCursorCase{"walk", simple(41), MOUSE_CURSOR_WALK},
+                      TActionCursorCase{"walk_166", simple(166), MOUSE_CURSOR_WALK},
+                      TActionCursorCase{"talk", simple(70), MOUSE_CURSOR_TALK},
+                      TActionCursorCase{"smart_click_for_look", smartClickFor(9), MOUSE_CURSOR_LOOK},
+                      TActionCursorCase{"smart_click_for_attack", smartClickFor(33), MOUSE_CURSOR_ATTACK},
+                      TActionCursorCase{
+                          "smart_click_for_nothing",
+                          [] { return std::make_shared<marok::gameactions::TGameActionSmartClick>(nullptr); },
                           MOUSE_CURSOR_DEFAULT},
-        TActionCursorCase{"no_action", [] { return std::shared_ptr<marok::input::IGameAction>(); }, MOUSE_CURSOR_DEFAULT},
-        TActionCursorCase{"unknown_type", simple(9999), MOUSE_CURSOR_DEFAULT}),
+                      TActionCursorCase{"no_action", [] { return std::shared_ptr<marok::gameactions::IGameAction>(); },
+                                        MOUSE_CURSOR_DEFAULT},
+                      TActionCursorCase{"unknown_type", simple(9999), MOUSE_CURSOR_DEFAULT}),
     marok::test::TCaseNameMember());
 
 }  // namespace

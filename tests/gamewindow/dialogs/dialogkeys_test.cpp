@@ -32,11 +32,11 @@ protected:
         // As a new user's options: the preset sets with the global shortcuts in them.
         m_pOptions->mergeDefaultGlobalShortcuts();
         m_pShortcuts = std::make_shared<marok::input::TKeyboardShortcutHandler>(m_pOptions,
-                                                                               std::make_shared<TChatModeOff>());
+                                                                                std::make_shared<TChatModeOff>());
         m_pEventFilterManager = std::make_shared<marok::input::TEventFilterManager>(m_pShortcuts, nullptr, nullptr);
         DialogViewTest::SetUp();
         QObject::connect(m_pShortcuts.get(), &marok::input::TKeyboardShortcutHandler::publishGameAction,
-                         [this](const std::shared_ptr<marok::input::IGameAction>&) { ++m_hotkeyActions; });
+                         [this](const std::shared_ptr<marok::gameactions::IGameAction>&) { ++m_hotkeyActions; });
         m_pEventFilterManager->setShortcutsEnabled(true);
         showWindow();
         m_pEventFilterManager->setShortcutsEnabled(true);
@@ -53,8 +53,7 @@ protected:
         QTest::keyClick(&window(), key, modifiers);
     }
 
-    std::shared_ptr<marok::config::TClientOptions> m_pOptions =
-        std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<marok::input::TKeyboardShortcutHandler> m_pShortcuts;
     int m_hotkeyActions = 0;
 };

@@ -2,10 +2,10 @@
 // and in which order, the picture beside the cursor, and every way a drag ends.
 #include "appearances/appearanceinstancefactory.h"
 #include "config/clientoptions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/quickviewfixture.h"
 
@@ -85,15 +85,15 @@ private:
     std::map<quint16, TAppearanceType> m_types;
 };
 
-std::shared_ptr<input::TGameActionMoveObject> moveOf(std::shared_ptr<input::IGameActionContext> pObject)
+std::shared_ptr<gameactions::TGameActionMoveObject> moveOf(std::shared_ptr<gameactions::IGameActionContext> pObject)
 {
-    return std::make_shared<input::TGameActionMoveObject>(std::make_shared<input::TLocationInventoryGameActionContext>(3),
-                                                          std::move(pObject), 1);
+    return std::make_shared<gameactions::TGameActionMoveObject>(
+        std::make_shared<gameactions::TLocationInventoryGameActionContext>(3), std::move(pObject), 1);
 }
 
-std::shared_ptr<input::TGameActionMoveObject> moveOfType(quint16 type)
+std::shared_ptr<gameactions::TGameActionMoveObject> moveOfType(quint16 type)
 {
-    return moveOf(std::make_shared<input::TObjectApperanceTypeGameActionContext>(type));
+    return moveOf(std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(type));
 }
 
 // The drag events a drop area gets, as "enter A", "move A", "leave A", "drop A".
@@ -141,8 +141,8 @@ protected:
         m_pIcon = findItem(m_pGameWindow, QStringLiteral("dragIcon"));
         for (const char* area : {"areaA", "areaB"})
             findItem(m_pGameWindow, QString::fromLatin1(area))->installEventFilter(&m_log);
-        mouseCursorControllerInstance =
-            std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>());
+        mouseCursorControllerInstance = std::make_shared<TMouseCursorController>(
+            nullptr, std::make_shared<config::TClientOptions>());
         m_pController = std::make_unique<TDragAndDropController>(m_pGameWindow, m_pIcon,
                                                                  std::make_shared<TTwoTypesFactory>());
         engine().rootContext()->setContextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME, m_pController.get());
@@ -159,7 +159,7 @@ protected:
     }
 
     // Presses on the source and starts the drag there, as a drag source does.
-    void startDragOf(std::shared_ptr<input::TGameActionMoveObject> pPayload)
+    void startDragOf(std::shared_ptr<gameactions::TGameActionMoveObject> pPayload)
     {
         m_position = QPoint(50, 550);
         QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, m_position);
@@ -232,8 +232,8 @@ TEST_F(DragAndDropTest, FromOneAreaToTheOtherAndADropThatTheAreaTakes)
     Qt::KeyboardModifiers modifiersAtTheDrop = Qt::NoModifier;
     m_log.onDrop = [&] { modifiersAtTheDrop = m_pController->dropModifiers(); };
     release(Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(m_log.entries, (std::vector<std::string>{"enter A", "move A", "leave A", "enter B", "move B", "drop B",
-                                                      "leave B"}))
+    EXPECT_EQ(m_log.entries,
+              (std::vector<std::string>{"enter A", "move A", "leave A", "enter B", "move B", "drop B", "leave B"}))
         << "the release moves over the area, then drops and leaves";
     EXPECT_EQ(modifiersAtTheDrop, Qt::ControlModifier) << "stored before the area hears of the drop";
     EXPECT_EQ(counter("dropsOnB"), 1) << "the QML drop area took it";
@@ -258,13 +258,15 @@ TEST_F(DragAndDropTest, ThePictureFollowsBesideTheCursorAlsoOutsideEveryArea)
 struct TIconCase
 {
     std::string name;
-    std::shared_ptr<input::IGameActionContext> object;
+    std::shared_ptr<gameactions::IGameActionContext> object;
     uint typeId;
     uint count;
     int liquidType;
 };
 
-class DragIconTest : public DragAndDropTest, public ::testing::WithParamInterface<TIconCase>
+class DragIconTest
+    : public DragAndDropTest
+    , public ::testing::WithParamInterface<TIconCase>
 {
 };
 
@@ -281,12 +283,14 @@ TEST_P(DragIconTest, ShowsTheDraggedObject)
 INSTANTIATE_TEST_SUITE_P(
     Objects, DragIconTest,
     ::testing::Values(
-        TIconCase{"plain", std::make_shared<input::TObjectApperanceTypeGameActionContext>(PLAIN_TYPE), PLAIN_TYPE, 1, 0},
-        TIconCase{"a_stack_shows_one", std::make_shared<input::TObjectApperanceTypeGameActionContext>(STACKABLE_TYPE),
-                  STACKABLE_TYPE, 1, 0},
-        TIconCase{"liquid", std::make_shared<input::TLiquidObjectApperanceTypeGameActionContext>(PLAIN_TYPE, 5),
+        TIconCase{"plain", std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(PLAIN_TYPE), PLAIN_TYPE,
+                  1, 0},
+        TIconCase{"a_stack_shows_one",
+                  std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(STACKABLE_TYPE), STACKABLE_TYPE,
+                  1, 0},
+        TIconCase{"liquid", std::make_shared<gameactions::TLiquidObjectApperanceTypeGameActionContext>(PLAIN_TYPE, 5),
                   PLAIN_TYPE, 1, 5},
-        TIconCase{"no_object_type", std::make_shared<input::TLocationInventoryGameActionContext>(1), 0, 1, 0},
+        TIconCase{"no_object_type", std::make_shared<gameactions::TLocationInventoryGameActionContext>(1), 0, 1, 0},
         TIconCase{"no_object", nullptr, 0, 1, 0}),
     marok::test::TCaseNameMember());
 
@@ -297,7 +301,9 @@ struct TEndCase
     std::function<void(QQuickWindow&)> end;
 };
 
-class DragEndTest : public DragAndDropTest, public ::testing::WithParamInterface<TEndCase>
+class DragEndTest
+    : public DragAndDropTest
+    , public ::testing::WithParamInterface<TEndCase>
 {
 };
 
@@ -318,17 +324,16 @@ TEST_P(DragEndTest, EndsWithoutADrop)
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, DragEndTest,
-    ::testing::Values(
-        TEndCase{"escape", [](QQuickWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
-        TEndCase{"right_button",
-                 [](QQuickWindow& window) {
-                     QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
-                 }},
-        TEndCase{"application_state_change",
-                 [](QQuickWindow&) {
-                     QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
-                     QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
-                 }}),
+    ::testing::Values(TEndCase{"escape", [](QQuickWindow& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+                      TEndCase{"right_button",
+                               [](QQuickWindow& window) {
+                                   QTest::mousePress(&window, Qt::RightButton, Qt::NoModifier, QPoint(150, 150));
+                               }},
+                      TEndCase{"application_state_change",
+                               [](QQuickWindow&) {
+                                   QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+                                   QCoreApplication::sendEvent(QCoreApplication::instance(), &inactive);
+                               }}),
     marok::test::TCaseNameMember());
 
 TEST_F(DragAndDropTest, ALeftReleaseOutsideEveryAreaDropsNothing)

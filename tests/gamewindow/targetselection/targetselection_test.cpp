@@ -2,12 +2,12 @@
 // mouse area that covers the window: which input it swallows, which it lets through, where it
 // selects, and how it ends.
 #include "config/clientoptions.h"
+#include "gameactions/combatactions.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -62,7 +62,7 @@ class TBareDialog : public TDialogControllerBase
 {
 public:
     using TDialogControllerBase::TDialogControllerBase;
-    void createDialogItem() override {}
+    void createDialogItem() override { }
 };
 
 class TargetSelectionTest : public marok::test::QuickViewTest
@@ -83,11 +83,11 @@ protected:
         m_pClipped = qobject_cast<TTargetSelectionQuickItem*>(findItem(m_pGameWindow, QStringLiteral("clipped")));
         ASSERT_NE(m_pOpen, nullptr);
         ASSERT_NE(m_pClipped, nullptr);
-        mouseCursorControllerInstance =
-            std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>());
+        mouseCursorControllerInstance = std::make_shared<TMouseCursorController>(
+            nullptr, std::make_shared<config::TClientOptions>());
         m_pController = std::make_unique<TTargetSelectionController>(&engine(), m_pGameWindow);
         QObject::connect(m_pController.get(), &TTargetSelectionController::publishGameAction,
-                         [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
+                         [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
                              published.push_back(pAction->getType());
                          });
         showWindow();
@@ -104,7 +104,7 @@ protected:
 
     void startSelection()
     {
-        m_pController->handleGameAction(std::make_shared<marok::input::TGameActionStartTargetSelection>());
+        m_pController->handleGameAction(std::make_shared<marok::gameactions::TGameActionStartTargetSelection>());
     }
 
     bool targetCursorShown() const { return mouseCursorControllerInstance->dragOrTargetSelection; }
@@ -144,8 +144,8 @@ TEST_F(TargetSelectionTest, MovesAndTheWheelPassWhilePressesAreSwallowed)
 {
     startSelection();
     QTest::mouseMove(&window(), QPoint(500, 500));
-    QWheelEvent wheel(QPointF(500, 500), window().mapToGlobal(QPoint(500, 500)), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(500, 500), window().mapToGlobal(QPoint(500, 500)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&window(), &wheel);
     QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 500));
     EXPECT_EQ(counter("belowWheels"), 1);
@@ -177,8 +177,9 @@ struct TLeftReleaseCase
     QPoint mapped;
 };
 
-class TargetSelectionLeftReleaseTest : public TargetSelectionTest,
-                                       public ::testing::WithParamInterface<TLeftReleaseCase>
+class TargetSelectionLeftReleaseTest
+    : public TargetSelectionTest
+    , public ::testing::WithParamInterface<TLeftReleaseCase>
 {
 };
 

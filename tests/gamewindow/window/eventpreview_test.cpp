@@ -3,8 +3,8 @@
 // highlight, and the rebuild at the server save.
 #include "gamewindowfixture.h"
 
+#include "gameactions/dialogactions.h"
 #include "gamewindow/window/eventpreview.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "news/events/eventqmlentry.h"
 
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"StartingTodayIsCurrentFromTheSave", QTime(10, 0), STARTS_TODAY, {"Harvest"}, {}, true},
         PreviewCase{"EndingTodayIsCurrentBeforeTheSave", QTime(9, 59, 59), ENDS_TODAY, {"Rain"}, {}, false},
         PreviewCase{"EndingTodayIsGoneFromTheSave", QTime(10, 0), ENDS_TODAY, {}, {}, false},
-        PreviewCase{"OnlyTheFirstUpcomingDateInListOrderShows", QTime(12, 0), LATER_FIRST, {}, {"Far", "AlsoFar"},
-                    false}),
+        PreviewCase{
+            "OnlyTheFirstUpcomingDateInListOrderShows", QTime(12, 0), LATER_FIRST, {}, {"Far", "AlsoFar"}, false}),
     marok::test::TCaseNameMember());
 
 TEST(EventPreview, SeasonalEventsReachOnlyTheTooltipsAndNeverMakeATournament)
@@ -141,7 +141,8 @@ TEST_F(EventPreviewInTheController, ATournamentSwitchesTheLogoAndIsHighlightedAf
     m_pOptions->setDateTimeOption(config::EClientOption::TournamentButtonLastHighlightDateTime, now.addDays(-15));
     m_pController->onEventScheduleUpdated(tournament);
     ASSERT_EQ(publishedTypes(), (std::vector<int>{284}));
-    EXPECT_EQ(std::dynamic_pointer_cast<input::TGameActionHighlightTournamentButton>(m_published.front())->getHighlight(),
+    EXPECT_EQ(std::dynamic_pointer_cast<gameactions::TGameActionHighlightTournamentButton>(m_published.front())
+                  ->getHighlight(),
               1U);
     EXPECT_EQ(logo.count(), 1);
 
@@ -156,15 +157,13 @@ TEST_F(EventPreviewInTheController, ATournamentSwitchesTheLogoAndIsHighlightedAf
 TEST_F(EventPreviewInTheController, EntriesSortByPriorityThenTitleInCodeUnitOrder)
 {
     setBerlinTime(TODAY, QTime(12, 0));
-    m_pController->onEventScheduleUpdated({event(QStringLiteral("apple"), TODAY.addDays(-1), TODAY.addDays(1)),
-                                           event(QStringLiteral("Zebra"), TODAY.addDays(-1), TODAY.addDays(1)),
-                                           event(QStringLiteral("First"), TODAY.addDays(-1), TODAY.addDays(1), false,
-                                                 0, -1),
-                                           event(QStringLiteral("Low"), TODAY.addDays(-1), TODAY.addDays(1), false, 0,
-                                                 1)});
+    m_pController->onEventScheduleUpdated(
+        {event(QStringLiteral("apple"), TODAY.addDays(-1), TODAY.addDays(1)),
+         event(QStringLiteral("Zebra"), TODAY.addDays(-1), TODAY.addDays(1)),
+         event(QStringLiteral("First"), TODAY.addDays(-1), TODAY.addDays(1), false, 0, -1),
+         event(QStringLiteral("Low"), TODAY.addDays(-1), TODAY.addDays(1), false, 0, 1)});
     // -1 compares as a large unsigned priority.
-    EXPECT_EQ(entryTitles(m_pController->eventsScheduleCurrent()),
-              (QStringList{"Zebra", "apple", "Low", "First"}));
+    EXPECT_EQ(entryTitles(m_pController->eventsScheduleCurrent()), (QStringList{"Zebra", "apple", "Low", "First"}));
 }
 
 TEST_F(EventPreviewInTheController, TheWatchRebuildsOnceAtTheFirstTickFromTheSave)

@@ -3,22 +3,25 @@
 #include "gamewindowfixture.h"
 
 #include "game/webinformationuploaders.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/interfaceactions.h"
+#include "gameactions/objectactions.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "input/gameactions.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
-#include <QSignalSpy>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 namespace marok::gamewindow::test {
 
 namespace {
 
-quint32 soundOf(const std::shared_ptr<input::IGameAction>& pAction)
+quint32 soundOf(const std::shared_ptr<gameactions::IGameAction>& pAction)
 {
-    const auto pSound = std::dynamic_pointer_cast<input::TGameActionSoundTrigger>(pAction);
+    const auto pSound = std::dynamic_pointer_cast<gameactions::TGameActionSoundTrigger>(pAction);
     return pSound ? pSound->getSound().soundId : 99;
 }
 
@@ -96,8 +99,33 @@ TEST_F(GameWindowFaces, TheGameFaceHoldsEveryNamedPane)
     EXPECT_EQ(m_pController->mapWindowPaneItem(), item("mapWindowPane"));
     EXPECT_NE(m_pController->renderDriver(), nullptr);
     EXPECT_NE(m_pController->targetSelectionController(), nullptr);
-    EXPECT_EQ(engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
-              static_cast<QObject*>(m_pController->targetSelectionController()));
+    EXPECT_EQ(
+        engine().rootContext()->contextProperty(QStringLiteral("marokTargetSelectionController")).value<QObject*>(),
+        static_cast<QObject*>(m_pController->targetSelectionController()));
+}
+
+TEST_F(GameWindowFaces, TheDragAndDropControllerIsPublishedUntilTheGameWindowGoes)
+{
+    TDragAndDropController* pController = TDragAndDropController::fromQmlContext(engine().rootContext());
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(pController, m_pController->dragAndDropController());
+    EXPECT_EQ(pController->parent(), m_pController->gameWindowItem());
+
+    // The game face's icon is the one that shows a drag; it hides again when the drag ends.
+    m_pController->showGameScreen();
+    QQuickItem* pIcon = item("dragApperanceInstanceIcon");
+    auto pPayload = std::make_shared<gameactions::TGameActionMoveObject>(
+        std::make_shared<gameactions::TLocationInventoryGameActionContext>(3), nullptr, 1);
+    pController->startDrag(nullptr, pPayload);
+    EXPECT_TRUE(pIcon->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window(), &escape);
+    EXPECT_FALSE(pController->isDragging());
+    EXPECT_FALSE(pIcon->isVisible());
+    EXPECT_EQ(pIcon->property("typeid").toInt(), 0);
+
+    m_pController.reset();
+    EXPECT_TRUE(engine().rootContext()->contextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME).isNull());
 }
 
 TEST_F(GameWindowFaces, OptionsReachThePanes)

@@ -58,8 +58,8 @@ void GameWindowTest::SetUp()
     hints.body = R"([{"title": "Fishing", "richText": "Use a rod on water."}])";
     m_server.setResponse("/hints.json", hints);
     marok::test::TFakeHttpResponse web;
-    web.body = R"({"playersonline": 12345, "twitchstreams": 3, "twitchviewer": 40,
-                   "gamingyoutubestreams": 2, "gamingyoutubeviewer": 17})";
+    web.body = R"({"playersonline": 12345, "livestreams": 3, "livestreamviewer": 40,
+                   "videostreams": 2, "videostreamviewer": 17})";
     m_server.setDefaultResponse(web);
 
     QQmlComponent component(&engine());
@@ -79,13 +79,12 @@ void GameWindowTest::TearDown()
 
 void GameWindowTest::createController(bool load)
 {
-    m_pController = std::make_unique<TGameWindowController>(m_pRouter, nullptr, &engine(), m_pOptions, m_pPlaceholder,
-                                                            m_pEventFilterManager, m_hintsUrl,
-                                                            m_server.url(QStringLiteral("/clientservices")),
-                                                            m_pFileSystemHelper, m_pClock);
+    m_pController = std::make_unique<TGameWindowController>(
+        m_pRouter, nullptr, &engine(), m_pOptions, m_pPlaceholder, m_pEventFilterManager, m_hintsUrl,
+        m_server.url(QStringLiteral("/clientservices")), m_pFileSystemHelper, m_pClock);
     m_pController->setCapsLockReader([this] { return m_capsLock; });
     QObject::connect(m_pController.get(), &TGameWindowController::publishGameAction, m_pController.get(),
-                     [this](std::shared_ptr<input::IGameAction> pAction) { m_published.push_back(pAction); });
+                     [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
     if (load)
         m_pController->loadGameWindow();
 }

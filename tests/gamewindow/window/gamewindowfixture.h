@@ -46,14 +46,14 @@ protected:
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>();
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
-    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager =
-        std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(
+        nullptr, nullptr, nullptr);
     std::shared_ptr<game::TGameActionRouter> m_pRouter = std::make_shared<game::TGameActionRouter>();
     QQuickItem* m_pPlaceholder = nullptr;
     QUrl m_hintsUrl;
     bool m_capsLock = false;
     std::unique_ptr<TGameWindowController> m_pController;
-    std::vector<std::shared_ptr<input::IGameAction>> m_published;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
 };
 
 }  // namespace marok::gamewindow::test

@@ -1,7 +1,9 @@
 // The start screen's hint: downloaded at most once an hour and then picked from the cache, the
-// defaults after a failed download, and answers for another address ignored.
+// defaults after a failed download, answers for another address ignored, and its links.
 #include "gamewindowfixture.h"
 
+#include "gameactions/websiteactions.h"
+#include "main/casenames.h"
 #include "main/testwaits.h"
 
 #include <QSignalSpy>
@@ -14,9 +16,23 @@ namespace {
 class StartScreenHints : public GameWindowTest
 {
 protected:
-    int hintRequests() const
+    int hintRequests() const { return int(m_server.requestedPaths().count(QByteArrayLiteral("/hints.json"))); }
+
+    // A point of the hint text, in its own coordinates, over the link to `url`.
+    bool findLinkPoint(QQuickItem* pText, const QString& url, QPointF& point) const
     {
-        return int(m_server.requestedPaths().count(QByteArrayLiteral("/hints.json")));
+        for (qreal y = 1; y < pText->height(); y += 2) {
+            for (qreal x = 1; x < pText->width(); x += 2) {
+                QString link;
+                QMetaObject::invokeMethod(pText, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                          Q_ARG(qreal, y));
+                if (link == url) {
+                    point = QPointF(x, y);
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 };
 
@@ -61,6 +77,52 @@ TEST_F(StartScreenHints, AFailedDownloadShowsTheDefaultsAndAnotherAddressChanges
     m_pController->onHintDownloadSuccess(m_hintsUrl, R"([{"title": "Here", "richText": "y"}])");
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Here"));
 }
+
+struct THintLinkCase
+{
+    std::string name;
+    QString url;
+};
+
+class StartScreenHintLinks
+    : public StartScreenHints
+    , public ::testing::WithParamInterface<THintLinkCase>
+{
+};
+
+// Whatever the address, the click publishes it as it is: the website handler decides what opens.
+TEST_P(StartScreenHintLinks, AClickOnALinkOfTheHintPublishesItsAddress)
+{
+    const QString url = GetParam().url;
+    marok::test::TFakeHttpResponse hints;
+    hints.body = QStringLiteral(R"([{"title": "Guides", "richText": "Read the <a href=\"%1\">first guide</a> soon."}])")
+                     .arg(url)
+                     .toUtf8();
+    m_server.setResponse("/hints.json", hints);
+    createController();
+    showWindow(QSize(1280, 800));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pController->hintAreaTitle() == QStringLiteral("Guides"); },
+                                marok::test::waitLimitMilliseconds()));
+    QQuickItem* pText = item("hintText");
+    ASSERT_NE(pText, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([pText] { return pText->property("text").toString().contains("first guide"); },
+                                marok::test::waitLimitMilliseconds()));
+    QPointF linkPoint;
+    ASSERT_TRUE(findLinkPoint(pText, url, linkPoint));
+    m_published.clear();
+
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pText->mapToScene(linkPoint).toPoint());
+
+    ASSERT_EQ(publishedTypes(), std::vector<int>{gameactions::TGameActionOpenUrl::TYPE_ID});
+    EXPECT_EQ(std::static_pointer_cast<gameactions::TGameActionOpenUrl>(m_published.front())->getUrl(), url);
+    saveScreenshot(QStringLiteral("gamewindow"),
+                   QStringLiteral("hint-link-") + QString::fromStdString(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, StartScreenHintLinks,
+                         ::testing::Values(THintLinkCase{"Web", "https://guides.example.invalid/start?page=2"},
+                                           THintLinkCase{"LocalFile", "file:///etc/passwd"}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 // copies, and a right click asks for the text-input menu.
 #include "gamewindowfixture.h"
 
+#include "gameactions/clipboardactions.h"
 #include "gamewindow/textcopycontroller.h"
-#include "input/gameactions.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -32,7 +32,7 @@ protected:
         engine().rootContext()->setContextProperty(TEXT_COPY_CONTROLLER_PROPERTY_NAME, &m_textCopy);
         engine().rootContext()->setContextProperty(QStringLiteral("marokContextMenuController"), &m_menu);
         QObject::connect(&m_textCopy, &TTextCopyController::publishGameAction, &m_textCopy,
-                         [this](std::shared_ptr<input::IGameAction> pAction) { m_copied.push_back(pAction); });
+                         [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_copied.push_back(pAction); });
         m_pOptions->setBoolOption(config::EClientOption::ShowEMailAsPlainText, true);
         m_pOptions->setStringOption(config::EClientOption::LoginEmailAddress, QStringLiteral("knight@example.org"));
         createController();
@@ -62,14 +62,14 @@ protected:
         QStringList texts;
         for (const auto& pAction : m_copied) {
             EXPECT_EQ(pAction->getType(), 141);
-            texts.append(std::static_pointer_cast<input::TGameActionCopyTextToClipboard>(pAction)->getText());
+            texts.append(std::static_pointer_cast<gameactions::TGameActionCopyTextToClipboard>(pAction)->getText());
         }
         return texts;
     }
 
     TTextCopyController m_textCopy;
     TTextInputMenuProbe m_menu;
-    std::vector<std::shared_ptr<input::IGameAction>> m_copied;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> m_copied;
 };
 
 TEST_F(LoginTextCopy, CtrlCCopiesAndCtrlXCutsTheSelectionOfTheEmailField)

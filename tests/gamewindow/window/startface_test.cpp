@@ -4,7 +4,8 @@
 #include "gamewindowfixture.h"
 
 #include "config/clientoption.h"
-#include "input/gameactions.h"
+#include "gameactions/optionsactions.h"
+#include "gameactions/websiteactions.h"
 #include "main/testwaits.h"
 
 #include <QSignalSpy>
@@ -41,10 +42,10 @@ TEST_F(StartFaceView, ShowsTheLoginMaskHintLiveFiguresAndEventLists)
                                 marok::test::waitLimitMilliseconds()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_pController->hintAreaTitle() == QStringLiteral("Fishing"); },
                                 marok::test::waitLimitMilliseconds()));
-    for (const char* id : {"journey_onwards_caption", "email_address", "password", "remember_email", "recover_account",
-                           "create_account", "manage_account", "manage_clients", "mute_anthem", "calendar_caption",
-                           "calendar_current_events_caption", "calendar_upcoming_events_caption",
-                           "info_boosted_creature_caption", "live_info_players_online"})
+    for (const char* id :
+         {"journey_onwards_caption", "email_address", "password", "remember_email", "recover_account", "create_account",
+          "manage_account", "manage_clients", "mute_anthem", "calendar_caption", "calendar_current_events_caption",
+          "calendar_upcoming_events_caption", "info_boosted_creature_caption", "live_info_players_online"})
         EXPECT_NE(textItem(englishText(id)), nullptr) << id;
     EXPECT_NE(textItem(QStringLiteral("Fishing")), nullptr);
     EXPECT_EQ(item("startFace")->isVisible(), true);
@@ -117,15 +118,15 @@ TEST_F(StartFaceView, TheLinksPublishTheirActions)
     for (const char* name : {"optionsButton", "manageAccountButton", "recoverAccountButton", "createAccountButton",
                              "brantelLogo", "marokLogo", "calendarArea", "manageClientsButton", "quitButton"})
         clickItem(name);
-    m_pController->twitchLogoPressed();
-    m_pController->youTubeLogoPressed();
+    m_pController->liveStreamBadgePressed();
+    m_pController->videoStreamBadgePressed();
     m_pController->linkClicked(QStringLiteral("https://example.org/guide"));
 
     EXPECT_EQ(publishedTypes(), (std::vector<int>{81, 177, 182, 176, 178, 175, 85, 184, 185, 188}));
-    const auto pOptions = std::dynamic_pointer_cast<input::TGameActionOpenOptionsMenuDialog>(m_published.front());
+    const auto pOptions = std::dynamic_pointer_cast<gameactions::TGameActionOpenOptionsMenuDialog>(m_published.front());
     ASSERT_NE(pOptions, nullptr);
     EXPECT_EQ(pOptions->getPage(), 0);
-    const auto pUrl = std::dynamic_pointer_cast<input::TGameActionOpenUrl>(m_published.back());
+    const auto pUrl = std::dynamic_pointer_cast<gameactions::TGameActionOpenUrl>(m_published.back());
     ASSERT_NE(pUrl, nullptr);
     EXPECT_EQ(pUrl->getUrl(), QStringLiteral("https://example.org/guide"));
     EXPECT_EQ(launcher.count(), 1);

@@ -1,15 +1,18 @@
 // Action-bar buttons: the assignment of the current hotkey set becomes the published action.
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/interfaceactions.h"
+#include "gameactions/objectactions.h"
 #include "input/actionbuttongameactionhandler.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/spellwordslookup.h"
 
 #include <gtest/gtest.h>
 
 using marok::config::TMarokHotkeyActionSetting;
+using namespace marok::gameactions;
 using namespace marok::input;
 
 namespace {

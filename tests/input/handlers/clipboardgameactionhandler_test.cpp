@@ -1,8 +1,8 @@
 // Copy actions: which texts reach the clipboard at once and which are first put to the player.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "gameactions/clipboardactions.h"
 #include "input/clipboardgameactionhandler.h"
-#include "input/gameactions.h"
 #include "main/casenames.h"
 #include "main/qtprinters.h"
 #include "shared/clipboard/clipboardhelper.h"
@@ -13,6 +13,7 @@
 #include <QStringList>
 
 using marok::config::EClientOption;
+using namespace marok::gameactions;
 using namespace marok::input;
 
 namespace {

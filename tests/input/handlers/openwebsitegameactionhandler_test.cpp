@@ -1,7 +1,7 @@
 // Web-page actions: each reads its configured address and builds its URL; only http and https
 // addresses reach the opener, which stands in for the browser here.
 #include "config/marokconfig.h"
-#include "input/gameactions.h"
+#include "gameactions/websiteactions.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "main/casenames.h"
 #include "main/qtprinters.h"
@@ -14,8 +14,9 @@
 
 #include <functional>
 
-using marok::input::IGameAction;
+using marok::gameactions::IGameAction;
 using marok::input::TOpenWebsiteGameActionHandler;
+using namespace marok::gameactions;
 using namespace marok::input;
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         pSettings->beginGroup("URLS");
         for (const char* key :
              {"marokStoreGetCoinsUrl", "marokPageUrl", "createAccountUrl", "accessAccountUrl", "brantelUrl",
-              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "twitchMarokUrl", "youTubeMarokUrl",
+              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "liveStreamMarokUrl", "videoStreamMarokUrl",
               "createTournamentCharacterUrl", "tournamentDetailsUrl"})
             pSettings->setValue(key, QStringLiteral("https://pages.example.invalid/%1").arg(key));
         pSettings->setValue("getPremiumUrl", "https://shop.example.invalid/premium?source=");
@@ -103,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "https://survey.example.invalid/index.php/7/lang-en?token=abc123"},
         TPageCase{"LostAccount", simple(182), page("lostAccountUrl")},
         TPageCase{"PremiumFeatures", simple(183), page("premiumFeaturesUrl")},
-        TPageCase{"Twitch", simple(184), page("twitchMarokUrl")},
-        TPageCase{"YouTube", simple(185), page("youTubeMarokUrl")},
+        TPageCase{"LiveStream", simple(184), page("liveStreamMarokUrl")},
+        TPageCase{"VideoStream", simple(185), page("videoStreamMarokUrl")},
         TPageCase{"CreateTournamentCharacter", simple(186), page("createTournamentCharacterUrl")},
         TPageCase{"TournamentDetails", simple(187), page("tournamentDetailsUrl")},
         TPageCase{"GivenUrl", [] { return std::make_shared<TGameActionOpenUrl>("http://news.example.invalid/a?b=c"); },

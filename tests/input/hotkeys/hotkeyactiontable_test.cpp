@@ -1,7 +1,7 @@
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatgameactions.h"
 #include "chat/hotkeychatchannelactions.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactions.h"
 #include "input/hotkeyactiontable.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace marok::input {
 namespace {
 
 // What an entry must carry beyond its id; true when the action has it.
-using TPayloadCheck = std::function<bool(const IGameAction&)>;
+using TPayloadCheck = std::function<bool(const gameactions::IGameAction&)>;
 
 struct TEntryCase
 {
@@ -28,24 +28,24 @@ struct TEntryCase
 template <typename TAction>
 TPayloadCheck exactly()
 {
-    return [](const IGameAction& action) { return typeid(action) == typeid(TAction); };
+    return [](const gameactions::IGameAction& action) { return typeid(action) == typeid(TAction); };
 }
 
 // An action of exactly this class whose payload getter gives `expected`.
 template <typename TAction, typename TGetter, typename TValue>
 TPayloadCheck carrying(TGetter getter, TValue expected)
 {
-    return [getter, expected](const IGameAction& action) {
+    return [getter, expected](const gameactions::IGameAction& action) {
         return typeid(action) == typeid(TAction) && (static_cast<const TAction&>(action).*getter)() == expected;
     };
 }
 
 TPayloadCheck sidebarWidget(int widgetType)
 {
-    return [widgetType](const IGameAction& action) {
-        if (typeid(action) != typeid(TGameActionToggleWidget))
+    return [widgetType](const gameactions::IGameAction& action) {
+        if (typeid(action) != typeid(gameactions::TGameActionToggleWidget))
             return false;
-        const auto& toggle = static_cast<const TGameActionToggleWidget&>(action);
+        const auto& toggle = static_cast<const gameactions::TGameActionToggleWidget&>(action);
         return toggle.getWidgetType() == widgetType && toggle.getSidebarId() == 255;
     };
 }
@@ -53,10 +53,10 @@ TPayloadCheck sidebarWidget(int widgetType)
 template <typename TIdentifier>
 TPayloadCheck chatChannel(const char* displayNameId)
 {
-    return [displayNameId](const IGameAction& action) {
-        if (typeid(action) != typeid(TGameActionChatChannel))
+    return [displayNameId](const gameactions::IGameAction& action) {
+        if (typeid(action) != typeid(gameactions::TGameActionChatChannel))
             return false;
-        const auto pChannel = static_cast<const TGameActionChatChannel&>(action).getChannel();
+        const auto pChannel = static_cast<const gameactions::TGameActionChatChannel&>(action).getChannel();
         return pChannel && typeid(*pChannel) == typeid(TIdentifier)
             && pChannel->getDisplayName() == qtTrId(displayNameId);
     };
@@ -89,118 +89,155 @@ std::vector<TEntryCase> documentedEntries()
         {"ImbuementTrackerWidget", 72, sidebarWidget(23)},
         {"ToggleTournamentLeaderboardWidget", 72, sidebarWidget(21)},
         {"OpenSecondaryBattleList", 74,
-         carrying<TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-             &TGameActionOpenSecondaryBattleListInSpecificSidebar::getSidebarId, 255u)},
-        {"ToggleMounted", 66, exactly<TGameActionToggleMounted>()},
+         carrying<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+             &gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar::getSidebarId, 255u)},
+        {"ToggleMounted", 66, exactly<gameactions::TGameActionToggleMounted>()},
         {"RequestOutfitsFromServer", 102,
-         [](const IGameAction& action) {
-             if (typeid(action) != typeid(TGameActionRequestOutfitsFromServer))
+         [](const gameactions::IGameAction& action) {
+             if (typeid(action) != typeid(gameactions::TGameActionRequestOutfitsFromServer))
                  return false;
-             const auto& request = static_cast<const TGameActionRequestOutfitsFromServer&>(action);
+             const auto& request = static_cast<const gameactions::TGameActionRequestOutfitsFromServer&>(action);
              return request.getPurpose() == 0 && request.getFirstValue() == 0 && request.getSecondValue() == 0;
          }},
-        {"Logout", 68, carrying<TGameActionQuitGame>(&TGameActionQuitGame::isLogout, true)},
-        {"ShowOptions", 81, carrying<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 0)},
+        {"Logout", 68, carrying<gameactions::TGameActionQuitGame>(&gameactions::TGameActionQuitGame::isLogout, true)},
+        {"ShowOptions", 81,
+         carrying<gameactions::TGameActionOpenOptionsMenuDialog>(
+             &gameactions::TGameActionOpenOptionsMenuDialog::getPage, 0)},
         {"ShowOptionsHotkeys", 81,
-         carrying<TGameActionOpenOptionsMenuDialog>(&TGameActionOpenOptionsMenuDialog::getPage, 1)},
-        {"SelectAll", 139, exactly<TGameActionSelectAllText>()},
-        {"Copy", 140, exactly<TGameActionRequestCopySelectedTextToClipboard>()},
-        {"ClearOldestMessage", 100, exactly<TGameActionClearOldestMessageFromMapwindow>()},
-        {"ToggleCreatureHudsVisible", 101, exactly<TGameActionToggleCreatureHudsVisible>()},
+         carrying<gameactions::TGameActionOpenOptionsMenuDialog>(
+             &gameactions::TGameActionOpenOptionsMenuDialog::getPage, 1)},
+        {"SelectAll", 139, exactly<gameactions::TGameActionSelectAllText>()},
+        {"Copy", 140, exactly<gameactions::TGameActionRequestCopySelectedTextToClipboard>()},
+        {"ClearOldestMessage", 100, exactly<gameactions::TGameActionClearOldestMessageFromMapwindow>()},
+        {"ToggleCreatureHudsVisible", 101, exactly<gameactions::TGameActionToggleCreatureHudsVisible>()},
         {"OpenHelpChannel", 43, chatChannel<THelpChannelIdentifier>("chat_channel_name_help")},
         {"ShowDefaultChannel", 43, chatChannel<TLocalChatChannelIdentifier>("chat_channel_name_local_chat")},
         {"OpenServerChannel", 43, chatChannel<TServerLogChannelIdentifier>("chat_channel_name_server_log")},
         {"OpenNPCChannel", 43, chatChannel<TNpcChatChannelIdentifier>("chat_channel_name_npcs")},
         {"OpenLootChannel", 43, chatChannel<TLootChannelIdentifier>("chat_channel_name_loot")},
-        {"OpenChannelList", 42, exactly<TGameActionGetChatChannelList>()},
-        {"CloseCurrentChannel", 46, exactly<TGameActionCloseCurrentChatChannel>()},
+        {"OpenChannelList", 42, exactly<gameactions::TGameActionGetChatChannelList>()},
+        {"CloseCurrentChannel", 46, exactly<gameactions::TGameActionCloseCurrentChatChannel>()},
         {"ToggleShowServermessagesInCurrentChannel", 55,
-         exactly<TGameActionToggleServerLogSubscriptionInCurrentChatChannel>()},
-        {"NextChannel", 107, exactly<TGameActionDisplayNextChatChannelTab>()},
-        {"PreviousChannel", 108, exactly<TGameActionDisplayPreviousChatChannelTab>()},
-        {"AttackNextTarget", 159, exactly<TGameActionAttackNextTarget>()},
-        {"AttackPreviousTarget", 160, exactly<TGameActionAttackPreviousTarget>()},
-        {"ChangeCharacter", 145, exactly<TGameActionChangeCharacter>()},
-        {"StopPlayer", 192, exactly<TGameActionSimple>()},
-        {"MinimapFloorUp", 90, exactly<TGameActionSimple>()},
-        {"MinimapFloorDown", 91, exactly<TGameActionSimple>()},
-        {"MinimapZoomOut", 93, exactly<TGameActionSimple>()},
-        {"MinimapZoomIn", 92, exactly<TGameActionSimple>()},
-        {"MinimapScrollWest", 97, exactly<TGameActionSimple>()},
-        {"MinimapScrollEast", 95, exactly<TGameActionSimple>()},
-        {"MinimapScrollNorth", 94, exactly<TGameActionSimple>()},
-        {"MinimapScrollSouth", 96, exactly<TGameActionSimple>()},
-        {"MinimapCenter", 98, exactly<TGameActionSimple>()},
-        {"ShowIgnorelist", 154, exactly<TGameActionSimple>()},
-        {"ShowExivaOptions", 155, exactly<TGameActionSimple>()},
-        {"NextHotkeyPreset", 190, exactly<TGameActionSimple>()},
-        {"PreviousHotkeyPreset", 191, exactly<TGameActionSimple>()},
-        {"ToggleFPSLagIndicator", 164, exactly<TGameActionSimple>()},
-        {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165, exactly<TGameActionSimple>()},
-        {"Bugreport", 170, exactly<TGameActionSimple>()},
-        {"ToggleFullscreen", 193, exactly<TGameActionSimple>()},
-        {"ShowLenshelp", 194, exactly<TGameActionSimple>()},
-        {"ShowQuestlog", 147, exactly<TGameActionSimple>()},
-        {"OpenRewardWall", 236, exactly<TGameActionSimple>()},
-        {"OpenManageLootContainer", 253, exactly<TGameActionSimple>()},
-        {"PressEnterInChat", 63, exactly<TGameActionSimple>()},
-        {"ToggleChaseOpponents", 119, exactly<TGameActionSimple>()},
-        {"ToggleSecureMode", 120, exactly<TGameActionSimple>()},
-        {"ToggleExiaAllowAll", 261, exactly<TGameActionSimple>()},
-        {"OpenExaltationForgeDialog", 289, exactly<TGameActionSimple>()},
-        {"ToggleSound", 303, exactly<TGameActionSimple>()},
-        {"OpenOwnSkillWheel", 309, exactly<TGameActionSimple>()},
+         exactly<gameactions::TGameActionToggleServerLogSubscriptionInCurrentChatChannel>()},
+        {"NextChannel", 107, exactly<gameactions::TGameActionDisplayNextChatChannelTab>()},
+        {"PreviousChannel", 108, exactly<gameactions::TGameActionDisplayPreviousChatChannelTab>()},
+        {"AttackNextTarget", 159, exactly<gameactions::TGameActionAttackNextTarget>()},
+        {"AttackPreviousTarget", 160, exactly<gameactions::TGameActionAttackPreviousTarget>()},
+        {"ChangeCharacter", 145, exactly<gameactions::TGameActionChangeCharacter>()},
+        {"StopPlayer", 192, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapFloorUp", 90, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapFloorDown", 91, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapZoomOut", 93, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapZoomIn", 92, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapScrollWest", 97, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapScrollEast", 95, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapScrollNorth", 94, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapScrollSouth", 96, exactly<gameactions::TGameActionSimple>()},
+        {"MinimapCenter", 98, exactly<gameactions::TGameActionSimple>()},
+        {"ShowIgnorelist", 154, exactly<gameactions::TGameActionSimple>()},
+        {"ShowExivaOptions", 155, exactly<gameactions::TGameActionSimple>()},
+        {"NextHotkeyPreset", 190, exactly<gameactions::TGameActionSimple>()},
+        {"PreviousHotkeyPreset", 191, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleFPSLagIndicator", 164, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleDailyRemainingTournamentPlaytimeIndicator", 165, exactly<gameactions::TGameActionSimple>()},
+        {"Bugreport", 170, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleFullscreen", 193, exactly<gameactions::TGameActionSimple>()},
+        {"ShowLenshelp", 194, exactly<gameactions::TGameActionSimple>()},
+        {"ShowQuestlog", 147, exactly<gameactions::TGameActionSimple>()},
+        {"OpenRewardWall", 236, exactly<gameactions::TGameActionSimple>()},
+        {"OpenManageLootContainer", 253, exactly<gameactions::TGameActionSimple>()},
+        {"PressEnterInChat", 63, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleChaseOpponents", 119, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleSecureMode", 120, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleExiaAllowAll", 261, exactly<gameactions::TGameActionSimple>()},
+        {"OpenExaltationForgeDialog", 289, exactly<gameactions::TGameActionSimple>()},
+        {"ToggleSound", 303, exactly<gameactions::TGameActionSimple>()},
+        {"OpenOwnSkillWheel", 309, exactly<gameactions::TGameActionSimple>()},
         {"OpenTournamentDialog", 248,
-         carrying<TGameActionOpenTournamentDialog>(&TGameActionOpenTournamentDialog::getPage, 0u)},
-        {"ShowPrey", 82, carrying<TGameActionOpenPreyDialog>(&TGameActionOpenPreyDialog::getPage, 0u)},
-        {"ShowCompendium", 226, carrying<TGameActionOpenNewsDialog>(&TGameActionOpenNewsDialog::getCategory, 0u)},
-        {"ShowItemInformation", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 0)},
-        {"ShowBestiary", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 1)},
-        {"ShowCharacterInfo", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 2)},
-        {"ShowCharms", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 3)},
-        {"ShowCyclopediaMap", 246, carrying<TGameActionOpenCyclopedia>(&TGameActionOpenCyclopedia::getTab, 4)},
-        {"SetCombatModeOffensive", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 1)},
-        {"SetCombatModeBalanced", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 2)},
-        {"SetCombatModeDefensive", 116, carrying<TGameActionSetCombatMode>(&TGameActionSetCombatMode::getMode, 3)},
-        {"SetPvPModeDove", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 0)},
-        {"SetPvPModeWhiteHand", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 1)},
-        {"SetPvPModeYellowHand", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 2)},
-        {"SetPvPModeRedFist", 117, carrying<TGameActionSetPvPMode>(&TGameActionSetPvPMode::getMode, 3)},
-        {"ChatModeOff", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 0)},
-        {"ChatModeOn", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 1)},
-        {"ChatModeTemporaryOn", 230, carrying<TGameActionSwitchChatMode>(&TGameActionSwitchChatMode::getMode, 2)},
+         carrying<gameactions::TGameActionOpenTournamentDialog>(&gameactions::TGameActionOpenTournamentDialog::getPage,
+                                                                0u)},
+        {"ShowPrey", 82,
+         carrying<gameactions::TGameActionOpenPreyDialog>(&gameactions::TGameActionOpenPreyDialog::getPage, 0u)},
+        {"ShowCompendium", 226,
+         carrying<gameactions::TGameActionOpenNewsDialog>(&gameactions::TGameActionOpenNewsDialog::getCategory, 0u)},
+        {"ShowItemInformation", 246,
+         carrying<gameactions::TGameActionOpenCyclopedia>(&gameactions::TGameActionOpenCyclopedia::getTab, 0)},
+        {"ShowBestiary", 246,
+         carrying<gameactions::TGameActionOpenCyclopedia>(&gameactions::TGameActionOpenCyclopedia::getTab, 1)},
+        {"ShowCharacterInfo", 246,
+         carrying<gameactions::TGameActionOpenCyclopedia>(&gameactions::TGameActionOpenCyclopedia::getTab, 2)},
+        {"ShowCharms", 246,
+         carrying<gameactions::TGameActionOpenCyclopedia>(&gameactions::TGameActionOpenCyclopedia::getTab, 3)},
+        {"ShowCyclopediaMap", 246,
+         carrying<gameactions::TGameActionOpenCyclopedia>(&gameactions::TGameActionOpenCyclopedia::getTab, 4)},
+        {"SetCombatModeOffensive", 116,
+         carrying<gameactions::TGameActionSetCombatMode>(&gameactions::TGameActionSetCombatMode::getMode, 1)},
+        {"SetCombatModeBalanced", 116,
+         carrying<gameactions::TGameActionSetCombatMode>(&gameactions::TGameActionSetCombatMode::getMode, 2)},
+        {"SetCombatModeDefensive", 116,
+         carrying<gameactions::TGameActionSetCombatMode>(&gameactions::TGameActionSetCombatMode::getMode, 3)},
+        {"SetPvPModeDove", 117,
+         carrying<gameactions::TGameActionSetPvPMode>(&gameactions::TGameActionSetPvPMode::getMode, 0)},
+        {"SetPvPModeWhiteHand", 117,
+         carrying<gameactions::TGameActionSetPvPMode>(&gameactions::TGameActionSetPvPMode::getMode, 1)},
+        {"SetPvPModeYellowHand", 117,
+         carrying<gameactions::TGameActionSetPvPMode>(&gameactions::TGameActionSetPvPMode::getMode, 2)},
+        {"SetPvPModeRedFist", 117,
+         carrying<gameactions::TGameActionSetPvPMode>(&gameactions::TGameActionSetPvPMode::getMode, 3)},
+        {"ChatModeOff", 230,
+         carrying<gameactions::TGameActionSwitchChatMode>(&gameactions::TGameActionSwitchChatMode::getMode, 0)},
+        {"ChatModeOn", 230,
+         carrying<gameactions::TGameActionSwitchChatMode>(&gameactions::TGameActionSwitchChatMode::getMode, 1)},
+        {"ChatModeTemporaryOn", 230,
+         carrying<gameactions::TGameActionSwitchChatMode>(&gameactions::TGameActionSwitchChatMode::getMode, 2)},
         {"ToggleActionBar1", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 1u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           1u)},
         {"ToggleActionBar2", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 2u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           2u)},
         {"ToggleActionBar3", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 3u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           3u)},
         {"ToggleLeftActionBar1", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 4u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           4u)},
         {"ToggleLeftActionBar2", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 5u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           5u)},
         {"ToggleLeftActionBar3", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 6u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           6u)},
         {"ToggleRightActionBar1", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 7u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           7u)},
         {"ToggleRightActionBar2", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 8u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           8u)},
         {"ToggleRightActionBar3", 232,
-         carrying<TGameActionToggleActionBar>(&TGameActionToggleActionBar::getActionBarId, 9u)},
+         carrying<gameactions::TGameActionToggleActionBar>(&gameactions::TGameActionToggleActionBar::getActionBarId,
+                                                           9u)},
         {"ToggleBottomActionBars", 233,
-         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 0u)},
+         carrying<gameactions::TGameActionToggleActionBars>(&gameactions::TGameActionToggleActionBars::getGroup, 0u)},
         {"ToggleLeftActionBars", 233,
-         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 1u)},
+         carrying<gameactions::TGameActionToggleActionBars>(&gameactions::TGameActionToggleActionBars::getGroup, 1u)},
         {"ToggleRightActionBars", 233,
-         carrying<TGameActionToggleActionBars>(&TGameActionToggleActionBars::getGroup, 2u)},
-        {"TakeScreenshot", 266, exactly<TGameActionTakeManualScreenshot>()},
-        {"FriendList", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 0)},
-        {"FriendInvites", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 1)},
-        {"AccountSearch", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 2)},
-        {"Badges", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 3)},
-        {"FriendsConfiguration", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 4)},
-        {"JoinTeam", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 5)},
-        {"AssembleTeam", 282, carrying<TGameActionOpenSocialDialog>(&TGameActionOpenSocialDialog::getTab, 6)},
+         carrying<gameactions::TGameActionToggleActionBars>(&gameactions::TGameActionToggleActionBars::getGroup, 2u)},
+        {"TakeScreenshot", 266, exactly<gameactions::TGameActionTakeManualScreenshot>()},
+        {"FriendList", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 0)},
+        {"FriendInvites", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 1)},
+        {"AccountSearch", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 2)},
+        {"Badges", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 3)},
+        {"FriendsConfiguration", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 4)},
+        {"JoinTeam", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 5)},
+        {"AssembleTeam", 282,
+         carrying<gameactions::TGameActionOpenSocialDialog>(&gameactions::TGameActionOpenSocialDialog::getTab, 6)},
     };
 }
 
@@ -221,7 +258,7 @@ TEST_F(HotkeyActionTable, DocumentedNamesPublishTheirActionAndNoOtherNameIsKnown
     for (const TEntryCase& entry : documented) {
         SCOPED_TRACE(entry.name);
         expectedNames.insert(QLatin1String(entry.name));
-        const std::shared_ptr<IGameAction> pAction = findHotkeyAction(QLatin1String(entry.name));
+        const std::shared_ptr<gameactions::IGameAction> pAction = findHotkeyAction(QLatin1String(entry.name));
         ASSERT_TRUE(pAction);
         EXPECT_EQ(pAction->getType(), entry.typeId);
         EXPECT_TRUE(entry.check(*pAction));
@@ -254,7 +291,7 @@ TEST_F(HotkeyActionTable, ActionButtonEntriesCoverNineBarsOfFiftyButtons)
 {
     for (int bar = 1; bar <= 9; ++bar) {
         for (int button = 1; button <= 50; ++button) {
-            const auto pAction = std::dynamic_pointer_cast<TGameActionActionButtonTriggered>(
+            const auto pAction = std::dynamic_pointer_cast<gameactions::TGameActionActionButtonTriggered>(
                 findHotkeyAction(actionButtonTriggerActionName(quint8(bar), button)));
             ASSERT_TRUE(pAction) << bar << "." << button;
             EXPECT_EQ(pAction->getType(), 234);
@@ -271,7 +308,7 @@ TEST_F(HotkeyActionTable, ActionButtonEntriesCoverNineBarsOfFiftyButtons)
 
 TEST_F(HotkeyActionTable, IsBuiltOnceAndSharesItsActions)
 {
-    const std::shared_ptr<IGameAction> pFirst = findHotkeyAction(QStringLiteral("ToggleBattlelist"));
+    const std::shared_ptr<gameactions::IGameAction> pFirst = findHotkeyAction(QStringLiteral("ToggleBattlelist"));
     marok::chat::initHotkeyActionTable();
     EXPECT_EQ(findHotkeyAction(QStringLiteral("ToggleBattlelist")), pFirst);
 }

@@ -2,9 +2,12 @@
 #include "chat/hotkeychatchannelactions.h"
 #include "config/clientoptions.h"
 #include "game/spellinfostorage.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/messageactions.h"
+#include "gameactions/objectactions.h"
+#include "gameactions/optionsactions.h"
 #include "input/eventfiltermanager.h"
-#include "input/gameactioncontext.h"
-#include "input/gameactions.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/keyboardshortcuthandlereventfilter.h"
 #include "main/fakeclock.h"
@@ -71,8 +74,9 @@ protected:
     {
         marok::chat::initHotkeyActionTable();
         m_pHandler = std::make_unique<TKeyboardShortcutHandler>(m_pOptions, m_pChatMode, m_pClock, m_pSpells.get());
-        QObject::connect(m_pHandler.get(), &TKeyboardShortcutHandler::publishGameAction,
-                         [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
+        QObject::connect(
+            m_pHandler.get(), &TKeyboardShortcutHandler::publishGameAction,
+            [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
         qApp->installEventFilter(m_pHandler->getEventFilter());
     }
 
@@ -109,7 +113,7 @@ protected:
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(10'000);
     std::unique_ptr<marok::game::TSpellInfoStorage> m_pSpells = std::make_unique<marok::game::TSpellInfoStorage>();
     std::unique_ptr<TKeyboardShortcutHandler> m_pHandler;
-    std::vector<std::shared_ptr<IGameAction>> m_published;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
     TKeyWindow m_window;
 };
 
@@ -121,7 +125,7 @@ TEST_F(KeyboardShortcutHandler, TheEventFilterManagerRoutesTheApplicationsKeysTo
                                                                      m_pSpells.get());
     int published = 0;
     QObject::connect(pHandler.get(), &TKeyboardShortcutHandler::publishGameAction,
-                     [&published](const std::shared_ptr<IGameAction>&) { ++published; });
+                     [&published](const std::shared_ptr<gameactions::IGameAction>&) { ++published; });
 
     {
         marok::input::TEventFilterManager manager(pHandler, nullptr, nullptr);
@@ -211,7 +215,8 @@ TEST_F(KeyboardShortcutHandler, ChatTextsKnowWhetherTheyAreSpellWords)
         {QStringLiteral("alpha"), true, false},
     };
     for (std::size_t index = 0; index < expected.size(); ++index) {
-        const auto pText = std::dynamic_pointer_cast<TGameActionSetCurrentChatChannelInputText>(m_published[index]);
+        const auto pText = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(
+            m_published[index]);
         ASSERT_TRUE(pText);
         EXPECT_EQ(pText->getText(), std::get<0>(expected[index]));
         EXPECT_EQ(pText->isSendAutomatically(), std::get<1>(expected[index]));
@@ -226,30 +231,30 @@ struct TObjectCase
     int typeId;
 };
 
-std::shared_ptr<IGameActionContext> sourceObjectOf(const IGameAction& action)
+std::shared_ptr<gameactions::IGameActionContext> sourceObjectOf(const gameactions::IGameAction& action)
 {
-    if (const auto* pUse = dynamic_cast<const TGameActionUse*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUse*>(&action))
         return pUse->getObject();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseOnYourself*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseOnYourself*>(&action))
         return pUse->getObject();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseOnTarget*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseOnTarget*>(&action))
         return pUse->getObject();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseWith*>(&action)) {
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseWith*>(&action)) {
         EXPECT_FALSE(pUse->getTargetObject());
         return pUse->getSourceObject();
     }
     return nullptr;
 }
 
-std::shared_ptr<IGameActionContext> sourceLocationOf(const IGameAction& action)
+std::shared_ptr<gameactions::IGameActionContext> sourceLocationOf(const gameactions::IGameAction& action)
 {
-    if (const auto* pUse = dynamic_cast<const TGameActionUse*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUse*>(&action))
         return pUse->getLocation();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseOnYourself*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseOnYourself*>(&action))
         return pUse->getLocation();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseOnTarget*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseOnTarget*>(&action))
         return pUse->getLocation();
-    if (const auto* pUse = dynamic_cast<const TGameActionUseWith*>(&action))
+    if (const auto* pUse = dynamic_cast<const gameactions::TGameActionUseWith*>(&action))
         return pUse->getSourceLocation();
     return nullptr;
 }
@@ -262,7 +267,7 @@ TEST_F(KeyboardShortcutHandler, ObjectBindingsUseTheObjectAsTheirUseTypeSays)
         {"UseOnTarget", EHotkeyUseObjectType::UseOnTarget, 6},
         {"SelectUseTarget", EHotkeyUseObjectType::SelectUseTarget, 4},
     };
-    using TContext = TObjectApperanceTypeGameActionContext;
+    using TContext = gameactions::TObjectApperanceTypeGameActionContext;
     for (const TObjectCase& objectCase : cases) {
         SCOPED_TRACE(objectCase.caseName);
         TMarokHotkeyActionSetting plain;
@@ -284,17 +289,19 @@ TEST_F(KeyboardShortcutHandler, ObjectBindingsUseTheObjectAsTheirUseTypeSays)
             EXPECT_EQ(pObject->getObjectKind(), kind);
             EXPECT_EQ(pObject->getAppearanceTypeId(), objectTypeId);
             if (kind == TContext::Liquid) {
-                EXPECT_EQ(std::dynamic_pointer_cast<TLiquidObjectApperanceTypeGameActionContext>(pObject)->getExtra(),
+                EXPECT_EQ(std::dynamic_pointer_cast<gameactions::TLiquidObjectApperanceTypeGameActionContext>(pObject)
+                              ->getExtra(),
                           5);
             }
             if (kind == TContext::Upgradeable) {
                 EXPECT_EQ(
-                    std::dynamic_pointer_cast<TUpgradeableObjectApperanceTypeGameActionContext>(pObject)->getExtra(),
+                    std::dynamic_pointer_cast<gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(pObject)
+                        ->getExtra(),
                     2);
             }
             const auto pLocation = sourceLocationOf(*m_published.front());
             ASSERT_TRUE(pLocation);
-            EXPECT_EQ(pLocation->getType(), IGameActionContext::Unknown);
+            EXPECT_EQ(pLocation->getType(), gameactions::IGameActionContext::Unknown);
         }
     }
 
@@ -305,7 +312,7 @@ TEST_F(KeyboardShortcutHandler, ObjectBindingsUseTheObjectAsTheirUseTypeSays)
     m_published.clear();
     bind(CHAT_MODE_OFF, key("F8"), equip);
     EXPECT_FALSE(press(Qt::Key_F8));
-    const auto pEquip = std::dynamic_pointer_cast<TGameActionTryToEquip>(m_published.at(0));
+    const auto pEquip = std::dynamic_pointer_cast<gameactions::TGameActionTryToEquip>(m_published.at(0));
     ASSERT_TRUE(pEquip);
     EXPECT_EQ(pEquip->getType(), 8);
     EXPECT_EQ(pEquip->getObjectTypeId(), 310);
@@ -346,8 +353,8 @@ TEST(KeyboardShortcutHandlerWithoutOptions, HasNoBindingsAndIgnoresEverything)
     QObject::connect(&handler, &TKeyboardShortcutHandler::publishGameAction, [&] { ++published; });
     EXPECT_TRUE(handler.getBindings().empty());
     EXPECT_FALSE(handler.onShortcutPressed(key("F1"), false));
-    handler.handleGameAction(std::make_shared<TGameActionSimple>(190));
-    handler.handleGameAction(std::make_shared<TGameActionTryToSwitchHotkeySet>(SET, 1));
+    handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(190));
+    handler.handleGameAction(std::make_shared<gameactions::TGameActionTryToSwitchHotkeySet>(SET, 1));
     handler.handleGameAction(nullptr);
     EXPECT_EQ(published, 0);
 }
@@ -373,7 +380,7 @@ protected:
     void switchTo(const char* name, int toStatusLine)
     {
         m_pHandler->handleGameAction(
-            std::make_shared<TGameActionTryToSwitchHotkeySet>(QLatin1String(name), toStatusLine));
+            std::make_shared<gameactions::TGameActionTryToSwitchHotkeySet>(QLatin1String(name), toStatusLine));
     }
 
     void expectAnnounced(const QString& setName, bool toStatusLine)
@@ -381,12 +388,12 @@ protected:
         const QString text = qtTrId("hotkey_preset_switched").arg(setName);
         ASSERT_EQ(m_published.size(), toStatusLine ? 2u : 1u);
         if (toStatusLine) {
-            const auto pStatus = std::dynamic_pointer_cast<TGameActionSetStatusLine>(m_published.front());
+            const auto pStatus = std::dynamic_pointer_cast<gameactions::TGameActionSetStatusLine>(m_published.front());
             ASSERT_TRUE(pStatus);
             EXPECT_EQ(pStatus->getText(), text);
             EXPECT_EQ(pStatus->getColour(), QColor(240, 240, 240));
         }
-        const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(m_published.back());
+        const auto pMessage = std::dynamic_pointer_cast<gameactions::TGameActionAddTextMessage>(m_published.back());
         ASSERT_TRUE(pMessage);
         EXPECT_EQ(pMessage->getType(), 157);
         EXPECT_EQ(pMessage->getText(), text);
@@ -401,7 +408,7 @@ protected:
         EXPECT_FALSE(passed);
         const auto pText = m_published.empty()
             ? nullptr
-            : std::dynamic_pointer_cast<TGameActionSetCurrentChatChannelInputText>(m_published[0]);
+            : std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(m_published[0]);
         m_published.clear();
         return pText ? pText->getText() : QString();
     }
@@ -435,7 +442,7 @@ TEST_F(HotkeySetSwitching, AutomaticSwitchingOffGatesOnlyTheServerRequest)
     EXPECT_TRUE(m_published.empty());
     EXPECT_EQ(currentSet(), QStringLiteral("Beta"));
 
-    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(190));
+    m_pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(190));
     EXPECT_EQ(currentSet(), QStringLiteral("Gamma"));
     expectAnnounced(QStringLiteral("Gamma"), true);
 }
@@ -445,12 +452,12 @@ TEST_F(HotkeySetSwitching, NextAndPreviousWrapAroundTheSortedNames)
     const std::pair<int, const char*> steps[] = {{190, "Gamma"}, {190, "Alpha"}, {191, "Gamma"},
                                                  {191, "Beta"},  {191, "Alpha"}, {190, "Beta"}};
     for (const auto& [typeId, expected] : steps) {
-        m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(typeId));
+        m_pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(typeId));
         EXPECT_EQ(currentSet(), QLatin1String(expected));
         expectAnnounced(QLatin1String(expected), true);
         EXPECT_EQ(boundChatText(), QLatin1String(expected)) << "the bindings follow the current set";
     }
-    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(192));
+    m_pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(192));
     EXPECT_TRUE(m_published.empty());
 }
 
@@ -461,7 +468,7 @@ TEST_F(HotkeySetSwitching, NextStartsAtTheFirstSetWhenTheCurrentNameNamesNoSet)
     m_pOptions->setHotkeyOptions(options);
     ASSERT_EQ(m_pOptions->getHotkeyOptions().currentHotkeySetIndex(), -1);
 
-    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(190));
+    m_pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(190));
     EXPECT_EQ(currentSet(), QStringLiteral("Alpha"));
     expectAnnounced(QStringLiteral("Alpha"), true);
 }
@@ -470,7 +477,7 @@ TEST_F(HotkeySetSwitching, WithoutSetsNothingHappens)
 {
     m_pOptions->setHotkeyOptions(THotkeyOptions());
     for (int typeId : {190, 191}) {
-        m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(typeId));
+        m_pHandler->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(typeId));
     }
     EXPECT_TRUE(m_published.empty());
     EXPECT_TRUE(m_pHandler->getBindings().empty());

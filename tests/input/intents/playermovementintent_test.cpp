@@ -6,6 +6,7 @@
 
 #include <functional>
 
+using namespace marok::gameactions;
 using namespace marok::input;
 using marok::creatures::ECreatureMoveDirection;
 using marok::worldmap::TWorldMapCoordinate;

@@ -75,7 +75,7 @@ protected:
         options.addHotkey(QStringLiteral("Mine"), CHAT_MODE_OFF, QKeySequence(Qt::Key_F1), setting);
         m_pOptions->setHotkeyOptions(options);
         QObject::connect(m_pShortcuts.get(), &TKeyboardShortcutHandler::publishGameAction,
-                         [this](const std::shared_ptr<IGameAction>&) { ++m_published; });
+                         [this](const std::shared_ptr<gameactions::IGameAction>&) { ++m_published; });
         m_pStorage->setTrackedKeys({{Qt::Key_Up, false}});
     }
 

@@ -16,7 +16,7 @@
 #include <string>
 
 namespace marok::input {
-namespace {
+namespace playermovementinputinterpreter_test {
 
 using marok::config::CHAT_MODE_OFF;
 using marok::config::CHAT_MODE_ON;
@@ -305,5 +305,5 @@ TEST_F(PlayerMovementInputInterpreter, WithoutOptionsOrChatModeNoKeyWalks)
     }
 }
 
-}  // namespace
+}  // namespace playermovementinputinterpreter_test
 }  // namespace marok::input

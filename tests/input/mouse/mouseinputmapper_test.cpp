@@ -1,4 +1,5 @@
-#include "input/gameactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/objectactions.h"
 #include "input/mouseinputmapper.h"
 #include "main/casenames.h"
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using namespace marok::gameactions;
 using namespace marok::input;
 
 constexpr int LEFT = 1;

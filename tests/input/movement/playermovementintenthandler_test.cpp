@@ -2,7 +2,7 @@
 // message it sends recorded in order.
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "input/gameactions.h"
+#include "gameactions/creatureactions.h"
 #include "input/iplayermovementworld.h"
 #include "input/pathfinderdata.h"
 #include "input/playermovementgameactionhandler.h"
@@ -117,9 +117,10 @@ protected:
             QObject::connect(&m_handler, signal, [this, name = std::string(name)] { log(name); });
         QObject::connect(&m_handler, &H::sendGoPath,
                          [this](std::vector<ECreatureMoveDirection> path) { log("GoPath:" + directions(path)); });
-        QObject::connect(&m_handler, &H::publishGameAction, [this](std::shared_ptr<marok::input::IGameAction> pAction) {
-            log("Action:" + std::to_string(pAction->getType()));
-        });
+        QObject::connect(&m_handler, &H::publishGameAction,
+                         [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+                             log("Action:" + std::to_string(pAction->getType()));
+                         });
     }
 
     void log(const std::string& message) { m_sent.push_back(message); }
@@ -312,17 +313,17 @@ TEST_F(TMovementIntentHandlerTest, MovementActionsPublishWalkStartAndClearTheWal
     auto pShared = std::shared_ptr<TPlayerMovementIntentHandler>(&m_handler, [](TPlayerMovementIntentHandler*) {});
     marok::input::TPlayerMovementGameActionHandler actions(pShared);
     QObject::connect(&actions, &marok::input::TPlayerMovementGameActionHandler::publishGameAction,
-                     [this](std::shared_ptr<marok::input::IGameAction> pAction) {
+                     [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
                          log("Action:" + std::to_string(pAction->getType()));
                      });
     QObject::connect(&actions, &marok::input::TPlayerMovementGameActionHandler::sendCancel, [this] { log("Cancel"); });
     actions.handleGameAction(std::make_shared<marok::input::TGameActionPlayerMovementIntent>(
         std::make_shared<marok::input::TMovementIntentTargetCoordinate>(TWorldMapCoordinate(1030, 1000, 7), true)));
     EXPECT_EQ(m_sent, (TSent{"Action:146", "Action:36", "GoPath:22222222"}));
-    actions.handleGameAction(std::make_shared<marok::input::TGameActionCreature>(33, 5));
+    actions.handleGameAction(std::make_shared<marok::gameactions::TGameActionCreature>(33, 5));
     EXPECT_EQ(m_handler.getPathLength(), 0);
     m_sent.clear();
-    actions.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(192));
+    actions.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(192));
     actions.handleGameAction(nullptr);
     EXPECT_EQ(m_sent, (TSent{"Cancel"}));
 }

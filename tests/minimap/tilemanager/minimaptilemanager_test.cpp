@@ -54,8 +54,8 @@ protected:
         // As the game-action routing does: synchronously, back to the manager too.
         QObject::connect(
             &m_manager, &TMinimapTileManager::publishGameAction,
-            [this](const std::shared_ptr<marok::input::IGameAction>& pAction) {
-                const auto* pRemoval = dynamic_cast<marok::input::TGameActionRemoveSpriteIdentifierFromCache*>(
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                const auto* pRemoval = dynamic_cast<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache*>(
                     pAction.get());
                 ASSERT_TRUE(pRemoval);
                 const auto* pIdentifier = dynamic_cast<const marok::sprites::TMinimapTileSpritesheetIdentifier*>(
@@ -134,9 +134,9 @@ TEST_F(MinimapTileManager, AnUnmodifiedTileAndOtherActionsChangeNothing)
     Q_EMIT m_pTiles->minimapTileChanged(std::make_shared<TMinimapTile>(ORIGIN));
     EXPECT_TRUE(m_invalidations.empty()) << "read from disk and never written";
 
-    m_manager.handleGameAction(std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
+    m_manager.handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<marok::sprites::TImageResourceSpriteIdentifier>(QStringLiteral("icons"), QRect(0, 0, 8, 8))));
-    m_manager.handleGameAction(std::make_shared<marok::input::TGameActionResolveSprite>(
+    m_manager.handleGameAction(std::make_shared<marok::gameactions::TGameActionResolveSprite>(
         std::make_unique<marok::sprites::TMinimapTileSpritesheetIdentifier>(ORIGIN, 0, 0.03125F)));
     m_manager.handleGameAction(nullptr);
     EXPECT_EQ(m_manager.getMinimapTile(ORIGIN), pSnapshot);

@@ -15,7 +15,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::envelope;
 
-namespace {
+namespace clientbodies_storemarketcyclopedia_test {
 
 using TBodyCase = marok::test::TClientBodyCase;
 
@@ -491,4 +491,4 @@ TEST(StoreMarketAndCyclopediaTypes, AreAllWritable)
     marok::test::expectWrittenOrOpcodeOnly(types);
 }
 
-}  // namespace
+}  // namespace clientbodies_storemarketcyclopedia_test

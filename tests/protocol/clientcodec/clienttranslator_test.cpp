@@ -23,7 +23,7 @@ using marok::network::ECipherMode;
 using marok::network::ETargetConnections;
 using marok::test::TClientPipeline;
 
-namespace {
+namespace clienttranslator_test {
 
 template <typename Body>
 marok::protobuf::TGameclientMessagePointer envelope(int type, const std::function<void(Body&)>& fill = {})
@@ -246,4 +246,4 @@ TEST(ClientSendSlots, WrapACopyOfTheirArgumentUnderItsOwnType)
     EXPECT_FALSE(pMessage->has_meta_data());
 }
 
-}  // namespace
+}  // namespace clienttranslator_test

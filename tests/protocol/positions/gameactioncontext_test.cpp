@@ -1,5 +1,5 @@
 // Places and objects of game-action contexts as they reach the wire.
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/gameactioncontexthelper.h"
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using namespace marok::protobuf::protocol;
 using marok::worldmap::TWorldMapCoordinate;
 

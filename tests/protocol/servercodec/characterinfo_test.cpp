@@ -17,7 +17,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
 
-namespace {
+namespace characterinfo_test {
 
 using TCharacterInfoCase = marok::test::TServerMessageCase;
 
@@ -303,4 +303,4 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     marok::test::TCaseNameMember());
 
-}  // namespace
+}  // namespace characterinfo_test

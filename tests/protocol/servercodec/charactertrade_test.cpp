@@ -16,7 +16,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
 
-namespace {
+namespace charactertrade_test {
 
 using TTradeCase = marok::test::TServerMessageCase;
 
@@ -185,4 +185,4 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     marok::test::TCaseNameMember());
 
-}  // namespace
+}  // namespace charactertrade_test

@@ -15,7 +15,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
 
-namespace {
+namespace items_test {
 
 constexpr unsigned UPGRADEABLE_TYPE = 303;
 
@@ -68,4 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     marok::test::TCaseNameMember());
 
-}  // namespace
+}  // namespace items_test

@@ -16,7 +16,7 @@ using namespace marok::protobuf::protocol;
 using marok::test::TServerPipeline;
 using marok::test::TWireBytes;
 
-namespace {
+namespace mapdata_test {
 
 constexpr unsigned PLAIN_OBJECT = 400;
 constexpr unsigned CUMULATIVE_TYPE = 300;
@@ -407,4 +407,4 @@ TEST_F(ServerMapData, MapMessagesOfOnePacketReachTheirTypedSignals)
     EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
 }
 
-}  // namespace
+}  // namespace mapdata_test

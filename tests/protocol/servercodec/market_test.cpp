@@ -18,7 +18,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
 
-namespace {
+namespace market_test {
 
 using TMarketCase = marok::test::TServerMessageCase;
 
@@ -271,4 +271,4 @@ INSTANTIATE_TEST_SUITE_P(
                                })}),
     marok::test::TCaseNameMember());
 
-}  // namespace
+}  // namespace market_test

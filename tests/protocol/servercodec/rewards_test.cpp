@@ -19,7 +19,7 @@
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
 
-namespace {
+namespace rewards_test {
 
 using TRewardCase = marok::test::TServerMessageCase;
 
@@ -403,4 +403,4 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const GameserverMessage& m) { EXPECT_FALSE(result(m).has_fusion_bonus()); }}),
     marok::test::TCaseNameMember());
 
-}  // namespace
+}  // namespace rewards_test

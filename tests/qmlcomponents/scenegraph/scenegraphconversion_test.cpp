@@ -10,6 +10,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "shared/highlightpulse.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
+#include "sprites/spritegameactions.h"
 
 #include "texturefakes.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -84,7 +86,10 @@ protected:
     }
     ~ScenegraphConversion() override { marok::config::setActiveRenderer(m_rendererBefore); }
 
-    bool convert(const std::unique_ptr<IScenegraphDrawCommand>& pTree) { return m_pNode->updateFromDrawCommands(pTree); }
+    bool convert(const std::unique_ptr<IScenegraphDrawCommand>& pTree)
+    {
+        return m_pNode->updateFromDrawCommands(pTree);
+    }
     QSGNode* top() const { return m_pNode->firstChild(); }
 
     const marok::config::EQtRenderer m_rendererBefore = marok::config::activeRenderer();
@@ -155,8 +160,8 @@ TEST_F(ScenegraphConversion, ASecondIdenticalPassChangesNothing)
     const auto makeTree = [] {
         auto pOpacity = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
         pOpacity->addChild(sprite(1, QRect(0, 0, 32, 32)));
-        pOpacity->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(Qt::blue),
-                                                                                     QRectF(0.5, 0.25, 10, 10)));
+        pOpacity->addChild(
+            std::make_unique<TColoredRectangleScenegraphDrawCommand>(QColor(Qt::blue), QRectF(0.5, 0.25, 10, 10)));
         QMatrix4x4 matrix;
         matrix.translate(3, 4);
         auto pCamera = marok::renderer::makeCameraDrawCommand(matrix);
@@ -219,7 +224,8 @@ TEST_F(ScenegraphConversion, UnderTheSoftwareRendererAHighlightIsARecolouredText
     EXPECT_TRUE(convert(group(sprite(1, QRect(0, 0, 32, 32), 2))));
     ASSERT_NE(m_pResolver->lastRequest, nullptr);
     ASSERT_EQ(m_pResolver->lastRequest->getType(), marok::sprites::SPRITE_IDENTIFIER_TYPE_EFFECT_WRAPPER);
-    const auto& wrapper = static_cast<const marok::sprites::TEffectWrapperSpritesheetIdentifier&>(*m_pResolver->lastRequest);
+    const auto& wrapper = static_cast<const marok::sprites::TEffectWrapperSpritesheetIdentifier&>(
+        *m_pResolver->lastRequest);
     EXPECT_EQ(wrapper.getColour(), QColor(255, 0, 0));
     EXPECT_EQ(wrapper.getEffectMode(), marok::sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT);
     EXPECT_EQ(static_cast<const TNumberIdentifier&>(wrapper.getWrapped()).number(), 1);
@@ -252,5 +258,80 @@ TEST_F(ScenegraphConversion, TexturesOfTheLastPassLiveUntilTheNextPassEnds)
     convert(group(sprite(1, QRect(0, 0, 32, 32))));
     EXPECT_EQ(m_pCreator->created, created + 1);
 }
+
+TEST_F(ScenegraphConversion, ASpriteTheCacheDroppedIsLookedUpAgain)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32))));
+    auto* pShown = static_cast<TQSGSpriteNode*>(top()->firstChild());
+    const auto pBefore = pShown->getSpriteTexture();
+    convert(group(sprite(1, QRect(1, 0, 32, 32))));
+    EXPECT_EQ(m_pResolver->requests, 1) << "the node's own texture served the second pass";
+
+    m_provider.handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_unique<TNumberIdentifier>(1)));
+    convert(group(sprite(1, QRect(2, 0, 32, 32))));
+    EXPECT_EQ(m_pResolver->requests, 2);
+    EXPECT_NE(pShown->getSpriteTexture(), pBefore);
+    EXPECT_FALSE(pShown->getSpriteTexture()->isDoNotCache());
+}
+
+// Position and texture coordinates of every vertex, as an OpenGL renderer reads them.
+std::vector<float> texturedVertices(const QSGGeometry& geometry)
+{
+    const QSGGeometry::TexturedPoint2D* pVertices = geometry.vertexDataAsTexturedPoint2D();
+    std::vector<float> values;
+    for (int index = 0; index < geometry.vertexCount(); ++index)
+        values.insert(values.end(), {pVertices[index].x, pVertices[index].y, pVertices[index].tx, pVertices[index].ty});
+    return values;
+}
+
+// The whole texture laid on `rect`.
+std::vector<float> texturedRectVertices(const QRectF& rect, QSGTexture& texture)
+{
+    QSGGeometry geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
+    QSGGeometry::updateTexturedRectGeometry(&geometry, rect, texture.normalizedTextureSubRect());
+    return texturedVertices(geometry);
+}
+
+class ScenegraphConversionQtRect
+    : public ScenegraphConversion
+    , public ::testing::WithParamInterface<bool>
+{
+};
+
+// Moves, new textures at the same place and at a new one: the geometry always follows, and Qt's
+// own rect() wherever a renderer may read it.
+TEST_P(ScenegraphConversionQtRect, TheGeometryFollowsEveryMoveAndTexture)
+{
+    const bool keepsQtRect = GetParam();
+    m_pNode->setKeepsQtRect(keepsQtRect);
+    m_pResolver->add(2, QSize(16, 8));
+    const struct
+    {
+        int number;
+        QRect target;
+        QRectF drawn;
+    } steps[] = {{1, QRect(0, 0, 32, 32), QRectF(0, 0, 32, 32)},
+                 {1, QRect(3, 4, 32, 32), QRectF(3, 4, 32, 32)},
+                 {2, QRect(3, 4, 32, 32), QRectF(3, 4, 16, 8)},
+                 {1, QRect(-6, 2, 32, 32), QRectF(-6, 2, 32, 32)},
+                 {3, QRect(-6, 2, 32, 32), QRectF(-6, 2, 32, 32)}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.number);
+        SCOPED_TRACE(step.target.x());
+        convert(group(sprite(step.number, step.target)));
+        auto* pNode = static_cast<TQSGSpriteNode*>(top()->firstChild());
+        EXPECT_EQ(pNode->rect(), step.drawn);
+        EXPECT_EQ(texturedVertices(*pNode->geometry()), texturedRectVertices(step.drawn, *pNode->texture()));
+        if (keepsQtRect) {
+            EXPECT_EQ(static_cast<QSGSimpleTextureNode*>(pNode)->rect(), step.drawn);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, ScenegraphConversionQtRect, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "KeepingQtsRect" : "GeometryOnly");
+                         });
 
 }  // namespace

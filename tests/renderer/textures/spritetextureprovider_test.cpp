@@ -125,14 +125,14 @@ TEST_F(SpriteTextureProviderTest, TheRemovalActionDropsACachedTextureAndIgnoresO
     makeProvider(false);
     m_pResolver->add(1, QSize(8, 8));
     const auto pTexture = m_pProvider->getOrCreateTexture(TNumberIdentifier(1));
-    m_pProvider->handleGameAction(std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
+    m_pProvider->handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<TNumberIdentifier>(2)));
-    m_pProvider->handleGameAction(std::make_shared<marok::input::TGameActionSimple>(276));
+    m_pProvider->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(276));
     m_pProvider->handleGameAction(nullptr);
     EXPECT_FALSE(pTexture->isDoNotCache());
     EXPECT_EQ(m_pProvider->getCache().getUsedPixels(), 64u);
 
-    m_pProvider->handleGameAction(std::make_shared<marok::input::TGameActionRemoveSpriteIdentifierFromCache>(
+    m_pProvider->handleGameAction(std::make_shared<marok::gameactions::TGameActionRemoveSpriteIdentifierFromCache>(
         std::make_unique<TNumberIdentifier>(1)));
     EXPECT_TRUE(pTexture->isDoNotCache());
     const auto pFresh = m_pProvider->getOrCreateTexture(TNumberIdentifier(1));
@@ -179,17 +179,18 @@ TEST_P(SpriteTextureVisiblePart, CutsTransparentRowsAndLeftColumns)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpriteTextureVisiblePart,
-    ::testing::Values(VisiblePartCase{"opaque_everywhere", QRect(0, 0, 16, 16), {QRect(0, 0, 16, 16)},
-                                      QRect(0, 0, 16, 16)},
-                      VisiblePartCase{"transparent_right_columns_stay", QRect(0, 0, 16, 16), {QRect(0, 0, 4, 16)},
-                                      QRect(0, 0, 16, 16)},
-                      VisiblePartCase{"rows_above_and_below_go", QRect(0, 0, 16, 16), {QRect(0, 5, 16, 3)},
-                                      QRect(0, 5, 16, 3)},
-                      VisiblePartCase{"left_columns_go", QRect(0, 0, 16, 16), {QRect(6, 0, 2, 16), QRect(9, 3, 1, 1)},
-                                      QRect(6, 0, 10, 16)},
-                      VisiblePartCase{"within_the_source_rectangle", QRect(8, 8, 8, 8),
-                                      {QRect(2, 2, 3, 3), QRect(10, 12, 2, 2)}, QRect(10, 12, 6, 2)},
-                      VisiblePartCase{"nothing_visible_keeps_one_pixel", QRect(4, 4, 8, 8), {}, QRect(4, 4, 1, 1)}),
+    ::testing::Values(
+        VisiblePartCase{"opaque_everywhere", QRect(0, 0, 16, 16), {QRect(0, 0, 16, 16)}, QRect(0, 0, 16, 16)},
+        VisiblePartCase{
+            "transparent_right_columns_stay", QRect(0, 0, 16, 16), {QRect(0, 0, 4, 16)}, QRect(0, 0, 16, 16)},
+        VisiblePartCase{"rows_above_and_below_go", QRect(0, 0, 16, 16), {QRect(0, 5, 16, 3)}, QRect(0, 5, 16, 3)},
+        VisiblePartCase{
+            "left_columns_go", QRect(0, 0, 16, 16), {QRect(6, 0, 2, 16), QRect(9, 3, 1, 1)}, QRect(6, 0, 10, 16)},
+        VisiblePartCase{"within_the_source_rectangle",
+                        QRect(8, 8, 8, 8),
+                        {QRect(2, 2, 3, 3), QRect(10, 12, 2, 2)},
+                        QRect(10, 12, 6, 2)},
+        VisiblePartCase{"nothing_visible_keeps_one_pixel", QRect(4, 4, 8, 8), {}, QRect(4, 4, 1, 1)}),
     marok::test::TCaseNameMember());
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace marok::renderer::test {
-namespace {
+namespace worldmappicker_test {
 
 const TWorldMapCoordinate PLAYER(100, 100, 7);
 
@@ -194,5 +194,5 @@ TEST_F(WorldMapPicker, OfTwoOverlappingCreaturesTheFirstInMapOrderIsFound)
     }
 }
 
-}  // namespace
+}  // namespace worldmappicker_test
 }  // namespace marok::renderer::test

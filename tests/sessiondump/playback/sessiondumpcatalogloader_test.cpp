@@ -12,7 +12,7 @@
 using marok::sessiondump::TSessiondumpCatalog;
 using marok::sessiondump::TSessiondumpCatalogLoader;
 
-namespace {
+namespace sessiondumpcatalogloader_test {
 
 const QUrl CATALOG_URL(QStringLiteral("https://dumps.example.invalid/catalog.json"));
 
@@ -96,4 +96,4 @@ TEST(SessiondumpCatalogLoaderFailures, InvalidJsonAndFailedDownloadsAreLoggedAnd
                      "Host not found"}));
 }
 
-}  // namespace
+}  // namespace sessiondumpcatalogloader_test

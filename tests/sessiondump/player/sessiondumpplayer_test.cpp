@@ -3,7 +3,7 @@
 // playback.
 #include "sessiondumpfixtures.h"
 
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -122,12 +122,12 @@ TEST(SessiondumpPlayer, AHoldFreezesExactlyThereAndItsPacketWaitsForPlay)
     EXPECT_TRUE(rig.player.isPaused());
     EXPECT_FALSE(rig.received.contains("10000"));
 
-    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(213));
+    rig.player.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(213));
     EXPECT_EQ(rig.player.getHoldTimestamp(), TSessiondumpPlayer::NO_HOLD);
     rig.step(1);
     EXPECT_EQ(rig.received.last(), "10000");
 
-    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(212));
+    rig.player.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(212));
     EXPECT_TRUE(rig.player.isPaused());
     rig.step(10000);
     EXPECT_EQ(rig.received.last(), "10000");
@@ -186,7 +186,7 @@ TEST(SessiondumpPlayer, AForwardSkipWithoutKeyframesPlaysThroughAndRestoresTheSp
     QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
     rig.player.setPlayspeed(4.0);
     rig.step(1);
-    rig.player.handleGameAction(std::make_shared<marok::input::TGameActionSessiondumpSkipTo>(0, 12500));
+    rig.player.handleGameAction(std::make_shared<marok::gameactions::TGameActionSessiondumpSkipTo>(0, 12500));
     EXPECT_TRUE(rig.player.hasSkipToMarker());
     rig.player.processSessiondump();
     EXPECT_FALSE(rig.player.hasSkipToMarker());

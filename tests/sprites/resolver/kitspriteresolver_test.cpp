@@ -36,9 +36,9 @@ namespace {
 using marok::appearances::TMaskedAppearanceInstanceSpriteInfo;
 using marok::appearances::TOutfitColours;
 using marok::appearances::TSpritesheetAppearanceInstanceSpriteInfo;
-using marok::input::IGameAction;
-using marok::input::TGameActionResolveSprite;
-using marok::input::TGameActionSpriteResolved;
+using marok::gameactions::IGameAction;
+using marok::gameactions::TGameActionResolveSprite;
+using marok::gameactions::TGameActionSpriteResolved;
 using marok::sprites::TSprite;
 using marok::sprites::TSpriteFromSpritesheetInfo;
 using marok::sprites::TSpriteResolver;

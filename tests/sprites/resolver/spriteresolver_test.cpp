@@ -367,7 +367,7 @@ TEST_F(SpriteResolverTest, OtherActionsAreOnlyReported)
 {
     QSignalSpy handled(&m_resolver, &TSpriteResolver::gameActionHandled);
     QSignalSpy published(&m_resolver, &TSpriteResolver::publishGameAction);
-    m_resolver.handleGameAction(std::make_shared<marok::input::TGameActionSimple>(276));
+    m_resolver.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(276));
     m_resolver.handleGameAction(nullptr);
     EXPECT_EQ(handled.count(), 2);
     EXPECT_EQ(published.count(), 0);

@@ -24,7 +24,7 @@
 #include <set>
 
 namespace marok::test::worldmap {
-namespace {
+namespace receiveroad_test {
 
 using marok::worldmap::TWorldMapCoordinate;
 using TIds = std::vector<quint32>;
@@ -219,5 +219,5 @@ TEST_F(WorldmapReceiveRoad, EveryBodyOfTheReferenceScenarioLeavesTheReferenceSta
     }
 }
 
-}  // namespace
+}  // namespace receiveroad_test
 }  // namespace marok::test::worldmap

@@ -2,7 +2,7 @@
 // field, the minimap records, the roofs above a coordinate and the walking costs of a floor.
 #include "mapfixtures.h"
 
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "minimap/minimapdataofonefield.h"
 #include "minimap/waypointcostmap.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -92,12 +92,12 @@ TEST(WorldMapStorageAnswers, AnswersOfAStoredField)
     EXPECT_EQ(map.pStorage->getAppearanceInstance({here, 3})->getAppearanceType().m_id,
               marok::test::worldmap::PEBBLE_ID);
 
-    const marok::input::TLocationWorldMapCoordinateWithStackPositionContext atPebble(here, 3);
+    const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext atPebble(here, 3);
     EXPECT_EQ(map.pStorage->getAppearanceInstanceOfContext(atPebble),
               map.pStorage->getAppearanceInstance({here, 3}).get());
-    const marok::input::TLocationWorldMapCoordinateWithStackPositionContext beyondTheStack(here, 4);
+    const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext beyondTheStack(here, 4);
     EXPECT_EQ(map.pStorage->getAppearanceInstanceOfContext(beyondTheStack), nullptr);
-    const marok::input::TLocationWorldMapCoordinateWithStackPositionContext noField({101, 100, 7}, 0);
+    const marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext noField({101, 100, 7}, 0);
     EXPECT_EQ(map.pStorage->getAppearanceInstanceOfContext(noField), nullptr);
 }
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace marok::input {
+namespace marok::gameactions {
 
 // Where, or on what, the player acted: the place or object a game action refers to. Contexts
 // never change after construction.
@@ -280,4 +280,4 @@ public:
     int getType() const override { return DepotSearchInboxItem; }
 };
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

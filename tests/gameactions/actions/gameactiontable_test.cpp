@@ -2,7 +2,7 @@
 // flag and every payload accessor.
 #include "chat/chatgameactions.h"
 #include "creatures/vipgameactions.h"
-#include "input/gameactions.h"
+#include "gameactions/gameactions.h"
 #include "input/playermovementintent.h"
 #include "main/casenames.h"
 #include "minimap/minimapmarkergameactions.h"
@@ -19,6 +19,7 @@
 #include <set>
 #include <typeindex>
 
+using namespace marok::gameactions;
 using namespace marok::input;
 using marok::worldmap::TWorldMapCoordinate;
 

@@ -1,12 +1,12 @@
 // Exact equality and same-target comparison of game-action contexts over every kind.
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 #include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-using namespace marok::input;
+using namespace marok::gameactions;
 using marok::worldmap::TWorldMapCoordinate;
 
 namespace {

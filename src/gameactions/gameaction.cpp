@@ -1,8 +1,8 @@
-#include "input/gameaction.h"
+#include "gameactions/gameaction.h"
 
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
 
-namespace marok::input {
+namespace marok::gameactions {
 
 std::shared_ptr<IGameAction> findGameActionByType(const TGameActions& actions, int typeId)
 {
@@ -45,4 +45,4 @@ TGameActions filterGameActionsByTypes(const TGameActions& candidates, const std:
     return result;
 }
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

@@ -1,5 +1,5 @@
 // Actions travel through queued connections and signal spies as the same shared object.
-#include "input/gameactions.h"
+#include "gameactions/sessionactions.h"
 #include "main/testwaits.h"
 
 #include <QObject>
@@ -10,14 +10,14 @@
 
 namespace {
 
-using marok::input::IGameAction;
+using marok::gameactions::IGameAction;
 
 class TActionPublisher : public QObject
 {
     Q_OBJECT
 
 Q_SIGNALS:
-    void publishGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction);
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 };
 
 class TActionReceiver : public QObject
@@ -28,7 +28,10 @@ public:
     std::vector<std::shared_ptr<IGameAction>> m_received;
 
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::input::IGameAction> pGameAction) { m_received.push_back(pGameAction); }
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+    {
+        m_received.push_back(pGameAction);
+    }
 };
 
 TEST(GameActionSignals, QueuedConnectionAndSpyDeliverTheSameAction)
@@ -40,7 +43,7 @@ TEST(GameActionSignals, QueuedConnectionAndSpyDeliverTheSameAction)
                      Qt::QueuedConnection);
     QSignalSpy spy(&publisher, &TActionPublisher::publishGameAction);
 
-    const auto pAction = std::make_shared<marok::input::TGameActionQuitGame>(true);
+    const auto pAction = std::make_shared<marok::gameactions::TGameActionQuitGame>(true);
     Q_EMIT publisher.publishGameAction(pAction);
     EXPECT_TRUE(receiver.m_received.empty());
 
@@ -49,7 +52,7 @@ TEST(GameActionSignals, QueuedConnectionAndSpyDeliverTheSameAction)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !receiver.m_received.empty(); }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(receiver.m_received.size(), 1u);
     EXPECT_EQ(receiver.m_received.front(), pAction);
-    const auto pQuit = std::dynamic_pointer_cast<marok::input::TGameActionQuitGame>(receiver.m_received.front());
+    const auto pQuit = std::dynamic_pointer_cast<marok::gameactions::TGameActionQuitGame>(receiver.m_received.front());
     ASSERT_NE(pQuit, nullptr);
     EXPECT_TRUE(pQuit->isLogout());
 }

@@ -1,9 +1,9 @@
-#include "input/gameactioncontext.h"
+#include "gameactions/gameactioncontext.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool IGameActionContext::refersToSameTarget(const IGameActionContext& other) con
     return sameTarget || isEqualTo(other);
 }
 
-}  // namespace marok::input
+}  // namespace marok::gameactions

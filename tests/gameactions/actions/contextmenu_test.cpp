@@ -1,10 +1,11 @@
 // Finding actions by type and arranging context menus from an order list.
-#include "input/gameactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/objectactions.h"
 #include "main/casenames.h"
 
 #include <gtest/gtest.h>
 
-using namespace marok::input;
+using namespace marok::gameactions;
 
 namespace {
 

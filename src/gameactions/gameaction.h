@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace marok::input {
+namespace marok::gameactions {
 
 // Something the player or the client asks the game to do. Routers and handlers look at the
 // type id first and cast to the concrete class only for ids they serve, so the id numbers are
@@ -47,6 +47,6 @@ TGameActions arrangeContextMenuGameActions(const TGameActions& available, const 
 // For each type id in list order, the first candidate of that type; no separators are added.
 TGameActions filterGameActionsByTypes(const TGameActions& candidates, const std::vector<int>& typeIds);
 
-}  // namespace marok::input
+}  // namespace marok::gameactions
 
-Q_DECLARE_METATYPE(std::shared_ptr<marok::input::IGameAction>)
+Q_DECLARE_METATYPE(std::shared_ptr<marok::gameactions::IGameAction>)

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gameactions/gameaction.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
+#include <QtGlobal>
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+// The cyclopedia, its map and the tracked quests.
+
+namespace marok::gameactions {
+
+struct TCyclopediaMapSelection
+{
+    marok::worldmap::TWorldMapCoordinate coordinate;
+    quint32 kind = 0;
+    quint32 id = 0;
+};
+
+// The zoom stays unset (NaN) until the cyclopedia picks one.
+class TGameActionOpenCyclopedia : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 246;
+    explicit TGameActionOpenCyclopedia(int tab, const marok::worldmap::TWorldMapCoordinate& coordinate = {},
+                                       quint32 value = 0)
+        : TGameActionSimple(TYPE_ID)
+        , m_tab(tab)
+        , m_coordinate(coordinate)
+        , m_value(value)
+    {
+    }
+    int getTab() const { return m_tab; }
+    marok::worldmap::TWorldMapCoordinate getCoordinate() const { return m_coordinate; }
+    quint32 getValue() const { return m_value; }
+    float getZoom() const { return m_zoom; }
+
+private:
+    int m_tab;
+    marok::worldmap::TWorldMapCoordinate m_coordinate;
+    quint32 m_value;
+    float m_zoom = std::numeric_limits<float>::quiet_NaN();
+};
+
+class TGameActionChangeTrackedQuestflags : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 251;
+    explicit TGameActionChangeTrackedQuestflags(std::vector<quint16> questIds)
+        : TGameActionSimple(TYPE_ID)
+        , m_questIds(std::move(questIds))
+    {
+    }
+    std::vector<quint16> getQuestIds() const { return m_questIds; }
+
+private:
+    std::vector<quint16> m_questIds;
+};
+
+class TGameActionCyclopediaMapSelectionItem : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 279;
+    explicit TGameActionCyclopediaMapSelectionItem(TCyclopediaMapSelection selection)
+        : TGameActionSimple(TYPE_ID)
+        , m_selection(std::move(selection))
+    {
+    }
+    TCyclopediaMapSelection getSelection() const { return m_selection; }
+
+private:
+    TCyclopediaMapSelection m_selection;
+};
+
+}  // namespace marok::gameactions
