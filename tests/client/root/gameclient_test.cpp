@@ -54,6 +54,7 @@
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/gameactionsoundtrigger.h"
 
 #include <QDir>
 #include <QFile>
@@ -448,10 +449,12 @@ TEST_F(GameClientTest, TheUserInterfaceStartRecordsTheLoginHostAndPublishesTheSt
     ASSERT_EQ(published.count(), 1);
     // Through the wiring it reaches the router's consumers.
     ASSERT_EQ(consumer.actions.size(), 1u);
-    const auto* pTrigger = dynamic_cast<const marok::gameactions::TGameActionSoundTrigger*>(consumer.actions[0].get());
+    const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(consumer.actions[0].get());
     ASSERT_NE(pTrigger, nullptr);
     EXPECT_EQ(pTrigger->getType(), 302);
-    EXPECT_EQ(pTrigger->getSound().soundId, 1u);
+    const auto* pStartScreen = std::get_if<marok::sound::TGameWindowState>(&pTrigger->getSound());
+    ASSERT_NE(pStartScreen, nullptr);
+    EXPECT_TRUE(*pStartScreen);
 }
 
 TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACriticalLine)
@@ -495,7 +498,7 @@ TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
     ASSERT_EQ(published.count(), 1);
     const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
     ASSERT_NE(pAction, nullptr);
-    EXPECT_EQ(pAction->getType(), marok::gameactions::TGameActionSoundTrigger::TYPE_ID);
+    EXPECT_EQ(pAction->getType(), marok::sound::TGameActionSoundTrigger::TYPE_ID);
     EXPECT_EQ(readyToClose.count(), 0);
     EXPECT_TRUE(client.getAssetManager()->hasLoader());
 }
