@@ -101,20 +101,20 @@ void TSoundController::disconnectGameSession()
 void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession)
 {
     disconnectGameSession();
-    m_pGameSession = std::move(pGameSession);
-    if (!m_pGameSession)
+    m_pGameSession = pGameSession;
+    if (!pGameSession)
         return;
-    if (const auto pProvider = m_pGameSession->getGameSessionSoundProvider())
+    if (const auto pProvider = pGameSession->getGameSessionSoundProvider())
         m_sessionConnections.push_back(connect(pProvider.get(), &TGameSessionSoundProvider::soundsToPlayChanged, this,
                                                &TSoundController::onEffectSoundsChanged));
-    if (const auto pEvents = m_pGameSession->getSoundSessionEvents()) {
+    if (const auto pEvents = pGameSession->getSoundSessionEvents()) {
         // Queued: a move is applied once the code that moved the creature has returned.
         m_sessionConnections.push_back(connect(pEvents.get(), &TSoundSessionEvents::playerPositionChanged, this,
                                                &TSoundController::onPlayerPositionChanged, Qt::QueuedConnection));
         m_sessionConnections.push_back(connect(pEvents.get(), &TSoundSessionEvents::playerDataChanged, this,
                                                &TSoundController::onPlayerDataChanged));
     }
-    if (const auto pObjectSounds = m_pGameSession->getObjectSoundController())
+    if (const auto pObjectSounds = pGameSession->getObjectSoundController())
         m_sessionConnections.push_back(connect(pObjectSounds.get(),
                                                &TObjectSoundController::ambienceObjectStreamCountChanged, this,
                                                &TSoundController::onAmbienceObjectStreamCountChanged));
@@ -123,13 +123,14 @@ void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> p
 
 void TSoundController::onPlayerPositionChanged(marok::worldmap::TWorldMapCoordinate Position)
 {
-    if (m_pGameSession)
+    if (getGameSession())
         m_pCombat->setPlayerPosition(Position);
 }
 
 void TSoundController::onPlayerDataChanged()
 {
-    m_pMusic->setPlayerHasBattlesign(m_pGameSession && m_pGameSession->playerHasBattlesign());
+    const auto pGameSession = getGameSession();
+    m_pMusic->setPlayerHasBattlesign(pGameSession && pGameSession->playerHasBattlesign());
 }
 
 void TSoundController::onAmbienceObjectStreamCountChanged(TSoundEffectID SoundEffectID, std::size_t Count,
@@ -146,7 +147,8 @@ void TSoundController::onEffectSoundsChanged()
 
 void TSoundController::deferredPlayChangedEffectSounds()
 {
-    const auto pProvider = m_pGameSession ? m_pGameSession->getGameSessionSoundProvider() : nullptr;
+    const auto pGameSession = getGameSession();
+    const auto pProvider = pGameSession ? pGameSession->getGameSessionSoundProvider() : nullptr;
     const auto pStorage = pProvider ? pProvider->soundStorage() : nullptr;
     if (!pStorage)
         return;

@@ -53,9 +53,11 @@ public:
     // The time of the last frame, or -1 before the first.
     ::shared::TMilliseconds getLastUpdateTimestamp() const { return m_lastUpdateTimestamp; }
     // The primary game session whose sounds play; empty between sessions. The previous
-    // session's connections are dropped first.
+    // session's connections are dropped first. The controller only watches the session: the
+    // session holds the controller, so holding it back would keep both (and the audio device)
+    // alive for ever.
     virtual void setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession);
-    std::shared_ptr<ISoundGameSessionSource> getGameSession() const { return m_pGameSession; }
+    std::shared_ptr<ISoundGameSessionSource> getGameSession() const { return m_pGameSession.lock(); }
 
     // A server sound trigger: 0 ambience stream, 1 music template, 2 numeric sound; the id is
     // that of the field the kind expects, 0 when another one came.
@@ -90,7 +92,7 @@ private:
     std::shared_ptr<TSoundControllerAmbienceStream> m_pAmbienceStream;
     std::shared_ptr<TSoundControllerAmbienceObjectSound> m_pAmbienceObjects;
     std::shared_ptr<TSoundControllerCombatSound> m_pCombat;
-    std::shared_ptr<ISoundGameSessionSource> m_pGameSession;
+    std::weak_ptr<ISoundGameSessionSource> m_pGameSession;
     std::vector<QMetaObject::Connection> m_sessionConnections;
     QTimer m_deferredEffectsTimer;
     std::unordered_map<TSoundEffectID, TSoundPlayRequest> m_queuedSounds;
