@@ -1,19 +1,25 @@
 // The session-dump recorder at 2000 messages a second beside serializing the same envelopes
 // alone; and playing a 50 MB dump of each encoding from its file into a message queue without
 // handlers, beside a bare loop that decodes the same bodies from memory (the translator over a
-// buffer for binary bodies, ParseFromArray for envelopes).
+// buffer for binary bodies, ParseFromArray for envelopes). Then the player: the binary dump
+// played through the loader and the player, beside the chain alone (BM_PlayBinaryDump), and a
+// playback step with nothing due beside the loader's bare processUntil.
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protobufservermessagetranslator.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/clientpartialsessiondump.h"
 #include "sessiondump/clientsessiondumprecorder.h"
+#include "sessiondump/sessiondumpasyncloader.h"
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpplaybackchain.h"
+#include "sessiondump/sessiondumpplayer.h"
 #include "sessiondump/sessiondumpprocessor.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
 #include "shared/clock/clockservice.h"
 #include "shared/io/iodevicereader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +49,10 @@ public:
     qint64 currentTimestampMilliseconds() override { return m_nanoseconds / 1000000; }
     qint64 currentTimestampNanoseconds() override { return m_nanoseconds; }
     qint64 currentTimestampMicroseconds() override { return m_nanoseconds / 1000; }
-    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1700000000000 + m_nanoseconds / 1000000); }
+    QDateTime currentDateTime() override
+    {
+        return QDateTime::fromMSecsSinceEpoch(1700000000000 + m_nanoseconds / 1000000);
+    }
     void step() { m_nanoseconds += NANOSECONDS_PER_MESSAGE; }
 
 private:
@@ -268,6 +277,112 @@ void BM_SerializeEnvelopesAlone(benchmark::State& state)
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SerializeEnvelopesAlone);
+
+// The game clock under a player's progress clock; it moves only when set.
+class TSetClock : public ::shared::IClockService
+{
+public:
+    qint64 currentTimestampMilliseconds() override { return m_milliseconds; }
+    qint64 currentTimestampNanoseconds() override { return m_milliseconds * 1000000; }
+    qint64 currentTimestampMicroseconds() override { return m_milliseconds * 1000; }
+    QDateTime currentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1700000000000 + m_milliseconds); }
+    void advance(qint64 milliseconds) { m_milliseconds += milliseconds; }
+
+private:
+    qint64 m_milliseconds = 1000000;
+};
+
+// A player over a dump file, loaded to the end (download and first pass) before it is used.
+struct TLoadedPlayer
+{
+    explicit TLoadedPlayer(const QString& path)
+        : pLoader(std::make_shared<TSessiondumpAsyncLoader>(QUrl::fromLocalFile(path)))
+        , pProgressClock(std::make_shared<TSessiondumpProgressClockService>(pGameClock))
+        , player(pLoader, pProgressClock)
+    {
+        bool loaded = false;
+        QString error;
+        QObject::connect(&player, &TSessiondumpPlayer::finishedLoadingSessiondump, [&loaded] { loaded = true; });
+        QObject::connect(&player, &TSessiondumpPlayer::sessiondumpLoadingError,
+                         [&error](const QString& text) { error = text; });
+        QObject::connect(&player, &TSessiondumpPlayer::gameserverMessageAvailable,
+                         [this](const TGameserverMessagePointer&) { ++messages; });
+        QObject::connect(&player, &TSessiondumpPlayer::finished, [this] { finished = true; });
+        player.startLoading();
+        while ((!loaded || !player.isMetadataLoaded()) && error.isEmpty())
+            QCoreApplication::processEvents();
+        if (!error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+    }
+
+    std::shared_ptr<TSetClock> pGameClock = std::make_shared<TSetClock>();
+    std::shared_ptr<TSessiondumpAsyncLoader> pLoader;
+    std::shared_ptr<TSessiondumpProgressClockService> pProgressClock;
+    TSessiondumpPlayer player;
+    qint64 messages = 0;
+    bool finished = false;
+};
+
+void BM_PlayBinaryDumpThroughThePlayer(benchmark::State& state)
+{
+    const TLargeDump& dump = binaryDump();
+    qint64 messages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pPlayer = std::make_unique<TLoadedPlayer>(dump.path);
+        state.ResumeTiming();
+        // A minute of the dump per step: each step plays until its budget runs out.
+        while (!pPlayer->finished) {
+            pPlayer->pGameClock->advance(60000);
+            pPlayer->player.processSessiondump();
+        }
+        messages += pPlayer->messages;
+        state.PauseTiming();
+        pPlayer.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * dump.size);
+    state.counters["messages"] = double(messages) / double(state.iterations());
+}
+BENCHMARK(BM_PlayBinaryDumpThroughThePlayer)->Unit(benchmark::kMillisecond);
+
+// The world entry played to 50 ms: its next packet is due at 120.
+TLoadedPlayer& playerBetweenPackets()
+{
+    static TLoadedPlayer* pPlayer = [] {
+        QTemporaryDir* pDirectory = new QTemporaryDir;
+        const QString path = pDirectory->filePath(QStringLiteral("world_entry.dmp"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixtureBytes("world_entry.dmp")) <= 0)
+            throw std::runtime_error("the world entry cannot be written");
+        file.close();
+        auto* pLoaded = new TLoadedPlayer(path);
+        pLoaded->pGameClock->advance(50);
+        pLoaded->player.processSessiondump();
+        return pLoaded;
+    }();
+    return *pPlayer;
+}
+
+void BM_PlayerStepWithNothingDue(benchmark::State& state)
+{
+    TLoadedPlayer& loaded = playerBetweenPackets();
+    const qint64 before = loaded.messages;
+    for (auto _ : state)
+        loaded.player.processSessiondump();
+    if (loaded.messages != before)
+        state.SkipWithError("a message was due");
+}
+BENCHMARK(BM_PlayerStepWithNothingDue);
+
+void BM_LoaderProcessUntilBare(benchmark::State& state)
+{
+    TLoadedPlayer& loaded = playerBetweenPackets();
+    const qint64 timestamp = loaded.player.getCurrentTimestamp();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loaded.pLoader->processUntil(timestamp, TSessiondumpPlayer::STEP_BUDGET_MILLISECONDS));
+}
+BENCHMARK(BM_LoaderProcessUntilBare);
 
 }  // namespace
 

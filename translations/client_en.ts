@@ -1071,6 +1071,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>context_use_with</source>
         <translation>Use with ...</translation>
     </message>
+    <message id="you_see_nothing">
+        <source>you_see_nothing</source>
+        <translation>You see nothing.</translation>
+    </message>
     <message id="context_look">
         <source>context_look</source>
         <translation>Look</translation>
@@ -1498,6 +1502,298 @@ At %2 experience points per hour you reach it in %3.</translation>
     <message id="select_all_text">
         <source>select_all_text</source>
         <translation>Select all</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>characterselection_caption</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <source>characterselection_column_outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_character">
+        <source>characterselection_column_character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_status">
+        <source>characterselection_column_status</source>
+        <translation>Reward</translation>
+    </message>
+    <message id="characterselection_column_level">
+        <source>characterselection_column_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <source>characterselection_column_vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>characterselection_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_main_character">
+        <source>characterselection_main_character</source>
+        <translation>main character</translation>
+    </message>
+    <message id="characterselection_hidden_character">
+        <source>characterselection_hidden_character</source>
+        <translation>hidden</translation>
+    </message>
+    <message id="characterselection_playtime">
+        <source>characterselection_playtime</source>
+        <translation>Playtime left:</translation>
+    </message>
+    <message id="characterselection_show_hidden">
+        <source>characterselection_show_hidden</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>characterselection_show_outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="characterselection_premium_benefits">
+        <source>characterselection_premium_benefits</source>
+        <translation>Premium benefits</translation>
+    </message>
+    <message id="characterselection_get_premium">
+        <source>characterselection_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="characterselection_more_premium_features">
+        <source>characterselection_more_premium_features</source>
+        <translation>More benefits</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>characterselection_status_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>characterselection_status_free_premium</source>
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>characterselection_status_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>characterselection_status_premiumtime</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>characterselection_status_premiumtime_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>characterselection_status_frozen</source>
+        <translation>Frozen Account</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>characterselection_status_suspended</source>
+        <translation>Suspended Account</translation>
+    </message>
+    <message id="characterselection_tournament_world">
+        <source>characterselection_tournament_world</source>
+        <translation>Tournament World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>characterselection_experimental_world</source>
+        <translation>Experimental</translation>
+    </message>
+    <message id="characterselection_not_acitve_tournament">
+        <source>characterselection_not_acitve_tournament</source>
+        <translation>Tournament not active</translation>
+    </message>
+    <message id="tournament_phase_signup">
+        <source>tournament_phase_signup</source>
+        <translation>(Sign-up)</translation>
+    </message>
+    <message id="tournament_type_regular">
+        <source>tournament_type_regular</source>
+        <translation>Regular Tournament</translation>
+    </message>
+    <message id="tournament_type_restricted_store">
+        <source>tournament_type_restricted_store</source>
+        <translation>Restricted Store</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <source>premium_feature_areas</source>
+        <translation>Explore every area of the world</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>premium_feature_offlinetraining</source>
+        <translation>Train your skills while offline</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>premium_feature_spells</source>
+        <translation>Learn every spell of your vocation</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>premium_feature_travel_by_boat</source>
+        <translation>Travel faster by boat and carpet</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>premium_feature_mounts</source>
+        <translation>Ride mounts</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>premium_feature_outfits</source>
+        <translation>Wear every outfit</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>premium_feature_xp_boost</source>
+        <translation>Buy experience boosts</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>premium_feature_death_penalty</source>
+        <translation>Lose less when you die</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>premium_feature_market</source>
+        <translation>Trade on the market</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>premium_feature_house</source>
+        <translation>Rent a house</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>premium_feature_large_vip_list</source>
+        <translation>Keep a larger VIP list</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>premium_feature_depot</source>
+        <translation>Store more in your depot</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>premium_feature_private_chat</source>
+        <translation>Invite others to private chats</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>premium_feature_promotion</source>
+        <translation>Get promoted</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>premium_feature_arena</source>
+        <translation>Fight in the arena</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <source>premium_feature_prey_slots</source>
+        <translation>Use more prey slots</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <source>premium_feature_imbuing</source>
+        <translation>Imbue your equipment</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <source>premium_feature_daily_reward</source>
+        <translation>Collect better daily rewards</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <source>premium_feature_analysers</source>
+        <translation>Use every analyser</translation>
+    </message>
+    <message id="premium_all_quests">
+        <source>premium_all_quests</source>
+        <translation>Take on every quest</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <source>premium_no_login_queue</source>
+        <translation>Skip the login queue</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <source>premium_powerful_summons</source>
+        <translation>Summon more powerful creatures</translation>
+    </message>
+    <message id="premium_guild_management">
+        <source>premium_guild_management</source>
+        <translation>Found and lead a guild</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <source>premium_outfit_addons</source>
+        <translation>Earn outfit add-ons</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <source>premium_premium_only_worlds</source>
+        <translation>Play on premium-only worlds</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <source>premium_regenerate_faster</source>
+        <translation>Regenerate faster</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <source>premium_loyalty_system</source>
+        <translation>Earn loyalty points</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <source>premium_track_more_items</source>
+        <translation>Track more items</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <source>premium_more_soul_points</source>
+        <translation>Gather more soul points</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <source>premium_more_vip_groups</source>
+        <translation>Create more VIP groups</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <source>premium_track_more_quests</source>
+        <translation>Track more quests</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <source>premium_refined_quick_loot</source>
+        <translation>Use refined quick looting</translation>
+    </message>
+    <message id="premium_more_charms">
+        <source>premium_more_charms</source>
+        <translation>Unlock more charms</translation>
+    </message>
+    <message id="premium_stash">
+        <source>premium_stash</source>
+        <translation>Use the supply stash</translation>
+    </message>
+    <message id="premium_tournament">
+        <source>premium_tournament</source>
+        <translation>Join tournaments</translation>
+    </message>
+    <message id="premium_party_list">
+        <source>premium_party_list</source>
+        <translation>See the party list</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <source>premium_secondary_battle_lists</source>
+        <translation>Open more battle lists</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <source>premium_prey_hunting_task_slots</source>
+        <translation>Use more hunting task slots</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <source>premium_use_team_finder</source>
+        <translation>Use the team finder</translation>
+    </message>
+    <message id="premium_use_skill_wheel">
+        <source>premium_use_skill_wheel</source>
+        <translation>Use the skill wheel</translation>
+    </message>
+    <message id="tutorial_hint_walk">
+        <source>tutorial_hint_walk</source>
+        <translation>Click on the field beside you to walk there.</translation>
+    </message>
+    <message id="tutorial_hint_attack">
+        <source>tutorial_hint_attack</source>
+        <translation>This rat is here for training. Attack it!</translation>
+    </message>
+    <message id="tutorial_hint_attack_list">
+        <source>tutorial_hint_attack_list</source>
+        <translation>You can also attack it from the battle list.</translation>
+    </message>
+    <message id="tutorial_hint_use">
+        <source>tutorial_hint_use</source>
+        <translation>Use this object to see what it does.</translation>
+    </message>
+    <message id="tutorial_hint_talk">
+        <source>tutorial_hint_talk</source>
+        <translation>Greet the trainer: type hi and press Enter.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,10 @@ GameWindowPanel {
     implicitWidth: 380
     implicitHeight: column.implicitHeight + 28 + 2 * padding
 
+    function takeKeyboard() {
+        emailField.forceActiveFocus()
+    }
+
     function login() {
         if (controller)
             controller.loginPressed(emailField.text, passwordField.text)

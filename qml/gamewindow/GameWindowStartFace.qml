@@ -13,6 +13,10 @@ Item {
                                            && controller.dragonLogoSource.indexOf("tournament") !== -1
     readonly property int sideColumnWidth: Math.min(300, Math.max(220, (width - 380) / 2 - 48))
 
+    function takeKeyboard() {
+        loginMask.takeKeyboard()
+    }
+
     // The emblem above the mask; a tournament turns it red and adds its ribbon.
     Item {
         id: emblem

@@ -12,13 +12,21 @@ Item {
 
     anchors.fill: parent
 
+    Component.onCompleted: startFace.takeKeyboard()
+    onInGameChanged: if (!inGame) startFace.takeKeyboard()
+
     states: State {
         name: "INGAME"
         when: gameWindow.controller !== null && gameWindow.controller.gameWindowState === "INGAME"
     }
 
+    // Outside the game the keyboard goes back to the login mask, so that a player can type the
+    // login as soon as the start screen shows or a dialog over it closes.
     function bindFocusToChatInput() {
-        gameFace.bindFocusToChatInput()
+        if (inGame)
+            gameFace.bindFocusToChatInput()
+        else
+            startFace.takeKeyboard()
     }
 
     function releaseFocusFromChatInput() {

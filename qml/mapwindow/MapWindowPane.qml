@@ -2,7 +2,9 @@ import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0
 
 // The map window: the game world drawn at the largest whole scale at which the 15 x 11 fields of
-// the view fit the pane, centred on a dark background.
+// the view fit the pane (an even one when the options ask for it), centred on a dark background,
+// with the light multiplied over it where the renderer can. The "mapWindow" item turns the mouse
+// into the controller's signals: clicks, drag starts, drops and target selections.
 Item {
     id: mapWindowPane
     objectName: "mapWindowPane"
@@ -10,8 +12,15 @@ Item {
     property QtObject mapWindowController: null
     readonly property int mapWidth: 480
     readonly property int mapHeight: 352
-    readonly property real mapWindowScaleFactor: Math.max(1, Math.floor(Math.min(width / mapWidth,
-                                                                                  height / mapHeight)))
+    readonly property bool scaleOnlyByEvenMultiples: mapWindowController
+                                                     ? mapWindowController.mapWindowScaleOnlyByEvenMultiples : false
+    readonly property int largestScale: Math.max(1, Math.floor(Math.min(width / mapWidth, height / mapHeight)))
+    readonly property real mapWindowScaleFactor: scaleOnlyByEvenMultiples && largestScale > 1
+                                                 ? largestScale - largestScale % 2 : largestScale
+    readonly property int unusedWidth: Math.max(0, Math.floor(width - mapWidth * mapWindowScaleFactor))
+    readonly property int mapWindowHeight: mapHeight * mapWindowScaleFactor
+    readonly property bool lightShown: mapWindowController !== null && mapWindowController.useLightMap
+                                       && GraphicsInfo.api === GraphicsInfo.OpenGL
 
     anchors.fill: parent
 
@@ -25,14 +34,99 @@ Item {
         objectName: "mapWindow"
         anchors.centerIn: parent
         width: mapWindowPane.mapWidth * mapWindowPane.mapWindowScaleFactor
-        height: mapWindowPane.mapHeight * mapWindowPane.mapWindowScaleFactor
+        height: mapWindowPane.mapWindowHeight
         clip: true
+
+        // Raw Qt button and modifier values, as the mouse bindings name them.
+        signal mapWindowClicked(int mouseX, int mouseY, int mouseButtonRaw, int keyboardModifiersRaw)
+        signal mapWindowStartDrag(int scaledMouseX, int scaledMouseY, QtObject source)
+        signal mapWindowDragDropped(int mouseX, int mouseY)
+        signal mapWindowTargetSelected(int mouseX, int mouseY)
 
         WorldMap {
             id: worldmap
             objectName: "worldmap"
             anchors.fill: parent
             renderScaleFactor: mapWindowPane.mapWindowScaleFactor
+        }
+
+        // One pixel per field, placed by the controller in unscaled view pixels; only the
+        // multiplication below shows it.
+        Item {
+            id: lightLayer
+            width: mapWindowPane.mapWidth
+            height: mapWindowPane.mapHeight
+            visible: mapWindowPane.lightShown
+
+            LightMap {
+                id: lightmap
+                objectName: "lightmap"
+                scale: 32
+                transformOrigin: Item.TopLeft
+                smooth: true
+            }
+        }
+
+        ShaderEffect {
+            anchors.fill: parent
+            visible: mapWindowPane.lightShown
+            property variant world: ShaderEffectSource {
+                sourceItem: worldmap
+                hideSource: mapWindowPane.lightShown
+            }
+            property variant light: ShaderEffectSource {
+                sourceItem: lightLayer
+                hideSource: true
+                smooth: true
+            }
+            fragmentShader: "
+                varying highp vec2 qt_TexCoord0;
+                uniform sampler2D world;
+                uniform sampler2D light;
+                uniform lowp float qt_Opacity;
+                void main() {
+                    lowp vec4 seen = texture2D(world, qt_TexCoord0);
+                    gl_FragColor = vec4(seen.rgb * texture2D(light, qt_TexCoord0).rgb, seen.a) * qt_Opacity;
+                }"
+        }
+
+        MouseArea {
+            id: mouseArea
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+            hoverEnabled: true
+            property point pressedAt
+            property bool dragStarted: false
+            onEntered: if (mapWindowPane.mapWindowController) mapWindowPane.mapWindowController.onMapWindowEntered()
+            onExited: if (mapWindowPane.mapWindowController) mapWindowPane.mapWindowController.onMapWindowExited()
+            onPressed: {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                dragStarted = false
+            }
+            onPositionChanged: {
+                if (!(mouse.buttons & Qt.LeftButton) || dragStarted)
+                    return
+                if (Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 4)
+                    return
+                dragStarted = true
+                mapWindow.mapWindowStartDrag(pressedAt.x, pressedAt.y, mouseArea)
+            }
+            onReleased: {
+                if (!dragStarted)
+                    mapWindow.mapWindowClicked(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+                dragStarted = false
+            }
+        }
+
+        DropArea {
+            anchors.fill: parent
+            keys: ["application/x-move-marok-object"]
+            onDropped: mapWindow.mapWindowDragDropped(drop.x, drop.y)
+        }
+
+        MarokTargetSelection {
+            anchors.fill: parent
+            onTargetSelected: mapWindow.mapWindowTargetSelected(mouseX, mouseY)
         }
     }
 }

@@ -127,6 +127,11 @@ TAssetAsyncLoader::~TAssetAsyncLoader()
     m_workerThreads.clear();
 }
 
+QString TAssetAsyncLoader::assetDirectoryPath(const TAsset& asset) const
+{
+    return m_pAssetFileSystemHelper->directoryOf(asset).absolutePath();
+}
+
 int TAssetAsyncLoader::workerCountForIdealThreadCount(int idealThreadCount)
 {
     const auto count = static_cast<unsigned>(idealThreadCount);

@@ -90,6 +90,9 @@ public:
     // Sets the stop flag and drops the pending assets; the priority deque and the results stay.
     virtual void stopLoading();
 
+    // The folder the asset is looked for in, for messages.
+    QString assetDirectoryPath(const TAsset& asset) const;
+
     // 0 gives 1, above 4 gives 4 (compared as unsigned, so a negative count gives 4 too).
     static int workerCountForIdealThreadCount(int idealThreadCount);
     int getWorkerCount() const { return static_cast<int>(m_workerThreads.size()); }

@@ -51,10 +51,11 @@ public:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> getFileSystemHelper() const { return m_pFileSystemHelper; }
 
     static bool isSoundAssetType(int type);
-
-private:
+    // The folder the asset is looked for in: the sounds directory for sound assets, else the
+    // assets directory.
     QDir directoryOf(const TAsset& asset) const;
 
+private:
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     QDir m_assetsDirectory;
     QDir m_soundsDirectory;

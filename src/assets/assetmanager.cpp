@@ -6,6 +6,7 @@
 #include "assets/soundcatalog.h"
 #include "shared/files/readonlymemoryblob.h"
 
+#include <QStringList>
 #include <QtDebug>
 
 #include <algorithm>
@@ -21,18 +22,38 @@ namespace {
 
 const char* const NO_APPEARANCES_TEXT = "The catalogue lists no appearances.";
 
-QString loadFailureText(const QString& fileName, const QString& reason)
-{
-    return QStringLiteral("Failed to load asset '%1': %2").arg(fileName, reason);
-}
+// The catalogues in the order they are requested, and their failures are reported.
+const TAsset CATALOGS[] = {TAsset(AssetTypeContentCatalog, TAssetManager::CONTENT_CATALOG_FILENAME),
+                           TAsset(AssetTypeSoundCatalog, TAssetManager::SOUND_CATALOG_FILENAME)};
+constexpr int CATALOG_COUNT = int(sizeof(CATALOGS) / sizeof(CATALOGS[0]));
 
-QString decodeFailureText(const QString& fileName, const char* reason)
+int catalogIndex(const TAsset& asset)
 {
-    return QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ")
-        + QString::fromUtf8(reason);
+    for (int index = 0; index < CATALOG_COUNT; ++index)
+        if (CATALOGS[index].m_Type == asset.m_Type)
+            return index;
+    return -1;
 }
 
 }  // namespace
+
+QString TAssetManager::folderText(const TAsset& asset, const char* preposition) const
+{
+    if (!m_pLoader)
+        return QString();
+    return QStringLiteral(" %1 '%2'").arg(QLatin1String(preposition), m_pLoader->assetDirectoryPath(asset));
+}
+
+QString TAssetManager::loadFailureText(const TAsset& asset, const QString& reason) const
+{
+    return QStringLiteral("Failed to load asset '%1'%2: %3").arg(asset.m_Filename, folderText(asset, "from"), reason);
+}
+
+QString TAssetManager::decodeFailureText(const TAsset& asset, const char* reason) const
+{
+    return QStringLiteral("Failed to decode data from '%1'%2: %3")
+        .arg(asset.m_Filename, folderText(asset, "in"), QString::fromUtf8(reason));
+}
 
 TAssetManager::TAssetManager(std::shared_ptr<TAssetAsyncLoader> pLoader, QObject* pParent)
     : QObject(pParent)
@@ -53,8 +74,25 @@ TAssetManager::~TAssetManager() = default;
 
 void TAssetManager::reportError(const QString& text)
 {
-    qCritical().noquote() << text;
+    // Logged where it is shown, so that the log holds it once.
     Q_EMIT error(text);
+}
+
+void TAssetManager::settleCatalog(const TAsset& catalog, const QString& failure)
+{
+    const int index = catalogIndex(catalog);
+    if (index < 0 || m_catalogAnswers.contains(index))
+        return;
+    m_catalogAnswers.insert(index, failure);
+    if (m_catalogAnswers.size() != CATALOG_COUNT)
+        return;
+    // One report for the whole failed start, in the order the catalogues were asked for.
+    QStringList failures;
+    for (const QString& text : std::as_const(m_catalogAnswers))
+        if (!text.isEmpty())
+            failures.append(text);
+    if (!failures.isEmpty())
+        reportError(failures.join(QLatin1Char('\n')));
 }
 
 void TAssetManager::start()
@@ -63,8 +101,7 @@ void TAssetManager::start()
         throw std::runtime_error("m_State != INITIAL");
     m_State = LOADING_CATALOGS;
     emitProgressAndCheckCompletion();
-    for (const TAsset& catalog : {TAsset(AssetTypeContentCatalog, CONTENT_CATALOG_FILENAME),
-                                  TAsset(AssetTypeSoundCatalog, SOUND_CATALOG_FILENAME)}) {
+    for (const TAsset& catalog : CATALOGS) {
         TAsset request = catalog;
         request.m_Valid = true;
         if (!m_pLoader) {
@@ -75,7 +112,7 @@ void TAssetManager::start()
         try {
             m_pLoader->addAssetToQueue(request, true);
         } catch (const std::exception& failure) {
-            reportError(decodeFailureText(request.m_Filename, failure.what()));
+            reportError(decodeFailureText(request, failure.what()));
             return;
         }
     }
@@ -105,7 +142,7 @@ void TAssetManager::onNewAdditionalAssetToLoad(marok::assets::TAsset AssetToLoad
     try {
         requestAsset(AssetToLoad, Prioritized);
     } catch (const std::exception& failure) {
-        reportError(loadFailureText(AssetToLoad.m_Filename, QString::fromUtf8(failure.what())));
+        reportError(loadFailureText(AssetToLoad, QString::fromUtf8(failure.what())));
     }
 }
 
@@ -163,9 +200,10 @@ void TAssetManager::assetLoaded(marok::assets::TAsset Asset,
                 throw std::runtime_error("no data");
             loadCatalog(Asset, *ReadOnlyMemoryBlob);
         } catch (const std::exception& failure) {
-            reportError(decodeFailureText(Asset.m_Filename, failure.what()));
+            settleCatalog(Asset, decodeFailureText(Asset, failure.what()));
             return;
         }
+        settleCatalog(Asset, QString());
         if (m_contentCatalogLoaded && m_pContentCatalog->isValid() && m_pSoundCatalog && m_pSoundCatalog->isValid())
             requestCatalogEntries();
         emitProgressAndCheckCompletion();
@@ -182,13 +220,17 @@ void TAssetManager::assetLoaded(marok::assets::TAsset Asset,
 
 void TAssetManager::assetLoadError(marok::assets::TAsset Asset, std::string ErrorText)
 {
-    reportError(loadFailureText(Asset.m_Filename, QString::fromStdString(ErrorText)));
+    const QString text = loadFailureText(Asset, QString::fromStdString(ErrorText));
+    if (m_State == LOADING_CATALOGS && catalogIndex(Asset) >= 0)
+        settleCatalog(Asset, text);
+    else
+        reportError(text);
 }
 
 void TAssetManager::onAssetDataRejected(marok::assets::TAsset Asset, QString Reason)
 {
     m_rejectedAssets.insert(Asset.m_Filename);
-    reportError(loadFailureText(Asset.m_Filename, Reason));
+    reportError(loadFailureText(Asset, Reason));
 }
 
 void TAssetManager::assetLoadErrorIgnored(marok::assets::TAsset Asset)

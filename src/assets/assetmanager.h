@@ -4,6 +4,7 @@
 #include "shared/progress/normalizedprogress.h"
 #include "sprites/spritesheetmetadata.h"
 
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -64,6 +65,7 @@ public:
     int getLoadedAssetCount() const { return m_loadedAssets.size(); }
 
 Q_SIGNALS:
+    // Not logged here: the receiver that shows the text logs it.
     void error(QString Reason);
     void normalizedProgress(::shared::NormalizedProgress Progress);
     void spritesheetMetadataComplete(marok::sprites::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
@@ -81,7 +83,15 @@ private Q_SLOTS:
     void assetLoadErrorIgnored(marok::assets::TAsset Asset);
 
 private:
+    // Emits `error`; whoever shows the text logs it.
     void reportError(const QString& text);
+    // The catalogue has answered, with the failure text or an empty one; once both have, their
+    // failures are reported together.
+    void settleCatalog(const TAsset& catalog, const QString& failure);
+    // " <preposition> '<folder>'" for the folder the asset is looked for in; empty without a loader.
+    QString folderText(const TAsset& asset, const char* preposition) const;
+    QString loadFailureText(const TAsset& asset, const QString& reason) const;
+    QString decodeFailureText(const TAsset& asset, const char* reason) const;
     void loadCatalog(const TAsset& asset, const ::shared::TReadOnlyMemoryBlob& blob);
     void requestCatalogEntries();
     void deliverAsset(const TAsset& asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
@@ -98,6 +108,8 @@ private:
     QSet<QString> m_settledAssets;
     QSet<QString> m_rejectedAssets;
     QSet<QString> m_expectedAssets;
+    // By the catalogue's place in the request order: its failure text, empty when it loaded.
+    QMap<int, QString> m_catalogAnswers;
 };
 
 }  // namespace marok::assets

@@ -123,6 +123,14 @@ struct TCharacterTradeDuePayment
 
 using TCharacterTradeDuePayments = QList<TCharacterTradeDuePayment>;
 
+// Field by field; the character selection rebuilds nothing for an unchanged answer.
+bool operator==(const TCharacterListEntry& left, const TCharacterListEntry& right);
+bool operator!=(const TCharacterListEntry& left, const TCharacterListEntry& right);
+bool operator==(const TWorldListEntry& left, const TWorldListEntry& right);
+bool operator!=(const TWorldListEntry& left, const TWorldListEntry& right);
+bool operator==(const TPlaySessionData& left, const TPlaySessionData& right);
+bool operator!=(const TPlaySessionData& left, const TPlaySessionData& right);
+
 // The login data of a character of the service's answer, joined with its world's endpoints
 // (left empty when the answer names no such world).
 TCharacterLoginData makeCharacterLoginData(const TCharacterListEntry& character, const TWorldList& worlds);

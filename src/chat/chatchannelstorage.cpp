@@ -208,12 +208,9 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::openChatChannelWithParticipan
     auto pChannel = openChatChannel(std::make_shared<TChannelIDChatChannelIdentifier>(ChannelId, ChannelName), true);
     pChannel->setOwnChannel(OwnChannel);
     if (!Participants.isEmpty()) {
-        QStringList names;
-        names.reserve(Participants.size());
-        for (const QString& participant : Participants)
-            names.push_back(participant.toHtmlEscaped());
-        pChannel->addEntry(systemLine(TChatEntry::SYSTEM, Time, MESSAGE_COLOR_WHITE,
-                                      qtTrId("chat_channel_participants").arg(names.join(QStringLiteral(", ")))));
+        pChannel->addEntry(
+            systemLine(TChatEntry::SYSTEM, Time, MESSAGE_COLOR_WHITE,
+                       qtTrId("chat_channel_participants").arg(Participants.join(QStringLiteral(", ")))));
     }
     return pChannel;
 }

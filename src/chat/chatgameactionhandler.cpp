@@ -320,9 +320,8 @@ void TChatGameActionHandler::handleSetStatusLineGameAction(
 void TChatGameActionHandler::handleAddSystemChatMessageGameAction(
     std::shared_ptr<marok::gameactions::TGameActionAddTextMessage> pGameAction)
 {
-    // The chat shows rich text, and these texts carry names of players and of hotkey sets.
     m_pChatChannelStorage->addServerLogLine(m_pClockService->currentDateTime(), pGameAction->getColour(),
-                                            pGameAction->getText().toHtmlEscaped());
+                                            pGameAction->getText());
 }
 
 void TChatGameActionHandler::handleAddBeneathMiddleWorldmapMessageGameAction(
@@ -340,7 +339,7 @@ void TChatGameActionHandler::handleClearOldestMessageFromMapwindowGameAction()
 void TChatGameActionHandler::logIgnoreChange(const char* textId, const QString& name)
 {
     m_pChatChannelStorage->addServerLogLine(m_pClockService->currentDateTime(), IGNORE_LOG_COLOR,
-                                            qtTrId(textId).arg(name.toHtmlEscaped()));
+                                            qtTrId(textId).arg(name));
 }
 
 void TChatGameActionHandler::handleIgnoreNameGameAction(
@@ -405,7 +404,7 @@ void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
 {
     const QDateTime now = m_pClockService->currentDateTime();
     const QColor color = getChatChannelColor(EChatmessageMode::PRIVATE_TO);
-    const QString chatText = pGameAction->getText().toHtmlEscaped();
+    const QString chatText = pGameAction->getText();
     EChatmessageMode mode = EChatmessageMode::PRIVATE_TO;
     if (pGameAction->getKind() == marok::gameactions::TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND) {
         mode = EChatmessageMode::GAMEMASTER_PRIVATE_TO;
@@ -421,9 +420,9 @@ void TChatGameActionHandler::handleSendTalkChatMessageWidthRecipientGameAction(
 void TChatGameActionHandler::handleSendTalkChatMessageToNpcGameAction(
     std::shared_ptr<marok::gameactions::TGameActionSendChatMessageToNpc> pGameAction)
 {
-    m_pChatChannelStorage->addOwnNpcLine(
-        m_pClockService->currentDateTime(), getChatChannelColor(EChatmessageMode::NPC_TO),
-        pGameAction->getText().toHtmlEscaped(), pGameAction->getOwnName(), pGameAction->getOwnLevel());
+    m_pChatChannelStorage->addOwnNpcLine(m_pClockService->currentDateTime(),
+                                         getChatChannelColor(EChatmessageMode::NPC_TO), pGameAction->getText(),
+                                         pGameAction->getOwnName(), pGameAction->getOwnLevel());
     sendTalk(static_cast<int>(EChatmessageMode::NPC_TO), pGameAction->getText());
 }
 

@@ -107,7 +107,6 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
     const EChatmessageMode mode = toMode(Message.mode());
     const QString speaker = QString::fromStdString(Message.speaker_name());
     const QString text = rewriteText(Message.text());
-    const QString chatText = text.toHtmlEscaped();
     const TWorldMapCoordinate field = fieldOf(Message);
     const QDateTime now = m_pClockService->currentDateTime();
     // Modes without a chat line or map text have no colour for it, so each is looked up when used.
@@ -124,14 +123,14 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
     case EChatmessageMode::YELL:
         if (m_pWhiteBlacklist && m_pWhiteBlacklist->isYellBlocked(speaker))
             return;
-        m_pChatChannelStorage->addLocalChatLine(now, channelColor(), chatText.toUpper(), speaker, level, traded,
+        m_pChatChannelStorage->addLocalChatLine(now, channelColor(), text.toUpper(), speaker, level, traded,
                                                 statementId);
         handleTalkOnMap(mode, speaker, text, field);
         break;
     case EChatmessageMode::SAY:
     case EChatmessageMode::WHISPER:
     case EChatmessageMode::SPELL:
-        m_pChatChannelStorage->addLocalChatLine(now, channelColor(), chatText, speaker, level, traded, statementId);
+        m_pChatChannelStorage->addLocalChatLine(now, channelColor(), text, speaker, level, traded, statementId);
         handleTalkOnMap(mode, speaker, text, field);
         break;
     case EChatmessageMode::BARK_LOW:
@@ -144,7 +143,7 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
         TChatEntry entry;
         entry.kind = TChatEntry::SYSTEM;
         entry.timestamp = now;
-        entry.text = chatText;
+        entry.text = text;
         entry.color = channelColor();
         if (const auto pLocalChat = m_pChatChannelStorage->getLocalChatChannel())
             pLocalChat->addEntry(entry);
@@ -153,14 +152,14 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
     case EChatmessageMode::PRIVATE_FROM:
         if (m_pWhiteBlacklist && m_pWhiteBlacklist->isPrivateBlocked(speaker))
             return;
-        handlePrivateFrom(Message, chatText);
+        handlePrivateFrom(Message, text);
         if (m_options.showMessages && m_options.showPrivateMessages)
             m_pTextStorage->addPrivateMessageText(speaker, text, getTextOverlayColor(mode));
         break;
     case EChatmessageMode::CHANNEL:
     case EChatmessageMode::CHANNEL_HIGHLIGHT:
     case EChatmessageMode::GAMEMASTER_CHANNEL:
-        m_pChatChannelStorage->addChannelTalkLine(now, channelColor(), channelId, chatText, speaker, level, traded,
+        m_pChatChannelStorage->addChannelTalkLine(now, channelColor(), channelId, text, speaker, level, traded,
                                                   statementId);
         break;
     case EChatmessageMode::NPC_FROM_START_BLOCK:
@@ -168,23 +167,23 @@ void TChatProtocolMessageHandler::handleTalkMessage(const marok::protobuf::proto
             m_pTextStorage->startNpcSpeechBubble(speaker, getTextOverlayColor(mode), field);
             m_pTextStorage->addNpcSpeechBubbleText(speaker, text);
         }
-        m_pChatChannelStorage->addNpcLine(now, channelColor(), chatText, speaker);
+        m_pChatChannelStorage->addNpcLine(now, channelColor(), text, speaker);
         break;
     case EChatmessageMode::NPC_FROM:
         if (m_options.showMessages)
             m_pTextStorage->addNpcSpeechBubbleText(speaker, text);
-        m_pChatChannelStorage->addNpcLine(now, channelColor(), chatText, speaker);
+        m_pChatChannelStorage->addNpcLine(now, channelColor(), text, speaker);
         break;
     case EChatmessageMode::GAMEMASTER_BROADCAST:
     case EChatmessageMode::GAMEMASTER_PRIVATE_FROM:
-        m_pChatChannelStorage->addBroadcastLine(now, channelColor(), chatText, speaker, level, traded, statementId);
+        m_pChatChannelStorage->addBroadcastLine(now, channelColor(), text, speaker, level, traded, statementId);
         if (m_options.showMessages)
             m_pTextStorage->addSpeakerMessageBeneathMiddle(speaker, text, getTextOverlayColor(mode));
         break;
     case EChatmessageMode::GAME:
         if (m_options.showMessages)
             m_pTextStorage->addBeneathMiddleMessage(text, getTextOverlayColor(mode));
-        m_pChatChannelStorage->addServerLogLine(now, channelColor(), chatText);
+        m_pChatChannelStorage->addServerLogLine(now, channelColor(), text);
         break;
     default:
         break;
@@ -266,31 +265,30 @@ void TChatProtocolMessageHandler::handleMessageMessage(
 {
     const EChatmessageMode mode = toMode(Message.mode());
     const QString text = rewriteText(Message.text());
-    const QString chatText = text.toHtmlEscaped();
     const auto mapColor = [mode] { return getTextOverlayColor(mode); };
     const auto channelId = static_cast<quint16>(Message.channel_id());
     const bool showMessages = m_options.showMessages;
 
     switch (mode) {
     case EChatmessageMode::CHANNEL_MANAGEMENT:
-        handleChannelManagement(Message, chatText);
+        handleChannelManagement(Message, text);
         break;
     case EChatmessageMode::PARTY_MANAGEMENT:
         if (showMessages)
             m_pTextStorage->addBeneathMiddleMessage(text, mapColor());
         m_pChatChannelStorage->addChannelLineOrServerLog(m_pClockService->currentDateTime(), getChatChannelColor(mode),
-                                                         channelId, chatText);
+                                                         channelId, text);
         break;
     case EChatmessageMode::GUILD:
     case EChatmessageMode::PARTY:
         m_pChatChannelStorage->addChannelLineOrServerLog(m_pClockService->currentDateTime(), getChatChannelColor(mode),
-                                                         channelId, chatText);
+                                                         channelId, text);
         break;
     case EChatmessageMode::LOGIN:
     case EChatmessageMode::STATUS:
         if (showMessages)
             m_pTextStorage->setStatusLineMessage(text, mapColor(), false);
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::FAILURE:
     case EChatmessageMode::MESSAGE_TO_CONFIRMED:
@@ -303,7 +301,7 @@ void TChatProtocolMessageHandler::handleMessageMessage(
     case EChatmessageMode::REPORT:
         if (showMessages)
             m_pTextStorage->addBeneathMiddleMessage(text, mapColor());
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::LOOK:
     case EChatmessageMode::TRADE_NPC:
@@ -311,7 +309,7 @@ void TChatProtocolMessageHandler::handleMessageMessage(
     case EChatmessageMode::HOTKEY_USE:
         if (showMessages && (mode != EChatmessageMode::HOTKEY_USE || m_options.showHotkeyUsageMessages))
             m_pTextStorage->setInfoMessage(text, mapColor(), false);
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::BOOSTED_CREATURE:
     case EChatmessageMode::OFFLINE_TRAINING_PROGRESS:
@@ -321,18 +319,18 @@ void TChatProtocolMessageHandler::handleMessageMessage(
                                                                       : m_options.showStoreMessages;
         if (showMessages && shown)
             m_pTextStorage->addBeneathMiddleMessage(text, mapColor());
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     }
     case EChatmessageMode::GAME_SERVERLOG:
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::DAMAGE_DEALED:
     case EChatmessageMode::DAMAGE_RECEIVED:
     case EChatmessageMode::DAMAGE_OTHERS:
         addNumericalEffect(Message.value(), Message.color(), fieldOf(Message));
         addNumericalEffect(Message.second_value(), Message.second_color(), fieldOf(Message));
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::HEAL:
     case EChatmessageMode::EXP:
@@ -341,14 +339,14 @@ void TChatProtocolMessageHandler::handleMessageMessage(
     case EChatmessageMode::MANA:
     case EChatmessageMode::TOURNAMENT_SCORE:
         addNumericalEffect(Message.value(), Message.color(), fieldOf(Message));
-        addServerLogLine(mode, chatText);
+        addServerLogLine(mode, text);
         break;
     case EChatmessageMode::LOOT:
         handleLoot(text);
         break;
     case EChatmessageMode::CHARACTER_TRACKING_CHANNEL:
         m_pChatChannelStorage->addCharacterTrackingLine(m_pClockService->currentDateTime(), getChatChannelColor(mode),
-                                                        chatText);
+                                                        text);
         break;
     default:
         break;
@@ -380,19 +378,15 @@ QString TChatProtocolMessageHandler::replaceObjectTypeCodings(const QString& tex
 
 void TChatProtocolMessageHandler::handleLoot(const QString& text)
 {
-    // The chat shows rich text: the whole line is escaped first, and the colour codings, whose
-    // contents are escaped with it, then become the only markup.
+    // The chat line keeps the colour codings: its formatting escapes the text and makes them the
+    // only markup.
     const QString mapText = replaceObjectTypeCodings(text);
-    QString chatText = mapText.toHtmlEscaped();
-    THtmlFormattingHelper::replaceColorCodings(chatText, [](const QColor& color, const QString& codedText) {
-        return HTML_FONT_OPEN.arg(color.name()) + codedText + HTML_FONT_CLOSE;
-    });
     const QColor color = m_options.colorizeLootStyle != 0 ? COLORIZED_LOOT_COLOR
                                                           : getTextOverlayColor(EChatmessageMode::LOOT);
     if (m_options.showLootMessages && m_options.showMessages)
         m_pTextStorage->setInfoMessage(mapText, color, true);
     if (m_pChatChannelStorage->getLootChannel() || m_options.consoleInfo)
-        m_pChatChannelStorage->addLootLine(m_pClockService->currentDateTime(), color, chatText);
+        m_pChatChannelStorage->addLootLine(m_pClockService->currentDateTime(), color, mapText);
 }
 
 void TChatProtocolMessageHandler::handleOpenChannelMessage(
@@ -464,9 +458,9 @@ void TChatProtocolMessageHandler::handleChannelEventMessage(
         textId = "chat_user_left_channel";
     else
         return;
-    m_pChatChannelStorage->addChannelLine(
-        m_pClockService->currentDateTime(), JOIN_LEAVE_COLOR, static_cast<quint16>(Message.channel_id()),
-        QString::fromStdString(Message.player_name()).toHtmlEscaped() + qtTrId(textId));
+    m_pChatChannelStorage->addChannelLine(m_pClockService->currentDateTime(), JOIN_LEAVE_COLOR,
+                                          static_cast<quint16>(Message.channel_id()),
+                                          QString::fromStdString(Message.player_name()) + qtTrId(textId));
 }
 
 void TChatProtocolMessageHandler::onChatProtocolMessageHandlerOptionsChanged()

@@ -1,5 +1,7 @@
 #include "client/commandline.h"
 
+#include "client/tutorialcatalogentry.h"
+
 #include "shared/product/clientversion.h"
 
 #include <QCommandLineParser>
@@ -50,10 +52,15 @@ TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments un
     const QCommandLineOption packageIsUpToDate(
         QStringLiteral("package-is-up-to-date"),
         QStringLiteral("The launcher found the game files up to date: do not hand over to it for patching."));
-    const QCommandLineOption sessiondump(QStringLiteral("sessiondump"),
-                                         QStringLiteral("Plays a recorded session (a file or an address) without a server."),
-                                         QStringLiteral("PATH-or-URL"));
-    const QList<QCommandLineOption> options{help, version, packageIsUpToDate, sessiondump};
+    const QCommandLineOption sessiondump(
+        QStringLiteral("sessiondump"),
+        QStringLiteral("Plays a recorded session (a file or an address) without a server."),
+        QStringLiteral("PATH-or-URL"));
+    const QCommandLineOption tutorial(
+        QStringLiteral("tutorial"),
+        QStringLiteral("Plays the tutorial without a server: the autoplay entry, else the first, of CATALOGUE (a file; "
+                       "the bundled tutorial when none is given)."));
+    const QList<QCommandLineOption> options{help, version, packageIsUpToDate, sessiondump, tutorial};
     parser.addOptions(options);
     const bool parsed = parser.parse(arguments);
 
@@ -61,19 +68,24 @@ TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments un
     TCommandLine commandLine;
     commandLine.packageIsUpToDate = parser.isSet(packageIsUpToDate);
     if (parser.isSet(sessiondump))
-        commandLine.sessiondumpUrl =
-            QUrl::fromUserInput(parser.value(sessiondump), QDir::currentPath(), QUrl::AssumeLocalFile);
+        commandLine.sessiondumpUrl = QUrl::fromUserInput(parser.value(sessiondump), QDir::currentPath(),
+                                                         QUrl::AssumeLocalFile);
+    // The tutorial's catalogue is its one optional argument.
+    QStringList positional = parser.positionalArguments();
+    if (parser.isSet(tutorial)) {
+        commandLine.tutorialCatalogUrl = positional.isEmpty()
+            ? QUrl(QString::fromLatin1(BUNDLED_TUTORIAL_CATALOG_URL))
+            : QUrl::fromUserInput(positional.takeFirst(), QDir::currentPath(), QUrl::AssumeLocalFile);
+    }
     if (parser.isSet(help)) {
         commandLine.action = TCommandLine::EAction::ShowHelp;
         commandLine.output = helpText(program, options);
     } else if (parser.isSet(version)) {
         commandLine.action = TCommandLine::EAction::ShowVersion;
         commandLine.output = QStringLiteral("%1 %2\n").arg(PRODUCT_NAME, marok::shared::fullVersionText());
-    } else if (unknownArguments == EUnknownArguments::Refuse
-               && (!parsed || !parser.positionalArguments().isEmpty())) {
+    } else if (unknownArguments == EUnknownArguments::Refuse && (!parsed || !positional.isEmpty())) {
         const QString reason = !parsed ? parser.errorText()
-                                       : QStringLiteral("Unexpected argument '%1'.")
-                                             .arg(parser.positionalArguments().first());
+                                       : QStringLiteral("Unexpected argument '%1'.").arg(positional.first());
         commandLine.action = TCommandLine::EAction::Refuse;
         commandLine.output = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program, reason);
     }

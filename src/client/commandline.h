@@ -24,6 +24,9 @@ struct TCommandLine
     // "--sessiondump PATH-or-URL": a recorded session to play once the assets are there; a
     // relative path is taken from the working directory.
     QUrl sessiondumpUrl;
+    // "--tutorial [CATALOGUE]": the catalogue whose tutorial to play; the bundled one without
+    // an argument.
+    QUrl tutorialCatalogUrl;
     QString output;
 };
 
@@ -42,7 +45,7 @@ public:
 };
 
 // Parses the arguments (the first is the program): "--help"/"-h", "--version"/"-v",
-// "--package-is-up-to-date" and "--sessiondump". Help and version win over an unknown argument.
+// "--package-is-up-to-date", "--sessiondump" and "--tutorial [CATALOGUE]". Help and version win over an unknown argument.
 TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments unknownArguments);
 
 // Whether the long option "package-is-up-to-date" is among the arguments (the first is the

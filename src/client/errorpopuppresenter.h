@@ -10,9 +10,10 @@
 
 namespace marok::client {
 
-// Shows the error texts that components want the user to see. Every text is logged as
-// critical at once; while the main window is missing or hidden it waits, in order of arrival,
-// until `showPendingTexts` (logged again then).
+// Shows the error texts that components want the user to see, and logs each once at critical
+// level: "Shown to the user: <text>" when it is shown. While the main window is missing or
+// hidden a text waits, in order of arrival, until `showPendingTexts`; one that is never shown
+// is logged by `logTextsNotShown`.
 class TErrorPopupPresenter : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public Q_SLOTS:
     // Passes every waiting text through showErrorAsPopupAndCriticalLog again; those that still
     // cannot be shown keep waiting.
     void showPendingTexts();
+    // Logs every waiting text as "Not shown to the user: <text>" and forgets it (at the close).
+    void logTextsNotShown();
 
 private:
     TShowPopup m_showPopup;

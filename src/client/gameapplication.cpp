@@ -16,6 +16,7 @@
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/window/gamewindowcontroller.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/logging.h"
@@ -92,6 +93,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
         throw TCommandLineRefused(commandLine.output.toStdString());
     m_packageIsUpToDate = commandLine.packageIsUpToDate;
     m_sessiondumpUrl = commandLine.sessiondumpUrl;
+    m_tutorialCatalogUrl = commandLine.tutorialCatalogUrl;
     try {
         setUpServices();
     } catch (const std::exception& error) {
@@ -111,6 +113,7 @@ void TGameApplication::setUpServices()
     baseDirectory.cdUp();
     m_pFileSystemHelper = std::make_shared<shared::TMarokFileSystemHelper>(baseDirectory, fileSystemHelper);
     m_pFileSystemHelper->setUserDataDirectory(shared::defaultUserDataDirectory());
+    m_pFileSystemHelper->setAssetBaseDirectory(shared::defaultAssetBaseDirectory(baseDirectory));
     // Logging first, so that any later reason to abandon the start is in client.log too.
     marok::logging::configureLogging(m_pFileSystemHelper->getLogDirectory().filePath(shared::CLIENT_LOG_FILE_NAME));
     m_loggingStarted = true;
@@ -283,6 +286,7 @@ void TGameApplication::createGameClient(int startMode)
             &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_packageIsUpToDate);
     m_pGameClient->setSessiondumpToPlay(m_sessiondumpUrl);
+    m_pGameClient->setTutorialCatalogToPlay(m_tutorialCatalogUrl);
     m_pMainWindow->raise();
     m_pMainWindow->requestActivate();
     m_pGameClient->start(startMode);
@@ -310,7 +314,6 @@ void TGameApplication::showErrorDialog(const QString& text)
     connect(dialog, &gamewindow::TMessageDialogController::dialogClosed, dialog, &QObject::deleteLater);
     try {
         dialog->showMessage(qtTrId("error"), text, gamewindow::createOkButtons());
-        qInfo().noquote() << "Shown to the user:" << text;
     } catch (...) {
         dialog->deleteLater();
         throw;
@@ -320,6 +323,8 @@ void TGameApplication::showErrorDialog(const QString& text)
 void TGameApplication::onClientPluginReadyToClose()
 {
     m_pCloseFilter->armed = false;
+    // Before the log handler goes: a text that never reached the screen still reaches the log.
+    m_pErrorPopupPresenter->logTextsNotShown();
     if (m_pGameClient != nullptr) {
         disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient.get(),
                    &TGameClient::showErrorAsPopupAndCriticalLog);
@@ -389,7 +394,24 @@ void TGameApplication::finishStartForScripts()
                                          &TGameApplication::onFirstFrameSwapped, Qt::QueuedConnection);
         m_pMainWindow->update();
     };
-    if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
+    if (qEnvironmentVariable("MAROK_SCREENSHOT_AT") == QLatin1String("game-screen")) {
+        // The frame to keep is the game screen's first, once a login reached it.
+        const auto watchGameScreen = [this, watchNextFrame] {
+            const auto pGameWindow = m_pGameClient != nullptr ? m_pGameClient->getGameWindowController() : nullptr;
+            if (pGameWindow == nullptr)
+                return;
+            m_gameScreenConnection =
+                connect(pGameWindow.get(), &gamewindow::TGameWindowController::gameScreenNowDisplayed, this,
+                        [this, watchNextFrame] {
+                            disconnect(m_gameScreenConnection);
+                            watchNextFrame();
+                        });
+        };
+        if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface())
+            connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchGameScreen);
+        else
+            watchGameScreen();
+    } else if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface()) {
         connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchNextFrame);
         connect(m_pGameClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog, this, watchNextFrame);
         QTimer::singleShot(USER_INTERFACE_WAIT_MSEC, this, watchNextFrame);

@@ -25,7 +25,7 @@ class TMarokConfig;
 namespace marok::shared {
 class TMarokFileSystemHelper;
 enum EDirectoryType : unsigned;
-}
+}  // namespace marok::shared
 
 namespace marok::client {
 
@@ -43,7 +43,9 @@ class TTranslatorHolder;
 // Environment for scripts and tests: MAROK_EXIT_AFTER_START closes the client the way the
 // window's close button does once the main window's first frame with the start screen is drawn
 // (or the first frame at all when no start screen comes within 10 s, with a close after 60 s at
-// the latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first.
+// the latest); MAROK_SCREENSHOT_PATH saves that frame as an image file first. With
+// MAROK_SCREENSHOT_AT=game-screen the frame is the game screen's first instead, after a login;
+// MAROK_SCREENSHOT_DELAY_MSEC waits that long after the frame.
 class TGameApplication : public QApplication
 {
     Q_OBJECT
@@ -97,10 +99,12 @@ private:
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     QUrl m_sessiondumpUrl;
+    QUrl m_tutorialCatalogUrl;
     // Declared after the options it uses, so that it is destroyed first.
     std::unique_ptr<TClientWindowGeometryKeeper> m_pWindowGeometryKeeper;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
     QMetaObject::Connection m_firstFrameConnection;
+    QMetaObject::Connection m_gameScreenConnection;
     bool m_loggingStarted = false;
     // Declared last, so that they go first and in this reverse order: the game client, then the
     // window, which the engine's component made, then the engine.

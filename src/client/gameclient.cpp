@@ -161,7 +161,7 @@ void TGameClient::start(int startMode)
         return;
     }
     const auto pAssetManager = getAssetManager();
-    // The manager logs the reason at critical level; the user sees it in the error popup.
+    // The user sees the reason in the error popup, which logs it.
     connect(pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClient::showErrorAsPopupAndCriticalLog);
     m_assetDataConnection = connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
                                     &TGameClient::onAssetFinishedLoading);

@@ -80,6 +80,7 @@ class TCrashReportDialogController;
 class TCrashReportPart;
 class TDialogStackController;
 class TDisconnectReactionPart;
+class TLoginUserInterfacePart;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TGameWindowPart;
@@ -166,6 +167,8 @@ public:
     bool packageIsUpToDate() const { return m_packageIsUpToDate; }
     // A recorded session to play (action 211, kind 0) as soon as the assets are complete.
     void setSessiondumpToPlay(const QUrl& url) { m_sessiondumpToPlay = url; }
+    // The catalogue of a tutorial to play once the assets are there.
+    void setTutorialCatalogToPlay(const QUrl& url) { m_tutorialCatalogToPlay = url; }
     // Before the user interface starts; without it the client starts no login.
     void setAuthenticationUserInterface(TAuthenticationUserInterface userInterface);
     // marok::shared::startLauncher unless replaced.
@@ -346,6 +349,10 @@ private:
     // An options file that could not be read, or a renderer change that waits for confirmation.
     void checkClientOptionsAtStart();
     void attachMainWindow();
+    // The character list and the login dialogs, unless a test supplied its own, and the
+    // "Screen: ..." log lines of what the player sees.
+    void createLoginUserInterface();
+    void logScreens();
     void createLogin();
     void createMessageDialogs();
     void createDisconnectReaction();
@@ -449,6 +456,7 @@ private:
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     QUrl m_sessiondumpToPlay;
+    QUrl m_tutorialCatalogToPlay;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_SessionQueue;
     QString m_PendingStartupMessage;
     TLauncherStarter m_startLauncher;
@@ -464,6 +472,7 @@ private:
     std::shared_ptr<news::TEventsStorage> m_pEventsStorage;
     // Of the parts above, those the client itself uses; none before the user interface starts.
     TLoginPart* m_pLogin = nullptr;
+    gamewindow::TLoginUserInterfacePart* m_pLoginUserInterface = nullptr;
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;

@@ -168,8 +168,8 @@ void TGameClientBase::initializeUiHelperControllers()
 void TGameClientBase::initializeCoreServices()
 {
     m_pSpritesheetManager = createSpritesheetManager(*makeConfiguration());
-    // The assets lie below the base directory of the client's product files, which is the
-    // executable's parent directory in the running client.
+    // The product files lie below the base directory, the executable's parent directory in the
+    // running client; the assets below the asset base directory, the same unless set otherwise.
     const QDir baseDirectory = m_pMarokFileSystemHelper ? m_pMarokFileSystemHelper->getBaseDirectory()
                                                         : marok::shared::applicationBaseDirectory();
     m_pAssetFileSystemHelper = std::make_shared<assets::TAssetFileSystemHelper>(
@@ -427,6 +427,9 @@ std::shared_ptr<marok::shared::TMarokFileSystemHelper> TGameClientBase::makeMaro
         QDir(DirectoryPath), std::make_shared<::shared::TFileSystemHelper>());
     pHelper->setUserDataDirectory(m_pMarokFileSystemHelper ? m_pMarokFileSystemHelper->getUserDataDirectory()
                                                            : marok::shared::defaultUserDataDirectory());
+    pHelper->setAssetBaseDirectory(m_pMarokFileSystemHelper
+                                       ? m_pMarokFileSystemHelper->getAssetBaseDirectory()
+                                       : marok::shared::defaultAssetBaseDirectory(QDir(DirectoryPath)));
     return pHelper;
 }
 

@@ -3,6 +3,7 @@
 #include "client/gameclient.h"
 
 #include "assets/assetmanager.h"
+#include "client/tutorialcatalogentry.h"
 #include "game/gameactionrouter.h"
 #include "game/igamesession.h"
 #include "game/spellinfostorage.h"
@@ -16,6 +17,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QtDebug>
@@ -51,7 +53,21 @@ void TGameClient::onAssetsComplete()
 void TGameClient::publishSessiondumpStart()
 {
     // Both the assets and the user interface that handles the action must be there.
-    if (m_sessiondumpToPlay.isEmpty() || !m_userInterfaceCreated || !assetsAreComplete())
+    if (!m_userInterfaceCreated || !assetsAreComplete())
+        return;
+    if (!m_tutorialCatalogToPlay.isEmpty()) {
+        const QUrl catalogUrl = std::exchange(m_tutorialCatalogToPlay, QUrl());
+        QString error;
+        if (auto entry = readTutorialCatalogEntry(catalogUrl, error)) {
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSessiondumpStart>(
+                std::move(*entry), gameactions::TGameActionSessiondumpStart::TUTORIAL));
+        } else {
+            qCritical().noquote() << QStringLiteral("Tutorial catalogue '%1' could not be read: %2")
+                                         .arg(catalogUrl.toDisplayString(), error);
+        }
+        return;
+    }
+    if (m_sessiondumpToPlay.isEmpty())
         return;
     gameactions::TGameActionSessiondumpStart::TEntry entry;
     entry.sessiondumpUrl = std::exchange(m_sessiondumpToPlay, QUrl());

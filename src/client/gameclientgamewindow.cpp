@@ -50,7 +50,8 @@ void TGameClient::connectGameWindow(const gamewindow::TGameWindowController& gam
 void TGameClient::createMapWindow()
 {
     m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
-        featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem()));
+        featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem(), getClientOptions(),
+        getMouseInputMapper()));
 }
 
 void TGameClient::createEvents()

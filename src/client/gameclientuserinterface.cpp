@@ -83,6 +83,8 @@ void TGameClient::createControllersInOrder()
         [this] { createGameWindow(); },
         [this] { attachMainWindow(); },
         [this] { gamewindow::createProcessWideContextMenuController(featurePartContext(), m_pEventFilterManager); },
+        [this] { logScreens(); },
+        [this] { createLoginUserInterface(); },
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
         [this] { createMapWindow(); },

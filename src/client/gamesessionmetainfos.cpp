@@ -76,6 +76,10 @@ std::shared_ptr<marok::game::TSessiondumpGameSessionMetaInfo> makeSessiondumpGam
     pMetaInfo->characterId = entry.characterId;
     fillCommonGameSessionMetaInfo(*pMetaInfo, configuration);
     pMetaInfo->startedBySessiondumpStartAction = true;
+    // A tutorial without a login reports its progress where a logged-in one does.
+    if (const auto pTutorial = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSessionMetaInfo>(
+            pMetaInfo))
+        pTutorial->tutorialProgressUrl = configuration.getUrl(marok::config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY, QUrl());
     return pMetaInfo;
 }
 

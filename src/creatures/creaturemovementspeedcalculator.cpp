@@ -54,10 +54,12 @@ qint64 TCreatureMovementSpeedCalculator::getStepDuration(const TCreature& creatu
 
 qint64 TCreatureMovementSpeedCalculator::stepDuration(const TCreature& creature, double groundSpeed) const
 {
-    // Neither a speed of 0 (before the login's formula) nor a beat of 0 may divide: both count as 1.
-    quint16 effectiveSpeed = quint16(getEffectiveSpeed(creature.getSpeed()));
-    if (effectiveSpeed == 0)
-        effectiveSpeed = 1;
+    // Without a usable effective speed (before the login's formula, or constants that make it
+    // 0 or negative) there is no step to animate: taken as 1 it would slide for minutes. A beat
+    // of 0 counts as 1.
+    const int effectiveSpeed = getEffectiveSpeed(creature.getSpeed());
+    if (effectiveSpeed <= 0)
+        return 0;
     const double beat = m_beat == 0 ? 1.0 : double(m_beat);
     const double time = std::floor(groundSpeed * 1000.0 / effectiveSpeed);
     return qint64(std::ceil(time / beat) * beat);

@@ -29,8 +29,8 @@ public:
     virtual qint64 getDiagonalStepDuration(const TCreature& creature, const marok::worldmap::TWorldMapExtent& step,
                                            quint16 groundSpeed) const;
     // Milliseconds for one step of the creature onto ground of that speed, a whole number of
-    // beats. A step longer than one field throws std::invalid_argument; an effective speed of 0
-    // (before the server sent the formula) counts as 1.
+    // beats. A step longer than one field throws std::invalid_argument; without an effective
+    // speed above 0 (before the server sent the formula) the step takes no time.
     virtual qint64 getStepDuration(const TCreature& creature, const marok::worldmap::TWorldMapExtent& step,
                                    quint16 groundSpeed) const;
 

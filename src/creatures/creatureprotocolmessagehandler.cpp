@@ -245,12 +245,14 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(
     if (!pPlaceholder)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
     const marok::worldmap::TWorldMapCoordinate from = pCreature->getPosition();
-    m_pWorldMapStorage->addCreaturePlaceholder(pPlaceholder, to);
-    const quint8 toElevation = m_pWorldMapStorage->getElevation(to);
     const quint8 fromElevation = m_pWorldMapStorage->getElevation(from);
+    m_pWorldMapStorage->moveCreaturePlaceholder(pPlaceholder, to);
+    const quint8 toElevation = m_pWorldMapStorage->getElevation(to);
     m_pWorldMapStorage->startCreatureMovement(*pCreature, from, to, fromElevation, toElevation);
-    if (m_pMinimapTileStorage)
+    if (m_pMinimapTileStorage) {
+        m_pMinimapTileStorage->onWorldMapFieldChanged(from);
         m_pMinimapTileStorage->onWorldMapFieldChanged(to);
+    }
 }
 
 void TCreatureProtocolMessageHandler::handleLoginSuccessMessage(

@@ -26,6 +26,11 @@ public:
     virtual void addCreaturePlaceholder(
         const std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance>& pCreatureInstance,
         const marok::worldmap::TWorldMapCoordinate& to) = 0;
+    // Takes the placeholder off the creature's current field, if it stands there, and puts it on
+    // `to`; throws std::runtime_error, changing nothing, as addCreaturePlaceholder does.
+    virtual void moveCreaturePlaceholder(
+        const std::shared_ptr<marok::appearances::TCreaturePlaceholderAppearanceInstance>& pCreatureInstance,
+        const marok::worldmap::TWorldMapCoordinate& to) = 0;
     virtual quint8 getElevation(const marok::worldmap::TWorldMapCoordinate& coordinate) const = 0;
     // A one-field step starts the creature's step animation; anything else ends it.
     virtual void startCreatureMovement(TCreature& creature, const marok::worldmap::TWorldMapCoordinate& from,

@@ -131,6 +131,7 @@
 #include "renderer/numericaleffectrenderprovider.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
@@ -170,7 +171,6 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
@@ -299,16 +299,6 @@ TGameSessionBase::TGameSessionBase(
 
 TGameSessionBase::~TGameSessionBase() = default;
 
-EWorldType TGameSessionBase::getWorldType() const
-{
-    return m_worldType;
-}
-
-EWorldTournamentType TGameSessionBase::getWorldTournamentType() const
-{
-    return m_worldTournamentType;
-}
-
 void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo)
 {
     if (!pMetaInfo)
@@ -359,41 +349,6 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
     }
     if (m_pSkillWheelPart->getSkillWheelGameActionHandler())
         m_pSkillWheelPart->getSkillWheelGameActionHandler()->setPremiumTimeStorage(pPremiumTimeStorage);
-}
-
-bool TGameSessionBase::isLoginRampUpFinished() const
-{
-    return m_loginRampUpFinished;
-}
-
-bool TGameSessionBase::canChangePvPFrameSetting() const
-{
-    return m_canChangePvPFrameSetting;
-}
-
-TPingInformation TGameSessionBase::getPingInformation() const
-{
-    return TPingInformation{};
-}
-
-marok::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
-{
-    return marok::network::EConnectionsUsed::UnprotectedOnly;
-}
-
-::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
-{
-    return m_pClockService->currentTimestampMilliseconds();
-}
-
-marok::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
-{
-    return m_pSpellInfoStorage;
-}
-
-int TGameSessionBase::getRenderedFrameCount() const
-{
-    return m_renderedFrameCount;
 }
 
 void TGameSessionBase::prepareNextFrameHook() { }
@@ -465,7 +420,8 @@ void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSet
 void TGameSessionBase::onCanReportBugsSettingReceived(bool CanReportBugs)
 {
     m_pChatPart->setCanReportBugs(CanReportBugs);
-    m_pWorldMapPart->setCanReportBugs(CanReportBugs);
+    if (m_pWorldMapGameActionProvider)
+        m_pWorldMapGameActionProvider->setCanReportBugs(CanReportBugs);
 }
 
 void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
@@ -704,10 +660,10 @@ void TGameSessionBase::createSoundProviders()
     }
     // The object sounds read the table the render provider fills while drawing, and keep the
     // provider alive through it.
-    std::shared_ptr<const marok::sound::TObjectCountTable> pObjectCounts =
-        m_pWorldMapRenderProvider ? std::shared_ptr<const marok::sound::TObjectCountTable>(
-                                        m_pWorldMapRenderProvider, &m_pWorldMapRenderProvider->getProximityTable())
-                                  : nullptr;
+    std::shared_ptr<const marok::sound::TObjectCountTable> pObjectCounts = m_pWorldMapRenderProvider
+        ? std::shared_ptr<const marok::sound::TObjectCountTable>(m_pWorldMapRenderProvider,
+                                                                 &m_pWorldMapRenderProvider->getProximityTable())
+        : nullptr;
     m_pObjectSoundController = std::make_shared<marok::sound::TObjectSoundController>(
         std::move(pObjectCounts), m_pSoundController->getSoundMetadataManager());
     // The drawn objects are counted with the floor weight of the sound distances; sessions
@@ -728,7 +684,8 @@ void TGameSessionBase::createGameActionHandlers()
     m_pChatPart->createGameActionHandlers(m_pCreaturesPart->getVipStorage());
     m_pCreaturesPart->createGameActionProviders(m_pPlayerData, m_pChatPart->getGenericChatGameActionProvider(),
                                                 pQuickLootBlackWhitelist);
-    m_pWorldMapPart->createGameActionProviders();
+    m_pWorldMapGameActionProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>(
+        m_pWorldMapPicker, m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pContainerPart->createGameActionProviders(pQuickLootBlackWhitelist,
                                                 m_pCreaturesPart->getGenericObjectGameActionProvider());
     m_pVipWidgetGameActionProvider = std::make_shared<marok::creatures::TVipWidgetGameActionProvider>(
@@ -736,12 +693,12 @@ void TGameSessionBase::createGameActionHandlers()
     // The world type may have come before the provider was made.
     m_pVipWidgetGameActionProvider->setWorldType(m_worldType);
 
-    // Shared by the generic, container and player-trade handlers, and kept by them only.
+    // Shared by the generic, container, world-map and player-trade handlers, and kept by them only.
     const auto pContextHelper = std::make_shared<marok::protocol::TGameActionContextHelper>();
     m_pGenericGameActionHandler = std::make_shared<marok::input::TGenericGameActionHandler>(
         m_pContainerPart->getContainerStorage(), pContextHelper, m_pClientOptions, m_pCharacterConfigurationManager,
         m_pFileSystemHelper);
-    m_pWorldMapPart->createGameActionHandlers();
+    m_pWorldMapPart->createGameActionHandlers(pContextHelper);
     m_pWorldMapRenderProvider->setWorldMapHighlight(m_pWorldMapPart->getWorldMapHighlight());
     m_pCreaturesPart->createGameActionHandlers({m_pWorldMapPart->getWorldMapHighlight(),
                                                 marok::chat::hotkeyChatChannelActions().pShowDefaultChannel,

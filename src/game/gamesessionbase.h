@@ -430,6 +430,7 @@ protected:
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<marok::effects::TNumericalEffectRenderProvider> m_pNumericalEffectRenderProvider;
     std::shared_ptr<marok::worldmap::TCreatureHUDRenderProvider> m_pCreatureHUDRenderProvider;
+    std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     // The features' parts, each building and wiring its own components when the session's
     // operation of the same name runs it.
     std::unique_ptr<marok::chat::TChatSessionPart> m_pChatPart;

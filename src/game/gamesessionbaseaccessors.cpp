@@ -22,6 +22,7 @@
 #include "quickloot/quicklootsessionpart.h"
 #include "reporting/reportingsessionpart.h"
 #include "screenshot/screenshotsessionpart.h"
+#include "shared/clock/clockservice.h"
 #include "skillwheel/skillwheelsessionpart.h"
 #include "store/storesessionpart.h"
 #include "teamfinder/teamfindersessionpart.h"
@@ -158,7 +159,7 @@ std::shared_ptr<marok::container::TContainerGameActionProvider> TGameSessionBase
 
 std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> TGameSessionBase::getWorldMapGameActionProvider() const
 {
-    return m_pWorldMapPart->getGameActionProvider();
+    return m_pWorldMapGameActionProvider;
 }
 
 std::shared_ptr<marok::container::TContainerProtocolMessageHandler>
@@ -611,6 +612,51 @@ std::shared_ptr<marok::game::TGameActionRouter> TGameSessionBase::getGameActionR
 std::shared_ptr<marok::protocol::TProtocolMessageQueue> TGameSessionBase::getProtocolMessageQueue() const
 {
     return m_pProtocolMessageQueue;
+}
+
+EWorldType TGameSessionBase::getWorldType() const
+{
+    return m_worldType;
+}
+
+EWorldTournamentType TGameSessionBase::getWorldTournamentType() const
+{
+    return m_worldTournamentType;
+}
+
+bool TGameSessionBase::isLoginRampUpFinished() const
+{
+    return m_loginRampUpFinished;
+}
+
+bool TGameSessionBase::canChangePvPFrameSetting() const
+{
+    return m_canChangePvPFrameSetting;
+}
+
+TPingInformation TGameSessionBase::getPingInformation() const
+{
+    return TPingInformation{};
+}
+
+marok::network::EConnectionsUsed TGameSessionBase::getConnectionsUsed() const
+{
+    return marok::network::EConnectionsUsed::UnprotectedOnly;
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentTimestamp() const
+{
+    return m_pClockService->currentTimestampMilliseconds();
+}
+
+marok::game::TSpellInfoStorage* TGameSessionBase::getSpellInfoStorage() const
+{
+    return m_pSpellInfoStorage;
+}
+
+int TGameSessionBase::getRenderedFrameCount() const
+{
+    return m_renderedFrameCount;
 }
 
 }  // namespace marok::game

@@ -24,7 +24,7 @@ void TGatherAllGameActionHandler::handleGatherAllAction(
     std::shared_ptr<marok::gameactions::TGameActionGatherAll> pGameAction)
 {
     if (pGameAction && m_pGatherAllProtocolMessageHandler)
-        m_pGatherAllProtocolMessageHandler->requestGatherAll(pGameAction->getLocation(), pGameAction->getObject());
+        m_pGatherAllProtocolMessageHandler->gatherAll(pGameAction->getLocation(), pGameAction->getObject());
 }
 
 }  // namespace marok::input

@@ -14,14 +14,17 @@ TGatherAllProtocolMessageHandler::TGatherAllProtocolMessageHandler(
 
 TGatherAllProtocolMessageHandler::~TGatherAllProtocolMessageHandler() = default;
 
-void TGatherAllProtocolMessageHandler::requestGatherAll(
+void TGatherAllProtocolMessageHandler::gatherAll(
     const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
     const std::shared_ptr<gameactions::IGameActionContext>& pObject)
 {
     marok::protobuf::protocol::GameclientMessageGatherAll message;
+    // Both sub-messages go out even when the helper cannot fill them: the server reads both.
+    auto& position = *message.mutable_object_position();
+    auto& identifier = *message.mutable_object_identifier();
     if (m_pGameActionContextHelper) {
-        m_pGameActionContextHelper->fillObjectPosition(pLocation, *message.mutable_object_position());
-        m_pGameActionContextHelper->fillObjectIdentifier(pObject, *message.mutable_object_identifier());
+        m_pGameActionContextHelper->fillObjectPosition(pLocation, position);
+        m_pGameActionContextHelper->fillObjectIdentifier(pObject, identifier);
     }
     Q_EMIT sendGatherAll(message);
 }

@@ -34,7 +34,7 @@ public:
     }
 
     // Asks the server to gather every object like the one at that place.
-    virtual void requestGatherAll(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+    virtual void gatherAll(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
                                   const std::shared_ptr<gameactions::IGameActionContext>& pObject);
 
 Q_SIGNALS:

@@ -255,7 +255,7 @@ void TPlayerProtocolMessageHandler::handleSnapBackMessage(const pb::GameserverMe
 void TPlayerProtocolMessageHandler::handleStopMessage(const pb::GameserverMessageStop&)
 {
     if (m_pMovementIntentHandler) {
-        m_pMovementIntentHandler->clearPathAndTarget();
+        m_pMovementIntentHandler->onServerStop();
         return;
     }
     if (const auto pPlayer = m_pCreatureStorage ? m_pCreatureStorage->getPlayer() : nullptr)

@@ -5,6 +5,7 @@
 #include "chat/chatchannelstorage.h"
 #include "container/containersessionpart.h"
 #include "container/containerstorage.h"
+#include "creatures/creaturestorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
@@ -82,6 +83,9 @@ void TSessiondumpGameSession::setUpPlayback()
     auto pLoader = std::make_shared<marok::sessiondump::TSessiondumpAsyncLoader>(m_pMetaInfo->sessiondumpUrl,
                                                                                  appearanceTypeSets);
     pLoader->setExpectedFileSize(m_pMetaInfo->fileSize);
+    m_ConnectionManager.addConnection(connect(pLoader.get(),
+                                              &marok::sessiondump::TSessiondumpAsyncLoader::sessiondumpMetadataLoaded,
+                                              this, &TSessiondumpGameSession::onSessiondumpMetadataLoaded));
     m_pSessiondumpPlayer = std::make_shared<marok::sessiondump::TSessiondumpPlayer>(std::move(pLoader),
                                                                                     getProgressClockService());
     using marok::sessiondump::TSessiondumpPlayer;
@@ -171,6 +175,16 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
         pContainerStorage->removeAllContainers();
     if (const auto pChatChannelStorage = getChatChannelStorage())
         pChatChannelStorage->clearAllChatChannels();
+}
+
+void TSessiondumpGameSession::onSessiondumpMetadataLoaded()
+{
+    // A live session learns its player from LoginSuccess. A dump cut to its last minute (a
+    // crash report) has lost that message, so the header's player id stands in for it; a
+    // recorded LoginSuccess still says the same later.
+    const quint32 playerId = m_pSessiondumpPlayer ? m_pSessiondumpPlayer->getMetadata().playerId : 0;
+    if (playerId != 0)
+        getCreatureStorage()->setPlayerId(playerId);
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }

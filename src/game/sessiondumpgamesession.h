@@ -71,6 +71,8 @@ public Q_SLOTS:
     // Before the player jumps: per-frame state of the next minute expires, every container
     // closes and every chat channel is cleared.
     virtual void onRequestResetOfStorages();
+    // The header's player is the player until the dump says otherwise.
+    virtual void onSessiondumpMetadataLoaded();
     // A plain dump stays where it ended.
     virtual void onSessiondumpFinished();
 

@@ -1,5 +1,7 @@
 #include "game/tutorialsessiondumpgamesession.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "creatures/creature.h"
 #include "effects/effectgameactionhandler.h"
 #include "effects/effectssessionpart.h"
@@ -8,6 +10,12 @@
 #include "gameactions/tutorialactions.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
+#include "shared/network/jsondocumenthttppostsender.h"
+#include "tutorial/sessiondumphints.h"
+#include "tutorial/sessiondumphintsprocessor.h"
+#include "tutorial/tutorialhintsfetcher.h"
+#include "tutorial/tutorialprogressuploader.h"
+#include "tutorial/tutorialsessiondumpgameactionhandler.h"
 
 #include <QDebug>
 
@@ -31,6 +39,54 @@ void TTutorialSessiondumpGameSession::initialize(const std::shared_ptr<TGameSess
     // A dump that cannot be read ends the tutorial too, with connectionError alone: tutorial
     // mode must not outlive it.
     connect(this, &IGameSession::connectionError, this, &TTutorialSessiondumpGameSession::onDisconnected);
+    setUpTutorial();
+}
+
+void TTutorialSessiondumpGameSession::setUpTutorial()
+{
+    using marok::tutorial::TTutorialSessiondumpGameActionHandler;
+    m_pProgressUploader = std::make_shared<marok::tutorial::TTutorialProgressUploader>(
+        m_pTutorialMetaInfo->tutorialProgressUrl, m_pTutorialMetaInfo->clientSessionId,
+        m_pTutorialMetaInfo->characterName, nullptr, std::make_unique<::shared::TJsonDocumentHttpPostSender>());
+    m_pTutorialGameActionHandler = std::make_shared<TTutorialSessiondumpGameActionHandler>(
+        m_pProgressUploader, m_pTutorialMetaInfo->characterName);
+    TInternalGameActionRouter* pRouter = m_pGameActionRouter->getInternalRouter();
+    connect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, m_pTutorialGameActionHandler.get(),
+            &TTutorialSessiondumpGameActionHandler::handleGameAction);
+    connect(m_pTutorialGameActionHandler.get(), &TTutorialSessiondumpGameActionHandler::publishGameAction, pRouter,
+            &TInternalGameActionRouter::handleGameActionInternal);
+
+    // A tutorial without a hints document simply plays.
+    if (m_pTutorialMetaInfo->hintsUrl.isEmpty()) {
+        m_hintsResolved = true;
+        return;
+    }
+    using marok::tutorial::TTutorialHintsFetcher;
+    m_pHintsFetcher = std::make_shared<TTutorialHintsFetcher>(m_pTutorialMetaInfo->hintsUrl);
+    connect(m_pHintsFetcher.get(), &TTutorialHintsFetcher::hintsAvailable, this,
+            &TTutorialSessiondumpGameSession::onHintsAvailable);
+    connect(m_pHintsFetcher.get(), &TTutorialHintsFetcher::hintsFailed, this,
+            &TTutorialSessiondumpGameSession::onHintsFailed);
+    m_pHintsFetcher->start();
+}
+
+void TTutorialSessiondumpGameSession::onHintsAvailable(std::shared_ptr<marok::tutorial::TSessiondumpHints> pHints)
+{
+    using marok::tutorial::TSessiondumpHintsProcessor;
+    m_hintsResolved = true;
+    m_pHints = std::move(pHints);
+    m_pHintsProcessor = std::make_shared<TSessiondumpHintsProcessor>(m_pHints);
+    TInternalGameActionRouter* pRouter = m_pGameActionRouter->getInternalRouter();
+    connect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, m_pHintsProcessor.get(),
+            &TSessiondumpHintsProcessor::handleGameAction);
+    connect(m_pHintsProcessor.get(), &TSessiondumpHintsProcessor::publishGameAction, pRouter,
+            &TInternalGameActionRouter::handleGameActionInternal);
+}
+
+void TTutorialSessiondumpGameSession::onHintsFailed()
+{
+    // The fetcher has logged why; the dump plays through without hints.
+    m_hintsResolved = true;
 }
 
 void TTutorialSessiondumpGameSession::createGameActionHandlers()
@@ -73,7 +129,21 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicReceived(
     const auto pPlayer = getPlayerCreature().lock();
     if (!pPlayer || !m_pTutorialMetaInfo)
         return;
-    pPlayer->setName(m_pTutorialMetaInfo->characterName);
+    // A tutorial without a login has no name of its own; the recorded one stays.
+    if (!m_pTutorialMetaInfo->characterName.isEmpty())
+        pPlayer->setName(m_pTutorialMetaInfo->characterName);
+    if (!m_pHints || !m_pAppearanceInstanceFactory)
+        return;
+    // The hints name the look type; one the appearances do not draw leaves the recorded outfit.
+    try {
+        const auto pOutfit = std::dynamic_pointer_cast<marok::appearances::TOutfitAppearanceInstance>(
+            m_pHints->createPlayerOutfitInstance(m_pTutorialMetaInfo->characterIsMale, *m_pAppearanceInstanceFactory));
+        if (pOutfit)
+            pPlayer->setOutfitInstance(pOutfit);
+    } catch (const std::exception& error) {
+        qWarning().noquote()
+            << QStringLiteral("The tutorial's outfit cannot be shown: %1").arg(QString::fromUtf8(error.what()));
+    }
 }
 
 void TTutorialSessiondumpGameSession::processPlayback()
@@ -82,9 +152,17 @@ void TTutorialSessiondumpGameSession::processPlayback()
     try {
         if (!m_pSessiondumpPlayer)
             return;
-        m_pSessiondumpPlayer->setHoldTimestamp(marok::sessiondump::TSessiondumpPlayer::NO_HOLD);
-        m_pSessiondumpPlayer->play();
-        m_pSessiondumpPlayer->processSessiondump();
+        if (!m_hintsResolved) {
+            // A hint may stand at 0: nothing plays before the document is there.
+            m_pSessiondumpPlayer->setHoldTimestamp(0);
+            m_pSessiondumpPlayer->processSessiondump();
+        } else if (m_pHintsProcessor) {
+            m_pHintsProcessor->processHintStep(*m_pSessiondumpPlayer);
+        } else {
+            m_pSessiondumpPlayer->setHoldTimestamp(marok::sessiondump::TSessiondumpPlayer::NO_HOLD);
+            m_pSessiondumpPlayer->play();
+            m_pSessiondumpPlayer->processSessiondump();
+        }
     } catch (const std::exception& error) {
         qCritical() << "Playing the tutorial failed:" << error.what();
     }

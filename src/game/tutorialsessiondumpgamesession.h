@@ -10,6 +10,13 @@ class TEffectGameActionHandler;
 namespace marok::protobuf::protocol {
 class GameserverMessagePlayerDataBasic;
 }
+namespace marok::tutorial {
+class TSessiondumpHints;
+class TSessiondumpHintsProcessor;
+class TTutorialHintsFetcher;
+class TTutorialProgressUploader;
+class TTutorialSessiondumpGameActionHandler;
+}  // namespace marok::tutorial
 
 namespace marok::game {
 
@@ -48,11 +55,24 @@ public Q_SLOTS:
 protected:
     // The base handlers, then the tutorial marker handler on the session's router.
     void createGameActionHandlers() override;
-    // Plays freely: the hints that would stop playback are not built yet.
+    // Held at 0 until the hints document is built or has failed; then the hints processor's
+    // step, or free play without hints.
     void processPlayback() override;
+    // The progress uploader and the tutorial's action handler, both ways on the router, and the
+    // fetch of the hints document.
+    virtual void setUpTutorial();
+    virtual void onHintsAvailable(std::shared_ptr<marok::tutorial::TSessiondumpHints> pHints);
+    virtual void onHintsFailed();
 
     std::shared_ptr<TTutorialSessiondumpGameSessionMetaInfo> m_pTutorialMetaInfo;
     std::shared_ptr<marok::effects::TEffectGameActionHandler> m_pEffectGameActionHandler;
+
+    std::shared_ptr<marok::tutorial::TTutorialProgressUploader> m_pProgressUploader;
+    std::shared_ptr<marok::tutorial::TTutorialSessiondumpGameActionHandler> m_pTutorialGameActionHandler;
+    std::shared_ptr<marok::tutorial::TTutorialHintsFetcher> m_pHintsFetcher;
+    std::shared_ptr<marok::tutorial::TSessiondumpHints> m_pHints;
+    std::shared_ptr<marok::tutorial::TSessiondumpHintsProcessor> m_pHintsProcessor;
+    bool m_hintsResolved = false;
 
 private:
     void publishTutorialModeEnabled(bool enabled);

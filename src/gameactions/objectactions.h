@@ -370,10 +370,18 @@ public:
         , m_pContext(std::move(context))
     {
     }
+    // The amount dialog of a dropped stack: the move whose count the player picks.
+    explicit TGameActionShowSplitStackDialog(std::shared_ptr<TGameActionMoveObject> pMove)
+        : TGameActionSimple(TYPE_ID)
+        , m_pMove(std::move(pMove))
+    {
+    }
     std::shared_ptr<IGameActionContext> getContext() const { return m_pContext; }
+    std::shared_ptr<TGameActionMoveObject> getMove() const { return m_pMove; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pContext;
+    std::shared_ptr<TGameActionMoveObject> m_pMove;
 };
 
 }  // namespace marok::gameactions

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <memory>
 #include <utility>
 
 // Leaving the game, changing the character and playing back session dumps.
@@ -86,5 +87,18 @@ private:
     quint32 m_from;
     quint32 m_to;
 };
+
+// The skip-to action's two values are the low and the high half of one signed 64-bit playback
+// time; its consumers read the one value.
+inline std::shared_ptr<TGameActionSessiondumpSkipTo> makeSessiondumpSkipTo(qint64 timestamp)
+{
+    const quint64 bits = quint64(timestamp);
+    return std::make_shared<TGameActionSessiondumpSkipTo>(quint32(bits & 0xFFFFFFFFu), quint32(bits >> 32));
+}
+
+inline qint64 sessiondumpSkipToTimestamp(const TGameActionSessiondumpSkipTo& action)
+{
+    return qint64((quint64(action.getTo()) << 32) | action.getFrom());
+}
 
 }  // namespace marok::gameactions

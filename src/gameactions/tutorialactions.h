@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -25,7 +26,16 @@ struct TMouseTrailHint
     quint32 fromMarkerId = 0;
     quint32 toMarkerId = 0;
     qint32 durationMsec = 0;
+    // 1 for a move, 2 for a use-with; 0 when the trail says nothing about it.
+    qint32 mouseHintKind = 0;
 };
+
+// Marker ids are unique for the whole process, across hints and tutorial runs; 0 is no marker.
+inline quint32 nextTutorialMarkerId()
+{
+    static std::atomic<quint32> lastMarkerId{0};
+    return ++lastMarkerId;
+}
 
 class TGameActionShowLenshelp : public IGameAction
 {
@@ -69,6 +79,12 @@ public:
         , m_markerId(markerId)
     {
     }
+    // A new marker with the next process-wide marker id.
+    TGameActionAddGUITutorialMarker(std::shared_ptr<IGameActionContext> location,
+                                    std::shared_ptr<IGameActionContext> object = {})
+        : TGameActionAddGUITutorialMarker(std::move(location), std::move(object), nextTutorialMarkerId())
+    {
+    }
     std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
     std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint32 getMarkerId() const { return m_markerId; }
@@ -103,11 +119,24 @@ public:
         , m_placement(placement)
     {
     }
+    // A plain text beside a marker, as the tutorial's scripted hints show it.
+    TGameActionAddHintAtTutorialMarker(quint32 markerId, QString text, QString textAnchor, bool border)
+        : TGameActionSimple(TYPE_ID)
+        , m_text(std::move(text))
+        , m_markerId(markerId)
+        , m_placement(0)
+        , m_textAnchor(std::move(textAnchor))
+        , m_border(border)
+    {
+    }
     QString getTitle() const { return m_title; }
     QString getText() const { return m_text; }
     QString getButtonText() const { return m_buttonText; }
     quint32 getMarkerId() const { return m_markerId; }
     qint32 getPlacement() const { return m_placement; }
+    // Where the text sits relative to the marker, such as "topLeft".
+    QString getTextAnchor() const { return m_textAnchor; }
+    bool hasBorder() const { return m_border; }
 
 private:
     QString m_title;
@@ -115,6 +144,8 @@ private:
     QString m_buttonText;
     quint32 m_markerId;
     qint32 m_placement;
+    QString m_textAnchor;
+    bool m_border = false;
 };
 
 class TGameActionAddMouseTrailHintAtTutorialMarker : public TGameActionSimple

@@ -382,7 +382,9 @@ void TPlayerMovementIntentHandler::predictStep(const TWorldMapExtent& step)
     if (!m_pWorld || !m_pWorld->hasPlayer())
         return;
     const TWorldMapCoordinate position = m_pWorld->playerPosition();
+    m_movingLocally = true;
     m_pWorld->movePlayerLocally(position, plus(position, step.dx(), step.dy()));
+    m_movingLocally = false;
 }
 
 bool TPlayerMovementIntentHandler::isTimeForNextStep()
@@ -454,6 +456,8 @@ void TPlayerMovementIntentHandler::cancelChaseAndFollow()
 
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const TWorldMapCoordinate& position)
 {
+    if (!m_movingLocally)
+        m_serverPosition = position;
     if (m_lastKnownPosition && !(position == *m_lastKnownPosition)) {
         const int dx = position.x - m_lastKnownPosition->x;
         const int dy = position.y - m_lastKnownPosition->y;
@@ -491,6 +495,20 @@ void TPlayerMovementIntentHandler::clearPathAndTarget()
     m_path.clear();
     m_stepsTaken = 0;
     m_stopRequested = false;
+}
+
+void TPlayerMovementIntentHandler::onServerStop()
+{
+    clearPathAndTarget();
+    m_pendingStep = {};
+    if (!m_serverPosition || !m_pWorld || !m_pWorld->hasPlayer())
+        return;
+    const TWorldMapCoordinate position = m_pWorld->playerPosition();
+    if (position == *m_serverPosition)
+        return;
+    const TWorldMapCoordinate serverPosition = *m_serverPosition;
+    m_pWorld->movePlayerLocally(position, serverPosition);
+    setLastKnownPosition(serverPosition);
 }
 
 int TPlayerMovementIntentHandler::getPathLength() const

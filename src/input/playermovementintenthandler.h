@@ -77,8 +77,10 @@ public:
     virtual void update();
     // The server put the player back and turned it to the direction (0 north .. 3 west).
     virtual void onSnapBack(quint8 direction);
-    // The server stopped the player: the walk ends where it is.
     virtual void clearPathAndTarget();
+    // The server stopped the player: the walk ends where the server has the player, so steps
+    // predicted here that the server never reported are taken back.
+    virtual void onServerStop();
     virtual void onPlayerPositionUpdated(const marok::worldmap::TWorldMapCoordinate& position);
     virtual void handleIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
     virtual void emitRotate(quint8 direction);
@@ -171,6 +173,10 @@ private:
     bool m_stepInFlight = false;
     // Predicted locally, not yet confirmed by the server.
     TStep m_pendingStep;
+    // Where the server last put the player; position updates during a local prediction are not
+    // the server's.
+    std::optional<marok::worldmap::TWorldMapCoordinate> m_serverPosition;
+    bool m_movingLocally = false;
     marok::worldmap::TWorldMapCoordinate m_target;
     bool m_enterUnpassableTarget = false;
     bool m_allowDirectDiagonal = false;

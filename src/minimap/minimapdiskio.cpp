@@ -5,7 +5,9 @@
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 #include <stdexcept>
@@ -46,6 +48,15 @@ QString tileFileProblem(const QString& path, const std::shared_ptr<QImage>& pIma
     if (!isTileImage(pImage))
         return QStringLiteral("the file '%1' is not a %2 x %2 8-bit indexed image").arg(path).arg(TMinimapTile::SIZE);
     return QString();
+}
+
+// The name of a temporary file the atomic writer makes beside its target: the target's name, a
+// dot and six letters or digits.
+bool isTemporaryFileOf(const QString& name, const QRegularExpression& targetPattern)
+{
+    static const QRegularExpression SUFFIX(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch suffix = SUFFIX.match(name);
+    return suffix.hasMatch() && targetPattern.match(name.left(suffix.capturedStart())).hasMatch();
 }
 
 }  // namespace
@@ -213,6 +224,28 @@ bool TMinimapDiskIO::isTileRefused(const TWorldMapCoordinate& origin)
 {
     std::lock_guard<std::mutex> lock(m_refusalsMutex);
     return m_refusedTileOrigins.count(origin) > 0;
+}
+
+void TMinimapDiskIO::removeLeftoverTemporaryFiles()
+{
+    QDir directory = m_pFileSystemHelper->getMinimapDirectory();
+    const QString markersName = QFileInfo(m_pFileSystemHelper->getMinimapMarkersPath()).fileName();
+    const QRegularExpression targetPattern(
+        QStringLiteral("^(Minimap_(Color|WaypointCost)_-?\\d+_-?\\d+_-?\\d+\\.png|%1)$")
+            .arg(QRegularExpression::escape(markersName)));
+    int removed = 0;
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
+        if (!isTemporaryFileOf(name, targetPattern))
+            continue;
+        if (directory.remove(name))
+            ++removed;
+        else
+            qWarning().noquote() << "Could not remove the temporary minimap file" << directory.filePath(name);
+    }
+    if (removed > 0)
+        qWarning().noquote() << QStringLiteral("Removed %1 temporary minimap files left by an earlier run in %2")
+                                    .arg(removed)
+                                    .arg(directory.absolutePath());
 }
 
 }  // namespace marok::minimap

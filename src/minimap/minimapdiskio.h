@@ -48,6 +48,9 @@ public:
     std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent> loadMarkerFileContentFromDisk();
     void saveMarkerFileContentToDisk(
         const std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent>& pFileContent);
+    // Removes the atomic writer's temporary files of tiles and markers that a crash left in the
+    // minimap directory; other files stay.
+    void removeLeftoverTemporaryFiles();
 
 Q_SIGNALS:
     void loadingMinimapTileSucceeded(marok::minimap::TMinimapTile MinimapTile);

@@ -71,6 +71,8 @@ bool TMinimapDiskIOAsync::waitForPendingDiskOperations()
 void TMinimapDiskIOAsync::start()
 {
     m_started = true;
+    // Queued first, so that no write of this run makes a temporary file before it.
+    QtConcurrent::run(m_pThreadPool.get(), [this] { removeLeftoverTemporaryFiles(); });
 }
 
 void TMinimapDiskIOAsync::finishPendingWork()

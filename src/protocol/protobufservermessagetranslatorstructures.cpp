@@ -55,8 +55,8 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
         readMapField(*pField);
         if (pField->has_skip_count())
             index += pField->skip_count();
-        // A skip may end exactly one past the last field, never further.
-        if (index > fieldCount)
+        // The skipped fields must all lie in the area: the last one skipped is the last field at most.
+        if (index >= fieldCount)
             throw std::runtime_error("Skip fields exceeds the number of fields to read");
     }
     return *pFields;

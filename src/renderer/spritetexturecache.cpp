@@ -37,7 +37,7 @@ quint64 TSpriteTextureCache::pixelCount(const TSpriteTexture& texture)
     const QSize size = pTexture->textureSize();
     if (size.width() <= 0 || size.height() <= 0)
         return 0;
-    return quint64(quint32(size.width()) * quint32(size.height()));
+    return quint64(size.width()) * quint64(size.height());
 }
 
 void TSpriteTextureCache::startFrame()
@@ -69,8 +69,9 @@ void TSpriteTextureCache::insertStrong(const sprites::ISpriteIdentifier& identif
 {
     if (!pTexture || m_strong.count(TKey::borrow(identifier)) != 0)
         return;
-    m_usedPixels += pixelCount(*pTexture);
-    m_strong.emplace(TKey::own(identifier), TStrongEntry{m_frameCounter, std::move(pTexture)});
+    const quint64 pixels = pixelCount(*pTexture);
+    m_usedPixels += pixels;
+    m_strong.emplace(TKey::own(identifier), TStrongEntry{m_frameCounter, pixels, std::move(pTexture)});
 }
 
 void TSpriteTextureCache::insertWeak(const sprites::ISpriteIdentifier& identifier,
@@ -93,7 +94,7 @@ void TSpriteTextureCache::remove(const sprites::ISpriteIdentifier& identifier)
     const TKey key = TKey::borrow(identifier);
     if (auto strong = m_strong.find(key); strong != m_strong.end()) {
         strong->second.pTexture->setDoNotCache(true);
-        m_usedPixels -= std::min(m_usedPixels, pixelCount(*strong->second.pTexture));
+        m_usedPixels -= std::min(m_usedPixels, strong->second.pixels);
         m_strong.erase(strong);
         return;
     }
@@ -107,7 +108,9 @@ void TSpriteTextureCache::remove(const sprites::ISpriteIdentifier& identifier)
 
 quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
 {
-    std::vector<std::pair<quint32, quint64>> candidates;
+    // Kept between trims: a fresh list of this size would be mapped and faulted in every time.
+    std::vector<std::pair<quint32, quint64>>& candidates = m_candidates;
+    candidates.clear();
     candidates.reserve(m_strong.size());
     for (auto& [key, entry] : m_strong) {
         // A texture a node still shows stays, and counts as used now.
@@ -115,17 +118,18 @@ quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
             entry.lastUsedFrame = m_frameCounter;
             continue;
         }
-        candidates.emplace_back(entry.lastUsedFrame, pixelCount(*entry.pTexture));
+        candidates.emplace_back(entry.lastUsedFrame, entry.pixels);
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const auto& first, const auto& second) { return first.first < second.first; });
+    // A heap sort in place with the oldest on top, taken only as far as the target needs: the
+    // order of the younger rest never matters.
+    const auto newer = [](const auto& first, const auto& second) { return first.first > second.first; };
+    std::make_heap(candidates.begin(), candidates.end(), newer);
     quint64 sum = 0;
     quint32 cutOff = 0;
-    for (const auto& [stamp, pixels] : candidates) {
-        if (sum >= target)
-            break;
-        sum += pixels;
-        cutOff = stamp;
+    for (auto heapEnd = candidates.end(); heapEnd != candidates.begin() && sum < target; --heapEnd) {
+        std::pop_heap(candidates.begin(), heapEnd, newer);
+        sum += (heapEnd - 1)->second;
+        cutOff = (heapEnd - 1)->first;
     }
     return cutOff;
 }
@@ -134,7 +138,9 @@ void TSpriteTextureCache::trim(double fraction)
 {
     if (m_evictedThisFrame)
         return;
-    const quint64 target = quint64(double(m_usedPixels) * fraction);
+    // A fraction outside 0 .. 1 (or not a number) would make the conversion undefined.
+    const double boundedFraction = fraction > 0.0 ? std::min(fraction, 1.0) : 0.0;
+    const quint64 target = quint64(double(m_usedPixels) * boundedFraction);
     const quint32 cutOff = findEvictionCutOff(target);
     m_evictedThisFrame = true;
     if (cutOff != 0) {
@@ -144,7 +150,7 @@ void TSpriteTextureCache::trim(double fraction)
                 ++it;
                 continue;
             }
-            const quint64 pixels = pixelCount(*it->second.pTexture);
+            const quint64 pixels = it->second.pixels;
             m_usedPixels -= std::min(m_usedPixels, pixels);
             freed += pixels;
             it->second.pTexture->setDoNotCache(true);

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace marok::renderer {
 
@@ -15,8 +17,8 @@ class TSpriteTexture;
 // The textures of sprites by sprite identifier, in two levels. Textures in Qt's atlas (and every
 // texture under the software renderer) are held strongly and count against a pixel budget; the
 // least recently used of them are evicted when the budget is reached. Textures outside the atlas
-// are held weakly: they live while a node shows them. Pixel counts are exact: 32-bit products of
-// a texture's sides, 64-bit sums and budget.
+// are held weakly: they live while a node shows them. Pixel counts are exact: 64-bit products of
+// a texture's sides, sums and budget.
 //
 // Not locked: lookups run inside the scene-graph pass, the frame start and removals on the GUI
 // thread, which the scene-graph synchronisation keeps apart.
@@ -92,6 +94,8 @@ private:
     struct TStrongEntry
     {
         quint32 lastUsedFrame;
+        // Taken once at insertion: the sums stay exact and a trim never asks the texture.
+        quint64 pixels;
         std::shared_ptr<TSpriteTexture> pTexture;
     };
     struct TWeakEntry
@@ -111,6 +115,8 @@ private:
     quint64 m_budget = 0;
     std::unordered_map<TKey, TStrongEntry, TKeyHash, TKeyEqual> m_strong;
     std::unordered_map<TKey, TWeakEntry, TKeyHash, TKeyEqual> m_weak;
+    // The (last used frame, texels) pairs of one trim.
+    std::vector<std::pair<quint32, quint64>> m_candidates;
 };
 
 }  // namespace marok::renderer

@@ -75,6 +75,9 @@ void TSessiondumpAsyncLoader::startLoading()
                                               [](QNetworkReply* pReply) { pReply->deleteLater(); });
     m_connectionManager.addConnection(
         connect(m_pReply.get(), &QNetworkReply::downloadProgress, this, &TSessiondumpAsyncLoader::downloadProgress));
+    // The reply reports its progress at most every so often; new bytes are announced each time.
+    m_connectionManager.addConnection(
+        connect(m_pReply.get(), &QNetworkReply::readyRead, this, &TSessiondumpAsyncLoader::startChunkTimer));
     m_connectionManager.addConnection(
         connect(m_pReply.get(), &QNetworkReply::finished, this, &TSessiondumpAsyncLoader::downloadFinished));
     m_connectionManager.addConnection(

@@ -204,7 +204,7 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<marok::gameactions::IG
     case marok::gameactions::TGameActionSessiondumpSkipTo::TYPE_ID:
         if (const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(
                 pGameAction))
-            skipTo(pSkipTo->getTo(), std::min(clockSpeed(), 1.0));
+            skipTo(marok::gameactions::sessiondumpSkipToTimestamp(*pSkipTo), std::min(clockSpeed(), 1.0));
         break;
     default:
         break;

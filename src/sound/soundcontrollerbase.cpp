@@ -89,9 +89,7 @@ void TSoundControllerBase::setStartScreenMode(bool StartScreen)
     m_startScreen = StartScreen;
 }
 
-void TSoundControllerBase::onSoundConfigurationChanged()
-{
-}
+void TSoundControllerBase::onSoundConfigurationChanged() { }
 
 void TSoundControllerBase::keepFadingOut(std::unique_ptr<TActiveSoundPlayer> pPlayer)
 {
@@ -101,8 +99,9 @@ void TSoundControllerBase::keepFadingOut(std::unique_ptr<TActiveSoundPlayer> pPl
 
 TSoundPlayRequest TSoundControllerBase::makePlayRequest(const TNumericSound& Sound) const
 {
-    const std::optional<TNumericSoundEffectInfo> effect =
-        m_pMetadataManager ? m_pMetadataManager->getNumericSoundEffect(Sound.numericSoundEffectId) : std::nullopt;
+    const std::optional<TNumericSoundEffectInfo> effect = m_pMetadataManager
+        ? m_pMetadataManager->getNumericSoundEffect(Sound.numericSoundEffectId)
+        : std::nullopt;
     if (!effect)
         return TSoundPlayRequest();
     return drawPlayRequest(*effect, volumeLevelOf(*effect, Sound.context, Sound.source));
@@ -113,8 +112,8 @@ quint8 TSoundControllerBase::volumeLevelOf(const TNumericSoundEffectInfo& Effect
 {
     if (!m_pConfiguration)
         return 0;
-    const TSoundEffectSettings settings =
-        m_pConfiguration->getEffectSettings(Effect.type, Context, static_cast<ESoundSource>(Source));
+    const TSoundEffectSettings settings = m_pConfiguration->getEffectSettings(Effect.type, Context,
+                                                                              static_cast<ESoundSource>(Source));
     return settings.enabled ? settings.volume : 0;
 }
 
@@ -144,16 +143,20 @@ std::optional<TSoundPlayerHandle> TSoundControllerBase::playSingleShotEffect(TSo
         return std::nullopt;
     }
 
-    QString line = QStringLiteral("Play single shot effect %1 (free sound effects %2)")
-                       .arg(describeSound(SoundId))
-                       .arg(pManager->countFreePlayers());
-    if (Pitch != 1.0f)
-        line += QStringLiteral(" with pitch of %1").arg(static_cast<double>(Pitch), 0, 'g', QLocale::FloatingPointShortest);
-    if (Volume.distance != 100)
-        line += QStringLiteral(" and distance modifier %1").arg(Volume.distance);
-    if (Volume.randomVolume != 100)
-        line += QStringLiteral(" and random volume modifier of %1").arg(Volume.randomVolume);
-    qCDebug(soundLog).noquote() << line;
+    // Only built when the line is wanted: a busy fight plays many single shots a second.
+    if (soundLog().isDebugEnabled()) {
+        QString line = QStringLiteral("Play single shot effect %1 (free sound effects %2)")
+                           .arg(describeSound(SoundId))
+                           .arg(pManager->countFreePlayers());
+        if (Pitch != 1.0f)
+            line += QStringLiteral(" with pitch of %1")
+                        .arg(static_cast<double>(Pitch), 0, 'g', QLocale::FloatingPointShortest);
+        if (Volume.distance != 100)
+            line += QStringLiteral(" and distance modifier %1").arg(Volume.distance);
+        if (Volume.randomVolume != 100)
+            line += QStringLiteral(" and random volume modifier of %1").arg(Volume.randomVolume);
+        qCDebug(soundLog).noquote() << line;
+    }
 
     TSoundPlayer& player = handle->player();
     player.setSound(asset);
@@ -189,8 +192,9 @@ QString TSoundControllerBase::describeSound(TSoundEffectID SoundId) const
 
 QString TSoundControllerBase::describeNumericSoundEffect(TSoundEffectID NumericSoundEffectId) const
 {
-    const std::optional<TNumericSoundEffectInfo> effect =
-        m_pMetadataManager ? m_pMetadataManager->getNumericSoundEffect(NumericSoundEffectId) : std::nullopt;
+    const std::optional<TNumericSoundEffectInfo> effect = m_pMetadataManager
+        ? m_pMetadataManager->getNumericSoundEffect(NumericSoundEffectId)
+        : std::nullopt;
     QString description = QStringLiteral("Unknown");
     if (effect) {
         if (const auto* pSingle = std::get_if<TSoundEffectID>(&effect->sounds)) {

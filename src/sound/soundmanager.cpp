@@ -1,6 +1,7 @@
 #include "sound/soundmanager.h"
 
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/audiooutput.h"
 #include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmetadatamanager.h"
 
@@ -31,6 +32,8 @@ TSoundManager::TSoundManager(std::shared_ptr<marok::shared::TMarokFileSystemHelp
             [this](const QString& Filename, const QByteArray& Path) {
                 addUncompressedMusicWithFilename(Filename, QString::fromUtf8(Path));
             });
+    // Before the first buffer, so that a machine without audio says so once, not per sound.
+    audioOutputAvailable();
 }
 
 TSoundManager::~TSoundManager() = default;

@@ -1,7 +1,9 @@
 #include "sound/soundplayermanager.h"
 
 #include "sound/audiobackend.h"
+#include "sound/audiooutput.h"
 #include "sound/sfmlaudiobackend.h"
+#include "sound/silentaudiobackend.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundplayer.h"
 
@@ -29,8 +31,10 @@ TSoundPlayerManager::TSoundPlayerManager(int PlayerCount, std::shared_ptr<TSound
     : QObject(pParent)
     , m_pSoundConfiguration(std::move(pSoundConfiguration))
 {
-    if (!pBackend)
+    if (!pBackend && audioOutputAvailable())
         pBackend = std::make_shared<TSfmlAudioBackend>();
+    else if (!pBackend)
+        pBackend = std::make_shared<TSilentAudioBackend>();
     m_players = makePool(PlayerCount, pBackend);
     m_streamPlayers = makePool(STREAM_PLAYER_COUNT, pBackend);
     m_checkTimer.setInterval(CHECK_INTERVAL_MILLISECONDS);

@@ -24,7 +24,8 @@ class TSoundPlayerManager : public QObject
 public:
     static constexpr int STREAM_PLAYER_COUNT = 10;
 
-    // Without a backend the players play through the audio library.
+    // Without a backend the players play through the audio library, or silently when it has
+    // no output device.
     TSoundPlayerManager(int PlayerCount, std::shared_ptr<TSoundConfiguration> pSoundConfiguration,
                         std::shared_ptr<IAudioBackend> pBackend = nullptr, QObject* pParent = nullptr);
     ~TSoundPlayerManager() override;

@@ -2,7 +2,6 @@
 
 #include "protocol/queuewiring.h"
 #include "worldmap/worldmapgameactionhandler.h"
-#include "worldmap/worldmapgameactionprovider.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 
@@ -32,15 +31,11 @@ void TWorldMapSessionPart::createProtocolMessageHandlers(
         std::move(pCreatureProtocolMessageHandler));
 }
 
-void TWorldMapSessionPart::createGameActionProviders()
-{
-    m_pGameActionProvider = std::make_shared<TWorldMapGameActionProvider>();
-}
-
-void TWorldMapSessionPart::createGameActionHandlers()
+void TWorldMapSessionPart::createGameActionHandlers(
+    std::shared_ptr<marok::protocol::TGameActionContextHelper> pContextHelper)
 {
     m_pWorldMapHighlight = std::make_shared<TWorldMapHighlight>();
-    m_pGameActionHandler = std::make_shared<TWorldMapGameActionHandler>();
+    m_pGameActionHandler = std::make_shared<TWorldMapGameActionHandler>(std::move(pContextHelper));
 }
 
 void TWorldMapSessionPart::connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue)
@@ -71,12 +66,6 @@ void TWorldMapSessionPart::connectClientMessageSenders(marok::protocol::TProtoco
                                    &marok::protocol::TProtocolMessageQueue::sendMoveObject);
 }
 
-void TWorldMapSessionPart::setCanReportBugs(bool canReportBugs)
-{
-    if (m_pGameActionProvider)
-        m_pGameActionProvider->setCanReportBugs(canReportBugs);
-}
-
 void TWorldMapSessionPart::setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage)
 {
     if (m_pProtocolMessageHandler)
@@ -86,11 +75,6 @@ void TWorldMapSessionPart::setMinimapTileStorage(std::shared_ptr<marok::minimap:
 void TWorldMapSessionPart::setProtocolMessageHandler(std::shared_ptr<TWorldmapProtocolMessageHandler> pHandler)
 {
     m_pProtocolMessageHandler = std::move(pHandler);
-}
-
-void TWorldMapSessionPart::setGameActionProvider(std::shared_ptr<TWorldMapGameActionProvider> pProvider)
-{
-    m_pGameActionProvider = std::move(pProvider);
 }
 
 void TWorldMapSessionPart::setGameActionHandler(std::shared_ptr<TWorldMapGameActionHandler> pHandler)

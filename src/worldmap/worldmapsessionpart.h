@@ -19,22 +19,22 @@ namespace marok::minimap {
 class TMinimapTileStorage;
 }
 namespace marok::protocol {
+class TGameActionContextHelper;
 class TProtocolMessageQueue;
-}
+}  // namespace marok::protocol
 
 namespace marok::worldmap {
 
 class TAmbientLightStorage;
 class TWorldMapGameActionHandler;
-class TWorldMapGameActionProvider;
 class TWorldMapHighlight;
 class TWorldMapStorage;
 class TWorldMapViewport;
 class TWorldmapProtocolMessageHandler;
 
 // What one game session receives and does on the world map: the map's protocol message handler,
-// the world map's game-action provider and handler and the highlight the creature actions
-// draw. The map itself, its viewport and its light are the session's and come in as arguments.
+// the world map's game-action handler and the highlight the creature actions draw. The map's
+// game-action provider reads the picker and is the session's. The map itself, its viewport and its light are the session's and come in as arguments.
 // The session runs each step inside its building operation of the same name; a step replaces
 // what an earlier run built.
 class TWorldMapSessionPart
@@ -56,36 +56,31 @@ public:
         const TWorldMap& worldMap, std::shared_ptr<marok::creatures::TCreatureStorage> pCreatureStorage,
         std::shared_ptr<marok::effects::TEffectStorage> pEffectStorage,
         std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> pCreatureProtocolMessageHandler);
-    void createGameActionProviders();
-    void createGameActionHandlers();
+    void createGameActionHandlers(std::shared_ptr<marok::protocol::TGameActionContextHelper> pContextHelper);
     // Throws std::logic_error before the handler exists.
     void connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue);
     // Throws std::logic_error before the game-action handler exists.
     void connectClientMessageSenders(marok::protocol::TProtocolMessageQueue& queue);
 
     // Components not built yet are skipped.
-    void setCanReportBugs(bool canReportBugs);
     void setMinimapTileStorage(std::shared_ptr<marok::minimap::TMinimapTileStorage> pTileStorage);
 
     std::shared_ptr<TWorldmapProtocolMessageHandler> getProtocolMessageHandler() const
     {
         return m_pProtocolMessageHandler;
     }
-    std::shared_ptr<TWorldMapGameActionProvider> getGameActionProvider() const { return m_pGameActionProvider; }
     std::shared_ptr<TWorldMapGameActionHandler> getGameActionHandler() const { return m_pGameActionHandler; }
     std::shared_ptr<TWorldMapHighlight> getWorldMapHighlight() const { return m_pWorldMapHighlight; }
 
     // A replacement made between a building step and the wiring that follows it is what the
     // wiring connects.
     void setProtocolMessageHandler(std::shared_ptr<TWorldmapProtocolMessageHandler> pHandler);
-    void setGameActionProvider(std::shared_ptr<TWorldMapGameActionProvider> pProvider);
     void setGameActionHandler(std::shared_ptr<TWorldMapGameActionHandler> pHandler);
 
 private:
     const std::shared_ptr<::shared::IClockService> m_pClockService;
     const std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<TWorldmapProtocolMessageHandler> m_pProtocolMessageHandler;
-    std::shared_ptr<TWorldMapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<TWorldMapHighlight> m_pWorldMapHighlight;
     std::shared_ptr<TWorldMapGameActionHandler> m_pGameActionHandler;
 };

@@ -204,6 +204,23 @@ void TWorldMapStorage::addCreaturePlaceholder(const TCreaturePlaceholder& pCreat
     pCreature->setPosition(to);
 }
 
+void TWorldMapStorage::moveCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance,
+                                               const TWorldMapCoordinate& to)
+{
+    if (!getField(to))
+        throw std::runtime_error("target field not existing");
+    const auto pCreature = pCreatureInstance ? marok::creatures::TCreature::ofPlaceholder(*pCreatureInstance) : nullptr;
+    if (!pCreature)
+        throw std::runtime_error("pCreatureInstance is not linked to a creature");
+    // Left on its old field, the creature would be drawn twice.
+    if (const TField pOrigin = getField(pCreature->getPosition())) {
+        const quint8 stackPosition = pOrigin->getStackPosition(pCreatureInstance);
+        if (stackPosition != TWorldMapField::NO_STACK_POSITION)
+            pOrigin->removeCreaturePlaceholder(stackPosition);
+    }
+    addCreaturePlaceholder(pCreatureInstance, to);
+}
+
 void TWorldMapStorage::moveThing(const TWorldMapCoordinate& from, quint8 stackPosition, const TWorldMapCoordinate& to)
 {
     moveCreature({from, stackPosition}, to);

@@ -104,6 +104,7 @@ public:
     // Throws std::runtime_error without a field at `to` or without a creature behind the
     // instance.
     void addCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance, const TWorldMapCoordinate& to) override;
+    void moveCreaturePlaceholder(const TCreaturePlaceholder& pCreatureInstance, const TWorldMapCoordinate& to) override;
     // moveCreature for the creature messages, which name the place by its parts.
     void moveThing(const TWorldMapCoordinate& from, quint8 stackPosition, const TWorldMapCoordinate& to) override;
     virtual std::shared_ptr<marok::appearances::TAppearanceInstance> getAppearanceInstance(

@@ -104,6 +104,26 @@ void TFakeHttpServer::releaseHeldRequests(const QByteArray& path)
     }
 }
 
+bool TFakeHttpServer::sendNextBodyChunk()
+{
+    while (!m_streams.isEmpty()) {
+        auto& [pSocket, chunks] = m_streams.first();
+        if (!pSocket || !m_Connections.contains(pSocket) || chunks.isEmpty()) {
+            m_streams.removeFirst();  // the client went away meanwhile
+            continue;
+        }
+        pSocket->write(chunks.takeFirst());
+        if (chunks.isEmpty()) {
+            pSocket->disconnectFromHost();
+            m_streams.removeFirst();
+        } else {
+            pSocket->flush();
+        }
+        return true;
+    }
+    return false;
+}
+
 void TFakeHttpServer::onNewConnection()
 {
     while (QTcpSocket* pSocket = m_server.nextPendingConnection()) {
@@ -172,15 +192,24 @@ void TFakeHttpServer::handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest&
 
 void TFakeHttpServer::answer(QTcpSocket* pSocket, const TFakeHttpResponse& response)
 {
+    QList<QByteArray> chunks = response.bodyChunks.isEmpty() ? QList<QByteArray>{response.body} : response.bodyChunks;
+    qint64 length = 0;
+    for (const QByteArray& chunk : chunks)
+        length += chunk.size();
     QByteArray message = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
         + "\r\n";
-    message += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    message += "Content-Length: " + QByteArray::number(length) + "\r\n";
     message += "Connection: close\r\n";
     for (const auto& [name, value] : response.headers)
         message += name + ": " + value + "\r\n";
-    message += "\r\n" + response.body;
+    message += "\r\n" + chunks.takeFirst();
     pSocket->write(message);
-    pSocket->disconnectFromHost();
+    if (chunks.isEmpty()) {
+        pSocket->disconnectFromHost();
+        return;
+    }
+    pSocket->flush();
+    m_streams.append({QPointer<QTcpSocket>(pSocket), chunks});
 }
 
 TFakeHttpResponse TFakeHttpServer::responseFor(const QByteArray& path) const

@@ -34,6 +34,10 @@ struct TFakeHttpResponse
     int delayMilliseconds = 0;
     // Keep the request open until `releaseHeldRequests`; never released, the server stays silent.
     bool hold = false;
+    // When not empty, the body goes out in these pieces (and `body` is ignored): the first with
+    // the headers, which announce the whole length, each further one at `sendNextBodyChunk`.
+    // The connection closes after the last.
+    QList<QByteArray> bodyChunks = {};
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port for tests of network clients.
@@ -62,6 +66,9 @@ public:
     int heldRequestCount() const { return m_heldConnections.size(); }
     // Answers the held requests of `path` (all held requests when empty), oldest first.
     void releaseHeldRequests(const QByteArray& path = {});
+    // Sends the next piece of the oldest answer still streaming; false when none is.
+    bool sendNextBodyChunk();
+    int streamingAnswerCount() const { return m_streams.size(); }
 
 Q_SIGNALS:
     void requestReceived(const marok::test::TFakeHttpRequest& request);
@@ -86,6 +93,8 @@ private:
     QList<TFakeHttpRequest> m_requests;
     QMap<QTcpSocket*, TConnection> m_Connections;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_heldConnections;
+    // Answers sent in pieces, with the pieces still to send.
+    QList<QPair<QPointer<QTcpSocket>, QList<QByteArray>>> m_streams;
 };
 
 }  // namespace marok::test

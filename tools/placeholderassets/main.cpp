@@ -400,10 +400,13 @@ int main(int argc, char** argv)
             return 1;
         names << name;
     }
-    // Files put into shaders/ beforehand (the build copies our GLSL there) join the collection.
-    const QDir shaders(directory.filePath(QStringLiteral("shaders")));
-    for (const QString& shader : shaders.entryList(QDir::Files, QDir::Name))
-        names << QStringLiteral("shaders/") + shader;
+    // Files put into shaders/ and tutorial/ beforehand (the build copies our GLSL and the bundled
+    // tutorial there) join the collection.
+    for (const QString& folder : {QStringLiteral("shaders"), QStringLiteral("tutorial")}) {
+        const QDir copied(directory.filePath(folder));
+        for (const QString& file : copied.entryList(QDir::Files, QDir::Name))
+            names << folder + QLatin1Char('/') + file;
+    }
     if (!writeResourceCollection(directory, names)) {
         std::cerr << "cannot write the resource collection file" << std::endl;
         return 1;

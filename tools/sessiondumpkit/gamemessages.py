@@ -45,6 +45,14 @@ def world_entered_body():
     return bytes([OPCODE_WORLD_ENTERED])
 
 
+def new_creature_bytes(creature_id, name, outfit_type=0):
+    """A creature the client has not seen yet: full health, facing south, the outfit in colours 0
+    without addons (or, with type 0, no object instead), no mount."""
+    outfit = bytes(5) if outfit_type else struct.pack("<H", 0)
+    return (struct.pack("<HIIB", 97, 0, creature_id, 1) + str16(name) + bytes([100, 2])
+            + struct.pack("<H", outfit_type) + outfit + struct.pack("<H", 0) + bytes([0, 0]) + struct.pack("<H", 220) + bytes([0, 0, 0, 0, 1, 0, 255, 0, 0]))
+
+
 # The player's field among the ground floor's fields, which run column by column.
 PLAYER_FIELD_INDEX = 8 * MAP_HEIGHT + 6
 

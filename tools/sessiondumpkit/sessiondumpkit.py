@@ -123,6 +123,36 @@ def world_entry(encoding_version=6, packet_type=1, **metadata):
     return dump
 
 
+def window_without_login():
+    """What a crash report keeps of a longer session: its window starts after the LoginSuccess,
+    so only the header names the player, who stands on the map the server sent again."""
+    dump = Dump(f.BINARY)
+    dump.add(61000, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=m.new_creature_bytes(m.PLAYER_ID, "Aldric Vane")))])
+    dump.add(61120, [server(m.player_data_basic_body()), server(m.player_data_current_body())])
+    return dump
+
+
+# The creature the bundled tutorial asks the player to attack; its id is in the tutorial's hints.
+TUTORIAL_CREATURE_ID = 0x40000010
+TUTORIAL_OUTFIT_TYPE = 201
+
+
+def tutorial():
+    """The bundled tutorial's dump: the world entry with the player and a creature on one field,
+    then the server's pings every two seconds up to 20 s, so the hints have time to play in."""
+    bodies = m.world_entry_bodies()
+    on_field = (m.new_creature_bytes(m.PLAYER_ID, "Newcomer", TUTORIAL_OUTFIT_TYPE)
+                + m.new_creature_bytes(TUTORIAL_CREATURE_ID, "Training Rat", TUTORIAL_OUTFIT_TYPE))
+    dump = Dump(f.BINARY)
+    dump.add(0, [server(bodies[0][0])])
+    dump.add(40, [server(bodies[1][0])])
+    dump.add(80, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=on_field))])
+    dump.add(120, [server(b) for b in bodies[3]])
+    for time in range(2000, 20001, 2000):
+        dump.add(time, [server(bytes([m.OPCODE_PING]))])
+    return dump
+
+
 def login_success_envelope(**meta):
     return f.envelope(TYPE_LOGINSUCCESS, TYPE_LOGINSUCCESS, f.field_varint(1, m.PLAYER_ID), **meta)
 
@@ -232,6 +262,8 @@ def write_fixtures(out):
         "version_5": (short_header(5), 0),
         "version_4": (short_header(4), 0),
         "packet_type_two": (world_entry(packet_type=2), 0),
+        "window_without_login": (window_without_login(), 0),
+        "tutorial": (tutorial(), 0),
     }
     for name, (dump, cut) in readable.items():
         data = dump.bytes()

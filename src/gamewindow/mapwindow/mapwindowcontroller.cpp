@@ -1,44 +1,368 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
+#include "config/rendererchoice.h"
 #include "game/igamesession.h"
+#include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/gameactionsearch.h"
+#include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/mouseinputmapper.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmapgameactionprovider.h"
+#include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "worldmap/lightmap.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
+
+#include <cmath>
+#include <exception>
 
 namespace marok::gamewindow {
 
-TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem)
+namespace {
+
+Q_LOGGING_CATEGORY(lcMapWindow, "marok.gamewindow.mapwindow")
+
+constexpr int CONTEXT_KIND_MAP_WINDOW = input::MOUSE_INPUT_AREA_GAME_WORLD;
+constexpr int HIGHLIGHT_CREATURE = 37;
+constexpr int CURSOR_SHAPE_NO_ACTION = 3;
+
+// The order in which the context menu of a map field lists its entries; 1 is a separator.
+const std::vector<int> MAP_WINDOW_CONTEXT_MENU_ORDER{
+    9,   11,  246, 3,  4,  27,  20,  21, 22, 23, 12,  304, 25,  1,   171, 1,   144, 1,   259,
+    260, 1,   70,  33, 34, 35,  36,  1,  44, 61, 123, 161, 162, 163, 110, 111, 112, 113, 109,
+    102, 225, 64,  65, 82, 115, 114, 16, 14, 13, 15,  17,  1,   149, 150, 151, 153, 1,   38};
+
+// Runs one slot's work; an exception ends the work, logged, and never reaches the event loop.
+template <typename F>
+void atSlotBoundary(const char* what, F&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        qCWarning(lcMapWindow).noquote() << QStringLiteral("The map window's %1 failed: %2")
+                                                .arg(QLatin1String(what), QString::fromUtf8(error.what()));
+    }
+}
+
+bool optionOn(const std::shared_ptr<config::TClientOptions>& pOptions, config::EClientOption option)
+{
+    return pOptions && pOptions->getBoolOption(option);
+}
+
+}  // namespace
+
+TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem,
+                                           const std::shared_ptr<config::TClientOptions>& pOptions,
+                                           const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper)
     : m_pEngine(pEngine)
     , m_pPaneItem(pPaneItem)
+    , m_pOptions(pOptions)
+    , m_pMouseMapper(pMouseMapper)
 {
-    if (m_pPaneItem.isNull())
-        return;
-    m_pPaneItem->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
-    m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
+    if (!m_pPaneItem.isNull()) {
+        m_pPaneItem->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
+        m_pMapWindowItem = m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+        m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
+        m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
+    }
+    onMapWindowControllerOptionsChanged();
+    if (m_pOptions)
+        connect(m_pOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
+                &TMapWindowController::onMapWindowControllerOptionsChanged);
+    connectMapWindowSignal("mapWindowClicked(int,int,int,int)", "onMapWindowClicked(int,int,int,int)");
+    connectMapWindowSignal("mapWindowStartDrag(int,int,QObject*)", "onMapWindowStartDrag(int,int,QObject*)");
+    connectMapWindowSignal("mapWindowDragDropped(int,int)", "onMapWindowDragDropped(int,int)");
+    connectMapWindowSignal("mapWindowTargetSelected(int,int)", "onMapWindowTargetSelected(int,int)");
+    if (!m_pPaneItem.isNull()) {
+        const QMetaObject* pPaneMeta = m_pPaneItem->metaObject();
+        const int unusedWidthSignal = pPaneMeta->indexOfSignal("unusedWidthChanged()");
+        if (unusedWidthSignal >= 0)
+            connect(m_pPaneItem, pPaneMeta->method(unusedWidthSignal), this,
+                    metaObject()->method(metaObject()->indexOfSlot("onUnusedWidthChanged()")));
+        connect(m_pPaneItem, &QQuickItem::heightChanged, this, &TMapWindowController::refreshScaleFactor);
+    }
 }
 
 TMapWindowController::~TMapWindowController() = default;
 
+void TMapWindowController::connectMapWindowSignal(const char* signature, const char* slot)
+{
+    if (m_pMapWindowItem.isNull())
+        return;
+    const int signal = m_pMapWindowItem->metaObject()->indexOfSignal(signature);
+    const int receiver = metaObject()->indexOfSlot(slot);
+    if (signal < 0 || receiver < 0)
+        return;
+    connect(m_pMapWindowItem, m_pMapWindowItem->metaObject()->method(signal), this, metaObject()->method(receiver));
+}
+
 void TMapWindowController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_pGameSession = pGameSession;
-    if (m_pWorldMapItem.isNull())
+    if (!m_pLightMapItem.isNull())
+        m_pLightMapItem->setGameSession(pGameSession);
+    m_pViewport = pGameSession ? pGameSession->getWorldMapViewport() : nullptr;
+    m_pCamera = pGameSession ? pGameSession->getWorldMapCamera() : nullptr;
+    m_pGameActionProvider = pGameSession ? pGameSession->getWorldMapGameActionProvider() : nullptr;
+    m_pPicker = pGameSession ? pGameSession->getWorldMapPicker() : nullptr;
+    m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
+    if (!m_pWorldMapItem.isNull())
+        m_pWorldMapItem->setGameSession(m_pRenderProvider, m_pViewport, m_pCamera);
+}
+
+void TMapWindowController::onMapWindowControllerOptionsChanged()
+{
+    const bool showNumericalEffects = optionOn(m_pOptions, config::EClientOption::GameWindowShowTextualEffects);
+    const int antialiasingMode = m_pOptions ? m_pOptions->getIntOption(config::EClientOption::AntialiasingMode) : 0;
+    const bool evenMultiples = optionOn(m_pOptions, config::EClientOption::GameWindowScaleOnlyByEvenMultiples);
+    // The software renderer cannot multiply the light over the world.
+    const bool useLightMap = optionOn(m_pOptions, config::EClientOption::LightEffectsEnabled)
+        && config::activeRenderer() != config::EQtRenderer::Software;
+    if (showNumericalEffects == m_showNumericalEffects && antialiasingMode == m_antialiasingMode
+        && evenMultiples == m_scaleOnlyByEvenMultiples && useLightMap == m_useLightMap)
         return;
-    if (m_pGameSession)
-        m_pWorldMapItem->setGameSession(m_pGameSession->getWorldMapRenderProvider(),
-                                        m_pGameSession->getWorldMapViewport(), m_pGameSession->getWorldMapCamera());
-    else
-        m_pWorldMapItem->setGameSession(nullptr, nullptr, nullptr);
+    m_showNumericalEffects = showNumericalEffects;
+    m_antialiasingMode = antialiasingMode;
+    m_scaleOnlyByEvenMultiples = evenMultiples;
+    m_useLightMap = useLightMap;
+    Q_EMIT renderOptionsChanged();
+}
+
+void TMapWindowController::onMapWindowEntered()
+{
+    if (mouseCursorControllerInstance)
+        mouseCursorControllerInstance->onEnterRegion(MOUSE_CURSOR_REGION_MAP_WINDOW);
+}
+
+void TMapWindowController::onMapWindowExited()
+{
+    if (mouseCursorControllerInstance)
+        mouseCursorControllerInstance->onExitRegion(MOUSE_CURSOR_REGION_MAP_WINDOW);
+    if (m_pRenderProvider) {
+        m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
+        m_pRenderProvider->clearHighlightedCoordinate();
+    }
+}
+
+void TMapWindowController::onUnusedWidthChanged()
+{
+    if (!m_pPaneItem.isNull())
+        Q_EMIT unusedWidthChanged(m_pPaneItem->property("unusedWidth").toInt());
+}
+
+void TMapWindowController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+{
+    // The tutorial markers over the map hear the router here once they exist.
+    Q_UNUSED(pGameAction);
+}
+
+std::optional<QPoint> TMapWindowController::toWorldMapPoint(const QPoint& mapWindowPoint) const
+{
+    if (!m_pCamera)
+        return std::nullopt;
+    bool invertible = false;
+    const QMatrix4x4 inverse = m_pCamera->getViewMatrix().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    return inverse.map(mapWindowPoint);
+}
+
+gameactions::TGameActions TMapWindowController::actionsAt(const QPoint& mapWindowPoint) const
+{
+    const std::optional<QPoint> point = toWorldMapPoint(mapWindowPoint);
+    if (!point || !m_pGameActionProvider)
+        return {};
+    return m_pGameActionProvider->getGameActions(*point);
+}
+
+worldmap::TWorldMapCoordinate TMapWindowController::fieldAt(const QPoint& mapWindowPoint) const
+{
+    const std::optional<QPoint> point = toWorldMapPoint(mapWindowPoint);
+    if (!point || !m_pPicker)
+        return worldmap::TWorldMapCoordinate(0, 0, 0);
+    const auto picked = m_pPicker->pickField(point->x(), point->y());
+    return picked ? picked->first : worldmap::TWorldMapCoordinate(0, 0, 0);
+}
+
+void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw)
+{
+    atSlotBoundary("click", [&] {
+        if (!m_pMouseMapper)
+            return;
+        const QPoint point(MouseX, MouseY);
+        const auto pAction = m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, MouseButtonRaw,
+                                                                        KeyboardModifiersRaw, actionsAt(point));
+        if (!pAction)
+            return;
+        if (pAction->getType() == gameactions::TGameActionContextMenu::TYPE_ID)
+            showContextMenuAt(point);
+        else
+            Q_EMIT publishGameAction(pAction);
+    });
+}
+
+void TMapWindowController::showContextMenuAt(const QPoint& mapWindowPoint)
+{
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(actionsAt(mapWindowPoint),
+                                                                                         MAP_WINDOW_CONTEXT_MENU_ORDER);
+    if (entries.empty() || !contextMenuControllerInstance)
+        return;
+    contextMenuControllerInstance->showContextMenuForObject(entries, CONTEXT_KIND_MAP_WINDOW, *m_pMouseMapper);
+}
+
+void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource)
+{
+    atSlotBoundary("drag start", [&] {
+        auto* pDragAndDrop = TDragAndDropController::fromQmlContext(m_pEngine ? m_pEngine->rootContext() : nullptr);
+        if (pDragAndDrop == nullptr)
+            return;
+        const auto pMove = findMoveObjectGameAction(actionsAt(QPoint(ScaledMouseX, ScaledMouseY)),
+                                                    gameactions::TGameActionMoveObject::TYPE_ID);
+        if (pMove)
+            pDragAndDrop->startDrag(pSource, pMove);
+    });
+}
+
+void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
+{
+    atSlotBoundary("drop", [&] {
+        if (!m_pGameSession)
+            return;
+        auto* pDragAndDrop = TDragAndDropController::fromQmlContext(m_pEngine ? m_pEngine->rootContext() : nullptr);
+        const auto pMove = pDragAndDrop != nullptr ? pDragAndDrop->takeDragData() : nullptr;
+        if (!pMove)
+            return;
+        // A drop beside every field still goes out: the server answers it.
+        pMove->setExtra(
+            std::make_shared<gameactions::TLocationWorldMapCoordinateContext>(fieldAt(QPoint(MouseX, MouseY))));
+        const bool moveAll = optionOn(m_pOptions, config::EClientOption::DragAndDropDefaultActionIsMoveAll);
+        if (auto pAction = makeMoveOrSplitStackAction(pMove, pDragAndDrop->dropModifiers(), moveAll))
+            Q_EMIT publishGameAction(pAction);
+    });
+}
+
+void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
+{
+    atSlotBoundary("target selection", [&] {
+        if (auto pTarget = findTargetSelectedGameAction(actionsAt(QPoint(MouseX, MouseY)),
+                                                        gameactions::TGameActionTargetSelected::TYPE_ID))
+            Q_EMIT publishGameAction(pTarget);
+    });
+}
+
+void TMapWindowController::refreshScaleFactor()
+{
+    atSlotBoundary("scale", [&] { applyScaleFactor(); });
+}
+
+void TMapWindowController::applyScaleFactor()
+{
+    if (!m_pGameSession || !m_pCamera || m_pPaneItem.isNull())
+        return;
+    bool readable = false;
+    const float factor = m_pPaneItem->property("mapWindowScaleFactor").toFloat(&readable);
+    // A factor the camera cannot use would be handed over again every frame.
+    if (!readable || !std::isfinite(factor) || factor <= 0.0f || factor == m_pCamera->getScaleFactor())
+        return;
+    const QPoint reference = m_pCamera->getReferencePoint();
+    const worldmap::TWorldMapSubfieldCoordinate underReference = m_pCamera->subfieldCoordinateAtPoint(reference);
+    m_pCamera->setScaleFactor(factor);
+    m_pCamera->updateTransformations();
+    m_pCamera->moveSubfieldCoordinateToPoint(underReference, reference);
+}
+
+void TMapWindowController::placeLightMap()
+{
+    if (!m_useLightMap || m_pLightMapItem.isNull())
+        return;
+    const auto& pViewport = m_pLightMapItem->getViewport();
+    const auto pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
+    if (pViewport && pLightMap) {
+        // The cell of the light map's first field lies where that field is drawn.
+        const worldmap::TWorldMapCoordinate origin = pLightMap->getOrigin();
+        const worldmap::TWorldMapSubfieldCoordinate topLeft = pViewport->getTopLeftSubfieldCoordinate();
+        m_pLightMapItem->setPosition(QPointF(origin.x * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.x,
+                                             origin.y * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.y));
+    }
+    m_pLightMapItem->repaint();
 }
 
 void TMapWindowController::updateBeforeRenderFrame()
 {
-    if (!m_pWorldMapItem.isNull())
-        m_pWorldMapItem->update();
+    atSlotBoundary("frame step", [&] {
+        applyScaleFactor();
+        placeLightMap();
+        if (!m_pWorldMapItem.isNull())
+            m_pWorldMapItem->update();
+        followPointer();
+    });
+}
+
+void TMapWindowController::followPointer()
+{
+    const auto& pCursor = mouseCursorControllerInstance;
+    if (!pCursor || pCursor->enteredRegions().isEmpty()
+        || pCursor->enteredRegions().last() != MOUSE_CURSOR_REGION_MAP_WINDOW || m_pMapWindowItem.isNull())
+        return;
+    gameactions::TGameActions hoverActions;
+    QPoint pointer;
+    bool overMap = false;
+    if (QQuickWindow* pWindow = m_pMapWindowItem->window()) {
+        pointer = m_pMapWindowItem->mapFromScene(pWindow->mapFromGlobal(QCursor::pos())).toPoint();
+        overMap = m_pMapWindowItem->contains(pointer);
+    }
+    const bool dialogOpen = dialogStackControllerInstance && !dialogStackControllerInstance->isEmpty();
+    if (!dialogOpen && overMap)
+        hoverActions = actionsAt(pointer);
+
+    const bool highlight = optionOn(m_pOptions, config::EClientOption::MouseHighlightTarget);
+    if (highlight)
+        if (auto pHighlightCreature = findCreatureGameAction(hoverActions, HIGHLIGHT_CREATURE))
+            Q_EMIT publishGameAction(pHighlightCreature);
+
+    const auto pAction = m_pMouseMapper
+        ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
+                                                     int(QGuiApplication::queryKeyboardModifiers()), hoverActions)
+        : nullptr;
+    const auto pStorage = m_pGameSession ? m_pGameSession->getWorldMapStorage() : nullptr;
+    if (pAction) {
+        if (optionOn(m_pOptions, config::EClientOption::MouseAnimatedCursor))
+            pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, cursorTypeForGameAction(pAction));
+        if (highlight && m_pRenderProvider && m_pGameActionProvider && pStorage)
+            m_pRenderProvider->setHoveredAppearanceInstance(
+                m_pGameActionProvider->getHighlightedAppearanceInstance(pAction.get(), *pStorage));
+    } else {
+        pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, CURSOR_SHAPE_NO_ACTION);
+        if (m_pRenderProvider)
+            m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
+    }
+    if (!highlight || !m_pRenderProvider)
+        return;
+    if (overMap && !dialogOpen)
+        m_pRenderProvider->setHighlightedCoordinate(fieldAt(pointer));
+    else
+        m_pRenderProvider->clearHighlightedCoordinate();
 }
 
 }  // namespace marok::gamewindow

@@ -1,48 +1,130 @@
 #pragma once
 
+#include "gameactions/gameaction.h"
+#include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "shared/geometry/worldmapcoordinate.h"
+
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
 
+namespace marok::config {
+class TClientOptions;
+}
 namespace marok::game {
 class IGameSession;
 }
-namespace marok::worldmap {
-class TWorldMapQuickItem;
+namespace marok::input {
+class TMouseInputToGameActionMapper;
 }
+namespace marok::renderer {
+class TWorldMapCamera;
+}
+namespace marok::worldmap {
+class TWorldMapGameActionProvider;
+class TWorldMapPicker;
+class TWorldMapQuickItem;
+class TWorldMapRenderProvider;
+class TWorldMapViewport;
+}  // namespace marok::worldmap
 
 namespace marok::gamewindow {
 
 // Binds the map window pane ("mapWindowPane") to the primary game session: the world-map item
-// ("worldmap") draws the session's render provider through its viewport and camera, and is
-// repainted once per frame. The mouse, the overlays and the render options join it later.
+// ("worldmap") and the light over it ("lightmap") draw the session's world; clicks, drags, drops
+// and target selections on the "mapWindow" item become the game actions of the point under the
+// mouse; and a per-frame step keeps the items current and follows the pointer with the cursor
+// shape and the hover highlight. Without a session every mouse event means nothing. Child items
+// the pane lacks are skipped. Exceptions stop at each slot and at the frame step, logged.
 class TMapWindowController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool useLightMap READ getUseLightMap NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool mapWindowScaleOnlyByEvenMultiples READ getScaleOnlyByEvenMultiples NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool showNumericalEffects READ getShowNumericalEffects NOTIFY renderOptionsChanged)
+    Q_PROPERTY(int antialiasingMode READ getAntialiasingMode NOTIFY renderOptionsChanged)
 
 public:
-    // Sets the pane's property "mapWindowController" and finds its items.
-    TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem);
+    // Sets the pane's property "mapWindowController", finds its items, reads the render options
+    // and follows the "mapWindow" item's mouse signals and the pane's geometry.
+    TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPaneItem,
+                         const std::shared_ptr<config::TClientOptions>& pOptions,
+                         const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper);
     ~TMapWindowController() override;
 
     QQuickItem* getPaneItem() const { return m_pPaneItem; }
+    QQuickItem* getMapWindowItem() const { return m_pMapWindowItem; }
     worldmap::TWorldMapQuickItem* getWorldMapItem() const { return m_pWorldMapItem; }
+    worldmap::TLightmapPaintedItem* getLightMapItem() const { return m_pLightMapItem; }
 
-    // The session's render provider, viewport and camera go to the world-map item; an empty
-    // session blanks the map.
+    bool getUseLightMap() const { return m_useLightMap; }
+    bool getScaleOnlyByEvenMultiples() const { return m_scaleOnlyByEvenMultiples; }
+    bool getShowNumericalEffects() const { return m_showNumericalEffects; }
+    int getAntialiasingMode() const { return m_antialiasingMode; }
+
+    // The session's world goes to the items; an empty session blanks the map.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     // Once per frame, after the session's frame and before rendering.
     void updateBeforeRenderFrame();
+    // The pane's scale factor to the session camera, keeping the world under its reference point.
+    void refreshScaleFactor();
+
+    // The candidate actions at a point of the "mapWindow" item; none without a session.
+    gameactions::TGameActions actionsAt(const QPoint& mapWindowPoint) const;
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void renderOptionsChanged();
+    void unusedWidthChanged(int UnusedWidth);
+
+public Q_SLOTS:
+    void onMapWindowControllerOptionsChanged();
+    void onMapWindowEntered();
+    void onMapWindowExited();
+    void onUnusedWidthChanged();
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+
+private Q_SLOTS:
+    void onMapWindowClicked(int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource);
+    void onMapWindowDragDropped(int MouseX, int MouseY);
+    void onMapWindowTargetSelected(int MouseX, int MouseY);
 
 private:
+    void connectMapWindowSignal(const char* signature, const char* slot);
+    void applyScaleFactor();
+    void placeLightMap();
+    void followPointer();
+    // The world-map pixel under a point of the "mapWindow" item; none without a session.
+    std::optional<QPoint> toWorldMapPoint(const QPoint& mapWindowPoint) const;
+    // The field under a point of the "mapWindow" item; the zero coordinate when there is none.
+    worldmap::TWorldMapCoordinate fieldAt(const QPoint& mapWindowPoint) const;
+    void showContextMenuAt(const QPoint& mapWindowPoint);
+
     QQmlEngine* m_pEngine;
     QPointer<QQuickItem> m_pPaneItem;
+    QPointer<QQuickItem> m_pMapWindowItem;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
+    QPointer<worldmap::TLightmapPaintedItem> m_pLightMapItem;
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+    std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pGameActionProvider;
+    std::shared_ptr<worldmap::TWorldMapPicker> m_pPicker;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<config::TClientOptions> m_pOptions;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    bool m_useLightMap = true;
+    bool m_scaleOnlyByEvenMultiples = false;
+    int m_antialiasingMode = 0;
+    bool m_showNumericalEffects = true;
 };
 
 }  // namespace marok::gamewindow

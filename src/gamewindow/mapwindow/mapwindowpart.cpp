@@ -1,5 +1,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 
+#include "game/gameactionrouter.h"
+#include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -9,14 +11,22 @@
 
 namespace marok::gamewindow {
 
-TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem)
+TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem,
+                               const std::shared_ptr<config::TClientOptions>& pOptions,
+                               const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper)
     : m_pPaneItem(pPaneItem)
 {
     if (pPaneItem == nullptr) {
         qCritical() << "The map window could not be made: the game window has no map window pane";
         return;
     }
-    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem);
+    m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem, pOptions, pMouseMapper);
+    if (context.pGameActionRouter != nullptr) {
+        context.pGameActionRouter->connectGameActionPublisher(m_pController.get());
+        context.pGameActionRouter->connectGameActionHandler(m_pController.get());
+    }
+    // The client learns the width beside the map once at the start, then at every change.
+    m_pController->onUnusedWidthChanged();
 }
 
 TMapWindowPart::~TMapWindowPart() = default;
@@ -37,6 +47,7 @@ void TMapWindowPart::updateBeforeRenderFrame()
 void registerMapWindowQmlTypes()
 {
     qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap");
+    qmlcomponents::registerCreatableQmlType<worldmap::TLightmapPaintedItem>("LightMap");
 }
 
 }  // namespace marok::gamewindow

@@ -6,15 +6,25 @@
 
 class QQuickItem;
 
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::input {
+class TMouseInputToGameActionMapper;
+}
+
 namespace marok::gamewindow {
 
 class TMapWindowController;
 
 // The map window in the game window's pane "mapWindowPane", which shows with the game screen.
+// Its controller publishes to the client's router and hears it.
 class TMapWindowPart : public IFeaturePart
 {
 public:
-    TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem);
+    TMapWindowPart(const TFeaturePartContext& context, QQuickItem* pPaneItem,
+                   const std::shared_ptr<config::TClientOptions>& pOptions,
+                   const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper);
     ~TMapWindowPart() override;
 
     // None without a pane (logged).
@@ -30,7 +40,7 @@ private:
     std::unique_ptr<TMapWindowController> m_pController;
 };
 
-// Registers the map window's QML types ("WorldMap") in the component module.
+// Registers the map window's QML types ("WorldMap", "LightMap") in the component module.
 void registerMapWindowQmlTypes();
 
 }  // namespace marok::gamewindow

@@ -203,6 +203,8 @@ void TGameWindowController::showStartScreen()
         Q_EMIT gameWindowStateChanged();
     }
     readCapsLockState();
+    // The login mask's fields hold the keyboard: hotkeys must not take the letters of a login.
+    setKeyboardFocusTaken(true);
     if (!m_filteringApplicationEvents && QCoreApplication::instance() != nullptr) {
         QCoreApplication::instance()->installEventFilter(this);
         m_filteringApplicationEvents = true;
@@ -216,6 +218,7 @@ void TGameWindowController::showGameScreen()
     m_pLiveInformationRequestUploader->getTimer().stop();
     if (m_gameWindowState != IN_GAME_STATE) {
         setBackgroundImageVisible(false);
+        setKeyboardFocusTaken(false);
         setGameInputEnabled(true);
         m_gameWindowState = IN_GAME_STATE;
         setWindowColor(GAME_SCREEN_WINDOW_COLOR);
@@ -706,6 +709,12 @@ void TGameWindowController::setGameInputEnabled(bool enabled)
     m_pEventFilterManager->updateEventFilters();
     m_pEventFilterManager->setMovementKeysEnabled(enabled);
     m_pEventFilterManager->updateEventFilters();
+}
+
+void TGameWindowController::setKeyboardFocusTaken(bool taken)
+{
+    if (m_pEventFilterManager)
+        m_pEventFilterManager->setKeyboardFocusTaken(taken);
 }
 
 void TGameWindowController::setWindowColor(const QColor& color)

@@ -250,6 +250,7 @@ private:
     void publishSimpleAction(int typeId);
     void publishSoundTrigger(bool startScreen);
     // The manager's shortcut and movement states, each followed by a filter update.
+    void setKeyboardFocusTaken(bool taken);
     void setGameInputEnabled(bool enabled);
     void setWindowColor(const QColor& color);
     void setBackgroundImageVisible(bool visible);

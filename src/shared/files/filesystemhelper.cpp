@@ -136,8 +136,14 @@ QByteArray TFileSystemHelper::readFileIfExists(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (file.error() == QFileDevice::OpenError)
+        if (file.error() == QFileDevice::OpenError) {
+            // Absent is the normal case; a file that is there but cannot be opened (a directory
+            // in its place, no permission) is a fault the log must show.
+            if (QFileInfo::exists(path))
+                qWarning().noquote()
+                    << QStringLiteral("Could not read '%1' (%2); taken as empty.").arg(path, file.errorString());
             return {};
+        }
         throwOnDeviceError(file);
         return {};
     }

@@ -66,7 +66,8 @@ public:
     virtual std::shared_ptr<TReadOnlyMemoryBlob> loadFile(const QString& path) const;
     // 2. All bytes; any open, read or close error throws the I/O error.
     virtual QByteArray readFile(const QString& path) const;
-    // 3. As readFile, but a file that cannot be opened gives an empty array.
+    // 3. As readFile, but a file that cannot be opened gives an empty array; one that exists
+    // but cannot be opened is logged as a warning.
     virtual QByteArray readFileIfExists(const QString& path) const;
     // 4. Writes atomically (QSaveFile): a failed write leaves the old file in place.
     virtual void writeFile(const QString& path, const QByteArray& data) const;

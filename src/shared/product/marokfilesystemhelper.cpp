@@ -49,12 +49,14 @@ const QString FORCE_PATCH_MARKER_FILE_NAME = QStringLiteral("FORCE_PATCH");
 
 namespace {
 
-enum class ERoot { BASE, USER_DATA, APPLICATION, TUTORIAL, NONE };
+enum class ERoot { BASE, ASSET_BASE, USER_DATA, APPLICATION, TUTORIAL, NONE };
 
 ERoot rootOf(EDirectoryType type)
 {
     switch (type) {
     case ASSETS:
+    case SOUNDS:
+        return ERoot::ASSET_BASE;
     case MINIMAP:
     case TEMPMINIMAP:
     case CACHE:
@@ -63,7 +65,6 @@ ERoot rootOf(EDirectoryType type)
     case STOREIMAGES:
     case LICENSES:
     case SCREENSHOTS:
-    case SOUNDS:
         return ERoot::BASE;
     case CONF:
     case CHARACTERDATA:
@@ -92,6 +93,7 @@ QString minimapTileFileName(const QString& kind, const ::shared::TCoordinate& co
 
 TMarokFileSystemHelper::TMarokFileSystemHelper(const QDir& base, std::shared_ptr<::shared::TFileSystemHelper> helper)
     : baseDirectory(base)
+    , assetBaseDirectory(base)
     , userDataDirectory(base)
     , fileSystemHelper(std::move(helper))
 {
@@ -142,6 +144,8 @@ QString TMarokFileSystemHelper::getRootPath(EDirectoryType type) const
     switch (rootOf(type)) {
     case ERoot::BASE:
         return baseDirectory.path();
+    case ERoot::ASSET_BASE:
+        return assetBaseDirectory.path();
     case ERoot::USER_DATA:
         return userDataDirectory.path();
     case ERoot::APPLICATION:
@@ -484,6 +488,11 @@ void TMarokFileSystemHelper::clearTemporaryMinimap() const
         directory.remove(file);  // failures are skipped
 }
 
+void TMarokFileSystemHelper::setAssetBaseDirectory(const QDir& directory)
+{
+    assetBaseDirectory = directory == QDir(QString()) ? baseDirectory : directory;
+}
+
 void TMarokFileSystemHelper::setUserDataDirectory(const QDir& directory)
 {
     if (directory == QDir(QString()))
@@ -564,6 +573,12 @@ QDir applicationBaseDirectory()
     QDir directory(QCoreApplication::applicationDirPath());
     directory.cdUp();  // unchanged when there is no parent
     return directory;
+}
+
+QDir defaultAssetBaseDirectory(const QDir& base)
+{
+    const QString overridden = qEnvironmentVariable("MAROK_ASSET_BASE_DIR");
+    return overridden.isEmpty() ? base : QDir(overridden);
 }
 
 QDir defaultUserDataDirectory()

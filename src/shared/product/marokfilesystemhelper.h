@@ -142,6 +142,8 @@ public:
     virtual void saveScreenshot(const QString& name, const QImage& image) const;
     virtual void openDirectoryInExplorer(const QDir& directory) const;
     virtual void clearTemporaryMinimap() const;
+    // The folder that holds "assets" and "sounds"; an empty directory gives the base directory.
+    virtual void setAssetBaseDirectory(const QDir& directory);
     virtual void setUserDataDirectory(const QDir& directory);
     virtual void verifyBaseDirectory() const;
     virtual QString getMinimapColorTilePath(const ::shared::TCoordinate& coordinate) const;
@@ -156,6 +158,7 @@ public:
     virtual QJsonDocument readJsonFileOrEmptyObject(const QString& path) const;
 
     QDir getBaseDirectory() const { return baseDirectory; }
+    QDir getAssetBaseDirectory() const { return assetBaseDirectory; }
     QDir getUserDataDirectory() const { return userDataDirectory; }
 
 private:
@@ -164,6 +167,7 @@ private:
     QString getConfinedFilePathInDirectory(EDirectoryType type, const QString& name) const;
 
     QDir baseDirectory;
+    QDir assetBaseDirectory;
     QDir userDataDirectory;
     std::shared_ptr<::shared::TFileSystemHelper> fileSystemHelper;
 };
@@ -173,6 +177,10 @@ QString appendJsonSuffixToFileName(const QString& path);
 
 // A QDir on the application directory moved one level up (unchanged when there is no parent).
 QDir applicationBaseDirectory();
+
+// The folder that holds "assets" and "sounds": $MAROK_ASSET_BASE_DIR when set and not empty,
+// otherwise the base directory.
+QDir defaultAssetBaseDirectory(const QDir& base);
 
 // The user-data directory: $MAROK_USER_DATA_DIR when set and not empty, otherwise
 // QStandardPaths::AppLocalDataLocation.

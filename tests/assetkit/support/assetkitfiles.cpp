@@ -64,4 +64,19 @@ QByteArray readKitAsset(const QString& directory, const QString& catalogName)
     return readAsset(kitDirectory(), directory, catalogName);
 }
 
+bool installKitAssets(const QString& baseDirectory)
+{
+    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+        const QDir source(QDir(kitDirectory()).filePath(directory));
+        const QDir target(QDir(baseDirectory).filePath(directory));
+        if (!target.mkpath(QStringLiteral(".")))
+            return false;
+        for (const QString& name : source.entryList(QDir::Files)) {
+            if (!QFile::copy(source.filePath(name), target.filePath(name)))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace marok::test::assetkit

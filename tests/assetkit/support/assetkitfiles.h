@@ -12,6 +12,10 @@ QString kitDirectory();
 // The base directory of one error variant's asset set.
 QString variantDirectory(const QString& variant);
 
+// Copies the kit's "assets" and "sounds" under `baseDirectory`, where an installed client looks
+// for them; false when a file could not be copied.
+bool installKitAssets(const QString& baseDirectory);
+
 // The kit's manifest (assetkit-manifest.json): sheets, sprites with their sheet, rectangle and
 // marker, and the key fields of every appearance type. Read once.
 const QJsonObject& manifest();

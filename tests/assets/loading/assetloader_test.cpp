@@ -17,6 +17,7 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -186,9 +187,9 @@ TEST(AssetManager, SilentFailureSettlesReportedOneBlocksAndRepeatedNameIsExpecte
     ASSERT_TRUE(blocked.waitForCompletionOrError());
     ASSERT_TRUE(blocked.waitUntilEveryRequestHasAnswered());
     EXPECT_EQ(blocked.m_errors,
-              QStringList{QStringLiteral("Failed to load asset 'missing-map.png': I/O error on file '%1': File does "
-                                         "not exist")
-                              .arg(second.assetsPath("missing-map.png"))});
+              QStringList{QStringLiteral("Failed to load asset 'missing-map.png' from '%1': I/O error on file '%2': "
+                                         "File does not exist")
+                              .arg(QDir(second.assetsPath()).absolutePath(), second.assetsPath("missing-map.png"))});
     EXPECT_EQ(blocked.m_completeCount, 0);
     EXPECT_EQ(blocked.m_pManager->getState(), marok::assets::APPEARANCES_LOADED);
 }

@@ -16,6 +16,7 @@
 #include "main/testwaits.h"
 #include "sound/soundmanager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -174,9 +175,20 @@ TEST_P(AssetLoadingVariantTest, ReportsTheFailureAndStopsInItsState)
     EXPECT_EQ(pipeline.m_completeCount, GetParam().state == marok::assets::COMPLETE ? 1 : 0);
 }
 
-QStringList catalogDecodeFailure(const QString& catalog, const QString& reason)
+// The folders the loader looks in, as its messages name them.
+QString kitCopyAssetsFolder(const TAssetDirectoryCopy& copy)
 {
-    return {QStringLiteral("Failed to decode data from '") + catalog + QStringLiteral("': ") + reason};
+    return QDir(copy.assetsPath()).absolutePath();
+}
+
+QString kitCopySoundsFolder(const TAssetDirectoryCopy& copy)
+{
+    return QDir(copy.soundsPath()).absolutePath();
+}
+
+QStringList catalogDecodeFailure(const QString& catalog, const QString& folder, const QString& reason)
+{
+    return {QStringLiteral("Failed to decode data from '%1' in '%2': %3").arg(catalog, folder, reason)};
 }
 
 QStringList appearancesLoadFailure(const TAssetDirectoryCopy& copy)
@@ -184,7 +196,8 @@ QStringList appearancesLoadFailure(const TAssetDirectoryCopy& copy)
     const std::string reason = appearancesFailure(copy.basePath());
     if (reason.empty())
         return {};
-    return {QStringLiteral("Failed to load asset 'appearances.dat': ") + QString::fromStdString(reason)};
+    return {QStringLiteral("Failed to load asset 'appearances.dat' from '%1': %2")
+                .arg(kitCopyAssetsFolder(copy), QString::fromStdString(reason))};
 }
 
 QString firstSheet()
@@ -197,46 +210,51 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         VariantCase{"missing-content-catalog",
                     [](const TAssetDirectoryCopy& copy) {
-                        return QStringList{QStringLiteral("Failed to load asset 'catalog-content.json': I/O error on "
-                                                          "file '%1': File does not exist")
-                                               .arg(copy.assetsPath("catalog-content.json"))};
+                        return QStringList{
+                            QStringLiteral("Failed to load asset 'catalog-content.json' from '%1': I/O "
+                                           "error on file '%2': File does not exist")
+                                .arg(kitCopyAssetsFolder(copy), copy.assetsPath("catalog-content.json"))};
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"missing-sound-catalog",
                     [](const TAssetDirectoryCopy& copy) {
-                        return QStringList{QStringLiteral("Failed to load asset 'catalog-sound.json': I/O error on "
-                                                          "file '%1': File does not exist")
-                                               .arg(copy.soundsPath("catalog-sound.json"))};
+                        return QStringList{QStringLiteral("Failed to load asset 'catalog-sound.json' from '%1': I/O "
+                                                          "error on file '%2': File does not exist")
+                                               .arg(kitCopySoundsFolder(copy), copy.soundsPath("catalog-sound.json"))};
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"invalid-content-catalog",
                     [](const TAssetDirectoryCopy& copy) {
                         QFile file(copy.assetsPath("catalog-content.json"));
                         file.open(QIODevice::ReadOnly);
-                        return catalogDecodeFailure("catalog-content.json", jsonParseError(file.readAll()));
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
+                                                    jsonParseError(file.readAll()));
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"invalid-sound-catalog",
-                    [](const TAssetDirectoryCopy&) {
-                        return catalogDecodeFailure("catalog-sound.json", "Invalid catalog data.");
+                    [](const TAssetDirectoryCopy& copy) {
+                        return catalogDecodeFailure("catalog-sound.json", kitCopySoundsFolder(copy),
+                                                    "Invalid catalog data.");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"unknown-type",
-                    [](const TAssetDirectoryCopy&) {
-                        return catalogDecodeFailure("catalog-content.json", "Invalid catalog data.");
+                    [](const TAssetDirectoryCopy& copy) {
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
+                                                    "Invalid catalog data.");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"duplicate-sheet",
-                    [](const TAssetDirectoryCopy&) {
-                        return catalogDecodeFailure("catalog-content.json", "Spritesheet already stored");
+                    [](const TAssetDirectoryCopy& copy) {
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
+                                                    "Spritesheet already stored");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"parent-directory-name",
-                    [](const TAssetDirectoryCopy&) {
+                    [](const TAssetDirectoryCopy& copy) {
                         const QString name = QStringLiteral("../") + firstSheet();
-                        return QStringList{QStringLiteral("Failed to load asset '%1': The file name '%1' leaves its "
-                                                          "asset directory")
-                                               .arg(name)};
+                        return QStringList{QStringLiteral("Failed to load asset '%1' from '%2': The file name '%1' "
+                                                          "leaves its asset directory")
+                                               .arg(name, kitCopyAssetsFolder(copy))};
                     },
                     marok::assets::APPEARANCES_LOADED},
         // The sheet is not decoded while loading: the run completes.
@@ -244,8 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                     marok::assets::COMPLETE},
         // Without appearances the user interface never starts: the catalogue is refused at once.
         VariantCase{"no-appearances-entry",
-                    [](const TAssetDirectoryCopy&) {
-                        return catalogDecodeFailure("catalog-content.json", "The catalogue lists no appearances.");
+                    [](const TAssetDirectoryCopy& copy) {
+                        return catalogDecodeFailure("catalog-content.json", kitCopyAssetsFolder(copy),
+                                                    "The catalogue lists no appearances.");
                     },
                     marok::assets::LOADING_CATALOGS},
         VariantCase{"truncated-appearances", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
@@ -253,6 +272,28 @@ INSTANTIATE_TEST_SUITE_P(
         VariantCase{"missing-expiry-target", appearancesLoadFailure, marok::assets::LOADING_ASSETS},
         VariantCase{"missing-effect-13", appearancesLoadFailure, marok::assets::LOADING_ASSETS}),
     marok::test::TCaseNameMember(marok::test::caseName));
+
+// Without either catalogue the start cannot go on: one report names both, in the order they were
+// asked for, so that the player sees one dialog.
+TEST(AssetLoading, BothCataloguesMissingGiveOneReportNamingBoth)
+{
+    const TAssetDirectoryCopy copy(kit::kitDirectory());
+    ASSERT_TRUE(QFile::remove(copy.assetsPath("catalog-content.json")));
+    ASSERT_TRUE(QFile::remove(copy.soundsPath("catalog-sound.json")));
+    TAssetPipeline pipeline(copy.basePath());
+    pipeline.start();
+    ASSERT_TRUE(pipeline.waitForCompletionOrError());
+    ASSERT_TRUE(pipeline.waitUntilEveryRequestHasAnswered());
+    QTest::qWait(20);
+    const QString content = QStringLiteral("Failed to load asset 'catalog-content.json' from '%1': I/O error on file "
+                                           "'%2': File does not exist")
+                                .arg(kitCopyAssetsFolder(copy), copy.assetsPath("catalog-content.json"));
+    const QString sound = QStringLiteral("Failed to load asset 'catalog-sound.json' from '%1': I/O error on file "
+                                         "'%2': File does not exist")
+                              .arg(kitCopySoundsFolder(copy), copy.soundsPath("catalog-sound.json"));
+    EXPECT_EQ(pipeline.m_errors, QStringList{content + QLatin1Char('\n') + sound});
+    EXPECT_EQ(pipeline.m_pManager->getState(), marok::assets::LOADING_CATALOGS);
+}
 
 TEST(AssetLoading, AppearanceVariantsReallyFailInTheAppearancesManager)
 {

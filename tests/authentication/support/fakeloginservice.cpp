@@ -45,11 +45,15 @@ bool TFakeLoginService::makeCertificate()
 
 bool TFakeLoginService::start(int timeoutMilliseconds)
 {
-    if (!m_directory.isValid() || !makeCertificate())
+    if (!m_directory.isValid() || (!m_plainHttp && !makeCertificate()))
         return false;
     QJsonObject config;
-    config.insert(QStringLiteral("certificate"), m_directory.filePath(QStringLiteral("certificate.pem")));
-    config.insert(QStringLiteral("key"), m_directory.filePath(QStringLiteral("key.pem")));
+    if (m_plainHttp) {
+        config.insert(QStringLiteral("plain_http"), true);
+    } else {
+        config.insert(QStringLiteral("certificate"), m_directory.filePath(QStringLiteral("certificate.pem")));
+        config.insert(QStringLiteral("key"), m_directory.filePath(QStringLiteral("key.pem")));
+    }
     config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
     if (!m_world.isEmpty())
         config.insert(QStringLiteral("world"), m_world);
@@ -61,7 +65,9 @@ bool TFakeLoginService::start(int timeoutMilliseconds)
 
 QUrl TFakeLoginService::url() const
 {
-    return QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(m_port));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/clientservices/loginservice.php")
+                    .arg(m_plainHttp ? QStringLiteral("http") : QStringLiteral("https"))
+                    .arg(m_port));
 }
 
 void TFakeLoginService::onLine(const QJsonObject& line)

@@ -23,6 +23,8 @@ public:
     explicit TFakeLoginService(const QJsonObject& world = {});
     ~TFakeLoginService();
 
+    // Before start: plain HTTP on 127.0.0.1 and no certificate, for a client in another process.
+    void setPlainHttp(bool plainHttp) { m_plainHttp = plainHttp; }
     // Spins the event loop until the service has announced its port; false on any failure.
     bool start(int timeoutMilliseconds = waitLimitMilliseconds());
     QUrl url() const;
@@ -40,6 +42,7 @@ private:
     QJsonObject m_world;
     QTemporaryDir m_directory;
     int m_port = 0;
+    bool m_plainHttp = false;
     QJsonArray m_requests;
     QSslConfiguration m_savedConfiguration;
     bool m_configurationChanged = false;

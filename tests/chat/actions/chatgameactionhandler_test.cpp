@@ -172,22 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
         TSpeakingCase{"GamemasterChannel",
                       [] { return std::make_shared<TGameActionSendChatMessageWithChannelID>(TEXT, 5, 0, true); },
                       {"send 960e0500" + TEXT_BYTES}},
-        TSpeakingCase{
-            "PrivateWithoutConversationLandsInLocalChat",
-            [] {
-                return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"), AVA, 0);
-            },
-            {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96050200426f" + TEXT_BYTES}},
-        TSpeakingCase{
-            "GamemasterPrivate",
-            [] {
-                return std::make_shared<TGameActionSendChatMessageWithRecipient>(
-                    TEXT, QStringLiteral("Bo"), AVA, TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
-            },
-            {"line 0 Ava/42 a&lt;b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96100200426f" + TEXT_BYTES}},
+        TSpeakingCase{"PrivateWithoutConversationLandsInLocalChat",
+                      [] {
+                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(TEXT, QStringLiteral("Bo"),
+                                                                                           AVA, 0);
+                      },
+                      {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96050200426f" + TEXT_BYTES}},
+        TSpeakingCase{"GamemasterPrivate",
+                      [] {
+                          return std::make_shared<TGameActionSendChatMessageWithRecipient>(
+                              TEXT, QStringLiteral("Bo"), AVA,
+                              TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND);
+                      },
+                      {"line 0 Ava/42 a<b " + colorOf(EChatmessageMode::PRIVATE_TO), "send 96100200426f" + TEXT_BYTES}},
         TSpeakingCase{"Npc",
                       [] { return std::make_shared<TGameActionSendChatMessageToNpc>(TEXT, AVA); },
-                      {"line 2 Ava/42 a&lt;b " + colorOf(EChatmessageMode::NPC_TO), "send 960c" + TEXT_BYTES}}));
+                      {"line 2 Ava/42 a<b " + colorOf(EChatmessageMode::NPC_TO), "send 960c" + TEXT_BYTES}}));
 
 TEST_F(ChatActions, APrivateTextToAnOpenConversationGoesThereWithoutASound)
 {
@@ -344,14 +344,14 @@ TEST_F(ChatActions, IgnoringNeedsTheListAndLogsTheEscapedName)
     act(std::make_shared<TGameActionUnignoreName>(QStringLiteral("B<o")));
     EXPECT_FALSE(pList->isBlacklisted(QStringLiteral("B<o")));
     EXPECT_EQ(takeLog(),
-              (QStringList{QStringLiteral("line 1 /0 Ignoring B&lt;o. #f0f0f0"),
-                           QStringLiteral("line 1 /0 No longer ignoring B&lt;o. #f0f0f0")}));
+              (QStringList{QStringLiteral("line 1 /0 Ignoring B<o. #f0f0f0"),
+                           QStringLiteral("line 1 /0 No longer ignoring B<o. #f0f0f0")}));
 }
 
-TEST_F(ChatActions, SystemMessagesGoToTheServerLogEscaped)
+TEST_F(ChatActions, SystemMessagesGoToTheServerLogAsWritten)
 {
     act(std::make_shared<TGameActionAddTextMessage>(157, QStringLiteral("Bo & <i>Ava</i>"), QColor(1, 2, 3)));
-    EXPECT_EQ(takeLog(), QStringList{QStringLiteral("line 1 /0 Bo &amp; &lt;i&gt;Ava&lt;/i&gt; #010203")});
+    EXPECT_EQ(takeLog(), QStringList{QStringLiteral("line 1 /0 Bo & <i>Ava</i> #010203")});
 }
 
 TEST_F(ChatActions, MapMessagesShowOnlyWhileTheGameWindowShowsMessages)

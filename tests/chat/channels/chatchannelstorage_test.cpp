@@ -465,14 +465,14 @@ TEST_F(ChatChannels, CloseOnlyAnOpenChannel)
     EXPECT_EQ(m_storage->getServerLogChannel()->getEntryCount(), 0);
 }
 
-TEST_F(ChatChannels, ListTheParticipantsEscaped)
+TEST_F(ChatChannels, ListTheParticipantsAsNamed)
 {
     const auto pChannel = m_storage->openChatChannelWithParticipants(
         20, QStringLiteral("Friends"), true, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("<b>C</b>")},
         TIME);
     ASSERT_EQ(pChannel->getEntryCount(), 1);
     const TChatEntry entry = pChannel->getEntry(0);
-    EXPECT_EQ(entry.text, qtTrId("chat_channel_participants").arg(QStringLiteral("A, B, &lt;b&gt;C&lt;/b&gt;")));
+    EXPECT_EQ(entry.text, qtTrId("chat_channel_participants").arg(QStringLiteral("A, B, <b>C</b>")));
     EXPECT_EQ(entry.kind, TChatEntry::SYSTEM);
     EXPECT_EQ(entry.color, QColor(240, 240, 240));
     EXPECT_EQ(entry.timestamp, TIME);

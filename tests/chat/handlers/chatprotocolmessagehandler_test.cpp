@@ -2,6 +2,7 @@
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/chatgameactions.h"
+#include "chat/chatlineformatting.h"
 #include "chat/chatprotocolmessagehandler.h"
 #include "chat/clientchatentryfactory.h"
 #include "chat/textstorage.h"
@@ -20,6 +21,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -257,28 +259,28 @@ TEST_F(TChatProtocolMessageHandlerTest, TalkModesGiveTheirLinesAndTextsInOrder)
         Log expected;
     };
     const std::vector<TCase> table = {
-        {M::SAY, {chatCall("local", channel(M::SAY), "a&lt;b"), mapCall("bubble", "a<b") + " v1"}},
-        {M::WHISPER, {chatCall("local", channel(M::WHISPER), "a&lt;b"), mapCall("bubble", "a<b") + " v0"}},
-        {M::YELL, {chatCall("local", channel(M::YELL), "A&LT;B"), mapCall("bubble", "a<b") + " v2"}},
-        {M::SPELL, {chatCall("local", channel(M::SPELL), "a&lt;b"), mapCall("bubble", "a<b") + " v4"}},
+        {M::SAY, {chatCall("local", channel(M::SAY), "a<b"), mapCall("bubble", "a<b") + " v1"}},
+        {M::WHISPER, {chatCall("local", channel(M::WHISPER), "a<b"), mapCall("bubble", "a<b") + " v0"}},
+        {M::YELL, {chatCall("local", channel(M::YELL), "A<B"), mapCall("bubble", "a<b") + " v2"}},
+        {M::SPELL, {chatCall("local", channel(M::SPELL), "a<b"), mapCall("bubble", "a<b") + " v4"}},
         {M::BARK_LOW, {mapCall("bubble", "a<b") + " v3"}},
         {M::BARK_LOUD, {mapCall("bubble", "a<b") + " v3"}},
         {M::POTION, {mapCall("bubble", "a<b") + " v3"}},
         {M::BARK_LOGGED, {mapCall("bubble", "a<b") + " v3"}},
         {M::PRIVATE_FROM,
-         {chatCall("private", channel(M::PRIVATE_FROM), "a&lt;b") + " to Anna", mapCall("private", "a<b")}},
-        {M::CHANNEL, {chatCall("channelTalk", channel(M::CHANNEL), "a&lt;b") + " #9"}},
-        {M::CHANNEL_HIGHLIGHT, {chatCall("channelTalk", channel(M::CHANNEL_HIGHLIGHT), "a&lt;b") + " #9"}},
-        {M::GAMEMASTER_CHANNEL, {chatCall("channelTalk", channel(M::GAMEMASTER_CHANNEL), "a&lt;b") + " #9"}},
+         {chatCall("private", channel(M::PRIVATE_FROM), "a<b") + " to Anna", mapCall("private", "a<b")}},
+        {M::CHANNEL, {chatCall("channelTalk", channel(M::CHANNEL), "a<b") + " #9"}},
+        {M::CHANNEL_HIGHLIGHT, {chatCall("channelTalk", channel(M::CHANNEL_HIGHLIGHT), "a<b") + " #9"}},
+        {M::GAMEMASTER_CHANNEL, {chatCall("channelTalk", channel(M::GAMEMASTER_CHANNEL), "a<b") + " #9"}},
         {M::NPC_FROM_START_BLOCK,
          {mapCall("npcStart", "Anna"), mapCall("npcText", "a<b"),
-          chatCall("npc", channel(M::NPC_FROM_START_BLOCK), "a&lt;b")}},
-        {M::NPC_FROM, {mapCall("npcText", "a<b"), chatCall("npc", channel(M::NPC_FROM), "a&lt;b")}},
+          chatCall("npc", channel(M::NPC_FROM_START_BLOCK), "a<b")}},
+        {M::NPC_FROM, {mapCall("npcText", "a<b"), chatCall("npc", channel(M::NPC_FROM), "a<b")}},
         {M::GAMEMASTER_BROADCAST,
-         {chatCall("broadcast", channel(M::GAMEMASTER_BROADCAST), "a&lt;b"), mapCall("speakerMiddle", "a<b")}},
+         {chatCall("broadcast", channel(M::GAMEMASTER_BROADCAST), "a<b"), mapCall("speakerMiddle", "a<b")}},
         {M::GAMEMASTER_PRIVATE_FROM,
-         {chatCall("broadcast", channel(M::GAMEMASTER_PRIVATE_FROM), "a&lt;b"), mapCall("speakerMiddle", "a<b")}},
-        {M::GAME, {mapCall("middle", "a<b"), chatCall("serverLog", channel(M::GAME), "a&lt;b")}},
+         {chatCall("broadcast", channel(M::GAMEMASTER_PRIVATE_FROM), "a<b"), mapCall("speakerMiddle", "a<b")}},
+        {M::GAME, {mapCall("middle", "a<b"), chatCall("serverLog", channel(M::GAME), "a<b")}},
         {M::LOOK, {}},
         {M::NPC_TO, {}},
     };
@@ -349,18 +351,17 @@ TEST_F(TChatProtocolMessageHandlerTest, NewPrivatePartnerOpensTheConversationInT
 TEST_F(TChatProtocolMessageHandlerTest, MessageModesGiveTheirTextsAndServerLogLines)
 {
     using M = EChatmessageMode;
-    const auto log = [](M mode) { return chatCall("serverLog", getChatChannelColor(mode), "x&amp;y"); };
+    const auto log = [](M mode) { return chatCall("serverLog", getChatChannelColor(mode), "x&y"); };
     struct TCase
     {
         M mode;
         Log expected;
     };
     const std::vector<TCase> table = {
-        {M::GUILD, {chatCall("channelOrLog", getChatChannelColor(M::GUILD), "x&amp;y") + " #3"}},
-        {M::PARTY, {chatCall("channelOrLog", getChatChannelColor(M::PARTY), "x&amp;y") + " #3"}},
+        {M::GUILD, {chatCall("channelOrLog", getChatChannelColor(M::GUILD), "x&y") + " #3"}},
+        {M::PARTY, {chatCall("channelOrLog", getChatChannelColor(M::PARTY), "x&y") + " #3"}},
         {M::PARTY_MANAGEMENT,
-         {mapCall("middle", "x&y"),
-          chatCall("channelOrLog", getChatChannelColor(M::PARTY_MANAGEMENT), "x&amp;y") + " #3"}},
+         {mapCall("middle", "x&y"), chatCall("channelOrLog", getChatChannelColor(M::PARTY_MANAGEMENT), "x&y") + " #3"}},
         {M::LOGIN, {mapCall("status", "x&y"), log(M::LOGIN)}},
         {M::STATUS, {mapCall("status", "x&y"), log(M::STATUS)}},
         {M::FAILURE, {mapCall("status", "x&y")}},
@@ -386,9 +387,9 @@ TEST_F(TChatProtocolMessageHandlerTest, MessageModesGiveTheirTextsAndServerLogLi
         {M::EXP_OTHERS, {log(M::EXP_OTHERS)}},
         {M::MANA, {log(M::MANA)}},
         {M::TOURNAMENT_SCORE, {log(M::TOURNAMENT_SCORE)}},
-        {M::LOOT, {mapCall("info", "x&y") + " coded", chatCall("loot", getTextOverlayColor(M::LOOT), "x&amp;y")}},
+        {M::LOOT, {mapCall("info", "x&y") + " coded", chatCall("loot", getTextOverlayColor(M::LOOT), "x&y")}},
         {M::CHARACTER_TRACKING_CHANNEL,
-         {chatCall("tracking", getChatChannelColor(M::CHARACTER_TRACKING_CHANNEL), "x&amp;y")}},
+         {chatCall("tracking", getChatChannelColor(M::CHARACTER_TRACKING_CHANNEL), "x&y")}},
         {M::SAY, {}},
     };
     for (const TCase& row : table) {
@@ -470,13 +471,37 @@ TEST_F(TChatProtocolMessageHandlerTest, LootWithoutChannelAndConsoleInfoShowsOnl
     EXPECT_EQ(m_log, Log{mapCall("info", "Loot: gold coin") + " coded"});
 }
 
-TEST_F(TChatProtocolMessageHandlerTest, LootColourCodingsBecomeTheOnlyMarkupOfTheChatLine)
+// Chat entries hold the server's text as it came; the chat line escapes it once and makes the
+// loot's colour codings its only markup.
+TEST_F(TChatProtocolMessageHandlerTest, ServerTextsAreEscapedOnceOnTheirWayToTheChatLine)
 {
-    message(EChatmessageMode::LOOT, "<b> {#ff0000|a & b}");
-    ASSERT_EQ(m_log.size(), 2u);
-    EXPECT_EQ(m_log[1],
-              chatCall("loot", getTextOverlayColor(EChatmessageMode::LOOT),
-                       "&lt;b&gt; <font color=\"#ff0000\">a &amp; b</font>"));
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> receive;
+        std::function<std::shared_ptr<TChatChannel>()> channel;
+        QString body;
+    };
+    const std::vector<TCase> table = {
+        {"said", [this] { talk(EChatmessageMode::SAY, "Anna", "fish & <i>chips</i>"); },
+         [this] { return m_pChannels->getLocalChatChannel(); }, "fish &amp; &lt;i&gt;chips&lt;/i&gt;"},
+        {"server log", [this] { message(EChatmessageMode::GAME, "x & y"); },
+         [this] { return m_pChannels->getServerLogChannel(); }, "x &amp; y"},
+        {"loot", [this] { message(EChatmessageMode::LOOT, "<b> {#ff0000|a & b}"); },
+         [this] { return m_pChannels->getServerLogChannel(); }, "&lt;b&gt; <font color=\"#ff0000\">a &amp; b</font>"},
+    };
+    for (const TCase& row : table) {
+        SCOPED_TRACE(row.name);
+        row.receive();
+        const auto pChannel = row.channel();
+        ASSERT_TRUE(pChannel);
+        ASSERT_GT(pChannel->getEntryCount(), 0);
+        TFormattedChatLine line;
+        formatChatLine(line, pChannel->getEntry(pChannel->getAfterLastEntryId() - 1), false, false, false);
+        EXPECT_TRUE(line.html.contains(row.body)) << line.html.toStdString();
+        EXPECT_FALSE(line.html.contains(QStringLiteral("&amp;amp;"))) << line.html.toStdString();
+        EXPECT_FALSE(line.html.contains(QStringLiteral("&amp;lt;"))) << line.html.toStdString();
+    }
 }
 
 TEST_F(TChatProtocolMessageHandlerTest, ChannelManagementFromAnIgnoredInviterIsDropped)
@@ -538,7 +563,7 @@ TEST_F(TChatProtocolMessageHandlerTest, JoinAndLeaveLinesFollowTheOption)
         handler().handleChannelEventMessage(event);
     }
     ASSERT_EQ(m_log.size(), 2u);
-    EXPECT_TRUE(m_log[0].startsWith(chatCall("channel", QColor(240, 240, 240), "A&lt;b")));
+    EXPECT_TRUE(m_log[0].startsWith(chatCall("channel", QColor(240, 240, 240), "A<b")));
     setOption(EClientOption::ConsoleShowJoinLeaveMessages, false);
     event.set_event(marok::protobuf::protocol::CHANNEL_EVENT_JOIN);
     handler().handleChannelEventMessage(event);

@@ -20,13 +20,19 @@ namespace {
 using marok::client::test::ClientProcessTest;
 using marok::client::test::TProcessGroupProcess;
 
+// Where no asset is installed at all.
+const QString ASSET_START_WITHOUT_ASSETS = QStringLiteral("none");
+
 struct AssetStartCase
 {
     std::string name;
     QString variant;  // empty: the kit's own set
-    QString logged;   // what the run must log
-    bool shown;       // whether it is also shown to the user
+    // What the run must log; "%ASSETS%" and "%SOUNDS%" stand for the folders the client looks in.
+    QString logged;
+    bool shown;  // whether it is also shown to the user, in one dialog
     QString audioDriver = QString();  // the only audio output OpenAL may use; empty: the test's
+    // Nothing is installed; the asset base setting points the client at the kit instead.
+    bool kitThroughTheSetting = false;
 };
 
 class AssetStartProcessTest
@@ -47,11 +53,21 @@ protected:
 
     // Runs the client on a virtual display until its log holds `text` or the process ends;
     // true when the text came while the client was still running. The client is then ended.
-    bool runUntilLogged(const QString& text, const QString& audioDriver)
+    QString withFolders(QString text) const
+    {
+        const QDir install(m_temporary.filePath(QStringLiteral("install")));
+        return text.replace(QStringLiteral("%ASSETS%"), install.absoluteFilePath(QStringLiteral("assets")))
+            .replace(QStringLiteral("%SOUNDS%"), install.absoluteFilePath(QStringLiteral("sounds")));
+    }
+
+    bool runUntilLogged(const QString& text, const QString& audioDriver, const QString& assetBase)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!audioDriver.isEmpty())
             environment.insert("ALSOFT_DRIVERS", audioDriver);
+        environment.remove("MAROK_ASSET_BASE_DIR");
+        if (!assetBase.isEmpty())
+            environment.insert("MAROK_ASSET_BASE_DIR", assetBase);
         environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
         environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
         environment.remove("QT_QPA_PLATFORM");
@@ -78,19 +94,25 @@ TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
     if (!virtualDisplayAvailable())
         GTEST_SKIP() << "xvfb-run is not installed";
     installGraphicsResources();
-    installAssets(GetParam().variant.isEmpty() ? marok::test::assetkit::kitDirectory()
-                                               : marok::test::assetkit::variantDirectory(GetParam().variant));
+    const QString assetBase = GetParam().kitThroughTheSetting ? marok::test::assetkit::kitDirectory() : QString();
+    if (GetParam().variant != ASSET_START_WITHOUT_ASSETS && assetBase.isEmpty())
+        installAssets(GetParam().variant.isEmpty() ? marok::test::assetkit::kitDirectory()
+                                                   : marok::test::assetkit::variantDirectory(GetParam().variant));
+    const QString logged = withFolders(GetParam().logged);
     // The error popup is the last step of a failure, the completion line the last of a success;
     // sound effects are decoded in the background and may come later.
-    const QString last = GetParam().shown ? QStringLiteral("Shown to the user: ") + GetParam().logged
+    const QString last = GetParam().shown ? QStringLiteral("Shown to the user: ") + logged
                          : GetParam().audioDriver.isEmpty() ? QStringLiteral("All assets are loaded (assetsComplete)")
-                                                            : GetParam().logged;
-    ASSERT_TRUE(runUntilLogged(last, GetParam().audioDriver)) << clientLog().toStdString();
+                                                            : logged;
+    ASSERT_TRUE(runUntilLogged(last, GetParam().audioDriver, assetBase)) << clientLog().toStdString();
     const QByteArray log = clientLog();
-    EXPECT_TRUE(log.contains(GetParam().logged.toUtf8())) << log.toStdString();
+    EXPECT_TRUE(log.contains(logged.toUtf8())) << log.toStdString();
     EXPECT_EQ(log.contains("Failed to "), GetParam().shown) << log.toStdString();
     if (GetParam().shown) {
-        EXPECT_TRUE(textsShownToTheUser().contains(GetParam().logged)) << log.toStdString();
+        // One dialog says all, and the log says it once.
+        EXPECT_EQ(textsShownToTheUser(), QStringList{logged}) << log.toStdString();
+        for (const QString& line : logged.split(QLatin1Char('\n')))
+            EXPECT_EQ(log.count(line.toUtf8()), 1) << line.toStdString() << "\n" << log.toStdString();
     }
 }
 
@@ -98,17 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
     AssetSets, AssetStartProcessTest,
     ::testing::Values(AssetStartCase{"kit", QString(), QStringLiteral("Asset loading complete"), false},
                       AssetStartCase{"damaged appearances", QStringLiteral("truncated-appearances"),
-                                     QStringLiteral("Failed to load asset 'appearances.dat': The appearances asset "
-                                                    "does not parse completely"),
+                                     QStringLiteral("Failed to load asset 'appearances.dat' from '%ASSETS%': The "
+                                                    "appearances asset does not parse completely"),
                                      true},
                       AssetStartCase{"catalogue without appearances", QStringLiteral("no-appearances-entry"),
-                                     QStringLiteral("Failed to decode data from 'catalog-content.json': The catalogue "
-                                                    "lists no appearances."),
+                                     QStringLiteral("Failed to decode data from 'catalog-content.json' in '%ASSETS%': "
+                                                    "The catalogue lists no appearances."),
                                      true},
                       AssetStartCase{"invalid sound catalogue", QStringLiteral("invalid-sound-catalog"),
-                                     QStringLiteral("Failed to decode data from 'catalog-sound.json': Invalid catalog "
-                                                    "data."),
+                                     QStringLiteral("Failed to decode data from 'catalog-sound.json' in '%SOUNDS%': "
+                                                    "Invalid catalog data."),
                                      true},
+                      // Both catalogues fail: one dialog names both files and their folders.
+                      AssetStartCase{"nothing installed", ASSET_START_WITHOUT_ASSETS,
+                                     QStringLiteral("Failed to load asset 'catalog-content.json' from '%ASSETS%': I/O "
+                                                    "error on file '%ASSETS%/catalog-content.json': File does not "
+                                                    "exist\nFailed to load asset 'catalog-sound.json' from "
+                                                    "'%SOUNDS%': I/O error on file '%SOUNDS%/catalog-sound.json': "
+                                                    "File does not exist"),
+                                     true},
+                      AssetStartCase{"kit through the asset base setting", QString(),
+                                     QStringLiteral("Asset loading complete"), false, QString(), true},
                       // Without any audio output the client loads its sounds and runs silent.
                       AssetStartCase{"kit without an audio output", QString(),
                                      QStringLiteral("All sound assets loaded"), false,

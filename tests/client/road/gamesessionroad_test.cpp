@@ -3,6 +3,7 @@
 // and the session's end back to the character list.
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
+#include "client/tutorialcatalogentry.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
@@ -10,6 +11,7 @@
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
+#include "loadedassetsgameclient.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -33,6 +35,7 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "input/playermovementintent.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testsupport.h"
@@ -58,6 +61,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,28 +209,7 @@ public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction>) { ++received; }
 };
 
-class TLoadedAssets : public marok::authentication::IAssetLoadingState
-{
-    Q_OBJECT
-
-public:
-    int loadingState() const override { return ALL_ASSETS_LOADED; }
-};
-
-// The game client whose game files count as loaded.
-class TRoadGameClient : public marok::client::TGameClient
-{
-    Q_OBJECT
-
-public:
-    using TGameClient::TGameClient;
-
-protected:
-    std::unique_ptr<marok::authentication::IAssetLoadingState> createAssetLoadingState() const override
-    {
-        return std::make_unique<TLoadedAssets>();
-    }
-};
+using TRoadGameClient = marok::client::test::TLoadedAssetsGameClient;
 
 class GameSessionRoadTest : public ::testing::Test
 {
@@ -773,6 +756,77 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
     EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects for a playback";
 }
 
+// The type ids of every action a router published, in order.
+class TPublishedActionTypes : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<int> types;
+
+    bool contains(int type) const { return std::find(types.begin(), types.end(), type) != types.end(); }
+
+public Q_SLOTS:
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+    {
+        types.push_back(pGameAction->getType());
+    }
+};
+
+// The tutorial the build bundles, played by the real tutorial session: playback holds at its
+// first condition with the condition's marker and text hint out, and walking where it asks lets
+// it go on to the next one.
+TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePlayerWalksThere)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    TPublishedActionTypes published;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
+    QString error;
+    const auto entry = marok::client::readTutorialCatalogEntry(
+        QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
+    ASSERT_TRUE(entry) << error.toStdString();
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    const auto waitFor = [&](int type) {
+        return QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                return published.contains(type);
+            },
+            waitLimitMilliseconds());
+    };
+
+    ASSERT_TRUE(waitFor(marok::gameactions::TGameActionAddHintAtTutorialMarker::TYPE_ID));
+    const auto firstMarker = std::find(published.types.begin(), published.types.end(),
+                                       marok::gameactions::TGameActionAddGUITutorialMarker::TYPE_ID);
+    EXPECT_LT(std::find(published.types.begin(), published.types.end(),
+                        marok::gameactions::TGameActionTutorialProgress::TYPE_ID),
+              firstMarker)
+        << "the start is reported before the first condition shows";
+    QTest::qWait(300);
+    pSession->processNetwork();
+    EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
+    EXPECT_EQ(pPlayer->getCurrentTimestamp(), 1000);
+    EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
+
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        marok::input::createMoveToCoordinateGameAction({101, 100, 7}, true));
+    ASSERT_TRUE(waitFor(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return pPlayer->getHoldTimestamp() == 5000;
+        },
+        waitLimitMilliseconds()))
+        << "held at the attack next";
+}
+
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
@@ -907,25 +961,13 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
     return shown;
 }
 
-// The kit's asset set as the installation's, where the client looks for it.
-void installKitAssets(const QString& baseDirectory)
-{
-    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-        const QDir source(QDir(marok::test::assetkit::kitDirectory()).filePath(directory));
-        const QDir target(QDir(baseDirectory).filePath(directory));
-        ASSERT_TRUE(target.mkpath(QStringLiteral(".")));
-        for (const QString& name : source.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), target.filePath(name))) << name.toStdString();
-    }
-}
-
 // On a virtual display with OpenGL (its own ctest entry): the client with the kit's assets
 // enters a world of kit types and draws its ground.
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    installKitAssets(m_baseDirectory.path());
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     // The map window's own size, so that the pane draws it at scale 1.
     m_window.resize(480, 352);
     m_window.setColor(Qt::black);
@@ -945,6 +987,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
         QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    // The kit's map brings no ambient light: bare texels show only without the light over them.
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
 
     const std::vector<QImage> ground = kitGroundSprites();
     ASSERT_EQ(ground.size(), 16u);

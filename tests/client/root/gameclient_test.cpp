@@ -6,6 +6,7 @@
 #include "client/fpstracking.h"
 #include "client/gameclient.h"
 
+#include "assetkitfiles.h"
 #include "assets/assetmanager.h"
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
@@ -67,12 +68,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -268,12 +271,12 @@ protected:
     {
         TTestGameClient& client = makeClient(withLoginUserInterface);
         client.start(0);
-        // The tests install no assets: both catalogues fail, which is shown and nothing more.
+        // The tests install no assets: both catalogues fail, which is reported once and shown.
         QSignalSpy assetErrors(client.getAssetManager().get(), &marok::assets::TAssetManager::error);
         feedAsset(client, marok::assets::AssetTypeAppearances);
         EXPECT_TRUE(waitForUserInterface(client));
         EXPECT_TRUE(
-            QTest::qWaitFor([&assetErrors] { return assetErrors.count() >= 2; }, marok::test::waitLimitMilliseconds()));
+            QTest::qWaitFor([&assetErrors] { return assetErrors.count() >= 1; }, marok::test::waitLimitMilliseconds()));
         m_launcherCalls.clear();
         return client;
     }
@@ -474,16 +477,44 @@ TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACri
     EXPECT_TRUE(critical[0].contains(QStringLiteral("can't happen"))) << critical[0].toStdString();
 }
 
-TEST_F(GameClientTest, WithoutALoginUserInterfaceTheClientStartsNoLogin)
+TEST_F(GameClientTest, WithoutASuppliedLoginUserInterfaceTheClientMakesItsOwnAndLogsTheStartScreen)
 {
+    marok::test::TMessageCapture capture;
     TTestGameClient& client = startedClientWithUserInterface(false);
-    EXPECT_EQ(client.getAuthenticationProcessController(), nullptr);
+    EXPECT_NE(client.getAuthenticationProcessController(), nullptr);
     EXPECT_NE(client.getGameSessionDisconnectReactionController(), nullptr);
-    // A login asked for now is refused, not followed.
-    client.onRequestLoginWithCredentials(QStringLiteral("player@example.invalid"), QStringLiteral("secret"));
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: start")).size(), 1);
 }
 
 // --- asset completion, asset errors and corrupt spritesheets ---------------------------------
+
+// The asset base setting points the client at the synthetic kit: the whole start, from the
+// catalogues to the user interface, logs no error and no warning and shows the player nothing.
+TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
+{
+    m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
+    marok::test::TMessageCapture capture;
+    TTestGameClient& client = makeClient();
+    QSignalSpy shown(&client, &TGameClient::showErrorAsPopupAndCriticalLog);
+    client.start(0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.getAssetManager()->getState() == marok::assets::COMPLETE; },
+                                marok::test::waitLimitMilliseconds()))
+        << capture.messages(QtCriticalMsg).join('\n').toStdString();
+    EXPECT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+    EXPECT_EQ(capture.messages(QtCriticalMsg), QStringList());
+    // The start screen's web services are unreachable here (a closed loopback port, an address
+    // that cannot resolve): their refusals are expected, any other warning is not.
+    static const QRegularExpression UNREACHABLE_SERVICE(
+        QStringLiteral("^(The \"[a-z]+\" request failed: |The hints could not be downloaded: )"));
+    QStringList warnings = capture.messages(QtWarningMsg);
+    warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                                  [](const QString& warning) { return UNREACHABLE_SERVICE.match(warning).hasMatch(); }),
+                   warnings.end());
+    EXPECT_EQ(warnings, QStringList());
+    EXPECT_EQ(shown.count(), 0);
+}
 
 TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
 {

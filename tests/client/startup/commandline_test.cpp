@@ -1,4 +1,5 @@
 #include "client/commandline.h"
+#include "client/tutorialcatalogentry.h"
 #include "main/casenames.h"
 #include "shared/product/clientversion.h"
 
@@ -110,6 +111,20 @@ TEST(CommandLine, TakesTheSessiondumpAsAFileFromTheWorkingDirectoryOrAsAnAddress
     EXPECT_TRUE(parseCommandLine({PROGRAM}, EUnknownArguments::Refuse).sessiondumpUrl.isEmpty());
     EXPECT_EQ(parseCommandLine({PROGRAM, "--sessiondump"}, EUnknownArguments::Refuse).action,
               TCommandLine::EAction::Refuse);
+}
+
+TEST(CommandLine, TakesTheTutorialsCatalogueOrTheBundledOne)
+{
+    const auto tutorialOf = [](const QStringList& arguments) {
+        return parseCommandLine(QStringList{PROGRAM} + arguments, EUnknownArguments::Refuse);
+    };
+    EXPECT_EQ(tutorialOf({"--tutorial"}).tutorialCatalogUrl, QUrl(QString::fromLatin1(BUNDLED_TUTORIAL_CATALOG_URL)));
+    EXPECT_EQ(tutorialOf({"--tutorial", "my/catalog.json"}).tutorialCatalogUrl,
+              QUrl::fromLocalFile(QDir::current().filePath("my/catalog.json")));
+    EXPECT_EQ(tutorialOf({"--tutorial"}).action, TCommandLine::EAction::Start);
+    EXPECT_EQ(tutorialOf({"--tutorial", "a.json", "b.json"}).action, TCommandLine::EAction::Refuse);
+    EXPECT_EQ(tutorialOf({"a.json"}).action, TCommandLine::EAction::Refuse) << "a catalogue only with --tutorial";
+    EXPECT_TRUE(tutorialOf({}).tutorialCatalogUrl.isEmpty());
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ protected:
     QWindow m_window;
 };
 
-TEST_F(ErrorPopupTest, TextsRaisedBeforeTheWindowAreShownInOrderOnceItIsThere)
+// Each text reaches the log once: when it is shown, or at the close when it never was.
+TEST_F(ErrorPopupTest, TextsRaisedBeforeTheWindowAreShownInOrderOnceItIsThereAndLoggedOnce)
 {
     marok::test::TMessageCapture log;
     m_presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("first"));
     m_presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("second"));
     EXPECT_TRUE(m_shown.isEmpty());
-    EXPECT_EQ(log.messages(QtCriticalMsg), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_TRUE(log.messages(QtCriticalMsg).isEmpty());
 
     m_window.show();
     m_presenter.setWindow(&m_window);
@@ -29,7 +30,19 @@ TEST_F(ErrorPopupTest, TextsRaisedBeforeTheWindowAreShownInOrderOnceItIsThere)
 
     EXPECT_EQ(m_shown, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_TRUE(m_presenter.pendingTexts().isEmpty());
-    EXPECT_EQ(log.messages(QtCriticalMsg).count(), 4);
+    EXPECT_EQ(log.messages(QtCriticalMsg),
+              (QStringList{QStringLiteral("Shown to the user: first"), QStringLiteral("Shown to the user: second")}));
+    m_presenter.logTextsNotShown();
+    EXPECT_EQ(log.messages(QtCriticalMsg).count(), 2);
+}
+
+TEST_F(ErrorPopupTest, ATextNeverShownIsLoggedAtTheClose)
+{
+    marok::test::TMessageCapture log;
+    m_presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("lost"));
+    m_presenter.logTextsNotShown();
+    EXPECT_EQ(log.messages(QtCriticalMsg), QStringList{QStringLiteral("Not shown to the user: lost")});
+    EXPECT_TRUE(m_presenter.pendingTexts().isEmpty());
 }
 
 TEST_F(ErrorPopupTest, HiddenWindowKeepsTextsWaiting)
@@ -60,7 +73,10 @@ TEST_F(ErrorPopupTest, FailingPopupDoesNotEscape)
     TErrorPopupPresenter presenter([](const QString&) { throw std::runtime_error("no dialog"); });
     m_window.show();
     presenter.setWindow(&m_window);
+    marok::test::TMessageCapture log;
     EXPECT_NO_THROW(presenter.showErrorAsPopupAndCriticalLog(QStringLiteral("text")));
+    EXPECT_EQ(log.messages(QtCriticalMsg),
+              QStringList{QStringLiteral("Could not show the error message (no dialog): text")});
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ TEST(CreatureStepDuration, FormulaAndBeat)
         {"rounded up to the next beat", 0, 0, 200, 40, 100, 150, 200, 760},
         {"the logarithm", 1, 0, 0, 1, 220, 150, 5, 30000},
         {"the quotient is floored first", 0, 0, 300, 1, 100, 100, 300, 333},
-        // An effective speed of 0 counts as 1: no division by zero, and no step for free.
-        {"before the server sent a formula", 0, 0, 0, 1, 220, 150, 0, 150000},
-        {"an undefined logarithm", 1, 0, 0, 1, 0, 150, 0, 150000},
+        // Without a usable effective speed there is no step to animate: the creature stands on
+        // its destination at once instead of sliding for minutes.
+        {"before the server sent a formula", 0, 0, 0, 1, 220, 150, 0, 0},
+        {"an undefined logarithm", 1, 0, 0, 1, 0, 150, 0, 0},
+        {"a negative effective speed", 1, 0, -100, 50, 220, 150, -94, 0},
         {"a beat of 0 counts as 1", 0, 0, 300, 0, 100, 100, 300, 333},
-        {"the effective speed wraps to 16 bits", 0, 0, 65536 + 200, 50, 100, 150, 65536 + 200, 750},
+        {"an effective speed beyond 16 bits is not wrapped", 0, 0, 65536 + 200, 50, 100, 150, 65536 + 200, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,21 +2,34 @@
 // tick with pings, the second link, and the ways a session ends.
 #include "livesession.h"
 
+#include "appearances/appearancetype.h"
+#include "appearances/containerobjectappearanceinstance.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
+#include "appearances/upgradeableobjectappearanceinstance.h"
+#include "appearances/wearoutobjectappearanceinstance.h"
+#include "kitappearances.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
-#include "sessiondumpfixtures.h"
+#include "game/sessiondumpgamesession.h"
+#include "main/testfiles.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
-#include "main/testfiles.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/clientsessiondumprecorder.h"
 #include "sessiondump/sessiondumpplaybackchain.h"
+#include "sessiondump/sessiondumpplayer.h"
+#include "sessiondumpfixtures.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -63,9 +76,11 @@ struct TFullMapSeen
 class GameserverGameSessionRoad : public ::testing::Test
 {
 protected:
-    // Starts the server with `worldEntry` as its world-entry options and makes, initializes,
-    // connects and starts the session, with the client's 50 ms network tick.
-    bool startSession(const QJsonObject& worldEntry, bool offerSecondLink = false)
+    // Starts the server with `worldEntry` as its world-entry options (and `serverOptions` among
+    // its own) and makes, initializes, connects and starts the session, with the client's 50 ms
+    // network tick.
+    bool startSession(const QJsonObject& worldEntry, bool offerSecondLink = false,
+                      const QJsonObject& serverOptions = {})
     {
         const QString modulus = m_server.makeKeyPair();
         if (modulus.isEmpty())
@@ -79,6 +94,8 @@ protected:
                                         {"session_key_digest", sha1UpperHex(SESSION_KEY)}}}};
         if (offerSecondLink)
             config.insert("secondary_token", SECONDARY_TOKEN);
+        for (auto option = serverOptions.begin(); option != serverOptions.end(); ++option)
+            config.insert(option.key(), option.value());
         if (!m_server.start(config))
             return false;
 
@@ -221,13 +238,13 @@ TEST_F(GameserverGameSessionRoad, RecordsTheWorldEntryAndHandsItToTheCrashReport
     for (const int worldData : {15, 100, 159, 160})
         EXPECT_NE(std::find(types.begin(), types.end(), worldData), types.end()) << worldData;
     const QByteArray dump = m_pSession->m_pClientSessiondumpRecorder->createSessiondump();
-    EXPECT_TRUE(playedBack(dump) == expected) << "played back " << playedBack(dump).size() << " of "
-                                               << expected.size() << " messages";
+    EXPECT_TRUE(playedBack(dump) == expected)
+        << "played back " << playedBack(dump).size() << " of " << expected.size() << " messages";
 
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    ASSERT_TRUE(::shared::TCrashHandler::instance().onMinidumpWritten(directory.path().toLocal8Bit().constData(),
-                                                                      "live"));
+    ASSERT_TRUE(
+        ::shared::TCrashHandler::instance().onMinidumpWritten(directory.path().toLocal8Bit().constData(), "live"));
     const QString sessionFile = directory.filePath(QStringLiteral("live.dmp.session"));
     EXPECT_EQ(marok::test::readBytes(sessionFile), dump);
     const marok::test::TSessiondumpToolRun list = marok::test::runSessiondumpTool(QStringLiteral("list"), sessionFile);
@@ -347,4 +364,124 @@ TEST_F(GameserverGameSessionRoad, ADeadServerIsAConnectionError)
     ASSERT_EQ(connectionError.count(), 1);
     EXPECT_FALSE(connectionError.first().at(0).toString().isEmpty());
     EXPECT_EQ(connected.count(), 0);
+}
+
+namespace gameserversession_replay_test {
+
+// What a player sees of the map: every stored field with its stack, each instance as its type id
+// and the data the server gave it.
+QStringList worldMapListing(const marok::worldmap::TWorldMapStorage& storage)
+{
+    QStringList listing;
+    const marok::worldmap::TWorldMapCuboid everything({0, 0, 0}, {0xFFFF, 0xFFFF, 16});
+    for (const auto& entry : storage.getFieldsInVolume(everything)) {
+        QString line = QStringLiteral("%1,%2,%3:").arg(entry.first.x).arg(entry.first.y).arg(entry.first.z);
+        for (const auto& pInstance : entry.second->getAppearanceInstances()) {
+            if (pInstance->isCreature()) {
+                line += QStringLiteral(" creature");
+                continue;
+            }
+            line += QStringLiteral(" %1").arg(pInstance->getAppearanceType().m_id);
+            using namespace marok::appearances;
+            if (const auto* pCumulative = dynamic_cast<const TCumulativeObjectAppearanceInstance*>(pInstance.get()))
+                line += QStringLiteral("x%1").arg(pCumulative->getCount());
+            if (const auto* pContainer = dynamic_cast<const TContainerObjectAppearanceInstance*>(pInstance.get()))
+                line += QStringLiteral("x%1").arg(pContainer->getCount());
+            if (const auto* pWearOut = dynamic_cast<const TWearoutObjectAppearanceInstance*>(pInstance.get()))
+                line += QStringLiteral("c%1").arg(pWearOut->getCharges());
+            if (const auto* pUpgradeable = dynamic_cast<const TUpgradeableObjectAppearanceInstance*>(pInstance.get()))
+                line += QStringLiteral("t%1").arg(pUpgradeable->getTier());
+        }
+        listing << line;
+    }
+    return listing;
+}
+
+// Every creature the session knows, with what the map and the battle list show of it.
+QStringList creatureListing(const marok::creatures::TCreatureStorage& storage)
+{
+    QStringList listing;
+    for (const auto& entry : storage.getCreatures()) {
+        const marok::creatures::TCreature& creature = *entry.second;
+        const marok::worldmap::TWorldMapCoordinate position = creature.getPosition();
+        QString outfit = QStringLiteral("none");
+        if (const auto pOutfit = creature.getOutfitInstance()) {
+            outfit = QString::number(pOutfit->getAppearanceType().m_id);
+            if (const auto* pCustomizable =
+                    dynamic_cast<const marok::appearances::TCustomizableOutfitAppearanceInstance*>(pOutfit.get())) {
+                const marok::appearances::TOutfitConfiguration colours = pCustomizable->getOutfitConfiguration();
+                outfit += QStringLiteral("/%1.%2.%3.%4/%5%6")
+                              .arg(colours.headColor)
+                              .arg(colours.torsoColor)
+                              .arg(colours.legsColor)
+                              .arg(colours.feetColor)
+                              .arg(int(colours.firstAddon))
+                              .arg(int(colours.secondAddon));
+            }
+        }
+        listing << QStringLiteral("%1 %2 %3,%4,%5 outfit %6 health %7 direction %8%9")
+                       .arg(entry.first)
+                       .arg(creature.getName())
+                       .arg(position.x)
+                       .arg(position.y)
+                       .arg(position.z)
+                       .arg(outfit)
+                       .arg(creature.getHealthPercent())
+                       .arg(creature.getDirection())
+                       .arg(entry.first == storage.getPlayerId() ? QStringLiteral(" player") : QString());
+    }
+    return listing;
+}
+
+}  // namespace gameserversession_replay_test
+
+// Playing a session's dump leaves the map and the creatures as the live session left them, from
+// the client's own recording (serialized envelopes) and from the server's bytes (binary).
+TEST_F(GameserverGameSessionRoad, PlayingTheDumpOfASessionRebuildsTheMapAndTheCreaturesItLeft)
+{
+    using namespace gameserversession_replay_test;
+    // With the kit's appearances the creatures wear their outfits and the objects keep their kinds.
+    marok::test::appearances::loadKitAppearances(*m_services.pAppearancesManager);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString serverDump = directory.filePath(QStringLiteral("server.sdump"));
+    ASSERT_TRUE(startSession(QJsonObject{{"kit_map", true}}, false, QJsonObject{{"dump_file", serverDump}}));
+    QSignalSpy rampUpFinished(m_pSession.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
+    // The client's PingBack answers the server's last message.
+    ASSERT_TRUE(waitForFrame("1e"));
+    m_tick.stop();
+    const QStringList liveMap = worldMapListing(*m_pSession->getWorldMapStorage());
+    const QStringList liveCreatures = creatureListing(*m_pSession->getCreatureStorage());
+    ASSERT_FALSE(liveMap.isEmpty());
+    ASSERT_FALSE(liveCreatures.isEmpty());
+    ASSERT_TRUE(liveCreatures.filter(QStringLiteral(" player")).size() == 1) << liveCreatures.join('\n').toStdString();
+
+    const QString clientDump = directory.filePath(QStringLiteral("client.sdump"));
+    marok::test::writeBytes(clientDump, m_pSession->m_pClientSessiondumpRecorder->createSessiondump());
+
+    for (const QString& dump : {clientDump, serverDump}) {
+        SCOPED_TRACE(dump.toStdString());
+        auto pMetaInfo = std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>();
+        pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(dump);
+        auto pReplay = std::make_shared<marok::game::TSessiondumpGameSession>(
+            m_services.pFileSystemHelper, m_services.pAppearancesManager, m_services.pAppearanceInstanceFactory,
+            m_services.pClientOptions, m_services.pClipboardHelper, m_services.pUrlTools, m_services.pClock,
+            m_services.pItemPriceStorage, m_services.pSoundController, m_services.pKeyboardShortcutHandler,
+            m_services.pSpellInfoStorage.get(), m_services.pPassiveAbilityInfoStorage.get());
+        pReplay->initialize(pMetaInfo);
+        QSignalSpy finished(pReplay->getSessiondumpPlayer().get(), &marok::sessiondump::TSessiondumpPlayer::finished);
+        QSignalSpy connectionError(pReplay.get(), &IGameSession::connectionError);
+        pReplay->start();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                m_services.pClock->advanceMilliseconds(100);
+                pReplay->processNetwork();
+                return finished.count() > 0 || connectionError.count() > 0;
+            },
+            waitLimitMilliseconds()));
+        EXPECT_EQ(connectionError.count(), 0);
+        EXPECT_EQ(worldMapListing(*pReplay->getWorldMapStorage()), liveMap);
+        EXPECT_EQ(creatureListing(*pReplay->getCreatureStorage()), liveCreatures);
+    }
 }

@@ -338,6 +338,35 @@ TEST_F(GameserverGameSessionWalk, ASecondClickStopsTheWalkOnceAndFurtherClicksWa
     EXPECT_EQ(bytesSent(), QStringList({EIGHT_EAST, STOP, GO_NORTH}));
 }
 
+// The server's stop ends the walk where the server has the player: steps predicted on the
+// client that the server never confirmed are taken back, wherever the walk had got to.
+TEST_F(GameserverGameSessionWalk, AServerStopTakesBackThePredictedStepsTheServerNeverConfirmed)
+{
+    for (const int confirmedSteps : {0, 1}) {
+        SCOPED_TRACE(confirmedSteps);
+        TearDown();
+        SetUp();
+        buildWorld(FLAGSTONE);
+        TWorldMapCoordinate serverPosition = HOME;
+        for (int step = 0; step < confirmedSteps; ++step) {
+            serverPosition = TWorldMapCoordinate(serverPosition.x, serverPosition.y + 1, serverPosition.z);
+            reportPlayerAt(serverPosition);
+        }
+        clickAt(TWorldMapCoordinate(serverPosition.x + 4, serverPosition.y, serverPosition.z));
+        framesFor(100);
+        ASSERT_NE(m_pPlayer->getPosition(), serverPosition) << "the client predicted no step";
+
+        receive(GameserverMessageStop());
+        EXPECT_EQ(m_pPlayer->getPosition(), serverPosition);
+        int x = 0, y = 0, z = 0;
+        m_pSession->m_pPlayerMovementIntentHandler->getPredictedPosition(x, y, z);
+        EXPECT_EQ(TWorldMapCoordinate(x, y, z), serverPosition);
+        const auto pField = m_pSession->getWorldMapStorage()->getField(serverPosition);
+        EXPECT_NE(pField->getStackPosition(m_pPlayer->getPlaceholderInstance()),
+                  marok::worldmap::TWorldMapField::NO_STACK_POSITION);
+    }
+}
+
 TEST_F(GameserverGameSessionWalk, ASnapBackTurnsThePlayerAndResendsUntilTheSixteenthOnTheSameField)
 {
     buildWorld(MARSH);

@@ -12,6 +12,7 @@
 #include "cyclopedia/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
+#include "game/gatherallprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "game/usewithgameactionhandler.h"
 #include "gameactions/gameactioncontext.h"
@@ -19,6 +20,8 @@
 #include "input/actionbuttongameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "main/casenames.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
+#include "protocol/gameactioncontexthelper.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return std::make_shared<TGameActionRequestResourceBalance>(80); }, ""},
         TCommandCase{"GatherAll", [] { return std::make_shared<TGameActionGatherAll>(field(), object()); },
                      QString("ff") + FIELD_OBJECT},
+        // Contexts the helper cannot fill: both parts still go out, as zero position and object.
+        TCommandCase{"GatherAllWithoutContextsSendsDefaultPositionAndObject",
+                     [] { return std::make_shared<TGameActionGatherAll>(nullptr, nullptr); }, "ff0000000000000000"},
+        TCommandCase{"GatherAllOfABattleListEntrySendsDefaultPositionAndObject",
+                     [] {
+                         return std::make_shared<TGameActionGatherAll>(
+                             std::make_shared<TLocationBattleListGameActionContext>(),
+                             std::make_shared<TObjectCreatureGameActionContext>(0x10000001));
+                     },
+                     "ff0000000000000000"},
         TCommandCase{"UseOnCreature",
                      [] { return std::make_shared<TGameActionUseOnCreature>(field(), object(), 0x10000001); },
                      QString("84") + FIELD_OBJECT + "01000010"},
@@ -167,6 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
             "SmartClickSendsItsAction",
             [] { return std::make_shared<TGameActionSmartClick>(std::make_shared<TGameActionUse>(field(), object())); },
             QString("82") + FIELD_OBJECT + "ff"}));
+
+// The message itself, before any translator: both parts are set even when nothing fills them.
+TEST(GatherAllSender, BothPartsArePresentWhateverTheHelperFills)
+{
+    using marok::protobuf::protocol::GameclientMessageGatherAll;
+    for (const bool withHelper : {true, false}) {
+        TGatherAllProtocolMessageHandler sender(withHelper ? std::make_shared<marok::protocol::TGameActionContextHelper>()
+                                                           : nullptr);
+        std::vector<GameclientMessageGatherAll> sent;
+        QObject::connect(&sender, &TGatherAllProtocolMessageHandler::sendGatherAll,
+                         [&sent](const GameclientMessageGatherAll& message) { sent.push_back(message); });
+        sender.gatherAll(nullptr, std::make_shared<TObjectCreatureGameActionContext>(7));
+        ASSERT_EQ(sent.size(), 1u) << withHelper;
+        EXPECT_TRUE(sent[0].has_object_position()) << withHelper;
+        EXPECT_TRUE(sent[0].has_object_identifier()) << withHelper;
+        EXPECT_EQ(sent[0].object_position().ByteSizeLong(), 0u) << withHelper;
+        EXPECT_EQ(sent[0].object_identifier().ByteSizeLong(), 0u) << withHelper;
+    }
+}
 
 TEST_F(ObjectCommands, OpenInNewWindowTakesTheLowestFreeIdAndTheLastWhenAllAreUsed)
 {

@@ -20,7 +20,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "questlog/questlogstorage.h"
 #include "renderer/worldmapcamera.h"
-#include "worldmap/worldmapgameactionprovider.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmapviewport.h"
 
 #include <QMetaMethod>
@@ -284,7 +284,7 @@ TEST_F(GameSessionBase, WorldTournamentTypeIsStoredAndAnnouncedWithItsValue)
 TEST_F(GameSessionBase, ServerSettingsReachTheSessionAndItsProviders)
 {
     const auto pChatProvider = std::make_shared<marok::chat::TChatGameActionProvider>();
-    const auto pWorldMapProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
+    const auto pWorldMapProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>(nullptr, nullptr);
 
     // Without providers the settings have nowhere to go, and nothing fails.
     m_pSession->onCanReportBugsSettingReceived(true);

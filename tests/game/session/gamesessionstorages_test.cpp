@@ -76,7 +76,7 @@
 #include "trade/npctradestorage.h"
 #include "trade/playertradestorage.h"
 #include "worldmap/ambientlightstorage.h"
-#include "worldmap/worldmapgameactionprovider.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -609,7 +609,7 @@ TEST_F(SessionBuilding, TheHandlersNewsBecomesTheSessionsSignalsAndState)
 {
     const auto pSession = makeSession();
     const auto pChatProvider = std::make_shared<marok::chat::TChatGameActionProvider>();
-    const auto pWorldMapProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>();
+    const auto pWorldMapProvider = std::make_shared<marok::worldmap::TWorldMapGameActionProvider>(nullptr, nullptr);
     pSession->setChatGameActionProvider(pChatProvider);
     pSession->setWorldMapGameActionProvider(pWorldMapProvider);
     using marok::game::IGameSession;

@@ -302,7 +302,7 @@ private:
                                                                                  nullptr);
         m_pContainerPart->setGameActionHandler(
             std::make_shared<TRecordingContainerActions>(nullptr, nullptr, nullptr, nullptr, nullptr));
-        m_pWorldMapPart->setGameActionHandler(std::make_shared<TRecordingWorldMapActions>());
+        m_pWorldMapPart->setGameActionHandler(std::make_shared<TRecordingWorldMapActions>(nullptr));
         m_pUseWithGameActionHandler = std::make_shared<TRecordingUseWithActions>(nullptr);
         m_pChatPart->setGameActionHandler(std::make_shared<TRecordingChatActions>(nullptr, nullptr, nullptr, nullptr));
         m_pCreaturesPart->setVipGameActionHandler(std::make_shared<TRecordingVipActions>(nullptr));

@@ -5,6 +5,7 @@
 
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
@@ -13,6 +14,8 @@
 #include "gameactions/combatactions.h"
 #include "gameactions/tutorialactions.h"
 #include "main/casenames.h"
+#include "main/fakeclock.h"
+#include "main/fakehttpserver.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -20,11 +23,14 @@
 #include "sessiondump/sessiondumpprogressclockservice.h"
 #include "worldmap/worldmapstorage.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -199,6 +205,34 @@ TEST_F(SessiondumpGameSessionTest, ARecordedWorldEntryFillsTheWorldMapAndEndsOnc
     EXPECT_EQ(pSession->getCreatureStorage()->getPlayerId(), pPlayer->getMetadata().playerId);
 }
 
+// A crash report keeps only the last minute: its LoginSuccess is gone and only the header
+// names the player, who must still be the player when the map brings the creature.
+TEST_F(SessiondumpGameSessionTest, TheHeaderNamesThePlayerOfADumpWithoutItsLogin)
+{
+    auto pMetaInfo = metaInfo<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(
+        marok::test::sessiondumpFixturePath(QStringLiteral("window_without_login")));
+    auto pSession = makeSession<TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    QSignalSpy playerAdded(pSession.get(), &marok::game::IGameSession::playerCreatureAddedToCreatureStorage);
+    QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &TSessiondumpPlayer::finished);
+    pSession->start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_services.pClock->advanceMilliseconds(1000);
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+
+    const auto pPlayerCreature = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_TRUE(pPlayerCreature);
+    EXPECT_EQ(pPlayerCreature->getId(), 0x10000001u);
+    EXPECT_TRUE(pPlayerCreature->isPlayer());
+    EXPECT_EQ(pPlayerCreature->getName(), QStringLiteral("Aldric Vane"));
+    EXPECT_EQ(playerAdded.count(), 1);
+}
+
 TEST_F(SessiondumpGameSessionTest, TheRecordedMessagesReachTheSessionsQueue)
 {
     const auto pSession = dumpSession();
@@ -269,8 +303,9 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialSwitchesTutorialModeOnAtItsStartAn
     QSignalSpy disconnected(pSession.get(), &marok::game::IGameSession::disconnected);
 
     pSession->start();
+    // The tutorial's handler answers tutorial mode at once: client options first, then context menus.
     EXPECT_EQ(m_published.types,
-              (std::vector<int>{281, marok::gameactions::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
+              (std::vector<int>{281, 210, 221, marok::gameactions::TGameActionChangeTutorialModeEnabled::TYPE_ID}));
     EXPECT_EQ(m_published.tutorialModes, std::vector<quint32>{1});
     EXPECT_EQ(pSession->getTutorialMetaInfo()->characterName, QStringLiteral("Brina Holt"));
 
@@ -278,6 +313,62 @@ TEST_F(SessiondumpGameSessionTest, TheTutorialSwitchesTutorialModeOnAtItsStartAn
 
     EXPECT_EQ(disconnected.count(), 1);
     EXPECT_EQ(m_published.tutorialModes, (std::vector<quint32>{1, 0}));
+}
+
+// Runs the session's playback for `steps` ticks of `milliseconds` each.
+void playTutorialTicks(marok::test::TFakeClock& clock, TSessiondumpGameSession& session, int steps, qint64 milliseconds)
+{
+    for (int step = 0; step < steps; ++step) {
+        clock.advanceMilliseconds(milliseconds);
+        session.processNetwork();
+        QTest::qWait(1);
+    }
+}
+
+TEST_F(SessiondumpGameSessionTest, TheTutorialWaitsAtZeroForItsHintsThenReportsItsProgress)
+{
+    marok::test::TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    marok::test::TFakeHttpResponse hints;
+    hints.hold = true;
+    hints.body = R"({"outfit": {"male": {"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0},
+                                "female": {"id": 1, "head": 0, "torso": 0, "legs": 0, "detail": 0, "addons": 0}},
+                     "actions": {"0": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "Start"}],
+                                 "11000": [{"type": "TUTORIAL_PROGRESS", "tutorialprogress": "TutorialEnd"}]}})";
+    server.setResponse("/hints.json", hints);
+    server.setResponse("/progress", marok::test::TFakeHttpResponse{200, R"({"errorCode": 0})", {}, 0, false});
+    auto pMetaInfo = metaInfo<TTutorialSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(
+        marok::test::sessiondumpFixturePath(QStringLiteral("playback_table")));
+    pMetaInfo->hintsUrl = server.url(QStringLiteral("/hints.json"));
+    pMetaInfo->tutorialProgressUrl = server.url(QStringLiteral("/progress"));
+    pMetaInfo->characterName = QStringLiteral("Brina Holt");
+    pMetaInfo->clientSessionId = QStringLiteral("sid-7");
+    auto pSession = makeSession<TTutorialSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    pSession->getGameActionRouter()->connectGameActionHandler(&m_published);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    pSession->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPlayer->isMetadataLoaded() && server.heldRequestCount() == 1; },
+                                marok::test::waitLimitMilliseconds()));
+
+    playTutorialTicks(*m_services.pClock, *pSession, 5, 1000);
+    EXPECT_EQ(pPlayer->getCurrentTimestamp(), 0) << "held at 0 while the hints are on their way";
+
+    server.releaseHeldRequests("/hints.json");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            playTutorialTicks(*m_services.pClock, *pSession, 1, 1000);
+            return std::count(m_published.types.begin(), m_published.types.end(), 219) > 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 3; }, marok::test::waitLimitMilliseconds()));
+    QStringList reported;
+    for (const auto& request : server.requests())
+        if (request.path == "/progress")
+            reported << QJsonDocument::fromJson(request.body).object().value("progress").toString();
+    EXPECT_EQ(reported.size(), 2);
+    EXPECT_TRUE(reported.contains("Start") && reported.contains("TutorialEnd"));
 }
 
 TEST_F(SessiondumpGameSessionTest, ADumpThatCannotBeReadEndsTutorialModeOnce)

@@ -18,7 +18,7 @@
 #include "shared/product/marokfilesystemhelper.h"
 #include "shared/product/marokurltools.h"
 #include "sound/soundcontroller.h"
-#include "worldmap/worldmapgameactionprovider.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmapsessionpart.h"
 
 namespace marok::test {
@@ -92,7 +92,7 @@ void TGameSessionDouble::setChatGameActionProvider(std::shared_ptr<marok::chat::
 void TGameSessionDouble::setWorldMapGameActionProvider(
     std::shared_ptr<marok::worldmap::TWorldMapGameActionProvider> pProvider)
 {
-    m_pWorldMapPart->setGameActionProvider(std::move(pProvider));
+    m_pWorldMapGameActionProvider = std::move(pProvider);
 }
 
 void TGameSessionDouble::setVipWidgetGameActionProvider(

@@ -15,6 +15,11 @@ namespace marok::test {
 
 TWorldMapFrameReference loadWorldMapFrameReference()
 {
+    return loadWorldMapScenario(QStringLiteral("framereference.py"));
+}
+
+TWorldMapFrameReference loadWorldMapScenario(const QString& scriptName)
+{
     TWorldMapFrameReference reference;
     bool done = false;
     TJsonLinesProcess process([&](const QJsonObject& line) {
@@ -26,7 +31,7 @@ TWorldMapFrameReference loadWorldMapFrameReference()
         else
             reference.events.append(line);
     });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/framereference.py"), QJsonObject());
+    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/") + scriptName, QJsonObject());
     EXPECT_TRUE(process.waitForStarted(waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

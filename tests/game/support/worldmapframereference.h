@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QString>
 
 #include <memory>
 
@@ -23,6 +24,8 @@ struct TWorldMapFrameReference
 };
 
 TWorldMapFrameReference loadWorldMapFrameReference();
+// Another scenario script of tests/fixtures/worldmap that reports the same kind of lines.
+TWorldMapFrameReference loadWorldMapScenario(const QString& scriptName);
 
 // Feeds server bodies to a session through its receive road, one packet each, as the link
 // delivers them before ciphering is on. A protocol error fails the running test.

@@ -12,6 +12,7 @@
 #include "gamesessiondouble.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
+#include "input/mouseinputmapper.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -67,7 +68,8 @@ TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionI
     pPane->setParentItem(m_pPlaceholder);
     pPane->setSize(m_pPlaceholder->size());
 
-    TMapWindowPart part({&m_engine, m_pPlaceholder, m_window.contentItem(), nullptr}, pPane);
+    TMapWindowPart part({&m_engine, m_pPlaceholder, m_window.contentItem(), nullptr}, pPane, m_services.pClientOptions,
+                        std::make_shared<marok::input::TMouseInputToGameActionMapper>());
     ASSERT_NE(part.controller(), nullptr);
     EXPECT_EQ(part.paneItem(), pPane);
     EXPECT_EQ(pPane->property("mapWindowController").value<QObject*>(), part.controller());

@@ -8,13 +8,11 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
 #include "assets/assetloadingroad.h"
 #include "assets/assetmanager.h"
 #include "config/rendererchoice.h"
 #include "creatures/creaturestorage.h"
-#include "game/gamesessionmetainfo.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
@@ -24,8 +22,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "assetkitfiles.h"
-#include "kitassetroad.h"
-#include "gamesessiondouble.h"
+#include "kitsession.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
@@ -130,15 +127,7 @@ protected:
 
     void SetUp() override
     {
-        m_pRoad = marok::test::assetkit::loadKitAssetRoad();
-        ASSERT_NE(m_pRoad, nullptr);
-        m_services.pAppearancesManager = m_pRoad->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pRoad->m_pAppearancesManager);
-        m_services.pClock->setMilliseconds(1250);
-        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
+        ASSERT_TRUE(m_kitSession.isLoaded());
 
         m_pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_pRoad->m_pSpritesheetManager, nullptr);
         m_window.resize(MAP_WIDTH, MAP_HEIGHT);
@@ -257,10 +246,10 @@ protected:
         return {markers, ground};
     }
 
-    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pRoad;
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
+    marok::test::TKitSession m_kitSession;
+    std::unique_ptr<marok::assets::TAssetLoadingRoad>& m_pRoad = m_kitSession.pRoad;
+    std::shared_ptr<marok::test::TGameSessionDouble>& m_pSession = m_kitSession.pSession;
+    std::unique_ptr<marok::test::TSessionBodyFeeder>& m_pFeeder = m_kitSession.pFeeder;
     std::shared_ptr<marok::sprites::TSpriteResolver> m_pResolver;
     QQuickWindow m_window;
     std::unique_ptr<marok::renderer::TSpriteTextureProvider> m_pProvider;

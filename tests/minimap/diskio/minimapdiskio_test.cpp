@@ -414,6 +414,33 @@ TEST_F(MinimapDiskIOTest, DamagedMarkersFilesAreMovedAsideAndDeliverNothing)
     }
 }
 
+// A write cut short by a crash can leave the atomic writer's temporary file beside its target
+// ("<target>.<six letters or digits>"); the start removes those of the minimap's own files and
+// leaves everything else.
+TEST_F(MinimapDiskIOTest, TheStartRemovesTemporaryFilesLeftByACrash)
+{
+    const QDir directory(minimapDirectory());
+    const QString colorName = QFileInfo(colorPath()).fileName();
+    const QString costName = QFileInfo(costPath()).fileName();
+    const QString markersName = QFileInfo(markersPath()).fileName();
+    const QStringList leftovers = {colorName + ".a1B2c3", costName + ".ZZ9zz9", markersName + ".Qw3Er4"};
+    const QStringList kept = {colorName, colorName + ".broken-20261215T063000Z", markersName,
+                              QStringLiteral("notes.txt.a1B2c3"), colorName + ".a1B2c"};
+    for (const QString& name : leftovers + kept)
+        marok::test::writeBytes(directory.filePath(name), "x");
+
+    marok::test::TMessageCapture capture;
+    pDiskIO->start();
+    ASSERT_TRUE(pDiskIO->waitForPendingDiskOperations());
+
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(directory.entryList(QDir::Files, QDir::Name), expected);
+    const QString warnings = capture.warnings().join('\n');
+    EXPECT_TRUE(warnings.contains(QStringLiteral("Removed 3 temporary minimap files left by an earlier run")))
+        << warnings.toStdString();
+}
+
 TEST_F(MinimapDiskIOTest, AMissingOrEmptyMarkersFileGivesEmptyContent)
 {
     for (bool empty : {false, true}) {

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(AfterFullMapAt100x100x7, ServerMapSlices,
 TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePosition)
 {
     TWireBytes bytes;
-    bytes.u8(105).coordinate(50, 60, 8).u16(CUMULATIVE_TYPE).u8(5).u16(PLAIN_OBJECT).emptyField(1);
+    bytes.u8(105).coordinate(50, 60, 8).u16(CUMULATIVE_TYPE).u8(5).u16(PLAIN_OBJECT).emptyField();
     const auto pMessage = translate(bytes);
     const auto& message = pMessage->GetExtension(GameserverMessageFieldData::extension);
     ASSERT_EQ(message.area().field_data().fields().fields_size(), 1);
@@ -191,9 +191,10 @@ TEST_F(ServerMapData, FieldDataReadsOneFieldAtItsOwnCoordinateAndKeepsThePositio
     EXPECT_EQ(field.appearance_instances(1).type_id(), PLAIN_OBJECT);
     EXPECT_EQ(pipeline.pTranslator->currentPosition(), marok::worldmap::TWorldMapCoordinate(10, 8, 7));
 
-    TWireBytes skippingTwo;
-    skippingTwo.u8(105).coordinate(50, 60, 8).emptyField(2);
-    EXPECT_THROW(translate(skippingTwo), std::runtime_error);
+    // The one field has no field after it to skip.
+    TWireBytes skippingOne;
+    skippingOne.u8(105).coordinate(50, 60, 8).emptyField(1);
+    EXPECT_THROW(translate(skippingOne), std::runtime_error);
 }
 
 // Object kinds: the bytes after the type id, and what they become.
@@ -342,6 +343,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"),
                                   "not enough bytes"},
                       TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
+                                  "Skip fields exceeds the number of fields to read"},
+                      // The one field of the area skips one more: a field the area does not have.
+                      TBrokenBody{"SkipOnePastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(1),
                                   "Skip fields exceeds the number of fields to read"},
                       TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
                                   "field has more than one zero id appearance"}),

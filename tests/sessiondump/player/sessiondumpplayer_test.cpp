@@ -3,8 +3,11 @@
 // playback.
 #include "sessiondumpfixtures.h"
 
+#include "gameactions/gameaction.h"
 #include "gameactions/sessionactions.h"
 #include "main/fakeclock.h"
+#include "main/fakehttpserver.h"
+#include "main/testfiles.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -15,6 +18,9 @@
 #include "sessiondump/sessiondumpprogressclockservice.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QResource>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -186,7 +192,7 @@ TEST(SessiondumpPlayer, AForwardSkipWithoutKeyframesPlaysThroughAndRestoresTheSp
     QSignalSpy reset(&rig.player, &TSessiondumpPlayer::requestResetOfStorages);
     rig.player.setPlayspeed(4.0);
     rig.step(1);
-    rig.player.handleGameAction(std::make_shared<marok::gameactions::TGameActionSessiondumpSkipTo>(0, 12500));
+    rig.player.handleGameAction(marok::gameactions::makeSessiondumpSkipTo(12500));
     EXPECT_TRUE(rig.player.hasSkipToMarker());
     rig.player.processSessiondump();
     EXPECT_FALSE(rig.player.hasSkipToMarker());
@@ -271,6 +277,69 @@ TEST(SessiondumpPlayer, EmitsWhatThePlaybackChainDecodes)
         EXPECT_EQ(played.at(index), marok::test::withoutMetadata(*expected.server.at(index))) << index;
 }
 
+// A download that comes in three pieces: the header is cut by the first, the second ends after
+// the world data. Playback starts with the second and waits at its end for the third.
+TEST(SessiondumpPlayer, PlaysADownloadAsItsPiecesArrive)
+{
+    const QByteArray bytes = marok::test::readBytes(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    const QJsonArray packets =
+        marok::test::sessiondumpFixture(QStringLiteral("world_entry")).value("packets").toArray();
+    const int playerDataOffset = packets.at(3).toObject().value("offset").toInt();
+    marok::test::TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    marok::test::TFakeHttpResponse response;
+    response.bodyChunks = {bytes.left(20), bytes.mid(20, playerDataOffset - 20), bytes.mid(playerDataOffset)};
+    server.setResponse("/world_entry.sdump", response);
+
+    TPlayerRig rig(server.url(QStringLiteral("/world_entry.sdump")));
+    QSignalSpy metadataLoaded(rig.pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
+    QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+    QSignalSpy finished(&rig.player, &TSessiondumpPlayer::finished);
+    QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+    rig.player.startLoading();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return server.streamingAnswerCount() == 1; }, marok::test::waitLimitMilliseconds()));
+    // Whatever of the first piece has arrived, it holds no whole header.
+    QTest::qWait(20);
+    rig.step(1000);
+    EXPECT_EQ(metadataLoaded.count(), 0);
+    EXPECT_TRUE(rig.received.isEmpty());
+
+    ASSERT_TRUE(server.sendNextBodyChunk());
+    ASSERT_TRUE(metadataLoaded.wait(marok::test::waitLimitMilliseconds()));
+    rig.step(1000);
+    EXPECT_EQ(rig.received, (QStringList{"23", "10", "15", "100"}));
+    rig.step(1000);
+    EXPECT_EQ(finished.count(), 0) << "the playback waits for the rest of the download";
+    EXPECT_EQ(loaded.count(), 0);
+
+    ASSERT_TRUE(server.sendNextBodyChunk());
+    ASSERT_TRUE(loaded.wait(marok::test::waitLimitMilliseconds()));
+    rig.step(1000);
+    EXPECT_EQ(rig.received, (QStringList{"23", "10", "15", "100", "159", "0", "160", "29"}));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(metadataLoaded.count(), 1);
+    EXPECT_EQ(errors.count(), 0);
+}
+
+// The client's bundled tutorial is a dump inside its graphics resource file: read through qrc:
+// in one go, it plays like a file.
+TEST(SessiondumpPlayer, LoadsADumpFromTheResourceFile)
+{
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    {
+        TPlayerRig rig(QUrl(QStringLiteral("qrc:/tutorial/tutorial.sdump")));
+        QSignalSpy metadataLoaded(rig.pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
+        QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+        rig.load();
+        EXPECT_EQ(metadataLoaded.count(), 1);
+        rig.step(1000);
+        EXPECT_FALSE(rig.received.isEmpty());
+        EXPECT_EQ(errors.count(), 0);
+    }
+    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+}
+
 struct TLoadingErrorCase
 {
     const char* name;
@@ -313,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadingErrorCase{"LargerThanTheCatalogueSays", fixtureUrl("world_entry"), 100, "larger than expected"},
         TLoadingErrorCase{"NotAllowedScheme", QUrl("ftp://127.0.0.1/a.dmp"), 0,
                           "Sessiondump URL 'ftp://127.0.0.1/a.dmp' is not allowed"},
+        TLoadingErrorCase{"UnreachableLoopbackServer", QUrl("http://127.0.0.1:1/a.dmp"), 0, "refused"},
         TLoadingErrorCase{"PlainHttpToAnotherHost", QUrl("http://example.invalid/a.dmp"), 0, "is not allowed"},
         TLoadingErrorCase{"MissingFile", QUrl::fromLocalFile("/nonexistent/marok/a.dmp"), 0, "a.dmp"}),
     [](const auto& info) { return std::string(info.param.name); });

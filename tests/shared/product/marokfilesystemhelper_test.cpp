@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
@@ -293,6 +294,41 @@ TEST_F(ProductPathsTest, CachedDocumentsLiveInTheCacheDirectory)
     EXPECT_EQ(helper->readEventSchedule(), document);
     EXPECT_EQ(helper->readOnlineNumbers(), document);
     EXPECT_EQ(helper->readBoostedCreature(), document);
+}
+
+TEST_F(ProductPathsTest, TheAssetBaseDirectoryMovesOnlyTheAssetsAndTheSounds)
+{
+    QTemporaryDir kit;
+    ASSERT_TRUE(kit.isValid());
+    helper->setAssetBaseDirectory(QDir(kit.path()));
+    EXPECT_EQ(helper->getAssetsDirectory().absolutePath(), QDir(kit.filePath("assets")).absolutePath());
+    EXPECT_EQ(helper->getSoundsDirectory().absolutePath(), QDir(kit.filePath("sounds")).absolutePath());
+    EXPECT_EQ(helper->getCacheDirectory().absolutePath(), QDir(base + "/cache").absolutePath());
+    EXPECT_EQ(helper->getLogDirectory().absolutePath(), QDir(base + "/log").absolutePath());
+
+    helper->setAssetBaseDirectory(QDir(QString()));
+    EXPECT_EQ(helper->getAssetsDirectory().absolutePath(), QDir(base + "/assets").absolutePath());
+
+    qputenv("MAROK_ASSET_BASE_DIR", kit.path().toUtf8());
+    EXPECT_EQ(defaultAssetBaseDirectory(QDir(base)), QDir(kit.path()));
+    qunsetenv("MAROK_ASSET_BASE_DIR");
+    EXPECT_EQ(defaultAssetBaseDirectory(QDir(base)), QDir(base));
+}
+
+// A directory where a cache file belongs cannot be read, whoever runs the test: the cache counts
+// as empty, and the log says which file and why.
+TEST_F(ProductPathsTest, AnUnreadableCacheIsEmptyWithALogLine)
+{
+    ASSERT_TRUE(QDir().mkpath(helper->getEventSchedulePath()));
+    marok::test::TMessageCapture capture;
+    EXPECT_TRUE(helper->readEventSchedule().object().isEmpty());
+    const QString warnings = capture.warnings().join('\n');
+    EXPECT_TRUE(warnings.contains(helper->getEventSchedulePath())) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("taken as empty"))) << warnings.toStdString();
+
+    capture.takeMessages(QtWarningMsg);
+    EXPECT_TRUE(helper->readOnlineNumbers().object().isEmpty());
+    EXPECT_TRUE(capture.warnings().isEmpty()) << "a cache not written yet is no fault";
 }
 
 TEST_F(ProductPathsTest, SoundCatalogIsReadFromTheAssets)

@@ -314,17 +314,18 @@ TEST_F(CreatureReceiveRoad, MovesOfACreatureAndOfAThing)
     ASSERT_TRUE(pRat);
     const qint64 now = m_rig.pClock->currentTimestampMilliseconds();
 
-    // By id: one step east, animated with the formula's duration from now. The creature is put
-    // on the destination; what stands on the origin is the server's to clear.
+    // By id: one step east, animated with the formula's duration from now. The creature leaves
+    // its origin, so that it is drawn once.
     feed(TWireBytes().u8(MOVE_CREATURE).u16(CREATURE_ID_FOLLOWS).u32(RAT).coordinate(93, 94, 7));
     EXPECT_EQ(pRat->getPosition(), TWorldMapCoordinate(93, 94, 7));
+    EXPECT_EQ(m_rig.stackAt({92, 94, 7}), TIds{FLAGSTONE});
     EXPECT_EQ(m_rig.stackAt({93, 94, 7}), (TIds{FLAGSTONE, CREATURE_TYPE_ID}));
     const auto pTween = pRat->getMovementTween();
     EXPECT_EQ(pTween->getStartTime(), now);
     EXPECT_EQ(pTween->getEndTime(), now + expectedDuration({93, 94, 7}));
     EXPECT_EQ(pTween->getOrigin(), TWorldMapCoordinate(92, 94, 7));
     EXPECT_EQ(pRat->getDirection(), 1);
-    EXPECT_EQ(m_rig.pTiles->takeChangedFields(), TFields{TWorldMapCoordinate(93, 94, 7)});
+    EXPECT_EQ(m_rig.pTiles->takeChangedFields(), (TFields{{92, 94, 7}, {93, 94, 7}}));
 
     // By position: the creature at stack position 1 of (93, 94) steps south.
     m_rig.pClock->advanceMilliseconds(1000);

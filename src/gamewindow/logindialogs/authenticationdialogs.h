@@ -1,0 +1,53 @@
+#pragma once
+
+#include "authentication/authenticationcollaborators.h"
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace marok::gamewindow {
+
+class TMessageDialogController;
+
+// The login flow's dialogs. Messages go to a message dialog of their own, always as plain
+// text. A dialog the client does not have yet is logged and answered one turn later as if the
+// player closed it: notices as closed, inputs as aborted, so that the login goes on or ends
+// instead of waiting for a dialog nobody sees.
+class TAuthenticationDialogs : public authentication::IAuthenticationDialogs
+{
+    Q_OBJECT
+
+public:
+    TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, QObject* pParent = nullptr);
+    ~TAuthenticationDialogs() override;
+
+    void showMessage(const QString& caption, const QString& text, EMessageButtons buttons) override;
+    void closeMessage() override;
+
+    void showTwoFactorTokenInput(const QString& text) override;
+    void closeTwoFactorTokenInput() override;
+    QString twoFactorTokenText() const override;
+
+    void showEMailCodeInput(const QString& text, bool resendButtonVisible) override;
+    void setEMailCodeResendButtonVisible(bool visible) override;
+    void showEMailCodeAdditionalInfo(const QString& text) override;
+    QString eMailCodeText() const override;
+
+    void showReturnerReward() override;
+    void showEmergencyMessage() override;
+    void showCharacterTradeDuePayments(const authentication::TCharacterTradeDuePayments& payments) override;
+    void showSurveyInvitation(const authentication::TSurveyInvitationData& survey, bool firstShowing) override;
+
+    TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
+
+private:
+    using TAnswer = void (TAuthenticationDialogs::*)();
+    // Logs the missing dialog and emits its answer from the event loop.
+    void answerLater(const char* dialog, TAnswer answer);
+
+    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+};
+
+}  // namespace marok::gamewindow

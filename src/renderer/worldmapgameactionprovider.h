@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gameactions/gameaction.h"
+
+#include <QPoint>
+
+#include <memory>
+
+namespace marok::appearances {
+class TAppearanceInstance;
+}
+namespace marok::input {
+class TGenericObjectGameActionProvider;
+}
+
+namespace marok::worldmap {
+
+class TWorldMapPicker;
+class TWorldMapStorage;
+
+// What the player can do at a point of the map: the candidate actions for a click there, in a
+// fixed order, with at most one smart click (the default of a plain click) right after the
+// walk, browse-field and context-menu entries. Button and modifiers are the mouse mapper's
+// business; this class only says which candidates exist. Reporting a map bug is offered only
+// where the server allows bug reports. Keeps no state between calls.
+class TWorldMapGameActionProvider
+{
+public:
+    TWorldMapGameActionProvider(std::shared_ptr<TWorldMapPicker> pPicker,
+                                std::shared_ptr<marok::input::TGenericObjectGameActionProvider> pGenericProvider);
+    virtual ~TWorldMapGameActionProvider();
+
+    // The point is in world-map pixels (the view point through the inverse of the camera's view
+    // matrix). Never throws: a failure inside is logged and gives no actions.
+    virtual marok::gameactions::TGameActions getGameActions(const QPoint& point) const;
+
+    // The instance on the map that the action aims at, for the hover highlight; none for
+    // actions that aim at nothing on the map.
+    const marok::appearances::TAppearanceInstance* getHighlightedAppearanceInstance(
+        const marok::gameactions::IGameAction* pAction, const TWorldMapStorage& storage) const;
+
+    virtual void setCanReportBugs(bool canReportBugs);
+    bool getCanReportBugs() const { return m_canReportBugs; }
+
+private:
+    marok::gameactions::TGameActions collectGameActions(const QPoint& point) const;
+
+    std::shared_ptr<TWorldMapPicker> m_pPicker;
+    std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericProvider;
+    bool m_canReportBugs = false;
+};
+
+}  // namespace marok::worldmap

@@ -1,0 +1,215 @@
+// The installed client process logs in the way a player does: on a virtual X display the test
+// types the e-mail, Tab, the password and Return on the start screen, then "ald" and Return in
+// the character list, and the client enters the fake game server's world with "Aldric Vane".
+#include "clientprocessfixture.h"
+
+#include "assetkitfiles.h"
+#include "fakeloginserver.h"
+#include "fakeloginservice.h"
+#include "main/testwaits.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#ifdef MAROK_CLIENT_EXECUTABLE
+
+namespace loginroad_test {
+
+using marok::test::waitLimitMilliseconds;
+
+const QString EMAIL = QStringLiteral("player@players.example");
+const QString PASSWORD = QStringLiteral("correct horse");
+const QString CHOSEN_CHARACTER = QStringLiteral("Aldric Vane");
+const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+
+// An X server of the test's own, on the display number it picked; the client and xdotool
+// share it.
+class TLoginRoadDisplay
+{
+public:
+    ~TLoginRoadDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning)
+            m_server.killGroup();
+    }
+
+    bool start(int width, int height)
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(width).arg(height)});
+        if (!m_server.waitForStarted(waitLimitMilliseconds()))
+            return false;
+        QByteArray announced;
+        const bool ready = QTest::qWaitFor(
+            [&] {
+                announced += m_server.readAllStandardOutput();
+                return announced.contains('\n');
+            },
+            waitLimitMilliseconds());
+        bool isNumber = false;
+        const int number = announced.trimmed().toInt(&isNumber);
+        if (!ready || !isNumber)
+            return false;
+        m_name = QStringLiteral(":%1").arg(number);
+        return true;
+    }
+
+    const QString& name() const { return m_name; }
+
+    // Runs xdotool on this display; true when it succeeded.
+    bool xdotool(const QStringList& arguments, QByteArray* pOutput = nullptr) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(waitLimitMilliseconds()))
+            return false;
+        if (pOutput != nullptr)
+            *pOutput = tool.readAllStandardOutput();
+        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
+private:
+    marok::client::test::TProcessGroupProcess m_server;
+    QString m_name;
+};
+
+class LoginRoadProcessTest : public marok::client::test::ClientProcessTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is missing: scripts/setup installs it";
+        }
+        ClientProcessTest::SetUp();
+        installGraphicsResources();
+        ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_temporary.filePath(QStringLiteral("install"))));
+        startFakes();
+    }
+
+    void TearDown() override
+    {
+        if (m_client.state() != QProcess::NotRunning)
+            m_client.killGroup();
+    }
+
+    void startFakes()
+    {
+        const QString modulus = m_server.makeKeyPair();
+        ASSERT_FALSE(modulus.isEmpty());
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"world_entry", QJsonObject{{"kit_map", true}}},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHOSEN_CHARACTER}}}}));
+        m_pService = std::make_unique<marok::test::TFakeLoginService>(
+            QJsonObject{{"host", "127.0.0.1"},
+                        {"protected_port", int(m_server.port("protected"))},
+                        {"unprotected_port", int(m_server.port("unprotected"))}});
+        m_pService->setPlainHttp(true);
+        ASSERT_TRUE(m_pService->start());
+        // The user's configuration replaces the built-in one: no other service is asked.
+        ASSERT_TRUE(QDir().mkpath(optionsDirectory()));
+        QFile config(optionsDirectory() + QStringLiteral("/config.ini"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n[NETWORK]\ngameserverLoginPublicKey=%2\n"
+                                    "[GRAPHICS]\nrenderLoopType=basic\n")
+                         .arg(m_pService->url().toString(), modulus)
+                         .toUtf8());
+    }
+
+    void startClient()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("MAROK_USER_DATA_DIR"), userDataDirectory());
+        environment.insert(QStringLiteral("MAROK_SCREENSHOT_PATH"), screenshotPath());
+        environment.insert(QStringLiteral("MAROK_SCREENSHOT_AT"), QStringLiteral("game-screen"));
+        // The world's sprites decode over a few frames.
+        environment.insert(QStringLiteral("MAROK_SCREENSHOT_DELAY_MSEC"), QStringLiteral("1500"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory());
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_client.setProcessEnvironment(environment);
+        m_client.setWorkingDirectory(m_temporary.path());
+        m_client.start(binDirectory() + QStringLiteral("/marok-client"), QStringList());
+        ASSERT_TRUE(m_client.waitForStarted(waitLimitMilliseconds()));
+    }
+
+    bool waitForLogLine(const QString& line)
+    {
+        return QTest::qWaitFor(
+            [&] { return m_client.state() == QProcess::Running && QString::fromUtf8(clientLog()).contains(line); },
+            waitLimitMilliseconds(2));
+    }
+
+    // The keyboard to the client's window, then the keys.
+    void typeIntoTheClient(const QStringList& steps)
+    {
+        QByteArray windows;
+        ASSERT_TRUE(m_display.xdotool(
+            {"search", "--sync", "--onlyvisible", "--pid", QString::number(m_client.processId())}, &windows));
+        const QString window = QString::fromLatin1(windows.trimmed().split('\n').last());
+        ASSERT_TRUE(m_display.xdotool({"windowfocus", "--sync", window}));
+        for (const QString& step : steps) {
+            const bool isKey = step == QLatin1String("Tab") || step == QLatin1String("Return");
+            ASSERT_TRUE(m_display.xdotool(isKey ? QStringList{"key", "--clearmodifiers", step}
+                                                : QStringList{"type", "--delay", "40", step}))
+                << step.toStdString();
+        }
+    }
+
+    TLoginRoadDisplay m_display;
+    marok::test::TFakeLoginGameServer m_server;
+    std::unique_ptr<marok::test::TFakeLoginService> m_pService;
+    marok::client::test::TProcessGroupProcess m_client;
+};
+
+TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameScreen)
+{
+    ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
+    startClient();
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: start"))) << clientLog().toStdString();
+    typeIntoTheClient({EMAIL, "Tab", PASSWORD, "Return"});
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: character selection"))) << clientLog().toStdString();
+    ASSERT_TRUE(m_pService->waitForRequests(1));
+    EXPECT_EQ(m_pService->requestBody(0).value("email").toString(), EMAIL);
+    EXPECT_EQ(m_pService->requestBody(0).value("password").toString(), PASSWORD);
+
+    typeIntoTheClient({"ald", "Return"});
+    ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1)) << clientLog().toStdString();
+    const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
+    EXPECT_TRUE(login.value("ok").toBool()) << QJsonDocument(login).toJson().toStdString();
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: game"))) << clientLog().toStdString();
+    // The file is complete once the client says so.
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Saved a screenshot of the main window"))) << clientLog().toStdString();
+    // The world's data reached the client: it answered the server after the world entry.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_server.events(QStringLiteral("frame")).isEmpty(); },
+                                waitLimitMilliseconds()));
+
+    const QString kept = QStringLiteral(MAROK_SCREENSHOT_DIR "/login-road-game-screen.png");
+    QDir().mkpath(QStringLiteral(MAROK_SCREENSHOT_DIR));
+    QFile::remove(kept);
+    EXPECT_TRUE(QFile::copy(screenshotPath(), kept));
+    m_client.killGroup();
+    EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
+}
+
+}  // namespace loginroad_test
+
+#endif

@@ -1,0 +1,238 @@
+// The login as the player makes it in the real client: typed into the start face, a character
+// chosen in the list by typing and Return, and the game face after the world entry; or the list
+// cancelled, back on the start face.
+#include "client/gameclient.h"
+
+#include "appearances/appearancesmanager.h"
+#include "appearances/appearancetype.h"
+#include "assetkitfiles.h"
+#include "authentication/authenticationcollaborators.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "clientqmlsetup.h"
+#include "config/clientoptions.h"
+#include "config/marokconfig.h"
+#include "config/marokconfigkeys.h"
+#include "fakeloginserver.h"
+#include "fakeloginservice.h"
+#include "game/igamesession.h"
+#include "gamewindow/window/gamewindowcontroller.h"
+#include "loadedassetsgameclient.h"
+#include "main/messagecapture.h"
+#include "main/testwaits.h"
+#include "shared/assets/asset.h"
+#include "shared/files/filesystemhelper.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace startscreenroad_test {
+
+using marok::test::waitLimitMilliseconds;
+
+const QString EMAIL = QStringLiteral("player@players.example");
+const QString PASSWORD = QStringLiteral("correct horse");
+const QString CHOSEN_CHARACTER = QStringLiteral("Aldric Vane");
+const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
+
+// The first item below `pRoot` with that object name, depth first.
+QQuickItem* findStartScreenRoadItem(QQuickItem* pRoot, const QString& objectName)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (pChild->objectName() == objectName && pChild->isVisible())
+            return pChild;
+        if (QQuickItem* pFound = findStartScreenRoadItem(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
+}
+
+class StartScreenRoadTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
+
+    void SetUp() override
+    {
+        // The game face draws the world with OpenGL.
+        if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+            GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+        ASSERT_TRUE(m_baseDirectory.isValid());
+        ASSERT_TRUE(m_userDataDirectory.isValid());
+        marok::config::initConfigResources();
+        m_pFileSystemHelper = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+            QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
+        m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
+        // The world's types and the player's outfit come from the kit.
+        ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+        m_window.resize(1280, 800);
+        m_pPlaceholder = new QQuickItem(m_window.contentItem());
+        m_pPlaceholder->setSize(QSizeF(1280, 800));
+        m_window.show();
+        m_window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        ASSERT_TRUE(startRoad());
+    }
+
+    void TearDown() override { m_pClient.reset(); }
+
+    // The fake game server, the login service naming it, and the client on its start face.
+    bool startRoad()
+    {
+        const QString modulus = m_server.makeKeyPair();
+        if (modulus.isEmpty()
+            || !m_server.start(QJsonObject{
+                {"outcome", "success"},
+                {"world_entry", QJsonObject{{"kit_map", true}}},
+                {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHOSEN_CHARACTER}}}}))
+            return false;
+        m_pService = std::make_unique<marok::test::TFakeLoginService>(
+            QJsonObject{{"host", "127.0.0.1"},
+                        {"protected_port", int(m_server.port("protected"))},
+                        {"unprotected_port", int(m_server.port("unprotected"))}});
+        if (!m_pService->start() || !QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")))
+            return false;
+        QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n[%2]\n%3=%4\n")
+                         .arg(m_pService->url().toString(), marok::config::NETWORK_SECTION,
+                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus)
+                         .toUtf8());
+        config.close();
+        auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
+        m_pClient = std::make_unique<marok::client::test::TLoadedAssetsGameClient>(
+            &m_engine, m_pPlaceholder, m_pFileSystemHelper, m_pOptions, pConfiguration, nullptr);
+        m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
+        m_pClient->start(0);
+        m_pClient->onAssetFinishedLoading(
+            marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
+        // The map's types must be known when it arrives.
+        return QTest::qWaitFor(
+            [this] {
+                return m_pClient->hasUserInterface()
+                    && m_pClient->getAppearancesManager()->hasAppearanceType(
+                        marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 101);
+            },
+            waitLimitMilliseconds());
+    }
+
+    QQuickItem* item(const char* objectName)
+    {
+        return findStartScreenRoadItem(m_window.contentItem(), QString::fromLatin1(objectName));
+    }
+
+    bool waitForItem(const char* objectName)
+    {
+        return QTest::qWaitFor([this, objectName] { return item(objectName) != nullptr; }, waitLimitMilliseconds());
+    }
+
+    void type(const QString& text)
+    {
+        for (const QChar letter : text)
+            QTest::keyClick(&m_window, letter.toLatin1());
+    }
+
+    // E-mail, Tab, password and Return on the start face.
+    bool typeLogin(const QString& email)
+    {
+        // The start face gives the e-mail field the keyboard by itself.
+        QQuickItem* pEmail = item("emailField");
+        if (pEmail == nullptr || !QTest::qWaitFor([pEmail] { return pEmail->hasActiveFocus(); }))
+            return false;
+        type(email);
+        QTest::keyClick(&m_window, Qt::Key_Tab);
+        type(PASSWORD);
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        return true;
+    }
+
+    // The login typed, until the character list shows.
+    bool typeLoginOnTheStartFace() { return typeLogin(EMAIL) && waitForItem("characterList"); }
+
+    QString gameWindowState() { return m_pClient->getGameWindowController()->gameWindowState(); }
+
+    QTemporaryDir m_baseDirectory;
+    QTemporaryDir m_userDataDirectory;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    QQuickItem* m_pPlaceholder = nullptr;
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
+    marok::test::TFakeLoginGameServer m_server;
+    std::unique_ptr<marok::test::TFakeLoginService> m_pService;
+    std::unique_ptr<marok::client::test::TLoadedAssetsGameClient> m_pClient;
+};
+
+TEST_F(StartScreenRoadTest, OnScreenTypedLoginAndTypedChoiceReachTheWorldAndTheGameFace)
+{
+    marok::test::TMessageCapture capture;
+    ASSERT_TRUE(typeLoginOnTheStartFace());
+    ASSERT_TRUE(m_pService->waitForRequests(1));
+    EXPECT_EQ(m_pService->requestBody(0).value("email").toString(), EMAIL);
+    EXPECT_EQ(m_pService->requestBody(0).value("password").toString(), PASSWORD);
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: character selection")).size(), 1);
+
+    type(QStringLiteral("ald"));
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto inGame = [this] { return gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE; };
+    ASSERT_TRUE(QTest::qWaitFor(inGame, waitLimitMilliseconds()));
+    // The server checked the login against the chosen character and the session key.
+    const QJsonArray logins = m_server.events("login");
+    ASSERT_EQ(logins.size(), 1);
+    EXPECT_TRUE(logins.at(0).toObject().value("ok").toBool())
+        << QJsonDocument(logins.at(0).toObject()).toJson().toStdString();
+    EXPECT_EQ(item("characterList"), nullptr);
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: game")).size(), 1);
+    for (const QString& line : capture.messages(QtInfoMsg) + capture.messages(QtWarningMsg))
+        EXPECT_FALSE(line.contains(PASSWORD)) << line.toStdString();
+}
+
+TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
+{
+    ASSERT_TRUE(typeLoginOnTheStartFace());
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    ASSERT_TRUE(pLogin->isRunning());
+    QQuickItem* pCancel = item("cancelButton");
+    ASSERT_NE(pCancel, nullptr);
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                      pCancel->mapToScene(QPointF(pCancel->width() / 2, pCancel->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&pLogin] { return !pLogin->isRunning(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(item("characterList"), nullptr);
+    EXPECT_TRUE(gameWindowState().isEmpty());
+    EXPECT_NE(item("emailField"), nullptr);
+    EXPECT_EQ(m_server.events("login").size(), 0);
+}
+
+// Of the damaged answer's characters one is left, and it still has to do the tutorial: it logs
+// in at once, without the list.
+TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsInWithoutTheList)
+{
+    ASSERT_TRUE(typeLogin(QStringLiteral("oddities@players.example")));
+    ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1));
+    const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
+    // The server expects another character; all else of the login was right.
+    EXPECT_EQ(login.value("problems").toArray(), QJsonArray({"character name"}))
+        << QJsonDocument(login).toJson().toStdString();
+    EXPECT_EQ(item("characterList"), nullptr);
+}
+
+}  // namespace startscreenroad_test
