@@ -93,7 +93,8 @@ void runPendingTimers()
 class SoundController : public ::testing::Test
 {
 protected:
-    SoundController()
+    explicit SoundController(const marok::config::TSoundSettings& Settings = marok::config::TSoundSettings())
+        : m_rig(true, 8, Settings)
     {
         for (const auto option :
              {EClientOption::SoundMasterVolume, EClientOption::SoundMusicVolume, EClientOption::SoundAmbienceVolume,
@@ -111,6 +112,7 @@ protected:
     }
 
     void at(qint64 Milliseconds) { m_controller->update(Milliseconds); }
+    void atSecond(qint64 Seconds) { at(Seconds * 1000); }
 
     int musicPlaying() const
     {
@@ -315,6 +317,125 @@ TEST_F(SoundController, ANewSessionReplacesTheOldOnesConnections)
     EXPECT_EQ(m_controller->ambienceObjects().entryCount(), 1u);
     m_controller->deferredPlayChangedEffectSounds();
     EXPECT_TRUE(m_controller->combat().activePlayers().empty()) << "without a session nothing plays";
+}
+
+marok::config::TSoundSettings withoutMusicUnderTheBattleSign()
+{
+    marok::config::TSoundSettings settings;
+    settings.musicVolumeWithBattlesign = 0;
+    return settings;
+}
+
+// The music a player hears through the whole controller: its window state, the server's
+// templates, the player's battle sign and the master volume, each tick a frame of the client's.
+class SoundControllerMusic : public SoundController
+{
+protected:
+    SoundControllerMusic()
+        : SoundController(withoutMusicUnderTheBattleSign())
+    {
+        m_controller->setGameSession(m_pSession);
+    }
+
+    // The sound the music player fades out, 0 when none.
+    int musicFadingOut() const
+    {
+        const auto* pPrevious = m_controller->music().musicPlayer().previousPlayer();
+        return pPrevious && pPrevious->isPlaying() ? pPrevious->currentSound().id : 0;
+    }
+
+    void setBattlesign(bool Battlesign)
+    {
+        m_pSession->battlesign = Battlesign;
+        Q_EMIT m_pSession->events->playerDataChanged();
+    }
+
+    std::shared_ptr<TSessionWithSoundParts> m_pSession = std::make_shared<TSessionWithSoundParts>();
+};
+
+TEST_F(SoundControllerMusic, FollowsTheScreensTheTriggersTheBattleSignAndTheMasterVolume)
+{
+    constexpr int REGULAR_SOUND = 21;
+    constexpr int IMMEDIATE_SOUND = 22;
+    constexpr int MUSIC_TEMPLATE = 1;
+    // The draws in the order the scenario asks for them, in seconds: first-track pauses, the
+    // pause after the title, earliest repetitions and between-music pauses.
+    m_draws->integers = {30, 40, 50, 700, 100, 150, 900, 300, 600, 120};
+
+    m_controller->handleGameAction(windowState(true));
+    atSecond(1);
+    EXPECT_EQ(m_controller->music().pendingMusic()->id, test::KIT_TITLE_MUSIC) << "the title with pause 0";
+    EXPECT_EQ(musicPlaying(), 0);
+    atSecond(2);
+    EXPECT_EQ(musicPlaying(), TITLE_SOUND);
+
+    m_controller->handleGameAction(windowState(false));
+    EXPECT_FALSE(m_controller->music().requestedMusic().has_value());
+    EXPECT_EQ(m_controller->music().nextStartSeconds(), 32) << "a first-track pause";
+
+    atSecond(3);
+    m_controller->handleSoundTrigger(MUSIC_TEMPLATE, test::KIT_REGULAR_MUSIC);
+    atSecond(5);
+    EXPECT_EQ(musicPlaying(), 0);
+    EXPECT_EQ(musicFadingOut(), 0) << "the title has faded out";
+    atSecond(54);
+    atSecond(55);
+    EXPECT_EQ(musicPlaying(), 0);
+    atSecond(56);
+    EXPECT_EQ(musicPlaying(), REGULAR_SOUND) << "after the drawn pause";
+
+    atSecond(60);
+    m_controller->handleSoundTrigger(MUSIC_TEMPLATE, test::KIT_IMMEDIATE_MUSIC);
+    atSecond(61);
+    EXPECT_EQ(musicFadingOut(), REGULAR_SOUND);
+    EXPECT_EQ(musicPlaying(), 0);
+    atSecond(62);
+    EXPECT_EQ(musicFadingOut(), 0);
+    EXPECT_EQ(m_controller->music().pendingMusic()->id, test::KIT_IMMEDIATE_MUSIC) << "once the fade-out is over";
+    EXPECT_EQ(musicPlaying(), 0);
+    atSecond(63);
+    EXPECT_EQ(musicPlaying(), IMMEDIATE_SOUND);
+
+    atSecond(70);
+    m_controller->handleSoundTrigger(MUSIC_TEMPLATE, test::KIT_REGULAR_MUSIC);
+    atSecond(72);
+    EXPECT_EQ(musicPlaying(), 0);
+    EXPECT_EQ(m_controller->music().nextStartSeconds(), 222) << "a between-music pause";
+    atSecond(222);
+    atSecond(223);
+    atSecond(761);
+    EXPECT_EQ(musicPlaying(), 0) << "the pause is over, the earliest repetition (762 s) is not";
+    atSecond(762);
+    atSecond(763);
+    EXPECT_EQ(musicPlaying(), REGULAR_SOUND);
+
+    atSecond(800);
+    ASSERT_TRUE(m_rig.changeOption(EClientOption::SoundMasterVolume, 0));
+    ASSERT_NE(m_controller->music().musicPlayer().previousPlayer(), nullptr);
+    EXPECT_EQ(m_controller->music().musicPlayer().previousPlayer()->volume().effectiveVolume(), 0)
+        << "silent at once";
+    atSecond(801);
+    EXPECT_FALSE(m_controller->music().musicPlayer().isPlaying());
+    ASSERT_TRUE(m_rig.changeOption(EClientOption::SoundMasterVolume, 100));
+    atSecond(1101);
+    atSecond(1102);
+    EXPECT_EQ(musicPlaying(), 0) << "neither before the pause nor before the earliest repetition (1701 s)";
+    atSecond(1701);
+    atSecond(1702);
+    EXPECT_EQ(musicPlaying(), REGULAR_SOUND);
+
+    setBattlesign(true);
+    EXPECT_EQ(musicPlaying(), 0);
+    EXPECT_EQ(musicFadingOut(), REGULAR_SOUND);
+    atSecond(1704);
+    EXPECT_FALSE(m_controller->music().musicPlayer().isPlaying());
+    atSecond(3000);
+    atSecond(3001);
+    EXPECT_EQ(musicPlaying(), 0) << "nothing starts while the sign lasts";
+    setBattlesign(false);
+    atSecond(3002);
+    atSecond(3003);
+    EXPECT_EQ(musicPlaying(), REGULAR_SOUND);
 }
 
 }  // namespace soundcontroller_test

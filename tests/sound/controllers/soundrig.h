@@ -98,6 +98,9 @@ public:
 
     void setOption(marok::config::EClientOption Option, int Value);
     void setSwitch(marok::config::EClientOption Option, bool Value);
+    // Sets an option and waits until the configuration has told its controllers; false when it
+    // never did.
+    bool changeOption(marok::config::EClientOption Option, int Value);
 
     std::shared_ptr<marok::config::TClientOptions> options = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<TSoundConfiguration> configuration;
