@@ -55,7 +55,11 @@
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/activesoundplayer.h"
 #include "sound/gameactionsoundtrigger.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundcontrollermusic.h"
+#include "sound/soundplayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -514,6 +518,37 @@ TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
                    warnings.end());
     EXPECT_EQ(warnings, QStringList());
     EXPECT_EQ(shown.count(), 0);
+}
+
+// On the audio library's null output: the start screen's trigger reaches the client's sound
+// controller, which chooses the kit's title music at the next frame and starts it at the one after.
+TEST_F(GameClientTest, OnTheAssetKitTheStartScreensTitleMusicPlaysFromTheSecondFrame)
+{
+    constexpr marok::sound::TSoundEffectID KIT_TITLE_MUSIC = 400;
+    constexpr int KIT_TITLE_SOUND = 20;
+    m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
+    TTestGameClient& client = makeClient();
+    client.assetsComplete = true;
+    client.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.getAssetManager()->getState() == marok::assets::COMPLETE; },
+                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+    const marok::sound::TSoundControllerMusic& music = client.getSoundController()->music();
+    ASSERT_EQ(client.getSoundController()->getLastUpdateTimestamp(), -1) << "the frames are the test's";
+    ASSERT_TRUE(music.requestedMusic().has_value());
+    EXPECT_EQ(music.requestedMusic()->id, KIT_TITLE_MUSIC);
+
+    client.onUpdateWithTimestamp(1000);
+    ASSERT_TRUE(music.pendingMusic().has_value());
+    EXPECT_EQ(music.pendingMusic()->id, KIT_TITLE_MUSIC);
+    EXPECT_FALSE(music.musicPlayer().isPlaying());
+
+    client.onUpdateWithTimestamp(1016);
+    const auto* pPlayer = music.musicPlayer().currentPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->currentSound().id, KIT_TITLE_SOUND);
+    EXPECT_TRUE(pPlayer->isPlaying());
 }
 
 TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
