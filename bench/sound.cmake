@@ -11,8 +11,11 @@ marok_benchmark(sound_crossfade DEPENDS marok_sound Qt5::Core)
 marok_benchmark(sound_combat DEPENDS marok_sound marok_config Qt5::Core)
 # One frame of object sound counting against a bare loop summing the same table rows.
 marok_benchmark(sound_objectcounts DEPENDS marok_sound Qt5::Core)
+# One frame of the whole sound controller with its players busy against a bare loop reading as
+# many sounds' status.
+marok_benchmark(sound_controller DEPENDS marok_sound marok_config sfml-audio sfml-system Qt5::Core)
 if(MAROK_BUILD_TESTS)
   set_tests_properties(bench_smoke.sound_loading bench_smoke.sound_crossfade bench_smoke.sound_combat
-    bench_smoke.sound_objectcounts PROPERTIES
+    bench_smoke.sound_objectcounts bench_smoke.sound_controller PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ALSOFT_DRIVERS=null")
 endif()

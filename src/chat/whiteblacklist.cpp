@@ -192,9 +192,10 @@ bool TWhiteBlacklist::isModeExempt(EChatmessageMode mode) const
 
 bool TWhiteBlacklist::isVip(const QString& nameLower) const
 {
-    if (!m_pGameSession)
+    const auto pGameSession = m_pGameSession.lock();
+    if (!pGameSession)
         return false;
-    const auto pVipStorage = m_pGameSession->getVipStorage();
+    const auto pVipStorage = pGameSession->getVipStorage();
     if (!pVipStorage)
         return false;
     return pVipStorage->hasVipNamedIgnoringCase(nameLower);

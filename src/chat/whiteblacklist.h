@@ -37,7 +37,9 @@ public:
     explicit TWhiteBlacklist(std::shared_ptr<marok::config::TClientOptions> pOptions, QObject* pParent = nullptr);
     ~TWhiteBlacklist() override;
 
-    // The session's VIP list counts as white-listed while vipsWhitelisted is on.
+    // The session's VIP list counts as white-listed while vipsWhitelisted is on. The list only
+    // watches the session: the session holds the list through its chat handlers, so holding
+    // it back would keep both alive past the client's end.
     virtual void setGameSession(std::shared_ptr<marok::creatures::IVipStorageSource> pGameSession);
     // Replaces an entry of the same name, so the latest spelling stays; saves.
     virtual void addToBlacklist(const QString& name, bool permanent);
@@ -81,7 +83,7 @@ private:
     bool filtered(bool drop);
 
     std::shared_ptr<marok::config::TClientOptions> m_pOptions;
-    std::shared_ptr<marok::creatures::IVipStorageSource> m_pGameSession;
+    std::weak_ptr<marok::creatures::IVipStorageSource> m_pGameSession;
     std::vector<TWhiteBlacklistEntry> m_blacklist;
     std::vector<TWhiteBlacklistEntry> m_whitelist;
     bool m_filterEnabled = true;

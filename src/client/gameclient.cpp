@@ -105,6 +105,16 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
 
 TGameClient::~TGameClient()
 {
+    // A client ended without closeClient, as at a test's end, ends its session first, while every
+    // part it was handed to still exists: services made on the QML engine outlive the client, and
+    // a session they hold would keep the sound controller, and with it the audio device, open.
+    if (m_pPrimaryGameSession) {
+        try {
+            setPrimaryGameSession(nullptr);
+        } catch (const std::exception& error) {
+            qCritical() << "Ending the game session with the client failed:" << error.what();
+        }
+    }
     gamewindow::contextMenuControllerInstance.reset();
     // The features go first, the last made first: a later one may use an earlier one's
     // controllers.

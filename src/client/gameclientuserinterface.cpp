@@ -30,6 +30,7 @@
 #include "qmlcomponents/soundhelperservice.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/crash/pendingcrashreport.h"
+#include "sound/gameactionsoundtrigger.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,9 +43,6 @@
 namespace marok::client {
 
 namespace {
-
-// The sound of the game window's start screen.
-constexpr quint32 START_SCREEN_SOUND = 1;
 
 QUrl loginWebServiceUrl(const config::TMarokConfig* pConfiguration)
 {
@@ -287,9 +285,8 @@ void TGameClient::wireGameActions()
 
 void TGameClient::publishSoundTrigger()
 {
-    gameactions::TSoundTrigger sound;
-    sound.soundId = START_SCREEN_SOUND;
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSoundTrigger>(sound));
+    Q_EMIT publishGameAction(
+        std::make_shared<sound::TGameActionSoundTrigger>(sound::TSoundTriggerData(sound::TGameWindowState{true})));
 }
 
 std::shared_ptr<authentication::TAuthenticationProcessController> TGameClient::getAuthenticationProcessController()

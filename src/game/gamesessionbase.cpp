@@ -93,6 +93,7 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
+#include "game/sessionsoundeventrelay.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarstorage.h"
@@ -654,6 +655,7 @@ void TGameSessionBase::createSoundProviders()
     if (!m_pSoundController) {
         m_pObjectSoundController = nullptr;
         m_pGameSessionSoundProvider = nullptr;
+        m_pSoundEventRelay = nullptr;
         return;
     }
     // The object sounds read the table the render provider fills while drawing, and keep the
@@ -670,6 +672,7 @@ void TGameSessionBase::createSoundProviders()
         if (const auto pConfiguration = m_pSoundController->getSoundConfiguration())
             m_pWorldMapRenderProvider->setFloorWeight(pConfiguration->getSoundSettings().distanceModifierForZ);
     m_pGameSessionSoundProvider = std::make_shared<marok::sound::TGameSessionSoundProvider>(m_pSoundStorage);
+    m_pSoundEventRelay = std::make_unique<TSessionSoundEventRelay>(*this, m_pPlayerData);
 }
 
 void TGameSessionBase::createGameActionHandlers()

@@ -69,6 +69,7 @@ class TPlayerTradeGameActionHandler;
 namespace marok::sound {
 class TSoundController;
 class TSoundProtocolMessageHandler;
+class TSoundSessionEvents;
 class TSoundStorage;
 }  // namespace marok::sound
 namespace marok::worldmap {
@@ -76,6 +77,7 @@ class TWorldMapSessionPart;
 }
 namespace marok::game {
 class TPassiveAbilityInfoStorage;
+class TSessionSoundEventRelay;
 class TPlayerGameActionHandler;
 }  // namespace marok::game
 
@@ -329,6 +331,8 @@ public:
     std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override;
     std::optional<marok::sound::TSoundChatContextFacts> describeChatContext(
         const marok::sound::TSoundContext& Context) const override;
+    std::shared_ptr<marok::sound::TSoundSessionEvents> getSoundSessionEvents() const override;
+    bool playerHasBattlesign() const override;
     int getRenderedFrameCount() const override;
     std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const override;
     void prepareNextFrameHook() override;
@@ -469,6 +473,7 @@ protected:
     std::shared_ptr<marok::game::TOutfitDialogStorage> m_pOutfitDialogStorage;
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
     std::shared_ptr<marok::sound::TObjectSoundController> m_pObjectSoundController;
+    std::unique_ptr<TSessionSoundEventRelay> m_pSoundEventRelay;
     // Components without an accessor of their own.
     std::shared_ptr<marok::sound::TSoundStorage> m_pSoundStorage;
     std::shared_ptr<marok::sound::TSoundProtocolMessageHandler> m_pSoundProtocolMessageHandler;

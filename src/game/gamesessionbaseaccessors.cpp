@@ -1,6 +1,7 @@
 // The session's interface to its components, each handed out by the part that built it or by
 // the session itself.
 #include "game/gamesessionbase.h"
+#include "game/sessionsoundeventrelay.h"
 
 #include "bossbestiary/bossbestiarysessionpart.h"
 #include "chat/chatsessionpart.h"
@@ -584,6 +585,16 @@ std::shared_ptr<marok::sound::TGameSessionSoundProvider> TGameSessionBase::getGa
 std::shared_ptr<marok::sound::TObjectSoundController> TGameSessionBase::getObjectSoundController() const
 {
     return m_pObjectSoundController;
+}
+
+std::shared_ptr<marok::sound::TSoundSessionEvents> TGameSessionBase::getSoundSessionEvents() const
+{
+    return m_pSoundEventRelay ? m_pSoundEventRelay->getEvents() : nullptr;
+}
+
+bool TGameSessionBase::playerHasBattlesign() const
+{
+    return m_pSoundEventRelay && m_pSoundEventRelay->playerHasBattlesign();
 }
 
 std::optional<marok::sound::TSoundChatContextFacts> TGameSessionBase::describeChatContext(

@@ -7,17 +7,9 @@
 
 #include <utility>
 
-// The game window: widgets, sidebars, battle lists, action bars, screenshots and interface
-// sounds.
+// The game window: widgets, sidebars, battle lists, action bars, screenshots.
 
 namespace marok::gameactions {
-
-struct TSoundTrigger
-{
-    quint32 soundId = 0;
-    marok::worldmap::TWorldMapCoordinate coordinate;
-    quint8 source = 0;
-};
 
 class TGameActionToggleWidget : public TGameActionSimple
 {
@@ -165,21 +157,6 @@ public:
 
 private:
     quint32 m_kind;
-};
-
-class TGameActionSoundTrigger : public TGameActionSimple
-{
-public:
-    static constexpr int TYPE_ID = 302;
-    explicit TGameActionSoundTrigger(TSoundTrigger sound)
-        : TGameActionSimple(TYPE_ID)
-        , m_sound(std::move(sound))
-    {
-    }
-    TSoundTrigger getSound() const { return m_sound; }
-
-private:
-    TSoundTrigger m_sound;
 };
 
 }  // namespace marok::gameactions

@@ -1,6 +1,6 @@
 #include "qmlcomponents/soundhelperservice.h"
 
-#include "gameactions/interfaceactions.h"
+#include "sound/gameactionsoundtrigger.h"
 
 #include <limits>
 
@@ -31,13 +31,7 @@ void TSoundHelperService::playSound(int soundId)
 
 void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound)
 {
-    const auto* pNumericSound = std::get_if<marok::sound::TNumericSound>(&sound);
-    if (pNumericSound == nullptr)
-        return;
-    marok::gameactions::TSoundTrigger trigger;
-    trigger.soundId = pNumericSound->numericSoundEffectId;
-    trigger.source = static_cast<quint8>(pNumericSound->source);
-    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSoundTrigger>(trigger));
+    Q_EMIT publishGameAction(std::make_shared<marok::sound::TGameActionSoundTrigger>(sound));
 }
 
 void TSoundHelperService::playSoundById(int soundId)

@@ -205,9 +205,10 @@ TSoundEffectSettings TSoundConfiguration::getEffectSettings(proto::ENumericSound
 bool TSoundConfiguration::isChatSoundEnabled(const TSoundContext& Context) const
 {
     // Only the session can read a chat channel identifier, so without one the sound stays off.
-    if (!Context || !m_pGameSession)
+    const auto pGameSession = m_pGameSession.lock();
+    if (!Context || !pGameSession)
         return false;
-    const std::optional<TSoundChatContextFacts> facts = m_pGameSession->describeChatContext(Context);
+    const std::optional<TSoundChatContextFacts> facts = pGameSession->describeChatContext(Context);
     if (!facts || facts->muted)
         return false;
     switch (facts->kind) {

@@ -85,7 +85,8 @@ private:
 
     const marok::config::TSoundSettings m_settings;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<ISoundGameSessionSource> m_pGameSession;
+    // Watched only: the session holds the configuration through the sound controller.
+    std::weak_ptr<ISoundGameSessionSource> m_pGameSession;
 };
 
 }  // namespace marok::sound

@@ -36,6 +36,7 @@ public:
     // A server music trigger; 0 clears the request and lets the playing track end by itself.
     void setCurrentMusicTemplate(TSoundEffectID TemplateId);
     void setPlayerHasBattlesign(bool HasBattlesign);
+    bool playerHasBattlesign() const { return m_battlesign; }
 
     const std::optional<TMusicTemplateInfo>& currentMusic() const { return m_currentMusic; }
     const std::optional<TMusicTemplateInfo>& pendingMusic() const { return m_pendingMusic; }

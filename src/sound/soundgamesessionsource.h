@@ -11,6 +11,7 @@ namespace marok::sound {
 
 class TGameSessionSoundProvider;
 class TObjectSoundController;
+class TSoundSessionEvents;
 
 // What the session knows of the chat channel a chat sound belongs to.
 struct TSoundChatContextFacts
@@ -36,6 +37,10 @@ public:
     virtual std::shared_ptr<TObjectSoundController> getObjectSoundController() const = 0;
     // Empty when the context names no chat channel.
     virtual std::optional<TSoundChatContextFacts> describeChatContext(const TSoundContext& Context) const = 0;
+    // The player's moves and player data changes; empty for a session that does not relay them.
+    virtual std::shared_ptr<TSoundSessionEvents> getSoundSessionEvents() const { return nullptr; }
+    // Whether the player data hold the fighting state.
+    virtual bool playerHasBattlesign() const { return false; }
 };
 
 }  // namespace marok::sound

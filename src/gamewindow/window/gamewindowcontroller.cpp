@@ -24,6 +24,7 @@
 #include "shared/network/jsondocumenthttppostsender.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
 #include "shared/text/wordtext.h"
+#include "sound/gameactionsoundtrigger.h"
 #include "uihelpers/staticmonsters.h"
 
 #include <QCoreApplication>
@@ -61,9 +62,6 @@ constexpr int TOURNAMENT_DETAILS_ACTION = 187;
 constexpr int LIVE_STREAM_PAGE_ACTION = 184;
 constexpr int VIDEO_STREAM_PAGE_ACTION = 185;
 constexpr int OPEN_CALENDAR_ACTION = 85;
-// The sound trigger's start-screen flag, as the client's start trigger sends it.
-constexpr quint32 START_SCREEN_SOUND = 1;
-constexpr quint32 GAME_SCREEN_SOUND = 0;
 
 // A race id past the tables' 16 bits names no monster.
 QString raceName(qint32 raceId, cyclopedia::TStaticMonsterData (*lookUp)(quint16))
@@ -699,9 +697,8 @@ void TGameWindowController::publishSimpleAction(int typeId)
 
 void TGameWindowController::publishSoundTrigger(bool startScreen)
 {
-    gameactions::TSoundTrigger sound;
-    sound.soundId = startScreen ? START_SCREEN_SOUND : GAME_SCREEN_SOUND;
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSoundTrigger>(sound));
+    Q_EMIT publishGameAction(std::make_shared<sound::TGameActionSoundTrigger>(
+        sound::TSoundTriggerData(sound::TGameWindowState{startScreen})));
 }
 
 void TGameWindowController::setGameInputEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "qmlcomponents/soundhelperservice.h"
+#include "sound/gameactionsoundtrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,10 @@ public:
         std::vector<quint32> ids;
         for (const QList<QVariant>& arguments : m_spy) {
             const auto pAction = arguments.at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>();
-            const auto* pTrigger = dynamic_cast<const marok::gameactions::TGameActionSoundTrigger*>(pAction.get());
-            ids.push_back(pTrigger != nullptr ? pTrigger->getSound().soundId : 0u);
+            const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(pAction.get());
+            const auto* pSound = pTrigger != nullptr ? std::get_if<marok::sound::TNumericSound>(&pTrigger->getSound())
+                                                     : nullptr;
+            ids.push_back(pSound != nullptr ? pSound->numericSoundEffectId : 0u);
         }
         return ids;
     }

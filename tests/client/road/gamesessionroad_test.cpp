@@ -63,6 +63,7 @@
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "sound/soundcontroller.h"
+#include "sound/soundplayermanager.h"
 #include "worldmap/worldmapstorage.h"
 
 #include <QCursor>
@@ -412,6 +413,31 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
 
 // The game face comes one turn after the player's own creature, with the session's world in the
 // map pane; the logout brings the start face back.
+// The audio library keeps its device open while any of its sounds or buffers lives, and closes
+// it at process exit with an error and an abort; so the client's end must end its session and
+// every sound with it, even while the player is in the world.
+TEST_F(GameSessionRoadTest, TheClientsEndInTheWorldEndsItsSessionAndEverySound)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    const std::weak_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    const std::weak_ptr<marok::sound::TSoundController> pSoundController = m_pClient->getSoundController();
+    const std::weak_ptr<marok::sound::TSoundPlayerManager> pPlayers =
+        m_pClient->getSoundController()->getSoundPlayerManager();
+    ASSERT_FALSE(pPlayers.expired());
+
+    // The engine and the window, on which the client made some of its services, stay.
+    m_pClient.reset();
+
+    EXPECT_TRUE(pSession.expired());
+    EXPECT_TRUE(pSoundController.expired());
+    EXPECT_TRUE(pPlayers.expired());
+}
+
 TEST_F(GameSessionRoadTest, TheGameFaceFollowsThePlayerCreatureAndTheStartFaceTheLogout)
 {
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));

@@ -55,6 +55,11 @@
 #include "shared/files/filesystemhelper.h"
 #include "shared/files/readonlymemoryblob.h"
 #include "shared/product/marokfilesystemhelper.h"
+#include "sound/activesoundplayer.h"
+#include "sound/gameactionsoundtrigger.h"
+#include "sound/soundcontroller.h"
+#include "sound/soundcontrollermusic.h"
+#include "sound/soundplayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -451,10 +456,12 @@ TEST_F(GameClientTest, TheUserInterfaceStartRecordsTheLoginHostAndPublishesTheSt
     ASSERT_EQ(published.count(), 1);
     // Through the wiring it reaches the router's consumers.
     ASSERT_EQ(consumer.actions.size(), 1u);
-    const auto* pTrigger = dynamic_cast<const marok::gameactions::TGameActionSoundTrigger*>(consumer.actions[0].get());
+    const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(consumer.actions[0].get());
     ASSERT_NE(pTrigger, nullptr);
     EXPECT_EQ(pTrigger->getType(), 302);
-    EXPECT_EQ(pTrigger->getSound().soundId, 1u);
+    const auto* pStartScreen = std::get_if<marok::sound::TGameWindowState>(&pTrigger->getSound());
+    ASSERT_NE(pStartScreen, nullptr);
+    EXPECT_TRUE(*pStartScreen);
 }
 
 TEST_F(GameClientTest, AStartModeOtherThanZeroStopsTheUserInterfaceStartWithACriticalLine)
@@ -513,6 +520,37 @@ TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
     EXPECT_EQ(shown.count(), 0);
 }
 
+// On the audio library's null output: the start screen's trigger reaches the client's sound
+// controller, which chooses the kit's title music at the next frame and starts it at the one after.
+TEST_F(GameClientTest, OnTheAssetKitTheStartScreensTitleMusicPlaysFromTheSecondFrame)
+{
+    constexpr marok::sound::TSoundEffectID KIT_TITLE_MUSIC = 400;
+    constexpr int KIT_TITLE_SOUND = 20;
+    m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
+    TTestGameClient& client = makeClient();
+    client.assetsComplete = true;
+    client.start(0);
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return client.getAssetManager()->getState() == marok::assets::COMPLETE; },
+                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+    const marok::sound::TSoundControllerMusic& music = client.getSoundController()->music();
+    ASSERT_EQ(client.getSoundController()->getLastUpdateTimestamp(), -1) << "the frames are the test's";
+    ASSERT_TRUE(music.requestedMusic().has_value());
+    EXPECT_EQ(music.requestedMusic()->id, KIT_TITLE_MUSIC);
+
+    client.onUpdateWithTimestamp(1000);
+    ASSERT_TRUE(music.pendingMusic().has_value());
+    EXPECT_EQ(music.pendingMusic()->id, KIT_TITLE_MUSIC);
+    EXPECT_FALSE(music.musicPlayer().isPlaying());
+
+    client.onUpdateWithTimestamp(1016);
+    const auto* pPlayer = music.musicPlayer().currentPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->currentSound().id, KIT_TITLE_SOUND);
+    EXPECT_TRUE(pPlayer->isPlaying());
+}
+
 TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
 {
     TTestGameClient& client = makeClient();
@@ -526,7 +564,7 @@ TEST_F(GameClientTest, CompleteAssetsPublishTheStartScreenSound)
     ASSERT_EQ(published.count(), 1);
     const auto pAction = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
     ASSERT_NE(pAction, nullptr);
-    EXPECT_EQ(pAction->getType(), marok::gameactions::TGameActionSoundTrigger::TYPE_ID);
+    EXPECT_EQ(pAction->getType(), marok::sound::TGameActionSoundTrigger::TYPE_ID);
     EXPECT_EQ(readyToClose.count(), 0);
     EXPECT_TRUE(client.getAssetManager()->hasLoader());
 }

@@ -6,18 +6,25 @@
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
+#include "creatures/creature.h"
 #include "config/clientoptions.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/playerdata.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_light_effects.pb.h"
+#include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "sound/gamesessionsoundprovider.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
+#include "sound/soundcontrollerambiencestream.h"
+#include "sound/soundcontrollercombatsound.h"
+#include "sound/soundsessionevents.h"
 #include "sound/soundstorage.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -144,6 +151,64 @@ TEST_F(SessionSounds, AChatSoundIsDescribedByItsIdentifierAndItsOpenChannelsMute
     EXPECT_FALSE(chatSound());
     pChannel->setMuted(false);
     EXPECT_TRUE(chatSound());
+}
+
+TEST_F(SessionSounds, EffectSoundsReachTheControllerInOneDeferredBatch)
+{
+    const auto pSession = makeSession(true);
+    const auto pController = m_services.pSoundController;
+    pController->setGameSession(pSession);
+    const auto pStorage = pSession->soundStorage();
+
+    m_services.pClock->setMilliseconds(MESSAGE_TIME);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(delayedSoundOnly(100));
+    pSession->onPrepareNextFrameToRender(MESSAGE_TIME + 250);
+    ASSERT_EQ(pStorage->getSoundsToPlay().size(), 1u);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pStorage->getSoundsToPlay().empty()) << "taken by the controller's deferred batch";
+}
+
+TEST_F(SessionSounds, ASoundTriggerGoesThroughTheQueueToTheController)
+{
+    const auto pSession = makeSession(true);
+    auto pEnvelope = std::make_shared<GameserverMessage>();
+    pEnvelope->set_type(GAMESERVER_MESSAGE_TYPE_SOUNDTRIGGER);
+    auto* pBody = pEnvelope->MutableExtension(GameserverMessageSoundTrigger::extension);
+    pBody->set_trigger_type(SOUND_TRIGGER_TYPE_AMBIENCE_STREAM);
+    pBody->set_ambience_stream_id(77);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pEnvelope);
+    EXPECT_EQ(m_services.pSoundController->ambienceStream().requestedStream(), 77);
+}
+
+TEST_F(SessionSounds, ThePlayerIsFollowedFromWhenItsCreatureArrivesAndTheBattleSignFromThePlayerData)
+{
+    const auto pSession = makeSession(true);
+    const auto pController = m_services.pSoundController;
+    pController->setGameSession(pSession);
+    const auto pEvents = pSession->getSoundSessionEvents();
+    ASSERT_NE(pEvents, nullptr);
+    QSignalSpy moves(pEvents.get(), &marok::sound::TSoundSessionEvents::playerPositionChanged);
+
+    const auto pPlayer = std::make_shared<marok::creatures::TCreature>();
+    const marok::worldmap::TWorldMapCoordinate first(100, 100, 7);
+    Q_EMIT pPlayer->positionWasUpdated(first);
+    EXPECT_EQ(moves.count(), 0) << "not the player yet";
+
+    Q_EMIT pSession->playerCreatureAddedToCreatureStorage(pPlayer);
+    Q_EMIT pPlayer->positionWasUpdated(first);
+    ASSERT_EQ(moves.count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pController->combat().playerPosition(), first);
+
+    const auto pSecond = std::make_shared<marok::creatures::TCreature>();
+    Q_EMIT pSession->playerCreatureAddedToCreatureStorage(pSecond);
+    Q_EMIT pPlayer->positionWasUpdated(marok::worldmap::TWorldMapCoordinate(5, 5, 7));
+    EXPECT_EQ(moves.count(), 1) << "only the current player creature is followed";
+
+    EXPECT_FALSE(pSession->playerHasBattlesign());
+    pSession->getPlayerData()->setPlayerStates({7});
+    EXPECT_TRUE(pSession->playerHasBattlesign());
 }
 
 }  // namespace sessionsounds_test

@@ -574,9 +574,7 @@ std::vector<TRow> rows()
                     EXPECT_TRUE(a.getConfiguration().showSocket);
                     EXPECT_FALSE(a.getConfiguration().showOutfit);
                 }),
-            ROW(302, TGameActionSoundTrigger, Simple, (TSoundTrigger{V1, FIELD, 3}),
-                EXPECT_EQ(a.getSound().soundId, V1);
-                EXPECT_EQ(a.getSound().coordinate, FIELD); EXPECT_EQ(a.getSound().source, 3)),
+            plain(302, "sound controller, whose trigger carries the sound data"),
             plain(303, "ToggleSound"), LOCATION_OBJECT(304, TGameActionGatherAll),
             ROW(305, TGameActionOpenOrUpdateSkillWheelDialog, Simple, (TSkillWheel{V1, {1, 2}}),
                 EXPECT_EQ(a.getSkillWheel().vocation, V1);

@@ -8,6 +8,7 @@
 #include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "sound/gameactionsoundtrigger.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -21,8 +22,10 @@ namespace {
 
 quint32 soundOf(const std::shared_ptr<gameactions::IGameAction>& pAction)
 {
-    const auto pSound = std::dynamic_pointer_cast<gameactions::TGameActionSoundTrigger>(pAction);
-    return pSound ? pSound->getSound().soundId : 99;
+    // 1 for the start screen, 0 for the game screen, 99 for anything else.
+    const auto pSound = std::dynamic_pointer_cast<sound::TGameActionSoundTrigger>(pAction);
+    const auto* pState = pSound ? std::get_if<sound::TGameWindowState>(&pSound->getSound()) : nullptr;
+    return pState ? (*pState ? 1U : 0U) : 99U;
 }
 
 class GameWindowFaces : public GameWindowTest

@@ -27,24 +27,7 @@ using marok::sound::TSoundEffectSettings;
 namespace proto = marok::protobuf::sound;
 
 // Answers the chat check as a session would, with the facts a test sets.
-class TChatFactsSession : public marok::sound::ISoundGameSessionSource
-{
-public:
-    std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override
-    {
-        return nullptr;
-    }
-    std::optional<TSoundChatContextFacts> describeChatContext(const TSoundContext& Context) const override
-    {
-        return Context ? facts : std::nullopt;
-    }
-
-    std::optional<TSoundChatContextFacts> facts;
-};
+using TChatFactsSession = marok::sound::test::TSoundSessionDouble;
 
 class TAnyContext : public marok::sound::ISoundContext
 {

@@ -4,20 +4,16 @@
 
 #include "config/clientoption.h"
 #include "fakeaudiobackend.h"
-#include "main/testwaits.h"
 #include "sound/activesoundplayer.h"
 #include "sound/soundcontrollermusic.h"
 #include "sound/soundplayer.h"
 #include "soundrig.h"
-
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace soundcontrollermusic_test {
 
 using marok::config::EClientOption;
-using marok::sound::TSoundConfiguration;
 using marok::sound::TSoundControllerMusic;
 namespace test = marok::sound::test;
 
@@ -53,12 +49,7 @@ protected:
         return pCurrent && pCurrent->isPlaying() ? pCurrent->currentSound().id : 0;
     }
 
-    void changeOption(EClientOption Option, int Value)
-    {
-        QSignalSpy changed(m_rig.configuration.get(), &TSoundConfiguration::soundConfigurationChanged);
-        m_rig.setOption(Option, Value);
-        ASSERT_TRUE(changed.wait(marok::test::waitLimitMilliseconds()));
-    }
+    void changeOption(EClientOption Option, int Value) { ASSERT_TRUE(m_rig.changeOption(Option, Value)); }
 
     test::TScriptedDraws m_draws;
     test::TSoundRig m_rig;

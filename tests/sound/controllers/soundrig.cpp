@@ -2,7 +2,10 @@
 
 #include "assetkitfiles.h"
 #include "config/clientoption.h"
+#include "main/testwaits.h"
 #include "protobuf/sound/sounds.pb.h"
+
+#include <QSignalSpy>
 
 #include <string>
 #include <utility>
@@ -96,6 +99,13 @@ TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount, const marok::config::TSo
 void TSoundRig::setOption(marok::config::EClientOption Option, int Value)
 {
     options->setIntOption(Option, Value);
+}
+
+bool TSoundRig::changeOption(marok::config::EClientOption Option, int Value)
+{
+    QSignalSpy changed(configuration.get(), &TSoundConfiguration::soundConfigurationChanged);
+    setOption(Option, Value);
+    return changed.wait(marok::test::waitLimitMilliseconds());
 }
 
 void TSoundRig::setSwitch(marok::config::EClientOption Option, bool Value)

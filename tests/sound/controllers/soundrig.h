@@ -8,6 +8,7 @@
 #include "fakeaudiobackend.h"
 #include "shared/randomnumbergenerator.h"
 #include "sound/soundconfiguration.h"
+#include "sound/soundgamesessionsource.h"
 #include "sound/soundmanager.h"
 #include "sound/soundmetadatamanager.h"
 #include "sound/soundplayermanager.h"
@@ -67,6 +68,27 @@ private:
     std::shared_ptr<TScriptedRandomNumberGenerator> m_pGenerator;
 };
 
+// What a session shows the sound system, with the parts and facts a test sets; all empty at
+// first.
+class TSoundSessionDouble : public ISoundGameSessionSource
+{
+public:
+    std::shared_ptr<TGameSessionSoundProvider> getGameSessionSoundProvider() const override { return provider; }
+    std::shared_ptr<TObjectSoundController> getObjectSoundController() const override { return objects; }
+    std::optional<TSoundChatContextFacts> describeChatContext(const TSoundContext& Context) const override
+    {
+        return Context ? facts : std::nullopt;
+    }
+    std::shared_ptr<TSoundSessionEvents> getSoundSessionEvents() const override { return events; }
+    bool playerHasBattlesign() const override { return battlesign; }
+
+    std::shared_ptr<TGameSessionSoundProvider> provider;
+    std::shared_ptr<TObjectSoundController> objects;
+    std::shared_ptr<TSoundSessionEvents> events;
+    std::optional<TSoundChatContextFacts> facts;
+    bool battlesign = false;
+};
+
 class TSoundRig
 {
 public:
@@ -76,6 +98,9 @@ public:
 
     void setOption(marok::config::EClientOption Option, int Value);
     void setSwitch(marok::config::EClientOption Option, bool Value);
+    // Sets an option and waits until the configuration has told its controllers; false when it
+    // never did.
+    bool changeOption(marok::config::EClientOption Option, int Value);
 
     std::shared_ptr<marok::config::TClientOptions> options = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<TSoundConfiguration> configuration;
