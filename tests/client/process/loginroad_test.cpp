@@ -105,12 +105,29 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     TMapOnScreen found;
     if (picture.isNull())
         return found;
-    // The pane's background shows left of the map in every row of the pane.
-    const QRgb background = picture.pixel(4, 4);
+    // The pane's background shows left and right of the map in every row of the pane, between
+    // the sidebars: along the top row its longest run of one colour lies left of the map.
+    const int top = 4;
+    int runStart = 0;
+    int bestStart = 0;
+    int bestLength = 0;
+    for (int x = 1; x <= picture.width(); ++x) {
+        if (x < picture.width() && picture.pixel(x, top) == picture.pixel(runStart, top))
+            continue;
+        if (x - runStart > bestLength) {
+            bestStart = runStart;
+            bestLength = x - runStart;
+        }
+        runStart = x;
+    }
+    const QRgb background = picture.pixel(bestStart, top);
+    int right = picture.width() - 1;
+    while (right > bestStart && picture.pixel(right, top) != background)
+        --right;
     int rows = 0;
-    while (rows < picture.height() && picture.pixel(4, rows) == background)
+    while (rows < picture.height() && picture.pixel(bestStart, rows) == background)
         ++rows;
-    found.pane = QRect(0, 0, picture.width(), rows);
+    found.pane = QRect(bestStart, 0, right - bestStart + 1, rows);
     QSet<QRgb> colours;
     const QRect map(found.pane.center() - QPoint(240, 176), QSize(480, 352));
     const QRect seen = map.intersected(found.pane);

@@ -67,6 +67,9 @@ protected:
         const auto& pOptions = m_kit.services.pClientOptions;
         pOptions->setBoolOption(EClientOption::LightEffectsEnabled, true);
         pOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f);
+        // The world's pixels alone: names and bars over the creatures are not lit by the map.
+        pOptions->setBoolOption(EClientOption::CreatureHudEnabled, false);
+        pOptions->setBoolOption(EClientOption::PlayerHudEnabled, false);
         ASSERT_TRUE(m_kit.pFeeder->feed(m_scenario.reference.loginBody));
         ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[0].toObject()));
         ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
