@@ -82,7 +82,7 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     const char* file = context.file ? context.file : "";
     const char* function = context.function ? context.function : "";
 
-    shared::TCrashHandler::instance().addRecentLogMessage(message);
+    ::shared::TCrashHandler::instance().addRecentLogMessage(message);
 
     el::Level level;
     if (!levelOfMessageType(type, level))
