@@ -3,6 +3,8 @@
 
 #include "game/creaturehudrenderprovider.h"
 
+#include "appearances/appearancetype.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -10,6 +12,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include "kitsession.h"
+#include "main/casenames.h"
 #include "overlaypane.h"
 #include "wirebytes.h"
 #include "worldmapframereference.h"
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace creaturehudrenderprovider_test {
@@ -241,5 +245,65 @@ TEST_F(CreatureHUDRenderProvider, TheOwnCharactersColourStaysVisibleInTheDark)
     EXPECT_LT(pRat->healthColorBrightness, 102) << "the rat stands in the dark";
     EXPECT_EQ(pPlayer->healthColorBrightness, 102);
 }
+
+struct TAnchorCase
+{
+    std::string name;
+    // No outfit when 0.
+    quint32 typeId;
+    int category;
+    bool mounted;
+    int dx;
+    int dy;
+};
+
+class CreatureHUDRenderProviderAnchor
+    : public CreatureHUDRenderProvider
+    , public ::testing::WithParamInterface<TAnchorCase>
+{
+protected:
+    // The instance keeps a reference to its type, which must outlive it.
+    marok::appearances::TAppearanceType m_type;
+};
+
+// Tall outfits carry their names and bars higher, by their own amounts when mounted; any other
+// creature keeps its drawn position.
+TEST_P(CreatureHUDRenderProviderAnchor, TallOutfitsMoveTheAnchorUpAndLeft)
+{
+    const TAnchorCase& c = GetParam();
+    marok::creatures::TCreature& rat = creature(RAT);
+    rat.setMounted(c.mounted);
+    if (c.typeId == 0) {
+        rat.setOutfitInstance(nullptr);
+    } else {
+        m_type.m_id = c.typeId;
+        m_type.m_category = c.category;
+        m_type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_IDLE, {});
+        m_type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING, {});
+        rat.setOutfitInstance(
+            std::make_shared<marok::appearances::TOutfitAppearanceInstance>(m_type, 2, marok::appearances::TAnimationInfo{}));
+    }
+    const auto list = records();
+    const TCreatureHUDRenderInfo* pRat = recordOf(list, RAT);
+    ASSERT_NE(pRat, nullptr);
+    auto expected = rat.getDrawAnchor();
+    expected.x += c.dx;
+    expected.y += c.dy;
+    EXPECT_EQ(pRat->position, expected);
+    rat.setOutfitInstance(nullptr);
+}
+
+constexpr int OUTFITS = marok::appearances::APPEARANCE_CATEGORY_OUTFITS;
+constexpr int OBJECTS = marok::appearances::APPEARANCE_CATEGORY_OBJECTS;
+
+INSTANTIATE_TEST_SUITE_P(Outfits, CreatureHUDRenderProviderAnchor,
+                         ::testing::Values(TAnchorCase{"NoOutfit", 0, OUTFITS, false, 0, 0},
+                                           TAnchorCase{"OrdinaryOutfit", 201, OUTFITS, true, 0, 0},
+                                           TAnchorCase{"Outfit1102OnFoot", 1102, OUTFITS, false, -5, -12},
+                                           TAnchorCase{"Outfit1103Mounted", 1103, OUTFITS, true, -5, -17},
+                                           TAnchorCase{"Outfit1173OnFoot", 1173, OUTFITS, false, -5, -12},
+                                           TAnchorCase{"Outfit1174Mounted", 1174, OUTFITS, true, -5, -22},
+                                           TAnchorCase{"ObjectWithATallOutfitsId", 1102, OBJECTS, true, 0, 0}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace creaturehudrenderprovider_test
