@@ -23,6 +23,9 @@ Item {
                                        && GraphicsInfo.api === GraphicsInfo.OpenGL
 
     anchors.fill: parent
+    // A pane smaller than the map at scale 1 shows the map's middle; nothing of the map or its
+    // overlays is drawn over the panels around it.
+    clip: true
 
     Rectangle {
         anchors.fill: parent

@@ -1239,12 +1239,13 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
     return shown;
 }
 
-// The test's window at the map window's own size, so that the pane draws the map at scale 1.
+// The test's window large enough that the game face, beside its sidebars and above its bottom
+// panels, gives the map pane the map's whole size at scale 1.
 bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder)
 {
-    window.resize(480, 352);
+    window.resize(1280, 1024);
     window.setColor(Qt::black);
-    placeholder.setSize(QSizeF(480, 352));
+    placeholder.setSize(QSizeF(1280, 1024));
     window.show();
     return QTest::qWaitForWindowExposed(&window);
 }
