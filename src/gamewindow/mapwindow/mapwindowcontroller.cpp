@@ -281,7 +281,11 @@ void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
 
 void TMapWindowController::refreshScaleFactor()
 {
-    atSlotBoundary("scale", [&] { applyScaleFactor(); });
+    atSlotBoundary("scale", [&] {
+        applyScaleFactor();
+        if (m_pGameSession && m_pOverlays)
+            m_pOverlays->updateCreatureHUDs();
+    });
 }
 
 void TMapWindowController::applyScaleFactor()

@@ -81,7 +81,8 @@ public:
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     // Once per frame, after the session's frame and before rendering.
     void updateBeforeRenderFrame();
-    // The pane's scale factor to the session camera, keeping the world under its reference point.
+    // The pane's scale factor to the session camera, keeping the world under its reference point,
+    // and the creature HUDs to the new scale at once rather than at the next frame.
     void refreshScaleFactor();
 
     // The candidate actions at a point of the "mapWindow" item; none without a session.

@@ -97,15 +97,20 @@ void TMapWindowOverlays::handleGameAction(const std::shared_ptr<gameactions::IGa
 
 void TMapWindowOverlays::updateFrame(bool showNumericalEffects)
 {
-    useWindowIncubation();
-    if (m_pCreatureHUDs)
-        guardOverlay("creature HUDs", [&] { m_pCreatureHUDs->update(); });
+    updateCreatureHUDs();
     if (m_pTutorialMarkers)
         guardOverlay("tutorial markers", [&] { m_pTutorialMarkers->update(); });
     if (!m_pSpeechBubbles.isNull() && m_speechBubblesLoaded)
         guardOverlay("speech bubbles", [&] { m_pSpeechBubbles->triggerUpdate(); });
     if (!m_pNumericalEffects.isNull() && showNumericalEffects)
         guardOverlay("numerical effects", [&] { m_pNumericalEffects->updateNumericalEffects(); });
+}
+
+void TMapWindowOverlays::updateCreatureHUDs()
+{
+    useWindowIncubation();
+    if (m_pCreatureHUDs)
+        guardOverlay("creature HUDs", [&] { m_pCreatureHUDs->update(); });
 }
 
 }  // namespace marok::gamewindow

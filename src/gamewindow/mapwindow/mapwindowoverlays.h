@@ -36,6 +36,8 @@ public:
     // Once per frame, after the world map: HUDs, tutorial markers, speech bubbles, and the
     // numbers while they are shown.
     void updateFrame(bool showNumericalEffects);
+    // The HUDs alone, between frames: they follow a new scale at once.
+    void updateCreatureHUDs();
 
     worldmap::TCreatureHUDOverlayController* creatureHUDs() const { return m_pCreatureHUDs.get(); }
     worldmap::TWorldMapTutorialMarkerOverlayController* tutorialMarkers() const { return m_pTutorialMarkers.get(); }

@@ -67,6 +67,7 @@ public:
     std::shared_ptr<TGameSessionDouble> sessionPointer() { return m_kitSession.pSession; }
     marok::gamewindow::TMapWindowOverlays& overlays() const;
     QQuickItem* pane() const { return m_pPane; }
+    QQuickWindow& window() { return m_window; }
     QQuickItem* mapWindow() const;
     QQmlEngine& engine() { return m_engine; }
     std::shared_ptr<marok::config::TClientOptions> clientOptions() const

@@ -187,4 +187,26 @@ TEST_F(MapWindowOverlaysPixels, CreaturesGetTheirHUDsAndMessagesChangeOnlyWhatTh
     EXPECT_EQ(m_pane.capture().messages(QtCriticalMsg), QStringList());
 }
 
+// A pane resized to half its size draws the map at scale 1: the HUDs follow at once, before the
+// next frame moves anything.
+TEST_F(MapWindowOverlaysPixels, TheHUDsFollowANewScaleWithoutWaitingForAFrame)
+{
+    ASSERT_TRUE(m_pane.isReady());
+    ASSERT_TRUE(m_pane.feedReferenceMap());
+    m_pane.connectSession(true);
+    ASSERT_TRUE(m_pane.framesUntil([&] { return allHUDsShown({PLAYER, RAT, WOLF}); }));
+    ASSERT_EQ(m_pane.session().getWorldMapCamera()->getScaleFactor(), 2.0f);
+    const QPointF ratAtScaleTwo = hudItem(RAT)->position();
+
+    m_pane.window().resize(500, 380);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pane.pane()->height() == 380; }));
+    EXPECT_EQ(m_pane.session().getWorldMapCamera()->getScaleFactor(), 1.0f);
+    for (const quint32 id : {PLAYER, RAT, WOLF}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(hudItem(id)->position(), expectedHUDPosition(id));
+        EXPECT_EQ(huds().controllerOf(id)->qmlRenderInfo()->getScaleFactor(), 1.0f);
+    }
+    EXPECT_NE(hudItem(RAT)->position(), ratAtScaleTwo);
+}
+
 }  // namespace overlaysendtoend_test
