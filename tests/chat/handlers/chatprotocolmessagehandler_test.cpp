@@ -544,6 +544,10 @@ TEST_F(TChatProtocolMessageHandlerTest, ChannelListEndsWithNpcLootAndTrackingOnT
 
 TEST_F(TChatProtocolMessageHandlerTest, UnknownModeOrChannelEventThrowsBeforeAnything)
 {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the generated setters assert on an unknown value in builds with assertions, so the handler's own "
+                    "check is reached only in optimised builds (the reader never sets one)";
+#endif
     marok::protobuf::protocol::GameserverMessageTalk talkMessage;
     talkMessage.set_mode(static_cast<marok::protobuf::protocol::ChatmessageMode>(200));
     EXPECT_THROW(handler().handleTalkMessage(talkMessage), std::runtime_error);
