@@ -44,6 +44,7 @@
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
@@ -79,6 +80,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -254,14 +256,15 @@ protected:
         if (modulus.isEmpty()
             || !m_server.start(QJsonObject{
                 {"outcome", outcome},
-                {"text", "Your character is not allowed here."},
+                {"text", m_loginErrorText},
                 {"world_entry", worldEntry},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
             QJsonObject{{"host", "127.0.0.1"},
-                        {"protected_port", int(m_server.port("protected"))},
-                        {"unprotected_port", int(m_server.port("unprotected"))}});
+                        {"protected_port", int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("protected"))},
+                        {"unprotected_port",
+                         int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("unprotected"))}});
         if (!m_pService->start() || !QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")))
             return false;
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
@@ -352,6 +355,10 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    // Before startRoad: the server's text of a login error, a wait or an advice.
+    QString m_loginErrorText = QStringLiteral("Your character is not allowed here.");
+    // Before startRoad: the game port the login service names instead of the fake server's.
+    quint16 m_gamePortOverride = 0;
     // The client's clock when set before startRoad; a real one otherwise.
     std::shared_ptr<::shared::IClockService> m_pClock;
 };
@@ -1431,3 +1438,130 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
 }
 
 #include "gamesessionroad_test.moc"
+
+// --- lost and refused connections ------------------------------------------------------------
+
+namespace {
+
+// Runs a countdown out through its step slot, as its timer would, without waiting for it.
+void runCountdownOut(marok::gamewindow::TWaitDialogController& countdown)
+{
+    for (int step = 0; step < 100000 && countdown.isCounting(); ++step)
+        QMetaObject::invokeMethod(&countdown, "reduceRemainingWaitDurationByOneSecond");
+}
+
+// An ephemeral loopback port with nothing listening on it any more.
+quint16 closedLoopbackPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+}  // namespace
+
+TEST_F(GameSessionRoadTest, TenRefusedConnectionsCountDownNineTimesThenShowConnectionFailed)
+{
+    m_gamePortOverride = closedLoopbackPort();
+    ASSERT_NE(m_gamePortOverride, 0);
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TWaitDialogController& countdown = pReaction->reconnectWaitDialog();
+    const std::vector<int> delaySeconds{1, 1, 1, 2, 4, 5, 5, 5, 5};
+    std::shared_ptr<IGameSession> pPreviousSession;
+    for (int attempt = 1; attempt <= 9; ++attempt) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown.isCounting() && pReaction->reconnectionAttempts == attempt; },
+                                    waitLimitMilliseconds()))
+            << "attempt " << attempt << " at " << pReaction->reconnectionAttempts;
+        EXPECT_EQ(countdown.remainingWaitDurationMs(), delaySeconds[attempt - 1] * 1000) << attempt;
+        runCountdownOut(countdown);
+        // The stored credentials make a new session.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto pSession = m_pClient->getPrimaryGameSession();
+                return pSession != nullptr && pSession != pPreviousSession;
+            },
+            waitLimitMilliseconds()))
+            << attempt;
+        pPreviousSession = m_pClient->getPrimaryGameSession();
+    }
+    QSignalSpy startScreen(m_pClient->getGameWindowController().get(),
+                           &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->connectionErrorDialog().isDialogOpen(); },
+                                waitLimitMilliseconds()));
+    EXPECT_FALSE(countdown.isDialogOpen());
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0);
+    EXPECT_GE(startScreen.count(), 1);
+    const QObject* pCaption =
+        pReaction->connectionErrorDialog().dialogItem()->findChild<QObject*>(QStringLiteral("captionText"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_EQ(pCaption->property("text").toString(), qtTrId("connection_failed_caption"));
+}
+
+TEST_F(GameSessionRoadTest, AbortingTheReconnectCountdownReturnsToTheLoginScreen)
+{
+    m_gamePortOverride = closedLoopbackPort();
+    ASSERT_NE(m_gamePortOverride, 0);
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->reconnectWaitDialog().isCounting(); }, waitLimitMilliseconds()));
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    ASSERT_TRUE(pLogin->isAuthenticated());
+    pReaction->reconnectWaitDialog().abortWait();
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pLogin->isAuthenticated(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0) << "no further attempt";
+}
+
+struct TOutdatedClientKeyCase
+{
+    const char* name;
+    bool accept;
+};
+
+class OutdatedClientRoadTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TOutdatedClientKeyCase>
+{
+};
+
+TEST_P(OutdatedClientRoadTest, TheServersOutdatedVersionTextOffersTheUpdate)
+{
+    m_loginErrorText = QStringLiteral("Your client version is outdated");
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("error")));
+    std::vector<marok::shared::ELauncherMode> launches;
+    m_pClient->setLauncherStarter([&launches](marok::shared::ELauncherMode mode, const QString&) {
+        launches.push_back(mode);
+        return true;
+    });
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TMessageDialogController& dialog = pReaction->clientTooOldDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isDialogOpen(); }, waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->loginErrorDialog().isDialogOpen());
+    const int shownBefore = m_pCharacterSelection->shown;
+    QSignalSpy startScreen(m_pClient->getGameWindowController().get(),
+                           &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    if (GetParam().accept) {
+        dialog.onDialogReturnKeyPressed();
+        EXPECT_EQ(launches, std::vector<marok::shared::ELauncherMode>{marok::shared::PATCH});
+    } else {
+        dialog.onDialogEscapeKeyPressed();
+        EXPECT_TRUE(launches.empty());
+        EXPECT_GE(startScreen.count(), 1);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    }
+    EXPECT_FALSE(dialog.isDialogOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OutdatedClientRoadTest,
+                         ::testing::Values(TOutdatedClientKeyCase{"return_patches", true},
+                                           TOutdatedClientKeyCase{"esc_returns_to_the_character_list", false}),
+                         marok::test::TCaseNameMember());
