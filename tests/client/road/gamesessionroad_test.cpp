@@ -1565,3 +1565,63 @@ INSTANTIATE_TEST_SUITE_P(Keys, OutdatedClientRoadTest,
                          ::testing::Values(TOutdatedClientKeyCase{"return_patches", true},
                                            TOutdatedClientKeyCase{"esc_returns_to_the_character_list", false}),
                          marok::test::TCaseNameMember());
+
+TEST_F(GameSessionRoadTest, TheLoginQueueWaitsItsTimeThenLogsInAgainOrReturnsToTheCharacterListOnAbort)
+{
+    m_loginErrorText = QStringLiteral("Too many players online. You are number 4 in the queue.");
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("wait")));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TWaitDialogController& queue = pReaction->loginWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.isCounting(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(queue.dialogText(), m_loginErrorText);
+    EXPECT_EQ(queue.remainingWaitDurationMs(), 30000);
+    // The queue's closed link is no error of its own.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+    ASSERT_EQ(m_server.events("login").size(), 1);
+
+    runCountdownOut(queue);
+    ASSERT_TRUE(m_server.waitForEvents("login", 2)) << "the end of the queue logs in again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.isCounting(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    EXPECT_EQ(m_server.events("login").size(), 2) << "one connection per end of the queue";
+
+    const int shownBefore = m_pCharacterSelection->shown;
+    queue.abortWait();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_server.events("login").size(), 2);
+}
+
+TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacterListWithoutAnError)
+{
+    const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
+    m_pClock = pClock;
+    ASSERT_TRUE(startRoad(QJsonObject{{"silent", true}}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                                waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy loginSuccessful(pSession.get(), &IGameSession::gameLoginSuccessful);
+    ASSERT_TRUE(loginSuccessful.count() > 0 || loginSuccessful.wait(waitLimitMilliseconds()));
+    marok::gamewindow::TWaitDialogController& warning = pReaction->pingTimeoutWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pClock->advanceMilliseconds(1000);
+            return warning.isCounting();
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(warning.remainingWaitDurationMs(), 60000);
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    runCountdownOut(warning);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+    EXPECT_FALSE(warning.isDialogOpen());
+}
