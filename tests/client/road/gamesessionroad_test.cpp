@@ -541,6 +541,8 @@ struct TEndingCase
     QString outcome;
     int connectionErrors;  // -1: not counted
     bool rampUpFinished;
+    // The dialog that explains the end; its button sends the login back to the character list.
+    bool explainedAsLoginError;
 };
 
 class GameSessionRoadEndingTest
@@ -568,6 +570,13 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     EXPECT_EQ(pSession->isLoginRampUpFinished(), c.rampUpFinished);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the connecting dialog closed";
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    marok::gamewindow::TMessageDialogController& explanation =
+        c.explainedAsLoginError ? pReaction->loginErrorDialog() : pReaction->connectionErrorDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explanation.isDialogOpen(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_pCharacterSelection->shown, shownBefore) << "the dialog's button decides";
+    explanation.onDialogReturnKeyPressed();
+    EXPECT_FALSE(explanation.isDialogOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
     QTest::qWait(200);
     EXPECT_EQ(ended.size(), 1u);
@@ -577,10 +586,11 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
 INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
                          ::testing::Values(
                              // Nothing after the bad packet is read: the player data behind it never arrive.
-                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false},
+                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false,
+                                         false},
                              TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1,
-                                         true},
-                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
+                                         true, false},
+                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true}),
                          marok::test::TCaseNameMember());
 
 TEST_F(GameSessionRoadTest, TheFrameDropsLoggerNamesTheChosenCharacterAndWorld)
