@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A countdown: the message, a red bar that fills as the time passes, the time left and "abort".
@@ -62,31 +61,11 @@ MarokDialog {
         width: parent.width
         height: abortButton.height
 
-        Button {
+        MarokDialogButton {
             id: abortButton
             objectName: "abortButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("abort")
-            focusPolicy: Qt.NoFocus
-            implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
-            implicitHeight: MarokStyle.buttonHeight + 8
-
-            contentItem: Text {
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-                color: MarokStyle.white2
-                font.pixelSize: MarokStyle.fontSizeNormal
-                text: abortButton.text
-            }
-            background: Rectangle {
-                radius: 2
-                color: abortButton.down ? MarokStyle.buttonBackgroundPressed
-                                        : abortButton.hovered ? MarokStyle.buttonBackgroundHovered
-                                                              : MarokStyle.buttonBackground
-                border.color: MarokStyle.dialogBorder
-                border.width: MarokStyle.borderWidth
-            }
             onClicked: if (waitDialog.controller) waitDialog.controller.abortWait()
         }
     }
