@@ -1871,5 +1871,61 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>bosstracker_no_cooldown</source>
         <translation>Ready</translation>
     </message>
+    <message id="abort">
+        <source>abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="restart">
+        <source>restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>loginerror_caption</source>
+        <translation>Login Error</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>login_wait_please_wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <source>gameserver_reconnection_attempt</source>
+        <translation>The game world could not be reached. Connection attempt %1 follows.</translation>
+    </message>
+    <message id="login_wait_delay">
+        <source>login_wait_delay</source>
+        <translation>Next try in %1</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <source>connection_failed_caption</source>
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <source>connection_failed_with_reason</source>
+        <translation>The connection to the game world could not be made.
+
+%1</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <source>connection_lost_caption</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <source>connection_lost_with_reason</source>
+        <translation>The connection to the game world was lost.
+
+%1</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <source>game_server_not_responding</source>
+        <translation>The game world does not answer. The connection ends unless it answers again.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <source>game_server_not_responding_delay</source>
+        <translation>Disconnecting in %1</translation>
+    </message>
+    <message id="client_too_old">
+        <source>client_too_old</source>
+        <translation>This client version is no longer supported. Restart the client to update it?</translation>
+    </message>
 </context>
 </TS>

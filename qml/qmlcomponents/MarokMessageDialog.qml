@@ -73,30 +73,9 @@ MarokDialog {
             Repeater {
                 model: messageDialog.buttons
 
-                delegate: Button {
-                    id: button
+                delegate: MarokDialogButton {
                     objectName: "button" + index
                     text: modelData.label
-                    focusPolicy: Qt.NoFocus
-                    implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
-                    implicitHeight: MarokStyle.buttonHeight + 8
-
-                    contentItem: Text {
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        textFormat: Text.PlainText
-                        color: MarokStyle.white2
-                        font.pixelSize: MarokStyle.fontSizeNormal
-                        text: button.text
-                    }
-                    background: Rectangle {
-                        radius: 2
-                        color: button.down ? MarokStyle.buttonBackgroundPressed
-                                           : button.hovered ? MarokStyle.buttonBackgroundHovered
-                                                            : MarokStyle.buttonBackground
-                        border.color: MarokStyle.dialogBorder
-                        border.width: MarokStyle.borderWidth
-                    }
                     onClicked: {
                         if (messageDialog.controller)
                             messageDialog.controller.onDialogButtonClicked(modelData.identifier,

@@ -2,6 +2,7 @@
 
 #include "game/servertime.h"
 #include "shared/text/numbertext.h"
+#include "shared/text/waitdurationtext.h"
 #include "uihelpers/staticmonsters.h"
 
 #include <QLocale>
@@ -237,13 +238,7 @@ QString minutesAndSecondsShortTextFromMilliseconds(qint64 milliseconds)
 
 QString roundedUpDurationText(qint64 milliseconds)
 {
-    const quint64 seconds = milliseconds <= 0
-        ? 0
-        : static_cast<quint64>(std::ceil(static_cast<double>(milliseconds) / 1000.0));
-    if (seconds <= 60)
-        return qtTrId(seconds == 1 ? "time_second" : "time_seconds_plural").arg(seconds);
-    const quint64 minutes = static_cast<quint64>(std::ceil(static_cast<double>(seconds) / 60.0));
-    return qtTrId("time_minutes").arg(minutes);
+    return marok::shared::formatWaitDuration(milliseconds);
 }
 
 QString preyRerollTimeText(qint64 seconds)

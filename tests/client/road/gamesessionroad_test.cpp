@@ -44,6 +44,7 @@
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
@@ -79,6 +80,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -254,14 +256,15 @@ protected:
         if (modulus.isEmpty()
             || !m_server.start(QJsonObject{
                 {"outcome", outcome},
-                {"text", "Your character is not allowed here."},
+                {"text", m_loginErrorText},
                 {"world_entry", worldEntry},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
             QJsonObject{{"host", "127.0.0.1"},
-                        {"protected_port", int(m_server.port("protected"))},
-                        {"unprotected_port", int(m_server.port("unprotected"))}});
+                        {"protected_port", int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("protected"))},
+                        {"unprotected_port",
+                         int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("unprotected"))}});
         if (!m_pService->start() || !QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")))
             return false;
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
@@ -352,6 +355,10 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    // Before startRoad: the server's text of a login error, a wait or an advice.
+    QString m_loginErrorText = QStringLiteral("Your character is not allowed here.");
+    // Before startRoad: the game port the login service names instead of the fake server's.
+    quint16 m_gamePortOverride = 0;
     // The client's clock when set before startRoad; a real one otherwise.
     std::shared_ptr<::shared::IClockService> m_pClock;
 };
@@ -534,6 +541,8 @@ struct TEndingCase
     QString outcome;
     int connectionErrors;  // -1: not counted
     bool rampUpFinished;
+    // The dialog that explains the end; its button sends the login back to the character list.
+    bool explainedAsLoginError;
 };
 
 class GameSessionRoadEndingTest
@@ -561,6 +570,13 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     EXPECT_EQ(pSession->isLoginRampUpFinished(), c.rampUpFinished);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the connecting dialog closed";
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    marok::gamewindow::TMessageDialogController& explanation =
+        c.explainedAsLoginError ? pReaction->loginErrorDialog() : pReaction->connectionErrorDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return explanation.isDialogOpen(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_pCharacterSelection->shown, shownBefore) << "the dialog's button decides";
+    explanation.onDialogReturnKeyPressed();
+    EXPECT_FALSE(explanation.isDialogOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
     QTest::qWait(200);
     EXPECT_EQ(ended.size(), 1u);
@@ -570,10 +586,11 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
 INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
                          ::testing::Values(
                              // Nothing after the bad packet is read: the player data behind it never arrive.
-                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false},
+                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false,
+                                         false},
                              TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1,
-                                         true},
-                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false}),
+                                         true, false},
+                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true}),
                          marok::test::TCaseNameMember());
 
 TEST_F(GameSessionRoadTest, TheFrameDropsLoggerNamesTheChosenCharacterAndWorld)
@@ -1432,3 +1449,190 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
 }
 
 #include "gamesessionroad_test.moc"
+
+// --- lost and refused connections ------------------------------------------------------------
+
+namespace {
+
+// Runs a countdown out through its step slot, as its timer would, without waiting for it.
+void runCountdownOut(marok::gamewindow::TWaitDialogController& countdown)
+{
+    for (int step = 0; step < 100000 && countdown.isCounting(); ++step)
+        QMetaObject::invokeMethod(&countdown, "reduceRemainingWaitDurationByOneSecond");
+}
+
+// An ephemeral loopback port with nothing listening on it any more.
+quint16 closedLoopbackPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+}  // namespace
+
+TEST_F(GameSessionRoadTest, TenRefusedConnectionsCountDownNineTimesThenShowConnectionFailed)
+{
+    m_gamePortOverride = closedLoopbackPort();
+    ASSERT_NE(m_gamePortOverride, 0);
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TWaitDialogController& countdown = pReaction->reconnectWaitDialog();
+    const std::vector<int> delaySeconds{1, 1, 1, 2, 4, 5, 5, 5, 5};
+    std::shared_ptr<IGameSession> pPreviousSession;
+    for (int attempt = 1; attempt <= 9; ++attempt) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown.isCounting() && pReaction->reconnectionAttempts == attempt; },
+                                    waitLimitMilliseconds()))
+            << "attempt " << attempt << " at " << pReaction->reconnectionAttempts;
+        EXPECT_EQ(countdown.remainingWaitDurationMs(), delaySeconds[attempt - 1] * 1000) << attempt;
+        runCountdownOut(countdown);
+        // The stored credentials make a new session.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto pSession = m_pClient->getPrimaryGameSession();
+                return pSession != nullptr && pSession != pPreviousSession;
+            },
+            waitLimitMilliseconds()))
+            << attempt;
+        pPreviousSession = m_pClient->getPrimaryGameSession();
+    }
+    QSignalSpy startScreen(m_pClient->getGameWindowController().get(),
+                           &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->connectionErrorDialog().isDialogOpen(); },
+                                waitLimitMilliseconds()));
+    EXPECT_FALSE(countdown.isDialogOpen());
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0);
+    EXPECT_GE(startScreen.count(), 1);
+    const QObject* pCaption =
+        pReaction->connectionErrorDialog().dialogItem()->findChild<QObject*>(QStringLiteral("captionText"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_EQ(pCaption->property("text").toString(), qtTrId("connection_failed_caption"));
+}
+
+TEST_F(GameSessionRoadTest, AbortingTheReconnectCountdownReturnsToTheLoginScreen)
+{
+    m_gamePortOverride = closedLoopbackPort();
+    ASSERT_NE(m_gamePortOverride, 0);
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->reconnectWaitDialog().isCounting(); }, waitLimitMilliseconds()));
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    ASSERT_TRUE(pLogin->isAuthenticated());
+    pReaction->reconnectWaitDialog().abortWait();
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pLogin->isAuthenticated(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    EXPECT_EQ(pReaction->reconnectionAttempts, 0) << "no further attempt";
+}
+
+struct TOutdatedClientKeyCase
+{
+    const char* name;
+    bool accept;
+};
+
+class OutdatedClientRoadTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TOutdatedClientKeyCase>
+{
+};
+
+TEST_P(OutdatedClientRoadTest, TheServersOutdatedVersionTextOffersTheUpdate)
+{
+    m_loginErrorText = QStringLiteral("Your client version is outdated");
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("error")));
+    std::vector<marok::shared::ELauncherMode> launches;
+    m_pClient->setLauncherStarter([&launches](marok::shared::ELauncherMode mode, const QString&) {
+        launches.push_back(mode);
+        return true;
+    });
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TMessageDialogController& dialog = pReaction->clientTooOldDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isDialogOpen(); }, waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->loginErrorDialog().isDialogOpen());
+    const int shownBefore = m_pCharacterSelection->shown;
+    QSignalSpy startScreen(m_pClient->getGameWindowController().get(),
+                           &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    if (GetParam().accept) {
+        dialog.onDialogReturnKeyPressed();
+        EXPECT_EQ(launches, std::vector<marok::shared::ELauncherMode>{marok::shared::PATCH});
+    } else {
+        dialog.onDialogEscapeKeyPressed();
+        EXPECT_TRUE(launches.empty());
+        EXPECT_GE(startScreen.count(), 1);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    }
+    EXPECT_FALSE(dialog.isDialogOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OutdatedClientRoadTest,
+                         ::testing::Values(TOutdatedClientKeyCase{"return_patches", true},
+                                           TOutdatedClientKeyCase{"esc_returns_to_the_character_list", false}),
+                         marok::test::TCaseNameMember());
+
+TEST_F(GameSessionRoadTest, TheLoginQueueWaitsItsTimeThenLogsInAgainOrReturnsToTheCharacterListOnAbort)
+{
+    m_loginErrorText = QStringLiteral("Too many players online. You are number 4 in the queue.");
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("wait")));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    marok::gamewindow::TWaitDialogController& queue = pReaction->loginWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.isCounting(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(queue.dialogText(), m_loginErrorText);
+    EXPECT_EQ(queue.remainingWaitDurationMs(), 30000);
+    // The queue's closed link is no error of its own.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+    ASSERT_EQ(m_server.events("login").size(), 1);
+
+    runCountdownOut(queue);
+    ASSERT_TRUE(m_server.waitForEvents("login", 2)) << "the end of the queue logs in again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return queue.isCounting(); }, waitLimitMilliseconds()));
+    QTest::qWait(100);
+    EXPECT_EQ(m_server.events("login").size(), 2) << "one connection per end of the queue";
+
+    const int shownBefore = m_pCharacterSelection->shown;
+    queue.abortWait();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_server.events("login").size(), 2);
+}
+
+TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacterListWithoutAnError)
+{
+    const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
+    m_pClock = pClock;
+    ASSERT_TRUE(startRoad(QJsonObject{{"silent", true}}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                                waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy loginSuccessful(pSession.get(), &IGameSession::gameLoginSuccessful);
+    ASSERT_TRUE(loginSuccessful.count() > 0 || loginSuccessful.wait(waitLimitMilliseconds()));
+    marok::gamewindow::TWaitDialogController& warning = pReaction->pingTimeoutWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pClock->advanceMilliseconds(1000);
+            return warning.isCounting();
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(warning.remainingWaitDurationMs(), 60000);
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    runCountdownOut(warning);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+    EXPECT_FALSE(warning.isDialogOpen());
+}

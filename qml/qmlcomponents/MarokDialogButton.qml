@@ -1,0 +1,28 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A button of a dialog's button row: plain-text label, never takes the keyboard from the dialog.
+Button {
+    id: dialogButton
+
+    focusPolicy: Qt.NoFocus
+    implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: MarokStyle.buttonHeight + 8
+
+    contentItem: Text {
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        color: MarokStyle.white2
+        font.pixelSize: MarokStyle.fontSizeNormal
+        text: dialogButton.text
+    }
+    background: Rectangle {
+        radius: 2
+        color: dialogButton.down ? MarokStyle.buttonBackgroundPressed
+                                 : dialogButton.hovered ? MarokStyle.buttonBackgroundHovered
+                                                        : MarokStyle.buttonBackground
+        border.color: MarokStyle.dialogBorder
+        border.width: MarokStyle.borderWidth
+    }
+}
