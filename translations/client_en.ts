@@ -1881,11 +1881,11 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="lenshelp_player_title">
         <source>lenshelp_player_title</source>
-        <translation>Players</translation>
+        <translation>Characters</translation>
     </message>
     <message id="lenshelp_player_text">
         <source>lenshelp_player_text</source>
-        <translation>Other characters of the world. Look at one to learn their name and level, or open the context menu to trade or send a message.</translation>
+        <translation>Your own character and those of the other players. Look at one to learn more, or open its context menu to see what you can do with it.</translation>
     </message>
     <message id="lenshelp_container_title">
         <source>lenshelp_container_title</source>
