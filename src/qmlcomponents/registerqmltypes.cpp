@@ -2,6 +2,8 @@
 
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tooltips/tooltipareaquickitem.h"
+#include "qmlcomponents/tooltips/tooltipquickitem.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
@@ -23,6 +25,8 @@ void registerQmlTypes()
     registerCreatableQmlType<TRenderDriver>("RenderDriver");
     registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
     registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
+    registerCreatableQmlType<TTooltipAreaQuickItem>("TooltipArea");
+    registerCreatableQmlType<TTooltipQuickItem>("Tooltip");
 }
 
 }  // namespace marok::qmlcomponents
