@@ -1,6 +1,7 @@
 #include "qmlcomponents/itemtreesearch.h"
 
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -94,6 +95,19 @@ TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQu
         return nullptr;
     return qobject_cast<TTargetSelectionQuickItem*>(findItemOfClassAt(
         scenePoint, pRootItem->childItems(), QLatin1String(TTargetSelectionQuickItem::staticMetaObject.className())));
+}
+
+std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem)
+{
+    std::vector<TTutorialMarkerQuickItem*> markers;
+    if (pRootItem == nullptr)
+        return markers;
+    QList<QQuickItem*> found;
+    collectItemsOfClass(pRootItem->childItems(), QLatin1String(TTutorialMarkerQuickItem::staticMetaObject.className()),
+                        found);
+    for (QQuickItem* pItem : found)
+        markers.push_back(static_cast<TTutorialMarkerQuickItem*>(pItem));
+    return markers;
 }
 
 QQuickItem* findDropArea(const QPointF& scenePoint, const QQuickItem* pRootItem, const QString& mimeType)

@@ -1,5 +1,6 @@
 #include "qmlcomponents/registerqmltypes.h"
 
+#include "qmlcomponents/helperproxymodel.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tooltips/tooltipareaquickitem.h"
@@ -27,6 +28,10 @@ void registerQmlTypes()
     registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
     registerCreatableQmlType<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatableQmlType<TTooltipQuickItem>("Tooltip");
+    // The engine makes the one helper and owns it.
+    qmlRegisterSingletonType<TAbstractItemModelHelper>(
+        QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, "AbstractItemModelHelper",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new TAbstractItemModelHelper(); });
 }
 
 }  // namespace marok::qmlcomponents
