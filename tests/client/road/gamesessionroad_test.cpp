@@ -328,6 +328,9 @@ protected:
     }
 
     bool enterKitWorldOnScreen();
+    // The "mapWindow" item once the game face shows it (input goes to the face from then on);
+    // null when it did not come.
+    QQuickItem* waitForShownMapWindow();
 
     QStringList frameBodies()
     {
@@ -1294,6 +1297,18 @@ bool GameSessionRoadTest::enterKitWorldOnScreen()
     return true;
 }
 
+QQuickItem* GameSessionRoadTest::waitForShownMapWindow()
+{
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
+                && pGameWindow->mapWindowPaneItem()->isVisible();
+        },
+        waitLimitMilliseconds());
+    return shown ? pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow")) : nullptr;
+}
+
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -1344,13 +1359,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     const marok::worldmap::TWorldMapCoordinate pebble(player.x + 1, player.y, player.z);
     // Clicks go to the game face once it shows.
     const auto pGameWindow = m_pClient->getGameWindowController();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
-                && pGameWindow->mapWindowPaneItem()->isVisible();
-        },
-        waitLimitMilliseconds()));
-    QQuickItem* pMapWindow = pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    QQuickItem* pMapWindow = waitForShownMapWindow();
     ASSERT_NE(pMapWindow, nullptr);
     // The middle of a field in the "mapWindow" item and in the window.
     const auto viewPoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
@@ -1444,14 +1453,7 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
     const auto pSession = m_pClient->getPrimaryGameSession();
     const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
     ASSERT_NE(pPlayer, nullptr);
-    const auto pGameWindow = m_pClient->getGameWindowController();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
-                && pGameWindow->mapWindowPaneItem()->isVisible();
-        },
-        waitLimitMilliseconds()));
-    QQuickItem* pMapWindow = pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    QQuickItem* pMapWindow = waitForShownMapWindow();
     ASSERT_NE(pMapWindow, nullptr);
     marok::gamewindow::TLenshelpManager* pManager = marok::gamewindow::TLenshelpManager::instance();
     ASSERT_NE(pManager, nullptr);
