@@ -4,3 +4,5 @@
 marok_benchmark(qmlcomponents_scenegraph DEPENDS marok_gamewindow marok_qmlcomponents marok_renderer marok_sprites
                 Qt5::Quick)
 target_include_directories(bench_qmlcomponents_scenegraph PRIVATE ${PROJECT_SOURCE_DIR}/tests/renderer/support)
+# The drop-target search of the drag filter over a window of about 2,000 items, beside a bare walk.
+marok_benchmark(qmlcomponents_itemtree DEPENDS marok_qmlcomponents Qt5::Quick)

@@ -1927,5 +1927,133 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>client_too_old</source>
         <translation>This client version is no longer supported. Restart the client to update it?</translation>
     </message>
+    <message id="lenshelp_creatures_title">
+        <source>lenshelp_creatures_title</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <source>lenshelp_creatures_text</source>
+        <translation>Creatures roam the world. Some are peaceful, many attack on sight. Attack one by clicking it on the map.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <source>lenshelp_player_title</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <source>lenshelp_player_text</source>
+        <translation>Your own character and those of the other players. Look at one to learn more, or open its context menu to see what you can do with it.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <source>lenshelp_container_title</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <source>lenshelp_container_text</source>
+        <translation>Containers hold items. Use one to open it, and drag items into or out of it.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <source>lenshelp_ladder_title</source>
+        <translation>Ladders</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <source>lenshelp_ladder_text</source>
+        <translation>Use a ladder to climb up to the floor above.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <source>lenshelp_sewergrate_title</source>
+        <translation>Sewer grates</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <source>lenshelp_sewergrate_text</source>
+        <translation>Step onto a sewer grate to climb down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <source>lenshelp_dungeonfloor_title</source>
+        <translation>Holes</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <source>lenshelp_dungeonfloor_text</source>
+        <translation>Step into a hole to fall to the floor below. Some holes can be opened with a shovel.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <source>lenshelp_lever_title</source>
+        <translation>Levers</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <source>lenshelp_lever_text</source>
+        <translation>Use a lever to pull it. Levers open passages or start mechanisms nearby.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <source>lenshelp_door_title</source>
+        <translation>Doors</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <source>lenshelp_door_text</source>
+        <translation>Use a door to open or close it. Some doors are locked and need a key.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <source>lenshelp_nameddoor_title</source>
+        <translation>Named doors</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <source>lenshelp_nameddoor_text</source>
+        <translation>Only the characters listed for this door may open it, such as the guests of a house.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <source>lenshelp_stairs_title</source>
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <source>lenshelp_stairs_text</source>
+        <translation>Walk onto stairs to go up or down one floor.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <source>lenshelp_mailbox_title</source>
+        <translation>Mailboxes</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <source>lenshelp_mailbox_text</source>
+        <translation>Drop a labelled parcel or letter into a mailbox to send it to another character.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <source>lenshelp_depotbox_title</source>
+        <translation>Depot chests</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <source>lenshelp_depotbox_text</source>
+        <translation>Your depot chest keeps items safe. Open it while you stand in front of it.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <source>lenshelp_dustbin_title</source>
+        <translation>Dustbins</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <source>lenshelp_dustbin_text</source>
+        <translation>Items dropped into a dustbin are destroyed for good.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <source>lenshelp_stonepile_title</source>
+        <translation>Stone piles</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <source>lenshelp_stonepile_text</source>
+        <translation>A pile of stones blocks the way. Move it aside or find another path.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <source>lenshelp_sign_title</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <source>lenshelp_sign_text</source>
+        <translation>Look at a sign to read what is written on it.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <source>lenshelp_book_title</source>
+        <translation>Books</translation>
+    </message>
+    <message id="lenshelp_book_text">
+        <source>lenshelp_book_text</source>
+        <translation>Use a book to read it. Some books can be written in.</translation>
+    </message>
 </context>
 </TS>

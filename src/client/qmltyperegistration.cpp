@@ -1,5 +1,6 @@
 #include "client/qmltyperegistration.h"
 
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -9,6 +10,7 @@ void registerQmlTypesOfAllComponents()
 {
     qmlcomponents::registerQmlTypes();
     gamewindow::registerMapWindowQmlTypes();
+    gamewindow::registerLenshelpQmlTypes();
 }
 
 }  // namespace marok::client

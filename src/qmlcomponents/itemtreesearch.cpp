@@ -1,6 +1,7 @@
 #include "qmlcomponents/itemtreesearch.h"
 
 #include "qmlcomponents/targetselectionquickitem.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -14,13 +15,28 @@ namespace {
 // The class behind QML's DropArea.
 const QString DROP_AREA_CLASS_NAME = QStringLiteral("QQuickDropArea");
 
-// Top down as on screen: a stable sort by z, read from the back.
-QList<QQuickItem*> inVisitingOrder(QList<QQuickItem*> items)
+bool lowerZ(const QQuickItem* pLeft, const QQuickItem* pRight)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QQuickItem* pLeft, const QQuickItem* pRight) { return pLeft->z() < pRight->z(); });
-    std::reverse(items.begin(), items.end());
-    return items;
+    return pLeft->z() < pRight->z();
+}
+
+// Top down as on screen: a stable sort by z, read from the back. Most child lists are in z
+// order already, and those are read as they are.
+template <typename TVisit>
+bool visitTopDown(const QList<QQuickItem*>& items, TVisit visit)
+{
+    if (std::is_sorted(items.cbegin(), items.cend(), lowerZ)) {
+        for (auto it = items.crbegin(); it != items.crend(); ++it)
+            if (visit(*it))
+                return true;
+        return false;
+    }
+    QList<QQuickItem*> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(), lowerZ);
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it)
+        if (visit(*it))
+            return true;
+    return false;
 }
 
 bool hasClass(const QQuickItem* pItem, const QString& className)
@@ -44,22 +60,28 @@ bool acceptsKeys(const QQuickItem* pItem, const QStringList& dragKeys)
 QQuickItem* findAt(const QPointF& scenePoint, const QList<QQuickItem*>& items, const QString& className,
                    const QStringList* pDragKeys)
 {
-    for (QQuickItem* pItem : inVisitingOrder(items)) {
+    QQuickItem* pMatch = nullptr;
+    visitTopDown(items, [&](QQuickItem* pItem) {
         if (!pItem->isVisible() || !pItem->isEnabled())
-            continue;
-        const QPointF point = pItem->mapFromScene(scenePoint);
-        if (pItem->clip() && !pItem->clipRect().contains(point))
-            continue;
+            return false;
+        // Mapping the point walks up the tree, so it is done only where it is needed.
+        if (pItem->clip() && !pItem->clipRect().contains(pItem->mapFromScene(scenePoint)))
+            return false;
         const QList<QQuickItem*> children = pItem->childItems();
         if (!children.isEmpty()) {
             QQuickItem* pFound = findAt(scenePoint, children, className, pDragKeys);
-            if (pFound != nullptr && (pDragKeys == nullptr || acceptsKeys(pFound, *pDragKeys)))
-                return pFound;
+            if (pFound != nullptr && (pDragKeys == nullptr || acceptsKeys(pFound, *pDragKeys))) {
+                pMatch = pFound;
+                return true;
+            }
         }
-        if (pItem->contains(point) && hasClass(pItem, className))
-            return pItem;
-    }
-    return nullptr;
+        if (hasClass(pItem, className) && pItem->contains(pItem->mapFromScene(scenePoint))) {
+            pMatch = pItem;
+            return true;
+        }
+        return false;
+    });
+    return pMatch;
 }
 
 }  // namespace
@@ -77,15 +99,16 @@ QQuickItem* findItemOfClassAtAcceptingKeys(const QPointF& scenePoint, QList<QQui
 
 void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QList<QQuickItem*>& found)
 {
-    for (QQuickItem* pItem : inVisitingOrder(items)) {
+    visitTopDown(items, [&](QQuickItem* pItem) {
         if (!pItem->isVisible())
-            continue;
+            return false;
         const QList<QQuickItem*> children = pItem->childItems();
         if (!children.isEmpty())
             collectItemsOfClass(children, className, found);
         if (hasClass(pItem, className))
             found.append(pItem);
-    }
+        return false;
+    });
 }
 
 TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQuickItem* pRootItem)
@@ -94,6 +117,19 @@ TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQu
         return nullptr;
     return qobject_cast<TTargetSelectionQuickItem*>(findItemOfClassAt(
         scenePoint, pRootItem->childItems(), QLatin1String(TTargetSelectionQuickItem::staticMetaObject.className())));
+}
+
+std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem)
+{
+    std::vector<TTutorialMarkerQuickItem*> markers;
+    if (pRootItem == nullptr)
+        return markers;
+    QList<QQuickItem*> found;
+    collectItemsOfClass(pRootItem->childItems(), QLatin1String(TTutorialMarkerQuickItem::staticMetaObject.className()),
+                        found);
+    for (QQuickItem* pItem : found)
+        markers.push_back(static_cast<TTutorialMarkerQuickItem*>(pItem));
+    return markers;
 }
 
 QQuickItem* findDropArea(const QPointF& scenePoint, const QQuickItem* pRootItem, const QString& mimeType)

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QQuickItem;
 
 namespace marok::qmlcomponents {
 
 class TTargetSelectionQuickItem;
+class TTutorialMarkerQuickItem;
 
 // Searches of the Qt Quick item tree by class name (the most derived meta-object's, namespace
 // included, compared exactly). Each takes the items in the order they lie on screen, top down:
@@ -29,6 +32,10 @@ QQuickItem* findItemOfClassAtAcceptingKeys(const QPointF& scenePoint, QList<QQui
 // Appends every visible item of the class below and among `items`, descendants before their
 // ancestors; enabled state and position play no part.
 void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QList<QQuickItem*>& found);
+
+// The visible tutorial markers below the root (the root itself is not looked at), in the order
+// of collectItemsOfClass.
+std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem);
 
 // The target item of a target selection under the scene point, among the root's descendants.
 TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQuickItem* pRootItem);

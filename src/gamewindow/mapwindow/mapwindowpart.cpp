@@ -18,7 +18,7 @@ TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* p
                                const std::shared_ptr<config::TClientOptions>& pOptions,
                                const std::shared_ptr<input::TMouseInputToGameActionMapper>& pMouseMapper)
     : m_pPaneItem(pPaneItem)
-    , m_pLenshelpManager(std::make_shared<TLenshelpManager>())
+    , m_pLenshelpManager(std::make_shared<TLenshelpManager>(context.pEngine, context.pWindowContentItem))
 {
     if (context.pGameActionRouter != nullptr)
         context.pGameActionRouter->connectGameActionHandler(m_pLenshelpManager);

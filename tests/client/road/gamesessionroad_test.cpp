@@ -38,6 +38,7 @@
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
@@ -330,6 +331,9 @@ protected:
     }
 
     bool enterKitWorldOnScreen();
+    // The "mapWindow" item once the game face shows it (input goes to the face from then on);
+    // null when it did not come.
+    QQuickItem* waitForShownMapWindow();
 
     QStringList frameBodies()
     {
@@ -1311,6 +1315,18 @@ bool GameSessionRoadTest::enterKitWorldOnScreen()
     return true;
 }
 
+QQuickItem* GameSessionRoadTest::waitForShownMapWindow()
+{
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
+                && pGameWindow->mapWindowPaneItem()->isVisible();
+        },
+        waitLimitMilliseconds());
+    return shown ? pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow")) : nullptr;
+}
+
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -1361,13 +1377,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     const marok::worldmap::TWorldMapCoordinate pebble(player.x + 1, player.y, player.z);
     // Clicks go to the game face once it shows.
     const auto pGameWindow = m_pClient->getGameWindowController();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return pGameWindow->gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE
-                && pGameWindow->mapWindowPaneItem()->isVisible();
-        },
-        waitLimitMilliseconds()));
-    QQuickItem* pMapWindow = pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
+    QQuickItem* pMapWindow = waitForShownMapWindow();
     ASSERT_NE(pMapWindow, nullptr);
     // The middle of a field in the "mapWindow" item and in the window.
     const auto viewPoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
@@ -1446,6 +1456,51 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     pSession->disconnectFromGameserver();
     ASSERT_TRUE(startScreen.count() > 0 || startScreen.wait(waitLimitMilliseconds()));
     EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+}
+
+// On a virtual display with OpenGL: with lens help on, the pointer resting on the player's field
+// shows the player's help beside that field, and a click ends the mode and takes the panel away.
+TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    // The pointer highlights the object under it: the highlight's shaders ship with the graphics.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    QQuickItem* pMapWindow = waitForShownMapWindow();
+    ASSERT_NE(pMapWindow, nullptr);
+    marok::gamewindow::TLenshelpManager* pManager = marok::gamewindow::TLenshelpManager::instance();
+    ASSERT_NE(pManager, nullptr);
+
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSimple>(marok::gamewindow::TLenshelpManager::ENABLE_LENSHELP_TYPE));
+    ASSERT_TRUE(pManager->isLenshelpModeOn());
+    const marok::worldmap::TWorldMapCoordinate player = pPlayer->getPosition();
+    const QPoint view = pSession->getWorldMapCamera()->getViewMatrix().map(
+        QPoint(32 * (player.x + player.z) + 16, 32 * (player.y + player.z) + 16));
+    const QPoint scene = pMapWindow->mapToScene(QPointF(view)).toPoint();
+    QCursor::setPos(m_window.mapToGlobal(scene));
+    QTest::mouseMove(&m_window, scene);
+    const marok::gamewindow::TLenshelpController& controller = pManager->controller();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.lenshelpVisible(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(controller.caption(), qtTrId("lenshelp_player_title"));
+    EXPECT_TRUE(controller.triggerRect().contains(scene));
+    QQuickItem* pPanel = controller.panelItem();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_TRUE(pPanel->isVisible());
+    EXPECT_FALSE(QRectF(pPanel->position(), pPanel->size()).contains(scene)) << "the panel stands beside the field";
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-lenshelp-gl.png"));
+
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, scene);
+    EXPECT_FALSE(pManager->isLenshelpModeOn());
+    EXPECT_EQ(controller.panelItem(), nullptr);
 }
 
 #include "gamesessionroad_test.moc"
