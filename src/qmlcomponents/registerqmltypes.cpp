@@ -1,8 +1,14 @@
 #include "qmlcomponents/registerqmltypes.h"
 
+#include "appearances/outfitcolorqmltype.h"
+#include "qmlcomponents/marokenumsqmltype.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
+#include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
+#include "qmlcomponents/valuetypes/outfitappearanceinstanceqmltype.h"
+#include "qmlcomponents/valuetypes/outfitpresetqmltype.h"
+#include "qmlcomponents/valuetypes/worldmapcoordinateqmltype.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -23,6 +29,15 @@ void registerQmlTypes()
     registerCreatableQmlType<TRenderDriver>("RenderDriver");
     registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
     registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
+    registerUncreatableQmlType<TAppearanceInstanceInfoQmlType>("AppearanceInstance",
+                                                               "can not instantiate AppearanceInstance in qml");
+    registerCreatableQmlType<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");
+    registerCreatableQmlType<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
+    registerCreatableQmlType<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
+    registerCreatableQmlType<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
+    registerUncreatableQmlType<TMarokEnumsQmlType>("MarokEnums", "can not instantiate MarokEnums in qml");
+    registerCreatableQmlType<TOutfitColorQmlType>("OutfitColor");
+    registerCreatableQmlType<TOutfitPresetQmlType>("OutfitPreset");
 }
 
 }  // namespace marok::qmlcomponents
