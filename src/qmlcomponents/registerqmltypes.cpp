@@ -8,7 +8,10 @@
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
 #include "qmlcomponents/valuetypes/outfitappearanceinstanceqmltype.h"
 #include "qmlcomponents/valuetypes/outfitpresetqmltype.h"
+#include "qmlcomponents/valuetypes/worldmapcameraqmltype.h"
+#include "qmlcomponents/valuetypes/worldmapcameraviewportqmltype.h"
 #include "qmlcomponents/valuetypes/worldmapcoordinateqmltype.h"
+#include "qmlcomponents/valuetypes/worldmapcuboidqmltype.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -35,9 +38,13 @@ void registerQmlTypes()
     registerCreatableQmlType<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
     registerCreatableQmlType<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
     registerCreatableQmlType<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
+    registerUncreatableQmlType<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml");
     registerUncreatableQmlType<TMarokEnumsQmlType>("MarokEnums", "can not instantiate MarokEnums in qml");
+    registerCreatableQmlType<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
     registerCreatableQmlType<TOutfitColorQmlType>("OutfitColor");
     registerCreatableQmlType<TOutfitPresetQmlType>("OutfitPreset");
+    // Only handed out by the camera viewport's volume, never named in QML.
+    qRegisterMetaType<TWorldMapCuboidQmlType*>();
 }
 
 }  // namespace marok::qmlcomponents

@@ -48,10 +48,13 @@ TEST_F(ValueTypeRows, EveryCreatableRowIsMadeByQml)
         property var color: OutfitColor { headColorIndex: 200 }
         property var preset: OutfitPreset { name: "a"; outfitID: 65537 }
         property var origin: WorldMapCoordinate {}
+        property var viewport: WorldMapCameraViewport { size: Qt.size(320, 240); topLayer: 3 }
+        property bool volumeReadable: viewport.volume.highestTopLeftCoordinate !== null
         property int distance: coordinate.distanceTo(origin)
     })"), &errors);
     ASSERT_NE(pObject, nullptr) << errors.toStdString();
     EXPECT_EQ(pObject->property("distance").toInt(), 5);
+    EXPECT_TRUE(pObject->property("volumeReadable").toBool());
     EXPECT_EQ(pObject->property("color").value<QObject*>()->property("headColorIndex").toInt(), 133);
     EXPECT_EQ(pObject->property("preset").value<QObject*>()->property("outfitID").toInt(), 1);
     EXPECT_EQ(pObject->property("outfitInstance").value<QObject*>()->property("lookDirection").toInt(), 3);
@@ -102,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedRows,
     ::testing::Values(TRefusedCase{"AppearanceInstance", "AppearanceInstance {}",
                                    "can not instantiate AppearanceInstance in qml"},
+                      TRefusedCase{"WorldMapCamera", "WorldMapCamera {}", "can not instantiate WorldMapCamera in qml"},
                       TRefusedCase{"MarokEnums", "MarokEnums {}", "can not instantiate MarokEnums in qml"}),
     [](const ::testing::TestParamInfo<TRefusedCase>& info) { return std::string(info.param.name); });
 
