@@ -2,7 +2,11 @@
 
 #include "appearances/outfitcolorqmltype.h"
 #include "qmlcomponents/marokenumsqmltype.h"
+#include "config/rendererchoice.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
+#include "qmlcomponents/services/clipboardhelperqmlservice.h"
+#include "qmlcomponents/services/marokobjectcreatorqmlservice.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
@@ -12,6 +16,10 @@
 #include "qmlcomponents/valuetypes/worldmapcameraviewportqmltype.h"
 #include "qmlcomponents/valuetypes/worldmapcoordinateqmltype.h"
 #include "qmlcomponents/valuetypes/worldmapcuboidqmltype.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlPropertyMap>
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initQmlComponentsResource()
@@ -25,6 +33,46 @@ void initQmlComponentsResources()
 {
     initQmlComponentsResource();
 }
+
+namespace {
+
+template <typename T>
+QObject* provideNewService(QQmlEngine*, QJSEngine*)
+{
+    return new T();
+}
+
+// The client's own instance: the engine must never delete it.
+QObject* provideSoundHelper(QQmlEngine*, QJSEngine*)
+{
+    TSoundHelperService* pService = TSoundHelperService::instance().get();
+    QQmlEngine::setObjectOwnership(pService, QQmlEngine::CppOwnership);
+    return pService;
+}
+
+QObject* provideGlobalConstants(QQmlEngine*, QJSEngine*)
+{
+    auto* pConstants = new QQmlPropertyMap();
+    pConstants->insert(QStringLiteral("isSoftwareRenderer"),
+                       config::activeRenderer() == config::EQtRenderer::Software);
+    return pConstants;
+}
+
+QObject* provideClipboardHelper(QQmlEngine*, QJSEngine*)
+{
+    auto* pService = new TClipboardHelperQmlService();
+    if (QClipboard* pClipboard = QGuiApplication::clipboard())
+        QObject::connect(pClipboard, &QClipboard::dataChanged, pService, &TClipboardHelperQmlService::onDataChanged);
+    return pService;
+}
+
+template <typename T>
+void registerSingleton(const char* qmlName, QObject* (*provider)(QQmlEngine*, QJSEngine*))
+{
+    qmlRegisterSingletonType<T>(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, qmlName, provider);
+}
+
+}  // namespace
 
 void registerQmlTypes()
 {
@@ -45,6 +93,11 @@ void registerQmlTypes()
     registerCreatableQmlType<TOutfitPresetQmlType>("OutfitPreset");
     // Only handed out by the camera viewport's volume, never named in QML.
     qRegisterMetaType<TWorldMapCuboidQmlType*>();
+
+    registerSingleton<TSoundHelperService>("SoundHelper", provideSoundHelper);
+    registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects", provideNewService<TMarokObjectCreatorQmlService>);
+    registerSingleton<QObject>("GlobalConstants", provideGlobalConstants);
+    registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", provideClipboardHelper);
 }
 
 }  // namespace marok::qmlcomponents
