@@ -6,6 +6,7 @@
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/services/clipboardhelperqmlservice.h"
 #include "qmlcomponents/services/marokobjectcreatorqmlservice.h"
+#include "qmlcomponents/services/texthelperqmlservice.h"
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
@@ -94,6 +95,7 @@ void registerQmlTypes()
     // Only handed out by the camera viewport's volume, never named in QML.
     qRegisterMetaType<TWorldMapCuboidQmlType*>();
 
+    registerSingleton<TTextHelperQmlService>("TextHelper", provideNewService<TTextHelperQmlService>);
     registerSingleton<TSoundHelperService>("SoundHelper", provideSoundHelper);
     registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects", provideNewService<TMarokObjectCreatorQmlService>);
     registerSingleton<QObject>("GlobalConstants", provideGlobalConstants);
