@@ -117,6 +117,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TTimeCase{"HundredHours", 360000, "100:00:00", qtTrId("time_minutes").arg(6000)}),
     [](const ::testing::TestParamInfo<TTimeCase>& info) { return std::string(info.param.name); });
 
+struct TDurationCase
+{
+    const char* name;
+    int seconds;
+    QString text;
+};
+
+class DurationTexts : public ::testing::TestWithParam<TDurationCase>
+{
+};
+
+TEST_P(DurationTexts, PickTheUnitsByLength)
+{
+    EXPECT_EQ(TTextHelperQmlService().formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+                  GetParam().seconds),
+              GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DurationTexts,
+    ::testing::Values(
+        TDurationCase{"Seconds", 59, qtTrId("time_second_short").arg(59)},
+        TDurationCase{"AnHourIsStillMinutes", 3600, qtTrId("time_minutes_and_seconds_short").arg(60).arg(0)},
+        TDurationCase{"JustOverAnHour", 3601, qtTrId("time_hours_and_minutes_short").arg(1).arg(0)},
+        TDurationCase{"ADayIsStillHours", 86400, qtTrId("time_hours_and_minutes_short").arg(24).arg(0)},
+        TDurationCase{"ADayAndAMinute", 86460, qtTrId("time_days_hours_and_minutes_short").arg(1).arg(0).arg(1)}),
+    [](const ::testing::TestParamInfo<TDurationCase>& info) { return std::string(info.param.name); });
+
 TEST(TextHelper, ColourCodingsBecomeEscapedFontTags)
 {
     EXPECT_EQ(TTextHelperQmlService().replaceColorCodingsWithHtmlTags(
