@@ -1,5 +1,7 @@
 #include "chat/htmlformattinghelper.h"
 
+#include "shared/text/colorcodingtext.h"
+
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -61,9 +63,7 @@ void THtmlFormattingHelper::replaceColorCodings(QString& text, const TColorCodin
 
 void THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(QString& text)
 {
-    replaceColorCodings(text, [](const QColor& color, const QString& codedText) {
-        return fontOpen(color) + codedText.toHtmlEscaped() + HTML_FONT_CLOSE;
-    });
+    text = marok::shared::replaceColorCodingsWithHtmlTags(text);
 }
 
 void THtmlFormattingHelper::replaceObjectTypeCodings(QString& text, const TObjectTypeCodingCallback& callback)

@@ -56,7 +56,7 @@ void TDialogControllerBase::showDialog()
             m_pDialogItem->setVisible(true);
         }
     }
-    qmlcomponents::TSoundHelperService::playSound(qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
+    qmlcomponents::TSoundHelperService::instance()->playSound(qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::hideDialog()

@@ -29,6 +29,11 @@ void TSoundHelperService::playSound(int soundId)
     instance()->playSound(marok::sound::TSoundTriggerData(sound));
 }
 
+void TSoundHelperService::playSound(ESound Sound)
+{
+    playSound(static_cast<int>(Sound));
+}
+
 void TSoundHelperService::playSound(const marok::sound::TSoundTriggerData& sound)
 {
     Q_EMIT publishGameAction(std::make_shared<marok::sound::TGameActionSoundTrigger>(sound));

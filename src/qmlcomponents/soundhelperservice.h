@@ -44,10 +44,12 @@ public:
     static std::shared_ptr<TSoundHelperService> instance();
     // The process-wide service publishes the sound.
     static void playSound(int soundId);
+    // QML's way: the process-wide service publishes the interface sound.
+    Q_INVOKABLE void playSound(marok::qmlcomponents::TSoundHelperService::ESound Sound);
     // Publishes a numeric sound as a sound-trigger action. The action carries the sound's id and
     // source; its context has no place there yet. A game-window state has no caller yet and
     // publishes nothing.
-    void playSound(const marok::sound::TSoundTriggerData& sound);
+    Q_INVOKABLE void playSound(const marok::sound::TSoundTriggerData& sound);
 
     void playSoundById(int soundId) override;
     void playSoundTrigger(const marok::sound::TSoundTriggerData& sound) override;
