@@ -246,7 +246,21 @@ protected:
         m_pPlaceholder = new QQuickItem(m_window.contentItem());
     }
 
-    void TearDown() override { m_pClient.reset(); }
+    void TearDown() override
+    {
+        m_pClient.reset();
+        // The resources are the process's: a test that loaded them must not lend later tests
+        // the bundled tutorial, which turns a tutorial character's login into a playback.
+        if (m_graphicsResourcesRegistered)
+            QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    }
+
+    // The graphics resource file, as the client registers it at start, for this test only.
+    bool registerGraphicsResources()
+    {
+        m_graphicsResourcesRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        return m_graphicsResourcesRegistered;
+    }
 
     // The fake game server with `worldEntry`, the login service naming it, and a client whose
     // configuration names both, with its user interface started.
@@ -343,6 +357,7 @@ protected:
         return bodies;
     }
 
+    bool m_graphicsResourcesRegistered = false;
     QTemporaryDir m_baseDirectory;
     QTemporaryDir m_userDataDirectory;
     QQmlEngine m_engine;
@@ -852,7 +867,7 @@ public Q_SLOTS:
 // it go on to the next one.
 TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePlayerWalksThere)
 {
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(startRoad(QJsonObject{}));
     TPublishedActionTypes published;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
@@ -985,7 +1000,7 @@ std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialTalk(const char*
 // the progress service hears every report in order, and tutorial mode goes off once.
 TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProgressAndEnds)
 {
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(registerGraphicsResources());
     marok::test::TFakeHttpServer progressService;
     ASSERT_TRUE(progressService.listen());
     progressService.setResponse("/progress", marok::test::TFakeHttpResponse{200, R"({"errorCode": 0})", {}, 0, false});
@@ -1466,7 +1481,7 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     ASSERT_TRUE(marok::test::installClientTranslation());
     // The pointer highlights the object under it: the highlight's shaders ship with the graphics.
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(enterKitWorldOnScreen());
     const auto pSession = m_pClient->getPrimaryGameSession();
     const auto pPlayer = pSession->getCreatureStorage()->getPlayer();

@@ -4,6 +4,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 
 #include "main/testwaits.h"
+#include "shared/product/imageproviders.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,10 +21,12 @@ namespace marok::test {
 
 // MapWindowPane.qml over the window's content item at the map's own size (480 x 352), and the
 // map window part on it; the pane is set even when the part is not (a QML error fails the test).
+// The engine gets the client's image providers, which the overlays' views ask for.
 inline std::unique_ptr<marok::gamewindow::TMapWindowPart> makeMapWindowPart(
     QQmlEngine& engine, QQuickWindow& window, const std::shared_ptr<marok::config::TClientOptions>& pOptions,
     const std::shared_ptr<marok::input::TMouseInputToGameActionMapper>& pMapper, QQuickItem*& pPane)
 {
+    marok::shared::registerImageProviders(&engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
     pPane = qobject_cast<QQuickItem*>(component.create());
     EXPECT_NE(pPane, nullptr) << component.errorString().toStdString();
