@@ -8,6 +8,22 @@
 
 #include <algorithm>
 
+namespace marok::config {
+
+void PrintTo(const TSidebarWidgetLayout& layout, std::ostream* pOut)
+{
+    *pOut << "{";
+    for (const auto& sidebar : layout.sidebars) {
+        *pOut << "[";
+        for (const auto& [type, instance] : sidebar)
+            *pOut << "(" << type << "," << instance << ")";
+        *pOut << "]";
+    }
+    *pOut << " left " << int(layout.leftSidebarCount) << "}";
+}
+
+}  // namespace marok::config
+
 namespace marok::gamewindow::test {
 
 void WidgetsManagerTest::SetUp()

@@ -10,6 +10,12 @@
 #include <QQuickItem>
 
 #include <memory>
+#include <ostream>
+
+namespace marok::config {
+// The sidebars' (type, instance) pairs and the left count, for readable failures.
+void PrintTo(const TSidebarWidgetLayout& layout, std::ostream* pOut);
+}  // namespace marok::config
 
 namespace marok::input {
 class TEventFilterManager;
