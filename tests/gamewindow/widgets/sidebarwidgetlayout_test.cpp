@@ -3,10 +3,14 @@
 #include "widgetsmanagerfixture.h"
 
 #include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "shared/product/marokfilesystemhelper.h"
 #include "gameactions/gameaction.h"
 #include "main/casenames.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -133,6 +137,38 @@ TEST_F(WidgetLayout, WithoutOptionsTheCaptureIsTheDefaultBattleList)
     widgets.connectToGameSession(nullptr);
 
     EXPECT_EQ(widgets.captureCurrentWidgetLayout(), widgetsLayout({{{WIDGET_BATTLE_LIST, 254}}}, 0));
+}
+
+}  // namespace marok::gamewindow::test
+
+namespace marok::gamewindow::test {
+
+TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlacesAndOrder)
+{
+    constexpr quint32 CHARACTER_ID = 7;
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID);
+    m_pManager->openAdditionalSidebar(QStringLiteral("right"));
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(WIDGET_BESTIARY_TRACKER, 1);
+    toggle(WIDGET_BOSS_TRACKER, 1);
+    widgets.saveCurrentOpenWidgets();
+    m_pSession->getCharacterConfigurationManager()->saveConfiguration();
+
+    // Another session of the same character reads the files anew.
+    m_pSession = makeSession();
+    widgets.connectToGameSession(m_pSession);
+    ASSERT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), nullptr);
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID);
+
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), 1);
+    EXPECT_EQ(widgetTypesIn(1), (std::vector<int>{WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}));
+    EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(),
+              widgetsLayout({{}, {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}, {}}, 1));
 }
 
 }  // namespace marok::gamewindow::test
