@@ -37,8 +37,8 @@ void appendGameActionsForSidebar(std::vector<std::shared_ptr<gameactions::IGameA
     for (const auto& [type, instance] : savedSidebar) {
         const auto instanceByte = static_cast<quint8>(instance);
         if (type == WIDGET_BATTLE_LIST)
-            actions.push_back(
-                std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(sidebarId, instanceByte));
+            actions.push_back(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                sidebarId, instanceByte));
         else if (type == WIDGET_CONTAINER)
             actions.push_back(
                 std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(sidebarId, instanceByte));

@@ -1,7 +1,7 @@
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 
-#include "game/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -29,7 +29,8 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     addWidgetKind(
         WIDGET_BOSS_TRACKER,
         [this, pEngine] {
-            return std::make_unique<TBossTrackerWidgetController>(m_pGameWindowQuickItem, pEngine, m_pEventFilterManager);
+            return std::make_unique<TBossTrackerWidgetController>(m_pGameWindowQuickItem, pEngine,
+                                                                  m_pEventFilterManager);
         },
         &TSidebarWidgetsManager::onBossTrackerWidgetClosed);
 
@@ -75,9 +76,9 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
         return;
     m_pSidebarOptions = m_pGameSession->getSidebarOptions();
     if (const auto pConfigurationManager = m_pGameSession->getCharacterConfigurationManager()) {
-        m_SessionConnections.addConnection(connect(pConfigurationManager.get(),
-                                                   &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                                   this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        m_SessionConnections.addConnection(connect(
+            pConfigurationManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
+            this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
     }
     if (m_pSidebarOptions) {
         m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
@@ -139,8 +140,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     const TCloseHandler closeHandler = kind.closeHandler;
     // Queued: the widget is deleted after its own signal has returned.
     connect(
-        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this, [this, closeHandler] { (this->*closeHandler)(true); },
-        Qt::QueuedConnection);
+        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, closeHandler] { (this->*closeHandler)(true); }, Qt::QueuedConnection);
     connect(pRawWidget, &TSidebarWidgetControllerBase::publishGameAction, this,
             &TSidebarWidgetsManager::publishGameAction);
     pRawWidget->connectToGameSession(m_pGameSession);

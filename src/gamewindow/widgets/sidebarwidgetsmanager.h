@@ -3,8 +3,8 @@
 #include "config/sidebarwidgetoptions.h"
 #include "gamewindow/sidebar/sidebarid.h"
 #include "gamewindow/widgets/sidebarwidgettype.h"
-#include "shared/connections/qtconnectionmanager.h"
 #include "shared/clock/timeunits.h"
+#include "shared/connections/qtconnectionmanager.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -4,8 +4,7 @@ namespace marok::gamewindow {
 
 // The kinds of sidebar widgets, as the toggle action, the visibility signals and the saved
 // layout number them.
-enum EWidgetType : int
-{
+enum EWidgetType : int {
     WIDGET_SKILLS = 0,
     WIDGET_BATTLE_LIST = 1,
     WIDGET_PARTY_LIST = 2,

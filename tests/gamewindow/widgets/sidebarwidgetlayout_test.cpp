@@ -4,9 +4,9 @@
 
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
-#include "shared/product/marokfilesystemhelper.h"
 #include "gameactions/gameaction.h"
 #include "main/casenames.h"
+#include "shared/product/marokfilesystemhelper.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -31,28 +31,43 @@ struct TRestoreCase
     TPlaced placed;
 };
 
-const config::TSidebarWidgetLayout THREE_WITH_ONE_LEFT =
-    widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}}, {}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1);
+const config::TSidebarWidgetLayout THREE_WITH_ONE_LEFT = widgetsLayout(
+    {{{WIDGET_BOSS_TRACKER, 0}}, {}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1);
 
 const TRestoreCase RESTORE_CASES[] = {
     // 3 × 176 + 240 = 768 px are needed for three sidebars.
-    {"WideEnoughForAll", 800, THREE_WITH_ONE_LEFT, 2, 1,
+    {"WideEnoughForAll",
+     800,
+     THREE_WITH_ONE_LEFT,
+     2,
+     1,
      {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
     {"TooNarrowKeepsTheFirstSidebarOnly", 700, THREE_WITH_ONE_LEFT, 1, 0, {{0, {WIDGET_BOSS_TRACKER}}}},
-    {"WidthNotKnownYetLimitsNothing", 0, THREE_WITH_ONE_LEFT, 2, 1,
+    {"WidthNotKnownYetLimitsNothing",
+     0,
+     THREE_WITH_ONE_LEFT,
+     2,
+     1,
      {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
-    {"LeftCountNotBelowTheSidebarsOpensAllOnTheRight", 800,
-     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}}, {{WIDGET_BOSS_TRACKER, 0}}}, 2), 2, 0,
+    {"LeftCountNotBelowTheSidebarsOpensAllOnTheRight",
+     800,
+     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}}, {{WIDGET_BOSS_TRACKER, 0}}}, 2),
+     2,
+     0,
      {{0, {WIDGET_BESTIARY_TRACKER}}, {1, {WIDGET_BOSS_TRACKER}}}},
-    {"SavedOrderWithinOneSidebar", 800,
-     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}}, 0), 1, 0,
+    {"SavedOrderWithinOneSidebar",
+     800,
+     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}}, 0),
+     1,
+     0,
      {{0, {WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}}}},
 };
 
 }  // namespace sidebarwidgetlayout_test
 
-class WidgetLayoutRestore : public WidgetsManagerTest,
-                            public ::testing::WithParamInterface<sidebarwidgetlayout_test::TRestoreCase>
+class WidgetLayoutRestore
+    : public WidgetsManagerTest
+    , public ::testing::WithParamInterface<sidebarwidgetlayout_test::TRestoreCase>
 {
 };
 

@@ -52,8 +52,9 @@ int typeOfSignal(const QSignalSpy& spy, int index)
 
 }  // namespace sidebarwidgetsmanager_test
 
-class WidgetToggle : public WidgetsManagerTest,
-                     public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleCase>
+class WidgetToggle
+    : public WidgetsManagerTest
+    , public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleCase>
 {
 };
 
@@ -104,8 +105,8 @@ TEST_P(WidgetToggle, IsMaximisedOnlyWhenOpenedAfterTheLoginRampUp)
     EXPECT_TRUE(widgets.openWidget(type)->isMaximized());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryToggleableKind, WidgetToggle, ::testing::ValuesIn(sidebarwidgetsmanager_test::TOGGLE_CASES),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(EveryToggleableKind, WidgetToggle,
+                         ::testing::ValuesIn(sidebarwidgetsmanager_test::TOGGLE_CASES), marok::test::TCaseNameMember());
 
 using WidgetPlacement = WidgetsManagerTest;
 
