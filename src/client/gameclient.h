@@ -87,6 +87,7 @@ class TGameWindowController;
 class TGameWindowPart;
 class TMapWindowPart;
 class TSidebarsPart;
+class TSidebarWidgetsPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -486,6 +487,7 @@ private:
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
+    gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

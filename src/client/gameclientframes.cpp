@@ -2,6 +2,8 @@
 // the movement keys between frames, and the tracking of frame rates and options.
 #include "client/gameclient.h"
 
+#include "gamewindow/widgets/sidebarwidgetspart.h"
+
 #include "client/fpstracking.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
@@ -11,6 +13,7 @@
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/playermovementintent.h"
 #include "shared/clock/clockservice.h"
@@ -87,6 +90,8 @@ void TGameClient::runFrame()
     m_pNextFrameTimestampPredictor->setTimestampOffset(expectedRenderDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predictNextFrameTimestamp();
     onUpdateWithTimestamp(timestamp);
+    if (m_pSidebarWidgets != nullptr)
+        m_pSidebarWidgets->updateWithTimestamp(timestamp);
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

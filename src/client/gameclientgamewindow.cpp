@@ -11,6 +11,7 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarspart.h"
+#include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/eventfiltermanager.h"
 #include "news/events/eventsstorage.h"
@@ -76,6 +77,9 @@ void TGameClient::createSidebars()
             pManager->onUnusedWidthChanged(m_pMapWindow->paneItem()->property("unusedWidth").toInt());
     }
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
+    m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
+        featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
+        m_pGameWindow->controller().gameWindowItem()));
 }
 
 void TGameClient::createEvents()

@@ -2,10 +2,12 @@
 
 #include "config/characterconfigurationbase.h"
 #include "config/sidebaroptions.h"
+#include "shared/files/fileaside.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStringList>
 
@@ -131,8 +133,23 @@ void TCharacterConfigurationManagerBase::loadSection(ICharacterConfigurationBase
                 merged.insert(member.key(), member.value());
         }
     } catch (const std::runtime_error& error) {
-        // A file that is not JSON has been logged with its parse error; the section keeps its defaults.
+        // A file that is not JSON keeps the player's bytes aside before the defaults are saved
+        // over its name; the section keeps its defaults.
         qWarning().noquote() << "Character configuration section" << section.getKey() << "not read:" << error.what();
+        try {
+            const QString path = getSectionPath(section);
+            if (QFileInfo(path).isFile()) {
+                const QString keptPath = ::shared::moveFileAside(path, QStringLiteral("broken"));
+                if (keptPath.isEmpty())
+                    qWarning().noquote() << "The damaged section file could not be moved aside:" << path;
+                else
+                    qWarning().noquote() << "The damaged section file was moved aside to" << keptPath;
+            }
+        } catch (const std::runtime_error& directoryError) {
+            // No character directory: nothing there to keep.
+            qWarning().noquote() << "Character configuration section" << section.getKey()
+                                 << "not kept:" << directoryError.what();
+        }
     }
     section.fromJson(merged);
 }

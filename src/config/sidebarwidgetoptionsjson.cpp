@@ -500,6 +500,9 @@ TSidebarWidgetLayout readSidebarWidgetLayout(const QJsonObject& object)
                 if (!validator.value(INSTANCE).isInteger().isValid())
                     continue;
                 instance = entry.value(INSTANCE).toInt();
+                // The actions that reopen it carry the instance in 8 bits.
+                if (instance < 0 || instance > 255)
+                    continue;
             }
             sidebar.emplace_back(*widgetType, instance);
         }

@@ -34,30 +34,36 @@ class TGameActionOpenContainerInSpecificSidebar : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 73;
-    explicit TGameActionOpenContainerInSpecificSidebar(quint32 sidebarId)
+    explicit TGameActionOpenContainerInSpecificSidebar(quint32 sidebarId, quint8 containerId = 0)
         : TGameActionSimple(TYPE_ID)
         , m_sidebarId(sidebarId)
+        , m_containerId(containerId)
     {
     }
     quint32 getSidebarId() const { return m_sidebarId; }
+    quint8 getContainerId() const { return m_containerId; }
 
 private:
     quint32 m_sidebarId;
+    quint8 m_containerId;
 };
 
 class TGameActionOpenSecondaryBattleListInSpecificSidebar : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 74;
-    explicit TGameActionOpenSecondaryBattleListInSpecificSidebar(quint32 sidebarId)
+    explicit TGameActionOpenSecondaryBattleListInSpecificSidebar(quint32 sidebarId, quint8 battleListId = 0)
         : TGameActionSimple(TYPE_ID)
         , m_sidebarId(sidebarId)
+        , m_battleListId(battleListId)
     {
     }
     quint32 getSidebarId() const { return m_sidebarId; }
+    quint8 getBattleListId() const { return m_battleListId; }
 
 private:
     quint32 m_sidebarId;
+    quint8 m_battleListId;
 };
 
 class TGameActionMakeBattleListPrimary : public TGameActionSimple

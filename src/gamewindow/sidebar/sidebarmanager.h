@@ -52,6 +52,7 @@ public:
     bool canCloseRightSidebar() const { return sidebarCount(RIGHT) > 1; }
     bool canCloseLeftSidebar() const { return sidebarCount(LEFT) > 0; }
 
+    QQmlEngine* qmlEngine() const { return m_pQmlEngine; }
     int sidebarCount(ESide side) const { return m_SidebarCounts.at(side); }
     bool isSidebarOpen(TSidebarID sidebarId) const;
     // Null for a sidebar that is not open.

@@ -20,6 +20,7 @@ public:
 
     // Null when the game window has no sidebar items.
     TSidebarManager* manager() const { return m_pManager.get(); }
+    const std::shared_ptr<TSidebarManager>& sharedManager() const { return m_pManager; }
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 

@@ -184,6 +184,22 @@ TEST_F(CharacterConfigurationManagerTest, FileThatIsNotJsonIsLoggedAndSkipped)
     EXPECT_TRUE(capture.warnings().join('\n').contains("Json parse error in file"));
 }
 
+TEST_F(CharacterConfigurationManagerTest, ADamagedFileIsMovedAsideBeforeTheDefaultsAreSavedOverItsName)
+{
+    writeSection(123, "sidebars", "{ not json");
+    marok::test::TMessageCapture capture;
+    login(123);
+    section("sidebars").change(5);
+    m_pManager->saveConfiguration();
+
+    const QStringList kept = writtenFiles(123).filter(QStringLiteral("sidebars.json.broken-"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(marok::test::readBytes(sectionPath(123, "sidebars") + kept.front().mid(int(qstrlen("sidebars.json")))),
+              QByteArray("{ not json"));
+    EXPECT_TRUE(writtenFiles(123).contains(QStringLiteral("sidebars.json")));
+    EXPECT_TRUE(capture.warnings().join('\n').contains(kept.front()));
+}
+
 TEST_F(CharacterConfigurationManagerTest, DirectoryThatCannotBeCreatedPublishesAndLogsCritical)
 {
     // A file where the character folders belong: no directory can be made below it.

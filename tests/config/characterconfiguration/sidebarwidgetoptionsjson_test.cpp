@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const QJsonObject& object) {
                       EXPECT_EQ(readWidgetContentOptions(object), (TWidgetContentOptions{0, true}));
                   }},
-        TReadCase{"ContainerEntryWithoutInstanceIsSkipped",
+        TReadCase{"ContainerEntryWithoutInstanceOrOutsideAByteIsSkipped",
                   R"({"openWidgetsOrderPerSidebar": [[{"type": "container"}, {"type": "container", "instance": 2.5},
+                       {"type": "container", "instance": 256}, {"type": "battleList", "instance": -1},
                        {"type": "container", "instance": 4}]]})",
                   [](const QJsonObject& object) {
                       const TSidebarWidgetLayout layout = readSidebarWidgetLayout(object);

@@ -1,0 +1,135 @@
+// How the widgets manager captures the arrangement of the open widgets, stores it in the
+// character's options, and rebuilds a stored one through the same game actions as the player's.
+#include "config/sidebaroptions.h"
+#include "gameactions/interfaceactions.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/widgets/sidebarwidgetsmanager.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace marok::gamewindow {
+
+namespace {
+
+struct TCapturedWidget
+{
+    qint32 type = 0;
+    qint32 instance = 0;
+    int position = 0;
+};
+
+config::TSidebarWidgetLayout defaultWidgetLayout()
+{
+    config::TSidebarWidgetLayout layout;
+    layout.appendToFirstSidebar(WIDGET_BATTLE_LIST, 254);
+    return layout;
+}
+
+// One action per saved widget, in the saved order: each lands at the bottom of its sidebar.
+void appendGameActionsForSidebar(std::vector<std::shared_ptr<gameactions::IGameAction>>& actions, TSidebarID sidebarId,
+                                 const std::vector<config::TSidebarWidgetLayout::TEntry>& savedSidebar)
+{
+    for (const auto& [type, instance] : savedSidebar) {
+        const auto instanceByte = static_cast<quint8>(instance);
+        if (type == WIDGET_BATTLE_LIST)
+            actions.push_back(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
+                sidebarId, instanceByte));
+        else if (type == WIDGET_CONTAINER)
+            actions.push_back(
+                std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(sidebarId, instanceByte));
+        else
+            actions.push_back(std::make_shared<gameactions::TGameActionToggleWidget>(type, sidebarId));
+    }
+}
+
+}  // namespace
+
+bool TSidebarWidgetsManager::canSaveLayout() const
+{
+    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr;
+}
+
+config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout() const
+{
+    if (!canSaveLayout())
+        return defaultWidgetLayout();
+    std::map<TSidebarID, std::vector<TCapturedWidget>> groups;
+    for (const auto& [sidebarId, pSidebar] : m_pSidebarManager->sidebars())
+        groups[sidebarId];
+    for (const auto& [type, kind] : m_Widgets) {
+        if (kind.pWidget)
+            groups[kind.pWidget->getParentSidebarId()].push_back({type, 0, kind.pWidget->getIdentifier()});
+    }
+    config::TSidebarWidgetLayout layout;
+    for (auto& [sidebarId, captured] : groups) {
+        std::sort(captured.begin(), captured.end(),
+                  [](const TCapturedWidget& a, const TCapturedWidget& b) { return a.position < b.position; });
+        auto& entries = layout.sidebars.emplace_back();
+        for (const TCapturedWidget& widget : captured) {
+            if (widget.position > 0)
+                entries.emplace_back(widget.type, widget.instance);
+        }
+    }
+    layout.leftSidebarCount = static_cast<quint8>(m_pSidebarManager->sidebarCount(TSidebarManager::LEFT));
+    return layout;
+}
+
+void TSidebarWidgetsManager::saveCurrentOpenWidgets()
+{
+    if (!canSaveLayout())
+        return;
+    const config::TSidebarWidgetLayout layout = captureCurrentWidgetLayout();
+    if (m_DegradedRestore) {
+        if (layout == *m_DegradedRestore)
+            return;
+        m_DegradedRestore.reset();
+    }
+    m_pSidebarOptions->setSidebarWidgetsManagerOptions(layout);
+}
+
+void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
+{
+    if (!m_pSidebarOptions || !m_pSidebarManager)
+        return;
+    // A copy: the options may change while the actions run.
+    const config::TSidebarWidgetLayout saved = m_pSidebarOptions->getSidebarWidgetsManagerOptions();
+    if (saved == captureCurrentWidgetLayout())
+        return;
+    m_Restoring = true;
+    closeEveryWidgetUnsaved();
+    publishRestoreActions(saved);
+    m_Restoring = false;
+}
+
+void TSidebarWidgetsManager::publishRestoreActions(const config::TSidebarWidgetLayout& saved)
+{
+    const int savedCount = static_cast<int>(saved.sidebars.size());
+    int total = std::max(savedCount, 1);
+    const qreal windowWidth = m_pGameWindowQuickItem != nullptr ? m_pGameWindowQuickItem->width() : 0;
+    if (windowWidth > 0 && windowWidth < total * TSidebarManager::SIDEBAR_WIDTH + GAME_WINDOW_MIN_WIDTH)
+        total = 1;
+    const int left = saved.leftSidebarCount < total ? saved.leftSidebarCount : 0;
+    const int right = total - left;
+    m_pSidebarManager->setSidebarCount(TSidebarManager::RIGHT, right);
+    m_pSidebarManager->setSidebarCount(TSidebarManager::LEFT, left);
+
+    std::vector<std::shared_ptr<gameactions::IGameAction>> actions;
+    for (int i = 0; i < std::min(savedCount, right); ++i)
+        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_RIGHT_SIDEBAR_ID + i), saved.sidebars[i]);
+    for (int j = 0; j < std::min(savedCount, left); ++j)
+        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_LEFT_SIDEBAR_ID + j),
+                                    saved.sidebars[right + j]);
+    for (const auto& pAction : actions)
+        Q_EMIT publishGameAction(pAction);
+
+    m_Restoring = false;
+    if (total < savedCount)
+        m_DegradedRestore = captureCurrentWidgetLayout();
+}
+
+}  // namespace marok::gamewindow

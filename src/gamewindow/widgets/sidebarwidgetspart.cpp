@@ -1,0 +1,43 @@
+#include "gamewindow/widgets/sidebarwidgetspart.h"
+
+#include "game/gameactionrouter.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/widgets/sidebarwidgetsmanager.h"
+#include "input/eventfiltermanager.h"
+
+#include <QtDebug>
+
+namespace marok::gamewindow {
+
+TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
+                                         std::shared_ptr<TSidebarManager> pSidebarManager,
+                                         std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+                                         QQuickItem* pGameWindowItem)
+{
+    if (!pSidebarManager) {
+        qWarning() << "The sidebar widgets are not available: there are no sidebars";
+        return;
+    }
+    m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), std::move(pEventFilterManager),
+                                                          pGameWindowItem);
+    if (context.pGameActionRouter != nullptr) {
+        context.pGameActionRouter->connectGameActionPublisher(m_pManager.get());
+        context.pGameActionRouter->connectGameActionHandler(m_pManager.get());
+    }
+}
+
+TSidebarWidgetsPart::~TSidebarWidgetsPart() = default;
+
+void TSidebarWidgetsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
+{
+    if (m_pManager)
+        m_pManager->updateWithTimestamp(timestamp);
+}
+
+void TSidebarWidgetsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    if (m_pManager)
+        m_pManager->connectToGameSession(pGameSession);
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,189 @@
+// The saved arrangement of the sidebar widgets: what a capture records, and what a restore
+// rebuilds for windows of several widths and saved left counts.
+#include "widgetsmanagerfixture.h"
+
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "gameactions/gameaction.h"
+#include "main/casenames.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+namespace marok::gamewindow::test {
+
+namespace sidebarwidgetlayout_test {
+
+using TPlaced = std::map<int, std::vector<int>>;
+
+struct TRestoreCase
+{
+    std::string name;
+    int gameWindowWidth;
+    config::TSidebarWidgetLayout saved;
+    int rightCount;
+    int leftCount;
+    TPlaced placed;
+};
+
+const config::TSidebarWidgetLayout THREE_WITH_ONE_LEFT = widgetsLayout(
+    {{{WIDGET_BOSS_TRACKER, 0}}, {}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1);
+
+const TRestoreCase RESTORE_CASES[] = {
+    // 3 × 176 + 240 = 768 px are needed for three sidebars.
+    {"WideEnoughForAll",
+     800,
+     THREE_WITH_ONE_LEFT,
+     2,
+     1,
+     {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
+    {"TooNarrowKeepsTheFirstSidebarOnly", 700, THREE_WITH_ONE_LEFT, 1, 0, {{0, {WIDGET_BOSS_TRACKER}}}},
+    {"WidthNotKnownYetLimitsNothing",
+     0,
+     THREE_WITH_ONE_LEFT,
+     2,
+     1,
+     {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
+    {"LeftCountNotBelowTheSidebarsOpensAllOnTheRight",
+     800,
+     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}}, {{WIDGET_BOSS_TRACKER, 0}}}, 2),
+     2,
+     0,
+     {{0, {WIDGET_BESTIARY_TRACKER}}, {1, {WIDGET_BOSS_TRACKER}}}},
+    {"SavedOrderWithinOneSidebar",
+     800,
+     widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}}, 0),
+     1,
+     0,
+     {{0, {WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}}}},
+};
+
+}  // namespace sidebarwidgetlayout_test
+
+class WidgetLayoutRestore
+    : public WidgetsManagerTest
+    , public ::testing::WithParamInterface<sidebarwidgetlayout_test::TRestoreCase>
+{
+};
+
+TEST_P(WidgetLayoutRestore, RebuildsTheSidebarsTheWindowHasRoomFor)
+{
+    const auto& restoreCase = GetParam();
+    createWidgetsManager(restoreCase.gameWindowWidth);
+
+    sidebarOptions()->setSidebarWidgetsManagerOptions(restoreCase.saved);
+
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), restoreCase.rightCount);
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), restoreCase.leftCount);
+    sidebarwidgetlayout_test::TPlaced placed;
+    for (const auto& [sidebarId, pSidebar] : m_pManager->sidebars())
+        placed[sidebarId] = widgetTypesIn(sidebarId);
+    EXPECT_EQ(placed, restoreCase.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WidgetLayoutRestore, ::testing::ValuesIn(sidebarwidgetlayout_test::RESTORE_CASES),
+                         marok::test::TCaseNameMember());
+
+using WidgetLayout = WidgetsManagerTest;
+
+TEST_F(WidgetLayout, ARestoreOfTheLayoutOnScreenClosesAndPublishesNothing)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    toggle(WIDGET_BOSS_TRACKER);
+    widgets.saveCurrentOpenWidgets();
+    TSidebarWidgetControllerBase* pBossTracker = widgets.openWidget(WIDGET_BOSS_TRACKER);
+    QSignalSpy published(&widgets, &TSidebarWidgetsManager::publishGameAction);
+
+    widgets.restoreSidebarConfigurationFromOptions();
+
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), pBossTracker);
+}
+
+TEST_F(WidgetLayout, AnOpenWidgetThatIsNotSavedEndsClosed)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    toggle(WIDGET_BOSS_TRACKER);
+
+    sidebarOptions()->setSidebarWidgetsManagerOptions(widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}}}, 0));
+
+    EXPECT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), nullptr);
+    EXPECT_NE(widgets.openWidget(WIDGET_BESTIARY_TRACKER), nullptr);
+}
+
+TEST_F(WidgetLayout, TheCaptureListsEachSidebarByPositionAndTheLeftCount)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(WIDGET_BOSS_TRACKER, 0);
+    toggle(WIDGET_BESTIARY_TRACKER, 0);
+
+    EXPECT_EQ(widgets.captureCurrentWidgetLayout(),
+              widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}, {WIDGET_BESTIARY_TRACKER, 0}}, {}}, 1));
+}
+
+TEST_F(WidgetLayout, ARestoreThatHadToDropSidebarsDoesNotReplaceTheSavedLayout)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager(700);
+    const config::TSidebarWidgetLayout saved = sidebarwidgetlayout_test::THREE_WITH_ONE_LEFT;
+    sidebarOptions()->setSidebarWidgetsManagerOptions(saved);
+    ASSERT_EQ(widgets.captureCurrentWidgetLayout(), widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}}}, 0));
+
+    // What the sidebars tell after the rebuild is what the restore built.
+    widgets.saveCurrentOpenWidgets();
+    EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(), saved);
+
+    // The player's own change is saved once the sidebars tell it.
+    QSignalSpy layoutChanged(sidebarOptions().get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged);
+    toggle(WIDGET_BESTIARY_TRACKER);
+    ASSERT_TRUE(layoutChanged.wait());
+    EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(),
+              widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}, {WIDGET_BESTIARY_TRACKER, 0}}}, 0));
+}
+
+TEST_F(WidgetLayout, WithoutOptionsTheCaptureIsTheDefaultBattleList)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    widgets.connectToGameSession(nullptr);
+
+    EXPECT_EQ(widgets.captureCurrentWidgetLayout(), widgetsLayout({{{WIDGET_BATTLE_LIST, 254}}}, 0));
+}
+
+}  // namespace marok::gamewindow::test
+
+namespace marok::gamewindow::test {
+
+TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlacesAndOrder)
+{
+    constexpr quint32 CHARACTER_ID = 7;
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID);
+    m_pManager->openAdditionalSidebar(QStringLiteral("right"));
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    toggle(WIDGET_BESTIARY_TRACKER, 1);
+    toggle(WIDGET_BOSS_TRACKER, 1);
+    widgets.saveCurrentOpenWidgets();
+    m_pSession->getCharacterConfigurationManager()->saveConfiguration();
+
+    // Another session of the same character reads the files anew.
+    m_pSession = makeSession();
+    widgets.connectToGameSession(m_pSession);
+    ASSERT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), nullptr);
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID);
+
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 2);
+    EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), 1);
+    EXPECT_EQ(widgetTypesIn(1), (std::vector<int>{WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}));
+    EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(),
+              widgetsLayout({{}, {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}, {}}, 1));
+}
+
+}  // namespace marok::gamewindow::test
