@@ -175,12 +175,13 @@ QRect TSpriteTextureProvider::cutToVisiblePart(const QImage& image, const QRect&
 
 void TSpriteTextureProvider::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getType() == gameactions::TGameActionRemoveSpriteIdentifierFromCache::TYPE_ID) {
-        const auto* pRemove = static_cast<const gameactions::TGameActionRemoveSpriteIdentifierFromCache*>(
-            pGameAction.get());
-        if (pRemove->getSpriteIdentifier() != nullptr)
-            m_pCache->remove(*pRemove->getSpriteIdentifier());
-    }
+    // The type number alone does not make the class: another action may carry the same number.
+    using TRemoval = gameactions::TGameActionRemoveSpriteIdentifierFromCache;
+    const auto* pRemove = pGameAction && pGameAction->getType() == TRemoval::TYPE_ID
+                              ? dynamic_cast<const TRemoval*>(pGameAction.get())
+                              : nullptr;
+    if (pRemove != nullptr && pRemove->getSpriteIdentifier() != nullptr)
+        m_pCache->remove(*pRemove->getSpriteIdentifier());
     Q_EMIT gameActionHandled(pGameAction);
 }
 
