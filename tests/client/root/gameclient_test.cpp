@@ -511,7 +511,8 @@ TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
     // The start screen's web services are unreachable here (a closed loopback port, an address
     // that cannot resolve): their refusals are expected, any other warning is not.
     static const QRegularExpression UNREACHABLE_SERVICE(
-        QStringLiteral("^(The \"[a-z]+\" request failed: |The hints could not be downloaded: )"));
+        QStringLiteral("^(The \"[a-z]+\" request failed: |The event schedule request failed: |The hints could "
+                       "not be downloaded: )"));
     QStringList warnings = capture.messages(QtWarningMsg);
     warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
                                   [](const QString& warning) { return UNREACHABLE_SERVICE.match(warning).hasMatch(); }),
