@@ -1859,6 +1859,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>bosstracker_sort_name</source>
         <translation>Sort by name</translation>
     </message>
+    <message id="bestiary_tracker_no_tracked_races">
+        <source>bestiary_tracker_no_tracked_races</source>
+        <translation>No creature is tracked. Press + to choose one in the bestiary.</translation>
+    </message>
     <message id="bosstracker_no_unlocked_bosses">
         <source>bosstracker_no_unlocked_bosses</source>
         <translation>You have not unlocked any boss yet.</translation>

@@ -22,6 +22,21 @@ MarokSidebarWidget {
         }
     ]
 
+    // An empty tracker says how to fill it rather than showing a blank box.
+    Text {
+        objectName: "bestiaryTrackerEmptyText"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: MarokStyle.spacing
+        visible: list.count === 0
+        text: qsTrId("bestiary_tracker_no_tracked_races")
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        color: MarokStyle.grey1
+        font.pixelSize: MarokStyle.fontSizeSmall + 1
+    }
+
     ListView {
         id: list
         objectName: "bestiaryTrackerList"
