@@ -35,11 +35,13 @@ function(marok_include_interface target name source_dir)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# marok_component(<name> [DEPENDS <targets>...] [SOURCES <extra>...])
+# marok_component(<name> [DEPENDS <targets>...] [SOURCES <extra>...] [NO_BATCH <sources>...])
 # One library `marok_<name>` (shared or static, MAROK_SHARED_COMPONENTS) from every source below
-# the calling directory.
+# the calling directory. Its sources are compiled MAROK_COMPONENT_BATCH_SIZE at a time, as a test
+# program's are (tests/CMakeLists.txt says what that asks of a source); NO_BATCH names sources,
+# relative to the calling directory, that are compiled on their own.
 function(marok_component name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;SOURCES;NO_BATCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   # A component's main.cpp belongs to its executable, not to the library.
@@ -48,6 +50,24 @@ function(marok_component name)
   marok_include_interface(marok_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(marok_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})
+  marok_defer_batching(marok_${name} MAROK_COMPONENT_BATCH_SIZE "${sources}" "${ARG_NO_BATCH}")
+endfunction()
+
+# marok_defer_batching(<target> <size variable> <sources> <unbatched sources>)
+# Batches the target's sources (marok_batch_sources) at the end of the calling directory, so that
+# sources and per-source settings added after the call (target_sources, marok_path_definitions)
+# are batched with the rest. The unbatched sources are relative to the calling directory.
+function(marok_defer_batching target size_variable sources no_batch)
+  set(unbatched)
+  foreach(source IN LISTS no_batch)
+    get_filename_component(source "${source}" ABSOLUTE)
+    if(NOT source IN_LIST sources)
+      message(FATAL_ERROR "${target}: NO_BATCH source ${source} is not a source of the target")
+    endif()
+    list(APPEND unbatched ${source})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY MAROK_NO_BATCH ${unbatched})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL marok_batch_sources [[${target}]] [[${${size_variable}}]])")
 endfunction()
 
 # marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...]
@@ -63,18 +83,7 @@ function(marok_test name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(test_${name} ${sources})
-  set(unbatched)
-  foreach(source IN LISTS ARG_NO_BATCH)
-    get_filename_component(source "${source}" ABSOLUTE)
-    if(NOT source IN_LIST sources)
-      message(FATAL_ERROR "marok_test(${name}): NO_BATCH source ${source} is not a source of the test")
-    endif()
-    list(APPEND unbatched ${source})
-  endforeach()
-  set_property(TARGET test_${name} PROPERTY MAROK_NO_BATCH ${unbatched})
-  # At the end of the calling directory, so that sources and per-source settings added after
-  # this call (target_sources, marok_path_definitions) are batched with the rest.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL marok_batch_sources [[test_${name}]])")
+  marok_defer_batching(test_${name} MAROK_TEST_BATCH_SIZE "${sources}" "${ARG_NO_BATCH}")
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   # Most test programs declare no QObject of their own: moc has nothing to do there.
   set(meta_object_users)
@@ -113,16 +122,16 @@ function(marok_test name)
   endforeach()
 endfunction()
 
-# marok_batch_sources(<target>)
+# marok_batch_sources(<target> <size>)
 # Replaces the target's own .cpp files (below the source root, not generated, not listed in its
-# MAROK_NO_BATCH property) by batch files of at most MAROK_TEST_BATCH_SIZE of them each. A batch
+# MAROK_NO_BATCH property) by batch files of at most <size> of them each. A batch
 # file includes its members by their path below the source root, found through an include
 # directory of the source root, so that its text is the same in every checkout. Members with
 # per-source settings (definitions, options, include directories) are batched only with members
 # of the same settings, and the batch carries those settings. The members stay sources of the
 # target, not compiled, so that AUTOMOC still sees them.
-function(marok_batch_sources target)
-  if(MAROK_TEST_BATCH_SIZE LESS 2)
+function(marok_batch_sources target batch_size)
+  if(batch_size LESS 2)
     return()
   endif()
   set(settings_properties COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
@@ -166,7 +175,7 @@ function(marok_batch_sources target)
       set_property(SOURCE ${member} PROPERTY HEADER_FILE_ONLY ON)
       math(EXPR size "${size} + 1")
       math(EXPR count "${count} - 1")
-      if(size EQUAL MAROK_TEST_BATCH_SIZE OR count EQUAL 0)
+      if(size EQUAL batch_size OR count EQUAL 0)
         math(EXPR number "${number} + 1")
         set(batch ${batch_dir}/batch${number}.cpp)
         # Written only when it changes, so that a new configure recompiles no batch in vain.

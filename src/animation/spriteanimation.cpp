@@ -22,7 +22,7 @@ void TSpriteAnimation::appendPhase(quint64 minimumDuration, quint64 maximumDurat
 
 quint64 TSpriteAnimation::getPhaseDuration(int phaseIndex) const
 {
-    return getPhaseDuration(phaseIndex, *shared::TRandomNumberGenerator::instance());
+    return getPhaseDuration(phaseIndex, *::shared::TRandomNumberGenerator::instance());
 }
 
 quint64 TSpriteAnimation::getPhaseDuration(int phaseIndex, ::shared::TRandomNumberGenerator& generator) const

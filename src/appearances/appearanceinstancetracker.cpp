@@ -13,7 +13,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTracker, "marok.appearances.tracker")
 
-constexpr int CATEGORY_COUNT = 4;
+constexpr int TRACKED_CATEGORY_COUNT = 4;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     , m_pSpritesheetMapping(std::move(pSpritesheetMapping))
 {
     qRegisterMetaType<sprites::TSpritesheetID>("marok::sprites::TSpritesheetID");
-    for (int category = 0; category < CATEGORY_COUNT; ++category)
+    for (int category = 0; category < TRACKED_CATEGORY_COUNT; ++category)
         m_instanceCounts[category];
 }
 

@@ -4,7 +4,7 @@ namespace marok::appearances {
 
 namespace {
 
-constexpr quint32 PREVIEW_DIRECTION = 2;
+constexpr quint32 OUTFIT_PREVIEW_DIRECTION = 2;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void TOutfitAppearanceInstance::setMovement(qint64 movementDuration, qint64 move
 void TOutfitAppearanceInstance::updatePreviewSpriteInfo()
 {
     TAppearanceInstanceSpriteSequence preview(*m_pIdleSequence);
-    preview.setPattern({PREVIEW_DIRECTION, 0, 0}, TAnimationInfo{}, reverseAddonFlags(*m_pAppearanceType), true);
+    preview.setPattern({OUTFIT_PREVIEW_DIRECTION, 0, 0}, TAnimationInfo{}, reverseAddonFlags(*m_pAppearanceType), true);
     m_pPreviewSpriteInfo = preview.getFirstSpriteInfo();
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<sprites::TSpritesheetsMetadataManager> TContentCatalog::getSprit
 
 void TContentCatalog::onAssetRead(const TAsset& asset, const QJsonObject& entry)
 {
-    shared::TJsonObjectValidator validator(entry);
+    ::shared::TJsonObjectValidator validator(entry);
     if (asset.m_Type == AssetTypeSprite) {
         const QString spriteTypeKey = QStringLiteral("spritetype");
         const QString firstKey = QStringLiteral("firstspriteid");

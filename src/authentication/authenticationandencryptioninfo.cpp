@@ -8,7 +8,7 @@ namespace marok::authentication {
 
 TAuthenticationAndEncryptionInfo::TAuthenticationAndEncryptionInfo()
     : m_xteaKey(XTEA_KEY_LENGTH)
-    , m_pXteaHelper(std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian))
+    , m_pXteaHelper(std::make_shared<::shared::TXteaHelper>(QDataStream::LittleEndian))
 {
 }
 
@@ -27,7 +27,7 @@ QByteArray TAuthenticationAndEncryptionInfo::getXteaKey() const
     return QByteArray(reinterpret_cast<const char*>(m_xteaKey.data()), int(m_xteaKey.size()));
 }
 
-std::shared_ptr<shared::TXteaHelper> TAuthenticationAndEncryptionInfo::getXteaHelper() const
+std::shared_ptr<::shared::TXteaHelper> TAuthenticationAndEncryptionInfo::getXteaHelper() const
 {
     return m_pXteaHelper;
 }

@@ -31,8 +31,8 @@ const QColor IGNORE_LOG_COLOR(240, 240, 240);
 
 // Channel numbers the server gives to the channels players own; the server may have closed
 // such a channel already, and then the client must not leave it once more.
-constexpr quint16 FIRST_PRIVATE_CHANNEL_ID = 10;
-constexpr quint16 LAST_PRIVATE_CHANNEL_ID = 9999;
+constexpr quint16 FIRST_PRIVATE_CHANNEL = 10;
+constexpr quint16 LAST_PRIVATE_CHANNEL = 9999;
 
 // Calls the slot with the action as its class; an action of another class under the id is a
 // producer's fault, logged and left alone.
@@ -232,7 +232,7 @@ void TChatGameActionHandler::handleCloseChatChannelGameAction(
     case TChatChannelIdentifierBase::ChannelId: {
         const quint16 channelId = static_cast<const TChannelIDChatChannelIdentifier&>(*pIdentifier).getChannelId();
         bool leave = true;
-        if (channelId >= FIRST_PRIVATE_CHANNEL_ID && channelId <= LAST_PRIVATE_CHANNEL_ID) {
+        if (channelId >= FIRST_PRIVATE_CHANNEL && channelId <= LAST_PRIVATE_CHANNEL) {
             const auto pChannel = m_pChatChannelStorage->findChatChannel(pIdentifier);
             leave = pChannel && !pChannel->isClosed();
         }

@@ -46,7 +46,7 @@ constexpr quint16 FIRST_GUILD_CHANNEL_ID = 10000;
 constexpr quint16 LAST_GUILD_CHANNEL_ID = 19999;
 constexpr quint16 LAST_JOIN_LEAVE_CHANNEL_ID = 29999;
 
-bool inRange(const std::optional<quint16>& channelId, quint16 first, quint16 last)
+bool chatActionInRange(const std::optional<quint16>& channelId, quint16 first, quint16 last)
 {
     return channelId && *channelId >= first && *channelId <= last;
 }
@@ -106,10 +106,10 @@ TGameActions TChatGameActionProvider::getChannelGameActions(
     if (pChannel->isOwnChannel()) {
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(INVITE, secondary ? 1 : 0));
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(EXCLUDE, secondary ? 1 : 0));
-        if (inRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_GUILD_CHANNEL_ID))
+        if (chatActionInRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_GUILD_CHANNEL_ID))
             actions.push_back(std::make_shared<marok::gameactions::TGameActionGetGuildMessage>());
     }
-    if (inRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_JOIN_LEAVE_CHANNEL_ID)) {
+    if (chatActionInRange(channelId, FIRST_GUILD_CHANNEL_ID, LAST_JOIN_LEAVE_CHANNEL_ID)) {
         const bool joinLeaveShown = m_pClientOptions
             && m_pClientOptions->getBoolOption(marok::config::EClientOption::ConsoleShowJoinLeaveMessages);
         actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(

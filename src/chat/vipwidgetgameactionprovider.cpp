@@ -20,7 +20,7 @@ constexpr int HIDE_OFFLINE_VIPS = 135;
 constexpr int SHOW_OFFLINE_VIPS = 136;
 constexpr int SHOW_VIP_GROUPS = 137;
 constexpr int HIDE_VIP_GROUPS = 138;
-constexpr int REPORT_NAME = 149;
+constexpr int VIP_REPORT_NAME = 149;
 constexpr int ADD_TO_EXIVA_WHITELIST = 264;
 constexpr int REMOVE_FROM_EXIVA_WHITELIST = 265;
 
@@ -102,7 +102,7 @@ marok::gameactions::TGameActions TVipWidgetGameActionProvider::getVipGameActions
         if (state == VIP_STATE_ONLINE || state == VIP_STATE_INITIAL_LOGIN)
             actions.push_back(std::make_shared<TGameActionOpenMessageToChatChannel>(name));
     }
-    actions.push_back(std::make_shared<TGameActionReportCharacter>(REPORT_NAME, name));
+    actions.push_back(std::make_shared<TGameActionReportCharacter>(VIP_REPORT_NAME, name));
     if (m_worldType == WORLD_TYPE_OPTIONAL_PVP) {
         const bool whitelisted = m_pExivaOptionsStorage
             && m_pExivaOptionsStorage->getCharacterWhitelist().count(name) != 0;

@@ -57,7 +57,7 @@ namespace marok::client {
 
 namespace {
 
-constexpr int NORMAL_START_MODE = 0;
+constexpr int CLIENT_NORMAL_START_MODE = 0;
 constexpr int NETWORK_TICK_INTERVAL_MSEC = 50;
 constexpr std::size_t RENDER_DURATION_SAMPLES = 10;
 constexpr qint64 FPS_WINDOW_MSEC = 1000;
@@ -359,7 +359,7 @@ void TGameClient::startUserInterface()
 {
     try {
         m_networkTickTimer.start(NETWORK_TICK_INTERVAL_MSEC);
-        if (m_startMode != NORMAL_START_MODE)
+        if (m_startMode != CLIENT_NORMAL_START_MODE)
             throw std::logic_error("can't happen");
         m_uiStartTimer.start();
     } catch (const std::exception& error) {

@@ -43,7 +43,7 @@ const std::array<const char*, CONTROL_BUTTON_COUNT> CONTROL_BUTTON_NAMES = {
 };
 
 constexpr int INT_MIN_VALUE = std::numeric_limits<int>::min();
-constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
+constexpr int SECTION_INT_MAX = std::numeric_limits<int>::max();
 
 int controlButtonIdOfName(const QString& name)
 {
@@ -128,11 +128,11 @@ TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject& json, const 
     TClientWindowOptions options;
     options.screenName = ::shared::readJsonString(json, QStringLiteral("clientWindowScreenName"));
     options.positionX = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionX"), INT_MIN_VALUE,
-                                              INT_MAX_VALUE, 0);
+                                              SECTION_INT_MAX, 0);
     options.positionY = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionY"), INT_MIN_VALUE,
-                                              INT_MAX_VALUE, 0);
-    options.width = ::shared::readJsonInt(json, QStringLiteral("clientWindowWidth"), 0, INT_MAX_VALUE, 0);
-    options.height = ::shared::readJsonInt(json, QStringLiteral("clientWindowHeight"), 0, INT_MAX_VALUE, 0);
+                                              SECTION_INT_MAX, 0);
+    options.width = ::shared::readJsonInt(json, QStringLiteral("clientWindowWidth"), 0, SECTION_INT_MAX, 0);
+    options.height = ::shared::readJsonInt(json, QStringLiteral("clientWindowHeight"), 0, SECTION_INT_MAX, 0);
     options.isMaximized = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsMaximized"), current.isMaximized);
     options.isBorderless = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsBorderless"),
                                                   current.isBorderless);

@@ -9,12 +9,12 @@ namespace marok::creatures {
 
 namespace {
 
-constexpr qint32 FIELD_PIXELS = 32;
+constexpr qint32 TWEEN_FIELD_PIXELS = 32;
 
 // Truncated towards zero, as the picture must not overshoot the field it slides to.
 qint32 pixels(qint32 fields, double factor)
 {
-    return qint32(std::trunc(double(fields) * factor * FIELD_PIXELS));
+    return qint32(std::trunc(double(fields) * factor * TWEEN_FIELD_PIXELS));
 }
 
 }  // namespace
@@ -151,9 +151,9 @@ marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOr
 {
     const marok::worldmap::TWorldMapCoordinate destination = getDestination();
     const marok::worldmap::TWorldMapSubfieldExtent fromDestination = getOffsetFromDestination();
-    return marok::worldmap::TWorldMapSubfieldExtent((destination.x - m_origin.x) * FIELD_PIXELS + fromDestination.x,
-                                                    (destination.y - m_origin.y) * FIELD_PIXELS + fromDestination.y,
-                                                    destination.z - m_origin.z);
+    return marok::worldmap::TWorldMapSubfieldExtent(
+        (destination.x - m_origin.x) * TWEEN_FIELD_PIXELS + fromDestination.x,
+        (destination.y - m_origin.y) * TWEEN_FIELD_PIXELS + fromDestination.y, destination.z - m_origin.z);
 }
 
 }  // namespace marok::creatures

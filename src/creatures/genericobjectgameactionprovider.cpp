@@ -25,13 +25,13 @@ namespace marok::input {
 
 namespace {
 
-constexpr int LOOK_AT_CREATURE = 10;
-constexpr int ATTACK = 33;
+constexpr int OBJECT_LOOK_AT_CREATURE = 10;
+constexpr int OBJECT_ATTACK = 33;
 constexpr int STOP_ATTACK = 34;
-constexpr int FOLLOW = 35;
+constexpr int OBJECT_FOLLOW = 35;
 constexpr int STOP_FOLLOW = 36;
 constexpr int HIGHLIGHT_CREATURE = 37;
-constexpr int COPY_NAME = 38;
+constexpr int OBJECT_COPY_NAME = 38;
 constexpr int REPORT_CHARACTER = 150;
 constexpr int REPORT_HIRELING = 151;
 constexpr int MANAGE_LOOT_CONTAINERS = 253;
@@ -138,10 +138,10 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TG
                 actions.push_back(std::make_shared<gameactions::TGameActionBuyHirelingNameOrSexChange>());
             }
         } else {
-            creatureAction(m_pCreatureStorage->getAttackTargetId() == creatureId ? STOP_ATTACK : ATTACK);
+            creatureAction(m_pCreatureStorage->getAttackTargetId() == creatureId ? STOP_ATTACK : OBJECT_ATTACK);
         }
         if (!isHireling)
-            creatureAction(m_pCreatureStorage->getFollowTargetId() == creatureId ? STOP_FOLLOW : FOLLOW);
+            creatureAction(m_pCreatureStorage->getFollowTargetId() == creatureId ? STOP_FOLLOW : OBJECT_FOLLOW);
     }
 
     if (pCreature->isPlayerType() && !pCreature->isPlayer()) {
@@ -155,11 +155,11 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TG
         if (m_pInspectPlayerGameActionProvider)
             m_pInspectPlayerGameActionProvider->appendGameActions(actions, creatureId);
     }
-    creatureAction(COPY_NAME);
+    creatureAction(OBJECT_COPY_NAME);
     actions.push_back(std::make_shared<gameactions::TGameActionTargetSelected>(
         std::make_shared<gameactions::TLocationBattleListGameActionContext>(),
         std::make_shared<gameactions::TObjectCreatureGameActionContext>(creatureId)));
-    creatureAction(LOOK_AT_CREATURE);
+    creatureAction(OBJECT_LOOK_AT_CREATURE);
     appendCreatureSmartClickAction(actions, *pCreature);
     creatureAction(HIGHLIGHT_CREATURE);
 }
@@ -170,12 +170,13 @@ void TGenericObjectGameActionProvider::appendCreatureSmartClickAction(gameaction
     const quint32 creatureId = creature.getId();
     std::shared_ptr<gameactions::IGameAction> pChosen;
     if (creature.isPlayer() || (creature.getCreatureType() != CREATURE_TYPE_NPC && creature.hasSharedExperienceState()))
-        pChosen = std::make_shared<gameactions::TGameActionCreature>(LOOK_AT_CREATURE, creatureId);
+        pChosen = std::make_shared<gameactions::TGameActionCreature>(OBJECT_LOOK_AT_CREATURE, creatureId);
     else if (creature.getCreatureType() == CREATURE_TYPE_NPC)
         pChosen = std::make_shared<gameactions::TGameActionStartTalkingToNPC>(creatureId);
     else {
         const bool isAttackTarget = m_pCreatureStorage && m_pCreatureStorage->getAttackTargetId() == creatureId;
-        pChosen = std::make_shared<gameactions::TGameActionCreature>(isAttackTarget ? STOP_ATTACK : ATTACK, creatureId);
+        pChosen = std::make_shared<gameactions::TGameActionCreature>(isAttackTarget ? STOP_ATTACK : OBJECT_ATTACK,
+                                                                     creatureId);
     }
     actions.push_back(std::make_shared<gameactions::TGameActionSmartClick>(pChosen));
 }

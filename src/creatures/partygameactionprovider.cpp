@@ -12,12 +12,12 @@ namespace marok::creatures {
 
 namespace {
 
-constexpr int JOIN_AGGRESSION = 109;
-constexpr int INVITE_TO_PARTY = 110;
-constexpr int JOIN_PARTY = 111;
+constexpr int MENU_JOIN_AGGRESSION = 109;
+constexpr int MENU_INVITE_TO_PARTY = 110;
+constexpr int MENU_JOIN_PARTY = 111;
 constexpr int REVOKE_PARTY_INVITATION = 112;
 constexpr int PASS_PARTY_LEADERSHIP = 113;
-constexpr int LEAVE_PARTY = 114;
+constexpr int MENU_LEAVE_PARTY = 114;
 
 // The protocol's party flags.
 constexpr quint8 PARTY_NONE = 0;
@@ -35,8 +35,8 @@ int partyEntryFor(quint8 own, quint8 target)
 {
     if (own == PARTY_NONE || own == PARTY_MEMBER) {
         if (target == PARTY_LEADER)
-            return JOIN_PARTY;
-        return target == PARTY_OTHER ? 0 : INVITE_TO_PARTY;
+            return MENU_JOIN_PARTY;
+        return target == PARTY_OTHER ? 0 : MENU_INVITE_TO_PARTY;
     }
     if (own == PARTY_LEADER)
         return target == PARTY_MEMBER ? REVOKE_PARTY_INVITATION : 0;
@@ -47,7 +47,7 @@ int partyEntryFor(quint8 own, quint8 target)
         if (isOneOf(target, {3, 5, 7, 9}))
             return PASS_PARTY_LEADERSHIP;
         if (isOneOf(target, {0, 1, 4, 6, 8, 10}))
-            return INVITE_TO_PARTY;
+            return MENU_INVITE_TO_PARTY;
     }
     return 0;
 }
@@ -87,14 +87,14 @@ void TPartyGameActionProvider::appendGameActions(marok::gameactions::TGameAction
         if (const int entry = partyEntryFor(pMe->getPartyFlag(), pTarget->getPartyFlag()))
             actions.push_back(std::make_shared<TGameActionCreatureWithName>(entry, creatureId, 0, name));
         if (pTarget->hasSharedExperienceState())
-            actions.push_back(std::make_shared<TGameActionCreatureWithName>(JOIN_AGGRESSION, creatureId, 0, name));
+            actions.push_back(std::make_shared<TGameActionCreatureWithName>(MENU_JOIN_AGGRESSION, creatureId, 0, name));
         return;
     }
     if (pMe->isPartyLeaderOrSharingMember() && !isFighting(m_pPlayerData.get())) {
         if (pMe->isPartyLeader())
             actions.push_back(
                 std::make_shared<marok::gameactions::TGameActionSetSharedExperience>(!pMe->isSharingExperience()));
-        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(LEAVE_PARTY));
+        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(MENU_LEAVE_PARTY));
     }
 }
 

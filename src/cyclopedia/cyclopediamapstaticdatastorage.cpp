@@ -338,7 +338,7 @@ void TCyclopediaMapStaticDataStorage::setHouseData(std::shared_ptr<THousesStorag
     m_houseMarkerIndex.clear();
     if (!pHouses || !m_staticHouseMapAreaLookup)
         return;
-    for (const THouseInformation& house : pHouses->getHouses()) {
+    for (const THouseListEntry& house : pHouses->getHouses()) {
         const quint32 houseId = house.m_staticData.m_id;
         const TWorldMapCuboid area = m_staticHouseMapAreaLookup(houseId).m_area;
         const TWorldMapCoordinate& entrance = house.m_staticData.m_entrance;

@@ -28,8 +28,8 @@ const QColor IN_PROGRESS_COLOR(QStringLiteral("#cc3391"));
 const QColor OPEN_COLOR(QStringLiteral("#ffffff"));
 const QColor OTHER_COLOR(QStringLiteral("#8f8f8f"));
 
-std::vector<TGenericWorldMapAreaData> queryRecords(const worldmap::TWorldMapAreaIndex& index,
-                                                   const worldmap::TWorldMapCuboid& cuboid)
+std::vector<TGenericWorldMapAreaData> mapQueryRecords(const worldmap::TWorldMapAreaIndex& index,
+                                                      const worldmap::TWorldMapCuboid& cuboid)
 {
     std::vector<TGenericWorldMapAreaData> records;
     for (const auto& entry : worldmap::queryWorldMapAreasInRTree(index, cuboid, 1))
@@ -216,19 +216,19 @@ void TCyclopediaMapStorage::updatePlayerPositionEntry()
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryPassages(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return queryRecords(m_passageIndex, cuboid);
+    return mapQueryRecords(m_passageIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryViewpoints(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return queryRecords(m_viewpointIndex, cuboid);
+    return mapQueryRecords(m_viewpointIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryActiveRaids(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return queryRecords(m_raidIndex, cuboid);
+    return mapQueryRecords(m_raidIndex, cuboid);
 }
 
 bool TCyclopediaMapStorage::isAreaFullyExplored(std::uint16_t areaId) const

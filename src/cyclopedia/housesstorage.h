@@ -14,7 +14,7 @@ class IClockService;
 namespace marok::cyclopedia {
 
 // One house of the static house list with what the server said about it.
-struct THouseInformation
+struct THouseListEntry
 {
     TStaticHouseData m_staticData;
     // 2 until the server names the house in one of the character's house lists (0 or 1).
@@ -32,11 +32,11 @@ public:
 
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
     // One entry per house of the static house list, in its order; empty until the list is built.
-    virtual const std::vector<THouseInformation>& getHouses() const { return m_houses; }
+    virtual const std::vector<THouseListEntry>& getHouses() const { return m_houses; }
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    std::vector<THouseInformation> m_houses;
+    std::vector<THouseListEntry> m_houses;
 };
 
 }  // namespace marok::cyclopedia

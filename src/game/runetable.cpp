@@ -9,6 +9,8 @@
 namespace marok::game {
 
 namespace {
+// The rows' short column names (ATTACK, ALL, ...) are the spell table's too.
+namespace runes {
 
 struct TRuneRow
 {
@@ -92,6 +94,7 @@ TRuneTable buildRuneTable()
     return TRuneTable(runes.begin(), runes.end());
 }
 
+}  // namespace runes
 }  // namespace
 
 TRuneInfo::TRuneInfo(quint16 runeObjectTypeId, ESpell spellId, quint8 group, quint16 minimumLevel,
@@ -107,7 +110,7 @@ TRuneInfo::TRuneInfo(quint16 runeObjectTypeId, ESpell spellId, quint8 group, qui
 
 const TRuneTable& getRuneTable()
 {
-    static const TRuneTable TABLE = buildRuneTable();
+    static const TRuneTable TABLE = runes::buildRuneTable();
     return TABLE;
 }
 

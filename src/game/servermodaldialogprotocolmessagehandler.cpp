@@ -8,7 +8,7 @@ namespace marok::game {
 namespace {
 
 template <typename Pairs>
-std::vector<TServerModalDialogEntry> entriesOf(const Pairs& pairs)
+std::vector<TServerModalDialogEntry> dialogEntriesOf(const Pairs& pairs)
 {
     std::vector<TServerModalDialogEntry> entries;
     entries.reserve(static_cast<std::size_t>(pairs.size()));
@@ -40,8 +40,8 @@ void TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage(
     data.m_dialogId = Message.dialog_id();
     data.m_title = QString::fromStdString(Message.title());
     data.m_text = QString::fromStdString(Message.text());
-    data.m_selectionEntries = entriesOf(Message.choices());
-    data.m_answerButtons = entriesOf(Message.buttons());
+    data.m_selectionEntries = dialogEntriesOf(Message.choices());
+    data.m_answerButtons = dialogEntriesOf(Message.buttons());
     data.m_defaultEnterButtonIndex = static_cast<int>(Message.enter_button_id());
     data.m_defaultEscapeButtonIndex = Message.escape_button_id();
     data.m_keepOpen = Message.keep_open_on_session_end();

@@ -16,7 +16,7 @@ const std::array<std::pair<Qt::KeyboardModifier, int>, 4> MODIFIER_FLAG_KEYS = {
     {Qt::MetaModifier, Qt::Key_Meta},
 }};
 
-bool isModifierKey(int key)
+bool isStatusModifierKey(int key)
 {
     return (key >= Qt::Key_Shift && key <= Qt::Key_Alt) || key == Qt::Key_AltGr;
 }
@@ -45,7 +45,7 @@ void TKeyboardStatusStorage::onKeyPressed(int key, bool keypad, Qt::KeyboardModi
     if (!m_active || !isTracked({key, keypad}))
         return;
     const TKeyEntries before = std::exchange(m_pressedKeys, {});
-    if (!isModifierKey(key))
+    if (!isStatusModifierKey(key))
         m_pressedKeys.emplace_back(key, keypad);
     for (const auto& [flag, modifierKey] : MODIFIER_FLAG_KEYS) {
         if (modifiers.testFlag(flag))

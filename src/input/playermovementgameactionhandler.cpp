@@ -10,7 +10,7 @@ namespace marok::input {
 
 namespace {
 
-constexpr int USE = 3;
+constexpr int MOVEMENT_USE = 3;
 constexpr int USE_WITH = 4;
 constexpr int OPEN = 26;
 constexpr int OPEN_IN_NEW_WINDOW = 27;
@@ -43,7 +43,7 @@ void TPlayerMovementGameActionHandler::handleGameAction(std::shared_ptr<marok::g
         return;
     // Each action is cast to the class its id promises; a mismatch is ignored.
     switch (pGameAction->getType()) {
-    case USE:
+    case MOVEMENT_USE:
     case OPEN:
     case OPEN_IN_NEW_WINDOW:
         if (const auto pUse = std::dynamic_pointer_cast<gameactions::TGameActionUse>(pGameAction);

@@ -31,7 +31,7 @@ const std::array<TRotateModifier, 3> ROTATE_MODIFIERS = {{
     {EClientOption::RotateWithAlt, Qt::Key_Alt},
 }};
 
-bool contains(const TKeyEntries& entries, const TKeyEntry& entry)
+bool interpreterContains(const TKeyEntries& entries, const TKeyEntry& entry)
 {
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
@@ -191,7 +191,7 @@ bool TPlayerMovementInputInterpreter::isWalkKeyHeld(const TKeyEntries& direction
     if (!m_pStatusStorage)
         return false;
     const std::optional<TKeyEntry> latest = m_pStatusStorage->latestPressedKeyAmong(m_all);
-    return latest && !m_pStatusStorage->latestPressedKeyAmong(MODIFIER_KEYS) && contains(direction, *latest);
+    return latest && !m_pStatusStorage->latestPressedKeyAmong(MODIFIER_KEYS) && interpreterContains(direction, *latest);
 }
 
 bool TPlayerMovementInputInterpreter::isRotateKeyHeld(const TKeyEntries& direction) const
@@ -199,7 +199,7 @@ bool TPlayerMovementInputInterpreter::isRotateKeyHeld(const TKeyEntries& directi
     if (!m_pStatusStorage)
         return false;
     const std::optional<TKeyEntry> latest = m_pStatusStorage->latestPressedKeyAmong(m_all);
-    return latest && contains(direction, *latest) && isRotateModifierRuleMet();
+    return latest && interpreterContains(direction, *latest) && isRotateModifierRuleMet();
 }
 
 bool TPlayerMovementInputInterpreter::isRotateModifierRuleMet() const

@@ -25,7 +25,7 @@ using marok::worldmap::TWorldMapExtent;
 
 constexpr int PLAYER_STATE_ROOTED = 19;
 constexpr int PLAYER_STATE_FEARED = 20;
-constexpr int STOP_FOLLOWING = 36;
+constexpr int INTENT_STOP_FOLLOWING = 36;
 constexpr int STOP_ATTACKING = 34;
 constexpr int DEFAULT_KEY_DELAY_MS = 250;
 constexpr int REPEAT_DELAY_MS = 50;
@@ -449,7 +449,7 @@ void TPlayerMovementIntentHandler::cancelChaseAndFollow()
                 tactics.attackMode, 0, tactics.secureMode, tactics.pvpMode));
     }
     if (m_pWorld->followTargetId() != 0) {
-        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_FOLLOWING, 0));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(INTENT_STOP_FOLLOWING, 0));
         Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_ATTACKING, 0));
     }
 }
@@ -534,7 +534,7 @@ void TPlayerMovementIntentHandler::onSnapBack(quint8 direction)
         m_snapBackPosition = *m_lastKnownPosition;
         if (m_snapBackCount >= SNAP_BACKS_BEFORE_GIVING_UP) {
             clearPathAndTarget();
-            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(STOP_FOLLOWING, 0));
+            Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCreature>(INTENT_STOP_FOLLOWING, 0));
             m_snapBackCount = 0;
         }
     }

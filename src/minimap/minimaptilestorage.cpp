@@ -11,14 +11,15 @@ using marok::worldmap::TWorldMapExtent;
 
 namespace {
 
-constexpr qint32 TILE_SIZE = TMinimapTile::SIZE;
+constexpr qint32 STORED_TILE_SIZE = TMinimapTile::SIZE;
 constexpr qint32 KEEP_MARGIN = 128;
 constexpr qint32 FLOOR_COUNT = 16;
 
 // Rounds towards minus infinity, so that a coordinate left of 0 gets the tile left of 0.
 qint32 tileStart(qint32 value)
 {
-    return value >= 0 ? value - value % TILE_SIZE : -((-value + TILE_SIZE - 1) / TILE_SIZE) * TILE_SIZE;
+    return value >= 0 ? value - value % STORED_TILE_SIZE
+                      : -((-value + STORED_TILE_SIZE - 1) / STORED_TILE_SIZE) * STORED_TILE_SIZE;
 }
 
 // Map windows near the world's edge reach past it; such coordinates name no tile.
@@ -168,8 +169,8 @@ void TMinimapTileStorage::unloadTilesOutsideArea(const TWorldMapCoordinate& topL
 {
     saveAndDropTiles([&](const TWorldMapCoordinate& origin, const TMinimapTile& tile) {
         const bool otherFloor = origin.z != topLeft.z && origin.z != m_currentFloor;
-        const bool apart = origin.x + TILE_SIZE <= topLeft.x || topLeft.x + extent.x <= origin.x
-            || origin.y + TILE_SIZE <= topLeft.y || topLeft.y + extent.y <= origin.y;
+        const bool apart = origin.x + STORED_TILE_SIZE <= topLeft.x || topLeft.x + extent.x <= origin.x
+            || origin.y + STORED_TILE_SIZE <= topLeft.y || topLeft.y + extent.y <= origin.y;
         // A tile whose disk copy is still being read stays until the copy arrived.
         return (otherFloor || apart) && tile.isLoaded();
     });
@@ -181,8 +182,8 @@ void TMinimapTileStorage::updateVisibleArea(const TWorldMapCoordinate& topLeft, 
                            TWorldMapExtent(extent.x + 2 * KEEP_MARGIN, extent.y + 2 * KEEP_MARGIN, extent.z));
     const qint32 endX = topLeft.x + extent.x;
     const qint32 endY = topLeft.y + extent.y;
-    for (qint32 y = tileStart(topLeft.y); y <= tileStart(endY - 1); y += TILE_SIZE) {
-        for (qint32 x = tileStart(topLeft.x); x <= tileStart(endX - 1); x += TILE_SIZE) {
+    for (qint32 y = tileStart(topLeft.y); y <= tileStart(endY - 1); y += STORED_TILE_SIZE) {
+        for (qint32 x = tileStart(topLeft.x); x <= tileStart(endX - 1); x += STORED_TILE_SIZE) {
             const TWorldMapCoordinate origin(x, y, topLeft.z);
             if (namesTile(origin))
                 ensureTile(origin);
@@ -222,10 +223,10 @@ void TMinimapTileStorage::createTileAndRequestLoad(const TWorldMapCoordinate& or
 void TMinimapTileStorage::reloadTilesOfArea(const TWorldMapCoordinate& topLeft, const TWorldMapCoordinate& bottomRight)
 {
     std::vector<qint32> columns;
-    for (qint32 x = std::max(0, tileStart(topLeft.x)); x <= bottomRight.x + TILE_SIZE; x += TILE_SIZE)
+    for (qint32 x = std::max(0, tileStart(topLeft.x)); x <= bottomRight.x + STORED_TILE_SIZE; x += STORED_TILE_SIZE)
         columns.push_back(x);
     std::vector<qint32> rows;
-    for (qint32 y = std::max(0, tileStart(topLeft.y)); y <= bottomRight.y + TILE_SIZE; y += TILE_SIZE)
+    for (qint32 y = std::max(0, tileStart(topLeft.y)); y <= bottomRight.y + STORED_TILE_SIZE; y += STORED_TILE_SIZE)
         rows.push_back(y);
     m_changedTiles.clear();
     m_tiles.clear();

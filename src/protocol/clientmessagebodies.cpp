@@ -22,12 +22,6 @@ namespace {
 
 constexpr int XTEA_KEY_LENGTH = 16;
 
-template <typename Body>
-const Body& as(const google::protobuf::MessageLite& message)
-{
-    return clientBodyAs<Body>(message);
-}
-
 // A scratch body for the secret blocks, which leave only encrypted.
 class TSecretBlock
 {
@@ -53,7 +47,7 @@ void secretText(marok::shared::TIODeviceWriter& writer, const std::string& utf8)
 
 void writeLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& login = as<GameclientMessageLogin>(message);
+    const auto& login = clientBodyAs<GameclientMessageLogin>(message);
     const LoginRSAEncryptedBlock& secret = login.encrypted_block();
     if (secret.xtea_key().size() != XTEA_KEY_LENGTH)
         throw TClientMessageEncodingError("The login needs a 16-byte session cipher key");
@@ -77,7 +71,7 @@ void writeLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& me
 
 void writeSecondaryLogin(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& login = as<GameclientMessageSecondaryLogin>(message);
+    const auto& login = clientBodyAs<GameclientMessageSecondaryLogin>(message);
     TSecretBlock block;
     block.writer().writeUInt8(0);
     secretText(block.writer(), login.encrypted_block().session_key_hash());
@@ -88,7 +82,7 @@ void writeSecondaryLogin(TClientBodyWriter& body, const google::protobuf::Messag
 
 void writeGoPath(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& path = as<GameclientMessageGoPath>(message);
+    const auto& path = clientBodyAs<GameclientMessageGoPath>(message);
     body.count8(path.directions_size());
     for (const int direction : path.directions())
         body.u8(static_cast<quint32>(direction));
@@ -96,7 +90,7 @@ void writeGoPath(TClientBodyWriter& body, const google::protobuf::MessageLite& m
 
 void writeTeleport(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const Coordinate& destination = as<GameclientMessageTeleport>(message).destination();
+    const Coordinate& destination = clientBodyAs<GameclientMessageTeleport>(message).destination();
     body.u16(destination.x());
     body.u16(destination.y());
     body.u8(destination.z());
@@ -104,14 +98,14 @@ void writeTeleport(TClientBodyWriter& body, const google::protobuf::MessageLite&
 
 void writeEquipObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const ObjectIdentifier& object = as<GameclientMessageEquipObject>(message).object();
+    const ObjectIdentifier& object = clientBodyAs<GameclientMessageEquipObject>(message).object();
     body.u16(object.type_id());
     body.u8(object.data());
 }
 
 void writeMoveObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& move = as<GameclientMessageMoveObject>(message);
+    const auto& move = clientBodyAs<GameclientMessageMoveObject>(message);
     body.objectLocation(move.from_position(), move.object());
     body.positionTriple(move.to_position());
     body.u8(move.amount());
@@ -119,21 +113,21 @@ void writeMoveObject(TClientBodyWriter& body, const google::protobuf::MessageLit
 
 void writeUseObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& use = as<GameclientMessageUseObject>(message);
+    const auto& use = clientBodyAs<GameclientMessageUseObject>(message);
     body.objectLocation(use.position(), use.object());
     body.u8(use.container_id());
 }
 
 void writeUseTwoObjects(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& use = as<GameclientMessageUseTwoObjects>(message);
+    const auto& use = clientBodyAs<GameclientMessageUseTwoObjects>(message);
     body.objectLocation(use.position(), use.object());
     body.objectLocation(use.target_position(), use.target_object());
 }
 
 void writeUseOnCreature(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& use = as<GameclientMessageUseOnCreature>(message);
+    const auto& use = clientBodyAs<GameclientMessageUseOnCreature>(message);
     body.objectLocation(use.position(), use.object());
     body.u32(use.creature_id());
 }
@@ -141,30 +135,30 @@ void writeUseOnCreature(TClientBodyWriter& body, const google::protobuf::Message
 template <typename Body>
 void writeObjectLocation(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.objectLocation(as<Body>(message).position(), as<Body>(message).object());
+    body.objectLocation(clientBodyAs<Body>(message).position(), clientBodyAs<Body>(message).object());
 }
 
 void writeOpenParentContainer(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.positionTriple(as<GameclientMessageOpenParentContainer>(message).position());
+    body.positionTriple(clientBodyAs<GameclientMessageOpenParentContainer>(message).position());
 }
 
 template <typename Body>
 void writeContainerId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.u8(as<Body>(message).container_id());
+    body.u8(clientBodyAs<Body>(message).container_id());
 }
 
 void writeEditText(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& edit = as<GameclientMessageEditText>(message);
+    const auto& edit = clientBodyAs<GameclientMessageEditText>(message);
     body.u32(edit.edit_id());
     body.text(edit.text());
 }
 
 void writeEditList(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& edit = as<GameclientMessageEditList>(message);
+    const auto& edit = clientBodyAs<GameclientMessageEditList>(message);
     body.u8(edit.list_type());
     body.u32(edit.list_id());
     body.text(edit.text());
@@ -173,19 +167,19 @@ void writeEditList(TClientBodyWriter& body, const google::protobuf::MessageLite&
 template <typename Body>
 void writeCreatureId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.u32(as<Body>(message).creature_id());
+    body.u32(clientBodyAs<Body>(message).creature_id());
 }
 
 template <typename Body>
 void writeTwoCreatureIds(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.u32(as<Body>(message).creature_id());
-    body.u32(as<Body>(message).second_creature_id());
+    body.u32(clientBodyAs<Body>(message).creature_id());
+    body.u32(clientBodyAs<Body>(message).second_creature_id());
 }
 
 void writeSetTactics(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& tactics = as<GameclientMessageSetTactics>(message);
+    const auto& tactics = clientBodyAs<GameclientMessageSetTactics>(message);
     body.u8(tactics.combat_mode());
     body.boolean(tactics.chase_mode());
     body.boolean(tactics.secure_mode_enabled());
@@ -194,12 +188,12 @@ void writeSetTactics(TClientBodyWriter& body, const google::protobuf::MessageLit
 
 void writeShareExperience(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.boolean(as<GameclientMessageShareExperience>(message).enabled());
+    body.boolean(clientBodyAs<GameclientMessageShareExperience>(message).enabled());
 }
 
 void writeTalk(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& talk = as<GameclientMessageTalk>(message);
+    const auto& talk = clientBodyAs<GameclientMessageTalk>(message);
     body.u8(talk.mode());
     switch (talk.mode()) {
     case CHATMESSAGE_MODE_CHANNEL:
@@ -219,30 +213,24 @@ void writeTalk(TClientBodyWriter& body, const google::protobuf::MessageLite& mes
 template <typename Body>
 void writeChannelId(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.u16(as<Body>(message).channel_id());
+    body.u16(clientBodyAs<Body>(message).channel_id());
 }
 
 void writePrivateChannel(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.text(as<GameclientMessagePrivateChannel>(message).name());
+    body.text(clientBodyAs<GameclientMessagePrivateChannel>(message).name());
 }
 
 void writeEditGuildMessage(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.text(as<GameclientMessageEditGuildMessage>(message).text());
+    body.text(clientBodyAs<GameclientMessageEditGuildMessage>(message).text());
 }
 
 template <typename Body>
 void writeNameAndChannel(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.text(as<Body>(message).name());
-    body.u16(as<Body>(message).channel_id());
-}
-
-template <typename Body>
-std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
-{
-    return clientBodyEntry<Body>(writer);
+    body.text(clientBodyAs<Body>(message).name());
+    body.u16(clientBodyAs<Body>(message).channel_id());
 }
 
 const std::unordered_map<int, TClientBodyWriterFunction>& writers()
@@ -269,41 +257,42 @@ constexpr std::array<quint8, 41> OpcodeOnlyTypes = {
 TClientBodyWriterEntries coreClientBodyWriters()
 {
     return {
-        entry<GameclientMessageLogin>(&writeLogin),
-        entry<GameclientMessageSecondaryLogin>(&writeSecondaryLogin),
-        entry<GameclientMessageGoPath>(&writeGoPath),
-        entry<GameclientMessageTeleport>(&writeTeleport),
-        entry<GameclientMessageEquipObject>(&writeEquipObject),
-        entry<GameclientMessageMoveObject>(&writeMoveObject),
-        entry<GameclientMessageUseObject>(&writeUseObject),
-        entry<GameclientMessageUseTwoObjects>(&writeUseTwoObjects),
-        entry<GameclientMessageUseOnCreature>(&writeUseOnCreature),
-        entry<GameclientMessageTurnObject>(&writeObjectLocation<GameclientMessageTurnObject>),
-        entry<GameclientMessageConfigureShowOffSocket>(&writeObjectLocation<GameclientMessageConfigureShowOffSocket>),
-        entry<GameclientMessageToggleWrapState>(&writeObjectLocation<GameclientMessageToggleWrapState>),
-        entry<GameclientMessageLook>(&writeObjectLocation<GameclientMessageLook>),
-        entry<GameclientMessageOpenParentContainer>(&writeOpenParentContainer),
-        entry<GameclientMessageCloseContainer>(&writeContainerId<GameclientMessageCloseContainer>),
-        entry<GameclientMessageUpContainer>(&writeContainerId<GameclientMessageUpContainer>),
-        entry<GameclientMessageEditText>(&writeEditText),
-        entry<GameclientMessageEditList>(&writeEditList),
-        entry<GameclientMessageLookAtCreature>(&writeCreatureId<GameclientMessageLookAtCreature>),
-        entry<GameclientMessageJoinAggression>(&writeCreatureId<GameclientMessageJoinAggression>),
-        entry<GameclientMessageInviteToParty>(&writeCreatureId<GameclientMessageInviteToParty>),
-        entry<GameclientMessageJoinParty>(&writeCreatureId<GameclientMessageJoinParty>),
-        entry<GameclientMessageRevokeInvitation>(&writeCreatureId<GameclientMessageRevokeInvitation>),
-        entry<GameclientMessagePassLeadership>(&writeCreatureId<GameclientMessagePassLeadership>),
-        entry<GameclientMessageAttack>(&writeTwoCreatureIds<GameclientMessageAttack>),
-        entry<GameclientMessageFollow>(&writeTwoCreatureIds<GameclientMessageFollow>),
-        entry<GameclientMessageSetTactics>(&writeSetTactics),
-        entry<GameclientMessageShareExperience>(&writeShareExperience),
-        entry<GameclientMessageTalk>(&writeTalk),
-        entry<GameclientMessageJoinChannel>(&writeChannelId<GameclientMessageJoinChannel>),
-        entry<GameclientMessageLeaveChannel>(&writeChannelId<GameclientMessageLeaveChannel>),
-        entry<GameclientMessagePrivateChannel>(&writePrivateChannel),
-        entry<GameclientMessageEditGuildMessage>(&writeEditGuildMessage),
-        entry<GameclientMessageInviteToChannel>(&writeNameAndChannel<GameclientMessageInviteToChannel>),
-        entry<GameclientMessageExcludeFromChannel>(&writeNameAndChannel<GameclientMessageExcludeFromChannel>),
+        clientBodyEntry<GameclientMessageLogin>(&writeLogin),
+        clientBodyEntry<GameclientMessageSecondaryLogin>(&writeSecondaryLogin),
+        clientBodyEntry<GameclientMessageGoPath>(&writeGoPath),
+        clientBodyEntry<GameclientMessageTeleport>(&writeTeleport),
+        clientBodyEntry<GameclientMessageEquipObject>(&writeEquipObject),
+        clientBodyEntry<GameclientMessageMoveObject>(&writeMoveObject),
+        clientBodyEntry<GameclientMessageUseObject>(&writeUseObject),
+        clientBodyEntry<GameclientMessageUseTwoObjects>(&writeUseTwoObjects),
+        clientBodyEntry<GameclientMessageUseOnCreature>(&writeUseOnCreature),
+        clientBodyEntry<GameclientMessageTurnObject>(&writeObjectLocation<GameclientMessageTurnObject>),
+        clientBodyEntry<GameclientMessageConfigureShowOffSocket>(
+            &writeObjectLocation<GameclientMessageConfigureShowOffSocket>),
+        clientBodyEntry<GameclientMessageToggleWrapState>(&writeObjectLocation<GameclientMessageToggleWrapState>),
+        clientBodyEntry<GameclientMessageLook>(&writeObjectLocation<GameclientMessageLook>),
+        clientBodyEntry<GameclientMessageOpenParentContainer>(&writeOpenParentContainer),
+        clientBodyEntry<GameclientMessageCloseContainer>(&writeContainerId<GameclientMessageCloseContainer>),
+        clientBodyEntry<GameclientMessageUpContainer>(&writeContainerId<GameclientMessageUpContainer>),
+        clientBodyEntry<GameclientMessageEditText>(&writeEditText),
+        clientBodyEntry<GameclientMessageEditList>(&writeEditList),
+        clientBodyEntry<GameclientMessageLookAtCreature>(&writeCreatureId<GameclientMessageLookAtCreature>),
+        clientBodyEntry<GameclientMessageJoinAggression>(&writeCreatureId<GameclientMessageJoinAggression>),
+        clientBodyEntry<GameclientMessageInviteToParty>(&writeCreatureId<GameclientMessageInviteToParty>),
+        clientBodyEntry<GameclientMessageJoinParty>(&writeCreatureId<GameclientMessageJoinParty>),
+        clientBodyEntry<GameclientMessageRevokeInvitation>(&writeCreatureId<GameclientMessageRevokeInvitation>),
+        clientBodyEntry<GameclientMessagePassLeadership>(&writeCreatureId<GameclientMessagePassLeadership>),
+        clientBodyEntry<GameclientMessageAttack>(&writeTwoCreatureIds<GameclientMessageAttack>),
+        clientBodyEntry<GameclientMessageFollow>(&writeTwoCreatureIds<GameclientMessageFollow>),
+        clientBodyEntry<GameclientMessageSetTactics>(&writeSetTactics),
+        clientBodyEntry<GameclientMessageShareExperience>(&writeShareExperience),
+        clientBodyEntry<GameclientMessageTalk>(&writeTalk),
+        clientBodyEntry<GameclientMessageJoinChannel>(&writeChannelId<GameclientMessageJoinChannel>),
+        clientBodyEntry<GameclientMessageLeaveChannel>(&writeChannelId<GameclientMessageLeaveChannel>),
+        clientBodyEntry<GameclientMessagePrivateChannel>(&writePrivateChannel),
+        clientBodyEntry<GameclientMessageEditGuildMessage>(&writeEditGuildMessage),
+        clientBodyEntry<GameclientMessageInviteToChannel>(&writeNameAndChannel<GameclientMessageInviteToChannel>),
+        clientBodyEntry<GameclientMessageExcludeFromChannel>(&writeNameAndChannel<GameclientMessageExcludeFromChannel>),
     };
 }
 

@@ -19,12 +19,6 @@ namespace {
 
 using google::protobuf::MessageLite;
 
-template <typename Body>
-const Body& as(const MessageLite& message)
-{
-    return clientBodyAs<Body>(message);
-}
-
 // An enumeration's wire number. A value the enumeration does not know has no wire form and
 // would make the server read the rest of the body as another kind; such a body is not sent.
 // Negative members (the "any" filters) keep their two's-complement bytes.
@@ -62,14 +56,14 @@ void writeTexts(TClientBodyWriter& body, const google::protobuf::RepeatedPtrFiel
 template <typename Body, uint32_t (Body::*Field)() const>
 void writeU32Field(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.u32((as<Body>(message).*Field)());
+    body.u32((clientBodyAs<Body>(message).*Field)());
 }
 
 // --- Prey, daily reward, forge, imbuing and exiva options ---
 
 void writePreyAction(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& prey = as<GameclientMessagePreyAction>(message);
+    const auto& prey = clientBodyAs<GameclientMessagePreyAction>(message);
     body.u8(prey.slot());
     body.u8(wireEnum(prey.action(), &PreyActionType_IsValid, "PreyActionType"));
     switch (prey.action()) {
@@ -89,7 +83,7 @@ void writePreyAction(TClientBodyWriter& body, const MessageLite& message)
 
 void writePreyHuntingTaskAction(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& task = as<GameclientMessagePreyHuntingTaskAction>(message);
+    const auto& task = clientBodyAs<GameclientMessagePreyHuntingTaskAction>(message);
     body.u8(task.slot());
     body.u8(wireEnum(task.action(), &PreyHuntingTaskActionType_IsValid, "PreyHuntingTaskActionType"));
     if (task.action() == PREY_HUNTING_TASK_START_TASK) {
@@ -100,7 +94,7 @@ void writePreyHuntingTaskAction(TClientBodyWriter& body, const MessageLite& mess
 
 void writeCollectDailyReward(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& collect = as<GameclientMessageCollectDailyReward>(message);
+    const auto& collect = clientBodyAs<GameclientMessageCollectDailyReward>(message);
     body.boolean(collect.using_reward_shrine());
     body.count8(collect.chosen_objects_size());
     for (const DailyRewardObjectInfo& chosen : collect.chosen_objects()) {
@@ -111,7 +105,7 @@ void writeCollectDailyReward(TClientBodyWriter& body, const MessageLite& message
 
 void writeExaltationAction(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& exaltation = as<GameclientMessageExaltationAction>(message);
+    const auto& exaltation = clientBodyAs<GameclientMessageExaltationAction>(message);
     body.u8(wireEnum(exaltation.action(), &ExaltationAction_IsValid, "ExaltationAction"));
     if (exaltation.action() != EXALTATION_ACTION_FUSE && exaltation.action() != EXALTATION_ACTION_TRANSFER)
         return;
@@ -126,14 +120,14 @@ void writeExaltationAction(TClientBodyWriter& body, const MessageLite& message)
 
 void writeOpenExaltationHistory(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& history = as<GameclientMessageOpenExaltationHistory>(message);
+    const auto& history = clientBodyAs<GameclientMessageOpenExaltationHistory>(message);
     body.u16(history.page());
     body.u8(history.entries_per_page());
 }
 
 void writeApplyImbuement(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& imbuement = as<GameclientMessageApplyImbuement>(message);
+    const auto& imbuement = clientBodyAs<GameclientMessageApplyImbuement>(message);
     body.u8(imbuement.slot());
     body.u32(imbuement.imbuement_id());
     body.boolean(imbuement.use_protection_charm());
@@ -141,12 +135,12 @@ void writeApplyImbuement(TClientBodyWriter& body, const MessageLite& message)
 
 void writeApplyClearingCharm(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.u8(as<GameclientMessageApplyClearingCharm>(message).slot());
+    body.u8(clientBodyAs<GameclientMessageApplyClearingCharm>(message).slot());
 }
 
 void writeUpdateExivaOptions(TClientBodyWriter& body, const MessageLite& message)
 {
-    const ExivaOptionsUpdate& options = as<GameclientMessageUpdateExivaOptions>(message).options();
+    const ExivaOptionsUpdate& options = clientBodyAs<GameclientMessageUpdateExivaOptions>(message).options();
     body.boolean(options.allow_everyone());
     body.boolean(options.allow_guild());
     body.boolean(options.allow_party());
@@ -163,7 +157,7 @@ void writeUpdateExivaOptions(TClientBodyWriter& body, const MessageLite& message
 
 void writeHighscores(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& highscores = as<GameclientMessageHighscores>(message);
+    const auto& highscores = clientBodyAs<GameclientMessageHighscores>(message);
     body.u8(wireEnum(highscores.request_type(), &HIGHSCORES_REQUEST_IsValid, "HIGHSCORES_REQUEST"));
     body.u8(static_cast<quint32>(highscores.category()));
     body.u32(wireEnum(highscores.vocation_filter(), &VOCATION_FILTER_IsValid, "VOCATION_FILTER"));
@@ -180,7 +174,7 @@ void writeHighscores(TClientBodyWriter& body, const MessageLite& message)
 
 void writeTournamentLeaderboard(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& leaderboard = as<GameclientMessageTournamentLeaderboard>(message);
+    const auto& leaderboard = clientBodyAs<GameclientMessageTournamentLeaderboard>(message);
     body.u8(wireEnum(leaderboard.request_type(), &TOURNAMENT_LEADERBOARD_REQUEST_IsValid,
                      "TOURNAMENT_LEADERBOARD_REQUEST"));
     switch (leaderboard.request_type()) {
@@ -200,7 +194,7 @@ void writeTournamentLeaderboard(TClientBodyWriter& body, const MessageLite& mess
 
 void writeTournamentTicketAction(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& ticket = as<GameclientMessageTournamentTicketAction>(message);
+    const auto& ticket = clientBodyAs<GameclientMessageTournamentTicketAction>(message);
     body.u8(wireEnum(ticket.action(), &TOURNAMENT_TICKET_ACTION_IsValid, "TOURNAMENT_TICKET_ACTION"));
     body.text(ticket.region_name());
     body.u8(wireEnum(ticket.vocation(), &VOCATION_IsValid, "VOCATION"));
@@ -209,26 +203,26 @@ void writeTournamentTicketAction(TClientBodyWriter& body, const MessageLite& mes
 
 void writeClaimTournamentReward(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.u8(as<GameclientMessageClaimTournamentReward>(message).reward_id());
+    body.u8(clientBodyAs<GameclientMessageClaimTournamentReward>(message).reward_id());
 }
 
 void writeSubscribeToUpdates(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& subscription = as<GameclientMessageSubscribeToUpdates>(message);
+    const auto& subscription = clientBodyAs<GameclientMessageSubscribeToUpdates>(message);
     body.boolean(subscription.subscribe());
     body.u8(wireEnum(subscription.update_type(), &TournamentUpdateType_IsValid, "TournamentUpdateType"));
 }
 
 void writeGetQuestLine(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.u16(as<GameclientMessageGetQuestLine>(message).quest_id());
+    body.u16(clientBodyAs<GameclientMessageGetQuestLine>(message).quest_id());
 }
 
 // More tracked quests than the count can say are refused rather than cut to the count's low
 // byte, which would silently track another set of quests.
 void writeTrackQuestflags(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& tracked = as<GameclientMessageTrackQuestflags>(message);
+    const auto& tracked = clientBodyAs<GameclientMessageTrackQuestflags>(message);
     body.count8(tracked.quest_ids_size());
     for (const uint32_t questId : tracked.quest_ids())
         body.u16(questId);
@@ -238,7 +232,7 @@ void writeTrackQuestflags(TClientBodyWriter& body, const MessageLite& message)
 
 void writeGetOutfit(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& request = as<GameclientMessageGetOutfit>(message);
+    const auto& request = clientBodyAs<GameclientMessageGetOutfit>(message);
     body.u8(wireEnum(request.request_type(), &GETOUTFIT_IsValid, "GETOUTFIT"));
     switch (request.request_type()) {
     case GETOUTFIT_TRY_PLAYER_OUTFIT_MOUNT:
@@ -267,7 +261,7 @@ void writeShowOffSocketData(TClientBodyWriter& body, const ShowOffSocketData& so
 // Each oneof member reads as its default when another member is held.
 void writeSetOutfit(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& setOutfit = as<GameclientMessageSetOutfit>(message);
+    const auto& setOutfit = clientBodyAs<GameclientMessageSetOutfit>(message);
     body.u8(wireEnum(setOutfit.outfit_target(), &SETOUTFIT_IsValid, "SETOUTFIT"));
     const Outfit& outfit = setOutfit.outfit();
     body.u16(outfit.outfit_id());
@@ -295,12 +289,12 @@ void writeSetOutfit(TClientBodyWriter& body, const MessageLite& message)
 
 void writeMount(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.boolean(as<GameclientMessageMount>(message).mounted());
+    body.boolean(clientBodyAs<GameclientMessageMount>(message).mounted());
 }
 
 void writeSetHirelingName(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& rename = as<GameclientMessageSetHirelingName>(message);
+    const auto& rename = clientBodyAs<GameclientMessageSetHirelingName>(message);
     body.text(rename.name());
     body.u32(rename.hireling_id());
     body.u32(rename.object_id());
@@ -308,7 +302,7 @@ void writeSetHirelingName(TClientBodyWriter& body, const MessageLite& message)
 
 void writeInspectObject(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& inspect = as<GameclientMessageInspectObject>(message);
+    const auto& inspect = clientBodyAs<GameclientMessageInspectObject>(message);
     body.u8(wireEnum(inspect.location_type(), &LOCATION_IDENTIFIER_IsValid, "LOCATION_IDENTIFIER"));
     switch (inspect.location_type()) {
     case LOCATION_IDENTIFIER_POSITION:
@@ -330,7 +324,7 @@ void writeInspectObject(TClientBodyWriter& body, const MessageLite& message)
 
 void writeInspectPlayer(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& inspect = as<GameclientMessageInspectPlayer>(message);
+    const auto& inspect = clientBodyAs<GameclientMessageInspectPlayer>(message);
     body.u8(wireEnum(inspect.command(), &INSPECT_PLAYER_COMMAND_IsValid, "INSPECT_PLAYER_COMMAND"));
     if (inspect.command() != INSPECT_PLAYER_COMMAND_SET_ALLOW_ALL
         && inspect.command() != INSPECT_PLAYER_COMMAND_UNSET_ALLOW_ALL)
@@ -339,12 +333,12 @@ void writeInspectPlayer(TClientBodyWriter& body, const MessageLite& message)
 
 void writeAddBuddy(TClientBodyWriter& body, const MessageLite& message)
 {
-    body.text(as<GameclientMessageAddBuddy>(message).name());
+    body.text(clientBodyAs<GameclientMessageAddBuddy>(message).name());
 }
 
 void writeEditBuddy(TClientBodyWriter& body, const MessageLite& message)
 {
-    const BuddyInfo& buddy = as<GameclientMessageEditBuddy>(message).buddy();
+    const BuddyInfo& buddy = clientBodyAs<GameclientMessageEditBuddy>(message).buddy();
     body.u32(buddy.character_id());
     body.text(buddy.description());
     body.u32(buddy.icon() & 0xFFu);
@@ -356,7 +350,7 @@ void writeEditBuddy(TClientBodyWriter& body, const MessageLite& message)
 
 void writeBuddyGroup(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& group = as<GameclientMessageBuddyGroup>(message);
+    const auto& group = clientBodyAs<GameclientMessageBuddyGroup>(message);
     switch (group.group_action_case()) {
     case GameclientMessageBuddyGroup::kAdd:
         body.u8(GameclientMessageBuddyGroup::kAdd);
@@ -380,7 +374,7 @@ void writeBuddyGroup(TClientBodyWriter& body, const MessageLite& message)
 
 void writeBugReport(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& report = as<GameclientMessageBugReport>(message);
+    const auto& report = clientBodyAs<GameclientMessageBugReport>(message);
     body.u8(wireEnum(report.classification(), &BUG_REPORT_CLASSIFICATION_IsValid, "BUG_REPORT_CLASSIFICATION"));
     body.text(report.comment());
     switch (report.classification()) {
@@ -398,7 +392,7 @@ void writeBugReport(TClientBodyWriter& body, const MessageLite& message)
 
 void writeRuleViolationReport(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& report = as<GameclientMessageRuleViolationReport>(message);
+    const auto& report = clientBodyAs<GameclientMessageRuleViolationReport>(message);
     body.u8(wireEnum(report.report_type(), &RULEVIOLATION_IsValid, "RULEVIOLATION"));
     body.u8(report.reason());
     body.text(report.character_name());
@@ -422,7 +416,7 @@ void writeRuleViolationReport(TClientBodyWriter& body, const MessageLite& messag
 
 void writeAnswerModalDialog(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& answer = as<GameclientMessageAnswerModalDialog>(message);
+    const auto& answer = clientBodyAs<GameclientMessageAnswerModalDialog>(message);
     body.u32(answer.dialog_id());
     body.u8(answer.button_id());
     body.u8(answer.choice_id());
@@ -430,19 +424,19 @@ void writeAnswerModalDialog(TClientBodyWriter& body, const MessageLite& message)
 
 void writeMarkGameNewsAsRead(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& news = as<GameclientMessageMarkGameNewsAsRead>(message);
+    const auto& news = clientBodyAs<GameclientMessageMarkGameNewsAsRead>(message);
     body.u32(news.news_id());
     body.boolean(news.read());
 }
 
 void writeBrowseField(TClientBodyWriter& body, const MessageLite& message)
 {
-    writeCoordinate(body, as<GameclientMessageBrowseField>(message).position());
+    writeCoordinate(body, clientBodyAs<GameclientMessageBrowseField>(message).position());
 }
 
 void writeSeekInContainer(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& seek = as<GameclientMessageSeekInContainer>(message);
+    const auto& seek = clientBodyAs<GameclientMessageSeekInContainer>(message);
     body.u8(seek.container_id());
     body.u16(seek.first_index());
 }
@@ -451,7 +445,7 @@ void writeSeekInContainer(TClientBodyWriter& body, const MessageLite& message)
 // low byte, which would drop objects without telling anyone.
 void writeGetObjectInfo(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& request = as<GameclientMessageGetObjectInfo>(message);
+    const auto& request = clientBodyAs<GameclientMessageGetObjectInfo>(message);
     body.count8(request.objects_size());
     for (const ObjectIdentifier& object : request.objects()) {
         body.u16(object.type_id());
@@ -461,14 +455,8 @@ void writeGetObjectInfo(TClientBodyWriter& body, const MessageLite& message)
 
 void writeGatherAll(TClientBodyWriter& body, const MessageLite& message)
 {
-    const auto& gather = as<GameclientMessageGatherAll>(message);
+    const auto& gather = clientBodyAs<GameclientMessageGatherAll>(message);
     body.objectLocation(gather.object_position(), gather.object_identifier());
-}
-
-template <typename Body>
-std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
-{
-    return clientBodyEntry<Body>(writer);
 }
 
 }  // namespace
@@ -476,43 +464,44 @@ std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer
 TClientBodyWriterEntries progressionAndRequestClientBodyWriters()
 {
     return {
-        entry<GameclientMessagePreyAction>(&writePreyAction),
-        entry<GameclientMessagePreyHuntingTaskAction>(&writePreyHuntingTaskAction),
-        entry<GameclientMessageCollectDailyReward>(&writeCollectDailyReward),
-        entry<GameclientMessageExaltationAction>(&writeExaltationAction),
-        entry<GameclientMessageOpenExaltationHistory>(&writeOpenExaltationHistory),
-        entry<GameclientMessageApplyImbuement>(&writeApplyImbuement),
-        entry<GameclientMessageApplyClearingCharm>(&writeApplyClearingCharm),
-        entry<GameclientMessageUpdateExivaOptions>(&writeUpdateExivaOptions),
-        entry<GameclientMessageHighscores>(&writeHighscores),
-        entry<GameclientMessageTournamentLeaderboard>(&writeTournamentLeaderboard),
-        entry<GameclientMessageTournamentTicketAction>(&writeTournamentTicketAction),
-        entry<GameclientMessageClaimTournamentReward>(&writeClaimTournamentReward),
-        entry<GameclientMessageSubscribeToUpdates>(&writeSubscribeToUpdates),
-        entry<GameclientMessageGetQuestLine>(&writeGetQuestLine),
-        entry<GameclientMessageTrackQuestflags>(&writeTrackQuestflags),
-        entry<GameclientMessageGetOutfit>(&writeGetOutfit),
-        entry<GameclientMessageSetOutfit>(&writeSetOutfit),
-        entry<GameclientMessageMount>(&writeMount),
-        entry<GameclientMessageSetHirelingName>(&writeSetHirelingName),
-        entry<GameclientMessageInspectObject>(&writeInspectObject),
-        entry<GameclientMessageInspectPlayer>(&writeInspectPlayer),
-        entry<GameclientMessageAddBuddy>(&writeAddBuddy),
-        entry<GameclientMessageRemoveBuddy>(
+        clientBodyEntry<GameclientMessagePreyAction>(&writePreyAction),
+        clientBodyEntry<GameclientMessagePreyHuntingTaskAction>(&writePreyHuntingTaskAction),
+        clientBodyEntry<GameclientMessageCollectDailyReward>(&writeCollectDailyReward),
+        clientBodyEntry<GameclientMessageExaltationAction>(&writeExaltationAction),
+        clientBodyEntry<GameclientMessageOpenExaltationHistory>(&writeOpenExaltationHistory),
+        clientBodyEntry<GameclientMessageApplyImbuement>(&writeApplyImbuement),
+        clientBodyEntry<GameclientMessageApplyClearingCharm>(&writeApplyClearingCharm),
+        clientBodyEntry<GameclientMessageUpdateExivaOptions>(&writeUpdateExivaOptions),
+        clientBodyEntry<GameclientMessageHighscores>(&writeHighscores),
+        clientBodyEntry<GameclientMessageTournamentLeaderboard>(&writeTournamentLeaderboard),
+        clientBodyEntry<GameclientMessageTournamentTicketAction>(&writeTournamentTicketAction),
+        clientBodyEntry<GameclientMessageClaimTournamentReward>(&writeClaimTournamentReward),
+        clientBodyEntry<GameclientMessageSubscribeToUpdates>(&writeSubscribeToUpdates),
+        clientBodyEntry<GameclientMessageGetQuestLine>(&writeGetQuestLine),
+        clientBodyEntry<GameclientMessageTrackQuestflags>(&writeTrackQuestflags),
+        clientBodyEntry<GameclientMessageGetOutfit>(&writeGetOutfit),
+        clientBodyEntry<GameclientMessageSetOutfit>(&writeSetOutfit),
+        clientBodyEntry<GameclientMessageMount>(&writeMount),
+        clientBodyEntry<GameclientMessageSetHirelingName>(&writeSetHirelingName),
+        clientBodyEntry<GameclientMessageInspectObject>(&writeInspectObject),
+        clientBodyEntry<GameclientMessageInspectPlayer>(&writeInspectPlayer),
+        clientBodyEntry<GameclientMessageAddBuddy>(&writeAddBuddy),
+        clientBodyEntry<GameclientMessageRemoveBuddy>(
             &writeU32Field<GameclientMessageRemoveBuddy, &GameclientMessageRemoveBuddy::character_id>),
-        entry<GameclientMessageEditBuddy>(&writeEditBuddy),
-        entry<GameclientMessageBuddyGroup>(&writeBuddyGroup),
-        entry<GameclientMessageGreet>(&writeU32Field<GameclientMessageGreet, &GameclientMessageGreet::creature_id>),
-        entry<GameclientMessageThankYou>(
+        clientBodyEntry<GameclientMessageEditBuddy>(&writeEditBuddy),
+        clientBodyEntry<GameclientMessageBuddyGroup>(&writeBuddyGroup),
+        clientBodyEntry<GameclientMessageGreet>(
+            &writeU32Field<GameclientMessageGreet, &GameclientMessageGreet::creature_id>),
+        clientBodyEntry<GameclientMessageThankYou>(
             &writeU32Field<GameclientMessageThankYou, &GameclientMessageThankYou::statement_id>),
-        entry<GameclientMessageBugReport>(&writeBugReport),
-        entry<GameclientMessageRuleViolationReport>(&writeRuleViolationReport),
-        entry<GameclientMessageAnswerModalDialog>(&writeAnswerModalDialog),
-        entry<GameclientMessageMarkGameNewsAsRead>(&writeMarkGameNewsAsRead),
-        entry<GameclientMessageBrowseField>(&writeBrowseField),
-        entry<GameclientMessageSeekInContainer>(&writeSeekInContainer),
-        entry<GameclientMessageGetObjectInfo>(&writeGetObjectInfo),
-        entry<GameclientMessageGatherAll>(&writeGatherAll),
+        clientBodyEntry<GameclientMessageBugReport>(&writeBugReport),
+        clientBodyEntry<GameclientMessageRuleViolationReport>(&writeRuleViolationReport),
+        clientBodyEntry<GameclientMessageAnswerModalDialog>(&writeAnswerModalDialog),
+        clientBodyEntry<GameclientMessageMarkGameNewsAsRead>(&writeMarkGameNewsAsRead),
+        clientBodyEntry<GameclientMessageBrowseField>(&writeBrowseField),
+        clientBodyEntry<GameclientMessageSeekInContainer>(&writeSeekInContainer),
+        clientBodyEntry<GameclientMessageGetObjectInfo>(&writeGetObjectInfo),
+        clientBodyEntry<GameclientMessageGatherAll>(&writeGatherAll),
     };
 }
 

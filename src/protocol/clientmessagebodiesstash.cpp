@@ -16,12 +16,6 @@ namespace {
 // The skill wheel has this many tiles; the server reads exactly as many points.
 constexpr int SKILL_GRID_TILE_COUNT = 36;
 
-template <typename Body>
-const Body& as(const google::protobuf::MessageLite& message)
-{
-    return clientBodyAs<Body>(message);
-}
-
 // An enumeration item. A value outside its enumeration has no wire byte: the server would
 // act on a number nobody meant, so the message is refused instead.
 void enumByte(TClientBodyWriter& body, int value, bool (*isValid)(int))
@@ -50,7 +44,7 @@ void upgradeableType(TClientBodyWriter& body, const AppearanceTypeUpgradeable& t
 
 void writeStashAction(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& stash = as<GameclientMessageStashAction>(message);
+    const auto& stash = clientBodyAs<GameclientMessageStashAction>(message);
     enumByte(body, stash.action(), &STASH_ACTION_IsValid);
     switch (stash.action()) {
     case STASH_ACTION_STOW:
@@ -71,26 +65,26 @@ void writeStashAction(TClientBodyWriter& body, const google::protobuf::MessageLi
 
 void writeDepotSearchRetrieve(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& retrieve = as<GameclientMessageDepotSearchRetrieve>(message);
+    const auto& retrieve = clientBodyAs<GameclientMessageDepotSearchRetrieve>(message);
     upgradeableType(body, retrieve.object_type());
     enumByte(body, retrieve.source(), &DEPOT_SEARCH_RETRIEVE_SOURCE_IsValid);
 }
 
 void writeDepotSearchType(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    upgradeableType(body, as<GameclientMessageDepotSearchType>(message).object_type());
+    upgradeableType(body, clientBodyAs<GameclientMessageDepotSearchType>(message).object_type());
 }
 
 void writeQuickLoot(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& loot = as<GameclientMessageQuickLoot>(message);
+    const auto& loot = clientBodyAs<GameclientMessageQuickLoot>(message);
     body.objectLocation(loot.position(), loot.object());
     body.boolean(loot.all_corpses_on_coordinate());
 }
 
 void writeLootContainer(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& container = as<GameclientMessageLootContainer>(message);
+    const auto& container = clientBodyAs<GameclientMessageLootContainer>(message);
     enumByte(body, container.action(), &LOOT_CONTAINER_IsValid);
     if (container.action() == LOOT_CONTAINER_FALLBACK) {
         body.boolean(container.use_main_backpack_as_fallback());
@@ -103,7 +97,7 @@ void writeLootContainer(TClientBodyWriter& body, const google::protobuf::Message
 
 void writeQuickLootBlackWhitelist(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& list = as<GameclientMessageQuickLootBlackWhitelist>(message);
+    const auto& list = clientBodyAs<GameclientMessageQuickLootBlackWhitelist>(message);
     enumByte(body, list.loot_list_type(), &LOOT_LIST_TYPE_IsValid);
     body.count16(list.type_ids_size());
     for (const quint32 typeId : list.type_ids())
@@ -114,12 +108,12 @@ void writeQuickLootBlackWhitelist(TClientBodyWriter& body, const google::protobu
 
 void writeLookNPCTrade(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    objectIdentifier(body, as<GameclientMessageLookNPCTrade>(message).object());
+    objectIdentifier(body, clientBodyAs<GameclientMessageLookNPCTrade>(message).object());
 }
 
 void writeBuyObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& buy = as<GameclientMessageBuyObject>(message);
+    const auto& buy = clientBodyAs<GameclientMessageBuyObject>(message);
     objectIdentifier(body, buy.object());
     body.u16(buy.amount());
     body.boolean(buy.ignore_capacity());
@@ -128,7 +122,7 @@ void writeBuyObject(TClientBodyWriter& body, const google::protobuf::MessageLite
 
 void writeSellObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& sell = as<GameclientMessageSellObject>(message);
+    const auto& sell = clientBodyAs<GameclientMessageSellObject>(message);
     objectIdentifier(body, sell.object());
     body.u16(sell.amount());
     body.boolean(sell.ignore_equipped());
@@ -136,14 +130,14 @@ void writeSellObject(TClientBodyWriter& body, const google::protobuf::MessageLit
 
 void writeTradeObject(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& trade = as<GameclientMessageTradeObject>(message);
+    const auto& trade = clientBodyAs<GameclientMessageTradeObject>(message);
     body.objectLocation(trade.position(), trade.object());
     body.u32(trade.partner_id());
 }
 
 void writeLookTrade(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& look = as<GameclientMessageLookTrade>(message);
+    const auto& look = clientBodyAs<GameclientMessageLookTrade>(message);
     enumByte(body, look.side(), &TRADE_SIDE_IsValid);
     body.u8(look.index());
 }
@@ -152,7 +146,7 @@ void writeLookTrade(TClientBodyWriter& body, const google::protobuf::MessageLite
 
 void writeFriendSystemAction(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& friends = as<GameclientMessageFriendSystemAction>(message);
+    const auto& friends = clientBodyAs<GameclientMessageFriendSystemAction>(message);
     enumByte(body, friends.action(), &FRIENDSYSTEM_ACTION_IsValid);
     switch (friends.action()) {
     case FRIENDSYSTEM_ACTION_SENDINVITE:
@@ -193,19 +187,19 @@ void writeFriendSystemAction(TClientBodyWriter& body, const google::protobuf::Me
 
 void writeTrackBestiaryRace(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& track = as<GameclientMessageTrackBestiaryRace>(message);
+    const auto& track = clientBodyAs<GameclientMessageTrackBestiaryRace>(message);
     body.u16(track.race_id());
     body.boolean(track.track());
 }
 
 void writeTrackImbuements(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.boolean(as<GameclientMessageTrackImbuements>(message).enabled());
+    body.boolean(clientBodyAs<GameclientMessageTrackImbuements>(message).enabled());
 }
 
 void writePartyHuntAnalyser(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& analyser = as<GameclientMessagePartyHuntAnalyser>(message);
+    const auto& analyser = clientBodyAs<GameclientMessagePartyHuntAnalyser>(message);
     enumByte(body, analyser.action(), &PARTY_HUNT_ACTION_IsValid);
     if (analyser.action() == PARTY_HUNT_ACTION_SET_PRICE_MODE) {
         enumByte(body, analyser.price_mode(), &PartyLootPriceType_IsValid);
@@ -251,7 +245,7 @@ void teamFinderSettings(TClientBodyWriter& body, const TeamFinderSettings& setti
 
 void writeTeamFinderAssembleTeam(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& team = as<GameclientMessageTeamFinderAssembleTeam>(message);
+    const auto& team = clientBodyAs<GameclientMessageTeamFinderAssembleTeam>(message);
     enumByte(body, team.action(), &ASSEMBLE_TEAM_ACTION_IsValid);
     if (team.action() == ASSEMBLE_TEAM_ACTION_CHANGEMEMBERSTATUS) {
         body.u32(team.character_id());
@@ -263,7 +257,7 @@ void writeTeamFinderAssembleTeam(TClientBodyWriter& body, const google::protobuf
 
 void writeTeamFinderJoinTeam(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& join = as<GameclientMessageTeamFinderJoinTeam>(message);
+    const auto& join = clientBodyAs<GameclientMessageTeamFinderJoinTeam>(message);
     enumByte(body, join.action(), &JOIN_TEAM_ACTION_IsValid);
     if (join.action() == JOIN_TEAM_ACTION_REQUESTJOINTEAM || join.action() == JOIN_TEAM_ACTION_REQUESTLEAVETEAM)
         body.u32(join.team_id());
@@ -271,14 +265,14 @@ void writeTeamFinderJoinTeam(TClientBodyWriter& body, const google::protobuf::Me
 
 void writeRequestSkillGrid(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    body.u32(as<GameclientMessageRequestSkillGrid>(message).creature_id());
+    body.u32(clientBodyAs<GameclientMessageRequestSkillGrid>(message).creature_id());
 }
 
 // The points carry no count, so a short list would let the server read the next message's
 // bytes as tile points.
 void writeApplySkillGrid(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& grid = as<GameclientMessageApplySkillGrid>(message);
+    const auto& grid = clientBodyAs<GameclientMessageApplySkillGrid>(message);
     if (grid.tile_points_size() < SKILL_GRID_TILE_COUNT)
         throw TClientMessageEncodingError("A skill grid needs the points of all "
                                           + std::to_string(SKILL_GRID_TILE_COUNT) + " tiles");
@@ -299,7 +293,7 @@ void highlightsItems(TClientBodyWriter& body, const google::protobuf::RepeatedPt
 
 void writeCharacterTradeConfigurationAction(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& configuration = as<GameclientMessageCharacterTradeConfigurationAction>(message);
+    const auto& configuration = clientBodyAs<GameclientMessageCharacterTradeConfigurationAction>(message);
     enumByte(body, configuration.action(), &CharacterTradeConfigurationActionType_IsValid);
     if (configuration.action() != CHECK_CONFIGURATION && configuration.action() != CONFIRM_CONFIGURATION)
         return;
@@ -316,7 +310,7 @@ void writeCharacterTradeConfigurationAction(TClientBodyWriter& body, const googl
 
 void writeCyclopediaHouseAction(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& house = as<GameclientMessageCyclopediaHouseAction>(message);
+    const auto& house = clientBodyAs<GameclientMessageCyclopediaHouseAction>(message);
     enumByte(body, house.action(), &HouseAction_IsValid);
     if (house.action() != HOUSE_ACTION_REQUESTHOUSEDATA)
         body.u32(house.house_id());
@@ -342,14 +336,8 @@ void writeCyclopediaHouseAction(TClientBodyWriter& body, const google::protobuf:
 
 void writeGetTextForReport(TClientBodyWriter& body, const google::protobuf::MessageLite& message)
 {
-    const auto& report = as<GameclientMessageGetTextForReport>(message);
+    const auto& report = clientBodyAs<GameclientMessageGetTextForReport>(message);
     body.objectLocation(report.position(), report.object());
-}
-
-template <typename Body>
-std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
-{
-    return clientBodyEntry<Body>(writer);
 }
 
 }  // namespace
@@ -357,28 +345,28 @@ std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer
 TClientBodyWriterEntries stashTradeAndSocialClientBodyWriters()
 {
     return {
-        entry<GameclientMessageStashAction>(&writeStashAction),
-        entry<GameclientMessageDepotSearchRetrieve>(&writeDepotSearchRetrieve),
-        entry<GameclientMessageDepotSearchType>(&writeDepotSearchType),
-        entry<GameclientMessageQuickLoot>(&writeQuickLoot),
-        entry<GameclientMessageLootContainer>(&writeLootContainer),
-        entry<GameclientMessageQuickLootBlackWhitelist>(&writeQuickLootBlackWhitelist),
-        entry<GameclientMessageLookNPCTrade>(&writeLookNPCTrade),
-        entry<GameclientMessageBuyObject>(&writeBuyObject),
-        entry<GameclientMessageSellObject>(&writeSellObject),
-        entry<GameclientMessageTradeObject>(&writeTradeObject),
-        entry<GameclientMessageLookTrade>(&writeLookTrade),
-        entry<GameclientMessageFriendSystemAction>(&writeFriendSystemAction),
-        entry<GameclientMessageTrackBestiaryRace>(&writeTrackBestiaryRace),
-        entry<GameclientMessageTrackImbuements>(&writeTrackImbuements),
-        entry<GameclientMessagePartyHuntAnalyser>(&writePartyHuntAnalyser),
-        entry<GameclientMessageTeamFinderAssembleTeam>(&writeTeamFinderAssembleTeam),
-        entry<GameclientMessageTeamFinderJoinTeam>(&writeTeamFinderJoinTeam),
-        entry<GameclientMessageRequestSkillGrid>(&writeRequestSkillGrid),
-        entry<GameclientMessageApplySkillGrid>(&writeApplySkillGrid),
-        entry<GameclientMessageCharacterTradeConfigurationAction>(&writeCharacterTradeConfigurationAction),
-        entry<GameclientMessageCyclopediaHouseAction>(&writeCyclopediaHouseAction),
-        entry<GameclientMessageGetTextForReport>(&writeGetTextForReport),
+        clientBodyEntry<GameclientMessageStashAction>(&writeStashAction),
+        clientBodyEntry<GameclientMessageDepotSearchRetrieve>(&writeDepotSearchRetrieve),
+        clientBodyEntry<GameclientMessageDepotSearchType>(&writeDepotSearchType),
+        clientBodyEntry<GameclientMessageQuickLoot>(&writeQuickLoot),
+        clientBodyEntry<GameclientMessageLootContainer>(&writeLootContainer),
+        clientBodyEntry<GameclientMessageQuickLootBlackWhitelist>(&writeQuickLootBlackWhitelist),
+        clientBodyEntry<GameclientMessageLookNPCTrade>(&writeLookNPCTrade),
+        clientBodyEntry<GameclientMessageBuyObject>(&writeBuyObject),
+        clientBodyEntry<GameclientMessageSellObject>(&writeSellObject),
+        clientBodyEntry<GameclientMessageTradeObject>(&writeTradeObject),
+        clientBodyEntry<GameclientMessageLookTrade>(&writeLookTrade),
+        clientBodyEntry<GameclientMessageFriendSystemAction>(&writeFriendSystemAction),
+        clientBodyEntry<GameclientMessageTrackBestiaryRace>(&writeTrackBestiaryRace),
+        clientBodyEntry<GameclientMessageTrackImbuements>(&writeTrackImbuements),
+        clientBodyEntry<GameclientMessagePartyHuntAnalyser>(&writePartyHuntAnalyser),
+        clientBodyEntry<GameclientMessageTeamFinderAssembleTeam>(&writeTeamFinderAssembleTeam),
+        clientBodyEntry<GameclientMessageTeamFinderJoinTeam>(&writeTeamFinderJoinTeam),
+        clientBodyEntry<GameclientMessageRequestSkillGrid>(&writeRequestSkillGrid),
+        clientBodyEntry<GameclientMessageApplySkillGrid>(&writeApplySkillGrid),
+        clientBodyEntry<GameclientMessageCharacterTradeConfigurationAction>(&writeCharacterTradeConfigurationAction),
+        clientBodyEntry<GameclientMessageCyclopediaHouseAction>(&writeCyclopediaHouseAction),
+        clientBodyEntry<GameclientMessageGetTextForReport>(&writeGetTextForReport),
     };
 }
 

@@ -17,12 +17,6 @@ namespace {
 
 using TMessage = google::protobuf::MessageLite;
 
-template <typename Body>
-const Body& as(const TMessage& message)
-{
-    return clientBodyAs<Body>(message);
-}
-
 // An enumeration value as its wire byte. A value the enumeration does not know (only possible
 // when a caller bypassed the generated setters' checks) has no byte: the message is refused
 // rather than sent with a kind the server would misread.
@@ -41,7 +35,8 @@ quint32 enumByte(Enum value, bool (*isValid)(int), const char* fieldName)
 
 void writeRequestStoreOffers(TClientBodyWriter& body, const TMessage& message)
 {
-    const StoreOpenParameters& parameters = as<GameclientMessageRequestStoreOffers>(message).open_parameters();
+    const StoreOpenParameters& parameters =
+        clientBodyAs<GameclientMessageRequestStoreOffers>(message).open_parameters();
     body.u8(enumByte(parameters.open_type(), &STORE_OPEN_TYPE_IsValid, "StoreOpenParameters.open_type"));
     // The generated oneof accessors read as their default while another member is set.
     switch (parameters.open_type()) {
@@ -73,7 +68,7 @@ void writeRequestStoreOffers(TClientBodyWriter& body, const TMessage& message)
 
 void writeBuyStoreOffer(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& buy = as<GameclientMessageBuyStoreOffer>(message);
+    const auto& buy = clientBodyAs<GameclientMessageBuyStoreOffer>(message);
     body.u32(buy.offer_id());
     body.u8(enumByte(buy.offer_type(), &PurchaseDataType_IsValid, "BuyStoreOffer.offer_type"));
     switch (buy.offer_type()) {
@@ -103,29 +98,29 @@ void writeBuyStoreOffer(TClientBodyWriter& body, const TMessage& message)
 
 void writeOpenTransactionHistory(TClientBodyWriter& body, const TMessage& message)
 {
-    body.u8(as<GameclientMessageOpenTransactionHistory>(message).entries_per_page());
+    body.u8(clientBodyAs<GameclientMessageOpenTransactionHistory>(message).entries_per_page());
 }
 
 void writeGetTransactionHistory(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& history = as<GameclientMessageGetTransactionHistory>(message);
+    const auto& history = clientBodyAs<GameclientMessageGetTransactionHistory>(message);
     body.u32(history.page());
     body.u8(history.entries_per_page());
 }
 
 void writeGetTransactionDetails(TClientBodyWriter& body, const TMessage& message)
 {
-    body.u32(as<GameclientMessageGetTransactionDetails>(message).transaction_id());
+    body.u32(clientBodyAs<GameclientMessageGetTransactionDetails>(message).transaction_id());
 }
 
 void writeGetOfferDescription(TClientBodyWriter& body, const TMessage& message)
 {
-    body.u32(as<GameclientMessageGetOfferDescription>(message).offer_id());
+    body.u32(clientBodyAs<GameclientMessageGetOfferDescription>(message).offer_id());
 }
 
 void writeStoreEvent(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& event = as<GameclientMessageStoreEvent>(message);
+    const auto& event = clientBodyAs<GameclientMessageStoreEvent>(message);
     body.u8(enumByte(event.event_type(), &STORE_EVENT_TYPE_IsValid, "StoreEvent.event_type"));
     switch (event.event_type()) {
     case STORE_EVENT_TYPE_VIEWOFFER:
@@ -147,15 +142,15 @@ void writeStoreEvent(TClientBodyWriter& body, const TMessage& message)
 
 void writeTransferCurrency(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& transfer = as<GameclientMessageTransferCurrency>(message);
+    const auto& transfer = clientBodyAs<GameclientMessageTransferCurrency>(message);
     body.text(transfer.recipient_name());
     body.u32(transfer.amount());
 }
 
 void writeRequestResourceBalance(TClientBodyWriter& body, const TMessage& message)
 {
-    body.u8(enumByte(as<GameclientMessageRequestResourceBalance>(message).resource_type(), &ResourceType_IsValid,
-                     "RequestResourceBalance.resource_type"));
+    body.u8(enumByte(clientBodyAs<GameclientMessageRequestResourceBalance>(message).resource_type(),
+                     &ResourceType_IsValid, "RequestResourceBalance.resource_type"));
 }
 
 // ---- Market ----
@@ -176,7 +171,7 @@ void writeMarketOfferId(TClientBodyWriter& body, const MarketOfferID& offer)
 
 void writeMarketBrowse(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& browse = as<GameclientMessageMarketBrowse>(message);
+    const auto& browse = clientBodyAs<GameclientMessageMarketBrowse>(message);
     body.u8(enumByte(browse.browse_type(), &MarketBrowseType_IsValid, "MarketBrowse.browse_type"));
     if (browse.browse_type() == SINGLE_OBJECT)
         writeUpgradeableType(body, browse.object_type());
@@ -184,7 +179,7 @@ void writeMarketBrowse(TClientBodyWriter& body, const TMessage& message)
 
 void writeMarketCreate(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& create = as<GameclientMessageMarketCreate>(message);
+    const auto& create = clientBodyAs<GameclientMessageMarketCreate>(message);
     body.u8(enumByte(create.offer_kind(), &OFFER_TYPE_IsValid, "MarketCreate.offer_kind"));
     writeUpgradeableType(body, create.object_type());
     body.u16(create.amount());
@@ -194,12 +189,12 @@ void writeMarketCreate(TClientBodyWriter& body, const TMessage& message)
 
 void writeMarketCancel(TClientBodyWriter& body, const TMessage& message)
 {
-    writeMarketOfferId(body, as<GameclientMessageMarketCancel>(message).offer());
+    writeMarketOfferId(body, clientBodyAs<GameclientMessageMarketCancel>(message).offer());
 }
 
 void writeMarketAccept(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& accept = as<GameclientMessageMarketAccept>(message);
+    const auto& accept = clientBodyAs<GameclientMessageMarketAccept>(message);
     writeMarketOfferId(body, accept.offer());
     body.u16(accept.amount());
 }
@@ -208,7 +203,7 @@ void writeMarketAccept(TClientBodyWriter& body, const TMessage& message)
 
 void writeOpenMonsterCyclopediaMonsters(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& open = as<GameclientMessageOpenMonsterCyclopediaMonsters>(message);
+    const auto& open = clientBodyAs<GameclientMessageOpenMonsterCyclopediaMonsters>(message);
     body.u8(enumByte(open.search_type(), &MONSTER_SEARCH_IsValid, "OpenMonsterCyclopediaMonsters.search_type"));
     switch (open.search_type()) {
     case MONSTER_SEARCH_CLASSIFICATION:
@@ -226,12 +221,12 @@ void writeOpenMonsterCyclopediaMonsters(TClientBodyWriter& body, const TMessage&
 
 void writeOpenMonsterCyclopediaRace(TClientBodyWriter& body, const TMessage& message)
 {
-    body.u16(as<GameclientMessageOpenMonsterCyclopediaRace>(message).race_id());
+    body.u16(clientBodyAs<GameclientMessageOpenMonsterCyclopediaRace>(message).race_id());
 }
 
 void writeMonsterBonusEffectAction(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& action = as<GameclientMessageMonsterBonusEffectAction>(message);
+    const auto& action = clientBodyAs<GameclientMessageMonsterBonusEffectAction>(message);
     body.u8(action.bonus_effect_id());
     body.u8(enumByte(action.action(), &BONUS_EFFECT_ACTION_IsValid, "MonsterBonusEffectAction.action"));
     if (action.action() == BONUS_EFFECT_ACTION_ASSIGN)
@@ -240,7 +235,7 @@ void writeMonsterBonusEffectAction(TClientBodyWriter& body, const TMessage& mess
 
 void writeOpenCyclopediaCharacterInfo(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& open = as<GameclientMessageOpenCyclopediaCharacterInfo>(message);
+    const auto& open = clientBodyAs<GameclientMessageOpenCyclopediaCharacterInfo>(message);
     body.u32(open.character_id());
     body.u8(enumByte(open.data_type(), &CharacterInfoData_IsValid, "OpenCyclopediaCharacterInfo.data_type"));
     if (open.data_type() == CHARACTERINFO_DATA_DEATHS || open.data_type() == CHARACTERINFO_DATA_KILLS) {
@@ -255,7 +250,7 @@ constexpr quint32 CyclopediaMapActionDonateArea = 1;
 
 void writeCyclopediaMapAction(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& action = as<GameclientMessageCyclopediaMapAction>(message);
+    const auto& action = clientBodyAs<GameclientMessageCyclopediaMapAction>(message);
     if (action.has_reset_area_id()) {
         body.u8(CyclopediaMapActionResetViewpoints);
         body.u16(action.reset_area_id());
@@ -268,14 +263,14 @@ void writeCyclopediaMapAction(TClientBodyWriter& body, const TMessage& message)
 
 void writeEditBossSlot(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& edit = as<GameclientMessageEditBossSlot>(message);
+    const auto& edit = clientBodyAs<GameclientMessageEditBossSlot>(message);
     body.u8(edit.slot());
     body.u32(edit.boss_race_id());
 }
 
 void writeSetBossConfiguration(TClientBodyWriter& body, const TMessage& message)
 {
-    const auto& configure = as<GameclientMessageSetBossConfiguration>(message);
+    const auto& configure = clientBodyAs<GameclientMessageSetBossConfiguration>(message);
     const ShowOffSocketConfiguration& podium = configure.podium_configuration();
     const ShowOffSocketTarget& target = podium.target();
     body.u32(configure.boss_race_id());
@@ -289,37 +284,31 @@ void writeSetBossConfiguration(TClientBodyWriter& body, const TMessage& message)
     body.boolean(podium.show_outfit());
 }
 
-template <typename Body>
-std::pair<int, TClientBodyWriterFunction> entry(TClientBodyWriterFunction writer)
-{
-    return clientBodyEntry<Body>(writer);
-}
-
 }  // namespace
 
 TClientBodyWriterEntries storeMarketAndCyclopediaClientBodyWriters()
 {
     return {
-        entry<GameclientMessageRequestStoreOffers>(&writeRequestStoreOffers),
-        entry<GameclientMessageBuyStoreOffer>(&writeBuyStoreOffer),
-        entry<GameclientMessageOpenTransactionHistory>(&writeOpenTransactionHistory),
-        entry<GameclientMessageGetTransactionHistory>(&writeGetTransactionHistory),
-        entry<GameclientMessageGetTransactionDetails>(&writeGetTransactionDetails),
-        entry<GameclientMessageGetOfferDescription>(&writeGetOfferDescription),
-        entry<GameclientMessageStoreEvent>(&writeStoreEvent),
-        entry<GameclientMessageTransferCurrency>(&writeTransferCurrency),
-        entry<GameclientMessageRequestResourceBalance>(&writeRequestResourceBalance),
-        entry<GameclientMessageMarketBrowse>(&writeMarketBrowse),
-        entry<GameclientMessageMarketCreate>(&writeMarketCreate),
-        entry<GameclientMessageMarketCancel>(&writeMarketCancel),
-        entry<GameclientMessageMarketAccept>(&writeMarketAccept),
-        entry<GameclientMessageOpenMonsterCyclopediaMonsters>(&writeOpenMonsterCyclopediaMonsters),
-        entry<GameclientMessageOpenMonsterCyclopediaRace>(&writeOpenMonsterCyclopediaRace),
-        entry<GameclientMessageMonsterBonusEffectAction>(&writeMonsterBonusEffectAction),
-        entry<GameclientMessageOpenCyclopediaCharacterInfo>(&writeOpenCyclopediaCharacterInfo),
-        entry<GameclientMessageCyclopediaMapAction>(&writeCyclopediaMapAction),
-        entry<GameclientMessageEditBossSlot>(&writeEditBossSlot),
-        entry<GameclientMessageSetBossConfiguration>(&writeSetBossConfiguration),
+        clientBodyEntry<GameclientMessageRequestStoreOffers>(&writeRequestStoreOffers),
+        clientBodyEntry<GameclientMessageBuyStoreOffer>(&writeBuyStoreOffer),
+        clientBodyEntry<GameclientMessageOpenTransactionHistory>(&writeOpenTransactionHistory),
+        clientBodyEntry<GameclientMessageGetTransactionHistory>(&writeGetTransactionHistory),
+        clientBodyEntry<GameclientMessageGetTransactionDetails>(&writeGetTransactionDetails),
+        clientBodyEntry<GameclientMessageGetOfferDescription>(&writeGetOfferDescription),
+        clientBodyEntry<GameclientMessageStoreEvent>(&writeStoreEvent),
+        clientBodyEntry<GameclientMessageTransferCurrency>(&writeTransferCurrency),
+        clientBodyEntry<GameclientMessageRequestResourceBalance>(&writeRequestResourceBalance),
+        clientBodyEntry<GameclientMessageMarketBrowse>(&writeMarketBrowse),
+        clientBodyEntry<GameclientMessageMarketCreate>(&writeMarketCreate),
+        clientBodyEntry<GameclientMessageMarketCancel>(&writeMarketCancel),
+        clientBodyEntry<GameclientMessageMarketAccept>(&writeMarketAccept),
+        clientBodyEntry<GameclientMessageOpenMonsterCyclopediaMonsters>(&writeOpenMonsterCyclopediaMonsters),
+        clientBodyEntry<GameclientMessageOpenMonsterCyclopediaRace>(&writeOpenMonsterCyclopediaRace),
+        clientBodyEntry<GameclientMessageMonsterBonusEffectAction>(&writeMonsterBonusEffectAction),
+        clientBodyEntry<GameclientMessageOpenCyclopediaCharacterInfo>(&writeOpenCyclopediaCharacterInfo),
+        clientBodyEntry<GameclientMessageCyclopediaMapAction>(&writeCyclopediaMapAction),
+        clientBodyEntry<GameclientMessageEditBossSlot>(&writeEditBossSlot),
+        clientBodyEntry<GameclientMessageSetBossConfiguration>(&writeSetBossConfiguration),
     };
 }
 

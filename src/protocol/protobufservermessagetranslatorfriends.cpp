@@ -37,13 +37,13 @@ constexpr quint8 HUNT_ACTIVITY = 2;
 constexpr quint8 QUEST_ACTIVITY = 3;
 
 // A name and an outfit of look type 0 with a zero object type.
-constexpr quint64 MIN_OUTFIT_BYTES = 2 + 2;
-constexpr quint64 MIN_FRIEND_BYTES = 4 + 4 + 2 + 1 + 2 + 2 + 2 + 2 + MIN_OUTFIT_BYTES + 1 + 4;
+constexpr quint64 FRIENDS_MIN_OUTFIT_BYTES = 2 + 2;
+constexpr quint64 MIN_FRIEND_BYTES = 4 + 4 + 2 + 1 + 2 + 2 + 2 + 2 + FRIENDS_MIN_OUTFIT_BYTES + 1 + 4;
 constexpr quint64 MIN_INVITE_BYTES = 1 + 4 + 2 + 1 + 2 + 2 + 4;
 constexpr quint64 MIN_BLACKLIST_BYTES = 4 + 2 + 4;
 constexpr quint64 MIN_BADGE_INFO_BYTES = 4 + 2;
-constexpr quint64 MIN_SEARCHED_CHARACTER_BYTES = 4 + 2 + 1 + 2 + 2 + 2 + 2 + 1 + MIN_OUTFIT_BYTES;
-constexpr quint64 MIN_BADGE_BYTES = 4 + 2 + 2 + 1 + 1;
+constexpr quint64 MIN_SEARCHED_CHARACTER_BYTES = 4 + 2 + 1 + 2 + 2 + 2 + 2 + 1 + FRIENDS_MIN_OUTFIT_BYTES;
+constexpr quint64 FRIENDS_MIN_BADGE_BYTES = 4 + 2 + 2 + 1 + 1;
 constexpr quint64 SETTINGS_BYTES = 1 + 1 + 1 + 1;
 constexpr quint64 MIN_TEAM_SETTINGS_BYTES = 2 + 2 + 1 + 2 + 2 + 4 + 1;
 constexpr quint64 MIN_TEAM_MEMBER_BYTES = 4 + 2 + 2 + 1 + 1;
@@ -125,7 +125,7 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
         break;
     case FRIEND_BADGE_LIST: {
         const quint8 count = m_cursor.readUInt8();
-        ensureCountFits(count, MIN_BADGE_BYTES);
+        ensureCountFits(count, FRIENDS_MIN_BADGE_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             FriendBadgeEntry* pBadge = message.add_badges();
             pBadge->set_badge_id(m_cursor.readUInt32());

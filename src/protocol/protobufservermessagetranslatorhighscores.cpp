@@ -16,7 +16,7 @@ using namespace marok::protobuf::protocol;
 
 namespace {
 
-constexpr quint8 NO_ERROR = 0;
+constexpr quint8 HIGHSCORES_NO_ERROR = 0;
 
 // A vocation byte names the vocation in its last decimal digit; above 9 it is promoted.
 constexpr quint8 PROMOTED_VOCATION_OFFSET = 10;
@@ -41,7 +41,7 @@ constexpr quint8 LAST_REGISTRATION_PHASE = 2;
 constexpr quint8 WORLD_LEADERBOARD = 0;
 constexpr quint8 SEARCH_LEADERBOARD = 1;
 
-constexpr quint64 MIN_STRING_BYTES = 2;
+constexpr quint64 HIGHSCORES_MIN_STRING_BYTES = 2;
 constexpr quint64 MIN_VOCATION_FILTER_BYTES = 4 + 2;
 constexpr quint64 MIN_CATEGORY_BYTES = 1 + 2;
 constexpr quint64 MIN_HIGHSCORE_ENTRY_BYTES = 4 + 2 + 2 + 1 + 2 + 2 + 1 + 8;
@@ -66,10 +66,10 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
     const quint8 error = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageHighscores::set_error, &HighscoresError_IsValid, error,
                    "Highscores.error");
-    if (error != NO_ERROR)
+    if (error != HIGHSCORES_NO_ERROR)
         return;
     const quint8 worldCount = m_cursor.readUInt8();
-    ensureCountFits(worldCount, MIN_STRING_BYTES);
+    ensureCountFits(worldCount, HIGHSCORES_MIN_STRING_BYTES);
     for (quint8 i = 0; i < worldCount; ++i)
         message.add_worlds(m_cursor.readString().toStdString());
     message.set_selected_world(m_cursor.readString().toStdString());
@@ -198,11 +198,11 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
     case TICKET_CONFIGURATION: {
         TournamentInfoTicketConfigurationData* pTicket = message.mutable_ticket_configuration();
         const quint8 regularCount = m_cursor.readUInt8();
-        ensureCountFits(regularCount, MIN_STRING_BYTES);
+        ensureCountFits(regularCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < regularCount; ++i)
             pTicket->add_regular_region_names(m_cursor.readString().toStdString());
         const quint8 restrictedCount = m_cursor.readUInt8();
-        ensureCountFits(restrictedCount, MIN_STRING_BYTES);
+        ensureCountFits(restrictedCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < restrictedCount; ++i)
             pTicket->add_restricted_region_names(m_cursor.readString().toStdString());
         const quint8 vocationCount = m_cursor.readUInt8();
@@ -213,7 +213,7 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
                 pTicket->add_vocations(*vocation);
         }
         const quint8 locationCount = m_cursor.readUInt8();
-        ensureCountFits(locationCount, MIN_STRING_BYTES);
+        ensureCountFits(locationCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
             pTicket->add_starting_location_names(m_cursor.readString().toStdString());
         if (m_cursor.readBool()) {
@@ -279,7 +279,7 @@ void TProtobufServerMessageTranslator::parseTournamentLeaderboard(GameserverMess
     const quint8 error = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageTournamentLeaderboard::set_error, &TournamentLeaderboard_IsValid, error,
                    "TournamentLeaderboard.error");
-    if (error != NO_ERROR || (kind != WORLD_LEADERBOARD && kind != SEARCH_LEADERBOARD))
+    if (error != HIGHSCORES_NO_ERROR || (kind != WORLD_LEADERBOARD && kind != SEARCH_LEADERBOARD))
         return;
     if (kind == WORLD_LEADERBOARD) {
         const quint8 worldCount = m_cursor.readUInt8();

@@ -70,7 +70,7 @@ constexpr quint8 CHARACTER_TRADE_STORE_ITEMS = 2;
 constexpr quint8 CHARACTER_TRADE_TEXTUAL = 3;
 constexpr quint8 CHARACTER_TRADE_SUMMARY = 4;
 
-constexpr quint64 MIN_STRING_BYTES = 2;
+constexpr quint64 QUESTS_MIN_STRING_BYTES = 2;
 constexpr quint64 MIN_SELL_CONDITION_BYTES = 2 + 1;
 constexpr quint64 MIN_HIGHLIGHTS_ITEM_BYTES = 2 + 4;
 constexpr quint64 MIN_HIGHLIGHTS_CATEGORY_BYTES = 1 + 2 + 2;
@@ -81,7 +81,7 @@ constexpr quint64 MIN_HIGHLIGHT_BYTES = 2 + 2;
 void TProtobufServerMessageTranslator::readStringList(google::protobuf::RepeatedPtrField<std::string>& strings)
 {
     const quint16 count = m_cursor.readUInt16();
-    ensureCountFits(count, MIN_STRING_BYTES);
+    ensureCountFits(count, QUESTS_MIN_STRING_BYTES);
     for (quint16 i = 0; i < count; ++i)
         strings.Add(m_cursor.readString().toStdString());
 }
@@ -189,7 +189,7 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
         CharacterTradeSummaryData* pSummary = message.mutable_summary_data();
         pSummary->set_auction_fee(m_cursor.readUInt16());
         const quint8 count = m_cursor.readUInt8();
-        ensureCountFits(count, MIN_STRING_BYTES);
+        ensureCountFits(count, QUESTS_MIN_STRING_BYTES);
         for (quint8 i = 0; i < count; ++i)
             pSummary->add_notes(m_cursor.readString().toStdString());
         break;

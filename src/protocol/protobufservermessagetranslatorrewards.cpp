@@ -45,7 +45,7 @@ constexpr quint64 MIN_PICKED_OBJECT_BYTES = 2 + 2 + 4;
 constexpr quint64 MIN_REWARD_HISTORY_BYTES = 4 + 1 + 2 + 2;
 constexpr quint64 MIN_IMBUEMENT_BYTES = 4 + 2 + 2 + 2 + 2 + 4 + 1 + 1 + 4 + 1 + 4;
 constexpr quint64 MIN_ASTRAL_SOURCE_BYTES = 2 + 2 + 2;
-constexpr quint64 MIN_TYPE_AND_COUNT_BYTES = 2 + 2;
+constexpr quint64 REWARDS_MIN_TYPE_AND_COUNT_BYTES = 2 + 2;
 constexpr quint64 MIN_IMBUEABLE_ITEM_BYTES = 1 + 2 + 1;
 constexpr quint64 MIN_GOLD_COST_GROUP_BYTES = 1 + 1;
 constexpr quint64 MIN_GOLD_COST_BYTES = 1 + 8;
@@ -208,7 +208,7 @@ void TProtobufServerMessageTranslator::parseImbuingDialogRefresh(GameserverMessa
     for (quint16 i = 0; i < imbuementCount; ++i)
         readImbuementData(*message.add_imbuements());
     const quint32 sourceCount = m_cursor.readUInt32();
-    ensureCountFits(sourceCount, MIN_TYPE_AND_COUNT_BYTES);
+    ensureCountFits(sourceCount, REWARDS_MIN_TYPE_AND_COUNT_BYTES);
     message.mutable_astral_sources()->Reserve(static_cast<int>(sourceCount));
     for (quint32 i = 0; i < sourceCount; ++i) {
         AppearanceTypeAndCount* pSource = message.add_astral_sources();
@@ -297,7 +297,7 @@ void TProtobufServerMessageTranslator::parseExaltationDialogRefresh(GameserverMe
     for (quint16 i = 0; i < fusionCount; ++i) {
         ExaltationFusionGroup* pGroup = message.add_fusion_groups();
         const quint8 objectCount = m_cursor.readUInt8();
-        ensureCountFits(objectCount, MIN_TYPE_AND_COUNT_BYTES);
+        ensureCountFits(objectCount, REWARDS_MIN_TYPE_AND_COUNT_BYTES);
         for (quint8 j = 0; j < objectCount; ++j)
             readUpgradeableCount(*pGroup->add_objects());
     }
@@ -306,11 +306,11 @@ void TProtobufServerMessageTranslator::parseExaltationDialogRefresh(GameserverMe
     for (quint8 i = 0; i < transferCount; ++i) {
         ExaltationTransferGroup* pGroup = message.add_transfer_groups();
         const quint16 sourceCount = m_cursor.readUInt16();
-        ensureCountFits(sourceCount, MIN_TYPE_AND_COUNT_BYTES);
+        ensureCountFits(sourceCount, REWARDS_MIN_TYPE_AND_COUNT_BYTES);
         for (quint16 j = 0; j < sourceCount; ++j)
             readUpgradeableCount(*pGroup->add_sources());
         const quint16 targetCount = m_cursor.readUInt16();
-        ensureCountFits(targetCount, MIN_TYPE_AND_COUNT_BYTES);
+        ensureCountFits(targetCount, REWARDS_MIN_TYPE_AND_COUNT_BYTES);
         for (quint16 j = 0; j < targetCount; ++j) {
             AppearanceTypeAndCount* pTarget = pGroup->add_targets();
             pTarget->set_type_id(m_cursor.readUInt16());

@@ -17,7 +17,7 @@ using namespace marok::protobuf::protocol;
 namespace {
 
 // A percentage on the wire is in hundredths.
-constexpr float HUNDREDTHS = 100.0f;
+constexpr float SKILLS_HUNDREDTHS = 100.0f;
 
 // The loss byte that stands for the full loss in both fields it fills.
 constexpr quint8 FULL_LOSS = 255;
@@ -34,7 +34,7 @@ void TProtobufServerMessageTranslator::readSkillInfo(SkillInfo& skill)
     skill.set_level(m_cursor.readUInt16());
     skill.set_base_level(m_cursor.readUInt16());
     skill.set_extra_level(m_cursor.readUInt16());
-    skill.set_progress_percent(static_cast<float>(m_cursor.readUInt16()) / HUNDREDTHS);
+    skill.set_progress_percent(static_cast<float>(m_cursor.readUInt16()) / SKILLS_HUNDREDTHS);
 }
 
 void TProtobufServerMessageTranslator::readSkillInfoWithoutProgress(SkillInfo& skill)
@@ -48,8 +48,8 @@ void TProtobufServerMessageTranslator::readSkillInfoWithoutProgress(SkillInfo& s
 
 void TProtobufServerMessageTranslator::readPercentSkillInfo(PercentSkillInfo& skill)
 {
-    skill.set_value(static_cast<float>(m_cursor.readUInt16()) / HUNDREDTHS);
-    skill.set_base_value(static_cast<float>(m_cursor.readUInt16()) / HUNDREDTHS);
+    skill.set_value(static_cast<float>(m_cursor.readUInt16()) / SKILLS_HUNDREDTHS);
+    skill.set_base_value(static_cast<float>(m_cursor.readUInt16()) / SKILLS_HUNDREDTHS);
 }
 
 void TProtobufServerMessageTranslator::parsePlayerSkills(GameserverMessagePlayerSkills& message)

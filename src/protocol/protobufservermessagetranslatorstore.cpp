@@ -34,9 +34,9 @@ const char HOME_CATEGORY[] = "Home";
 const char SEARCH_CATEGORY[] = "Search";
 
 // Smallest wire sizes of the listed elements, for checking counts against the bytes left.
-constexpr quint64 MIN_STRING_BYTES = 2;
-constexpr quint64 MIN_CATEGORY_BYTES = 2 + 1 + 1 + 2;
-constexpr quint64 MIN_OFFER_BYTES = 2 + 1 + 1 + 1 + 2 + 2 + 4 + 1 + 2;
+constexpr quint64 STORE_MIN_STRING_BYTES = 2;
+constexpr quint64 STORE_MIN_CATEGORY_BYTES = 2 + 1 + 1 + 2;
+constexpr quint64 STORE_MIN_OFFER_BYTES = 2 + 1 + 1 + 1 + 2 + 2 + 4 + 1 + 2;
 constexpr quint64 MIN_QUANTITY_CONFIGURATION_BYTES = 4 + 2 + 4 + 1 + 1 + 1;
 constexpr quint64 MIN_PRODUCT_BYTES = 2 + 1;
 constexpr quint64 MIN_FEATURED_OFFER_BYTES = 2 + 3;
@@ -91,14 +91,14 @@ void TProtobufServerMessageTranslator::parseResourceBalance(GameserverMessageRes
 void TProtobufServerMessageTranslator::parseStoreCategories(GameserverMessageStoreCategories& message)
 {
     const quint16 count = m_cursor.readUInt16();
-    ensureCountFits(count, MIN_CATEGORY_BYTES);
+    ensureCountFits(count, STORE_MIN_CATEGORY_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         StoreCategory* pCategory = message.add_categories();
         pCategory->set_name(m_cursor.readString().toStdString());
         setCheckedEnum(*pCategory, &StoreCategory::set_state, &STORE_OFFER_STATE_IsValid, m_cursor.readUInt8(),
                        "StoreCategory.state");
         const quint8 imageCount = m_cursor.readUInt8();
-        ensureCountFits(imageCount, MIN_STRING_BYTES);
+        ensureCountFits(imageCount, STORE_MIN_STRING_BYTES);
         for (quint8 image = 0; image < imageCount; ++image)
             pCategory->add_image_identifiers(m_cursor.readString().toStdString());
         pCategory->set_parent_category(m_cursor.readString().toStdString());
@@ -114,16 +114,16 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
     setCheckedEnum(message, &GameserverMessageStoreOffers::set_sort_order, &STORE_SORT_ORDER_IsValid,
                    m_cursor.readUInt8(), "StoreOffers.sort_order");
     const quint8 filterCount = m_cursor.readUInt8();
-    ensureCountFits(filterCount, MIN_STRING_BYTES);
+    ensureCountFits(filterCount, STORE_MIN_STRING_BYTES);
     for (quint8 i = 0; i < filterCount; ++i)
         message.add_filter_tags(m_cursor.readString().toStdString());
     message.set_active_filter_tag(m_cursor.readString().toStdString());
     const quint16 reasonCount = m_cursor.readUInt16();
-    ensureCountFits(reasonCount, MIN_STRING_BYTES);
+    ensureCountFits(reasonCount, STORE_MIN_STRING_BYTES);
     for (quint16 i = 0; i < reasonCount; ++i)
         message.add_disabled_reasons(m_cursor.readString().toStdString());
     const quint16 offerCount = m_cursor.readUInt16();
-    ensureCountFits(offerCount, MIN_OFFER_BYTES);
+    ensureCountFits(offerCount, STORE_MIN_OFFER_BYTES);
     for (quint16 i = 0; i < offerCount; ++i)
         readStoreOffer(*message.add_offers());
 
@@ -234,7 +234,7 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
             message.mutable_store_service_type_restricted_tournament_ticket();
         pTicket->set_character_name(m_cursor.readString().toStdString());
         const quint8 regionCount = m_cursor.readUInt8();
-        ensureCountFits(regionCount, MIN_STRING_BYTES);
+        ensureCountFits(regionCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < regionCount; ++i)
             pTicket->add_regions(m_cursor.readString().toStdString());
         const quint8 vocationCount = m_cursor.readUInt8();
@@ -245,7 +245,7 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
                 pTicket->add_vocations(*vocation);
         }
         const quint8 locationCount = m_cursor.readUInt8();
-        ensureCountFits(locationCount, MIN_STRING_BYTES);
+        ensureCountFits(locationCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
             pTicket->add_starting_locations(m_cursor.readString().toStdString());
         pTicket->set_late_registration(m_cursor.readBool());

@@ -10,8 +10,8 @@ namespace marok::renderer {
 
 namespace {
 
-constexpr int FIELD_SIZE = 32;
-constexpr int GROUND_FLOOR = 7;
+constexpr int CAMERA_FIELD_SIZE = 32;
+constexpr int CAMERA_GROUND_FLOOR = 7;
 
 int roundHalfUp(double value)
 {
@@ -32,7 +32,7 @@ QPoint mapPoint(const QMatrix4x4& matrix, const QPoint& point)
 // The world pixel of the top-left corner of a field.
 QPoint worldPixelOfField(int x, int y, int z)
 {
-    return QPoint(FIELD_SIZE * (x + z), FIELD_SIZE * (y + z));
+    return QPoint(CAMERA_FIELD_SIZE * (x + z), CAMERA_FIELD_SIZE * (y + z));
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void TWorldMapCamera::setViewportSize(int width, int height)
 void TWorldMapCamera::updateTransformations()
 {
     const auto& topLeft = m_topLeftSubfieldCoordinate;
-    const float translationX = -static_cast<float>(topLeft.x + FIELD_SIZE * topLeft.z);
-    const float translationY = -static_cast<float>(topLeft.y + FIELD_SIZE * topLeft.z);
+    const float translationX = -static_cast<float>(topLeft.x + CAMERA_FIELD_SIZE * topLeft.z);
+    const float translationY = -static_cast<float>(topLeft.y + CAMERA_FIELD_SIZE * topLeft.z);
 
     QMatrix4x4 translationMatrix;
     translationMatrix.translate(translationX, translationY);
@@ -110,7 +110,8 @@ marok::worldmap::TWorldMapSubfieldCoordinate TWorldMapCamera::subfieldCoordinate
 {
     const QPoint world = mapFromView(point);
     const int z = m_topLeftSubfieldCoordinate.z;
-    return marok::worldmap::TWorldMapSubfieldCoordinate(world.x() - FIELD_SIZE * z, world.y() - FIELD_SIZE * z, z);
+    return marok::worldmap::TWorldMapSubfieldCoordinate(world.x() - CAMERA_FIELD_SIZE * z,
+                                                        world.y() - CAMERA_FIELD_SIZE * z, z);
 }
 
 void TWorldMapCamera::moveSubfieldCoordinateToPoint(const marok::worldmap::TWorldMapSubfieldCoordinate& coordinate,
@@ -119,8 +120,8 @@ void TWorldMapCamera::moveSubfieldCoordinateToPoint(const marok::worldmap::TWorl
     const QPoint world = mapFromView(point);
     const auto& topLeft = m_topLeftSubfieldCoordinate;
     const marok::worldmap::TWorldMapSubfieldCoordinate newTopLeft(
-        coordinate.x + topLeft.x + FIELD_SIZE * topLeft.z - world.x(),
-        coordinate.y + topLeft.y + FIELD_SIZE * topLeft.z - world.y(), coordinate.z);
+        coordinate.x + topLeft.x + CAMERA_FIELD_SIZE * topLeft.z - world.x(),
+        coordinate.y + topLeft.y + CAMERA_FIELD_SIZE * topLeft.z - world.y(), coordinate.z);
     setTopLeftSubfieldCoordinate(newTopLeft);
 }
 
@@ -135,18 +136,18 @@ marok::worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleCuboid() const
     const QPoint bottomRight = mapFromView(QPoint(m_viewportWidth, m_viewportHeight));
     const auto& topLeft = m_topLeftSubfieldCoordinate;
     const int z = topLeft.z;
-    const marok::worldmap::TWorldMapCoordinate first(topLeft.x / FIELD_SIZE, topLeft.y / FIELD_SIZE, z);
-    const int endX = (bottomRight.x() - FIELD_SIZE * z) / FIELD_SIZE;
-    const int endY = (bottomRight.y() - FIELD_SIZE * z) / FIELD_SIZE;
+    const marok::worldmap::TWorldMapCoordinate first(topLeft.x / CAMERA_FIELD_SIZE, topLeft.y / CAMERA_FIELD_SIZE, z);
+    const int endX = (bottomRight.x() - CAMERA_FIELD_SIZE * z) / CAMERA_FIELD_SIZE;
+    const int endY = (bottomRight.y() - CAMERA_FIELD_SIZE * z) / CAMERA_FIELD_SIZE;
     return marok::worldmap::TWorldMapCuboid(first, marok::worldmap::TWorldMapExtent(endX - first.x, endY - first.y, 1));
 }
 
 marok::worldmap::TWorldMapCuboid TWorldMapCamera::getVisibleCuboidAtGroundLevel() const
 {
     const marok::worldmap::TWorldMapCuboid visible = getVisibleCuboid();
-    const int floorShift = visible.first.z - GROUND_FLOOR;
+    const int floorShift = visible.first.z - CAMERA_GROUND_FLOOR;
     const marok::worldmap::TWorldMapCoordinate first(visible.first.x + floorShift, visible.first.y + floorShift,
-                                                     GROUND_FLOOR);
+                                                     CAMERA_GROUND_FLOOR);
     return marok::worldmap::TWorldMapCuboid(first,
                                             marok::worldmap::TWorldMapExtent(visible.extent.x, visible.extent.y, 1));
 }

@@ -6,7 +6,7 @@ namespace marok::renderer {
 
 namespace {
 
-constexpr int FIELD_SIZE = 32;
+constexpr int VIEWPORT_FIELD_SIZE = 32;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void TWorldMapCameraViewport::updateTransform()
     m_viewMatrix.setToIdentity();
     if (m_zoomFactor != 1.0f)
         m_viewMatrix.scale(m_zoomFactor);
-    const float shift = static_cast<float>(FIELD_SIZE * m_cameraPosition.z);
+    const float shift = static_cast<float>(VIEWPORT_FIELD_SIZE * m_cameraPosition.z);
     m_viewMatrix.translate(static_cast<float>(m_viewWidth) / (2.0f * m_zoomFactor) - (m_cameraPosition.x + shift),
                            static_cast<float>(m_viewHeight) / (2.0f * m_zoomFactor) - (m_cameraPosition.y + shift));
 }
@@ -90,22 +90,22 @@ void TWorldMapCameraViewport::zoomAroundPoint(float zoomFactor, const QPoint& sc
 
 QPoint TWorldMapCameraViewport::visibleTopLeftField() const
 {
-    const int offset = FIELD_SIZE * m_minimumFloor;
+    const int offset = VIEWPORT_FIELD_SIZE * m_minimumFloor;
     const QPoint topLeft = m_viewMatrix.inverted().map(QPoint(0, 0));
-    return QPoint((topLeft.x() - offset) / FIELD_SIZE - m_leftMargin,
-                  (topLeft.y() - offset) / FIELD_SIZE - m_topMargin);
+    return QPoint((topLeft.x() - offset) / VIEWPORT_FIELD_SIZE - m_leftMargin,
+                  (topLeft.y() - offset) / VIEWPORT_FIELD_SIZE - m_topMargin);
 }
 
 marok::worldmap::TWorldMapExtent TWorldMapCameraViewport::getVisibleExtent() const
 {
-    const int offset = FIELD_SIZE * m_minimumFloor;
+    const int offset = VIEWPORT_FIELD_SIZE * m_minimumFloor;
     const QPoint topLeft = visibleTopLeftField();
     const QPoint bottomRight = m_viewMatrix.inverted().map(QPoint(m_viewWidth, m_viewHeight));
-    int right = (bottomRight.x() - offset) / FIELD_SIZE + m_rightMargin;
-    if ((bottomRight.x() - offset) % FIELD_SIZE > 0)
+    int right = (bottomRight.x() - offset) / VIEWPORT_FIELD_SIZE + m_rightMargin;
+    if ((bottomRight.x() - offset) % VIEWPORT_FIELD_SIZE > 0)
         ++right;
-    int bottom = (bottomRight.y() - offset) / FIELD_SIZE + m_bottomMargin;
-    if ((bottomRight.y() - offset) % FIELD_SIZE > 0)
+    int bottom = (bottomRight.y() - offset) / VIEWPORT_FIELD_SIZE + m_bottomMargin;
+    if ((bottomRight.y() - offset) % VIEWPORT_FIELD_SIZE > 0)
         ++bottom;
     return marok::worldmap::TWorldMapExtent(right - topLeft.x(), bottom - topLeft.y(),
                                             m_maximumFloor - m_minimumFloor + 1);

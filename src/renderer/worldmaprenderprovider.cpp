@@ -33,7 +33,7 @@ namespace {
 using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo;
 using marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
 
-constexpr qint32 FIELD_PIXELS = 32;
+constexpr qint32 RENDER_FIELD_PIXELS = 32;
 constexpr quint8 PLAYER_MINIMUM_BRIGHTNESS = 2;
 constexpr qint32 LAST_SURFACE_FLOOR = 7;
 constexpr int BASEPLATE_PHASES_PER_SECOND = 16;
@@ -254,8 +254,8 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         }
         records.push_back(std::move(record));
 
-        const TWorldMapSubfieldCoordinate lightPosition(FIELD_PIXELS * field.x + offset.x - offset.z,
-                                                        FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
+        const TWorldMapSubfieldCoordinate lightPosition(RENDER_FIELD_PIXELS * field.x + offset.x - offset.z,
+                                                        RENDER_FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
         if (pType) {
             const bool hangs = pHangable && pHangable->getHookDirection() != 0;
             if ((pType->m_lightBrightness > 0 && !pType->m_hang) || hangs || pType->m_unmove) {
@@ -317,8 +317,8 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume
         if (!pSpriteInfo)
             continue;
         const TWorldMapSubfieldCoordinate position = effect.getPosition();
-        const TWorldMapCoordinate field(position.x / FIELD_PIXELS, position.y / FIELD_PIXELS, position.z);
-        const QPoint offset(position.x % FIELD_PIXELS, position.y % FIELD_PIXELS);
+        const TWorldMapCoordinate field(position.x / RENDER_FIELD_PIXELS, position.y / RENDER_FIELD_PIXELS, position.z);
+        const QPoint offset(position.x % RENDER_FIELD_PIXELS, position.y % RENDER_FIELD_PIXELS);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
         const TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, field, offset, qint32(index),
                                                             marok::renderer::getDrawKind(type, false), 0);
@@ -393,10 +393,10 @@ void TWorldMapRenderProvider::coverCells(const TAppearanceInstanceSpriteDrawComm
     if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0)
         return;
     const QSize size = info.m_pSpriteInfo->getSize();
-    const qint32 left = floorDivide(info.m_pixelX, FIELD_PIXELS);
-    const qint32 top = floorDivide(info.m_pixelY, FIELD_PIXELS);
-    for (qint32 cy = top; cy < top + size.height() / FIELD_PIXELS; ++cy) {
-        for (qint32 cx = left; cx < left + size.width() / FIELD_PIXELS; ++cx) {
+    const qint32 left = floorDivide(info.m_pixelX, RENDER_FIELD_PIXELS);
+    const qint32 top = floorDivide(info.m_pixelY, RENDER_FIELD_PIXELS);
+    for (qint32 cy = top; cy < top + size.height() / RENDER_FIELD_PIXELS; ++cy) {
+        for (qint32 cx = left; cx < left + size.width() / RENDER_FIELD_PIXELS; ++cx) {
             qint32& cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
                                                  + positiveModulo(cx, m_coverGridWidth))];
             cell = std::min(cell, floor);
@@ -413,14 +413,14 @@ void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSp
         if (!record.m_pSpriteInfo)
             continue;
         const QSize size = record.m_pSpriteInfo->getSize();
-        if (record.m_pixelX % FIELD_PIXELS != 0 || record.m_pixelY % FIELD_PIXELS != 0 || size.width() < FIELD_PIXELS
-            || size.height() < FIELD_PIXELS)
+        if (record.m_pixelX % RENDER_FIELD_PIXELS != 0 || record.m_pixelY % RENDER_FIELD_PIXELS != 0
+            || size.width() < RENDER_FIELD_PIXELS || size.height() < RENDER_FIELD_PIXELS)
             continue;
-        const qint32 left = record.m_pixelX / FIELD_PIXELS;
-        const qint32 top = record.m_pixelY / FIELD_PIXELS;
+        const qint32 left = record.m_pixelX / RENDER_FIELD_PIXELS;
+        const qint32 top = record.m_pixelY / RENDER_FIELD_PIXELS;
         bool covered = true;
-        for (qint32 cy = top; covered && cy < top + size.height() / FIELD_PIXELS; ++cy) {
-            for (qint32 cx = left; covered && cx < left + size.width() / FIELD_PIXELS; ++cx) {
+        for (qint32 cy = top; covered && cy < top + size.height() / RENDER_FIELD_PIXELS; ++cy) {
+            for (qint32 cx = left; covered && cx < left + size.width() / RENDER_FIELD_PIXELS; ++cx) {
                 const qint32 cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
                                                           + positiveModulo(cx, m_coverGridWidth))];
                 covered = cell < record.m_floor;
@@ -468,8 +468,8 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
     info.m_layerClass = BASEPLATE_LAYER_CLASS;
     info.m_orderByte = BASEPLATE_ORDER_BYTE;
     info.m_subOrder = 0;
-    info.m_pixelX = FIELD_PIXELS * (at.x + at.z) - size.width() + FIELD_PIXELS;
-    info.m_pixelY = FIELD_PIXELS * (at.y + at.z) - size.height() + FIELD_PIXELS;
+    info.m_pixelX = RENDER_FIELD_PIXELS * (at.x + at.z) - size.width() + RENDER_FIELD_PIXELS;
+    info.m_pixelY = RENDER_FIELD_PIXELS * (at.y + at.z) - size.height() + RENDER_FIELD_PIXELS;
     records.emplace_back(info, m_frameOrigin);
 }
 

@@ -20,7 +20,7 @@ namespace marok::sound {
 namespace {
 
 constexpr ::shared::TMilliseconds SHORTEST_DELAY = 1000;
-constexpr int AMBIENCE_OWNER_KIND = 2;
+constexpr int STREAM_AMBIENCE_OWNER_KIND = 2;
 
 bool sameEffect(const TDelayedSoundEffectInfo& Left, const TDelayedSoundEffectInfo& Right)
 {
@@ -95,7 +95,7 @@ void TSoundControllerAmbienceStream::startAmbienceStream(bool CatchUp)
         m_pLoopingPlayer->setVolume(settings.volume);
         m_pLoopingPlayer->fadeDuration = pConfiguration->getSoundSettings().ambienceStreamFadeDuration;
         m_pLoopingPlayer->fadeSteps = pConfiguration->getSoundSettings().fadeSteps;
-        m_pLoopingPlayer->ownerKind = AMBIENCE_OWNER_KIND;
+        m_pLoopingPlayer->ownerKind = STREAM_AMBIENCE_OWNER_KIND;
         m_pLoopingPlayer->pendingSound = loop;
         m_pLoopingPlayer->processPendingSound();
         qCDebug(soundAmbienceLog).noquote() << "Start ambience stream " + describeSound(m_currentStream.loopingSoundId);

@@ -18,7 +18,7 @@ namespace {
 
 using marok::gameactions::IGameActionContext;
 
-constexpr int ATTACK_ACTION_TYPE_ID = 33;
+constexpr int HINT_ATTACK_ACTION_TYPE_ID = 33;
 // A field's x of 65535 names the inventory or a container instead of the map.
 constexpr int NOT_ON_MAP_X = 65535;
 constexpr int FIRST_CONTAINER_Y = 64;
@@ -149,7 +149,7 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createFrom
     if (type == QLatin1String("MOVE"))
         return createMoveHintFromJsonObject(data);
     if (type == QLatin1String("ATTACK"))
-        return createAttackOrGreetHintFromJsonObject(data, ATTACK_ACTION_TYPE_ID);
+        return createAttackOrGreetHintFromJsonObject(data, HINT_ATTACK_ACTION_TYPE_ID);
     if (type == QLatin1String("GREET"))
         return createAttackOrGreetHintFromJsonObject(data, marok::gameactions::TGameActionStartTalkingToNPC::TYPE_ID);
     if (type == QLatin1String("USE"))
@@ -199,8 +199,8 @@ std::shared_ptr<TSessiondumpHintCondition> TSessiondumpHintCondition::createAtta
 {
     std::shared_ptr<marok::gameactions::IGameAction> pExpected;
     const quint32 creatureId = quint32(requireInteger(data, QStringLiteral("creatureid")));
-    if (actionType == ATTACK_ACTION_TYPE_ID)
-        pExpected = std::make_shared<marok::gameactions::TGameActionCreature>(ATTACK_ACTION_TYPE_ID, creatureId);
+    if (actionType == HINT_ATTACK_ACTION_TYPE_ID)
+        pExpected = std::make_shared<marok::gameactions::TGameActionCreature>(HINT_ATTACK_ACTION_TYPE_ID, creatureId);
     else if (actionType == marok::gameactions::TGameActionStartTalkingToNPC::TYPE_ID)
         pExpected = std::make_shared<marok::gameactions::TGameActionStartTalkingToNPC>(creatureId);
     else

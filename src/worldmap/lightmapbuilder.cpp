@@ -18,7 +18,7 @@ namespace {
 
 using marok::config::EClientOption;
 
-constexpr qint32 GROUND_FLOOR = 7;
+constexpr qint32 BUILDER_GROUND_FLOOR = 7;
 constexpr qint32 FIRST_UNDERGROUND_FLOOR = 8;
 
 QColor brighterOf(const QColor& dimmedBefore, const QColor& now)
@@ -99,7 +99,7 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
     std::shared_ptr<TLightMap> pMap = takeFreeMap();
     TLightMap& map = *pMap;
     map.reset(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation, cloudAttenuation, ambientColor,
-              playerFloor <= GROUND_FLOOR, now);
+              playerFloor <= BUILDER_GROUND_FLOOR, now);
 
     makeLookups(lookups, map.getIndoorAttenuation() != 1.0f);
     const TLightMap::TGroundLookup& hasGround = *lookups.pGround;
@@ -144,7 +144,7 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
             // The fields right under a translucent ground-floor field get the surface light.
             for (qint32 y = areaY; y < areaY + height; ++y) {
                 for (qint32 x = areaX; x < areaX + width; ++x) {
-                    const TWorldMapCoordinate above(x, y, GROUND_FLOOR);
+                    const TWorldMapCoordinate above(x, y, BUILDER_GROUND_FLOOR);
                     if (isTranslucent(above))
                         map.resetToAmbient(TWorldMapCoordinate(x, y, floor), TLightMap::SURFACE_KEY, isOutdoor(above));
                 }

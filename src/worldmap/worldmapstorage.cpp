@@ -23,9 +23,9 @@ namespace marok::worldmap {
 namespace {
 
 constexpr quint8 NO_ELEVATION = 0;
-constexpr quint16 NO_GROUND_SPEED = 255;
-constexpr quint8 BLOCKED = 1;
-constexpr quint8 WALKABLE = 0;
+constexpr quint16 STORAGE_NO_GROUND_SPEED = 255;
+constexpr quint8 STORAGE_BLOCKED = 1;
+constexpr quint8 STORAGE_WALKABLE = 0;
 constexpr qint32 DEEPEST_ROOF_FLOOR = 6;
 
 std::string missingCreatureText(const TWorldMapCoordinateWithStackPosition& position,
@@ -254,13 +254,13 @@ quint8 TWorldMapStorage::getElevation(const TWorldMapCoordinate& coordinate) con
 quint16 TWorldMapStorage::getGroundSpeed(const TWorldMapCoordinate& coordinate) const
 {
     const TField pField = getField(coordinate);
-    return pField ? pField->getGroundSpeed() : NO_GROUND_SPEED;
+    return pField ? pField->getGroundSpeed() : STORAGE_NO_GROUND_SPEED;
 }
 
 quint8 TWorldMapStorage::getWalkability(const TWorldMapCoordinate& coordinate) const
 {
     const TField pField = getField(coordinate);
-    return pField ? pField->getWalkability() : BLOCKED;
+    return pField ? pField->getWalkability() : STORAGE_BLOCKED;
 }
 
 bool TWorldMapStorage::hasUnpassableObject(const TWorldMapCoordinate& coordinate) const
@@ -386,7 +386,7 @@ void TWorldMapStorage::fillMinimapData(const TWorldMapField& field, marok::minim
 {
     data.color = field.getMinimapColor();
     data.speed = cappedSpeed(field.getGroundSpeed());
-    data.avoid = field.getWalkability() != WALKABLE || field.isAvoidedOrOccupied();
+    data.avoid = field.getWalkability() != STORAGE_WALKABLE || field.isAvoidedOrOccupied();
     data.blocking = field.hasUnpassableObject();
 }
 

@@ -6,9 +6,9 @@ namespace marok::worldmap {
 
 namespace {
 
-constexpr qint32 GROUND_FLOOR = 7;
-constexpr qint32 FIRST_UNDERGROUND_FLOOR = 8;
-constexpr qint32 DEEPEST_FLOOR = 15;
+constexpr qint32 VIEWPORT_GROUND_FLOOR = 7;
+constexpr qint32 VIEWPORT_FIRST_UNDERGROUND_FLOOR = 8;
+constexpr qint32 VIEWPORT_DEEPEST_FLOOR = 15;
 constexpr qint32 UNDERGROUND_FLOOR_RANGE = 2;
 
 // Fields needed to show that many pixels, a partly shown field counting whole.
@@ -30,10 +30,12 @@ void TWorldMapViewport::setCenter(const TWorldMapSubfieldCoordinate& center)
 {
     m_center = center;
     qint32 firstFloor = 0;
-    qint32 lastFloor = GROUND_FLOOR;
-    if (center.z > GROUND_FLOOR) {
-        firstFloor = std::min(std::max(FIRST_UNDERGROUND_FLOOR, center.z - UNDERGROUND_FLOOR_RANGE), DEEPEST_FLOOR);
-        lastFloor = std::min(std::max(FIRST_UNDERGROUND_FLOOR, center.z + UNDERGROUND_FLOOR_RANGE), DEEPEST_FLOOR);
+    qint32 lastFloor = VIEWPORT_GROUND_FLOOR;
+    if (center.z > VIEWPORT_GROUND_FLOOR) {
+        firstFloor = std::min(std::max(VIEWPORT_FIRST_UNDERGROUND_FLOOR, center.z - UNDERGROUND_FLOOR_RANGE),
+                              VIEWPORT_DEEPEST_FLOOR);
+        lastFloor = std::min(std::max(VIEWPORT_FIRST_UNDERGROUND_FLOOR, center.z + UNDERGROUND_FLOOR_RANGE),
+                             VIEWPORT_DEEPEST_FLOOR);
     }
     const qint32 floorCount = lastFloor - firstFloor + 1;
     const TWorldMapCoordinate first(center.x / FIELD_SIZE - halfInnerWidth() - m_marginLeft,

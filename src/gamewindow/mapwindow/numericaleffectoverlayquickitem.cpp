@@ -16,7 +16,7 @@ namespace marok::worldmap {
 namespace {
 
 const QUrl NUMERICAL_EFFECTS_URL(QStringLiteral("qrc:/qmlcomponents/NumericalEffectsTemplate.qml"));
-constexpr int FIELD_SIZE = 32;
+constexpr int NUMBER_FIELD_SIZE = 32;
 
 }  // namespace
 
@@ -63,10 +63,11 @@ void TNumericalEffectOverlayQuickItem::updateNumericalEffects()
     std::map<TWorldMapCoordinate, std::shared_ptr<TNumericEffecstItemController>> notSeen = m_controllers;
     for (const auto& group : groups) {
         const TWorldMapCoordinate& field = group.coordinate;
-        QPoint anchor(FIELD_SIZE * field.x + FIELD_SIZE * field.z, FIELD_SIZE * field.y + FIELD_SIZE * field.z);
+        QPoint anchor(NUMBER_FIELD_SIZE * field.x + NUMBER_FIELD_SIZE * field.z,
+                      NUMBER_FIELD_SIZE * field.y + NUMBER_FIELD_SIZE * field.z);
         if (m_ready) {
             const int elevation = m_pWorldMapStorage->getElevation(field);
-            anchor += QPoint(FIELD_SIZE / 2 - elevation, FIELD_SIZE / 4 - elevation);
+            anchor += QPoint(NUMBER_FIELD_SIZE / 2 - elevation, NUMBER_FIELD_SIZE / 4 - elevation);
         }
         const QPoint position = m_pCamera->getViewMatrix().map(anchor);
 

@@ -18,7 +18,7 @@ namespace marok::worldmap {
 namespace {
 
 const QUrl SPEECH_BUBBLE_URL(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
-constexpr int FIELD_SIZE = 32;
+constexpr int BUBBLE_FIELD_SIZE = 32;
 
 int floorOf(double value)
 {
@@ -100,7 +100,7 @@ void TSpeechBubbleOvelayQuickItem::geometryChanged(const QRectF& newGeometry, co
 QPoint TSpeechBubbleOvelayQuickItem::toView(const TWorldMapSubfieldCoordinate& coordinate) const
 {
     return m_pCamera->getViewMatrix().map(
-        QPoint(coordinate.x + FIELD_SIZE * coordinate.z, coordinate.y + FIELD_SIZE * coordinate.z));
+        QPoint(coordinate.x + BUBBLE_FIELD_SIZE * coordinate.z, coordinate.y + BUBBLE_FIELD_SIZE * coordinate.z));
 }
 
 void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
@@ -144,8 +144,8 @@ void TSpeechBubbleOvelayQuickItem::applyNpcBubbles()
         // The storage's text is plain: names and lines as they came.
         controller.applyText(true, bubble.getDisplayText(), bubble.getColor(), false);
         const TWorldMapCoordinate field = bubble.getCoordinate();
-        controller.setWishedPositionAbove(
-            toView(TWorldMapSubfieldCoordinate(FIELD_SIZE * field.x + FIELD_SIZE / 2, FIELD_SIZE * field.y, field.z)));
+        controller.setWishedPositionAbove(toView(TWorldMapSubfieldCoordinate(
+            BUBBLE_FIELD_SIZE * field.x + BUBBLE_FIELD_SIZE / 2, BUBBLE_FIELD_SIZE * field.y, field.z)));
     }
 }
 

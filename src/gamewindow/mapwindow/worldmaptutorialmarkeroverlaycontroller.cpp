@@ -17,7 +17,7 @@ namespace marok::worldmap {
 namespace {
 
 const QUrl TUTORIAL_MARKER_URL(QStringLiteral("qrc:/qmlcomponents/MarokTutorialMarkerTemplate.qml"));
-constexpr int FIELD_SIZE = 32;
+constexpr int MARKER_FIELD_SIZE = 32;
 
 }  // namespace
 
@@ -72,10 +72,10 @@ void TWorldMapTutorialMarkerOverlayController::update()
     if (!m_pViewport || !m_pCamera || m_pParentItem.isNull())
         return;
     const float scale = m_pCamera->getScaleFactor();
-    const QSizeF markerSize(FIELD_SIZE * scale, FIELD_SIZE * scale);
+    const QSizeF markerSize(MARKER_FIELD_SIZE * scale, MARKER_FIELD_SIZE * scale);
     for (const auto& [id, field] : m_markers) {
         const QPointF position = m_pCamera->getViewMatrix().map(
-            QPointF(FIELD_SIZE * (field.x + field.z), FIELD_SIZE * (field.y + field.z)));
+            QPointF(MARKER_FIELD_SIZE * (field.x + field.z), MARKER_FIELD_SIZE * (field.y + field.z)));
         auto found = m_items.find(id);
         if (found == m_items.end()) {
             QQuickItem* pCreated = qmlcomponents::createQuickItem(TUTORIAL_MARKER_URL, qmlEngine(m_pParentItem),

@@ -10,7 +10,7 @@ namespace marok::gamewindow {
 namespace {
 
 const char* const PANEL_CONTROLLER_PROPERTY = "panelController";
-const char* const IDENTIFIER_PROPERTY = "identifier";
+const char* const PANEL_IDENTIFIER_PROPERTY = "identifier";
 
 }  // namespace
 
@@ -63,7 +63,7 @@ int TSidebarPanelControllerBase::getPanelIdentifier() const
     if (m_pPanelQuickItem == nullptr)
         return -1;
     bool isNumber = false;
-    const int identifier = m_pPanelQuickItem->property(IDENTIFIER_PROPERTY).toInt(&isNumber);
+    const int identifier = m_pPanelQuickItem->property(PANEL_IDENTIFIER_PROPERTY).toInt(&isNumber);
     return isNumber ? identifier : -1;
 }
 

@@ -16,7 +16,7 @@ namespace marok::gamewindow {
 namespace {
 
 const char* const WIDGET_CONTROLLER_PROPERTY = "widgetController";
-const char* const IDENTIFIER_PROPERTY = "identifier";
+const char* const WIDGET_IDENTIFIER_PROPERTY = "identifier";
 const char* const MIN_CONTENT_HEIGHT_PROPERTY = "minContentHeight";
 const char* const MAX_CONTENT_HEIGHT_PROPERTY = "maxContentHeight";
 const char* const INITIAL_CONTENT_HEIGHT_PROPERTY = "initialContentHeight";
@@ -117,7 +117,7 @@ int TSidebarWidgetControllerBase::getIdentifier() const
 {
     if (m_pWidgetQuickItem == nullptr)
         return NO_ITEM_IDENTIFIER;
-    return m_pWidgetQuickItem->property(IDENTIFIER_PROPERTY).toInt();
+    return m_pWidgetQuickItem->property(WIDGET_IDENTIFIER_PROPERTY).toInt();
 }
 
 void TSidebarWidgetControllerBase::setMinContentHeight(int height)

@@ -8,7 +8,7 @@
 namespace marok::qmlcomponents {
 
 namespace {
-constexpr int SUBFIELDS_PER_FIELD = 32;
+constexpr int VIEWPORT_SUBFIELDS_PER_FIELD = 32;
 const QPoint NO_PIXEL(-1, -1);
 }  // namespace
 
@@ -87,7 +87,7 @@ QPoint TWorldMapCameraViewportQmlType::convertCoordinateToStretchedPixelCoordina
         return NO_PIXEL;
     const worldmap::TWorldMapCoordinate& field = WorldMapCoordinate->getCoordinate();
     return m_viewport.getViewMatrix().map(
-        QPoint((field.x + field.z) * SUBFIELDS_PER_FIELD, (field.y + field.z) * SUBFIELDS_PER_FIELD));
+        QPoint((field.x + field.z) * VIEWPORT_SUBFIELDS_PER_FIELD, (field.y + field.z) * VIEWPORT_SUBFIELDS_PER_FIELD));
 }
 
 QPoint TWorldMapCameraViewportQmlType::convertSubfieldCoordinateToStretchedPixelCoordinate(
@@ -96,8 +96,8 @@ QPoint TWorldMapCameraViewportQmlType::convertSubfieldCoordinateToStretchedPixel
     if (WorldMapSubfieldCoordinate == nullptr)
         return NO_PIXEL;
     const worldmap::TWorldMapSubfieldCoordinate& subfield = WorldMapSubfieldCoordinate->getCoordinate();
-    return m_viewport.getViewMatrix().map(
-        QPoint(subfield.x + SUBFIELDS_PER_FIELD * subfield.z, subfield.y + SUBFIELDS_PER_FIELD * subfield.z));
+    return m_viewport.getViewMatrix().map(QPoint(subfield.x + VIEWPORT_SUBFIELDS_PER_FIELD * subfield.z,
+                                                 subfield.y + VIEWPORT_SUBFIELDS_PER_FIELD * subfield.z));
 }
 
 void TWorldMapCameraViewportQmlType::zoomAtPoint(float ScaleFactor, const QPoint& StretchedPixelCoordinate)
@@ -113,8 +113,8 @@ void TWorldMapCameraViewportQmlType::moveWorldMapSubfieldCoordinateToStretchedPi
     const worldmap::TWorldMapSubfieldCoordinate& camera = m_viewport.getCameraPosition();
     const worldmap::TWorldMapSubfieldCoordinate& target = WorldMapSubfieldCoordinate->getCoordinate();
     const QPoint world = mapFromView(PixelCoordinate);
-    m_viewport.setCameraPosition(camera.x + target.x + SUBFIELDS_PER_FIELD * camera.z - world.x(),
-                                 camera.y + target.y + SUBFIELDS_PER_FIELD * camera.z - world.y(), target.z);
+    m_viewport.setCameraPosition(camera.x + target.x + VIEWPORT_SUBFIELDS_PER_FIELD * camera.z - world.x(),
+                                 camera.y + target.y + VIEWPORT_SUBFIELDS_PER_FIELD * camera.z - world.y(), target.z);
 }
 
 void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
@@ -140,8 +140,8 @@ worldmap::TWorldMapSubfieldCoordinate TWorldMapCameraViewportQmlType::subfieldCo
 {
     const QPoint world = mapFromView(point);
     const int floor = m_viewport.getCameraPosition().z;
-    return worldmap::TWorldMapSubfieldCoordinate(world.x() - SUBFIELDS_PER_FIELD * floor,
-                                                 world.y() - SUBFIELDS_PER_FIELD * floor, floor);
+    return worldmap::TWorldMapSubfieldCoordinate(world.x() - VIEWPORT_SUBFIELDS_PER_FIELD * floor,
+                                                 world.y() - VIEWPORT_SUBFIELDS_PER_FIELD * floor, floor);
 }
 
 QPoint TWorldMapCameraViewportQmlType::mapFromView(const QPoint& point) const

@@ -36,7 +36,7 @@ bool TAsset::fromJson(const QJsonObject& entry)
 {
     const QString fileKey = QStringLiteral("file");
     const QString typeKey = QStringLiteral("type");
-    shared::TJsonObjectValidator entryValidator(entry);
+    ::shared::TJsonObjectValidator entryValidator(entry);
     const bool hasFile = entryValidator.value(fileKey).hasType(QJsonValue::String).isValid();
     const bool hasType = hasFile && entryValidator.value(typeKey).hasType(QJsonValue::String).isValid();
     if (!hasType) {

@@ -9,7 +9,7 @@ namespace marok::assets {
 bool TAssetCatalog::readFromJson(const QJsonDocument& document)
 {
     const QJsonArray entries = document.array();
-    shared::TJsonArrayValidator entriesValidator(entries);
+    ::shared::TJsonArrayValidator entriesValidator(entries);
     if (!entriesValidator.first().hasType(QJsonValue::Object).isValid())
         return m_Valid;
 
