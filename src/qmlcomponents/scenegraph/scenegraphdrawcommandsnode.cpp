@@ -7,6 +7,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 
+#include <atomic>
 #include <optional>
 #include <typeinfo>
 
@@ -96,6 +97,10 @@ std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
 bool TQSGScenegraphDrawCommandsNode::updateFromDrawCommands(const std::unique_ptr<IScenegraphDrawCommand>& pTree)
 {
     m_repaint = false;
+    // Numbers unique among every node's passes: a texture listed by another item's pass is listed
+    // again by this one.
+    static std::atomic<quint64> scenegraphdrawcommandsnodePasses{0};
+    m_pass = scenegraphdrawcommandsnodePasses.fetch_add(1, std::memory_order_relaxed) + 1;
     if (!pTree) {
         recycleChildren(this);
     } else if (childCount() == 1) {
@@ -243,13 +248,15 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
                         highlightColourOfMode(highlightMode));
         pIdentifier = &*wrapped;
     }
-    std::shared_ptr<renderer::TSpriteTexture> pTexture =
-        pKept != nullptr ? pKept->textureShownFor(*pIdentifier) : nullptr;
-    const bool lookedUp = !pTexture;
+    // A texture the kept node shows already is read where the node holds it: no reference of
+    // its own per sprite.
+    const bool lookedUp = pKept == nullptr || !pKept->showsTextureFor(*pIdentifier);
+    std::shared_ptr<renderer::TSpriteTexture> pLookedUp;
     if (lookedUp)
-        pTexture = lookupTexture(*pIdentifier);
+        pLookedUp = lookupTexture(*pIdentifier);
     else
-        m_texturesOfThisPass.push_back(pTexture);
+        keepForThisPass(pKept->getSpriteTexture());
+    const std::shared_ptr<renderer::TSpriteTexture>& pTexture = lookedUp ? pLookedUp : pKept->getSpriteTexture();
     if (!pTexture) {
         m_repaint = true;
         recycleChildren(pFound);
@@ -281,8 +288,17 @@ std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::lookup
         return nullptr;
     std::shared_ptr<renderer::TSpriteTexture> pTexture = m_pTextureProvider->getOrCreateTexture(identifier);
     if (pTexture && !pTexture->isDoNotCache())
-        m_texturesOfThisPass.push_back(pTexture);
+        keepForThisPass(pTexture);
     return pTexture;
+}
+
+void TQSGScenegraphDrawCommandsNode::keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+{
+    // Most textures show on many sprites of a frame; one reference per pass keeps them alive.
+    if (pTexture->getListedByPass() == m_pass)
+        return;
+    pTexture->setListedByPass(m_pass);
+    m_texturesOfThisPass.push_back(pTexture);
 }
 
 void TQSGScenegraphDrawCommandsNode::recycleChildren(QSGNode* pNode)

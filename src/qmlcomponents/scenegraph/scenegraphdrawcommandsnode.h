@@ -59,8 +59,12 @@ private:
     void updateNodeFromCommand(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void convertChildren(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void recycleFollowing(QSGNode* pParent, QSGNode* pLastKept);
+    // Lists the texture among those this pass keeps alive, once per pass.
+    void keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
 
     bool m_repaint = false;
+    // The running pass's number, unique among all nodes of this class.
+    quint64 m_pass = 0;
     bool m_keepsQtRect = true;
     renderer::TSpriteTextureProvider* m_pTextureProvider;
     TQSGNodePool<TQSGNodeWithChildren> m_groupNodes;

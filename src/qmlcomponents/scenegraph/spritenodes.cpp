@@ -34,14 +34,11 @@ void TQSGSpriteNode::resetForReuse()
     m_targetRect = QRect(0, 0, 0, 0);
 }
 
-std::shared_ptr<renderer::TSpriteTexture> TQSGSpriteNode::textureShownFor(
-    const sprites::ISpriteIdentifier& identifier) const
+bool TQSGSpriteNode::showsTextureFor(const sprites::ISpriteIdentifier& identifier) const
 {
     // A texture the cache dropped is temporary now and must be asked for again.
-    if (!m_pTexture || m_pTexture->isDoNotCache() || !m_pIdentifier
-        || !sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier))
-        return nullptr;
-    return m_pTexture;
+    return m_pTexture && !m_pTexture->isDoNotCache() && m_pIdentifier
+        && sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier);
 }
 
 void TQSGSpriteNode::rememberIdentifier(const sprites::ISpriteIdentifier& identifier)

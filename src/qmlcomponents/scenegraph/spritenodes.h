@@ -47,10 +47,10 @@ public:
     // move by itself at a fraction of the cost of Qt's setRect.
     void setKeepsQtRect(bool keepsQtRect);
 
-    // The texture the node shows when it was made for `identifier` and is still good to show;
-    // else empty, and the texture must be looked up. Most sprites of a frame are those of the
-    // frame before at the same place, and this comparison is cheaper than the cache's lookup.
-    std::shared_ptr<renderer::TSpriteTexture> textureShownFor(const sprites::ISpriteIdentifier& identifier) const;
+    // Whether the node's texture was made for `identifier` and is still good to show; else the
+    // texture must be looked up. Most sprites of a frame are those of the frame before at the same
+    // place, and this comparison is cheaper than the cache's lookup.
+    bool showsTextureFor(const sprites::ISpriteIdentifier& identifier) const;
     // Notes the identifier the node's texture was looked up for; copies it only when it differs
     // from the one noted before.
     void rememberIdentifier(const sprites::ISpriteIdentifier& identifier);
