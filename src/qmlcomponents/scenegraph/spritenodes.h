@@ -5,9 +5,13 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSGGeometryNode>
 #include <QSGSimpleTextureNode>
+#include <QSGTextureMaterial>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace marok::renderer {
 class TSpriteScenegraphDrawCommand;
@@ -87,6 +91,93 @@ private:
     std::unique_ptr<THighlightMaterial> m_pHighlightMaterial;
     // The texture node's own material, given back before the node goes.
     QSGMaterial* m_pPlainMaterial;
+};
+
+// Consecutive plain sprites whose textures share one Qt texture (the pieces of one atlas do) in
+// one geometry of four vertices per sprite, in the order of their commands: a frame of thousands
+// of sprites updates one vertex list instead of thousands of nodes. Only for renderers that draw
+// from the geometry alone. The sprite at each place of the run remembers what it showed, so that
+// the next pass finds its texture without the cache.
+class TQSGSpriteBatchNode final
+    : public QSGGeometryNode
+    , public IQSGScenegraphDrawCommandNode
+{
+public:
+    // Vertices are numbered with 16 bits.
+    static constexpr int MAXIMUM_SPRITES = 16384;
+
+    // Textures of one key may share a batch.
+    struct TTextureKey
+    {
+        bool atlas = false;
+        quintptr value = 0;
+        bool operator==(const TTextureKey& other) const { return atlas == other.atlas && value == other.value; }
+    };
+    static TTextureKey textureKeyOf(const renderer::TSpriteTexture& texture);
+
+    TQSGSpriteBatchNode();
+    ~TQSGSpriteBatchNode() override;
+
+    int getNodeType() const override { return NODE_KIND_SPRITE_BATCH; }
+    void resetForReuse() override;
+    // Until a sprite gave it a texture the batch draws nothing: a material without a texture
+    // must not reach the renderer.
+    bool isSubtreeBlocked() const override { return !m_pMaterialTexture; }
+
+    // Starts laying the run anew from its first place.
+    void beginRun(bool smoothFiltering);
+    bool hasRoom() const { return m_count < MAXIMUM_SPRITES; }
+    // Whether the next place showed `identifier` in the last pass with a texture still good to show.
+    bool nextShows(const sprites::ISpriteIdentifier& identifier) const;
+    const std::shared_ptr<renderer::TSpriteTexture>& nextTexture() const { return m_sprites[m_count].pTexture; }
+    TTextureKey nextTextureKey() const { return m_sprites[m_count].key; }
+    // Whether a texture of that key may join the run.
+    bool fits(const TTextureKey& key) const { return !m_hasKey || key == m_key; }
+    // Lays the next sprite; an empty texture lays an empty place. `pTexture` may be nextTexture().
+    void layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
+                 const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp);
+    // Empties the places the run no longer reaches and tells the renderer what changed.
+    void endRun();
+
+    int spriteCount() const { return m_count; }
+    // The Qt texture the batch draws with, null before its first texture.
+    QSGTexture* boundTexture() const { return m_material.texture(); }
+    // Where the sprite at `place` draws, in whole pixels; empty for an empty place.
+    QRect drawnRect(int place) const;
+
+private:
+    struct TBatchedSprite
+    {
+        std::unique_ptr<sprites::ISpriteIdentifier> pIdentifier;
+        std::shared_ptr<renderer::TSpriteTexture> pTexture;
+        TTextureKey key;
+        QRect targetRect;
+        // The texture's scene rectangle, read once per texture: laying the vertices then touches
+        // nothing but this list.
+        QRect contentRect;
+        // The texture's part of its atlas, in normalised coordinates.
+        QRectF sourceRect;
+    };
+
+    void bindMaterialTexture(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
+    void reserveGeometry(int sprites);
+    void writeVertices(int place);
+
+    QSGGeometry m_geometry;
+    QSGOpaqueTextureMaterial m_opaqueMaterial;
+    QSGTextureMaterial m_material;
+    std::vector<TBatchedSprite> m_sprites;
+    // What the materials bind, alive as long as they do, also after its sprites left the run.
+    std::shared_ptr<renderer::TSpriteTexture> m_pMaterialTexture;
+    int m_count = 0;
+    // Places laid in the last pass: those beyond this pass's count are emptied.
+    int m_laidCount = 0;
+    // Sprites the geometry has room for; its vertices beyond the laid ones are all zero.
+    int m_capacity = 0;
+    TTextureKey m_key;
+    bool m_hasKey = false;
+    bool m_smoothFiltering = false;
+    bool m_geometryChanged = false;
 };
 
 }  // namespace marok::qmlcomponents
