@@ -335,13 +335,19 @@ std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(QSGNode* pParent, Q
             if (pLookedUp && !pBatch->fits(TQSGSpriteBatchNode::textureKeyOf(*pLookedUp)))
                 break;
         } else {
+            // Shown and not temporary: only the item's own repaint request counts.
             keepForThisPass(pBatch->nextTexture());
         }
-        const std::shared_ptr<renderer::TSpriteTexture>& pTexture = lookedUp ? pLookedUp : pBatch->nextTexture();
-        // A sprite still loading leaves its place empty until a later frame.
-        if (child.needsRepaint() != 0 || !pTexture || pTexture->isDoNotCache())
+        if (child.needsRepaint() != 0)
             m_repaint = true;
-        pBatch->layNext(identifier, sprite.getTargetRect(), pTexture, lookedUp);
+        if (!lookedUp) {
+            pBatch->layNextAsShown(sprite.getTargetRect());
+            continue;
+        }
+        // A sprite still loading leaves its place empty until a later frame.
+        if (!pLookedUp || pLookedUp->isDoNotCache())
+            m_repaint = true;
+        pBatch->layNext(identifier, sprite.getTargetRect(), pLookedUp, true);
     }
     pBatch->endRun();
     if (pBatch != pFound)

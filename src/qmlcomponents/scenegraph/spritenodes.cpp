@@ -208,16 +208,6 @@ void TQSGSpriteBatchNode::beginRun(bool smoothFiltering)
     }
 }
 
-bool TQSGSpriteBatchNode::nextShows(const sprites::ISpriteIdentifier& identifier) const
-{
-    if (std::size_t(m_count) >= m_sprites.size())
-        return false;
-    const TBatchedSprite& sprite = m_sprites[m_count];
-    // A texture the cache dropped is temporary now and must be asked for again.
-    return sprite.pTexture && !sprite.pTexture->isDoNotCache() && sprite.pIdentifier
-        && sprites::isSameSpriteIdentifier(*sprite.pIdentifier, identifier);
-}
-
 void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
                                   const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp)
 {
@@ -235,7 +225,11 @@ void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, 
             QSGTexture* pQtTexture = pTexture->getTexture().get();
             sprite.key = textureKeyOf(*pTexture);
             sprite.contentRect = pTexture->getSceneRect();
-            sprite.sourceRect = pQtTexture != nullptr ? pQtTexture->normalizedTextureSubRect() : QRectF();
+            const QRectF source = pQtTexture != nullptr ? pQtTexture->normalizedTextureSubRect() : QRectF();
+            sprite.sourceLeft = float(source.left());
+            sprite.sourceTop = float(source.top());
+            sprite.sourceRight = float(source.right());
+            sprite.sourceBottom = float(source.bottom());
         }
         changed = true;
     }
@@ -312,26 +306,6 @@ void TQSGSpriteBatchNode::reserveGeometry(int sprites)
     for (int place = m_count; place < std::min(laidBefore, m_capacity); ++place)
         writeVertices(place);
     m_geometryChanged = true;
-}
-
-void TQSGSpriteBatchNode::writeVertices(int place)
-{
-    QSGGeometry::TexturedPoint2D* pVertices = m_geometry.vertexDataAsTexturedPoint2D() + 4 * place;
-    const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
-    if (!sprite.pTexture) {
-        std::memset(static_cast<void*>(pVertices), 0, sizeof(QSGGeometry::TexturedPoint2D) * 4);
-        return;
-    }
-    const QRect& content = sprite.contentRect;
-    const auto left = float(sprite.targetRect.left() + content.left());
-    const auto top = float(sprite.targetRect.top() + content.top());
-    const float right = left + float(content.width());
-    const float bottom = top + float(content.height());
-    const QRectF& source = sprite.sourceRect;
-    pVertices[0].set(left, top, float(source.left()), float(source.top()));
-    pVertices[1].set(left, bottom, float(source.left()), float(source.bottom()));
-    pVertices[2].set(right, top, float(source.right()), float(source.top()));
-    pVertices[3].set(right, bottom, float(source.right()), float(source.bottom()));
 }
 
 }  // namespace marok::qmlcomponents

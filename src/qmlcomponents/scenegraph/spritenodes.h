@@ -2,6 +2,8 @@
 
 #include "qmlcomponents/scenegraph/drawcommandnodes.h"
 #include "qmlcomponents/scenegraph/highlightshader.h"
+#include "renderer/spritetexture.h"
+#include "sprites/spriteidentifierhash.h"
 
 #include <QColor>
 #include <QRect>
@@ -128,11 +130,35 @@ public:
     void beginRun(bool smoothFiltering);
     bool hasRoom() const { return m_count < MAXIMUM_SPRITES; }
     // Whether the next place showed `identifier` in the last pass with a texture still good to show.
-    bool nextShows(const sprites::ISpriteIdentifier& identifier) const;
+    bool nextShows(const sprites::ISpriteIdentifier& identifier) const
+    {
+        if (std::size_t(m_count) >= m_sprites.size())
+            return false;
+        const TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
+        // A texture the cache dropped is temporary now and must be asked for again.
+        return sprite.pTexture && !sprite.pTexture->isDoNotCache() && sprite.pIdentifier
+            && sprites::isSameSpriteIdentifier(*sprite.pIdentifier, identifier);
+    }
     const std::shared_ptr<renderer::TSpriteTexture>& nextTexture() const { return m_sprites[m_count].pTexture; }
     TTextureKey nextTextureKey() const { return m_sprites[m_count].key; }
     // Whether a texture of that key may join the run.
     bool fits(const TTextureKey& key) const { return !m_hasKey || key == m_key; }
+    // Lays the next place again with the texture it showed (nextShows() was true), at
+    // `targetRect`: the path of nearly every sprite of a frame.
+    void layNextAsShown(const QRect& targetRect)
+    {
+        TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
+        if (!m_hasKey) {
+            m_key = sprite.key;
+            m_hasKey = true;
+        }
+        if (sprite.targetRect != targetRect || m_count >= m_laidCount) {
+            sprite.targetRect = targetRect;
+            writeVertices(m_count);
+            m_geometryChanged = true;
+        }
+        ++m_count;
+    }
     // Lays the next sprite; an empty texture lays an empty place. `pTexture` may be nextTexture().
     void layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp);
@@ -152,16 +178,35 @@ private:
         std::shared_ptr<renderer::TSpriteTexture> pTexture;
         TTextureKey key;
         QRect targetRect;
-        // The texture's scene rectangle, read once per texture: laying the vertices then touches
-        // nothing but this list.
+        // The texture's scene rectangle and its part of its atlas (normalised), read once per
+        // texture: laying the vertices then touches nothing but this list.
         QRect contentRect;
-        // The texture's part of its atlas, in normalised coordinates.
-        QRectF sourceRect;
+        float sourceLeft = 0;
+        float sourceTop = 0;
+        float sourceRight = 0;
+        float sourceBottom = 0;
     };
 
     void bindMaterialTexture(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
     void reserveGeometry(int sprites);
-    void writeVertices(int place);
+    void writeVertices(int place)
+    {
+        QSGGeometry::TexturedPoint2D* pVertices = m_geometry.vertexDataAsTexturedPoint2D() + 4 * place;
+        const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
+        if (!sprite.pTexture) {
+            for (int vertex = 0; vertex < 4; ++vertex)
+                pVertices[vertex].set(0, 0, 0, 0);
+            return;
+        }
+        const auto left = float(sprite.targetRect.left() + sprite.contentRect.left());
+        const auto top = float(sprite.targetRect.top() + sprite.contentRect.top());
+        const float right = left + float(sprite.contentRect.width());
+        const float bottom = top + float(sprite.contentRect.height());
+        pVertices[0].set(left, top, sprite.sourceLeft, sprite.sourceTop);
+        pVertices[1].set(left, bottom, sprite.sourceLeft, sprite.sourceBottom);
+        pVertices[2].set(right, top, sprite.sourceRight, sprite.sourceTop);
+        pVertices[3].set(right, bottom, sprite.sourceRight, sprite.sourceBottom);
+    }
 
     QSGGeometry m_geometry;
     QSGOpaqueTextureMaterial m_opaqueMaterial;
