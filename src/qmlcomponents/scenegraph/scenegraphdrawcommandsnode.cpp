@@ -307,13 +307,13 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
     return pNode;
 }
 
-std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(QSGNode* pParent, QSGNode* pFound,
-                                                             const renderer::TScenegraphDrawCommandWithChilds::TChildren& children,
-                                                             std::size_t first)
+std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(
+    QSGNode* pParent, QSGNode* pFound, const renderer::TScenegraphDrawCommandWithChilds::TChildren& children,
+    std::size_t first)
 {
     TQSGSpriteBatchNode* pBatch = nodeKindOf(pFound) == NODE_KIND_SPRITE_BATCH
-                                      ? static_cast<TQSGSpriteBatchNode*>(pFound)
-                                      : m_spriteBatchNodes.take();
+        ? static_cast<TQSGSpriteBatchNode*>(pFound)
+        : m_spriteBatchNodes.take();
     const bool smoothFiltering =
         static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*children[first]).getSmoothFiltering() != 0;
     pBatch->beginRun(smoothFiltering);

@@ -39,9 +39,7 @@ void TQSGSpriteNode::resetForReuse()
 
 bool TQSGSpriteNode::showsTextureFor(const sprites::ISpriteIdentifier& identifier) const
 {
-    // A texture the cache dropped is temporary now and must be asked for again.
-    return m_pTexture && !m_pTexture->isDoNotCache() && m_pIdentifier
-        && sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier);
+    return rememberedTextureServes(m_pTexture, m_pIdentifier, identifier);
 }
 
 void TQSGSpriteNode::rememberIdentifier(const sprites::ISpriteIdentifier& identifier)
@@ -294,8 +292,8 @@ void TQSGSpriteBatchNode::reserveGeometry(int sprites)
     quint16* pIndices = m_geometry.indexDataAsUShort();
     for (int place = 0; place < capacity; ++place) {
         const auto first = quint16(4 * place);
-        const quint16 quad[6] = {first, quint16(first + 1), quint16(first + 2),
-                                 quint16(first + 2), quint16(first + 1), quint16(first + 3)};
+        const quint16 quad[6] = {
+            first, quint16(first + 1), quint16(first + 2), quint16(first + 2), quint16(first + 1), quint16(first + 3)};
         std::copy(std::begin(quad), std::end(quad), pIndices + 6 * place);
     }
     std::memset(static_cast<void*>(m_geometry.vertexDataAsTexturedPoint2D()), 0,

@@ -28,6 +28,15 @@ namespace marok::qmlcomponents {
 // The opaque colour of a highlight mode (1 yellow, 2 red, 3 green); invalid for any other mode.
 QColor highlightColourOfMode(int highlightMode);
 
+// Whether a texture remembered with the identifier it was made for still serves `identifier`. A
+// texture the cache dropped is temporary now and must be asked for again.
+inline bool rememberedTextureServes(const std::shared_ptr<renderer::TSpriteTexture>& pTexture,
+                                    const std::unique_ptr<sprites::ISpriteIdentifier>& pMadeFor,
+                                    const sprites::ISpriteIdentifier& identifier)
+{
+    return pTexture && !pTexture->isDoNotCache() && pMadeFor && sprites::isSameSpriteIdentifier(*pMadeFor, identifier);
+}
+
 // A sprite: its texture at the command's target position, in the texture's own scene size.
 class TQSGSpriteNode
     : public QSGSimpleTextureNode
@@ -135,9 +144,7 @@ public:
         if (std::size_t(m_count) >= m_sprites.size())
             return false;
         const TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
-        // A texture the cache dropped is temporary now and must be asked for again.
-        return sprite.pTexture && !sprite.pTexture->isDoNotCache() && sprite.pIdentifier
-            && sprites::isSameSpriteIdentifier(*sprite.pIdentifier, identifier);
+        return rememberedTextureServes(sprite.pTexture, sprite.pIdentifier, identifier);
     }
     const std::shared_ptr<renderer::TSpriteTexture>& nextTexture() const { return m_sprites[m_count].pTexture; }
     TTextureKey nextTextureKey() const { return m_sprites[m_count].key; }
