@@ -67,6 +67,19 @@ void BM_FullMapThroughTheHandler(benchmark::State& state)
 }
 BENCHMARK(BM_FullMapThroughTheHandler);
 
+// The same map in a session whose appearances are not loaded: every object type is unknown.
+void BM_FullMapOfUnknownTypesThroughTheHandler(benchmark::State& state)
+{
+    TMapRig rig(false, false);
+    const auto message = fullMapMessage();
+    rig.handler.handleFullMapMessage(message);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state)
+        rig.handler.handleFullMapMessage(message);
+    report(state, allocationsBefore, 1);
+}
+BENCHMARK(BM_FullMapOfUnknownTypesThroughTheHandler);
+
 void BM_FullMapBareCopy(benchmark::State& state)
 {
     const auto message = fullMapMessage();

@@ -68,9 +68,11 @@ private:
 
 struct TMapRig
 {
-    explicit TMapRig(bool drawableTypes = false)
+    // Without known types the rig stands for a session whose appearances are not loaded.
+    explicit TMapRig(bool drawableTypes = false, bool knownTypes = true)
         : pFactory(std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
-            std::make_shared<TBenchmarkAppearances>(drawableTypes)))
+            knownTypes ? std::make_shared<TBenchmarkAppearances>(drawableTypes)
+                       : std::make_shared<marok::appearances::TAppearancesManager>()))
     {
         pStorage->setHorizontalMargins(0, 0);
         pStorage->setVerticalMargins(0, 0);

@@ -89,13 +89,15 @@ std::shared_ptr<TAppearanceInstanceTracker> TAppearanceInstanceFactory::getAppea
 
 const TAppearanceType& TAppearanceInstanceFactory::getAppearanceType(int category, TAppearanceType::ID id) const
 {
+    // Asked first, so that an id the appearances do not know (every id before they are loaded)
+    // costs a lookup and not an exception.
     try {
-        if (m_pAppearancesManager)
+        if (m_pAppearancesManager && m_pAppearancesManager->hasAppearanceType(category, id))
             return m_pAppearancesManager->getAppearanceType(category, id);
     } catch (const std::invalid_argument&) {
-        // An id the appearances do not know.
+        // A manager that knows the id but cannot give its type.
     } catch (const std::out_of_range&) {
-        // No appearances loaded yet, or a category they do not have.
+        // A category the appearances do not have.
     }
     const auto fallback = m_fallbackTypes.find(category);
     return fallback != m_fallbackTypes.end() ? fallback->second : m_fallbackTypes.at(APPEARANCE_CATEGORY_OBJECTS);

@@ -40,6 +40,13 @@ public:
         return NO_SLOT;
     }
 
+    // Asks the processor to fetch the first cell a lookup or erasure of `hash` reads.
+    void prefetch(quint32 hash) const
+    {
+        if (!m_cells.empty())
+            __builtin_prefetch(&m_cells[home(hash)]);
+    }
+
     // The caller makes sure that no slot of an equal key is indexed already.
     void insert(quint32 hash, std::uint32_t slot)
     {

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     double getScale() const { return m_scale; }
     const QRect& getTextureRect() const { return m_textureRect; }
     const QRect& getSceneRect() const { return m_sceneRect; }
+    // The scene-graph conversion pass that last listed the texture among those it keeps alive, so
+    // that a pass lists each texture once however many sprites show it; 0 for none.
+    quint64 getListedByPass() const { return m_listedByPass; }
+    void setListedByPass(quint64 pass) { m_listedByPass = pass; }
 
 private:
     std::shared_ptr<QSGTexture> m_pTexture;
@@ -33,6 +38,7 @@ private:
     double m_scale;
     QRect m_textureRect;
     QRect m_sceneRect;
+    quint64 m_listedByPass = 0;
 };
 
 }  // namespace marok::renderer

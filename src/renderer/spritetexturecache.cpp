@@ -153,7 +153,10 @@ void TSpriteTextureCache::releaseStrongSlot(std::uint32_t slot)
     m_usedPixels -= std::min(m_usedPixels, released.pixels);
     released.pTexture->setDoNotCache(true);
     m_strong.erase(released.hash, slot);
-    released = TStrongSlot();
+    released.pTexture.reset();
+    // The identifier stays until the slot is taken again: a trim evicts thousands of textures in
+    // one frame, and the insertion that reuses the slot replaces it anyway.
+    released.evictable = false;
     m_freeStrongSlots.push_back(slot);
 }
 
@@ -210,6 +213,11 @@ quint32 TSpriteTextureCache::findEvictionCutOff(quint64 target)
 
 void TSpriteTextureCache::evictUpTo(quint32 cutOff, quint64 target)
 {
+    // The slots go in list order until more than the target is freed. They are picked first in one
+    // walk of the list, so that their index cells and textures can be fetched ahead of the
+    // releases, which would otherwise wait for memory one by one.
+    std::vector<std::uint32_t>& evicted = m_evictedSlots;
+    evicted.clear();
     quint64 freed = 0;
     const auto slotCount = std::uint32_t(m_strongSlots.size());
     for (std::uint32_t slot = 0; slot < slotCount && freed <= target; ++slot) {
@@ -217,7 +225,16 @@ void TSpriteTextureCache::evictUpTo(quint32 cutOff, quint64 target)
         if (!entry.pTexture || entry.lastUsedFrame > cutOff || !entry.evictable)
             continue;
         freed += entry.pixels;
-        releaseStrongSlot(slot);
+        evicted.push_back(slot);
+    }
+    constexpr std::size_t spritetexturecacheFetchAhead = 16;
+    for (std::size_t index = 0; index < evicted.size(); ++index) {
+        if (index + spritetexturecacheFetchAhead < evicted.size()) {
+            const TStrongSlot& ahead = m_strongSlots[evicted[index + spritetexturecacheFetchAhead]];
+            m_strong.prefetch(ahead.hash);
+            __builtin_prefetch(ahead.pTexture.get());
+        }
+        releaseStrongSlot(evicted[index]);
     }
 }
 

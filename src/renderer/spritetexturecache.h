@@ -124,7 +124,8 @@ private:
     // The stamp at or before which strong entries go, 0 for none.
     quint32 findEvictionCutOff(quint64 target);
     void evictUpTo(quint32 cutOff, quint64 target);
-    // Drops the slot's texture and its index entry, and keeps the slot for the next insertion.
+    // Marks the slot's texture temporary, drops it and its index entry, and keeps the slot for the
+    // next insertion.
     void releaseStrongSlot(std::uint32_t slot);
     void sweepWeakEntries();
 
@@ -141,6 +142,8 @@ private:
     std::unordered_map<TKey, TWeakEntry, TKeyHash, TKeyEqual> m_weak;
     // The (last used frame, texels) pairs of one trim.
     std::vector<std::pair<quint32, quint64>> m_candidates;
+    // The slots one trim evicts, in list order.
+    std::vector<std::uint32_t> m_evictedSlots;
 };
 
 }  // namespace marok::renderer

@@ -83,8 +83,9 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate& coordinate, QObject* p
     : QObject(pParent)
     , m_coordinate(coordinate)
 {
-    // The signal can be queued.
-    qRegisterMetaType<const TWorldMapField*>("const TWorldMapField*");
+    // The signal can be queued. Registered once: a map message makes fields by the thousand.
+    static const int worldMapFieldPointerTypeId = qRegisterMetaType<const TWorldMapField*>("const TWorldMapField*");
+    Q_UNUSED(worldMapFieldPointerTypeId)
 }
 
 TWorldMapField::~TWorldMapField()

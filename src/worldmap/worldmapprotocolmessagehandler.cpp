@@ -107,7 +107,24 @@ TWorldmapProtocolMessageHandler::TWorldmapProtocolMessageHandler(
 {
 }
 
-TWorldmapProtocolMessageHandler::~TWorldmapProtocolMessageHandler() = default;
+TWorldmapProtocolMessageHandler::~TWorldmapProtocolMessageHandler()
+{
+    for (const auto& [typeId, occurrences] : m_unknownObjectTypes.getAllOccurrences())
+        if (occurrences > 1)
+            qCInfo(lcWorldmapHandler).noquote()
+                << QStringLiteral("The unknown object type %1 came %2 times in this session").arg(typeId).arg(occurrences);
+}
+
+void TWorldmapProtocolMessageHandler::warnOfUnknownObjectType(quint32 typeId)
+{
+    const bool known = typeId <= 0xFFFF
+        && m_pAppearanceInstanceFactory->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                           marok::appearances::TAppearanceType::ID(typeId));
+    if (!known && m_unknownObjectTypes.countOccurrence(typeId))
+        qCWarning(lcWorldmapHandler).noquote()
+            << QStringLiteral("The appearances know no object type %1; its objects draw nothing (logged once)")
+                   .arg(typeId);
+}
 
 void TWorldmapProtocolMessageHandler::setMinimapTileStorage(
     std::shared_ptr<marok::minimap::TMinimapTileStorage> pMinimapTileStorage)
@@ -201,6 +218,7 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessag
     try {
         if (!protocolInstance.HasExtension(protocol::CreatureData::creature_data)) {
             const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+            warnOfUnknownObjectType(protocolInstance.type_id());
             auto pInstance = m_pAppearanceInstanceFactory->createFromProtocol(protocolInstance, coordinate, now);
             if (!pInstance)
                 qCWarning(lcWorldmapHandler).noquote()

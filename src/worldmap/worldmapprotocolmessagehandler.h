@@ -2,6 +2,7 @@
 
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "worldmap/repeatedwarningcounter.h"
 
 #include <QObject>
 #include <QString>
@@ -129,6 +130,8 @@ private:
     std::shared_ptr<marok::appearances::TAppearanceInstance> makeInstance(
         const marok::protobuf::protocol::AppearanceInstance& protocolInstance, const TWorldMapCoordinate& coordinate);
     void notifyMinimap(const TWorldMapCoordinate& coordinate);
+    // An object type the appearances do not know is logged the first time only.
+    void warnOfUnknownObjectType(quint32 typeId);
 
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
@@ -140,6 +143,8 @@ private:
     std::shared_ptr<marok::creatures::TCreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     std::shared_ptr<marok::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     TWorldMapCoordinate m_centre = INITIAL_CENTRE;
+    // Object types the appearances do not know, logged once each for the session.
+    TRepeatedWarningCounter m_unknownObjectTypes;
 };
 
 }  // namespace marok::worldmap

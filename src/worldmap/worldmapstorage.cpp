@@ -48,7 +48,15 @@ quint8 cappedSpeed(quint16 groundSpeed)
     return quint8(std::min<quint16>(groundSpeed, marok::minimap::TMinimapDataOfOneField::MAX_SPEED));
 }
 
+std::size_t worldMapStorageCellCount(const TWorldMapCuboid& volume)
+{
+    if (volume.extent.x < 1 || volume.extent.y < 1 || volume.extent.z < 1)
+        return 0;
+    return std::size_t(volume.extent.x) * std::size_t(volume.extent.y) * std::size_t(volume.extent.z);
+}
+
 }  // namespace
+
 
 TWorldMapStorage::TWorldMapStorage(
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
@@ -65,27 +73,95 @@ TWorldMapStorage::TWorldMapStorage(
 
 TWorldMapStorage::~TWorldMapStorage() = default;
 
+TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate)
+{
+    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[m_storedVolume.getCellIndex(coordinate)] : nullptr;
+}
+
+const TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate) const
+{
+    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[m_storedVolume.getCellIndex(coordinate)] : nullptr;
+}
+
+TWorldMapCoordinate TWorldMapStorage::coordinateOfSlot(std::size_t index) const
+{
+    const auto width = std::size_t(m_storedVolume.extent.x);
+    const auto height = std::size_t(m_storedVolume.extent.y);
+    const auto floor = qint32(index / (width * height));
+    const auto row = qint32((index / width) % height);
+    const auto column = qint32(index % width);
+    return {m_storedVolume.first.x + column - floor, m_storedVolume.first.y + row - floor,
+            m_storedVolume.first.z + floor};
+}
+
+std::pair<std::size_t, std::size_t> TWorldMapStorage::slotRangeOfFloor(qint32 floor) const
+{
+    if (m_fieldSlots.empty() || floor < m_storedVolume.first.z || floor >= m_storedVolume.end.z)
+        return {0, 0};
+    const std::size_t floorSize = std::size_t(m_storedVolume.extent.x) * std::size_t(m_storedVolume.extent.y);
+    const auto first = std::size_t(floor - m_storedVolume.first.z) * floorSize;
+    return {first, first + floorSize};
+}
+
+// The slots lie x fastest, so coordinate order (x, then y, then floor) walks the columns of the
+// leaning box one by one; only the part of the box that can meet the asked volume is walked.
+template <typename TVisit>
+void TWorldMapStorage::forEachStoredField(const TWorldMapCuboid& volume, TVisit&& visit) const
+{
+    if (m_fieldSlots.empty() || worldMapStorageCellCount(volume) == 0)
+        return;
+    const TWorldMapCuboid& stored = m_storedVolume;
+    const qint32 lean = stored.extent.z - 1;
+    const qint32 askedLean = volume.extent.z - 1;
+    const qint32 firstX = std::max(stored.first.x - lean, volume.first.x - askedLean);
+    const qint32 lastX = std::min(stored.end.x - 1, volume.end.x - 1);
+    const qint32 firstY = std::max(stored.first.y - lean, volume.first.y - askedLean);
+    const qint32 lastY = std::min(stored.end.y - 1, volume.end.y - 1);
+    const qint32 firstFloor = std::max(stored.first.z, volume.first.z) - stored.first.z;
+    const qint32 lastFloor = std::min(stored.end.z, volume.end.z) - 1 - stored.first.z;
+    for (qint32 x = firstX; x <= lastX; ++x)
+        for (qint32 y = firstY; y <= lastY; ++y)
+            for (qint32 floor = firstFloor; floor <= lastFloor; ++floor) {
+                const qint32 column = x + floor - stored.first.x;
+                const qint32 row = y + floor - stored.first.y;
+                if (column < 0 || column >= stored.extent.x || row < 0 || row >= stored.extent.y)
+                    continue;
+                const std::size_t index = (std::size_t(row) + std::size_t(floor) * std::size_t(stored.extent.y))
+                        * std::size_t(stored.extent.x)
+                    + std::size_t(column);
+                if (!m_fieldSlots[index])
+                    continue;
+                const TWorldMapCoordinate coordinate(x, y, stored.first.z + floor);
+                if (volume.contains(coordinate))
+                    visit(coordinate, index);
+            }
+}
+
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& volume)
 {
     const TWorldMapCuboid stored({volume.first.x - m_marginLeft, volume.first.y - m_marginTop, volume.first.z},
                                  {volume.extent.x + m_marginLeft + m_marginRight,
                                   volume.extent.y + m_marginTop + m_marginBottom, volume.extent.z});
-    const bool changed = stored != m_storedVolume;
-    m_storedVolume = stored;
-    if (changed)
-        Q_EMIT storedVolumeHasChanged(m_storedVolume);
+    if (stored == m_storedVolume)
+        return;
 
-    // Receivers see the storage without every dropped field, whatever they ask.
+    // Fields inside the new volume move to their new slots; the others are dropped. Receivers
+    // see the storage without every dropped field, whatever they ask.
+    m_spareFieldSlots.assign(worldMapStorageCellCount(stored), nullptr);
     TFieldsInVolume dropped;
-    for (auto it = m_fields.begin(); it != m_fields.end();) {
-        if (m_storedVolume.contains(it->first)) {
-            ++it;
-            continue;
+    forEachStoredField(m_storedVolume, [&](const TWorldMapCoordinate& coordinate, std::size_t index) {
+        TField& slot = m_fieldSlots[index];
+        if (stored.contains(coordinate)) {
+            m_spareFieldSlots[stored.getCellIndex(coordinate)] = std::move(slot);
+            return;
         }
-        disconnectField(it->second);
-        dropped.emplace_back(it->first, std::move(it->second));
-        it = m_fields.erase(it);
-    }
+        disconnectField(slot);
+        dropped.emplace_back(coordinate, std::move(slot));
+    });
+    m_fieldSlots.swap(m_spareFieldSlots);
+    m_spareFieldSlots.clear();
+    m_storedVolume = stored;
+    Q_EMIT storedVolumeHasChanged(m_storedVolume);
     for (const auto& entry : dropped)
         Q_EMIT informationAtWorldMapCoordinateHasChanged(entry.first);
 }
@@ -102,13 +178,14 @@ bool TWorldMapStorage::isInStoredVolume(const TWorldMapCoordinate& coordinate) c
 
 bool TWorldMapStorage::hasField(const TWorldMapCoordinate& coordinate) const
 {
-    return m_fields.count(coordinate) != 0;
+    const TField* pSlot = findSlot(coordinate);
+    return pSlot && *pSlot;
 }
 
 TWorldMapStorage::TField TWorldMapStorage::getField(const TWorldMapCoordinate& coordinate) const
 {
-    const auto it = m_fields.find(coordinate);
-    return it == m_fields.end() ? nullptr : it->second;
+    const TField* pSlot = findSlot(coordinate);
+    return pSlot ? *pSlot : nullptr;
 }
 
 TWorldMapStorage::TFieldsInVolume TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid& volume) const
@@ -121,9 +198,9 @@ TWorldMapStorage::TFieldsInVolume TWorldMapStorage::getFieldsInVolume(const TWor
 void TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid& volume, TFieldsInVolume& fields) const
 {
     fields.clear();
-    for (const auto& entry : m_fields)
-        if (volume.contains(entry.first))
-            fields.push_back(entry);
+    forEachStoredField(volume, [&](const TWorldMapCoordinate& coordinate, std::size_t index) {
+        fields.emplace_back(coordinate, m_fieldSlots[index]);
+    });
 }
 
 std::vector<std::shared_ptr<marok::creatures::TCreature>> TWorldMapStorage::getCreaturesInVolume(
@@ -139,12 +216,13 @@ std::vector<std::shared_ptr<marok::creatures::TCreature>> TWorldMapStorage::getC
 
 TWorldMapStorage::TField TWorldMapStorage::getOrCreateField(const TWorldMapCoordinate& coordinate)
 {
-    if (TField pField = getField(coordinate))
-        return pField;
-    if (!isInStoredVolume(coordinate))
+    TField* pSlot = findSlot(coordinate);
+    if (!pSlot)
         return nullptr;
-    auto pField = std::make_shared<TWorldMapField>(coordinate);
-    m_fields.emplace(coordinate, pField);
+    if (*pSlot)
+        return *pSlot;
+    *pSlot = std::make_shared<TWorldMapField>(coordinate);
+    TField pField = *pSlot;
     connectField(pField);
     Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
     return pField;
@@ -152,21 +230,16 @@ TWorldMapStorage::TField TWorldMapStorage::getOrCreateField(const TWorldMapCoord
 
 void TWorldMapStorage::setField(const TWorldMapCoordinate& coordinate, const TField& pField)
 {
-    if (!isInStoredVolume(coordinate))
+    TField* pSlot = findSlot(coordinate);
+    if (!pSlot)
         return;
     // Held until the announcement is out, so that the old field dies after it.
-    TField pOld;
-    const auto it = m_fields.find(coordinate);
-    if (it != m_fields.end()) {
-        pOld = it->second;
+    TField pOld = std::move(*pSlot);
+    if (pOld)
         disconnectField(pOld);
-    }
-    if (pField) {
-        m_fields[coordinate] = pField;
+    *pSlot = pField;
+    if (pField)
         connectField(pField);
-    } else if (it != m_fields.end()) {
-        m_fields.erase(it);
-    }
     Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
 }
 
@@ -324,19 +397,22 @@ void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creatu
 void TWorldMapStorage::updateAnimations(qint64 now)
 {
     const auto time = quint64(std::max<qint64>(now, 0));
-    for (const auto& entry : m_fields)
-        entry.second->updateAnimations(time);
+    for (const TField& pField : m_fieldSlots)
+        if (pField)
+            pField->updateAnimations(time);
 }
 
 std::shared_ptr<marok::minimap::TWaypointCostMap> TWorldMapStorage::getWaypointCostMap(
     const TWorldMapCoordinate& from, const TWorldMapCoordinate& to) const
 {
     auto pCosts = std::make_shared<marok::minimap::TWaypointCostMap>();
-    // Fields of one floor are not adjacent in coordinate order (z varies fastest), so the
-    // whole map is walked.
-    for (const auto& [coordinate, pField] : m_fields) {
-        if (coordinate.z != from.z)
+    // The slots of one floor lie together.
+    const auto [firstSlot, endSlot] = slotRangeOfFloor(from.z);
+    for (std::size_t index = firstSlot; index < endSlot; ++index) {
+        const TField& pField = m_fieldSlots[index];
+        if (!pField)
             continue;
+        const TWorldMapCoordinate coordinate = coordinateOfSlot(index);
         const quint16 groundSpeed = pField->getGroundSpeed();
         if (groundSpeed == 0 || pField->isBlocking())
             continue;
@@ -372,12 +448,13 @@ std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapS
     qint32 floor) const
 {
     std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> floorData;
-    for (const auto& [coordinate, pField] : m_fields) {
-        if (coordinate.z != floor)
+    const auto [firstSlot, endSlot] = slotRangeOfFloor(floor);
+    for (std::size_t index = firstSlot; index < endSlot; ++index) {
+        if (!m_fieldSlots[index])
             continue;
         marok::minimap::TMinimapDataOfOneField data;
-        fillMinimapData(*pField, data);
-        floorData.emplace_hint(floorData.end(), coordinate, data);
+        fillMinimapData(*m_fieldSlots[index], data);
+        floorData.emplace(coordinateOfSlot(index), data);
     }
     return floorData;
 }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <utility>
@@ -148,9 +149,22 @@ private:
     void disconnectField(const TField& pField);
     void onFieldChanged(const marok::worldmap::TWorldMapField* pField);
     qint32 firstCoveringFloor(qint32 x, qint32 y) const;
+    // The slot of a coordinate, null outside the stored volume.
+    TField* findSlot(const TWorldMapCoordinate& coordinate);
+    const TField* findSlot(const TWorldMapCoordinate& coordinate) const;
+    TWorldMapCoordinate coordinateOfSlot(std::size_t index) const;
+    // The slots [first, end) of one floor; none for a floor outside the stored volume.
+    std::pair<std::size_t, std::size_t> slotRangeOfFloor(qint32 floor) const;
+    // Calls visit(coordinate, slot) for every stored field inside the volume, in coordinate order.
+    template <typename TVisit>
+    void forEachStoredField(const TWorldMapCuboid& volume, TVisit&& visit) const;
 
     TWorldMapCuboid m_storedVolume;
-    std::map<TWorldMapCoordinate, TField> m_fields;
+    // One slot per cell of the stored volume at its cell index (x fastest, then y, then floor),
+    // empty where no field is, so that a lookup is arithmetic and a move reuses the memory.
+    std::vector<TField> m_fieldSlots;
+    // The slots before the last move, all empty, kept for their capacity.
+    std::vector<TField> m_spareFieldSlots;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     qint32 m_marginLeft = 0;

@@ -16,6 +16,7 @@ enum EQSGDrawCommandNodeKind : int {
     NODE_KIND_SPRITE = 4,
     NODE_KIND_HIGHLIGHTED_SPRITE = 5,
     NODE_KIND_COLORED_RECTANGLE = 6,
+    NODE_KIND_SPRITE_BATCH = 7,
 };
 
 // The second base of every node the conversion makes.

@@ -7,6 +7,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 
+#include <atomic>
 #include <optional>
 #include <typeinfo>
 
@@ -16,20 +17,34 @@ namespace {
 
 using renderer::IScenegraphDrawCommand;
 
-bool isContainerCommand(int commandType)
+bool isContainerDrawCommand(int commandType)
 {
     return commandType == renderer::DRAW_COMMAND_TYPE_WITH_CHILDS || commandType == renderer::DRAW_COMMAND_TYPE_CAMERA
            || commandType == renderer::DRAW_COMMAND_TYPE_OPACITY;
 }
 
 template <typename TNode>
-void giveBack(TQSGNodePool<TNode>& pool, TNode* pNode)
+void giveBackToPool(TQSGNodePool<TNode>& pool, TNode* pNode)
 {
     pNode->resetForReuse();
     pool.give(pNode);
 }
 
-bool softwareRendererActive()
+bool isSpriteHighlightMode(int highlightMode)
+{
+    return highlightMode >= 1 && highlightMode <= 3;
+}
+
+// A sprite that a batch can draw: one with an identifier and no highlight of its own.
+bool isBatchableSpriteCommand(const IScenegraphDrawCommand& command)
+{
+    if (command.getType() != renderer::DRAW_COMMAND_TYPE_SPRITE)
+        return false;
+    const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command);
+    return sprite.getSpriteIdentifier() != nullptr && !isSpriteHighlightMode(sprite.getHighlightMode());
+}
+
+bool conversionUnderSoftwareRenderer()
 {
     return config::activeRenderer() == config::EQtRenderer::Software;
 }
@@ -55,6 +70,7 @@ int nodeKindOf(QSGNode* pNode)
         {&typeid(TQSGOpacityNode), NODE_KIND_OPACITY},
         {&typeid(TQSGTransformNode), NODE_KIND_TRANSFORM},
         {&typeid(TQSGColoredRectangleNode), NODE_KIND_COLORED_RECTANGLE},
+        {&typeid(TQSGSpriteBatchNode), NODE_KIND_SPRITE_BATCH},
     };
     const std::type_info* pType = &typeid(*pNode);
     for (const TKindOfClass& entry : kinds) {
@@ -88,6 +104,8 @@ std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
         return m_highlightedSpriteNodes.size();
     case NODE_KIND_COLORED_RECTANGLE:
         return m_coloredRectangleNodes.size();
+    case NODE_KIND_SPRITE_BATCH:
+        return m_spriteBatchNodes.size();
     default:
         return 0;
     }
@@ -96,6 +114,10 @@ std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
 bool TQSGScenegraphDrawCommandsNode::updateFromDrawCommands(const std::unique_ptr<IScenegraphDrawCommand>& pTree)
 {
     m_repaint = false;
+    // Numbers unique among every node's passes: a texture listed by another item's pass is listed
+    // again by this one.
+    static std::atomic<quint64> scenegraphdrawcommandsnodePasses{0};
+    m_pass = scenegraphdrawcommandsnodePasses.fetch_add(1, std::memory_order_relaxed) + 1;
     if (!pTree) {
         recycleChildren(this);
     } else if (childCount() == 1) {
@@ -198,12 +220,21 @@ void TQSGScenegraphDrawCommandsNode::convertChildren(QSGNode* pNode, const IScen
     // Each child command is converted against the node after the last one that stands; a
     // command that makes no node leaves the next command that node's place.
     QSGNode* pLastKept = nullptr;
-    if (isContainerCommand(command.getType()) && command.hasChildren()) {
+    if (isContainerDrawCommand(command.getType()) && command.hasChildren()) {
         const auto& children = static_cast<const renderer::TScenegraphDrawCommandWithChilds&>(command).getChildren();
-        for (const auto& pChild : children) {
+        for (std::size_t index = 0; index < children.size();) {
             QSGNode* pCandidate = pLastKept != nullptr ? pLastKept->nextSibling() : pNode->firstChild();
-            if (QSGNode* pConverted = convertDrawCommand(pNode, pCandidate, *pChild))
+            // A renderer that draws from the geometry alone gets two or more plain sprites in a
+            // row as one batch; a lone sprite keeps a node of its own.
+            if (!m_keepsQtRect && index + 1 < children.size() && isBatchableSpriteCommand(*children[index])
+                && isBatchableSpriteCommand(*children[index + 1])) {
+                index += convertSpriteRun(pNode, pCandidate, children, index);
+                pLastKept = pLastKept != nullptr ? pLastKept->nextSibling() : pNode->firstChild();
+                continue;
+            }
+            if (QSGNode* pConverted = convertDrawCommand(pNode, pCandidate, *children[index]))
                 pLastKept = pConverted;
+            ++index;
         }
     }
     recycleFollowing(pNode, pLastKept);
@@ -229,7 +260,7 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
         return pFound;
     }
     const int highlightMode = command.getHighlightMode();
-    const bool highlighted = highlightMode >= 1 && highlightMode <= 3;
+    const bool highlighted = isSpriteHighlightMode(highlightMode);
     // The node of the same kind that stands here already, which may show the sprite already.
     TQSGSpriteNode* pKept = nullptr;
     if (highlighted && foundKind == NODE_KIND_HIGHLIGHTED_SPRITE)
@@ -237,19 +268,21 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
     else if (!highlighted && foundKind == NODE_KIND_SPRITE)
         pKept = static_cast<TQSGSpriteNode*>(pFound);
     std::optional<sprites::TEffectWrapperSpritesheetIdentifier> wrapped;
-    if (highlighted && softwareRendererActive()) {
+    if (highlighted && conversionUnderSoftwareRenderer()) {
         // The software renderer runs no shader: it draws a pre-coloured picture instead.
         wrapped.emplace(pIdentifier->clone(), sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_TINT,
                         highlightColourOfMode(highlightMode));
         pIdentifier = &*wrapped;
     }
-    std::shared_ptr<renderer::TSpriteTexture> pTexture =
-        pKept != nullptr ? pKept->textureShownFor(*pIdentifier) : nullptr;
-    const bool lookedUp = !pTexture;
+    // A texture the kept node shows already is read where the node holds it: no reference of
+    // its own per sprite.
+    const bool lookedUp = pKept == nullptr || !pKept->showsTextureFor(*pIdentifier);
+    std::shared_ptr<renderer::TSpriteTexture> pLookedUp;
     if (lookedUp)
-        pTexture = lookupTexture(*pIdentifier);
+        pLookedUp = lookupTexture(*pIdentifier);
     else
-        m_texturesOfThisPass.push_back(pTexture);
+        keepForThisPass(pKept->getSpriteTexture());
+    const std::shared_ptr<renderer::TSpriteTexture>& pTexture = lookedUp ? pLookedUp : pKept->getSpriteTexture();
     if (!pTexture) {
         m_repaint = true;
         recycleChildren(pFound);
@@ -274,6 +307,54 @@ QSGNode* TQSGScenegraphDrawCommandsNode::convertSpriteCommand(QSGNode* pParent, 
     return pNode;
 }
 
+std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(
+    QSGNode* pParent, QSGNode* pFound, const renderer::TScenegraphDrawCommandWithChilds::TChildren& children,
+    std::size_t first)
+{
+    TQSGSpriteBatchNode* pBatch = nodeKindOf(pFound) == NODE_KIND_SPRITE_BATCH
+        ? static_cast<TQSGSpriteBatchNode*>(pFound)
+        : m_spriteBatchNodes.take();
+    const bool smoothFiltering =
+        static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*children[first]).getSmoothFiltering() != 0;
+    pBatch->beginRun(smoothFiltering);
+    std::size_t index = first;
+    for (; index < children.size() && pBatch->hasRoom(); ++index) {
+        const IScenegraphDrawCommand& child = *children[index];
+        if (!isBatchableSpriteCommand(child))
+            break;
+        const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(child);
+        if ((sprite.getSmoothFiltering() != 0) != smoothFiltering)
+            break;
+        const sprites::ISpriteIdentifier& identifier = *sprite.getSpriteIdentifier();
+        const bool lookedUp = !pBatch->nextShows(identifier);
+        if (!lookedUp && !pBatch->fits(pBatch->nextTextureKey()))
+            break;
+        std::shared_ptr<renderer::TSpriteTexture> pLookedUp;
+        if (lookedUp) {
+            pLookedUp = lookupTexture(identifier);
+            if (pLookedUp && !pBatch->fits(TQSGSpriteBatchNode::textureKeyOf(*pLookedUp)))
+                break;
+        } else {
+            // Shown and not temporary: only the item's own repaint request counts.
+            keepForThisPass(pBatch->nextTexture());
+        }
+        if (child.needsRepaint() != 0)
+            m_repaint = true;
+        if (!lookedUp) {
+            pBatch->layNextAsShown(sprite.getTargetRect());
+            continue;
+        }
+        // A sprite still loading leaves its place empty until a later frame.
+        if (!pLookedUp || pLookedUp->isDoNotCache())
+            m_repaint = true;
+        pBatch->layNext(identifier, sprite.getTargetRect(), pLookedUp, true);
+    }
+    pBatch->endRun();
+    if (pBatch != pFound)
+        putInPlace(pParent, pFound, pBatch);
+    return index - first;
+}
+
 std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::lookupTexture(
     const sprites::ISpriteIdentifier& identifier)
 {
@@ -281,8 +362,17 @@ std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::lookup
         return nullptr;
     std::shared_ptr<renderer::TSpriteTexture> pTexture = m_pTextureProvider->getOrCreateTexture(identifier);
     if (pTexture && !pTexture->isDoNotCache())
-        m_texturesOfThisPass.push_back(pTexture);
+        keepForThisPass(pTexture);
     return pTexture;
+}
+
+void TQSGScenegraphDrawCommandsNode::keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+{
+    // Most textures show on many sprites of a frame; one reference per pass keeps them alive.
+    if (pTexture->getListedByPass() == m_pass)
+        return;
+    pTexture->setListedByPass(m_pass);
+    m_texturesOfThisPass.push_back(pTexture);
 }
 
 void TQSGScenegraphDrawCommandsNode::recycleChildren(QSGNode* pNode)
@@ -302,22 +392,25 @@ void TQSGScenegraphDrawCommandsNode::recycleNode(QSGNode* pNode)
     recycleChildren(pNode);
     switch (nodeKindOf(pNode)) {
     case NODE_KIND_GROUP:
-        giveBack(m_groupNodes, static_cast<TQSGNodeWithChildren*>(pNode));
+        giveBackToPool(m_groupNodes, static_cast<TQSGNodeWithChildren*>(pNode));
         break;
     case NODE_KIND_TRANSFORM:
-        giveBack(m_transformNodes, static_cast<TQSGTransformNode*>(pNode));
+        giveBackToPool(m_transformNodes, static_cast<TQSGTransformNode*>(pNode));
         break;
     case NODE_KIND_OPACITY:
-        giveBack(m_opacityNodes, static_cast<TQSGOpacityNode*>(pNode));
+        giveBackToPool(m_opacityNodes, static_cast<TQSGOpacityNode*>(pNode));
         break;
     case NODE_KIND_SPRITE:
-        giveBack(m_spriteNodes, static_cast<TQSGSpriteNode*>(pNode));
+        giveBackToPool(m_spriteNodes, static_cast<TQSGSpriteNode*>(pNode));
         break;
     case NODE_KIND_HIGHLIGHTED_SPRITE:
-        giveBack(m_highlightedSpriteNodes, static_cast<TQSGHighlightedSpriteNode*>(pNode));
+        giveBackToPool(m_highlightedSpriteNodes, static_cast<TQSGHighlightedSpriteNode*>(pNode));
         break;
     case NODE_KIND_COLORED_RECTANGLE:
-        giveBack(m_coloredRectangleNodes, static_cast<TQSGColoredRectangleNode*>(pNode));
+        giveBackToPool(m_coloredRectangleNodes, static_cast<TQSGColoredRectangleNode*>(pNode));
+        break;
+    case NODE_KIND_SPRITE_BATCH:
+        giveBackToPool(m_spriteBatchNodes, static_cast<TQSGSpriteBatchNode*>(pNode));
         break;
     default:
         delete pNode;

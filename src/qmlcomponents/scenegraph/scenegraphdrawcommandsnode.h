@@ -3,6 +3,7 @@
 #include "qmlcomponents/scenegraph/drawcommandnodes.h"
 #include "qmlcomponents/scenegraph/qsgnodepool.h"
 #include "qmlcomponents/scenegraph/spritenodes.h"
+#include "renderer/scenegraphdrawcommand.h"
 
 #include <QSGTransformNode>
 
@@ -10,7 +11,6 @@
 #include <vector>
 
 namespace marok::renderer {
-class IScenegraphDrawCommand;
 class TSpriteScenegraphDrawCommand;
 class TSpriteTexture;
 class TSpriteTextureProvider;
@@ -59,8 +59,17 @@ private:
     void updateNodeFromCommand(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void convertChildren(QSGNode* pNode, const renderer::IScenegraphDrawCommand& command);
     void recycleFollowing(QSGNode* pParent, QSGNode* pLastKept);
+    // Lays the plain sprites from `first` on in one batch node, which stands where `pFound` stood;
+    // returns how many commands it took (at least one).
+    std::size_t convertSpriteRun(QSGNode* pParent, QSGNode* pFound,
+                                 const renderer::TScenegraphDrawCommandWithChilds::TChildren& children,
+                                 std::size_t first);
+    // Lists the texture among those this pass keeps alive, once per pass.
+    void keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
 
     bool m_repaint = false;
+    // The running pass's number, unique among all nodes of this class.
+    quint64 m_pass = 0;
     bool m_keepsQtRect = true;
     renderer::TSpriteTextureProvider* m_pTextureProvider;
     TQSGNodePool<TQSGNodeWithChildren> m_groupNodes;
@@ -69,6 +78,7 @@ private:
     TQSGNodePool<TQSGOpacityNode> m_opacityNodes;
     TQSGNodePool<TQSGTransformNode> m_transformNodes;
     TQSGNodePool<TQSGColoredRectangleNode> m_coloredRectangleNodes;
+    TQSGNodePool<TQSGSpriteBatchNode> m_spriteBatchNodes;
     std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_texturesOfThisPass;
     std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_texturesOfLastPass;
 };

@@ -7,6 +7,9 @@
 
 #include <QSGTexture>
 
+#include <algorithm>
+#include <cstring>
+
 namespace marok::qmlcomponents {
 
 QColor highlightColourOfMode(int highlightMode)
@@ -34,14 +37,9 @@ void TQSGSpriteNode::resetForReuse()
     m_targetRect = QRect(0, 0, 0, 0);
 }
 
-std::shared_ptr<renderer::TSpriteTexture> TQSGSpriteNode::textureShownFor(
-    const sprites::ISpriteIdentifier& identifier) const
+bool TQSGSpriteNode::showsTextureFor(const sprites::ISpriteIdentifier& identifier) const
 {
-    // A texture the cache dropped is temporary now and must be asked for again.
-    if (!m_pTexture || m_pTexture->isDoNotCache() || !m_pIdentifier
-        || !sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier))
-        return nullptr;
-    return m_pTexture;
+    return rememberedTextureServes(m_pTexture, m_pIdentifier, identifier);
 }
 
 void TQSGSpriteNode::rememberIdentifier(const sprites::ISpriteIdentifier& identifier)
@@ -142,6 +140,170 @@ void TQSGHighlightedSpriteNode::updateFromCommand(const renderer::TSpriteScenegr
     state.colour = highlightColourOfMode(command.getHighlightMode());
     state.colour.setAlphaF(double(marok::shared::highlightPulseOpacity.load(std::memory_order_relaxed)));
     markDirty(QSGNode::DirtyMaterial);
+}
+
+TQSGSpriteBatchNode::TTextureKey TQSGSpriteBatchNode::textureKeyOf(const renderer::TSpriteTexture& texture)
+{
+    QSGTexture* pQtTexture = texture.getTexture().get();
+    if (pQtTexture == nullptr)
+        return TTextureKey{};
+    // The pieces of one atlas bind the atlas's texture, as Qt's own renderer compares them.
+    if (pQtTexture->isAtlasTexture())
+        return TTextureKey{true, quintptr(pQtTexture->textureId())};
+    return TTextureKey{false, quintptr(pQtTexture)};
+}
+
+TQSGSpriteBatchNode::TQSGSpriteBatchNode()
+    : m_geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0, 0, QSGGeometry::UnsignedShortType)
+{
+    m_geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    setGeometry(&m_geometry);
+    setMaterial(&m_material);
+    setOpaqueMaterial(&m_opaqueMaterial);
+    m_material.setFiltering(QSGTexture::Nearest);
+    m_opaqueMaterial.setFiltering(QSGTexture::Nearest);
+}
+
+TQSGSpriteBatchNode::~TQSGSpriteBatchNode() = default;
+
+void TQSGSpriteBatchNode::resetForReuse()
+{
+    // A pooled node must not keep its textures alive: the cache could never evict them.
+    beginRun(m_smoothFiltering);
+    endRun();
+    bindMaterialTexture(nullptr);
+}
+
+void TQSGSpriteBatchNode::bindMaterialTexture(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+{
+    const bool wasBlocked = isSubtreeBlocked();
+    m_pMaterialTexture = pTexture;
+    QSGTexture* pQtTexture = pTexture ? pTexture->getTexture().get() : nullptr;
+    if (m_material.texture() != pQtTexture) {
+        m_material.setTexture(pQtTexture);
+        m_opaqueMaterial.setTexture(pQtTexture);
+        // Sprites of one batch overlap and must be drawn in their order: an opaque node would be
+        // drawn against the depth buffer, where the first of two sprites at one depth wins.
+        m_material.setFlag(QSGMaterial::Blending, true);
+        m_opaqueMaterial.setFlag(QSGMaterial::Blending, true);
+        markDirty(QSGNode::DirtyMaterial);
+    }
+    if (wasBlocked != isSubtreeBlocked())
+        markDirty(QSGNode::DirtySubtreeBlocked);
+}
+
+void TQSGSpriteBatchNode::beginRun(bool smoothFiltering)
+{
+    m_count = 0;
+    m_hasKey = false;
+    m_geometryChanged = false;
+    if (smoothFiltering != m_smoothFiltering) {
+        m_smoothFiltering = smoothFiltering;
+        const QSGTexture::Filtering filtering = smoothFiltering ? QSGTexture::Linear : QSGTexture::Nearest;
+        m_material.setFiltering(filtering);
+        m_opaqueMaterial.setFiltering(filtering);
+        markDirty(QSGNode::DirtyMaterial);
+    }
+}
+
+void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
+                                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp)
+{
+    if (std::size_t(m_count) == m_sprites.size())
+        m_sprites.emplace_back();
+    if (m_count == m_capacity)
+        reserveGeometry(m_count + 1);
+    TBatchedSprite& sprite = m_sprites[m_count];
+    bool changed = false;
+    if (lookedUp && (!sprite.pIdentifier || !sprites::isSameSpriteIdentifier(*sprite.pIdentifier, identifier)))
+        sprite.pIdentifier = identifier.clone();
+    if (sprite.pTexture != pTexture) {
+        sprite.pTexture = pTexture;
+        if (pTexture) {
+            QSGTexture* pQtTexture = pTexture->getTexture().get();
+            sprite.key = textureKeyOf(*pTexture);
+            sprite.contentRect = pTexture->getSceneRect();
+            const QRectF source = pQtTexture != nullptr ? pQtTexture->normalizedTextureSubRect() : QRectF();
+            sprite.sourceLeft = float(source.left());
+            sprite.sourceTop = float(source.top());
+            sprite.sourceRight = float(source.right());
+            sprite.sourceBottom = float(source.bottom());
+        }
+        changed = true;
+    }
+    if (sprite.targetRect != targetRect) {
+        sprite.targetRect = targetRect;
+        changed = true;
+    }
+    if (sprite.pTexture && !m_hasKey) {
+        m_key = sprite.key;
+        m_hasKey = true;
+    }
+    if (changed || m_count >= m_laidCount) {
+        writeVertices(m_count);
+        m_geometryChanged = true;
+    }
+    ++m_count;
+}
+
+void TQSGSpriteBatchNode::endRun()
+{
+    if (m_laidCount > m_count) {
+        for (int place = m_count; place < m_laidCount; ++place)
+            m_sprites[std::size_t(place)].pTexture.reset();
+        QSGGeometry::TexturedPoint2D* pVertices = m_geometry.vertexDataAsTexturedPoint2D();
+        std::memset(static_cast<void*>(pVertices + 4 * m_count), 0,
+                    sizeof(QSGGeometry::TexturedPoint2D) * 4 * std::size_t(m_laidCount - m_count));
+        m_geometryChanged = true;
+    }
+    m_laidCount = m_count;
+    // Any piece of the run binds the texture they share; a run without one keeps what it bound,
+    // and draws nothing with it.
+    for (int place = 0; place < m_count; ++place) {
+        const auto& pTexture = m_sprites[std::size_t(place)].pTexture;
+        if (pTexture && pTexture->getTexture()) {
+            if (pTexture != m_pMaterialTexture)
+                bindMaterialTexture(pTexture);
+            break;
+        }
+    }
+    if (m_geometryChanged)
+        markDirty(QSGNode::DirtyGeometry);
+}
+
+QRect TQSGSpriteBatchNode::drawnRect(int place) const
+{
+    const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
+    if (!sprite.pTexture)
+        return QRect();
+    const QRect& content = sprite.contentRect;
+    return QRect(sprite.targetRect.topLeft() + content.topLeft(), content.size());
+}
+
+void TQSGSpriteBatchNode::reserveGeometry(int sprites)
+{
+    int capacity = std::max(m_capacity, 16);
+    while (capacity < sprites)
+        capacity *= 2;
+    capacity = std::min(capacity, int(MAXIMUM_SPRITES));
+    // A new allocation holds nothing: the indices and every place laid before are written again.
+    m_geometry.allocate(4 * capacity, 6 * capacity);
+    m_capacity = capacity;
+    quint16* pIndices = m_geometry.indexDataAsUShort();
+    for (int place = 0; place < capacity; ++place) {
+        const auto first = quint16(4 * place);
+        const quint16 quad[6] = {
+            first, quint16(first + 1), quint16(first + 2), quint16(first + 2), quint16(first + 1), quint16(first + 3)};
+        std::copy(std::begin(quad), std::end(quad), pIndices + 6 * place);
+    }
+    std::memset(static_cast<void*>(m_geometry.vertexDataAsTexturedPoint2D()), 0,
+                sizeof(QSGGeometry::TexturedPoint2D) * 4 * std::size_t(capacity));
+    for (int place = 0; place < std::min(m_count, m_capacity); ++place)
+        writeVertices(place);
+    const int laidBefore = m_laidCount;
+    for (int place = m_count; place < std::min(laidBefore, m_capacity); ++place)
+        writeVertices(place);
+    m_geometryChanged = true;
 }
 
 }  // namespace marok::qmlcomponents

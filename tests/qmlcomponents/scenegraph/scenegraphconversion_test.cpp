@@ -1,6 +1,7 @@
 // Draw-command trees into scene-graph nodes: reuse by position and kind, the pools, setters only
 // on change (seen by a renderer that records every change notification), textures that are still
-// loading, highlighted sprites under either renderer, and commands of unknown types.
+// loading, highlighted sprites under either renderer, commands of unknown types, and runs of
+// sprites batched for a renderer that reads only geometry.
 
 #include "qmlcomponents/scenegraph/scenegraphdrawcommandsnode.h"
 
@@ -327,6 +328,97 @@ TEST_P(ScenegraphConversionQtRect, TheGeometryFollowsEveryMoveAndTexture)
             EXPECT_EQ(static_cast<QSGSimpleTextureNode*>(pNode)->rect(), step.drawn);
         }
     }
+}
+
+// Under a renderer that draws from the geometry alone, consecutive plain sprites share one node.
+class ScenegraphConversionBatches : public ScenegraphConversion
+{
+protected:
+    ScenegraphConversionBatches() { m_pNode->setKeepsQtRect(false); }
+
+    TQSGSpriteBatchNode* batchAt(int index) const
+    {
+        QSGNode* pChild = top()->childAtIndex(index);
+        return nodeKindOf(pChild) == NODE_KIND_SPRITE_BATCH ? static_cast<TQSGSpriteBatchNode*>(pChild) : nullptr;
+    }
+    // The four vertices of the batch's sprite at `place`.
+    static std::vector<float> placeVertices(const TQSGSpriteBatchNode& batch, int place)
+    {
+        const std::vector<float> all = texturedVertices(*batch.geometry());
+        return std::vector<float>(all.begin() + 16 * place, all.begin() + 16 * (place + 1));
+    }
+};
+
+// A run of plain sprites is one batch; a highlighted sprite and a lone sprite keep nodes of their
+// own, and the vertices of every place follow its sprite from pass to pass.
+TEST_F(ScenegraphConversionBatches, APlainRunIsOneBatchThatFollowsItsSprites)
+{
+    marok::config::setActiveRenderer(marok::config::EQtRenderer::OpenGL);
+    m_pResolver->add(2, QSize(16, 8));
+    const auto tree = [](int shift) {
+        return group(sprite(1, QRect(shift, 0, 32, 32)), sprite(2, QRect(40 + shift, 0, 32, 32)),
+                     sprite(1, QRect(80 + shift, 0, 32, 32)), sprite(3, QRect(0, 40, 32, 32), 2),
+                     sprite(4, QRect(shift, 80, 32, 32)));
+    };
+    for (const int shift : {0, 5, -3}) {
+        SCOPED_TRACE(shift);
+        EXPECT_TRUE(convert(tree(shift))) << "the highlight pulses";
+        ASSERT_EQ(top()->childCount(), 3);
+        const TQSGSpriteBatchNode* pBatch = batchAt(0);
+        ASSERT_NE(pBatch, nullptr);
+        ASSERT_EQ(pBatch->spriteCount(), 3);
+        const QRectF drawn[] = {QRectF(shift, 0, 32, 32), QRectF(40 + shift, 0, 16, 8), QRectF(80 + shift, 0, 32, 32)};
+        for (int place = 0; place < 3; ++place) {
+            EXPECT_EQ(QRectF(pBatch->drawnRect(place)), drawn[place]) << place;
+            EXPECT_EQ(placeVertices(*pBatch, place), texturedRectVertices(drawn[place], *pBatch->boundTexture()))
+                << place;
+        }
+        EXPECT_EQ(nodeKindOf(top()->childAtIndex(1)), NODE_KIND_HIGHLIGHTED_SPRITE);
+        EXPECT_EQ(nodeKindOf(top()->childAtIndex(2)), NODE_KIND_SPRITE);
+    }
+    EXPECT_EQ(m_pResolver->requests, 4) << "later passes find every texture in the batch";
+    EXPECT_EQ(m_pNode->texturesOfLastPassCount(), 4u) << "each texture listed once";
+}
+
+TEST_F(ScenegraphConversionBatches, AShorterRunEmptiesItsLastPlacesAndAPooledBatchHoldsNoTexture)
+{
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(40, 0, 32, 32)), sprite(3, QRect(80, 0, 32, 32))));
+    TQSGSpriteBatchNode* pBatch = batchAt(0);
+    ASSERT_NE(pBatch, nullptr);
+    const std::weak_ptr<marok::renderer::TSpriteTexture> pThird = m_provider.getOrCreateTexture(TNumberIdentifier(3));
+
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(40, 0, 32, 32))));
+    ASSERT_EQ(batchAt(0), pBatch);
+    EXPECT_EQ(pBatch->spriteCount(), 2);
+    EXPECT_EQ(placeVertices(*pBatch, 2), std::vector<float>(16, 0.0f)) << "the third place draws nothing";
+    EXPECT_EQ(pThird.use_count(), 1) << "only the cache holds the third texture";
+
+    convert(nullptr);
+    EXPECT_EQ(m_pNode->pooledNodeCount(NODE_KIND_SPRITE_BATCH), 1u);
+    EXPECT_EQ(pBatch->boundTexture(), nullptr);
+    EXPECT_TRUE(pBatch->isSubtreeBlocked());
+}
+
+// Sprites of different Qt textures (here outside the atlas) never share a batch; a sprite still
+// loading leaves its place empty and asks for another frame.
+TEST_F(ScenegraphConversionBatches, ARunEndsAtAnotherTextureAndKeepsAPlaceForASpriteStillLoading)
+{
+    m_pCreator->atlasHasRoom = false;
+    convert(group(sprite(1, QRect(0, 0, 32, 32)), sprite(2, QRect(40, 0, 32, 32)), sprite(1, QRect(80, 0, 32, 32))));
+    ASSERT_EQ(top()->childCount(), 3);
+    ASSERT_NE(batchAt(0), nullptr);
+    EXPECT_EQ(batchAt(0)->spriteCount(), 1);
+    EXPECT_EQ(nodeKindOf(top()->childAtIndex(2)), NODE_KIND_SPRITE) << "the last sprite stands alone";
+
+    m_pCreator->atlasHasRoom = true;
+    m_pResolver->sprites.erase(3);
+    EXPECT_TRUE(convert(group(sprite(3, QRect(0, 0, 32, 32)), sprite(4, QRect(40, 0, 32, 32)))));
+    const TQSGSpriteBatchNode* pBatch = batchAt(0);
+    ASSERT_NE(pBatch, nullptr);
+    EXPECT_EQ(pBatch->spriteCount(), 2);
+    EXPECT_TRUE(pBatch->drawnRect(0).isEmpty());
+    EXPECT_EQ(placeVertices(*pBatch, 0), std::vector<float>(16, 0.0f));
+    EXPECT_EQ(pBatch->drawnRect(1), QRect(40, 0, 32, 32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, ScenegraphConversionQtRect, ::testing::Values(true, false),

@@ -1,5 +1,8 @@
 #include "handlerrig.h"
 
+#include "main/messagecapture.h"
+#include "worldmap/repeatedwarningcounter.h"
+
 #include "appearances/appearanceinstance.h"
 #include "creatures/creature.h"
 #include "protobuf/protocol/gameserver_light_effects.pb.h"
@@ -198,6 +201,54 @@ TEST_F(WorldmapProtocolHandler, UnknownObjectKeepsItsStackPlaceDrawsNothingAndTh
     // The empty type (id 0) holds the place, so later stack positions of the server still match.
     EXPECT_EQ(m_rig.stackAt({92, 94, 7}), (TIds{FLAGSTONE, 0, PEBBLE}));
     EXPECT_EQ(m_rig.pStorage->getField({92, 94, 7})->getAppearanceInstance(1)->getCurrentSpriteInfo(), nullptr);
+}
+
+// The server may repeat an unknown type on every field of every message: each type is logged
+// once for the session, whatever the message, and the known ones never.
+TEST_F(WorldmapProtocolHandler, EachUnknownObjectTypeIsLoggedOnceForTheSession)
+{
+    marok::test::TMessageCapture log;
+    const auto unknownCells = [](quint32 firstType, quint32 secondType) {
+        return areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(firstType)}},
+                       {5, {objectInstance(secondType), objectInstance(PEBBLE)}}},
+                      WINDOW_CELLS);
+    };
+    m_rig.pHandler->handleFullMapMessage(fullMap(coordinate(100, 100, 7), unknownCells(60000, 60000)));
+    m_rig.pHandler->handleFullMapMessage(fullMap(coordinate(100, 100, 7), unknownCells(60001, 60000)));
+    protocol::GameserverMessageCreateOnMap create;
+    *create.mutable_position() = coordinate(100, 100, 7);
+    *create.mutable_object() = objectInstance(60001);
+    create.set_stack_position(marok::worldmap::TWorldMapField::NO_STACK_POSITION);
+    m_rig.pHandler->handleCreateOnMapMessage(create);
+    *create.mutable_object() = objectInstance(0x10000 + PEBBLE);
+    m_rig.pHandler->handleCreateOnMapMessage(create);
+
+    QStringList unknownTypeWarnings;
+    for (const QString& warning : log.messages(QtWarningMsg, "marok.worldmap.protocol"))
+        if (warning.contains(QStringLiteral("know no object type")))
+            unknownTypeWarnings << warning;
+    EXPECT_EQ(unknownTypeWarnings,
+              (QStringList{QStringLiteral("The appearances know no object type 60000; its objects draw nothing (logged once)"),
+                           QStringLiteral("The appearances know no object type 60001; its objects draw nothing (logged once)"),
+                           QStringLiteral("The appearances know no object type 65636; its objects draw nothing (logged once)")}));
+    EXPECT_EQ(m_rig.stackAt({100, 100, 7}).size(), 2u) << "the objects still take their places";
+}
+
+TEST(WorldmapRepeatedWarningCounter, OnlyTheFirstOccurrenceOfAKeyIsFirstAndAllAreCounted)
+{
+    marok::worldmap::TRepeatedWarningCounter counter;
+    const struct
+    {
+        quint32 key;
+        bool first;
+        quint64 occurrences;
+    } steps[] = {{7, true, 1}, {7, false, 2}, {0, true, 1}, {7, false, 3}, {0xFFFFFFFF, true, 1}, {0, false, 2}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(counter.countOccurrence(step.key), step.first) << step.key;
+        EXPECT_EQ(counter.getOccurrences(step.key), step.occurrences) << step.key;
+    }
+    EXPECT_EQ(counter.getOccurrences(8), 0u);
+    EXPECT_EQ(counter.getAllOccurrences().size(), 3u);
 }
 
 TEST_F(WorldmapProtocolHandler, CreaturesOfTheMapAreCreatedPlacedAndMarkedOnTheMap)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using marok::test::worldmap::GROUND;
@@ -190,4 +191,41 @@ TEST(WorldMapStorageVolume, FieldsAndCreaturesOfAVolumeInCoordinateOrder)
     EXPECT_EQ(creatures[0], second.pCreature);
     EXPECT_EQ(creatures[1], third.pCreature);
     EXPECT_EQ(creatures[2], first.pCreature);
+}
+
+// Moves in every direction, across floors and by more than the volume: a kept field is the same
+// object at the same place, and the fields of any asked volume come sorted by coordinate.
+TEST(WorldMapStorageVolume, MovesKeepTheFieldsThatStayAndListThemInCoordinateOrder)
+{
+    const TWorldMapCuboid moves[] = {
+        TWorldMapCuboid({11, 10, 5}, SMALL_VOLUME.extent), TWorldMapCuboid({9, 11, 5}, SMALL_VOLUME.extent),
+        TWorldMapCuboid({11, 11, 4}, SMALL_VOLUME.extent), TWorldMapCuboid({9, 9, 6}, {5, 4, 2}),
+        TWorldMapCuboid({30, 30, 5}, SMALL_VOLUME.extent),
+    };
+    for (const TWorldMapCuboid& moved : moves) {
+        TFilledVolume filled(SMALL_VOLUME);
+        std::map<TWorldMapCoordinate, TWorldMapStorage::TField> before;
+        for (const auto& entry : filled.storage.getFieldsInVolume(SMALL_VOLUME))
+            before.insert(entry);
+        ASSERT_EQ(before.size(), 36u);
+
+        filled.storage.setStoredVolume(moved);
+
+        std::map<TWorldMapCoordinate, TWorldMapStorage::TField> kept;
+        for (const auto& [coordinate, pField] : before)
+            if (moved.contains(coordinate))
+                kept.emplace(coordinate, pField);
+        const auto listed = filled.storage.getFieldsInVolume(TWorldMapCuboid({0, 0, 0}, {64, 64, 16}));
+        ASSERT_EQ(listed.size(), kept.size()) << moved;
+        auto expected = kept.begin();
+        for (const auto& [coordinate, pField] : listed) {
+            EXPECT_EQ(coordinate, expected->first) << moved;
+            EXPECT_EQ(pField, expected->second) << moved;
+            EXPECT_EQ(pField->getCoordinate(), coordinate) << moved;
+            EXPECT_EQ(filled.storage.getField(coordinate), pField) << moved;
+            ++expected;
+        }
+        for (const auto& [coordinate, pField] : before)
+            EXPECT_EQ(filled.storage.hasField(coordinate), moved.contains(coordinate)) << coordinate;
+    }
 }
