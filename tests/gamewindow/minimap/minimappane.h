@@ -54,6 +54,8 @@ public:
     bool isReady() const { return m_pItem != nullptr && m_pOverlay != nullptr && m_kitSession.isLoaded(); }
     // The login body, then the steps of the map reference up to the named one.
     bool feedReferenceUpTo(const QString& stepName);
+    // One server body through the session's receive road.
+    bool feed(const QByteArray& body) { return m_kitSession.pFeeder->feed(body); }
 
     // Centre and zoom of the view; then a repaint and a marker update, as the controller does.
     void showAround(const marok::worldmap::TWorldMapCoordinate& centre);
