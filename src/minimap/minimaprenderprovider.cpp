@@ -20,6 +20,8 @@ TMinimapRenderProvider::TTileImages TMinimapRenderProvider::getTileImages() cons
     TTileImages images;
     if (!m_pTileStorage || !m_pVisibleArea)
         return images;
+    // A view overlaps at most four tiles of its floor; one allocation for them.
+    images.reserve(4);
     for (const auto& [origin, pTile] : m_pTileStorage->getTiles()) {
         if (pTile && m_pVisibleArea->intersectsTile(*pTile))
             images.emplace_back(origin, pTile->getColorImage());
