@@ -15,9 +15,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTransformNode>
-#include <QQuickWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -78,8 +78,8 @@ struct TMinimapPaintRig
         pArea->setCenter(TWorldMapCoordinate(512, 512, 7));
         item.setVisible(false);
         item.setParentItem(window.contentItem());
-        item.setRenderProviderAndVisibleArea(
-            std::make_shared<marok::minimap::TMinimapRenderProvider>(pTiles, pArea), pArea);
+        item.setRenderProviderAndVisibleArea(std::make_shared<marok::minimap::TMinimapRenderProvider>(pTiles, pArea),
+                                             pArea);
     }
 
     ~TMinimapPaintRig() { dropNode(); }

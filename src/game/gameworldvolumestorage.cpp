@@ -43,25 +43,31 @@ using marok::worldmap::TWorldMapExtent;
 TGameWorldVolumeStorage::TGameWorldVolumeStorage(
     std::shared_ptr<void> pOwnerService,
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<marok::config::TClientOptions> pClientOptions, std::shared_ptr<::shared::IClockService> pClockService)
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<::shared::IClockService> pClockService)
     : m_pOwnerService(std::move(pOwnerService))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClockService(std::move(pClockService))
 {
     m_pWorldMapViewport = std::make_shared<marok::worldmap::TWorldMapViewport>();
-    m_pWorldMapViewport->setHorizontalMargins(gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE, gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
-    m_pWorldMapViewport->setVerticalMargins(gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE, gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
-    m_pWorldMapViewport->setViewSize(gameworldvolumestorage_detail::VOLUME_VIEW_PIXELS, gameworldvolumestorage_detail::VOLUME_VIEW_PIXELS);
+    m_pWorldMapViewport->setHorizontalMargins(gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE,
+                                              gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
+    m_pWorldMapViewport->setVerticalMargins(gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE,
+                                            gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
+    m_pWorldMapViewport->setViewSize(gameworldvolumestorage_detail::VOLUME_VIEW_PIXELS,
+                                     gameworldvolumestorage_detail::VOLUME_VIEW_PIXELS);
     m_pCameraViewport = std::make_shared<marok::renderer::TWorldMapCameraViewport>();
     m_pCreatureMovementSpeedCalculator = std::make_shared<marok::creatures::TCreatureMovementSpeedCalculator>();
-    m_pWorldMapStorage =
-        std::make_shared<marok::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator, m_pClockService);
+    m_pWorldMapStorage = std::make_shared<marok::worldmap::TWorldMapStorage>(m_pCreatureMovementSpeedCalculator,
+                                                                             m_pClockService);
     m_pWorldMapStorage->setHorizontalMargins(0, 0);
     m_pWorldMapStorage->setVerticalMargins(0, 0);
-    m_pRenderVolumeProvider =
-        std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport, m_pWorldMapStorage);
-    m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(gameworldvolumestorage_detail::VOLUME_MAXIMUM_EFFECTS);
-    m_pAmbientLightStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(gameworldvolumestorage_detail::VOLUME_AMBIENT_LIGHT_CHANGE);
+    m_pRenderVolumeProvider = std::make_shared<marok::renderer::TRenderVolumeProvider>(m_pWorldMapViewport,
+                                                                                       m_pWorldMapStorage);
+    m_pEffectStorage = std::make_shared<marok::effects::TEffectStorage>(
+        gameworldvolumestorage_detail::VOLUME_MAXIMUM_EFFECTS);
+    m_pAmbientLightStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(
+        gameworldvolumestorage_detail::VOLUME_AMBIENT_LIGHT_CHANGE);
     m_pCreatureStorage = std::make_shared<marok::creatures::TCreatureStorage>();
     m_pWorldMapRenderProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage, m_pEffectStorage,
@@ -136,8 +142,8 @@ bool TGameWorldVolumeStorage::loadMapArea(const TWorldMapCuboid& area,
                 if (record.HasExtension(marok::protobuf::protocol::CreatureData::creature_data))
                     continue;
                 if (auto pInstance = m_pAppearanceInstanceFactory
-                                         ? m_pAppearanceInstanceFactory->createFromProtocol(record, coordinate, now)
-                                         : nullptr)
+                        ? m_pAppearanceInstanceFactory->createFromProtocol(record, coordinate, now)
+                        : nullptr)
                     instances.push_back(std::move(pInstance));
             }
             pField->setAppearanceInstances(instances);
@@ -147,7 +153,8 @@ bool TGameWorldVolumeStorage::loadMapArea(const TWorldMapCuboid& area,
 
     if (index != cellCount) {
         qCWarning(gameworldvolumestorage_detail::lcGameWorldVolume).noquote()
-            << QStringLiteral("Number of processed fields (%1) doesn't fit the number of fields in the area to read (%2)")
+            << QStringLiteral(
+                   "Number of processed fields (%1) doesn't fit the number of fields in the area to read (%2)")
                    .arg(index)
                    .arg(cellCount);
         return false;
@@ -166,8 +173,9 @@ void TGameWorldVolumeStorage::updateRenderVolume()
     camera.setFloorRange(m_pCameraViewport->getMinimumFloor(), m_pCameraViewport->getMaximumFloor());
     const auto& position = m_pCameraViewport->getCameraPosition();
     camera.setCameraPosition(position.x, position.y, position.z);
-    camera.setMargins(gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE, gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER, gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE,
-                      gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
+    camera.setMargins(
+        gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE, gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER,
+        gameworldvolumestorage_detail::VOLUME_MARGIN_BEFORE, gameworldvolumestorage_detail::VOLUME_MARGIN_AFTER);
     camera.updateTransform();
     m_pRenderVolumeProvider->setRenderVolume(camera.getVisibleCuboid());
     m_pWorldMapRenderProvider->prepareFrame();

@@ -2,6 +2,7 @@
 
 #include "gamewindow/minimap/minimapmarkerqmlrenderinfo.h"
 
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -18,7 +19,11 @@ TMinimapMarkerController::TMinimapMarkerController(
     if (pIncubator->isReady())
         updateMarkerItem();
     else if (pIncubator->isLoading())
-        pIncubator->onReady = [this] { updateMarkerItem(); };
+        // Taking the item releases the incubator, which must not happen inside its own
+        // status change: the item is taken on the next turn of the event loop.
+        pIncubator->onReady = [this] {
+            QMetaObject::invokeMethod(this, &TMinimapMarkerController::updateMarkerItem, Qt::QueuedConnection);
+        };
 }
 
 TMinimapMarkerController::~TMinimapMarkerController() = default;

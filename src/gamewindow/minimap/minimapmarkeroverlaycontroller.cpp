@@ -24,7 +24,7 @@ std::size_t TMinimapMarkerOverlayController::TCoordinateHash::operator()(
 {
     // Unsigned, so that the sum wraps instead of overflowing.
     const quint32 hash = static_cast<quint32>(coordinate.x) * 999983u + static_cast<quint32>(coordinate.y) * 997u
-                         + static_cast<quint32>(coordinate.z);
+        + static_cast<quint32>(coordinate.z);
     return hash;
 }
 
@@ -37,9 +37,9 @@ TMinimapMarkerOverlayController::TMinimapMarkerOverlayController(
     , m_controllers(minimapmarkeroverlaycontroller_detail::MINIMAP_MARKER_START_BUCKETS)
 {
     m_controllers.max_load_factor(1.0f);
-    m_pMarkerComponent = qmlcomponents::loadOverlayComponent(
-        pOverlayItem != nullptr ? qmlEngine(pOverlayItem) : nullptr,
-        minimapmarkeroverlaycontroller_detail::MINIMAP_MARKER_QML);
+    m_pMarkerComponent = qmlcomponents::loadOverlayComponent(pOverlayItem != nullptr ? qmlEngine(pOverlayItem)
+                                                                                     : nullptr,
+                                                             minimapmarkeroverlaycontroller_detail::MINIMAP_MARKER_QML);
 }
 
 TMinimapMarkerOverlayController::~TMinimapMarkerOverlayController() = default;

@@ -44,9 +44,8 @@ private:
     {
         std::size_t operator()(const marok::worldmap::TWorldMapCoordinate& coordinate) const;
     };
-    using TControllers =
-        std::unordered_map<marok::worldmap::TWorldMapCoordinate, std::shared_ptr<TMinimapMarkerController>,
-                           TCoordinateHash>;
+    using TControllers = std::unordered_map<marok::worldmap::TWorldMapCoordinate,
+                                            std::shared_ptr<TMinimapMarkerController>, TCoordinateHash>;
 
     QPointer<QQuickItem> m_pOverlayItem;
     std::shared_ptr<TMinimapMarkerRenderProvider> m_pMarkerRenderProvider;

@@ -33,7 +33,7 @@ public:
         for (QSGNode* pNode : m_nodes)
             delete pNode;
     }
-    void run() override {}
+    void run() override { }
 
 private:
     std::vector<QSGNode*> m_nodes;

@@ -27,7 +27,6 @@
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamesessiondouble.h"
-#include "minimap/minimapmarkerstorage.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/crashreport/crashreportdialogcontroller.h"
@@ -44,6 +43,7 @@
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
@@ -685,9 +685,9 @@ TEST_F(GameClientTest, TheMarkersFileIsReadOnceAtInitialisationAndReplacesTheSto
     {
         auto pEarlierMarkers = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
         marok::minimap::TMinimapDiskIOAsync earlierDiskIO(m_pFileSystemHelper);
-        QObject::connect(pEarlierMarkers.get(),
-                         &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
-                         &earlierDiskIO, &marok::minimap::TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible);
+        QObject::connect(
+            pEarlierMarkers.get(), &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+            &earlierDiskIO, &marok::minimap::TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible);
         pEarlierMarkers->setMarker(marok::minimap::TMinimapMarker{
             {32100, 32200, 7}, 4, QStringLiteral("Old camp"), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)});
         pEarlierMarkers->saveMarkers();

@@ -9,9 +9,9 @@
 #include "config/clientoptions.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "protobuf/protocol/world_mapfields.pb.h"
-#include "staticdata/staticdata.pb.h"
 #include "renderer/worldmapcameraviewport.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "staticdata/staticdata.pb.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -53,8 +53,7 @@ MapFields mapFields(const std::vector<TVolumeEntry>& entries)
             auto* pInstance = pField->add_appearance_instances();
             if (type == 0) {
                 pInstance->set_type_id(99);
-                auto* pCreature =
-                    pInstance->MutableExtension(marok::protobuf::protocol::CreatureData::creature_data);
+                auto* pCreature = pInstance->MutableExtension(marok::protobuf::protocol::CreatureData::creature_data);
                 pCreature->set_creature_id(0x40000001);
             } else {
                 pInstance->set_type_id(type);
@@ -108,8 +107,8 @@ protected:
 
     marok::test::TMessageCapture m_capture;
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(5000);
-    marok::game::TGameWorldVolumeStorage m_volume{nullptr, factory(),
-                                                  std::make_shared<marok::config::TClientOptions>(), m_pClock};
+    marok::game::TGameWorldVolumeStorage m_volume{nullptr, factory(), std::make_shared<marok::config::TClientOptions>(),
+                                                  m_pClock};
 };
 
 struct TAreaCase
@@ -150,24 +149,47 @@ const TWorldMapCuboid THREE_BY_TWO({1000, 998, 7}, {3, 2, 1});
 INSTANTIATE_TEST_SUITE_P(
     Areas, GameWorldVolumeAreas,
     ::testing::Values(
-        TAreaCase{"SixFieldsBySkipCountsLoad", THREE_BY_TWO,
-                  {{{GROUND}, 1}, {{GROUND, TABLE}, 0}, {{PEBBLE}, 2}}, true, QString(),
+        TAreaCase{"SixFieldsBySkipCountsLoad",
+                  THREE_BY_TWO,
+                  {{{GROUND}, 1}, {{GROUND, TABLE}, 0}, {{PEBBLE}, 2}},
+                  true,
+                  QString(),
                   {{0, {GROUND}}, {2, {GROUND, TABLE}}, {3, {PEBBLE}}}},
-        TAreaCase{"OneFieldMissingDoesNotFit", THREE_BY_TWO, {{{GROUND}, 1}, {{GROUND}, 0}, {{GROUND}, 1}}, false,
+        TAreaCase{"OneFieldMissingDoesNotFit",
+                  THREE_BY_TWO,
+                  {{{GROUND}, 1}, {{GROUND}, 0}, {{GROUND}, 1}},
+                  false,
                   "Number of processed fields (5) doesn't fit the number of fields in the area to read (6)",
                   {{0, {GROUND}}, {2, {GROUND}}, {3, {GROUND}}}},
-        TAreaCase{"ASkipCountOfThreeConsumesFourFields", THREE_BY_TWO, {{{GROUND}, 3}, {{PEBBLE}, 0}, {{TABLE}, 0}},
-                  true, QString(), {{0, {GROUND}}, {4, {PEBBLE}}, {5, {TABLE}}}},
-        TAreaCase{"CreatureRecordsMakeNoInstance", THREE_BY_TWO, {{{GROUND, 0, TABLE}, 4}, {{0}, 0}}, true, QString(),
+        TAreaCase{"ASkipCountOfThreeConsumesFourFields",
+                  THREE_BY_TWO,
+                  {{{GROUND}, 3}, {{PEBBLE}, 0}, {{TABLE}, 0}},
+                  true,
+                  QString(),
+                  {{0, {GROUND}}, {4, {PEBBLE}}, {5, {TABLE}}}},
+        TAreaCase{"CreatureRecordsMakeNoInstance",
+                  THREE_BY_TWO,
+                  {{{GROUND, 0, TABLE}, 4}, {{0}, 0}},
+                  true,
+                  QString(),
                   {{0, {GROUND, TABLE}}}},
-        TAreaCase{"SkipCountsRunningPastTheAreaStopTheWalk", THREE_BY_TWO,
-                  {{{GROUND}, 250}, {{PEBBLE}, 250}, {{TABLE}, 0}}, false,
+        TAreaCase{"SkipCountsRunningPastTheAreaStopTheWalk",
+                  THREE_BY_TWO,
+                  {{{GROUND}, 250}, {{PEBBLE}, 250}, {{TABLE}, 0}},
+                  false,
                   "Number of processed fields (502) doesn't fit the number of fields in the area to read (6)",
                   {{0, {GROUND}}}},
-        TAreaCase{"AnInvalidAreaLoadsNothing", TWorldMapCuboid({1000, 998, 7}, {3, 0, 1}), {{{GROUND}, 0}}, false,
-                  QString(), {}},
-        TAreaCase{"TwoFloorsLeanWithThePerspective", TWorldMapCuboid({1000, 998, 6}, {2, 1, 2}),
-                  {{{GROUND}, 0}, {{GROUND}, 0}, {{PEBBLE}, 0}, {{TABLE}, 0}}, true, QString(),
+        TAreaCase{"AnInvalidAreaLoadsNothing",
+                  TWorldMapCuboid({1000, 998, 7}, {3, 0, 1}),
+                  {{{GROUND}, 0}},
+                  false,
+                  QString(),
+                  {}},
+        TAreaCase{"TwoFloorsLeanWithThePerspective",
+                  TWorldMapCuboid({1000, 998, 6}, {2, 1, 2}),
+                  {{{GROUND}, 0}, {{GROUND}, 0}, {{PEBBLE}, 0}, {{TABLE}, 0}},
+                  true,
+                  QString(),
                   {{0, {GROUND}}, {1, {GROUND}}, {2, {PEBBLE}}, {3, {TABLE}}}}),
     [](const ::testing::TestParamInfo<TAreaCase>& info) { return info.param.name; });
 
@@ -185,8 +207,9 @@ TEST_F(GameWorldVolume, ASecondAreaReplacesTheFirstCompletely)
     ASSERT_TRUE(m_volume.loadMapArea(THREE_BY_TWO, mapFields({{{GROUND}, 5}})));
     const TWorldMapCuboid second({1003, 998, 7}, {1, 2, 1});
     ASSERT_TRUE(m_volume.loadMapArea(second, mapFields({{{PEBBLE}, 0}, {{TABLE}, 0}})));
-    EXPECT_EQ(storedTypes(storage()), (std::map<TWorldMapCoordinate, std::vector<quint32>>{
-                                          {{1003, 998, 7}, {PEBBLE}}, {{1003, 999, 7}, {TABLE}}}));
+    EXPECT_EQ(
+        storedTypes(storage()),
+        (std::map<TWorldMapCoordinate, std::vector<quint32>>{{{1003, 998, 7}, {PEBBLE}}, {{1003, 999, 7}, {TABLE}}}));
     showArea(second);
     EXPECT_EQ(m_volume.getWorldMapRenderProvider()->getSortedSpriteRecords()->size(), 2u);
 }

@@ -28,6 +28,7 @@
 #include "assetkitfiles.h"
 #include "kitsession.h"
 #include "main/messagecapture.h"
+#include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -175,14 +176,7 @@ protected:
         }
         if (openGlRequested())
             return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const QSharedPointer<QQuickItemGrabResult> pResult = m_pItem->grabToImage();
-        if (pResult.isNull())
-            return QImage();
-        bool ready = false;
-        QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()))
-            return QImage();
-        return pResult->image().convertToFormat(QImage::Format_RGB32);
+        return marok::test::grabItemImage(m_pItem.get()).convertToFormat(QImage::Format_RGB32);
     }
 
     void saveScreenshot(const QImage& image, const QString& name) const
@@ -329,8 +323,7 @@ TEST_F(WorldMapPixels, AHousePreviewShowsTheHouseWhereTheKitPutIt)
     m_pItem->setProviders(volume.getWorldMapRenderProvider(), pCamera);
     const QImage image = grab();
     saveScreenshot(image, QStringLiteral("house-preview"));
-    const auto [markers, ground] =
-        expectKitPixelsOf(image, 1, records, pCamera->getViewMatrix().map(QPoint(0, 0)));
+    const auto [markers, ground] = expectKitPixelsOf(image, 1, records, pCamera->getViewMatrix().map(QPoint(0, 0)));
     // The 4 x 3 floor and its table; the ground's corners where nothing covers them.
     EXPECT_GE(markers, 12);
     EXPECT_GT(ground, 6);

@@ -41,13 +41,13 @@ const TWorldMapCoordinate CENTRE(1000, 1000, 7);
 TWorldMapCoordinate targetOf(const marok::gameactions::IGameAction& action)
 {
     if (const auto* pWalk = dynamic_cast<const marok::input::TGameActionPlayerMovementIntent*>(&action))
-        if (const auto pTarget =
-                std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(pWalk->getIntent()))
+        if (const auto pTarget = std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(
+                pWalk->getIntent()))
             return pTarget->getTarget();
     if (const auto* pTeleport = dynamic_cast<const marok::gameactions::TGameActionTeleportToCoordinate*>(&action))
         return pTeleport->getCoordinate();
-    if (const auto* pCreate =
-            dynamic_cast<const marok::gameactions::TGameActionShowDialogCreateMinimapMarker*>(&action))
+    if (const auto* pCreate = dynamic_cast<const marok::gameactions::TGameActionShowDialogCreateMinimapMarker*>(
+            &action))
         return pCreate->getCoordinate();
     return TWorldMapCoordinate();
 }
@@ -96,14 +96,20 @@ INSTANTIATE_TEST_SUITE_P(
     Bindings, MinimapClicks,
     ::testing::Values(
         TMinimapClickCase{"LeftWalks", 90, 90, false, Qt::LeftButton, Qt::NoModifier, 41, {1000, 1000, 7}},
-        TMinimapClickCase{"LeftAtTheCornerWalksToTheTopLeftField", 0, 0, false, Qt::LeftButton, Qt::NoModifier, 41,
-                          {910, 910, 7}},
-        TMinimapClickCase{"LeftAtZoomOneHalvesThePixel", 121, 60, true, Qt::LeftButton, Qt::NoModifier, 41,
-                          {1015, 985, 7}},
-        TMinimapClickCase{"ShiftCtrlLeftTeleports", 179, 10, false, Qt::LeftButton,
-                          Qt::ShiftModifier | Qt::ControlModifier, 24, {1089, 920, 7}},
-        TMinimapClickCase{"RightOpensTheMenuWithCreateMarker", 45, 135, false, Qt::RightButton, Qt::NoModifier, 86,
-                          {955, 1045, 7}}),
+        TMinimapClickCase{
+            "LeftAtTheCornerWalksToTheTopLeftField", 0, 0, false, Qt::LeftButton, Qt::NoModifier, 41, {910, 910, 7}},
+        TMinimapClickCase{
+            "LeftAtZoomOneHalvesThePixel", 121, 60, true, Qt::LeftButton, Qt::NoModifier, 41, {1015, 985, 7}},
+        TMinimapClickCase{"ShiftCtrlLeftTeleports",
+                          179,
+                          10,
+                          false,
+                          Qt::LeftButton,
+                          Qt::ShiftModifier | Qt::ControlModifier,
+                          24,
+                          {1089, 920, 7}},
+        TMinimapClickCase{
+            "RightOpensTheMenuWithCreateMarker", 45, 135, false, Qt::RightButton, Qt::NoModifier, 86, {955, 1045, 7}}),
     [](const ::testing::TestParamInfo<TMinimapClickCase>& info) { return std::string(info.param.name); });
 
 class MinimapHover : public ::testing::Test
@@ -124,8 +130,9 @@ TEST_F(MinimapHover, EnteringPushesTheMinimapRegionAndLeavingRemovesIt)
 
     QHoverEvent enter(QEvent::HoverEnter, QPointF(20, 20), QPointF(-1, -1));
     QCoreApplication::sendEvent(&pane.item(), &enter);
-    EXPECT_EQ(cursor.enteredRegions(), (QVector<int>{marok::gamewindow::MOUSE_CURSOR_REGION_MAP_WINDOW,
-                                                     marok::gamewindow::MOUSE_CURSOR_REGION_MINIMAP}));
+    EXPECT_EQ(cursor.enteredRegions(),
+              (QVector<int>{marok::gamewindow::MOUSE_CURSOR_REGION_MAP_WINDOW,
+                            marok::gamewindow::MOUSE_CURSOR_REGION_MINIMAP}));
 
     QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(20, 20));
     QCoreApplication::sendEvent(&pane.item(), &leave);

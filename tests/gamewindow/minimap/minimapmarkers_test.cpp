@@ -170,7 +170,10 @@ TEST_F(MinimapMarkers, AMarkerFromTheServerShowsLikeAUsersMarker)
 {
     // CyclopediaMapData with a static marker: the field, symbol 7 and its description.
     QByteArray body = QByteArray::fromHex("dd00");
-    body += QByteArray::fromHex("e803" "ea03" "07" "07");
+    body += QByteArray::fromHex("e803"
+                                "ea03"
+                                "07"
+                                "07");
     const QByteArray description("Shrine");
     body += char(description.size()) + QByteArray(1, '\0') + description;
     ASSERT_TRUE(m_pane.feed(body));

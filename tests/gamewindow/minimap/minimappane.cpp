@@ -16,6 +16,7 @@
 #include "shared/product/imageproviders.h"
 
 #include "clientqmlsetup.h"
+#include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 #include "mapreference.h"
 
@@ -87,8 +88,8 @@ TMinimapPane::TMinimapPane()
     m_pRenderProvider = std::make_shared<marok::minimap::TMinimapRenderProvider>(m_pTiles, m_pArea);
     m_pMarkerRenderProvider = std::make_shared<marok::minimap::TMinimapMarkerRenderProvider>(m_pArea, m_pMarkers);
     m_pItem->setRenderProviderAndVisibleArea(m_pRenderProvider, m_pArea);
-    m_pOverlay = std::make_unique<marok::minimap::TMinimapMarkerOverlayController>(
-        m_pOverlayItem, m_pMarkerRenderProvider, m_pArea);
+    m_pOverlay = std::make_unique<marok::minimap::TMinimapMarkerOverlayController>(m_pOverlayItem,
+                                                                                   m_pMarkerRenderProvider, m_pArea);
     QObject::connect(m_pMarkers.get(), &marok::minimap::TMinimapMarkerStorage::markersChanged, m_pOverlay.get(),
                      &marok::minimap::TMinimapMarkerOverlayController::update);
     QObject::connect(m_pTiles.get(), &marok::minimap::TMinimapTileStorage::minimapTileChanged, m_pItem,
@@ -140,14 +141,7 @@ QImage TMinimapPane::grab()
     }
     if (openGlRequested())
         return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QSharedPointer<QQuickItemGrabResult> pResult = m_pRoot->grabToImage();
-    if (pResult.isNull())
-        return QImage();
-    bool ready = false;
-    QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    if (!QTest::qWaitFor([&ready] { return ready; }, waitLimitMilliseconds()))
-        return QImage();
-    return pResult->image().convertToFormat(QImage::Format_RGB32);
+    return marok::test::grabItemImage(m_pRoot).convertToFormat(QImage::Format_RGB32);
 }
 
 void TMinimapPane::saveScreenshot(const QImage& image, const QString& name) const
@@ -158,8 +152,7 @@ void TMinimapPane::saveScreenshot(const QImage& image, const QString& name) cons
                    .arg(directory, name, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
 }
 
-std::vector<std::shared_ptr<marok::gameactions::IGameAction>> TMinimapPane::click(int x, int y,
-                                                                                  Qt::MouseButton button,
+std::vector<std::shared_ptr<marok::gameactions::IGameAction>> TMinimapPane::click(int x, int y, Qt::MouseButton button,
                                                                                   Qt::KeyboardModifiers modifiers)
 {
     const auto candidates = m_pActionProvider->getGameActionsForCoordinate(m_pArea->mapToWorld(x, y));

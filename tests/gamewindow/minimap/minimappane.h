@@ -66,7 +66,7 @@ public:
     // A click at the item's pixel: the action the bindings pick, or the context menu's entries
     // when they pick the menu (empty when nothing is picked).
     std::vector<std::shared_ptr<marok::gameactions::IGameAction>> click(int x, int y, Qt::MouseButton button,
-                                                                         Qt::KeyboardModifiers modifiers);
+                                                                        Qt::KeyboardModifiers modifiers);
 
     marok::minimap::TMinimapQuickItem& item() const { return *m_pItem; }
     QQuickItem* overlayItem() const { return m_pOverlayItem; }

@@ -90,8 +90,8 @@ protected:
         for (int y = topLeft.y; y < topLeft.y + TMinimapPane::SIZE / scale; ++y) {
             for (int x = topLeft.x; x < topLeft.x + TMinimapPane::SIZE / scale; ++x) {
                 const auto found = codes.find(TWorldMapCoordinate(x, y, topLeft.z));
-                const QColor expected =
-                    found != codes.end() ? marok::test::minimapColourOfCode(found->second) : UNEXPLORED;
+                const QColor expected = found != codes.end() ? marok::test::minimapColourOfCode(found->second)
+                                                             : UNEXPLORED;
                 for (int py = 0; py < scale; ++py) {
                     for (int px = 0; px < scale; ++px) {
                         const QPoint pixel((x - topLeft.x) * scale + px, (y - topLeft.y) * scale + py);

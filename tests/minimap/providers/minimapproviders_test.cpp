@@ -41,8 +41,7 @@ void expectFieldCandidates(const std::vector<std::shared_ptr<IGameAction>>& acti
     ASSERT_GE(actions.size(), 4u);
     const auto pWalk = std::dynamic_pointer_cast<marok::input::TGameActionPlayerMovementIntent>(actions[0]);
     ASSERT_TRUE(pWalk);
-    const auto pTarget =
-        std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
+    const auto pTarget = std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pTarget);
     EXPECT_EQ(pTarget->getTarget(), field);
     EXPECT_FALSE(pTarget->getEnterUnpassableTarget());
@@ -59,8 +58,8 @@ TEST(MinimapGameActionProvider, AFieldOffersWalkSmartClickTeleportMenuAndCreateM
     const auto actions = marok::minimap::TMinimapGameActionProvider().getGameActionsForCoordinate(FIELD);
     EXPECT_EQ(typeIds(actions), (std::vector<int>{41, 198, 24, 2, 86}));
     expectFieldCandidates(actions, FIELD);
-    const auto pCreate =
-        std::dynamic_pointer_cast<marok::gameactions::TGameActionShowDialogCreateMinimapMarker>(actions.at(4));
+    const auto pCreate = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowDialogCreateMinimapMarker>(
+        actions.at(4));
     ASSERT_TRUE(pCreate);
     EXPECT_EQ(pCreate->getCoordinate(), FIELD);
 }
@@ -76,8 +75,8 @@ TEST(MinimapGameActionProvider, AMarkerOffersTheFieldsFourThenEditWithTheWholeMa
     const auto actions = marok::minimap::TMinimapGameActionProvider().getGameActionsForMarker(marker);
     EXPECT_EQ(typeIds(actions), (std::vector<int>{41, 198, 24, 2, 87, 89}));
     expectFieldCandidates(actions, FIELD);
-    const auto pEdit =
-        std::dynamic_pointer_cast<marok::gameactions::TGameActionShowDialogEditMinimapMarker>(actions.at(4));
+    const auto pEdit = std::dynamic_pointer_cast<marok::gameactions::TGameActionShowDialogEditMinimapMarker>(
+        actions.at(4));
     ASSERT_TRUE(pEdit);
     EXPECT_EQ(pEdit->getCoordinate(), FIELD);
     EXPECT_EQ(pEdit->getIcon(), 7);
