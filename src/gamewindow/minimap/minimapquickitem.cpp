@@ -121,11 +121,16 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeDa
         }
     }
 
+    std::size_t attached = 0;
     for (const auto& [origin, image] : m_pRenderProvider->getTileImages()) {
-        if (!image.isNull())
+        if (!image.isNull()) {
             pTransformNode->appendChildNode(imageNodeFor(QPoint(origin.x, origin.y), image));
+            ++attached;
+        }
     }
-    purgeDetachedNodes();
+    // Every cached node back under the transform: none to free, no need to look.
+    if (attached != m_nodeCache.size())
+        purgeDetachedNodes();
     return pTransformNode;
 }
 
