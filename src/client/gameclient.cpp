@@ -185,6 +185,8 @@ void TGameClient::initialize()
     m_pMinimapMarkerGameActionHandler = std::make_shared<minimap::TMinimapMarkerGameActionHandler>(
         getMinimapMarkerStorage());
     getMinimapTileDiskIO()->start();
+    // Once per run; what the file holds replaces the markers the storage has by then.
+    getMinimapTileDiskIO()->loadMinimapMarkerFileContentFromDiskIfPossible();
 
     m_pNewsStorage = std::make_shared<news::TNewsStorage>(m_pClock);
     m_pNewsDiskIO = std::make_shared<news::TNewsDiskIOAsync>(getMarokFileSystemHelper());

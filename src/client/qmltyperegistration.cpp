@@ -2,6 +2,7 @@
 
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/minimap/minimapqmltypes.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 namespace marok::client {
@@ -11,6 +12,7 @@ void registerQmlTypesOfAllComponents()
     qmlcomponents::registerQmlTypes();
     gamewindow::registerMapWindowQmlTypes();
     gamewindow::registerLenshelpQmlTypes();
+    minimap::registerMinimapQmlTypes();
 }
 
 }  // namespace marok::client

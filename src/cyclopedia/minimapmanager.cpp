@@ -1,5 +1,7 @@
 #include "cyclopedia/minimapmanager.h"
 
+#include <QMetaType>
+
 namespace marok::minimap {
 
 TMinimapManager::TMinimapManager(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage,
@@ -7,6 +9,8 @@ TMinimapManager::TMinimapManager(std::shared_ptr<cyclopedia::TCyclopediaMapStati
     : QObject(pParent)
     , m_pStaticDataStorage(std::move(pStaticDataStorage))
 {
+    // QML items read the manager back from the root context by this name.
+    qRegisterMetaType<TMinimapManager*>("marok::minimap::TMinimapManager*");
 }
 
 TMinimapManager::~TMinimapManager() = default;

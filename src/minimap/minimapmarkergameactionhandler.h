@@ -10,8 +10,8 @@ namespace marok::minimap {
 
 class TMinimapMarkerStorage;
 
-// Carries out the game actions on minimap markers (create, edit, remove) on the marker
-// storage. The actions' handling joins this class with the minimap-marker dialog.
+// Carries out the removal of a minimap marker (game action 89) on the marker storage; creating
+// and editing go through the marker dialog.
 class TMinimapMarkerGameActionHandler : public QObject
 {
     Q_OBJECT

@@ -98,15 +98,7 @@ void QuickViewTest::showWindow(const QSize& size)
 
 QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)
 {
-    // The software scene graph grabs items, not the offscreen window.
-    QImage image;
-    const QSharedPointer<QQuickItemGrabResult> pResult = m_pWindow->contentItem()->grabToImage();
-    if (pResult) {
-        QSignalSpy ready(pResult.data(), &QQuickItemGrabResult::ready);
-        if (ready.wait(waitLimitMilliseconds()))
-            image = pResult->image();
-    }
-    EXPECT_FALSE(image.isNull()) << "the window could not be grabbed";
+    const QImage image = grabItemImage(m_pWindow->contentItem());
     const QString directory = buildDirectory() + QStringLiteral("/tests/screenshots/") + feature;
     QDir().mkpath(directory);
     EXPECT_TRUE(image.save(directory + '/' + name + QStringLiteral(".png"))) << name.toStdString();
@@ -134,6 +126,19 @@ QStringList QuickViewTest::takeQmlWarnings()
 QString QuickViewTest::englishText(const char* textId)
 {
     return qtTrId(textId);
+}
+
+QImage grabItemImage(QQuickItem* pItem)
+{
+    QImage image;
+    const QSharedPointer<QQuickItemGrabResult> pResult = pItem != nullptr ? pItem->grabToImage() : nullptr;
+    if (pResult) {
+        QSignalSpy ready(pResult.data(), &QQuickItemGrabResult::ready);
+        if (ready.wait(waitLimitMilliseconds()))
+            image = pResult->image();
+    }
+    EXPECT_FALSE(image.isNull()) << "the item could not be grabbed";
+    return image;
 }
 
 }  // namespace marok::test

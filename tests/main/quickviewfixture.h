@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
@@ -53,6 +54,10 @@ private:
     std::unique_ptr<QQuickWindow> m_pWindow;
     QStringList m_qmlWarnings;
 };
+
+// The item's picture as the scene graph draws it (the software scene graph grabs items, not the
+// offscreen window); a null image (and a test failure) when the grab does not finish.
+QImage grabItemImage(QQuickItem* pItem);
 
 // Loads the client's English texts (client.en beside the client) into the application once.
 bool installClientTranslation();

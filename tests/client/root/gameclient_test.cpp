@@ -43,6 +43,7 @@
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "minimap/minimapdiskioasync.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
@@ -676,6 +677,39 @@ TEST_F(GameClientTest, ClosingFlushesTheStoresInOrder)
                            QStringLiteral("News disk I/O finished its pending work")}));
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(client.getPrimaryGameSession(), nullptr);
+}
+
+TEST_F(GameClientTest, TheMarkersFileIsReadOnceAtInitialisationAndReplacesTheStoragesMarkers)
+{
+    // A markers file as an earlier run left it.
+    {
+        auto pEarlierMarkers = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
+        marok::minimap::TMinimapDiskIOAsync earlierDiskIO(m_pFileSystemHelper);
+        QObject::connect(
+            pEarlierMarkers.get(), &marok::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk,
+            &earlierDiskIO, &marok::minimap::TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible);
+        pEarlierMarkers->setMarker(marok::minimap::TMinimapMarker{
+            {32100, 32200, 7}, 4, QStringLiteral("Old camp"), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)});
+        pEarlierMarkers->saveMarkers();
+        earlierDiskIO.waitForPendingDiskOperations();
+    }
+
+    TTestGameClient& client = makeClient();
+    client.initialize();
+    // The file arrives on a later turn of the event loop; what the storage holds by then goes.
+    const auto pMarkers = client.getMinimapMarkerStorage();
+    pMarkers->setMarker(marok::minimap::TMinimapMarker{{100, 100, 7}, 1, QString(), QDateTime()});
+    QSignalSpy read(client.getMinimapTileDiskIO().get(),
+                    &marok::minimap::TMinimapDiskIOAsync::loadingMinimapMarkersSucceeded);
+
+    ASSERT_TRUE(read.wait(marok::test::waitLimitMilliseconds()));
+    client.getMinimapTileDiskIO()->waitForPendingDiskOperations();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(read.count(), 1);
+    const auto markers = pMarkers->getAllMarkers();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->coordinate, marok::worldmap::TWorldMapCoordinate(32100, 32200, 7));
+    EXPECT_EQ(markers[0]->description, QStringLiteral("Old camp"));
 }
 
 // --- option hooks ----------------------------------------------------------------------------

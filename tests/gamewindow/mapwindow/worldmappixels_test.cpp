@@ -8,6 +8,10 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 
+#include "assets/staticdata.h"
+#include "game/gameworldvolumestorage.h"
+#include "renderer/worldmapcameraviewport.h"
+
 #include "appearances/appearancesmanager.h"
 #include "assets/assetloadingroad.h"
 #include "assets/assetmanager.h"
@@ -24,6 +28,7 @@
 #include "assetkitfiles.h"
 #include "kitsession.h"
 #include "main/messagecapture.h"
+#include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -171,14 +176,7 @@ protected:
         }
         if (openGlRequested())
             return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const QSharedPointer<QQuickItemGrabResult> pResult = m_pItem->grabToImage();
-        if (pResult.isNull())
-            return QImage();
-        bool ready = false;
-        QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()))
-            return QImage();
-        return pResult->image().convertToFormat(QImage::Format_RGB32);
+        return marok::test::grabItemImage(m_pItem.get()).convertToFormat(QImage::Format_RGB32);
     }
 
     void saveScreenshot(const QImage& image, const QString& name) const
@@ -200,8 +198,15 @@ protected:
     // `scale` x `scale` square; returns how many markers and ground texels were checked.
     std::pair<int, int> expectKitPixels(const QImage& image, int scale)
     {
-        const auto& records = *m_pSession->getWorldMapRenderProvider()->getSortedSpriteRecords();
-        const QPoint at = origin();
+        return expectKitPixelsOf(image, scale, *m_pSession->getWorldMapRenderProvider()->getSortedSpriteRecords(),
+                                 origin());
+    }
+
+    // The same for the records of any render provider, world pixel 0 at view pixel `at`.
+    std::pair<int, int> expectKitPixelsOf(const QImage& image, int scale,
+                                          const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& records,
+                                          const QPoint& at)
+    {
         std::vector<QRect> targets;
         for (const auto& record : records)
             targets.push_back(record.getTargetRect().translated(at));
@@ -294,6 +299,37 @@ TEST_F(WorldMapPixels, TheMapShowsTheKitsSpritesWhereTheCameraPutsThem)
     m_pItem->setGameSession(nullptr, nullptr, nullptr);
     const QImage cleared = grab();
     EXPECT_EQ(cleared.pixelColor(240, 176).rgb(), BACKGROUND.rgb());
+}
+
+TEST_F(WorldMapPixels, AHousePreviewShowsTheHouseWhereTheKitPutIt)
+{
+    const auto house = marok::assets::getStaticHouseMapArea(1001);
+    ASSERT_FALSE(house.m_mapFields.isEmpty());
+    marok::game::TGameWorldVolumeStorage volume(nullptr, m_kitSession.services.pAppearanceInstanceFactory,
+                                                m_kitSession.services.pClientOptions, m_kitSession.services.pClock);
+    ASSERT_TRUE(volume.loadMapArea(house.m_area, house.m_mapFields));
+    const auto pCamera = volume.getCameraViewport();
+    pCamera->setFloorRange(house.m_area.first.z, house.m_area.end.z - 1);
+    pCamera->setViewSize(MAP_WIDTH, MAP_HEIGHT);
+    pCamera->setCameraPosition((house.m_area.first.x + house.m_area.extent.x / 2) * 32,
+                               (house.m_area.first.y + house.m_area.extent.y / 2) * 32, house.m_area.first.z);
+    volume.updateRenderVolume();
+    const auto& records = *volume.getWorldMapRenderProvider()->getSortedSpriteRecords();
+    ASSERT_EQ(records.size(), 13u);
+    for (const auto& record : records)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pResolver->resolve(*record.m_pSpriteInfo) != nullptr; },
+                                    marok::test::waitLimitMilliseconds()));
+
+    m_pItem->setProviders(volume.getWorldMapRenderProvider(), pCamera);
+    const QImage image = grab();
+    saveScreenshot(image, QStringLiteral("house-preview"));
+    const auto [markers, ground] = expectKitPixelsOf(image, 1, records, pCamera->getViewMatrix().map(QPoint(0, 0)));
+    // The 4 x 3 floor and its table; the ground's corners where nothing covers them.
+    EXPECT_GE(markers, 12);
+    EXPECT_GT(ground, 6);
+    // Outside the house nothing is drawn.
+    EXPECT_EQ(image.pixelColor(4, 4).rgb(), BACKGROUND.rgb());
+    m_pItem->setProviders(nullptr, nullptr);
 }
 
 }  // namespace

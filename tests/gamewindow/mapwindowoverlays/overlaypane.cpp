@@ -126,14 +126,7 @@ QImage TOverlayPane::grab()
     }
     if (openGlRequested())
         return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QSharedPointer<QQuickItemGrabResult> pResult = m_pPane->grabToImage();
-    if (pResult.isNull())
-        return QImage();
-    bool ready = false;
-    QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    if (!QTest::qWaitFor([&ready] { return ready; }, waitLimitMilliseconds()))
-        return QImage();
-    return pResult->image().convertToFormat(QImage::Format_RGB32);
+    return marok::test::grabItemImage(m_pPane).convertToFormat(QImage::Format_RGB32);
 }
 
 void TOverlayPane::saveScreenshot(const QImage& image, const QString& name) const
