@@ -2059,5 +2059,41 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>lenshelp_book_text</source>
         <translation>Use a book to read it. Some books can be written in.</translation>
     </message>
+    <message id="store">
+        <source>store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <source>death_dialog_caption</source>
+        <translation>You Are Dead</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>death_dialog_regular_death</source>
+        <translation>Alas, you have died.&lt;br/&gt;You lost experience and skill progress, and may have lost items.%1</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>death_dialog_unfair_death</source>
+        <translation>Alas, you have died in an unfair fight.&lt;br/&gt;Your losses were reduced by %1 percent.%2</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>death_dialog_adventurers_blessing</source>
+        <translation>You have died, but the adventurer's blessing protected you: you lost nothing.%1</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>death_dialog_no_penalty</source>
+        <translation>You have died in a place without death penalty and lost nothing.%1</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <source>death_dialog_store_button</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to protect your next death with blessings.</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <source>death_dialog_store_button_no_loss</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to look at blessings for your next adventures.</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <source>death_dialog_store_button_subsequent_blessing</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to add the blessings you may still buy after this death.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+#include "gamewindow/dialogs/serverdialogspart.h"
+
+#include "game/gameactionrouter.h"
+#include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/dialogs/servermodaldialogcontroller.h"
+
+namespace marok::gamewindow {
+
+TServerDialogsPart::TServerDialogsPart(const TFeaturePartContext& context)
+    : m_pServerModalDialog(std::make_unique<TServerModalDialogController>(context.pEngine, context.pDialogPlaceholder))
+    , m_pDeathDialog(std::make_unique<TDeathDialogController>(context.pEngine, context.pDialogPlaceholder))
+{
+    if (context.pGameActionRouter != nullptr)
+        context.pGameActionRouter->connectGameActionPublisher(m_pDeathDialog.get());
+}
+
+TServerDialogsPart::~TServerDialogsPart() = default;
+
+void TServerDialogsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    m_pServerModalDialog->connectToGameSession(pGameSession);
+    m_pDeathDialog->connectToGameSession(pGameSession);
+}
+
+void TServerDialogsPart::updateBeforeRenderFrame()
+{
+    m_pDeathDialog->tickOpeningDelay();
+}
+
+}  // namespace marok::gamewindow
