@@ -2095,5 +2095,13 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>death_dialog_store_button_subsequent_blessing</source>
         <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to add the blessings you may still buy after this death.</translation>
     </message>
+    <message id="request_hireling_name_change_caption">
+        <source>request_hireling_name_change_caption</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>request_hireling_name_change_text</source>
+        <translation>Enter a new name for your hireling (at most 30 characters).</translation>
+    </message>
 </context>
 </TS>

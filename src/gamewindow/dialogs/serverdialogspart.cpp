@@ -2,6 +2,7 @@
 
 #include "game/gameactionrouter.h"
 #include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
 #include "gamewindow/dialogs/servermodaldialogcontroller.h"
 
 namespace marok::gamewindow {
@@ -9,9 +10,12 @@ namespace marok::gamewindow {
 TServerDialogsPart::TServerDialogsPart(const TFeaturePartContext& context)
     : m_pServerModalDialog(std::make_unique<TServerModalDialogController>(context.pEngine, context.pDialogPlaceholder))
     , m_pDeathDialog(std::make_unique<TDeathDialogController>(context.pEngine, context.pDialogPlaceholder))
+    , m_pHirelingNameChange(std::make_unique<THirelingNameChangeController>(context.pEngine, context.pDialogPlaceholder))
 {
-    if (context.pGameActionRouter != nullptr)
+    if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pDeathDialog.get());
+        context.pGameActionRouter->connectGameActionPublisher(m_pHirelingNameChange.get());
+    }
 }
 
 TServerDialogsPart::~TServerDialogsPart() = default;
@@ -20,6 +24,7 @@ void TServerDialogsPart::connectToGameSession(const std::shared_ptr<game::IGameS
 {
     m_pServerModalDialog->connectToGameSession(pGameSession);
     m_pDeathDialog->connectToGameSession(pGameSession);
+    m_pHirelingNameChange->setGameSession(pGameSession);
 }
 
 void TServerDialogsPart::updateBeforeRenderFrame()

@@ -7,6 +7,7 @@
 namespace marok::gamewindow {
 
 class TDeathDialogController;
+class THirelingNameChangeController;
 class TServerModalDialogController;
 
 // The dialogs the game server opens, each following the primary session.
@@ -18,6 +19,7 @@ public:
 
     TServerModalDialogController& serverModalDialog() const { return *m_pServerModalDialog; }
     TDeathDialogController& deathDialog() const { return *m_pDeathDialog; }
+    THirelingNameChangeController& hirelingNameChange() const { return *m_pHirelingNameChange; }
 
     // Once per rendered frame: the death dialog waits some frames before it opens.
     void updateBeforeRenderFrame();
@@ -27,6 +29,7 @@ public:
 private:
     std::unique_ptr<TServerModalDialogController> m_pServerModalDialog;
     std::unique_ptr<TDeathDialogController> m_pDeathDialog;
+    std::unique_ptr<THirelingNameChangeController> m_pHirelingNameChange;
 };
 
 }  // namespace marok::gamewindow
