@@ -15,6 +15,7 @@
 
 #include "countingallocator.h"
 #include "kitappearances.h"
+#include "qtbenchmarkmain.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -137,17 +138,23 @@ BENCHMARK(BM_BareSpriteCommandsFromReadyRecords);
 
 }  // namespace
 
-int main(int argc, char** argv)
+// Items need a GUI application, with the component library registered; no window is shown.
+class TPreviewBenchmarkApplication : public QGuiApplication
 {
-    // Items need a GUI application; no window is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    marok::qmlcomponents::initQmlComponentsResources();
-    marok::qmlcomponents::registerQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+public:
+    TPreviewBenchmarkApplication(int& argc, char** argv)
+        : QGuiApplication((useOffscreenPlatform(), argc), argv)
+    {
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::qmlcomponents::registerQmlTypes();
+    }
+
+private:
+    static void useOffscreenPlatform()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+MAROK_BENCHMARK_MAIN_WITH_APPLICATION(TPreviewBenchmarkApplication)

@@ -2103,5 +2103,14 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>request_hireling_name_change_text</source>
         <translation>Enter a new name for your hireling (at most 30 characters).</translation>
     </message>
+    <message id="link_copy_warning_caption">
+        <source>link_copy_warning_caption</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>link_copy_warning_body</source>
+        <translation>This link leads outside the game. Links from other players may lead to harmful pages.
+Do you want to copy it to the clipboard?</translation>
+    </message>
 </context>
 </TS>

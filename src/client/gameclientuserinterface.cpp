@@ -15,6 +15,7 @@
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
+#include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -94,6 +95,7 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { createDisconnectReaction(); },
         [this] {
             // The dialog placeholder is the client window's until the game window exists.
