@@ -7,6 +7,7 @@
 namespace marok::gamewindow {
 
 class TDeathDialogController;
+class TEditTextController;
 class THirelingNameChangeController;
 class TServerModalDialogController;
 
@@ -20,6 +21,7 @@ public:
     TServerModalDialogController& serverModalDialog() const { return *m_pServerModalDialog; }
     TDeathDialogController& deathDialog() const { return *m_pDeathDialog; }
     THirelingNameChangeController& hirelingNameChange() const { return *m_pHirelingNameChange; }
+    TEditTextController& editText() const { return *m_pEditText; }
 
     // Once per rendered frame: the death dialog waits some frames before it opens.
     void updateBeforeRenderFrame();
@@ -30,6 +32,7 @@ private:
     std::unique_ptr<TServerModalDialogController> m_pServerModalDialog;
     std::unique_ptr<TDeathDialogController> m_pDeathDialog;
     std::unique_ptr<THirelingNameChangeController> m_pHirelingNameChange;
+    std::unique_ptr<TEditTextController> m_pEditText;
 };
 
 }  // namespace marok::gamewindow
