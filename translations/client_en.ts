@@ -2212,5 +2212,33 @@ Do you want to copy it to the clipboard?</translation>
         <source>aboutdialog_licenses</source>
         <translation>Licences</translation>
     </message>
+    <message id="aboutdialog_caption">
+        <source>aboutdialog_caption</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_version">
+        <source>aboutdialog_version</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_operating_system">
+        <source>aboutdialog_operating_system</source>
+        <translation>Running on %1</translation>
+    </message>
+    <message id="aboutdialog_rights">
+        <source>aboutdialog_rights</source>
+        <translation>Copyright %1. All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_show_licenses">
+        <source>aboutdialog_show_licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>aboutdialog_website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="close">
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -15,7 +15,6 @@
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text_news.pb.h"
-#include "qmlcomponents/registerqmltypes.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -46,12 +45,6 @@ class EditTextDialogViewTest : public marok::gamewindow::test::DialogViewTest
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            // The view draws the object with the previews' renderer.
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(registered)
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         m_savedSpecialIds = marok::appearances::getSpecialMeaningAppearanceTypeIDs();
