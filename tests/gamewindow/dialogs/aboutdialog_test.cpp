@@ -59,14 +59,7 @@ protected:
         return findItem(m_pDialog->dialogItem(), QString::fromLatin1(objectName));
     }
 
-    void click(const char* objectName)
-    {
-        QQuickItem* pItem = item(objectName);
-        ASSERT_NE(pItem, nullptr) << objectName;
-        window().grabWindow();
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
+    void click(const char* objectName) { clickItem(item(objectName)); }
 
     QTemporaryDir m_baseDirectory;
     std::unique_ptr<TAboutDialogController> m_pDialog;

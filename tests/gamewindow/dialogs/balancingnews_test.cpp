@@ -67,14 +67,6 @@ protected:
         return findItem(dialog.dialogItem(), objectName);
     }
 
-    void click(QQuickItem* pItem)
-    {
-        ASSERT_NE(pItem, nullptr);
-        window().grabWindow();
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-
     QTemporaryDir m_directory;
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
 };
@@ -101,7 +93,7 @@ TEST_F(BalancingNewsViewTest, ShowsTheNewsAndRemembersItsIdOnlyWhenNotToComeAgai
         EXPECT_EQ(pFirstRace->property("text").toString(), QStringLiteral("Cave <Rat>"));
         EXPECT_EQ(pFirstRace->property("textFormat").toInt(), int(Qt::PlainText));
         if (newsCase.tickDontShowAgain) {
-            click(itemOf(*pDialog, QStringLiteral("dontShowAgainCheckBox")));
+            clickItem(itemOf(*pDialog, QStringLiteral("dontShowAgainCheckBox")));
             EXPECT_FALSE(pDialog->getShowAgain());
             saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("balancing-news"));
         }
@@ -110,7 +102,7 @@ TEST_F(BalancingNewsViewTest, ShowsTheNewsAndRemembersItsIdOnlyWhenNotToComeAgai
             EXPECT_EQ(m_pOptions->getIntOption(EClientOption::EmergencyDialogVersion), newsCase.storedVersion)
                 << "the option is written before the dialog says it closed";
         });
-        click(itemOf(*pDialog, QStringLiteral("closeButton")));
+        clickItem(itemOf(*pDialog, QStringLiteral("closeButton")));
         EXPECT_EQ(closed.count(), 1) << newsCase.name;
         EXPECT_FALSE(pDialog->isDialogOpen()) << newsCase.name;
         EXPECT_EQ(m_pOptions->getIntOption(EClientOption::EmergencyDialogVersion), newsCase.storedVersion)

@@ -1,6 +1,10 @@
 #include "dialogviewfixture.h"
 
 #include "qmlcomponents/registerqmltypes.h"
+#include "shared/product/imageproviders.h"
+
+#include <QResource>
+#include <QTest>
 
 namespace marok::gamewindow::test {
 
@@ -27,6 +31,26 @@ void DialogViewTest::TearDown()
 {
     dialogStackControllerInstance.reset();
     QuickViewTest::TearDown();
+}
+
+void DialogViewTest::clickItem(QQuickItem* pItem)
+{
+    ASSERT_NE(pItem, nullptr);
+    window().grabWindow();
+    const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void DialogViewTest::typeLatin1(const QString& text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(&window(), character.toLatin1());
+}
+
+void DialogViewTest::provideDialogImages(const QString& graphicsResourceFile)
+{
+    QResource::registerResource(graphicsResourceFile);
+    marok::shared::registerImageProviders(&engine());
 }
 
 bool dialogShows(const TDialogControllerBase& dialog)

@@ -6,10 +6,8 @@
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkergameactions.h"
 #include "minimap/minimapmarkerstorage.h"
-#include "shared/product/imageproviders.h"
 
 #include <QQuickItem>
-#include <QResource>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,8 +30,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         // The symbols come from the graphics resources' strip.
-        QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
-        marok::shared::registerImageProviders(&engine());
+        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
         m_pStorage = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
         m_pDialog = std::make_unique<TEditMinimapMarkerDialogController>(m_pStorage, &engine(), m_pDialogPlaceholder);
         showWindow();
@@ -47,20 +44,7 @@ protected:
 
     QQuickItem* item(const QString& objectName) const { return findItem(m_pDialog->dialogItem(), objectName); }
 
-    void click(const QString& objectName)
-    {
-        QQuickItem* pItem = item(objectName);
-        ASSERT_NE(pItem, nullptr) << objectName.toStdString();
-        window().grabWindow();
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-
-    void typeText(const QString& text)
-    {
-        for (const QChar character : text)
-            QTest::keyClick(&window(), character.toLatin1());
-    }
+    void click(const QString& objectName) { clickItem(item(objectName)); }
 
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pStorage;
     std::unique_ptr<TEditMinimapMarkerDialogController> m_pDialog;
@@ -74,7 +58,7 @@ TEST_F(EditMinimapMarkerViewTest, ANewMarkerTakesTheTypedTextAndTheChosenSymbol)
     EXPECT_EQ(item("captionText")->property("text").toString(), qtTrId("editminimapmark_caption"));
     EXPECT_EQ(item("textField")->property("text").toString(), QString());
     EXPECT_EQ(m_pDialog->dialogItem()->property("symbolID").toInt(), 0);
-    typeText(QStringLiteral("Cave"));
+    typeLatin1(QStringLiteral("Cave"));
     click(QStringLiteral("symbolButton5"));
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("edit-minimap-marker"));
     QTest::keyClick(&window(), Qt::Key_Return);
@@ -106,7 +90,7 @@ TEST_F(EditMinimapMarkerViewTest, EditingOpensWithTheMarkerAndReplacesItOnlyOnOk
         m_pDialog->handleGameAction(std::make_shared<marok::gameactions::TGameActionShowDialogEditMinimapMarker>(old));
         EXPECT_EQ(item("textField")->property("text").toString(), QStringLiteral("Depot")) << markerCase.name;
         EXPECT_EQ(m_pDialog->dialogItem()->property("symbolID").toInt(), 3) << markerCase.name;
-        typeText(QStringLiteral("!"));
+        typeLatin1(QStringLiteral("!"));
         click(QStringLiteral("symbolButton7"));
         click(QString::fromLatin1(markerCase.button));
         EXPECT_FALSE(m_pDialog->isDialogOpen()) << markerCase.name;

@@ -104,20 +104,7 @@ protected:
     QString itemText(const char* objectName) const { return item(objectName)->property("text").toString(); }
     bool itemShown(const char* objectName) const { return item(objectName)->isVisible(); }
 
-    void typeText(const QString& text)
-    {
-        for (const QChar character : text)
-            QTest::keyClick(&window(), character.toLatin1());
-    }
-
-    void click(const char* objectName)
-    {
-        QQuickItem* pItem = item(objectName);
-        ASSERT_NE(pItem, nullptr) << objectName;
-        window().grabWindow();
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
+    void click(const char* objectName) { clickItem(item(objectName)); }
 
     int messagesSent() const { return int(m_texts.size() + m_lists.size() + m_guildMessages.size()); }
 
@@ -186,7 +173,7 @@ TEST_F(EditTextDialogViewTest, EachRequestIsAnsweredWithItsOwnMessageWithinItsLi
     // An object text the server limits to 6 characters.
     m_pDialog->showEditTextDialog(4000000002u, QString(), 6, object(3102, {true, false, false}), QString(), false,
                                   QString());
-    typeText(QStringLiteral("abcdefgh"));
+    typeLatin1(QStringLiteral("abcdefgh"));
     EXPECT_EQ(itemText("textArea"), QStringLiteral("abcdef")) << "typing stops at the limit";
     item("textArea")->setProperty("text", QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
     QTest::keyClick(&window(), Qt::Key_Return);
@@ -206,7 +193,7 @@ TEST_F(EditTextDialogViewTest, EachRequestIsAnsweredWithItsOwnMessageWithinItsLi
     EXPECT_EQ(m_pDialog->uiData().getMaximumEditTextLength(), 1999);
     EXPECT_TRUE(itemShown("listLogo"));
     QTest::keyClick(&window(), Qt::Key_Return, Qt::ShiftModifier);
-    typeText(QStringLiteral("Ilse"));
+    typeLatin1(QStringLiteral("Ilse"));
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("edit-text-house-list"));
     click("okButton");
     ASSERT_EQ(m_lists.size(), 1U);
@@ -219,7 +206,7 @@ TEST_F(EditTextDialogViewTest, EachRequestIsAnsweredWithItsOwnMessageWithinItsLi
     handler()->handleEditGuildMessageMessage(guild);
     EXPECT_EQ(itemText("captionText"), qtTrId("edit_text_caption"));
     EXPECT_EQ(m_pDialog->uiData().getMaximumEditTextLength(), 255);
-    typeText(QStringLiteral("0123456789"));
+    typeLatin1(QStringLiteral("0123456789"));
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_EQ(m_guildMessages.size(), 1U);
     EXPECT_EQ(m_guildMessages[0].text(), std::string(250, 'x') + "01234");

@@ -4,10 +4,8 @@
 
 #include "gamewindow/dialogs/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/vipgroupinfo.h"
-#include "shared/product/imageproviders.h"
 
 #include <QQuickItem>
-#include <QResource>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,8 +45,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
-        marok::shared::registerImageProviders(&engine());
+        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
         m_pDialog = std::make_unique<TEditVipDialogController>(&engine(), m_pDialogPlaceholder);
         QObject::connect(m_pDialog.get(), &TEditVipDialogController::vipDataUpdated,
                          [this](const TVipData& vip) { m_updates.push_back(vip); });
@@ -64,14 +61,7 @@ protected:
 
     QQuickItem* item(const QString& objectName) const { return findItem(m_pDialog->dialogItem(), objectName); }
 
-    void click(const QString& objectName)
-    {
-        QQuickItem* pItem = item(objectName);
-        ASSERT_NE(pItem, nullptr) << objectName.toStdString();
-        window().grabWindow();
-        const QPointF centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
-        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
+    void click(const QString& objectName) { clickItem(item(objectName)); }
 
     std::unique_ptr<TEditVipDialogController> m_pDialog;
     std::vector<TVipData> m_updates;
