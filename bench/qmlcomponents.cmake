@@ -6,3 +6,11 @@ marok_benchmark(qmlcomponents_scenegraph DEPENDS marok_gamewindow marok_qmlcompo
 target_include_directories(bench_qmlcomponents_scenegraph PRIVATE ${PROJECT_SOURCE_DIR}/tests/renderer/support)
 # The drop-target search of the drag filter over a window of about 2,000 items, beside a bare walk.
 marok_benchmark(qmlcomponents_itemtree DEPENDS marok_qmlcomponents Qt5::Quick)
+# An appearance preview of 40 animated entries rebuilding its draw commands every frame, beside
+# the bare cost of the same sprite commands from ready records.
+marok_benchmark(qmlcomponents_previews DEPENDS marok_qmlcomponents marok_appearances marok_assets marok_renderer
+                Qt5::Quick Qt5::Qml)
+marok_path_definitions(bench_qmlcomponents_previews
+  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+add_dependencies(bench_qmlcomponents_previews marok_assetkit)

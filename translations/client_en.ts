@@ -2059,5 +2059,186 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>lenshelp_book_text</source>
         <translation>Use a book to read it. Some books can be written in.</translation>
     </message>
+    <message id="store">
+        <source>store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <source>death_dialog_caption</source>
+        <translation>You Are Dead</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>death_dialog_regular_death</source>
+        <translation>Alas, you have died.&lt;br/&gt;You lost experience and skill progress, and may have lost items.%1</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>death_dialog_unfair_death</source>
+        <translation>Alas, you have died in an unfair fight.&lt;br/&gt;Your losses were reduced by %1 percent.%2</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>death_dialog_adventurers_blessing</source>
+        <translation>You have died, but the adventurer's blessing protected you: you lost nothing.%1</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>death_dialog_no_penalty</source>
+        <translation>You have died in a place without death penalty and lost nothing.%1</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <source>death_dialog_store_button</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to protect your next death with blessings.</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <source>death_dialog_store_button_no_loss</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to look at blessings for your next adventures.</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <source>death_dialog_store_button_subsequent_blessing</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Choose &lt;b&gt;Store&lt;/b&gt; to add the blessings you may still buy after this death.</translation>
+    </message>
+    <message id="request_hireling_name_change_caption">
+        <source>request_hireling_name_change_caption</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>request_hireling_name_change_text</source>
+        <translation>Enter a new name for your hireling (at most 30 characters).</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <source>link_copy_warning_caption</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>link_copy_warning_body</source>
+        <translation>This link leads outside the game. Links from other players may lead to harmful pages.
+Do you want to copy it to the clipboard?</translation>
+    </message>
+    <message id="edit_text_caption">
+        <source>edit_text_caption</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <source>edit_text_show_text</source>
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <source>edit_text_name_plus_date</source>
+        <translation>You read the following, written by %1 on %2.</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <source>edit_text_name_only</source>
+        <translation>You read the following, written by %1.</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <source>edit_text_no_author</source>
+        <translation>You read the following.</translation>
+    </message>
+    <message id="edit_text_writable">
+        <source>edit_text_writable</source>
+        <translation>It is empty. You can write on it.</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <source>edit_text_unwritable</source>
+        <translation>It is empty.</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <source>edit_text_enter_new_text</source>
+        <translation>You can enter new text.</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <source>edit_text_edit_list</source>
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <source>edit_text_one_per_line</source>
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_phishing_warning">
+        <source>edit_phishing_warning</source>
+        <translation>Beware: this letter was sent by another player. Never enter your account data on a website a letter names.</translation>
+    </message>
+    <message id="edit_recently_traded_warning">
+        <source>edit_recently_traded_warning</source>
+        <translation>This object changed hands recently. Its text may not come from the person you traded with.</translation>
+    </message>
+    <message id="editminimapmark_caption">
+        <source>editminimapmark_caption</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>editminimapmark_description</source>
+        <translation>Enter a description for the mark:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>editminimapmark_select_type</source>
+        <translation>Select a symbol:</translation>
+    </message>
+    <message id="edit_vip_caption">
+        <source>edit_vip_caption</source>
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <source>edit_vip_select_type</source>
+        <translation>Select an icon:</translation>
+    </message>
+    <message id="edit_vip_description">
+        <source>edit_vip_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <source>edit_vip_notify_on_login</source>
+        <translation>Notify at login</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <source>edit_vip_groups_caption</source>
+        <translation>Groups:</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <source>aboutdialog_clientype_regular</source>
+        <translation>Regular Client</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>aboutdialog_windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>aboutdialog_macosx</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>aboutdialog_linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>aboutdialog_licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_caption">
+        <source>aboutdialog_caption</source>
+        <translation>About</translation>
+    </message>
+    <message id="aboutdialog_version">
+        <source>aboutdialog_version</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_operating_system">
+        <source>aboutdialog_operating_system</source>
+        <translation>Running on %1</translation>
+    </message>
+    <message id="aboutdialog_rights">
+        <source>aboutdialog_rights</source>
+        <translation>Copyright %1. All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_show_licenses">
+        <source>aboutdialog_show_licenses</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>aboutdialog_website</source>
+        <translation>Website</translation>
+    </message>
+    <message id="close">
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

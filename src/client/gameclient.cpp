@@ -30,6 +30,7 @@
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
+#include "qmlcomponents/previews/racelookups.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
@@ -39,6 +40,8 @@
 #include "shared/product/marokclipboardhelper.h"
 #include "shared/product/marokurltools.h"
 #include "shared/survey/slidingfpscounter.h"
+#include "uihelpers/staticmonsters.h"
+#include "uihelpers/texts.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QCoreApplication>
@@ -124,6 +127,7 @@ TGameClient::~TGameClient()
         gamewindow::dialogStackControllerInstance.reset();
     if (m_pClock && ::shared::clockServiceInstance == m_pClock)
         ::shared::clockServiceInstance.reset();
+    qmlcomponents::setRaceLookups({});
 }
 
 void TGameClient::setAuthenticationUserInterface(TAuthenticationUserInterface userInterface)
@@ -290,6 +294,7 @@ void TGameClient::initializeUiHelperControllers()
     m_pDialogStackController = std::make_shared<gamewindow::TDialogStackController>(m_pEventFilterManager);
     gamewindow::dialogStackControllerInstance = m_pDialogStackController;
     ::shared::clockServiceInstance = m_pClock;
+    qmlcomponents::setRaceLookups({&uihelpers::monsterName, &uihelpers::createMonsterAppearanceInstance});
 }
 
 void TGameClient::applyCreatureMarkOptions()

@@ -88,6 +88,7 @@ class TGameWindowPart;
 class TMapWindowPart;
 class TSidebarsPart;
 class TSidebarWidgetsPart;
+class TServerDialogsPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -488,6 +489,7 @@ private:
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
+    gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

@@ -2,6 +2,7 @@
 // the movement keys between frames, and the tracking of frame rates and options.
 #include "client/gameclient.h"
 
+#include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
 #include "client/fpstracking.h"
@@ -13,6 +14,7 @@
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/playermovementintent.h"
@@ -92,6 +94,8 @@ void TGameClient::runFrame()
     onUpdateWithTimestamp(timestamp);
     if (m_pSidebarWidgets != nullptr)
         m_pSidebarWidgets->updateWithTimestamp(timestamp);
+    if (m_pServerDialogs != nullptr)
+        m_pServerDialogs->updateBeforeRenderFrame();
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

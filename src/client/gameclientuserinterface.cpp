@@ -15,6 +15,9 @@
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
+#include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
+#include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
@@ -92,6 +95,9 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
+        [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {
             // The dialog placeholder is the client window's until the game window exists.

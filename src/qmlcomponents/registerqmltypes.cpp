@@ -4,6 +4,8 @@
 #include "config/rendererchoice.h"
 #include "qmlcomponents/helperproxymodel.h"
 #include "qmlcomponents/marokenumsqmltype.h"
+#include "qmlcomponents/previews/appearanceinstancerenderer.h"
+#include "qmlcomponents/previews/singleobjectappearanceinstancerenderer.h"
 #include "qmlcomponents/scenegraph/renderdriver.h"
 #include "qmlcomponents/services/clipboardhelperqmlservice.h"
 #include "qmlcomponents/services/marokobjectcreatorqmlservice.h"
@@ -90,6 +92,9 @@ void registerQmlTypes()
     qmlRegisterSingletonType<TAbstractItemModelHelper>(
         QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, "AbstractItemModelHelper",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new TAbstractItemModelHelper(); });
+    registerCreatableQmlType<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer");
+    // The row's name is the module's published one, spelling included.
+    registerCreatableQmlType<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer");
     registerUncreatableQmlType<TAppearanceInstanceInfoQmlType>("AppearanceInstance",
                                                                "can not instantiate AppearanceInstance in qml");
     registerCreatableQmlType<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");

@@ -1,5 +1,6 @@
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 
+#include "gamewindow/logindialogs/emergencydialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QTimer>
@@ -9,8 +10,13 @@
 
 namespace marok::gamewindow {
 
-TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, QObject* pParent)
+TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
+                                               std::shared_ptr<config::TClientOptions> pClientOptions,
+                                               QObject* pParent)
     : authentication::IAuthenticationDialogs(pParent)
+    , m_pEngine(pEngine)
+    , m_pDialogPlaceholder(pDialogPlaceholder)
+    , m_pClientOptions(std::move(pClientOptions))
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogPlaceholder))
 {
     m_pMessageDialog->m_CloseDialogOnButtonClick = true;
@@ -84,7 +90,14 @@ void TAuthenticationDialogs::showReturnerReward()
 
 void TAuthenticationDialogs::showEmergencyMessage()
 {
-    answerLater("The emergency message", &TAuthenticationDialogs::emergencyMessageClosed);
+    if (!m_pEmergencyDialog) {
+        m_pEmergencyDialog = std::make_unique<TEmergencyDialogController>(m_pEngine, m_pDialogPlaceholder,
+                                                                          m_pClientOptions);
+        connect(m_pEmergencyDialog.get(), &TEmergencyDialogController::dialogClosed, this,
+                &TAuthenticationDialogs::emergencyMessageClosed);
+    }
+    m_pEmergencyDialog->createDialogItem();
+    m_pEmergencyDialog->showDialog();
 }
 
 void TAuthenticationDialogs::showCharacterTradeDuePayments(const authentication::TCharacterTradeDuePayments& payments)

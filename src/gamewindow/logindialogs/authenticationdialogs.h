@@ -7,8 +7,13 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace marok::config {
+class TClientOptions;
+}
+
 namespace marok::gamewindow {
 
+class TEmergencyDialogController;
 class TMessageDialogController;
 
 // The login flow's dialogs. Messages go to a message dialog of their own, always as plain
@@ -20,7 +25,10 @@ class TAuthenticationDialogs : public authentication::IAuthenticationDialogs
     Q_OBJECT
 
 public:
-    TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, QObject* pParent = nullptr);
+    // The options keep which balancing news the player does not want to see again.
+    TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
+                           std::shared_ptr<config::TClientOptions> pClientOptions = nullptr,
+                           QObject* pParent = nullptr);
     ~TAuthenticationDialogs() override;
 
     void showMessage(const QString& caption, const QString& text, EMessageButtons buttons) override;
@@ -41,13 +49,19 @@ public:
     void showSurveyInvitation(const authentication::TSurveyInvitationData& survey, bool firstShowing) override;
 
     TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
+    // Null until the news was first shown.
+    TEmergencyDialogController* emergencyDialog() const { return m_pEmergencyDialog.get(); }
 
 private:
     using TAnswer = void (TAuthenticationDialogs::*)();
     // Logs the missing dialog and emits its answer from the event loop.
     void answerLater(const char* dialog, TAnswer answer);
 
+    QQmlEngine* m_pEngine;
+    QQuickItem* m_pDialogPlaceholder;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+    std::unique_ptr<TEmergencyDialogController> m_pEmergencyDialog;
 };
 
 }  // namespace marok::gamewindow

@@ -27,8 +27,18 @@ class TAppearanceInstanceInfoQmlType : public QObject
     Q_PROPERTY(float calculatedScaleFactorForZoom READ getCalculatedScaleFactorForZoom NOTIFY spriteSizeChanged FINAL)
 
 public:
+    // What the renderers make of an entry.
+    enum EInstanceKind : int {
+        KIND_NONE = -1,
+        KIND_OBJECT = 0,
+        KIND_OUTFIT = 1,
+    };
+
     explicit TAppearanceInstanceInfoQmlType(QObject* pParent = nullptr);
     ~TAppearanceInstanceInfoQmlType() override;
+
+    // Neither: the renderers skip the entry.
+    virtual EInstanceKind getInstanceKind() const { return KIND_NONE; }
 
     // The 16-bit id of the instance's type; 0 for none.
     static int getQmlAppearanceTypeId(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance);
@@ -48,6 +58,11 @@ public:
     void setSpriteSizeAndBoundingRect(const QSize& spriteSize, const QRect& boundingRect);
     void setShift(const QPoint& shift);
     void setElevation(int elevation);
+    // The key of the instance a renderer made for this entry in its own storage; NO_INSTANCE
+    // before one was made.
+    static constexpr quint32 NO_INSTANCE = 0xFFFFFFFF;
+    quint32 getInstanceId() const { return m_instanceId; }
+    void setInstanceId(quint32 instanceId) { m_instanceId = instanceId; }
 
 Q_SIGNALS:
     void typeIDChanged();
@@ -60,6 +75,7 @@ Q_SIGNALS:
     void drawOnlySilhouetteChanged();
 
 private:
+    quint32 m_instanceId = NO_INSTANCE;
     qint32 m_typeID = 0;
     QPoint m_position;
     QSize m_spriteSize{-1, -1};

@@ -50,6 +50,8 @@ public:
     explicit TObjectAppearanceInstanceInfoQmlType(QObject* pParent = nullptr);
     ~TObjectAppearanceInstanceInfoQmlType() override;
 
+    EInstanceKind getInstanceKind() const override { return KIND_OBJECT; }
+
     // The count of a cumulative object; 1 for any other.
     static int getQmlCumulativeCount(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance);
     // The tier of an upgradeable object; 0 for any other.

@@ -158,4 +158,27 @@ void TOutfitAppearanceInstanceQmlType::setMounted(bool value)
     store(m_mounted, value, &TOutfitAppearanceInstanceQmlType::mountedChanged);
 }
 
+void TOutfitAppearanceInstanceQmlType::setConfiguration(int headColor, int torsoColor, int legsColor, int detailColor,
+                                                        bool firstAddOn, bool secondAddOn)
+{
+    // The palette has 134 entries.
+    constexpr int outfitPaletteSize = 134;
+    const auto paletteIndex = [](int index) { return quint8(index >= 0 && index < outfitPaletteSize ? index : 0); };
+    const quint8 head = paletteIndex(headColor);
+    const quint8 torso = paletteIndex(torsoColor);
+    const quint8 legs = paletteIndex(legsColor);
+    const quint8 detail = paletteIndex(detailColor);
+    if (head == m_headColor && torso == m_torsoColor && legs == m_legsColor && detail == m_detailColor
+        && firstAddOn == m_firstAddOn && secondAddOn == m_secondAddOn)
+        return;
+    m_headColor = head;
+    m_torsoColor = torso;
+    m_legsColor = legs;
+    m_detailColor = detail;
+    m_firstAddOn = firstAddOn;
+    m_secondAddOn = secondAddOn;
+    Q_EMIT outfitConfigurationChanged();
+    Q_EMIT appearanceInstancePropertyChanged();
+}
+
 }  // namespace marok::qmlcomponents

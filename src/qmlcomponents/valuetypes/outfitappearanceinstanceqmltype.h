@@ -36,6 +36,8 @@ public:
     explicit TOutfitAppearanceInstanceQmlType(QObject* pParent = nullptr);
     ~TOutfitAppearanceInstanceQmlType() override;
 
+    EInstanceKind getInstanceKind() const override { return KIND_OUTFIT; }
+
     // The palette colours and add-ons of a customizable outfit; black and false for any other
     // instance.
     static QColor getQmlHeadColor(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance);
@@ -71,6 +73,10 @@ public:
     void setMoving(bool value);
     void setMovementSpeedInMillisecondsPerField(int value);
     void setMounted(bool value);
+    // Palette indices (above the palette stores 0) and add-ons at once, announced once when
+    // anything changed.
+    void setConfiguration(int headColor, int torsoColor, int legsColor, int detailColor, bool firstAddOn,
+                          bool secondAddOn);
 
 Q_SIGNALS:
     void outfitConfigurationChanged();

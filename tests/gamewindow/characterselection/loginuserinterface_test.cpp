@@ -140,8 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                            &IAuthenticationDialogs::eMailCodeAborted},
         TMissingDialogCase{"ReturnerReward", [](auto& dialogs) { dialogs.showReturnerReward(); },
                            &IAuthenticationDialogs::returnerRewardClosed},
-        TMissingDialogCase{"EmergencyMessage", [](auto& dialogs) { dialogs.showEmergencyMessage(); },
-                           &IAuthenticationDialogs::emergencyMessageClosed},
         TMissingDialogCase{"CharacterTradePayments", [](auto& dialogs) { dialogs.showCharacterTradeDuePayments({}); },
                            &IAuthenticationDialogs::characterTradeDuePaymentsClosed},
         TMissingDialogCase{"SurveyInvitation", [](auto& dialogs) { dialogs.showSurveyInvitation({}, true); },

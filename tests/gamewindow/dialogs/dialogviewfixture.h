@@ -28,6 +28,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // A left click in the middle of the item, after a frame was drawn.
+    void clickItem(QQuickItem* pItem);
+    // Each Latin-1 character as one key press.
+    void typeLatin1(const QString& text);
+    // The strips of the graphics resources behind the "image://" sources of the views.
+    void provideDialogImages(const QString& graphicsResourceFile);
+
     // Before SetUp: the manager the stack drives; a bare one when none is set.
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<TDialogStackController> m_pStack;

@@ -1,0 +1,73 @@
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace marok::gamewindow {
+
+const QUrl TGenericEnterTextDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml"));
+
+TGenericEnterTextDialogController::TGenericEnterTextDialogController(QString caption, QString description,
+                                                                     int maxInputLength, QQmlEngine* pEngine,
+                                                                     QQuickItem* pParentItem, QObject* pParent)
+    : TDialogControllerBase(pEngine, pParentItem, pParent)
+    , m_caption(std::move(caption))
+    , m_description(std::move(description))
+    , m_maxInputLength(maxInputLength)
+{
+}
+
+TGenericEnterTextDialogController::TGenericEnterTextDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
+    : TGenericEnterTextDialogController(QString(), QString(), 0, pEngine, pParentItem)
+{
+}
+
+TGenericEnterTextDialogController::~TGenericEnterTextDialogController() = default;
+
+void TGenericEnterTextDialogController::showDialogWithText(const QString& text)
+{
+    m_enteredText = text;
+    createDialogItem();
+    showDialog();
+}
+
+void TGenericEnterTextDialogController::createDialogItem()
+{
+    if (dialogItem() != nullptr)
+        return;
+    createDialogItemFromUrl(DIALOG_URL);
+    QQuickItem* pItem = dialogItem();
+    if (pItem == nullptr)
+        return;
+    pItem->setProperty("caption", m_caption);
+    pItem->setProperty("description", m_description);
+    pItem->setProperty("maxInputLength", uint(std::max(m_maxInputLength, 0)));
+    pItem->setProperty("enteredText", m_enteredText);
+    pItem->setProperty("intOnly", m_DigitsOnly);
+}
+
+void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)
+{
+    closeDialog();
+    if (EnteredText.isEmpty() && !m_AcceptEmpty) {
+        m_enteredText.clear();
+        Q_EMIT abort();
+        return;
+    }
+    m_enteredText = EnteredText;
+    Q_EMIT textEntered(EnteredText);
+}
+
+void TGenericEnterTextDialogController::onCancelClicked()
+{
+    closeDialog();
+    Q_EMIT abort();
+}
+
+void TGenericEnterTextDialogController::onControllerFinished()
+{
+    destroyDialogItem();
+}
+
+}  // namespace marok::gamewindow
