@@ -2059,5 +2059,369 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>lenshelp_book_text</source>
         <translation>Use a book to read it. Some books can be written in.</translation>
     </message>
+    <message id="skills_widget_caption">
+        <source>skills_widget_caption</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="prey_caption">
+        <source>prey_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="spell_list_widget_caption">
+        <source>spell_list_widget_caption</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="quest_tracker_widget_caption">
+        <source>quest_tracker_widget_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="loot_tracker_widget_caption">
+        <source>loot_tracker_widget_caption</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="progress_analyser_widget_caption">
+        <source>progress_analyser_widget_caption</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="impact_analyser_widget_caption">
+        <source>impact_analyser_widget_caption</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="damage_input_analyser_widget_caption">
+        <source>damage_input_analyser_widget_caption</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="hunting_session_analyser_widget_caption">
+        <source>hunting_session_analyser_widget_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="party_hunt_analyser_widget_caption">
+        <source>party_hunt_analyser_widget_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="tournament_leaderboard_widget_caption">
+        <source>tournament_leaderboard_widget_caption</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="npc_trade_widget_caption">
+        <source>npc_trade_widget_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="depot_search_widget_caption">
+        <source>depot_search_widget_caption</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="vip_caption">
+        <source>vip_caption</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="player_trade_widget_caption">
+        <source>player_trade_widget_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="loot_analyser_widget_caption">
+        <source>loot_analyser_widget_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="waste_analyser_widget_caption">
+        <source>waste_analyser_widget_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="imbuement_tracker_widget_caption">
+        <source>imbuement_tracker_widget_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuement_tracker_no_imbued_objects">
+        <source>imbuement_tracker_no_imbued_objects</source>
+        <translation>No imbued equipment is worn.</translation>
+    </message>
+    <message id="analytics_selector_caption">
+        <source>analytics_selector_caption</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="cyclopedia_open_loot_tracker">
+        <source>cyclopedia_open_loot_tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_loot_analyser">
+        <source>cyclopedia_open_loot_analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_waste_analyser">
+        <source>cyclopedia_open_waste_analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_impact_analyser">
+        <source>cyclopedia_open_impact_analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_damageinput_analyser">
+        <source>cyclopedia_open_damageinput_analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_progress_analyser">
+        <source>cyclopedia_open_progress_analyser</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_hunting_session_analyser">
+        <source>cyclopedia_open_hunting_session_analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_party_hunt_analyser">
+        <source>cyclopedia_open_party_hunt_analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_boss_tracker">
+        <source>cyclopedia_open_boss_tracker</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="cyclopedia_hunting_analyser_premium_only">
+        <source>cyclopedia_hunting_analyser_premium_only</source>
+        <translation>The hunting session analyser is for premium players.</translation>
+    </message>
+    <message id="battlelist_need_premium">
+        <source>battlelist_need_premium</source>
+        <translation>You need a premium account to use this.</translation>
+    </message>
+    <message id="unjustified_caption">
+        <source>unjustified_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <source>open_pvp_situations</source>
+        <translation>Open PvP situations: %1</translation>
+    </message>
+    <message id="current_skull_tooltip">
+        <source>current_skull_tooltip</source>
+        <translation>Your current skull</translation>
+    </message>
+    <message id="no_skull_tooltip">
+        <source>no_skull_tooltip</source>
+        <translation>No skull</translation>
+    </message>
+    <message id="skull_time_left">
+        <source>skull_time_left</source>
+        <translation>Skull: %1 day left</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <source>skull_time_left_plural</source>
+        <translation>Skull: %1 days left</translation>
+    </message>
+    <message id="unjustified_period_day">
+        <source>unjustified_period_day</source>
+        <translation>24h</translation>
+    </message>
+    <message id="unjustified_period_week">
+        <source>unjustified_period_week</source>
+        <translation>7 days</translation>
+    </message>
+    <message id="unjustified_period_month">
+        <source>unjustified_period_month</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <source>unjustified_point_24h_tooltip</source>
+        <translation>%1 more unjustified kill within 24 hours gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <source>unjustified_point_24h_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 24 hours give the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <source>unjustified_point_7days_tooltip</source>
+        <translation>%1 more unjustified kill within 7 days gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <source>unjustified_point_7days_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 7 days give the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <source>unjustified_point_30days_tooltip</source>
+        <translation>%1 more unjustified kill within 30 days gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <source>unjustified_point_30days_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 30 days give the next skull</translation>
+    </message>
+    <message id="unjustified_lenshelp_caption">
+        <source>unjustified_lenshelp_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_lenshelp">
+        <source>unjustified_lenshelp</source>
+        <translation>Killing other players without justification fills these bars. A full bar gives a red skull; a further one while the skull lasts gives a black skull.</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>playerstatus_poisoned</source>
+        <translation>You are poisoned</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>playerstatus_burning</source>
+        <translation>You are burning</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>playerstatus_electrified</source>
+        <translation>You are electrified</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>playerstatus_drunk</source>
+        <translation>You are drunk</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>playerstatus_manashield</source>
+        <translation>You are protected by a magic shield</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>playerstatus_paralysed</source>
+        <translation>You are paralysed</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>playerstatus_hasted</source>
+        <translation>You are hasted</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>playerstatus_fighting</source>
+        <translation>You are in a fight</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>playerstatus_drowning</source>
+        <translation>You are drowning</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>playerstatus_freezing</source>
+        <translation>You are freezing</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>playerstatus_dazzled</source>
+        <translation>You are dazzled</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>playerstatus_cursed</source>
+        <translation>You are cursed</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>playerstatus_strengthened</source>
+        <translation>You are strengthened</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>playerstatus_pzblock</source>
+        <translation>You may not enter a protection zone</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>playerstatus_pz</source>
+        <translation>You are within a protection zone</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <source>playerstatus_bleeding</source>
+        <translation>You are bleeding</translation>
+    </message>
+    <message id="playerstatus_hex_lesser">
+        <source>playerstatus_hex_lesser</source>
+        <translation>You are hexed: %1</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <source>playerstatus_hex_intense</source>
+        <translation>You are hexed: %1, %2</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <source>playerstatus_hex_greater</source>
+        <translation>You are hexed: %1, %2, %3</translation>
+    </message>
+    <message id="playerstatus_hex_lesser_effect">
+        <source>playerstatus_hex_lesser_effect</source>
+        <translation>healing weakened</translation>
+    </message>
+    <message id="playerstatus_hex_intense_effect">
+        <source>playerstatus_hex_intense_effect</source>
+        <translation>damage weakened</translation>
+    </message>
+    <message id="playerstatus_hex_greater_effect">
+        <source>playerstatus_hex_greater_effect</source>
+        <translation>hit points lowered</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <source>playerstatus_rooted</source>
+        <translation>You are rooted</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <source>playerstatus_feared</source>
+        <translation>You are feared</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <source>playerstatus_hrmonsterteleport</source>
+        <translation>Hazard level 1: %1</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <source>playerstatus_hrspawnoffurthermonsters</source>
+        <translation>Hazard level 2: %1; %2</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <source>playerstatus_hrdamageincrease</source>
+        <translation>Hazard level 3: %1; %2; %3</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <source>playerstatus_hrmonsterresurrection</source>
+        <translation>Hazard level 4: %1; %2; %3; %4</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <source>playerstatus_hrhpandmanaloss</source>
+        <translation>Hazard level 5: %1; %2; %3; %4; %5</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport_effect">
+        <source>playerstatus_hrmonsterteleport_effect</source>
+        <translation>creatures may teleport to you (%1%)</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters_effect">
+        <source>playerstatus_hrspawnoffurthermonsters_effect</source>
+        <translation>%1 more creatures appear</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease_effect">
+        <source>playerstatus_hrdamageincrease_effect</source>
+        <translation>creatures deal %1% more damage</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection_effect">
+        <source>playerstatus_hrmonsterresurrection_effect</source>
+        <translation>creatures may rise again (%1%)</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss_effect">
+        <source>playerstatus_hrhpandmanaloss_effect</source>
+        <translation>you lose %1% hit points and %2% mana</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>playerstatus_hungry</source>
+        <translation>You are hungry</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>playerstatus_pkflag_attacker</source>
+        <translation>You attacked another player</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>playerstatus_pkflag_partymode</source>
+        <translation>You are in party mode</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>playerstatus_pkflag_aggressor</source>
+        <translation>You are an aggressor</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>playerstatus_pkflag_playerkiller</source>
+        <translation>You killed a player unjustified</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>playerstatus_pkflag_excessive_playerkiller</source>
+        <translation>You killed many players unjustified</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>playerstatus_pkflag_revenge</source>
+        <translation>You may take revenge</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>playerstatus_guildwar</source>
+        <translation>Your guild is at war</translation>
+    </message>
 </context>
 </TS>

@@ -347,6 +347,7 @@ private:
     void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
     void createMapWindow();
     void createSidebars();
+    void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
     void createEvents();
     void requestEventSchedule();

@@ -79,7 +79,7 @@ void TGameClient::createSidebars()
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
-        m_pGameWindow->controller().gameWindowItem()));
+        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage));
 }
 
 void TGameClient::createEvents()

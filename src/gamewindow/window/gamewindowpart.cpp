@@ -6,6 +6,7 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(gamewindowqml);
     Q_INIT_RESOURCE(sidebarqml);
     Q_INIT_RESOURCE(trackersqml);
+    Q_INIT_RESOURCE(widgetsqml);
 }
 
 namespace marok::gamewindow {
