@@ -28,6 +28,8 @@
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 
+#include <QPointer>
+
 namespace marok::gamewindow {
 
 namespace {
@@ -116,7 +118,12 @@ void TSidebarWidgetsManager::openServerDrivenWidget(std::unique_ptr<TSidebarWidg
     // The replaced widget goes before its successor takes its place.
     pWidget.reset();
     std::unique_ptr<TSidebarWidgetControllerBase> pNewWidget = create();
-    prepareWidget(*pNewWidget, true, [this, onCloseRequest] { (this->*onCloseRequest)(); });
+    const QPointer<TSidebarWidgetControllerBase> pRequester(pNewWidget.get());
+    // A late request of a replaced widget must not close its successor.
+    prepareWidget(*pNewWidget, true, [this, onCloseRequest, &pWidget, pRequester] {
+        if (!pRequester.isNull() && pWidget.get() == pRequester.data())
+            (this->*onCloseRequest)();
+    });
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pNewWidget->maximize();
     pWidget = std::move(pNewWidget);

@@ -17,6 +17,7 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 
 #include <QColor>
+#include <QPointer>
 
 namespace marok::gamewindow {
 
@@ -106,6 +107,7 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
     // Cleared first, so that closing the previous character's widgets saves nothing over its layout.
     m_pSidebarOptions.reset();
     m_DegradedRestore.reset();
+    m_ImbuementTrackingRequested = false;
     m_pGameSession = pGameSession;
     closeAllWidgets();
     if (m_pGameSession) {
@@ -277,7 +279,13 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     // A view that fails to load throws from here, before anything is kept or told.
     std::unique_ptr<TSidebarWidgetControllerBase> pWidget = kind.create();
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
-    prepareWidget(*pRawWidget, kind.forwardsGameActions, [this, type] { onWidgetClosed(type, true); });
+    const QPointer<TSidebarWidgetControllerBase> pRequester(pRawWidget);
+    prepareWidget(*pRawWidget, kind.forwardsGameActions, [this, type, pRequester] {
+        // A late request of a widget already gone must not close its successor.
+        const TSidebarWidgetControllerBase* pOpen = openWidget(type);
+        if (pOpen == nullptr || pOpen == pRequester.data())
+            onWidgetClosed(type, true);
+    });
     kind.pWidget = std::move(pWidget);
     if (auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(pRawWidget)) {
         connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector,
@@ -349,14 +357,19 @@ void TSidebarWidgetsManager::onWidgetVisible(EWidgetType Type)
 {
     if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession)
         return;
-    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
+    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
         pHandler->sendTrackImbuements(true);
+        m_ImbuementTrackingRequested = true;
+    }
 }
 
 void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 {
-    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession)
+    // Only a tracking this session asked for is switched off: the close handlers also tell a
+    // tracker hidden that was never open, as on every session change.
+    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession || !m_ImbuementTrackingRequested)
         return;
+    m_ImbuementTrackingRequested = false;
     if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
         pHandler->sendTrackImbuements(false);
 }

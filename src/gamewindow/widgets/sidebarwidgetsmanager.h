@@ -162,6 +162,7 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     bool m_Restoring = false;
+    bool m_ImbuementTrackingRequested = false;
     // What a restore built after it had to drop saved sidebars: not stored over the player's
     // arrangement until the player changes it.
     std::optional<config::TSidebarWidgetLayout> m_DegradedRestore;

@@ -14,6 +14,7 @@
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -100,8 +101,11 @@ TEST_F(WidgetExceptions, ASecondNpcTradeRequestKeepsTheWidgetAndASecondPlayerTra
     ASSERT_FALSE(pFirstNpcTrade.isNull());
     ASSERT_FALSE(pFirstPlayerTrade.isNull());
 
+    // The first trade's close request is still underway when the next trade replaces it.
+    pFirstPlayerTrade->onCloseClicked();
     Q_EMIT pNpcTrade->requestOpenNPCTradeWidget();
     Q_EMIT pPlayerTrade->requestOpenPlayerTradeWidget();
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(widgets.npcTradeWidget(), pFirstNpcTrade.data());
     EXPECT_TRUE(pFirstPlayerTrade.isNull());
@@ -137,6 +141,8 @@ TEST_F(WidgetExceptions, TheImbuementTrackerSwitchesTheServersTrackingOnThenOff)
 
     toggle(WIDGET_IMBUEMENT_TRACKER);
     toggle(WIDGET_IMBUEMENT_TRACKER);
+    // Closing everything tells the closed tracker hidden again, but nothing more goes out.
+    m_pWidgets->closeAllWidgets();
 
     EXPECT_EQ(sent, (std::vector<bool>{true, false}));
 }
