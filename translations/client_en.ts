@@ -2423,5 +2423,25 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>playerstatus_guildwar</source>
         <translation>Your guild is at war</translation>
     </message>
+    <message id="minimap_panel_caption">
+        <source>minimap_panel_caption</source>
+        <translation>Minimap</translation>
+    </message>
+    <message id="inventory_panel_caption">
+        <source>inventory_panel_caption</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="hitpoints_mana_panel_caption">
+        <source>hitpoints_mana_panel_caption</source>
+        <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="button_bar_panel_caption">
+        <source>button_bar_panel_caption</source>
+        <translation>Buttons</translation>
+    </message>
+    <message id="premium_panel_caption">
+        <source>premium_panel_caption</source>
+        <translation>Premium</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,7 @@ class TGameWindowController;
 class TGameWindowPart;
 class TMapWindowPart;
 class TSidebarsPart;
+class TSidebarPanelsPart;
 class TSidebarWidgetsPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
@@ -489,6 +490,7 @@ private:
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
+    gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

@@ -13,6 +13,7 @@
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/playermovementintent.h"
@@ -92,6 +93,8 @@ void TGameClient::runFrame()
     onUpdateWithTimestamp(timestamp);
     if (m_pSidebarWidgets != nullptr)
         m_pSidebarWidgets->updateWithTimestamp(timestamp);
+    if (m_pSidebarPanels != nullptr)
+        m_pSidebarPanels->updateWithTimestamp(timestamp);
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

@@ -42,7 +42,7 @@ public Q_SLOTS:
     void onPanelQuickItemDestroyed();
 
 protected:
-    shared::TQtConnectionManager m_ConnectionManager;
+    ::shared::TQtConnectionManager m_ConnectionManager;
 
 private:
     QQuickItem* m_pPanelQuickItem = nullptr;

@@ -7,6 +7,7 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(sidebarqml);
     Q_INIT_RESOURCE(trackersqml);
     Q_INIT_RESOURCE(widgetsqml);
+    Q_INIT_RESOURCE(panelsqml);
 }
 
 namespace marok::gamewindow {
