@@ -2443,5 +2443,134 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>premium_panel_caption</source>
         <translation>Premium</translation>
     </message>
+    <message id="inventory_soulpoints">
+        <source>inventory_soulpoints</source>
+        <translation>Soul</translation>
+    </message>
+    <message id="inventory_soulpoints_tooltip">
+        <source>inventory_soulpoints_tooltip</source>
+        <translation>Soul points: spent on some spells, regained while resting.</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>inventory_capacity</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="inventory_capacity_tooltip">
+        <source>inventory_capacity_tooltip</source>
+        <translation>Free capacity: the weight you can still carry.</translation>
+    </message>
+    <message id="inventory_store_inbox_button_tooltip">
+        <source>inventory_store_inbox_button_tooltip</source>
+        <translation>Open the store inbox</translation>
+    </message>
+    <message id="inventory_minimize_inventory_tooltip">
+        <source>inventory_minimize_inventory_tooltip</source>
+        <translation>Minimise the inventory</translation>
+    </message>
+    <message id="inventory_maximize_inventory_tooltip">
+        <source>inventory_maximize_inventory_tooltip</source>
+        <translation>Maximise the inventory</translation>
+    </message>
+    <message id="inventory_stop_button">
+        <source>inventory_stop_button</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_stop_tooltip">
+        <source>inventory_stop_tooltip</source>
+        <translation>Stop attacking and walking</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <source>inventory_blessing_tooltip</source>
+        <translation>Your blessings:
+%1</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <source>inventory_blessing_tooltip_empty</source>
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="combatpanel_offensive_stance">
+        <source>combatpanel_offensive_stance</source>
+        <translation>Offensive stance: more damage, less protection</translation>
+    </message>
+    <message id="combatpanel_balanced_stance">
+        <source>combatpanel_balanced_stance</source>
+        <translation>Balanced stance</translation>
+    </message>
+    <message id="combatpanel_defensive_stance">
+        <source>combatpanel_defensive_stance</source>
+        <translation>Defensive stance: less damage, more protection</translation>
+    </message>
+    <message id="combatpanel_stand_still">
+        <source>combatpanel_stand_still</source>
+        <translation>Stand still while fighting</translation>
+    </message>
+    <message id="combatpanel_chase_opponent">
+        <source>combatpanel_chase_opponent</source>
+        <translation>Chase the opponent</translation>
+    </message>
+    <message id="combatpanel_expert_mode">
+        <source>combatpanel_expert_mode</source>
+        <translation>Expert mode: show the PvP modes</translation>
+    </message>
+    <message id="combatpanel_secure_mode_on">
+        <source>combatpanel_secure_mode_on</source>
+        <translation>Secure mode: attacks on unmarked players are refused</translation>
+    </message>
+    <message id="combatpanel_secure_mode_off">
+        <source>combatpanel_secure_mode_off</source>
+        <translation>Secure mode off: unmarked players can be attacked</translation>
+    </message>
+    <message id="combatpanel_dove_mode">
+        <source>combatpanel_dove_mode</source>
+        <translation>Dove: attack no one who did not attack you</translation>
+    </message>
+    <message id="combatpanel_whitehand_mode">
+        <source>combatpanel_whitehand_mode</source>
+        <translation>White hand: defend yourself and your party</translation>
+    </message>
+    <message id="combatpanel_yellowhand_mode">
+        <source>combatpanel_yellowhand_mode</source>
+        <translation>Yellow hand: also attack players who are marked</translation>
+    </message>
+    <message id="combatpanel_redfist_mode">
+        <source>combatpanel_redfist_mode</source>
+        <translation>Red fist: attack any player</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <source>blessing_adventurers_blessing</source>
+        <translation>Adventurer&apos;s Blessing</translation>
+    </message>
+    <message id="blessing_twist_of_fate">
+        <source>blessing_twist_of_fate</source>
+        <translation>Twist of Fate</translation>
+    </message>
+    <message id="blessing_wisdom_of_solitude">
+        <source>blessing_wisdom_of_solitude</source>
+        <translation>Wisdom of Solitude</translation>
+    </message>
+    <message id="blessing_spark_of_the_phoenix">
+        <source>blessing_spark_of_the_phoenix</source>
+        <translation>Spark of the Phoenix</translation>
+    </message>
+    <message id="blessing_fire_of_the_suns">
+        <source>blessing_fire_of_the_suns</source>
+        <translation>Fire of the Suns</translation>
+    </message>
+    <message id="blessing_spritual_shielding">
+        <source>blessing_spritual_shielding</source>
+        <translation>Spiritual Shielding</translation>
+    </message>
+    <message id="blessing_embrace_of_marok">
+        <source>blessing_embrace_of_marok</source>
+        <translation>Embrace of Marok</translation>
+    </message>
+    <message id="blessing_heart_of_the_mountain">
+        <source>blessing_heart_of_the_mountain</source>
+        <translation>Heart of the Mountain</translation>
+    </message>
+    <message id="blessing_blood_of_the_mountain">
+        <source>blessing_blood_of_the_mountain</source>
+        <translation>Blood of the Mountain</translation>
+    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
     m_pMinimapPanel =
         withPanelView(std::make_unique<TMinimapController>(), "qrc:/qml/MinimapPanel.qml", pQmlEngine);
     m_pInventoryPanel =
-        withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(), "qrc:/qml/inventory.qml", pQmlEngine);
+        withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions), "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
                                           "qrc:/qml/HitpointsManaPanel.qml", pQmlEngine);
     m_pButtonBarPanel =

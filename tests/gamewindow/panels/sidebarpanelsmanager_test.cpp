@@ -1,8 +1,7 @@
 // The fixed panels of the first right sidebar, in the real sidebars of a window: the order they
 // come in, with or without a saved one, the order the player's move stores, and the game actions
 // they hear.
-#include "gamesessiondouble.h"
-#include "sidebarviewfixture.h"
+#include "sidebarpanelsfixture.h"
 
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
@@ -28,8 +27,7 @@ namespace marok::gamewindow::test {
 
 namespace sidebarpanelsmanager_test {
 
-// Stands for the premium panel in an order.
-constexpr int PREMIUM = 4;
+constexpr int PREMIUM = SHOWN_PREMIUM_PANEL;
 
 struct TOrderCase
 {
@@ -45,58 +43,6 @@ const TOrderCase ORDER_CASES[] = {
 };
 
 }  // namespace sidebarpanelsmanager_test
-
-class SidebarPanelsTest : public SidebarViewTest
-{
-protected:
-    void SetUp() override
-    {
-        SidebarViewTest::SetUp();
-        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
-    }
-    void TearDown() override
-    {
-        m_pPanels.reset();
-        SidebarViewTest::TearDown();
-    }
-
-    TSidebarPanelsManager& createPanels()
-    {
-        TSidebarManager& sidebars = createManager();
-        std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
-        m_pPanels = std::make_unique<TSidebarPanelsManager>(
-            pSidebars, std::make_shared<config::TClientOptions>(), &engine(),
-            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()));
-        return *m_pPanels;
-    }
-
-    std::shared_ptr<config::TSidebarOptions> sidebarOptions() const
-    {
-        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
-    }
-
-    // The panels by their place in the sidebar, top first, as numbers (the premium panel as 4).
-    std::vector<int> shownOrder() const
-    {
-        const std::vector<std::pair<int, TSidebarPanelControllerBase*>> numbered = {
-            {0, &m_pPanels->minimapPanel()},      {1, &m_pPanels->inventoryPanel()},
-            {2, &m_pPanels->hitpointsManaPanel()}, {3, &m_pPanels->buttonBarPanel()},
-            {sidebarpanelsmanager_test::PREMIUM, &m_pPanels->premiumPanel()}};
-        std::vector<std::pair<int, int>> byIdentifier;
-        for (const auto& [number, pPanel] : numbered)
-            byIdentifier.emplace_back(pPanel->getPanelIdentifier(), number);
-        std::sort(byIdentifier.begin(), byIdentifier.end());
-        std::vector<int> order;
-        for (const auto& [identifier, number] : byIdentifier)
-            order.push_back(number);
-        return order;
-    }
-
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::unique_ptr<TSidebarPanelsManager> m_pPanels;
-};
 
 class SidebarPanelsOrder
     : public SidebarPanelsTest
