@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One equipment slot: its frame, the count or time drawn on the object, and the mouse.
@@ -30,8 +31,37 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+        property point pressedAt
+        property bool dragStarted: false
         onEntered: slotView.inventoryView.slotEntered(slotView.position)
         onExited: slotView.inventoryView.slotExited(slotView.position)
-        onClicked: slotView.inventoryView.slotClicked(slotView.position, mouse.button, mouse.modifiers)
+        onPressed: {
+            pressedAt = Qt.point(mouse.x, mouse.y)
+            dragStarted = false
+        }
+        onPositionChanged: {
+            if (!(mouse.buttons & Qt.LeftButton) || dragStarted)
+                return
+            if (Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 4)
+                return
+            dragStarted = true
+            slotView.inventoryView.slotStartDrag(slotView.position, slotMouse)
+        }
+        onReleased: {
+            if (!dragStarted)
+                slotView.inventoryView.slotClicked(slotView.position, mouse.button, mouse.modifiers)
+            dragStarted = false
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["application/x-move-marok-object"]
+        onDropped: slotView.inventoryView.slotDragDropped(slotView.position)
+    }
+
+    MarokTargetSelection {
+        anchors.fill: parent
+        onTargetSelected: slotView.inventoryView.slotTargetSelected(slotView.position)
     }
 }

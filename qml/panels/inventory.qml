@@ -175,6 +175,7 @@ MarokSidebarPanel {
             DropArea {
                 width: panel.width - 2 * MarokStyle.spacing
                 height: 4
+                keys: ["application/x-move-marok-object"]
                 onDropped: panel.slotDragDropped(0)
             }
         }

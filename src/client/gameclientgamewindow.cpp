@@ -83,7 +83,7 @@ void TGameClient::createSidebars()
         m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage));
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
-        m_pSidebarWidgets->manager()));
+        m_pSidebarWidgets->manager(), getMouseInputMapper()));
 }
 
 void TGameClient::createEvents()

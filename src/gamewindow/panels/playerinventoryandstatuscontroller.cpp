@@ -4,6 +4,8 @@
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "container/containerslotqmlinformation.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingdialogdata.h"
@@ -61,8 +63,10 @@ QString blessingButtonColorForState(int blessingState)
 }
 
 TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
     : m_pClientOptions(std::move(pClientOptions))
+    , m_pMouseMapper(std::move(pMouseMapper))
 {
 }
 
@@ -86,6 +90,11 @@ void TPlayerInventoryAndStatusController::setGameSession(const std::shared_ptr<g
 
     if (m_pGameSession) {
         m_pSidebarOptions = m_pGameSession->getSidebarOptions();
+        if (auto pContainers = m_pGameSession->getContainerStorage())
+            if (auto pInventory = pContainers->getInventory())
+                m_SessionConnections.addConnection(connect(pInventory.get(),
+                                                           &container::TInventoryContainer::inventoryChanged, this,
+                                                           &TPlayerInventoryAndStatusController::onInventoryChanged));
         if (auto pPlayerData = m_pGameSession->getPlayerData())
             m_SessionConnections.addConnection(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
                                                        &TPlayerInventoryAndStatusController::onPlayerDataChanged));
@@ -100,6 +109,7 @@ void TPlayerInventoryAndStatusController::setGameSession(const std::shared_ptr<g
         Q_EMIT inventoryMinimizedChanged();
         Q_EMIT combatModeChanged();
         readPlayerData(true);
+        onInventoryChanged();
     }
     onRestingAreaStateChanged(false, false, QString());
 }
@@ -117,8 +127,7 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pPanelQu
         onInventoryOptionsChanged();
     }
     pPanelQuickItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_InventorySlots));
-    m_ConnectionManager.addConnection(
-        connect(pPanelQuickItem, SIGNAL(stopClicked()), this, SLOT(onStopButtonClicked())));
+    connectSlotSignals(pPanelQuickItem);
 }
 
 void TPlayerInventoryAndStatusController::destroyPanelQuickItem()
@@ -305,12 +314,6 @@ void TPlayerInventoryAndStatusController::onBlessingsButtonClicked()
         return;
     if (auto pHandler = m_pGameSession->getBlessingsProtocolMessageHandler())
         pHandler->sendBlessingsDialogRequest();
-}
-
-void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
-{
-    // Opening the store inbox needs the slot's candidate actions, which the session offers once
-    // the inventory's action provider is wired to this panel.
 }
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameactions/gameaction.h"
 #include "gamewindow/panels/gameactionpanelcontroller.h"
 
 #include <QList>
@@ -15,6 +16,9 @@ class TSidebarOptions;
 }
 namespace marok::creatures {
 class TCreature;
+}
+namespace marok::input {
+class TMouseInputToGameActionMapper;
 }
 
 namespace marok::gamewindow {
@@ -57,7 +61,9 @@ public:
     static constexpr int PVP_RED_FIST = 3;
     static constexpr int INVENTORY_SLOT_COUNT = 12;
 
-    explicit TPlayerInventoryAndStatusController(std::shared_ptr<config::TClientOptions> pClientOptions = {});
+    explicit TPlayerInventoryAndStatusController(
+        std::shared_ptr<config::TClientOptions> pClientOptions = {},
+        std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
     ~TPlayerInventoryAndStatusController() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
@@ -122,6 +128,14 @@ public Q_SLOTS:
     void applyPlayerTacticsAndInventorySizeFromOptions();
     void onPlayerCreatureAdded(std::weak_ptr<marok::creatures::TCreature> pPlayer);
     void onPlayerDataChanged();
+    void updateMouseCursorForCurrentSlot();
+    void onInventoryChanged();
+    void onSlotClicked(int slot, int mouseButton, int keyboardModifiers);
+    void onSlotEntered(int slot);
+    void onSlotExited(int slot);
+    void onSlotStartDrag(int slot, QObject* pSourceItem);
+    void onSlotDragDropped(int slot);
+    void onSlotTargetSelected(int slot);
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool inRestingArea, bool hasBonus, const QString& bonusText);
     void onInventoryOptionsChanged();
@@ -141,8 +155,13 @@ private:
     void rebuildPlayerStates();
     void createInventorySlots();
     void deleteInventorySlots();
+    void connectSlotSignals(QQuickItem* pPanelQuickItem);
+    // What the session offers for the object in that inventory position; empty without one.
+    gameactions::TGameActions slotCandidates(int slot) const;
+    void showSlotContextMenu(const gameactions::TGameActions& candidates);
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -168,6 +187,7 @@ private:
 
     QList<QObject*> m_InventorySlots;
     QList<QObject*> m_PlayerStateInfos;
+    int m_HoveredSlot = -1;
 };
 
 // The blessing button's tooltip: the names of the blessings in the order of their bit values,

@@ -36,14 +36,15 @@ std::unique_ptr<TPanel> withPanelView(std::unique_ptr<TPanel> pPanel, const char
 TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                                              std::shared_ptr<config::TClientOptions> pClientOptions,
                                              QQmlEngine* pQmlEngine,
-                                             std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+                                             std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                                             std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pSidebarManager(std::move(pSidebarManager))
 {
     m_pMinimapPanel =
         withPanelView(std::make_unique<TMinimapController>(), "qrc:/qml/MinimapPanel.qml", pQmlEngine);
     m_pInventoryPanel =
-        withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions), "qrc:/qml/inventory.qml", pQmlEngine);
+        withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, std::move(pMouseMapper)), "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
                                           "qrc:/qml/HitpointsManaPanel.qml", pQmlEngine);
     m_pButtonBarPanel =

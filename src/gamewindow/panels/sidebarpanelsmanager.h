@@ -22,6 +22,10 @@ namespace marok::gameactions {
 class IGameAction;
 }
 
+namespace marok::input {
+class TMouseInputToGameActionMapper;
+}
+
 namespace marok::gamewindow {
 
 class TButtonBarController;
@@ -48,7 +52,8 @@ public:
     // fails to load throws.
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                           std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine,
-                          std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+                          std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
     ~TSidebarPanelsManager() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);

@@ -12,7 +12,8 @@ TSidebarPanelsPart::TSidebarPanelsPart(const TFeaturePartContext& context,
                                        std::shared_ptr<TSidebarManager> pSidebarManager,
                                        std::shared_ptr<config::TClientOptions> pClientOptions,
                                        std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-                                       const TSidebarWidgetsManager* pWidgetsManager)
+                                       const TSidebarWidgetsManager* pWidgetsManager,
+                                       std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
 {
     if (!pSidebarManager) {
         qWarning() << "The sidebar panels are not available: there are no sidebars";
@@ -20,7 +21,7 @@ TSidebarPanelsPart::TSidebarPanelsPart(const TFeaturePartContext& context,
     }
     QQmlEngine* pEngine = pSidebarManager->qmlEngine();
     m_pManager = std::make_unique<TSidebarPanelsManager>(std::move(pSidebarManager), std::move(pClientOptions), pEngine,
-                                                         pPremiumTimeStorage);
+                                                         pPremiumTimeStorage, std::move(pMouseMapper));
     m_pManager->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
     m_pManager->connectToWidgetsManager(pWidgetsManager);
     if (context.pGameActionRouter != nullptr) {

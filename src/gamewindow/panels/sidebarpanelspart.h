@@ -12,6 +12,10 @@ namespace marok::game {
 class TPremiumTimeStorage;
 }
 
+namespace marok::input {
+class TMouseInputToGameActionMapper;
+}
+
 namespace marok::gamewindow {
 
 class TSidebarManager;
@@ -28,7 +32,8 @@ public:
     TSidebarPanelsPart(const TFeaturePartContext& context, std::shared_ptr<TSidebarManager> pSidebarManager,
                        std::shared_ptr<config::TClientOptions> pClientOptions,
                        std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-                       const TSidebarWidgetsManager* pWidgetsManager);
+                       const TSidebarWidgetsManager* pWidgetsManager,
+                       std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
     ~TSidebarPanelsPart() override;
 
     // Null without a sidebar manager.

@@ -15,6 +15,7 @@
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/premium/premiumpanelcontroller.h"
 #include "main/fakeclock.h"
+#include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
 #include <QResource>
@@ -33,7 +34,16 @@ constexpr int SHOWN_PREMIUM_PANEL = 4;
 class SidebarPanelsTest : public SidebarViewTest
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES))); }
+    static void SetUpTestSuite()
+    {
+        // The slots use the target selection item of the client's own QML types.
+        static const bool typesRegistered = [] {
+            marok::qmlcomponents::registerQmlTypes();
+            return true;
+        }();
+        static_cast<void>(typesRegistered);
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    }
     static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
 
     void SetUp() override
