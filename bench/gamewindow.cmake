@@ -5,3 +5,9 @@ marok_benchmark(gamewindow_bosstracker DEPENDS marok_gamewindow marok_bossbestia
 # off, beside the bare work any step needs (item update, the point's actions, the mapper).
 marok_benchmark(gamewindow_mapwindow DEPENDS marok_client marok_gamewindow marok_game marok_renderer marok_worldmap
                 marok_creatures marok_protobuf Qt5::Quick)
+# The widgets manager's frame with every widget open beside an empty manager; it runs on the
+# tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_widgetsmanager DEPENDS marok_gamewindow marok_bossbestiary marok_game_testsupport
+                  Qt5::Quick)
+endif()

@@ -2240,5 +2240,518 @@ Do you want to copy it to the clipboard?</translation>
         <source>close</source>
         <translation>Close</translation>
     </message>
+    <message id="skills_widget_caption">
+        <source>skills_widget_caption</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="prey_caption">
+        <source>prey_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="spell_list_widget_caption">
+        <source>spell_list_widget_caption</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="quest_tracker_widget_caption">
+        <source>quest_tracker_widget_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="loot_tracker_widget_caption">
+        <source>loot_tracker_widget_caption</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="progress_analyser_widget_caption">
+        <source>progress_analyser_widget_caption</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="impact_analyser_widget_caption">
+        <source>impact_analyser_widget_caption</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="damage_input_analyser_widget_caption">
+        <source>damage_input_analyser_widget_caption</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="hunting_session_analyser_widget_caption">
+        <source>hunting_session_analyser_widget_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="party_hunt_analyser_widget_caption">
+        <source>party_hunt_analyser_widget_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="tournament_leaderboard_widget_caption">
+        <source>tournament_leaderboard_widget_caption</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="npc_trade_widget_caption">
+        <source>npc_trade_widget_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="depot_search_widget_caption">
+        <source>depot_search_widget_caption</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="vip_caption">
+        <source>vip_caption</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="player_trade_widget_caption">
+        <source>player_trade_widget_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="loot_analyser_widget_caption">
+        <source>loot_analyser_widget_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="waste_analyser_widget_caption">
+        <source>waste_analyser_widget_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="imbuement_tracker_widget_caption">
+        <source>imbuement_tracker_widget_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuement_tracker_no_imbued_objects">
+        <source>imbuement_tracker_no_imbued_objects</source>
+        <translation>No imbued equipment is worn.</translation>
+    </message>
+    <message id="analytics_selector_caption">
+        <source>analytics_selector_caption</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="cyclopedia_open_loot_tracker">
+        <source>cyclopedia_open_loot_tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_loot_analyser">
+        <source>cyclopedia_open_loot_analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_waste_analyser">
+        <source>cyclopedia_open_waste_analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_impact_analyser">
+        <source>cyclopedia_open_impact_analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_damageinput_analyser">
+        <source>cyclopedia_open_damageinput_analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_progress_analyser">
+        <source>cyclopedia_open_progress_analyser</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_hunting_session_analyser">
+        <source>cyclopedia_open_hunting_session_analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_party_hunt_analyser">
+        <source>cyclopedia_open_party_hunt_analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="cyclopedia_open_boss_tracker">
+        <source>cyclopedia_open_boss_tracker</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="cyclopedia_hunting_analyser_premium_only">
+        <source>cyclopedia_hunting_analyser_premium_only</source>
+        <translation>The hunting session analyser is for premium players.</translation>
+    </message>
+    <message id="battlelist_need_premium">
+        <source>battlelist_need_premium</source>
+        <translation>You need a premium account to use this.</translation>
+    </message>
+    <message id="unjustified_caption">
+        <source>unjustified_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="open_pvp_situations">
+        <source>open_pvp_situations</source>
+        <translation>Open PvP situations: %1</translation>
+    </message>
+    <message id="current_skull_tooltip">
+        <source>current_skull_tooltip</source>
+        <translation>Your current skull</translation>
+    </message>
+    <message id="no_skull_tooltip">
+        <source>no_skull_tooltip</source>
+        <translation>No skull</translation>
+    </message>
+    <message id="skull_time_left">
+        <source>skull_time_left</source>
+        <translation>Skull: %1 day left</translation>
+    </message>
+    <message id="skull_time_left_plural">
+        <source>skull_time_left_plural</source>
+        <translation>Skull: %1 days left</translation>
+    </message>
+    <message id="unjustified_period_day">
+        <source>unjustified_period_day</source>
+        <translation>24h</translation>
+    </message>
+    <message id="unjustified_period_week">
+        <source>unjustified_period_week</source>
+        <translation>7 days</translation>
+    </message>
+    <message id="unjustified_period_month">
+        <source>unjustified_period_month</source>
+        <translation>30 days</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip">
+        <source>unjustified_point_24h_tooltip</source>
+        <translation>%1 more unjustified kill within 24 hours gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_24h_tooltip_plural">
+        <source>unjustified_point_24h_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 24 hours give the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip">
+        <source>unjustified_point_7days_tooltip</source>
+        <translation>%1 more unjustified kill within 7 days gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_7days_tooltip_plural">
+        <source>unjustified_point_7days_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 7 days give the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip">
+        <source>unjustified_point_30days_tooltip</source>
+        <translation>%1 more unjustified kill within 30 days gives the next skull</translation>
+    </message>
+    <message id="unjustified_point_30days_tooltip_plural">
+        <source>unjustified_point_30days_tooltip_plural</source>
+        <translation>%1 more unjustified kills within 30 days give the next skull</translation>
+    </message>
+    <message id="unjustified_lenshelp_caption">
+        <source>unjustified_lenshelp_caption</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="unjustified_lenshelp">
+        <source>unjustified_lenshelp</source>
+        <translation>Killing other players without justification fills these bars. A full bar gives a red skull; a further one while the skull lasts gives a black skull.</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>playerstatus_poisoned</source>
+        <translation>You are poisoned</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>playerstatus_burning</source>
+        <translation>You are burning</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>playerstatus_electrified</source>
+        <translation>You are electrified</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>playerstatus_drunk</source>
+        <translation>You are drunk</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>playerstatus_manashield</source>
+        <translation>You are protected by a magic shield</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>playerstatus_paralysed</source>
+        <translation>You are paralysed</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>playerstatus_hasted</source>
+        <translation>You are hasted</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>playerstatus_fighting</source>
+        <translation>You are in a fight</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>playerstatus_drowning</source>
+        <translation>You are drowning</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>playerstatus_freezing</source>
+        <translation>You are freezing</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>playerstatus_dazzled</source>
+        <translation>You are dazzled</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>playerstatus_cursed</source>
+        <translation>You are cursed</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>playerstatus_strengthened</source>
+        <translation>You are strengthened</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>playerstatus_pzblock</source>
+        <translation>You may not enter a protection zone</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>playerstatus_pz</source>
+        <translation>You are within a protection zone</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <source>playerstatus_bleeding</source>
+        <translation>You are bleeding</translation>
+    </message>
+    <message id="playerstatus_hex_lesser">
+        <source>playerstatus_hex_lesser</source>
+        <translation>You are hexed: %1</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <source>playerstatus_hex_intense</source>
+        <translation>You are hexed: %1, %2</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <source>playerstatus_hex_greater</source>
+        <translation>You are hexed: %1, %2, %3</translation>
+    </message>
+    <message id="playerstatus_hex_lesser_effect">
+        <source>playerstatus_hex_lesser_effect</source>
+        <translation>healing weakened</translation>
+    </message>
+    <message id="playerstatus_hex_intense_effect">
+        <source>playerstatus_hex_intense_effect</source>
+        <translation>damage weakened</translation>
+    </message>
+    <message id="playerstatus_hex_greater_effect">
+        <source>playerstatus_hex_greater_effect</source>
+        <translation>hit points lowered</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <source>playerstatus_rooted</source>
+        <translation>You are rooted</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <source>playerstatus_feared</source>
+        <translation>You are feared</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <source>playerstatus_hrmonsterteleport</source>
+        <translation>Hazard level 1: %1</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <source>playerstatus_hrspawnoffurthermonsters</source>
+        <translation>Hazard level 2: %1; %2</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <source>playerstatus_hrdamageincrease</source>
+        <translation>Hazard level 3: %1; %2; %3</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <source>playerstatus_hrmonsterresurrection</source>
+        <translation>Hazard level 4: %1; %2; %3; %4</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <source>playerstatus_hrhpandmanaloss</source>
+        <translation>Hazard level 5: %1; %2; %3; %4; %5</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport_effect">
+        <source>playerstatus_hrmonsterteleport_effect</source>
+        <translation>creatures may teleport to you (%1%)</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters_effect">
+        <source>playerstatus_hrspawnoffurthermonsters_effect</source>
+        <translation>%1 more creatures appear</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease_effect">
+        <source>playerstatus_hrdamageincrease_effect</source>
+        <translation>creatures deal %1% more damage</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection_effect">
+        <source>playerstatus_hrmonsterresurrection_effect</source>
+        <translation>creatures may rise again (%1%)</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss_effect">
+        <source>playerstatus_hrhpandmanaloss_effect</source>
+        <translation>you lose %1% hit points and %2% mana</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>playerstatus_hungry</source>
+        <translation>You are hungry</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>playerstatus_pkflag_attacker</source>
+        <translation>You attacked another player</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>playerstatus_pkflag_partymode</source>
+        <translation>You are in party mode</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>playerstatus_pkflag_aggressor</source>
+        <translation>You are an aggressor</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>playerstatus_pkflag_playerkiller</source>
+        <translation>You killed a player unjustified</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>playerstatus_pkflag_excessive_playerkiller</source>
+        <translation>You killed many players unjustified</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>playerstatus_pkflag_revenge</source>
+        <translation>You may take revenge</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>playerstatus_guildwar</source>
+        <translation>Your guild is at war</translation>
+    </message>
+    <message id="minimap_panel_caption">
+        <source>minimap_panel_caption</source>
+        <translation>Minimap</translation>
+    </message>
+    <message id="inventory_panel_caption">
+        <source>inventory_panel_caption</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="hitpoints_mana_panel_caption">
+        <source>hitpoints_mana_panel_caption</source>
+        <translation>Hit Points and Mana</translation>
+    </message>
+    <message id="button_bar_panel_caption">
+        <source>button_bar_panel_caption</source>
+        <translation>Buttons</translation>
+    </message>
+    <message id="premium_panel_caption">
+        <source>premium_panel_caption</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="inventory_soulpoints">
+        <source>inventory_soulpoints</source>
+        <translation>Soul</translation>
+    </message>
+    <message id="inventory_soulpoints_tooltip">
+        <source>inventory_soulpoints_tooltip</source>
+        <translation>Soul points: spent on some spells, regained while resting.</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>inventory_capacity</source>
+        <translation>Cap</translation>
+    </message>
+    <message id="inventory_capacity_tooltip">
+        <source>inventory_capacity_tooltip</source>
+        <translation>Free capacity: the weight you can still carry.</translation>
+    </message>
+    <message id="inventory_store_inbox_button_tooltip">
+        <source>inventory_store_inbox_button_tooltip</source>
+        <translation>Open the store inbox</translation>
+    </message>
+    <message id="inventory_minimize_inventory_tooltip">
+        <source>inventory_minimize_inventory_tooltip</source>
+        <translation>Minimise the inventory</translation>
+    </message>
+    <message id="inventory_maximize_inventory_tooltip">
+        <source>inventory_maximize_inventory_tooltip</source>
+        <translation>Maximise the inventory</translation>
+    </message>
+    <message id="inventory_stop_button">
+        <source>inventory_stop_button</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_stop_tooltip">
+        <source>inventory_stop_tooltip</source>
+        <translation>Stop attacking and walking</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <source>inventory_blessing_tooltip</source>
+        <translation>Your blessings:
+%1</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <source>inventory_blessing_tooltip_empty</source>
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="combatpanel_offensive_stance">
+        <source>combatpanel_offensive_stance</source>
+        <translation>Offensive stance: more damage, less protection</translation>
+    </message>
+    <message id="combatpanel_balanced_stance">
+        <source>combatpanel_balanced_stance</source>
+        <translation>Balanced stance</translation>
+    </message>
+    <message id="combatpanel_defensive_stance">
+        <source>combatpanel_defensive_stance</source>
+        <translation>Defensive stance: less damage, more protection</translation>
+    </message>
+    <message id="combatpanel_stand_still">
+        <source>combatpanel_stand_still</source>
+        <translation>Stand still while fighting</translation>
+    </message>
+    <message id="combatpanel_chase_opponent">
+        <source>combatpanel_chase_opponent</source>
+        <translation>Chase the opponent</translation>
+    </message>
+    <message id="combatpanel_expert_mode">
+        <source>combatpanel_expert_mode</source>
+        <translation>Expert mode: show the PvP modes</translation>
+    </message>
+    <message id="combatpanel_secure_mode_on">
+        <source>combatpanel_secure_mode_on</source>
+        <translation>Secure mode: attacks on unmarked players are refused</translation>
+    </message>
+    <message id="combatpanel_secure_mode_off">
+        <source>combatpanel_secure_mode_off</source>
+        <translation>Secure mode off: unmarked players can be attacked</translation>
+    </message>
+    <message id="combatpanel_dove_mode">
+        <source>combatpanel_dove_mode</source>
+        <translation>Dove: attack no one who did not attack you</translation>
+    </message>
+    <message id="combatpanel_whitehand_mode">
+        <source>combatpanel_whitehand_mode</source>
+        <translation>White hand: defend yourself and your party</translation>
+    </message>
+    <message id="combatpanel_yellowhand_mode">
+        <source>combatpanel_yellowhand_mode</source>
+        <translation>Yellow hand: also attack players who are marked</translation>
+    </message>
+    <message id="combatpanel_redfist_mode">
+        <source>combatpanel_redfist_mode</source>
+        <translation>Red fist: attack any player</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <source>blessing_adventurers_blessing</source>
+        <translation>Adventurer&apos;s Blessing</translation>
+    </message>
+    <message id="blessing_twist_of_fate">
+        <source>blessing_twist_of_fate</source>
+        <translation>Twist of Fate</translation>
+    </message>
+    <message id="blessing_wisdom_of_solitude">
+        <source>blessing_wisdom_of_solitude</source>
+        <translation>Wisdom of Solitude</translation>
+    </message>
+    <message id="blessing_spark_of_the_phoenix">
+        <source>blessing_spark_of_the_phoenix</source>
+        <translation>Spark of the Phoenix</translation>
+    </message>
+    <message id="blessing_fire_of_the_suns">
+        <source>blessing_fire_of_the_suns</source>
+        <translation>Fire of the Suns</translation>
+    </message>
+    <message id="blessing_spritual_shielding">
+        <source>blessing_spritual_shielding</source>
+        <translation>Spiritual Shielding</translation>
+    </message>
+    <message id="blessing_embrace_of_marok">
+        <source>blessing_embrace_of_marok</source>
+        <translation>Embrace of Marok</translation>
+    </message>
+    <message id="blessing_heart_of_the_mountain">
+        <source>blessing_heart_of_the_mountain</source>
+        <translation>Heart of the Mountain</translation>
+    </message>
+    <message id="blessing_blood_of_the_mountain">
+        <source>blessing_blood_of_the_mountain</source>
+        <translation>Blood of the Mountain</translation>
+    </message>
 </context>
 </TS>

@@ -87,6 +87,7 @@ class TGameWindowController;
 class TGameWindowPart;
 class TMapWindowPart;
 class TSidebarsPart;
+class TSidebarPanelsPart;
 class TSidebarWidgetsPart;
 class TServerDialogsPart;
 class TMessageDialogsPart;
@@ -348,6 +349,7 @@ private:
     void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
     void createMapWindow();
     void createSidebars();
+    void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
     void createEvents();
     void requestEventSchedule();
@@ -490,6 +492,7 @@ private:
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
+    gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

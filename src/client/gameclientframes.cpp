@@ -15,6 +15,7 @@
 #include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
+#include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/playermovementintent.h"
@@ -96,6 +97,8 @@ void TGameClient::runFrame()
         m_pSidebarWidgets->updateWithTimestamp(timestamp);
     if (m_pServerDialogs != nullptr)
         m_pServerDialogs->updateBeforeRenderFrame();
+    if (m_pSidebarPanels != nullptr)
+        m_pSidebarPanels->updateWithTimestamp(timestamp);
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

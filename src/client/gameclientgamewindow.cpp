@@ -9,6 +9,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
@@ -79,7 +80,10 @@ void TGameClient::createSidebars()
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
-        m_pGameWindow->controller().gameWindowItem()));
+        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage));
+    m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
+        featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
+        m_pSidebarWidgets->manager(), getMouseInputMapper()));
 }
 
 void TGameClient::createEvents()

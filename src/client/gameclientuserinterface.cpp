@@ -24,6 +24,8 @@
 #include "gamewindow/premium/premiumpanelpart.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
+#include "gamewindow/widgets/sidebarwidgetsmanager.h"
+#include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
@@ -104,6 +106,7 @@ void TGameClient::createControllersInOrder()
             m_pModeSwitch = addFeaturePart(std::make_unique<TClientOptionsModeSwitchPart>(
                 std::make_unique<TClientOptionsModeSwitchHandler>(getClientOptions(), m_pPlaceholderItem.data())));
             m_pModeSwitch->connectToGameSession(m_pPrimaryGameSession);
+            connectSidebarWidgetsToModeSwitch();
         },
         [this] { wireGameActions(); },
         // From here on, texts are shown at once rather than kept for the user interface.
@@ -357,6 +360,16 @@ marok::shared::TPendingCrashReport* TGameClient::getPendingCrashReport() const
 gamewindow::TTargetSelectionController* TGameClient::getTargetSelectionController() const
 {
     return m_pGameWindow != nullptr ? m_pGameWindow->controller().targetSelectionController() : nullptr;
+}
+
+void TGameClient::connectSidebarWidgetsToModeSwitch()
+{
+    TClientOptionsModeSwitchHandler* pModeSwitch = getClientOptionsModeSwitchHandler();
+    gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets != nullptr ? m_pSidebarWidgets->manager() : nullptr;
+    // A switch of the options' mode brings the character's arrangement back.
+    if (pModeSwitch != nullptr && pWidgets != nullptr)
+        connect(&pModeSwitch->getSwitcher(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,
+                pWidgets, &gamewindow::TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions);
 }
 
 TClientOptionsModeSwitchHandler* TGameClient::getClientOptionsModeSwitchHandler() const

@@ -60,6 +60,38 @@ private:
     int m_mode;
 };
 
+// Chase the opponent (true) or stand still (false).
+class TGameActionSetChaseMode : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 118;
+    explicit TGameActionSetChaseMode(bool chase)
+        : TGameActionSimple(TYPE_ID)
+        , m_chase(chase)
+    {
+    }
+    bool getChase() const { return m_chase; }
+
+private:
+    bool m_chase;
+};
+
+// Refuse (true) or allow (false) attacks on unmarked players.
+class TGameActionSetSecureMode : public TGameActionSimple
+{
+public:
+    static constexpr int TYPE_ID = 121;
+    explicit TGameActionSetSecureMode(bool secure)
+        : TGameActionSimple(TYPE_ID)
+        , m_secure(secure)
+    {
+    }
+    bool getSecure() const { return m_secure; }
+
+private:
+    bool m_secure;
+};
+
 class TGameActionStartTargetSelection : public TGameActionSimple
 {
 public:

@@ -1,5 +1,7 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 
+#include "protobuf/protocol/gameclient_features.pb.h"
+
 namespace marok::imbuing {
 
 TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(
@@ -16,6 +18,13 @@ TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(
 }
 
 TImbuingProtocolMessageHandler::~TImbuingProtocolMessageHandler() = default;
+
+void TImbuingProtocolMessageHandler::sendTrackImbuements(bool enabled)
+{
+    marok::protobuf::protocol::GameclientMessageTrackImbuements message;
+    message.set_enabled(enabled);
+    Q_EMIT sendTrackImbuementsMessage(message);
+}
 
 void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
     const marok::protobuf::protocol::GameserverMessageImbuingDialogRefresh&)

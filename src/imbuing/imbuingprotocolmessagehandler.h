@@ -51,6 +51,8 @@ public:
         return m_pAppearanceInstanceFactory;
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+    // Switches the server's reports of the worn imbuements on or off.
+    virtual void sendTrackImbuements(bool enabled);
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.

@@ -17,6 +17,7 @@ TNPCTradeProtocolMessageHandler::~TNPCTradeProtocolMessageHandler() = default;
 
 void TNPCTradeProtocolMessageHandler::handleNPCOfferMessage(const marok::protobuf::protocol::GameserverMessageNPCOffer&)
 {
+    Q_EMIT requestOpenNPCTradeWidget();
 }
 
 void TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage(
@@ -32,8 +33,12 @@ void TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage(
 void TNPCTradeProtocolMessageHandler::handleCloseNPCTradeMessage(
     const marok::protobuf::protocol::GameserverMessageCloseNPCTrade&)
 {
+    Q_EMIT requestCloseNPCTradeWidget();
 }
 
-void TNPCTradeProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
+void TNPCTradeProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&)
+{
+    Q_EMIT requestCloseNPCTradeWidget();
+}
 
 }  // namespace marok::trade

@@ -57,6 +57,9 @@ public Q_SLOTS:
     virtual void handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead& Message);
 
 Q_SIGNALS:
+    // The server opened or ended a trade with an NPC: its widget follows.
+    void requestOpenNPCTradeWidget();
+    void requestCloseNPCTradeWidget();
     void sendCloseNPCTrade(const marok::protobuf::protocol::GameclientMessageCloseNPCTrade& Message);
     void sendLookNPCTrade(const marok::protobuf::protocol::GameclientMessageLookNPCTrade& Message);
     void sendInspectObject(const marok::protobuf::protocol::GameclientMessageInspectObject& Message);

@@ -18,6 +18,7 @@ TPlayerTradeProtocolMessageHandler::~TPlayerTradeProtocolMessageHandler() = defa
 void TPlayerTradeProtocolMessageHandler::handleOwnOfferMessage(
     const marok::protobuf::protocol::GameserverMessageOwnOffer&)
 {
+    Q_EMIT requestOpenPlayerTradeWidget();
 }
 
 void TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage(
@@ -28,6 +29,7 @@ void TPlayerTradeProtocolMessageHandler::handleCounterOfferMessage(
 void TPlayerTradeProtocolMessageHandler::handleCloseTradeMessage(
     const marok::protobuf::protocol::GameserverMessageCloseTrade&)
 {
+    Q_EMIT requestClosePlayerTradeWidget();
 }
 
 }  // namespace marok::trade

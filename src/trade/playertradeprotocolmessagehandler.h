@@ -51,6 +51,9 @@ public Q_SLOTS:
     virtual void handleCloseTradeMessage(const marok::protobuf::protocol::GameserverMessageCloseTrade& Message);
 
 Q_SIGNALS:
+    // A trade with another player started with the own offer, or ended: its widget follows.
+    void requestOpenPlayerTradeWidget();
+    void requestClosePlayerTradeWidget();
     void sendAcceptTrade(const marok::protobuf::protocol::GameclientMessageAcceptTrade& Message);
     void sendRejectTrade(const marok::protobuf::protocol::GameclientMessageRejectTrade& Message);
     void sendLookTrade(const marok::protobuf::protocol::GameclientMessageLookTrade& Message);

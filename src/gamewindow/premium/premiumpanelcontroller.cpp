@@ -12,11 +12,11 @@ namespace marok::gamewindow {
 
 TPremiumPanelController::TPremiumPanelController(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
                                                  QObject* pParent)
-    : QObject(pParent)
-    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
+    : m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
     , m_premiumMessages(game::createPremiumMessages(false))
     , m_pRenewPremiumMessage(std::make_shared<game::TPremiumMessageRenewPremium>(false))
 {
+    setParent(pParent);
     m_premiumMessages[quint8(game::EPremiumFeature::TRIGGER_RENEW_PREMIUM)] = m_pRenewPremiumMessage;
     if (m_pPremiumTimeStorage)
         connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
@@ -34,9 +34,10 @@ QList<QObject*> TPremiumPanelController::triggeredMessages() const
     return messages;
 }
 
-void TPremiumPanelController::connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
+void TPremiumPanelController::connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession)
 {
     m_sessionConnections.disconnectAll();
+    TGameActionPanelController::connectToGameSession(pGameSession);
     if (!pGameSession)
         return;
     if (const auto pHandler = pGameSession->getPremiumProtocolMessageHandler())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/premiumfeature.h"
+#include "gamewindow/panels/gameactionpanelcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>
@@ -19,10 +20,10 @@ class TPremiumTimeStorage;
 
 namespace marok::gamewindow {
 
-// The premium panel's controller. So far it keeps the benefit messages, with the renewal
-// reminder counting the premium days left, and the messages of the server's last premium
-// trigger; the panel item is still to come.
-class TPremiumPanelController : public QObject
+// The premium panel's controller, a fixed panel of the first right sidebar. So far it keeps the
+// benefit messages, with the renewal reminder counting the premium days left, and the messages
+// of the server's last premium trigger.
+class TPremiumPanelController : public TGameActionPanelController
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> triggeredMessages READ triggeredMessages NOTIFY triggeredMessagesChanged)
@@ -43,7 +44,7 @@ public:
 
 public Q_SLOTS:
     // Follows this session's premium triggers instead of the previous one's; none follows none.
-    void connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);
+    void connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession) override;
     void onNewPremiumFeatureList(const std::vector<marok::game::EPremiumFeature>& PremiumFeatureList);
     void onPremiumTimeChanged();
 

@@ -2,6 +2,9 @@
 // character's options, and rebuilds a stored one through the same game actions as the player's.
 #include "config/sidebaroptions.h"
 #include "gameactions/interfaceactions.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/container/containerstoragecontroller.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
@@ -51,7 +54,8 @@ void appendGameActionsForSidebar(std::vector<std::shared_ptr<gameactions::IGameA
 
 bool TSidebarWidgetsManager::canSaveLayout() const
 {
-    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr;
+    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr &&
+           m_pContainerStorageController != nullptr;
 }
 
 config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout() const
@@ -61,10 +65,16 @@ config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout(
     std::map<TSidebarID, std::vector<TCapturedWidget>> groups;
     for (const auto& [sidebarId, pSidebar] : m_pSidebarManager->sidebars())
         groups[sidebarId];
+    const auto addInstances = [&groups](qint32 type, const TInstancedWidgetStorage::TWidgets& widgets) {
+        for (const auto& [instance, pWidget] : widgets)
+            groups[pWidget->getParentSidebarId()].push_back({type, instance, pWidget->getIdentifier()});
+    };
+    addInstances(WIDGET_BATTLE_LIST, m_pBattleListStorage->openWidgets());
     for (const auto& [type, kind] : m_Widgets) {
         if (kind.pWidget)
             groups[kind.pWidget->getParentSidebarId()].push_back({type, 0, kind.pWidget->getIdentifier()});
     }
+    addInstances(WIDGET_CONTAINER, m_pContainerStorageController->openWidgets());
     config::TSidebarWidgetLayout layout;
     for (auto& [sidebarId, captured] : groups) {
         std::sort(captured.begin(), captured.end(),
@@ -92,6 +102,25 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(layout);
 }
 
+void TSidebarWidgetsManager::detachPlacedContainers()
+{
+    for (const auto& [containerId, pWindow] : m_pContainerStorageController->openWidgets()) {
+        if (TSidebarController* pSidebar = m_pSidebarManager->sidebar(pWindow->getParentSidebarId()))
+            pSidebar->removeWidget(pWindow.get());
+    }
+}
+
+void TSidebarWidgetsManager::placeContainersWithoutSidebar()
+{
+    std::vector<quint8> unplaced;
+    for (const auto& [containerId, pWindow] : m_pContainerStorageController->openWidgets()) {
+        if (pWindow->getParentSidebarId() == NO_SIDEBAR_ID)
+            unplaced.push_back(containerId);
+    }
+    for (const quint8 containerId : unplaced)
+        m_pContainerStorageController->queueContainerUpdate(containerId);
+}
+
 void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
 {
     if (!m_pSidebarOptions || !m_pSidebarManager)
@@ -101,8 +130,19 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     if (saved == captureCurrentWidgetLayout())
         return;
     m_Restoring = true;
+    m_pBattleListStorage->removeAllBattleLists(false);
     closeEveryWidgetUnsaved();
+    // The containers stay open: they leave their sidebars, and the restore or the queued
+    // updates put them back.
+    if (m_pContainerStorageController) {
+        m_pContainerStorageController->setContainerUpdatesEnabled(false);
+        detachPlacedContainers();
+    }
     publishRestoreActions(saved);
+    if (m_pContainerStorageController) {
+        m_pContainerStorageController->setContainerUpdatesEnabled(true);
+        placeContainersWithoutSidebar();
+    }
     m_Restoring = false;
 }
 

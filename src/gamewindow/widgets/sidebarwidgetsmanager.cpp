@@ -3,59 +3,96 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
+#include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
+#include "gameactions/messageactions.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/trackers/bestiarytrackerwidgetcontroller.h"
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
+#include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
+#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
 
-#include <QtDebug>
+#include <QColor>
+#include <QPointer>
 
 namespace marok::gamewindow {
 
+namespace {
+
+// The order in which the widgets close when all of them do.
+const EWidgetType WIDGETS_MANAGER_CLOSE_ORDER[] = {
+    WIDGET_SKILLS,          WIDGET_UNJUSTIFIED_POINTS,    WIDGET_PREY,
+    WIDGET_SPELL_LIST,      WIDGET_LOOT_TRACKER,          WIDGET_LOOT_ANALYSER,
+    WIDGET_WASTE_ANALYSER,  WIDGET_BESTIARY_TRACKER,      WIDGET_BOSS_TRACKER,
+    WIDGET_QUEST_TRACKER,   WIDGET_IMPACT_ANALYSER,       WIDGET_DAMAGE_INPUT_ANALYSER,
+    WIDGET_PROGRESS_ANALYSER, WIDGET_HUNTING_SESSION_ANALYSER, WIDGET_ANALYTICS_SELECTOR,
+    WIDGET_TOURNAMENT_LEADERBOARD, WIDGET_PARTY_HUNT_ANALYSER, WIDGET_VIP,
+    WIDGET_IMBUEMENT_TRACKER,
+};
+
+const QColor WIDGETS_MANAGER_NEED_PREMIUM_COLOUR(24, 114, 195);
+
+}  // namespace
+
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                               std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                                QQuickItem* pGameWindowQuickItem)
     : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
+    , m_pBattleListStorage(std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem))
 {
     qRegisterMetaType<EWidgetType>("marok::gamewindow::EWidgetType");
-    QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    addWidgetKind(
-        WIDGET_BESTIARY_TRACKER,
-        [this, pEngine] { return std::make_unique<TBestiaryTrackerWidgetController>(m_pGameWindowQuickItem, pEngine); },
-        &TSidebarWidgetsManager::onBestiaryTrackerWidgetClosed);
-    addWidgetKind(
-        WIDGET_BOSS_TRACKER,
-        [this, pEngine] {
-            return std::make_unique<TBossTrackerWidgetController>(m_pGameWindowQuickItem, pEngine,
-                                                                  m_pEventFilterManager);
-        },
-        &TSidebarWidgetsManager::onBossTrackerWidgetClosed);
+    addWidgetKinds();
 
     if (m_pSidebarManager) {
         m_Connections.addConnection(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
                                             &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     }
+    if (m_pContainerStorageController) {
+        m_Connections.addConnection(connect(m_pContainerStorageController.get(),
+                                            &TContainerStorageController::containerRemovedFromStorage, this,
+                                            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    }
+    TBattleListControllerStorage* pBattleLists = m_pBattleListStorage.get();
+    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::publishGameAction, this,
+                                        &TSidebarWidgetsManager::publishGameAction));
+    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::widgetVisible, this,
+                                        &TSidebarWidgetsManager::widgetVisible));
+    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::widgetHidden, this,
+                                        &TSidebarWidgetsManager::widgetHidden));
+    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage,
+                                        this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_Connections.addConnection(
+        connect(this, &TSidebarWidgetsManager::widgetVisible, this, &TSidebarWidgetsManager::onWidgetVisible));
+    m_Connections.addConnection(
+        connect(this, &TSidebarWidgetsManager::widgetHidden, this, &TSidebarWidgetsManager::onWidgetHidden));
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    // Newest kinds first, as they were added in the order of their types.
+    disconnect(m_PremiumConnection);
     for (auto it = m_Widgets.rbegin(); it != m_Widgets.rend(); ++it)
         it->second.pWidget.reset();
+    m_pBattleListStorage.reset();
+    m_pDepotSearchWidget.reset();
+    m_pPlayerTradeWidget.reset();
+    m_pNPCTradeWidget.reset();
 }
 
-void TSidebarWidgetsManager::addWidgetKind(EWidgetType type,
-                                           std::function<std::unique_ptr<TSidebarWidgetControllerBase>()> create,
-                                           TCloseHandler closeHandler)
+void TSidebarWidgetsManager::addWidgetKind(EWidgetType type, TWidgetFactory create, bool forwardsGameActions)
 {
     TWidgetKind& kind = m_Widgets[type];
     kind.create = std::move(create);
-    kind.closeHandler = closeHandler;
+    kind.forwardsGameActions = forwardsGameActions;
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::openWidget(EWidgetType type) const
@@ -70,25 +107,35 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
     // Cleared first, so that closing the previous character's widgets saves nothing over its layout.
     m_pSidebarOptions.reset();
     m_DegradedRestore.reset();
+    m_ImbuementTrackingRequested = false;
     m_pGameSession = pGameSession;
     closeAllWidgets();
-    if (!m_pGameSession)
-        return;
-    m_pSidebarOptions = m_pGameSession->getSidebarOptions();
-    if (const auto pConfigurationManager = m_pGameSession->getCharacterConfigurationManager()) {
-        m_SessionConnections.addConnection(connect(
-            pConfigurationManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-            this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+    if (m_pGameSession) {
+        if (const auto pConfigurationManager = m_pGameSession->getCharacterConfigurationManager()) {
+            m_pSidebarOptions = pConfigurationManager->getSidebarOptions();
+            m_SessionConnections.addConnection(
+                connect(pConfigurationManager.get(),
+                        &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this,
+                        &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        if (m_pSidebarOptions) {
+            m_SessionConnections.addConnection(connect(
+                m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+        }
+        connectServerDrivenWidgetRequests();
     }
-    if (m_pSidebarOptions) {
-        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
-                                                   &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
-                                                   &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+    m_pBattleListStorage->connectToGameSession(m_pGameSession);
+    for (auto& [type, kind] : m_Widgets) {
+        if (kind.pWidget)
+            kind.pWidget->connectToGameSession(m_pGameSession);
     }
 }
 
 void TSidebarWidgetsManager::closeAllWidgets()
 {
+    closeServerDrivenWidgets();
+    m_pBattleListStorage->removeAllBattleLists(false);
     closeEveryWidgetUnsaved();
     if (m_pSidebarManager) {
         m_pSidebarManager->setSidebarCount(TSidebarManager::RIGHT, 1);
@@ -98,8 +145,28 @@ void TSidebarWidgetsManager::closeAllWidgets()
 
 void TSidebarWidgetsManager::closeEveryWidgetUnsaved()
 {
-    for (auto& [type, kind] : m_Widgets)
-        (this->*kind.closeHandler)(false);
+    for (const EWidgetType type : WIDGETS_MANAGER_CLOSE_ORDER)
+        onWidgetClosed(type, false);
+}
+
+void TSidebarWidgetsManager::onToggleSkillsWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_SKILLS, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleUnjustifiedPointsWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_UNJUSTIFIED_POINTS, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onTogglePreyWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_PREY, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleSpellListWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_SPELL_LIST, TargetSidebarId);
 }
 
 void TSidebarWidgetsManager::onToggleBestiaryTrackerWidget(TSidebarID TargetSidebarId)
@@ -112,24 +179,99 @@ void TSidebarWidgetsManager::onToggleBossTrackerWidget(TSidebarID TargetSidebarI
     toggleWidget(WIDGET_BOSS_TRACKER, TargetSidebarId);
 }
 
-void TSidebarWidgetsManager::onBestiaryTrackerWidgetClosed(bool SaveWidgetOptions)
+void TSidebarWidgetsManager::onToggleQuestTrackerWidget(TSidebarID TargetSidebarId)
 {
-    closeWidget(WIDGET_BESTIARY_TRACKER, SaveWidgetOptions);
+    toggleWidget(WIDGET_QUEST_TRACKER, TargetSidebarId);
 }
 
-void TSidebarWidgetsManager::onBossTrackerWidgetClosed(bool SaveWidgetOptions)
+void TSidebarWidgetsManager::onToggleLootTrackerWidget(TSidebarID TargetSidebarId)
 {
-    closeWidget(WIDGET_BOSS_TRACKER, SaveWidgetOptions);
+    toggleWidget(WIDGET_LOOT_TRACKER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleLootAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_LOOT_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleWasteAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_WASTE_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleImpactAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_IMPACT_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_DAMAGE_INPUT_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_HUNTING_SESSION_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleProgressAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_PROGRESS_ANALYSER, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleAnalyticsSelectorWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_ANALYTICS_SELECTOR, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onToggleTournamentLeaderboardWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_TOURNAMENT_LEADERBOARD, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget(TSidebarID TargetSidebarId)
+{
+    toggleWidget(WIDGET_PARTY_HUNT_ANALYSER, TargetSidebarId);
+}
+
+bool TSidebarWidgetsManager::mayToggle(EWidgetType type) const
+{
+    // No leaderboard on a world without tournament: the toggle neither opens nor closes.
+    return !(type == WIDGET_TOURNAMENT_LEADERBOARD && m_pGameSession &&
+             m_pGameSession->getWorldTournamentType() == game::WorldTournamentTypeNone);
+}
+
+bool TSidebarWidgetsManager::mayOpen(EWidgetType type)
+{
+    if (type != WIDGET_HUNTING_SESSION_ANALYSER || hasPremium())
+        return true;
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetStatusLine>(
+        qtTrId("battlelist_need_premium"), WIDGETS_MANAGER_NEED_PREMIUM_COLOUR));
+    return false;
 }
 
 void TSidebarWidgetsManager::toggleWidget(EWidgetType type, TSidebarID targetSidebarId)
 {
+    if (!mayToggle(type))
+        return;
     TWidgetKind& kind = m_Widgets.at(type);
     if (kind.pWidget) {
-        (this->*kind.closeHandler)(true);
+        onWidgetClosed(type, true);
         return;
     }
-    openWidget(type, kind, targetSidebarId);
+    if (mayOpen(type))
+        openWidget(type, kind, targetSidebarId);
+}
+
+void TSidebarWidgetsManager::prepareWidget(TSidebarWidgetControllerBase& widget, bool forwardsGameActions,
+                                           const std::function<void()>& onCloseRequest)
+{
+    // Queued: the widget is deleted after its own signal has returned.
+    connect(&widget, &TSidebarWidgetControllerBase::widgetClosed, this, onCloseRequest, Qt::QueuedConnection);
+    if (forwardsGameActions)
+        connect(&widget, &TSidebarWidgetControllerBase::publishGameAction, this,
+                &TSidebarWidgetsManager::publishGameAction);
+    widget.connectToGameSession(m_pGameSession);
 }
 
 void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSidebarID targetSidebarId)
@@ -137,56 +279,129 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     // A view that fails to load throws from here, before anything is kept or told.
     std::unique_ptr<TSidebarWidgetControllerBase> pWidget = kind.create();
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
-    const TCloseHandler closeHandler = kind.closeHandler;
-    // Queued: the widget is deleted after its own signal has returned.
-    connect(
-        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, closeHandler] { (this->*closeHandler)(true); }, Qt::QueuedConnection);
-    connect(pRawWidget, &TSidebarWidgetControllerBase::publishGameAction, this,
-            &TSidebarWidgetsManager::publishGameAction);
-    pRawWidget->connectToGameSession(m_pGameSession);
+    const QPointer<TSidebarWidgetControllerBase> pRequester(pRawWidget);
+    prepareWidget(*pRawWidget, kind.forwardsGameActions, [this, type, pRequester] {
+        // A late request of a widget already gone must not close its successor.
+        const TSidebarWidgetControllerBase* pOpen = openWidget(type);
+        if (pOpen == nullptr || pOpen == pRequester.data())
+            onWidgetClosed(type, true);
+    });
+    kind.pWidget = std::move(pWidget);
+    if (auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(pRawWidget)) {
+        connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector,
+                &TAnalyticsSelectorWidgetController::onWidgetVisible);
+        connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector,
+                &TAnalyticsSelectorWidgetController::onWidgetHidden);
+        for (const auto& [openType, openKind] : m_Widgets) {
+            if (openKind.pWidget)
+                pSelector->onWidgetVisible(openType);
+        }
+        giveAnalyticsSelectorThePremiumTimeStorage();
+    }
     // Widgets opened while the character logs in keep the size of their options.
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
-    kind.pWidget = std::move(pWidget);
     if (m_pSidebarManager)
         m_pSidebarManager->addWidget(targetSidebarId, pRawWidget);
     Q_EMIT widgetVisible(type);
 }
 
-void TSidebarWidgetsManager::closeWidget(EWidgetType type, bool saveWidgetOptions)
+void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOptions)
 {
-    TWidgetKind& kind = m_Widgets.at(type);
-    if (kind.pWidget) {
-        if (saveWidgetOptions)
-            kind.pWidget->saveWidgetOptions();
-        kind.pWidget.reset();
+    const auto it = m_Widgets.find(Type);
+    if (it == m_Widgets.end())
+        return;
+    if (std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(it->second.pWidget)) {
+        if (SaveWidgetOptions)
+            pWidget->saveWidgetOptions();
     }
     saveCurrentOpenWidgets();
-    Q_EMIT widgetHidden(type);
+    Q_EMIT widgetHidden(Type);
+}
+
+bool TSidebarWidgetsManager::hasPremium() const
+{
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+}
+
+void TSidebarWidgetsManager::giveAnalyticsSelectorThePremiumTimeStorage()
+{
+    if (auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(openWidget(WIDGET_ANALYTICS_SELECTOR)))
+        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    disconnect(m_PremiumConnection);
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage)
+        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TSidebarWidgetsManager::onPremiumTimeChanged);
+    onHuntingSessionAnalyserLosingPremium();
+    m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    giveAnalyticsSelectorThePremiumTimeStorage();
+}
+
+void TSidebarWidgetsManager::onPremiumTimeChanged()
+{
+    onHuntingSessionAnalyserLosingPremium();
+}
+
+void TSidebarWidgetsManager::onHuntingSessionAnalyserLosingPremium()
+{
+    if (!hasPremium() && openWidget(WIDGET_HUNTING_SESSION_ANALYSER) != nullptr)
+        onWidgetClosed(WIDGET_HUNTING_SESSION_ANALYSER, false);
+}
+
+void TSidebarWidgetsManager::onWidgetVisible(EWidgetType Type)
+{
+    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession)
+        return;
+    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
+        pHandler->sendTrackImbuements(true);
+        m_ImbuementTrackingRequested = true;
+    }
+}
+
+void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
+{
+    // Only a tracking this session asked for is switched off: the close handlers also tell a
+    // tracker hidden that was never open, as on every session change.
+    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession || !m_ImbuementTrackingRequested)
+        return;
+    m_ImbuementTrackingRequested = false;
+    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
+        pHandler->sendTrackImbuements(false);
 }
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
-    static_cast<void>(CurrentTimestamp);
+    m_pBattleListStorage->triggerUpdate();
     auto* pBossTracker = static_cast<TBossTrackerWidgetController*>(openWidget(WIDGET_BOSS_TRACKER));
     if (pBossTracker != nullptr && m_pGameSession)
         pBossTracker->updateWithTimestamp(m_pGameSession->getCurrentTimestamp());
+    auto* pImbuementTracker = static_cast<TImbuementTrackerWidgetController*>(openWidget(WIDGET_IMBUEMENT_TRACKER));
+    if (pImbuementTracker != nullptr)
+        pImbuementTracker->updateWithTimestamp(CurrentTimestamp);
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != gameactions::TGameActionToggleWidget::TYPE_ID)
+    if (!pGameAction)
         return;
-    const auto* pToggle = dynamic_cast<const gameactions::TGameActionToggleWidget*>(pGameAction.get());
-    if (pToggle == nullptr)
-        return;
-    const auto it = m_Widgets.find(static_cast<EWidgetType>(pToggle->getWidgetType()));
-    if (it == m_Widgets.end())
-        return;
-    const int sidebarId = pToggle->getSidebarId();
-    const bool namesASidebar = sidebarId >= 0 && sidebarId <= NO_SIDEBAR_ID;
-    toggleWidget(it->first, namesASidebar ? static_cast<TSidebarID>(sidebarId) : NO_SIDEBAR_ID);
+    if (pGameAction->getType() == gameactions::TGameActionToggleWidget::TYPE_ID) {
+        if (const auto* pToggle = dynamic_cast<const gameactions::TGameActionToggleWidget*>(pGameAction.get())) {
+            const auto type = static_cast<EWidgetType>(pToggle->getWidgetType());
+            const int sidebarId = pToggle->getSidebarId();
+            const bool namesASidebar = sidebarId >= 0 && sidebarId <= NO_SIDEBAR_ID;
+            if (m_Widgets.count(type) != 0)
+                toggleWidget(type, namesASidebar ? static_cast<TSidebarID>(sidebarId) : NO_SIDEBAR_ID);
+        }
+    }
+    // Every action, the toggle included.
+    if (auto* pVip = static_cast<TVipWidgetController*>(openWidget(WIDGET_VIP)))
+        pVip->handleGameAction(pGameAction);
+    m_pBattleListStorage->handleGameAction(pGameAction);
 }
 
 }  // namespace marok::gamewindow

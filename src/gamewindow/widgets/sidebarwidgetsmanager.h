@@ -21,7 +21,8 @@ class TSidebarOptions;
 }
 namespace marok::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+}  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
 }
@@ -31,14 +32,17 @@ class TEventFilterManager;
 
 namespace marok::gamewindow {
 
+class TBattleListControllerStorage;
+class TContainerStorageController;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
-// Opens, closes and owns the sidebar widgets that are not containers or battle lists: a toggle
-// opens a closed widget and closes an open one, a widget's own close request closes it once the
-// event loop turns. It keeps the open widgets on the current session, tells which kinds are
-// visible, and saves the arrangement of the widgets whenever it changes and rebuilds it when the
-// character's stored arrangement arrives.
+// Opens, closes and owns the sidebar widgets that are not containers: a toggle opens a closed
+// widget and closes an open one, a widget's own close request closes it once the event loop
+// turns, and the server opens and closes the trade and depot-search widgets. The battle lists
+// live in its battle-list storage. It keeps the open widgets on the current session, tells which
+// kinds are visible, and saves the arrangement of the widgets whenever it changes and rebuilds it
+// when the character's stored arrangement arrives.
 class TSidebarWidgetsManager : public QObject
 {
     Q_OBJECT
@@ -46,8 +50,10 @@ class TSidebarWidgetsManager : public QObject
 public:
     static constexpr int GAME_WINDOW_MIN_WIDTH = 240;
 
-    // The widgets are placed through `pSidebarManager` and built with its engine.
+    // The widgets are placed through `pSidebarManager` and built with its engine. Without a
+    // container storage controller no arrangement is saved.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+                           std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                            QQuickItem* pGameWindowQuickItem);
     ~TSidebarWidgetsManager() override;
@@ -55,9 +61,14 @@ public:
     // Closes every widget for the new session without touching the previous character's saved
     // arrangement, then follows the new character's.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void closeAllWidgets();
     // Null when the kind is closed or not built by this manager.
     TSidebarWidgetControllerBase* openWidget(EWidgetType type) const;
+    TSidebarWidgetControllerBase* npcTradeWidget() const { return m_pNPCTradeWidget.get(); }
+    TSidebarWidgetControllerBase* playerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
+    TSidebarWidgetControllerBase* depotSearchWidget() const { return m_pDepotSearchWidget.get(); }
+    TBattleListControllerStorage& battleListStorage() const { return *m_pBattleListStorage; }
     // The arrangement on screen, sorted by position in each sidebar; the default one while a
     // restore runs or without options.
     config::TSidebarWidgetLayout captureCurrentWidgetLayout() const;
@@ -70,46 +81,96 @@ Q_SIGNALS:
 public Q_SLOTS:
     void saveCurrentOpenWidgets();
     void restoreSidebarConfigurationFromOptions();
+    void onToggleSkillsWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleUnjustifiedPointsWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onTogglePreyWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleSpellListWidget(marok::gamewindow::TSidebarID TargetSidebarId);
     void onToggleBestiaryTrackerWidget(marok::gamewindow::TSidebarID TargetSidebarId);
     void onToggleBossTrackerWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleQuestTrackerWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleLootTrackerWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleLootAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleWasteAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleImpactAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleDamageInputAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleHuntingSessionAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleProgressAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleAnalyticsSelectorWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleTournamentLeaderboardWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onTogglePartyHuntAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
+    void onNPCTradeWidgetOpenRequest();
+    void onNPCTradeWidgetCloseRequest();
+    void onPlayerTradeWidgetOpenRequest();
+    void onPlayerTradeWidgetCloseRequest();
+    void onDepotSearchWidgetOpenRequest();
+    void onDepotSearchWidgetCloseRequest();
     void updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp);
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private Q_SLOTS:
-    void onBossTrackerWidgetClosed(bool SaveWidgetOptions);
-    void onBestiaryTrackerWidgetClosed(bool SaveWidgetOptions);
+    // Every kind's close handler: saves its options when asked and open, deletes it, saves the
+    // arrangement and tells the kind hidden, also when it was not open.
+    void onWidgetClosed(marok::gamewindow::EWidgetType Type, bool SaveWidgetOptions);
+    void onPremiumTimeChanged();
+    void onWidgetVisible(marok::gamewindow::EWidgetType Type);
+    void onWidgetHidden(marok::gamewindow::EWidgetType Type);
 
 private:
-    using TCloseHandler = void (TSidebarWidgetsManager::*)(bool);
+    using TWidgetFactory = std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>;
     struct TWidgetKind
     {
-        std::function<std::unique_ptr<TSidebarWidgetControllerBase>()> create;
-        TCloseHandler closeHandler = nullptr;
+        TWidgetFactory create;
+        // Its publishGameAction reaches the router.
+        bool forwardsGameActions = true;
         std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
     };
 
-    void addWidgetKind(EWidgetType type, std::function<std::unique_ptr<TSidebarWidgetControllerBase>()> create,
-                       TCloseHandler closeHandler);
+    void addWidgetKinds();
+    void addWidgetKind(EWidgetType type, TWidgetFactory create, bool forwardsGameActions = true);
     void toggleWidget(EWidgetType type, TSidebarID targetSidebarId);
+    // False when the kind may not open now; says why where the player should know.
+    bool mayOpen(EWidgetType type);
+    bool mayToggle(EWidgetType type) const;
     void openWidget(EWidgetType type, TWidgetKind& kind, TSidebarID targetSidebarId);
-    void closeWidget(EWidgetType type, bool saveWidgetOptions);
+    // Hooks a just-created widget to this manager and the session; maximised after the login.
+    void prepareWidget(TSidebarWidgetControllerBase& widget, bool forwardsGameActions,
+                       const std::function<void()>& onCloseRequest);
     void closeEveryWidgetUnsaved();
+    void closeServerDrivenWidgets();
+    // Opens a server-driven widget unless `keepOpen` and it is open already.
+    void openServerDrivenWidget(std::unique_ptr<TSidebarWidgetControllerBase>& pWidget, TWidgetFactory create,
+                                void (TSidebarWidgetsManager::*onCloseRequest)(), bool keepOpen);
+    void connectServerDrivenWidgetRequests();
+    bool hasPremium() const;
+    void giveAnalyticsSelectorThePremiumTimeStorage();
+    void onHuntingSessionAnalyserLosingPremium();
     bool canSaveLayout() const;
+    void storeLayout();
     // The sidebars the restore opens for `saved`: right first, then left.
     void publishRestoreActions(const config::TSidebarWidgetLayout& saved);
+    void detachPlacedContainers();
+    void placeContainersWithoutSidebar();
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     QQuickItem* m_pGameWindowQuickItem = nullptr;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    QMetaObject::Connection m_PremiumConnection;
     bool m_Restoring = false;
+    bool m_ImbuementTrackingRequested = false;
     // What a restore built after it had to drop saved sidebars: not stored over the player's
     // arrangement until the player changes it.
     std::optional<config::TSidebarWidgetLayout> m_DegradedRestore;
+    std::unique_ptr<TBattleListControllerStorage> m_pBattleListStorage;
     std::map<EWidgetType, TWidgetKind> m_Widgets;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearchWidget;
 };
 
 }  // namespace marok::gamewindow

@@ -1,6 +1,7 @@
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
 #include "game/gameactionrouter.h"
+#include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
@@ -12,21 +13,31 @@ namespace marok::gamewindow {
 TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
                                          std::shared_ptr<TSidebarManager> pSidebarManager,
                                          std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-                                         QQuickItem* pGameWindowItem)
+                                         QQuickItem* pGameWindowItem,
+                                         std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     if (!pSidebarManager) {
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
         return;
     }
-    m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), std::move(pEventFilterManager),
-                                                          pGameWindowItem);
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>(pSidebarManager, pGameWindowItem);
+    m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
+                                                          std::move(pEventFilterManager), pGameWindowItem);
     if (context.pGameActionRouter != nullptr) {
+        context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
+        context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionPublisher(m_pManager.get());
         context.pGameActionRouter->connectGameActionHandler(m_pManager.get());
     }
+    m_pManager->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
 }
 
-TSidebarWidgetsPart::~TSidebarWidgetsPart() = default;
+TSidebarWidgetsPart::~TSidebarWidgetsPart()
+{
+    // The manager reads the container windows while it goes.
+    m_pManager.reset();
+    m_pContainerStorageController.reset();
+}
 
 void TSidebarWidgetsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
@@ -36,6 +47,8 @@ void TSidebarWidgetsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
 
 void TSidebarWidgetsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->connectToGameSession(pGameSession);
     if (m_pManager)
         m_pManager->connectToGameSession(pGameSession);
 }

@@ -5,32 +5,40 @@
 
 #include <memory>
 
+namespace marok::game {
+class TPremiumTimeStorage;
+}
 namespace marok::input {
 class TEventFilterManager;
 }
 
 namespace marok::gamewindow {
 
+class TContainerStorageController;
 class TSidebarManager;
 class TSidebarWidgetsManager;
 
-// The sidebar widgets: their manager, hearing and publishing on the client's router, following
-// the primary session and updated every frame.
+// The sidebar widgets and the container windows: their manager and the container storage
+// controller, hearing and publishing on the client's router, following the primary session and
+// updated every frame.
 class TSidebarWidgetsPart : public IFeaturePart
 {
 public:
     // Without a sidebar manager the part holds no widgets manager.
     TSidebarWidgetsPart(const TFeaturePartContext& context, std::shared_ptr<TSidebarManager> pSidebarManager,
-                        std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQuickItem* pGameWindowItem);
+                        std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQuickItem* pGameWindowItem,
+                        std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     ~TSidebarWidgetsPart() override;
 
     // Null without a sidebar manager.
     TSidebarWidgetsManager* manager() const { return m_pManager.get(); }
+    TContainerStorageController* containerStorageController() const { return m_pContainerStorageController.get(); }
     void updateWithTimestamp(::shared::TMilliseconds timestamp);
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
 private:
+    std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::unique_ptr<TSidebarWidgetsManager> m_pManager;
 };
 

@@ -6,6 +6,8 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(gamewindowqml);
     Q_INIT_RESOURCE(sidebarqml);
     Q_INIT_RESOURCE(trackersqml);
+    Q_INIT_RESOURCE(widgetsqml);
+    Q_INIT_RESOURCE(panelsqml);
 }
 
 namespace marok::gamewindow {

@@ -5,6 +5,8 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "gameactions/gameaction.h"
+#include "gameactions/interfaceactions.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "main/casenames.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -146,6 +148,51 @@ TEST_F(WidgetLayout, ARestoreThatHadToDropSidebarsDoesNotReplaceTheSavedLayout)
               widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}, {WIDGET_BESTIARY_TRACKER, 0}}}, 0));
 }
 
+TEST_F(WidgetLayout, TheCaptureListsBattleListsWidgetsAndContainersByPosition)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    addContainer(2, QStringLiteral("bag"));
+    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 5));
+    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(0, 2));
+    toggle(WIDGET_SKILLS, 0);
+
+    EXPECT_EQ(widgets.captureCurrentWidgetLayout(),
+              widgetsLayout({{{WIDGET_BATTLE_LIST, 5}, {WIDGET_CONTAINER, 2}, {WIDGET_SKILLS, 0}}}, 0));
+}
+
+TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLogsIn)
+{
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(3);
+
+    ASSERT_NE(widgets.battleListStorage().openWidget(254), nullptr);
+    EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
+}
+
+TEST_F(WidgetLayout, ARestoreKeepsTheOpenContainersAndPutsThemWhereTheyWereSaved)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager(800);
+    addContainer(2, QStringLiteral("bag"));
+    addContainer(3, QStringLiteral("box"));
+    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(0, 2));
+    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(0, 3));
+    TSidebarWidgetControllerBase* pBag = m_pContainers->openWidget(2);
+
+    sidebarOptions()->setSidebarWidgetsManagerOptions(
+        widgetsLayout({{{WIDGET_SKILLS, 0}}, {{WIDGET_CONTAINER, 2}}}, 0));
+
+    EXPECT_EQ(m_pContainers->openWidget(2), pBag);
+    EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_SKILLS, WIDGET_CONTAINER}));
+    EXPECT_EQ(widgetTypesIn(1), (std::vector<int>{WIDGET_CONTAINER}));
+    ASSERT_NE(m_pContainers->openWidget(3), nullptr);
+    EXPECT_EQ(m_pContainers->openWidget(3)->getParentSidebarId(), 0);
+    static_cast<void>(widgets);
+}
+
 TEST_F(WidgetLayout, WithoutOptionsTheCaptureIsTheDefaultBattleList)
 {
     TSidebarWidgetsManager& widgets = createWidgetsManager();
@@ -170,6 +217,8 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
     m_pManager->openAdditionalSidebar(QStringLiteral("left"));
     toggle(WIDGET_BESTIARY_TRACKER, 1);
     toggle(WIDGET_BOSS_TRACKER, 1);
+    toggle(WIDGET_SKILLS, 100);
+    toggle(WIDGET_VIP, 100);
     widgets.saveCurrentOpenWidgets();
     m_pSession->getCharacterConfigurationManager()->saveConfiguration();
 
@@ -181,9 +230,14 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
 
     EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 2);
     EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), 1);
+    EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
     EXPECT_EQ(widgetTypesIn(1), (std::vector<int>{WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}));
+    EXPECT_EQ(widgetTypesIn(100), (std::vector<int>{WIDGET_SKILLS, WIDGET_VIP}));
     EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(),
-              widgetsLayout({{}, {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}, {}}, 1));
+              widgetsLayout({{{WIDGET_BATTLE_LIST, 254}},
+                             {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}},
+                             {{WIDGET_SKILLS, 0}, {WIDGET_VIP, 0}}},
+                            1));
 }
 
 }  // namespace marok::gamewindow::test

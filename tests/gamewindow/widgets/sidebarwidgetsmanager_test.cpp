@@ -4,46 +4,76 @@
 #include "widgetsmanagerfixture.h"
 
 #include "config/sidebaroptions.h"
+#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "main/casenames.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <iterator>
+#include <set>
+
 namespace marok::gamewindow::test {
 
 namespace sidebarwidgetsmanager_test {
+
+using SidebarOptions = config::TSidebarOptions;
 
 struct TToggleCase
 {
     std::string name;
     EWidgetType type;
-    // Stores the kind's options as a minimised widget.
-    void (*storeMinimised)(config::TSidebarOptions& options);
+    // Where the kind keeps its size.
+    TWidgetContentOptionsAccess (*optionsAccess)();
 };
-
-template <typename TRecord>
-void storeMinimisedRecord(config::TSidebarOptions& options, const TRecord& (config::TSidebarOptions::*get)() const,
-                          void (config::TSidebarOptions::*set)(const TRecord&))
-{
-    TRecord record = (options.*get)();
-    record.content.contentHeight = 80;
-    record.content.contentMaximized = false;
-    (options.*set)(record);
-}
 
 const TToggleCase TOGGLE_CASES[] = {
+    {"Skills", WIDGET_SKILLS,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSkillsWidgetOptions, &SidebarOptions::setSkillsWidgetOptions); }},
+    {"Vip", WIDGET_VIP,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getVipWidgetOptions, &SidebarOptions::setVipWidgetOptions); }},
+    {"UnjustifiedPoints", WIDGET_UNJUSTIFIED_POINTS,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getUnjustifiedPointsWidgetOptions, &SidebarOptions::setUnjustifiedPointsWidgetOptions); }},
+    {"Prey", WIDGET_PREY,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPreyWidgetOptions, &SidebarOptions::setPreyWidgetOptions); }},
+    {"SpellList", WIDGET_SPELL_LIST,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSpellListWidgetOptions, &SidebarOptions::setSpellListWidgetOptions); }},
+    {"QuestTracker", WIDGET_QUEST_TRACKER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getQuestTrackerWidgetOptions, &SidebarOptions::setQuestTrackerWidgetOptions); }},
     {"BestiaryTracker", WIDGET_BESTIARY_TRACKER,
-     [](config::TSidebarOptions& options) {
-         storeMinimisedRecord(options, &config::TSidebarOptions::getBestiaryTrackerWidgetOptions,
-                              &config::TSidebarOptions::setBestiaryTrackerWidgetOptions);
-     }},
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBestiaryTrackerWidgetOptions, &SidebarOptions::setBestiaryTrackerWidgetOptions); }},
     {"BossTracker", WIDGET_BOSS_TRACKER,
-     [](config::TSidebarOptions& options) {
-         storeMinimisedRecord(options, &config::TSidebarOptions::getBossTrackerWidgetOptions,
-                              &config::TSidebarOptions::setBossTrackerWidgetOptions);
-     }},
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBossTrackerWidgetOptions, &SidebarOptions::setBossTrackerWidgetOptions); }},
+    {"LootTracker", WIDGET_LOOT_TRACKER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootTrackerWidgetOptions, &SidebarOptions::setLootTrackerWidgetOptions); }},
+    {"ProgressAnalyser", WIDGET_PROGRESS_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getProgressAnalyserWidgetOptions, &SidebarOptions::setProgressAnalyserWidgetOptions); }},
+    {"LootAnalyser", WIDGET_LOOT_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootAnalyserWidgetOptions, &SidebarOptions::setLootAnalyserWidgetOptions); }},
+    {"WasteAnalyser", WIDGET_WASTE_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getWasteAnalyserWidgetOptions, &SidebarOptions::setWasteAnalyserWidgetOptions); }},
+    {"ImpactAnalyser", WIDGET_IMPACT_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImpactAnalyserWidgetOptions, &SidebarOptions::setImpactAnalyserWidgetOptions); }},
+    {"DamageInputAnalyser", WIDGET_DAMAGE_INPUT_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getDamageInputAnalyserWidgetOptions, &SidebarOptions::setDamageInputAnalyserWidgetOptions); }},
+    {"HuntingSessionAnalyser", WIDGET_HUNTING_SESSION_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getHuntingSessionAnalyserWidgetOptions, &SidebarOptions::setHuntingSessionAnalyserWidgetOptions); }},
+    {"AnalyticsSelector", WIDGET_ANALYTICS_SELECTOR,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getAnalyticsSelectorWidgetOptions, &SidebarOptions::setAnalyticsSelectorWidgetOptions); }},
+    {"TournamentLeaderboard", WIDGET_TOURNAMENT_LEADERBOARD,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getTournamentLeaderboardWidgetOptions, &SidebarOptions::setTournamentLeaderboardWidgetOptions); }},
+    {"PartyHuntAnalyser", WIDGET_PARTY_HUNT_ANALYSER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPartyHuntAnalyserWidgetOptions, &SidebarOptions::setPartyHuntAnalyserWidgetOptions); }},
+    {"ImbuementTracker", WIDGET_IMBUEMENT_TRACKER,
+     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImbuementTrackerWidgetOptions, &SidebarOptions::setImbuementTrackerWidgetOptions); }},
 };
+
+// Stores the kind's options as a minimised widget.
+void storeMinimised(const TToggleCase& toggleCase, config::TSidebarOptions& options)
+{
+    toggleCase.optionsAccess().write(options, config::TWidgetContentOptions{80, false});
+}
 
 int typeOfSignal(const QSignalSpy& spy, int index)
 {
@@ -62,6 +92,9 @@ TEST_P(WidgetToggle, OpensThenClosesWithItsOptionsSavedAndTheLayoutFollows)
 {
     const EWidgetType type = GetParam().type;
     TSidebarWidgetsManager& widgets = createWidgetsManager();
+    letEveryKindOpen();
+    sidebarwidgetsmanager_test::storeMinimised(GetParam(), *sidebarOptions());
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
     QSignalSpy visible(&widgets, &TSidebarWidgetsManager::widgetVisible);
     QSignalSpy hidden(&widgets, &TSidebarWidgetsManager::widgetHidden);
 
@@ -83,20 +116,23 @@ TEST_P(WidgetToggle, OpensThenClosesWithItsOptionsSavedAndTheLayoutFollows)
     ASSERT_EQ(hidden.count(), 1);
     EXPECT_EQ(sidebarwidgetsmanager_test::typeOfSignal(hidden, 0), type);
     EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(), widgetsLayout({{}}, 0));
+    // The closing stored the maximised size it was opened with.
+    EXPECT_TRUE(GetParam().optionsAccess().read(*sidebarOptions()).contentMaximized);
 }
 
 TEST_P(WidgetToggle, IsMaximisedOnlyWhenOpenedAfterTheLoginRampUp)
 {
     const EWidgetType type = GetParam().type;
     TSidebarWidgetsManager& widgets = createWidgetsManager();
+    letEveryKindOpen();
 
-    GetParam().storeMinimised(*sidebarOptions());
+    sidebarwidgetsmanager_test::storeMinimised(GetParam(), *sidebarOptions());
 
     toggle(type);
     ASSERT_NE(widgets.openWidget(type), nullptr);
     const bool maximisedDuringLogin = widgets.openWidget(type)->isMaximized();
     toggle(type);
-    GetParam().storeMinimised(*sidebarOptions());
+    sidebarwidgetsmanager_test::storeMinimised(GetParam(), *sidebarOptions());
     m_pSession->onMessageAtEndOfLoginRampUpReceived();
     toggle(type);
 
@@ -169,7 +205,12 @@ TEST_F(WidgetClosing, ANewSessionClosesEverythingLeavesOneRightSidebarAndKeepsTh
 
     EXPECT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), nullptr);
     EXPECT_EQ(widgets.openWidget(WIDGET_BESTIARY_TRACKER), nullptr);
-    EXPECT_EQ(hidden.count(), 2);
+    // Every kind's close handler tells it hidden, the two open ones among them.
+    std::set<int> hiddenTypes;
+    for (int i = 0; i < hidden.count(); ++i)
+        hiddenTypes.insert(sidebarwidgetsmanager_test::typeOfSignal(hidden, i));
+    EXPECT_EQ(hidden.count(), static_cast<int>(std::size(sidebarwidgetsmanager_test::TOGGLE_CASES)));
+    EXPECT_EQ(hiddenTypes.count(WIDGET_BOSS_TRACKER) + hiddenTypes.count(WIDGET_BESTIARY_TRACKER), 2U);
     EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::RIGHT), 1);
     EXPECT_EQ(m_pManager->sidebarCount(TSidebarManager::LEFT), 0);
     EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(), before);

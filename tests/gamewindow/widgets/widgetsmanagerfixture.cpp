@@ -4,7 +4,12 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/interfaceactions.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "input/eventfiltermanager.h"
+#include "main/fakeclock.h"
 
 #include <algorithm>
 
@@ -37,6 +42,7 @@ void WidgetsManagerTest::SetUp()
 void WidgetsManagerTest::TearDown()
 {
     m_pWidgets.reset();
+    m_pContainers.reset();
     m_pRouter.reset();
     SidebarViewTest::TearDown();
 }
@@ -54,11 +60,31 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     m_gameWindowItem.setWidth(gameWindowWidth);
     // The fixture owns the sidebar manager and outlives the widgets manager.
     std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
-    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pEventFilterManager, &m_gameWindowItem);
+    m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, &m_gameWindowItem);
+    m_pWidgets =
+        std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager, &m_gameWindowItem);
+    m_pRouter->connectGameActionPublisher(m_pContainers.get());
+    m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());
     m_pRouter->connectGameActionHandler(m_pWidgets.get());
+    m_pContainers->connectToGameSession(m_pSession);
     m_pWidgets->connectToGameSession(m_pSession);
     return *m_pWidgets;
+}
+
+void WidgetsManagerTest::addContainer(quint8 containerId, const QString& name)
+{
+    m_pSession->getContainerStorage()->addContainer(std::make_shared<container::TContainer>(
+        containerId, nullptr, name, 8, container::TContainer::TFlags{}, 0, 0,
+        std::vector<container::TContainer::TObjectPtr>{}));
+}
+
+void WidgetsManagerTest::letEveryKindOpen()
+{
+    m_pPremium = std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>());
+    m_pPremium->setPremiumData(true, 0);
+    m_pWidgets->connectToPremiumTimeStorage(m_pPremium);
+    m_pSession->onWorldTournamentTypeReceived(game::WorldTournamentTypeRegular);
 }
 
 std::shared_ptr<config::TSidebarOptions> WidgetsManagerTest::sidebarOptions() const
@@ -71,14 +97,28 @@ void WidgetsManagerTest::toggle(EWidgetType type, int sidebarId)
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionToggleWidget>(type, sidebarId));
 }
 
+QString WidgetsManagerTest::captionOf(const TSidebarWidgetControllerBase& widget)
+{
+    QQuickItem* pCaption = findItem(widget.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCaptionText"));
+    return pCaption != nullptr ? pCaption->property("text").toString() : QString();
+}
+
 std::vector<int> WidgetsManagerTest::widgetTypesIn(TSidebarID sidebarId) const
 {
     std::vector<std::pair<int, int>> placed;
-    for (const EWidgetType type : {WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}) {
-        const TSidebarWidgetControllerBase* pWidget = m_pWidgets->openWidget(type);
+    for (int type = WIDGET_SKILLS; type <= WIDGET_IMBUEMENT_TRACKER; ++type) {
+        const TSidebarWidgetControllerBase* pWidget = m_pWidgets->openWidget(static_cast<EWidgetType>(type));
         if (pWidget != nullptr && pWidget->getParentSidebarId() == sidebarId)
             placed.emplace_back(pWidget->getIdentifier(), type);
     }
+    const auto addInstances = [&placed, sidebarId](int type, const TInstancedWidgetStorage::TWidgets& widgets) {
+        for (const auto& [instance, pWidget] : widgets) {
+            if (pWidget->getParentSidebarId() == sidebarId)
+                placed.emplace_back(pWidget->getIdentifier(), type);
+        }
+    };
+    addInstances(WIDGET_BATTLE_LIST, m_pWidgets->battleListStorage().openWidgets());
+    addInstances(WIDGET_CONTAINER, m_pContainers->openWidgets());
     std::sort(placed.begin(), placed.end());
     std::vector<int> types;
     for (const auto& [position, type] : placed)

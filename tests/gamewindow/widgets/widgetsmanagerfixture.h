@@ -5,6 +5,7 @@
 
 #include "config/sidebarwidgetoptions.h"
 #include "game/gameactionrouter.h"
+#include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 
 #include <QQuickItem>
@@ -17,6 +18,9 @@ namespace marok::config {
 void PrintTo(const TSidebarWidgetLayout& layout, std::ostream* pOut);
 }  // namespace marok::config
 
+namespace marok::game {
+class TPremiumTimeStorage;
+}
 namespace marok::input {
 class TEventFilterManager;
 }
@@ -35,8 +39,14 @@ protected:
     TSidebarWidgetsManager& createWidgetsManager(int gameWindowWidth = 0);
     std::shared_ptr<marok::test::TGameSessionDouble> makeSession();
     std::shared_ptr<config::TSidebarOptions> sidebarOptions() const;
+    // A container the server opened, without window yet.
+    void addContainer(quint8 containerId, const QString& name);
+    // Premium time and a tournament world, under which every kind opens.
+    void letEveryKindOpen();
     void toggle(EWidgetType type, int sidebarId = 255);
-    // The kinds in the sidebar, top to bottom.
+    // The text of the widget's caption bar.
+    static QString captionOf(const TSidebarWidgetControllerBase& widget);
+    // The kinds in the sidebar, top to bottom, battle lists and containers included.
     std::vector<int> widgetTypesIn(TSidebarID sidebarId) const;
 
     marok::test::TGameSessionServices m_services;
@@ -44,6 +54,8 @@ protected:
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::unique_ptr<game::TGameActionRouter> m_pRouter;
     QQuickItem m_gameWindowItem;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
+    std::shared_ptr<TContainerStorageController> m_pContainers;
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
 };
 

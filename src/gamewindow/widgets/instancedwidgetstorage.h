@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebarid.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QQuickItem;
+
+namespace marok::game {
+class IGameSession;
+}
+
+namespace marok::gamewindow {
+
+class TSidebarManager;
+
+// The sidebar widgets of one kind that exist once per instance number, such as battle lists and
+// container windows: it opens an instance into a sidebar, closes it on its own request once the
+// event loop turns, keeps every instance on the current session, and tells when one is gone.
+class TInstancedWidgetStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TInstance = quint8;
+    using TWidgets = std::map<TInstance, std::unique_ptr<TSidebarWidgetControllerBase>>;
+
+    TInstancedWidgetStorage(std::shared_ptr<TSidebarManager> pSidebarManager, QQuickItem* pGameWindowQuickItem);
+    ~TInstancedWidgetStorage() override;
+
+    virtual void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    const TWidgets& openWidgets() const { return m_Widgets; }
+    // Null when the instance is not open.
+    TSidebarWidgetControllerBase* openWidget(TInstance instance) const;
+
+Q_SIGNALS:
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void instanceRemoved(quint8 Instance);
+
+protected:
+    // Creates and places the instance unless it is open; null when it was open already.
+    TSidebarWidgetControllerBase* openInstance(
+        TInstance instance, TSidebarID sidebarId,
+        const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create);
+    // Closes the instance without a signal; false when it was not open.
+    bool closeInstanceQuietly(TInstance instance);
+    void closeInstance(TInstance instance);
+
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    QQuickItem* m_pGameWindowQuickItem = nullptr;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+
+private:
+    TWidgets m_Widgets;
+};
+
+}  // namespace marok::gamewindow
