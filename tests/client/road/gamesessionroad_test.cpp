@@ -1706,3 +1706,37 @@ TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacte
     EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
     EXPECT_FALSE(warning.isDialogOpen());
 }
+
+TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheWarningAndKeepsTheSession)
+{
+    const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
+    m_pClock = pClock;
+    // In the world the server answers no ping, until the client's mount request wakes it.
+    ASSERT_TRUE(startRoad(QJsonObject{{"ignore_pings", true}, {"wake_on", "d4"}}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                                waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    QSignalSpy rampUpFinished(pSession.get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
+    marok::gamewindow::TWaitDialogController& warning = pReaction->pingTimeoutWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pClock->advanceMilliseconds(1000);
+            return warning.isCounting();
+        },
+        waitLimitMilliseconds()));
+    QSignalSpy recovered(pSession.get(), &IGameSession::pingTimeoutRecovered);
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
+    ASSERT_TRUE(recovered.count() > 0 || recovered.wait(waitLimitMilliseconds()));
+    EXPECT_FALSE(warning.isDialogOpen());
+    EXPECT_GT(warning.remainingWaitDurationMs(), 0) << "the warning closed before its minute was out";
+    QTest::qWait(100);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+    EXPECT_EQ(connectionErrors.count(), 0);
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+}
