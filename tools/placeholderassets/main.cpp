@@ -441,9 +441,9 @@ int main(int argc, char** argv)
             return 1;
         names << name;
     }
-    // Files put into shaders/ and tutorial/ beforehand (the build copies our GLSL and the bundled
-    // tutorial there) join the collection.
-    for (const QString& folder : {QStringLiteral("shaders"), QStringLiteral("tutorial")}) {
+    // Files put into shaders/, tutorial/ and css/ beforehand (the build copies our GLSL, the
+    // bundled tutorial and the news style sheet there) join the collection.
+    for (const QString& folder : {QStringLiteral("shaders"), QStringLiteral("tutorial"), QStringLiteral("css")}) {
         const QDir copied(directory.filePath(folder));
         for (const QString& file : copied.entryList(QDir::Files, QDir::Name))
             names << folder + QLatin1Char('/') + file;
