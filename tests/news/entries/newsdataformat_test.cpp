@@ -1,5 +1,6 @@
 // The news document read and written: the same format serves the web reply and the cache file.
 #include "news/newsentry.h"
+#include "news/qmlnewscategory.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -118,6 +119,21 @@ TEST(NewsDataFormat, WritersRefuseValuesOutsideTheirEnumerations)
 {
     EXPECT_THROW(newsCategoryJsonText(ENewsCategory(5)), std::invalid_argument);
     EXPECT_THROW(newsTypeJsonText(ENewsType(4)), std::invalid_argument);
+}
+
+TEST(NewsDataFormat, DialogCategoriesNameTheirTextsAndIcons)
+{
+    TQmlNewsCategory support(SUPPORT);
+    EXPECT_EQ(support.getName(), qtTrId("news_category_support"));
+    EXPECT_EQ(support.getDescription(), qtTrId("news_category_support_tooltip"));
+    EXPECT_EQ(support.getImageUrl(), QStringLiteral("/images/news/icon-news-support.png"));
+    QSignalSpy highlighted(&support, &TQmlNewsCategory::highlightChanged);
+    support.setHighlight(true);
+    support.setHighlight(true);
+    EXPECT_EQ(highlighted.count(), 1);
+    EXPECT_EQ(TQmlNewsCategory(CLIENT_FEATURES).getImageUrl(),
+              QStringLiteral("/images/news/icon-news-client-features.png"));
+    EXPECT_THROW(TQmlNewsCategory(ENewsCategory(5)), std::invalid_argument);
 }
 
 }  // namespace newsdataformat_test
