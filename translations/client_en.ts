@@ -1919,6 +1919,46 @@ At %2 experience points per hour you reach it in %3.</translation>
 
 %1</translation>
     </message>
+    <message id="news_category_clientfeatures">
+        <source>news_category_clientfeatures</source>
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <source>news_category_clientfeatures_tooltip</source>
+        <translation>What is new in the client itself</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <source>news_category_usefulinfo</source>
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <source>news_category_usefulinfo_tooltip</source>
+        <translation>Hints and facts worth knowing</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <source>news_category_gamecontents</source>
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <source>news_category_gamecontents_tooltip</source>
+        <translation>New places, creatures and quests in the game world</translation>
+    </message>
+    <message id="news_category_majorupdates">
+        <source>news_category_majorupdates</source>
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <source>news_category_majorupdates_tooltip</source>
+        <translation>The large updates of the game</translation>
+    </message>
+    <message id="news_category_support">
+        <source>news_category_support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <source>news_category_support_tooltip</source>
+        <translation>Help with the account, the client and the game</translation>
+    </message>
     <message id="game_server_not_responding">
         <source>game_server_not_responding</source>
         <translation>The game world does not answer. The connection ends unless it answers again.</translation>

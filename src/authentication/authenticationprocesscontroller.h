@@ -57,8 +57,9 @@ public:
     ~TAuthenticationProcessController() override;
 
     void loginWithCredentials(const QString& email, const QString& password);
-    void returnToCharacterSelection();
-    void resetAuthentication();
+    // Virtual for the reactions to lost sessions, whose tests record them.
+    virtual void returnToCharacterSelection();
+    virtual void resetAuthentication();
     TAccountLoginData getAccountLoginData() const { return m_accountLoginData; }
     QList<TCharacterLoginData> getCharacterLoginQueue() const { return m_characterLoginQueue; }
     bool isAuthenticated() const { return m_authenticated; }

@@ -194,12 +194,14 @@ void TGameClient::initialize()
 
     m_pNewsStorage = std::make_shared<news::TNewsStorage>(m_pClock);
     m_pNewsDiskIO = std::make_shared<news::TNewsDiskIOAsync>(getMarokFileSystemHelper());
+    // The snapshot's time is not needed by the disk.
     connect(m_pNewsStorage.get(), &news::TNewsStorage::startSavingNewsDataToDisk, m_pNewsDiskIO.get(),
-            &news::TNewsDiskIOAsync::saveNewsDataToDisk);
-    connect(m_pNewsDiskIO.get(), &news::TNewsDiskIOAsync::loadingNewsDataSucceeded, m_pNewsStorage.get(),
-            &news::TNewsStorage::loadNewsData);
-    m_pNewsDiskIO->start();
-    m_pNewsDiskIO->requestLoadingNewsData();
+            [pDiskIO = m_pNewsDiskIO.get()](std::shared_ptr<news::TNewsData> pNewsData) {
+                pDiskIO->saveNewsDataToDiskIfPossible(std::move(pNewsData));
+            });
+    connect(m_pNewsDiskIO.get(), &news::TNewsDiskIO::loadingNewsDataSucceeded, m_pNewsStorage.get(),
+            &news::TNewsStorage::mergeCachedNewsData);
+    m_pNewsDiskIO->loadNewsDataFromDiskIfPossible();
 
     m_frameLimiterTimer.setSingleShot(true);
     m_frameLimiterTimer.setTimerType(Qt::PreciseTimer);

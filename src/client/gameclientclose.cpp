@@ -247,9 +247,9 @@ void TGameClient::flushBeforeClose()
     if (!m_initialized)
         return;
     getMinimapTileStorage()->saveAllTilesToDisk();
-    m_pNewsStorage->startSavingNewsData();
+    m_pNewsStorage->saveToDisk();
     getMinimapTileDiskIO()->finishPendingWork();
-    m_pNewsDiskIO->finishPendingWork();
+    m_pNewsDiskIO->waitForPendingDiskIO();
 }
 
 }  // namespace marok::client

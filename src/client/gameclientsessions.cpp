@@ -255,6 +255,7 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
                                  getCyclopediaMapStaticDataStorage());
     pSession->setWhiteBlacklist(m_pWhiteBlacklist);
     pSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pSession->setNewsStorage(m_pNewsStorage);
 }
 
 void TGameClient::detachPrimaryGameSession()
@@ -278,6 +279,7 @@ void TGameClient::detachPrimaryGameSession()
         pOldSession->setMinimapStorages(nullptr, nullptr, nullptr);
         pOldSession->setWhiteBlacklist(nullptr);
         pOldSession->setPremiumTimeStorage(nullptr);
+        pOldSession->setNewsStorage(nullptr);
     } catch (const std::exception& error) {
         qCritical() << "Ending the game session failed:" << error.what();
     }

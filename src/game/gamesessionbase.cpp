@@ -336,6 +336,12 @@ void TGameSessionBase::setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlac
         m_pTeamFinderPart->getTeamFinderProtocolMessageHandler()->setWhiteBlacklist(pWhiteBlacklist);
 }
 
+void TGameSessionBase::setNewsStorage(std::shared_ptr<marok::news::TNewsStorage> pNewsStorage)
+{
+    if (m_pNewsProtocolMessageHandler)
+        m_pNewsProtocolMessageHandler->setNewsStorage(std::move(pNewsStorage));
+}
+
 void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
     if (m_pPremiumProtocolMessageHandler)

@@ -191,6 +191,7 @@ public:
     // The list replaces the one held by the chat handlers and the team finder and goes to the
     // generic chat provider; components not built yet are skipped, an empty pointer detaches.
     void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) override;
+    void setNewsStorage(std::shared_ptr<marok::news::TNewsStorage> pNewsStorage) override;
     // The storage goes to the premium handler, the VIP widget and generic object providers, the
     // item tracking storage and the skill wheel; components not built yet are skipped, an empty
     // pointer detaches.

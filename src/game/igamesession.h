@@ -126,6 +126,7 @@ class TMinimapTileStorage;
 }  // namespace marok::minimap
 namespace marok::news {
 class TNewsProtocolMessageHandler;
+class TNewsStorage;
 }
 namespace marok::prey {
 class TPreyHuntingTaskStorage;
@@ -242,6 +243,8 @@ public:
         std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage) = 0;
     virtual void setWhiteBlacklist(std::shared_ptr<marok::chat::TWhiteBlacklist> pWhiteBlacklist) = 0;
     virtual void setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage) = 0;
+    // The client's news, which the session's news handler consults and fills.
+    virtual void setNewsStorage(std::shared_ptr<marok::news::TNewsStorage> pNewsStorage) = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
     // True from the first player data after login on.

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include "news/newsentry.h"
+
 #include <QObject>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -11,10 +13,29 @@ class TMarokFileSystemHelper;
 
 namespace marok::news {
 
-// Reads and writes the stored news away from the GUI thread. The news file joins this class
-// with the news dialog; until then it keeps nothing on disk, loads nothing and reports only
-// its flush in the debug log.
-class TNewsDiskIOAsync : public QObject
+// Where the client keeps the news it has seen between runs.
+class TNewsDiskIO : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    void loadingNewsDataSucceeded(std::shared_ptr<marok::news::TNewsData> pNewsData);
+
+public Q_SLOTS:
+    virtual void loadNewsDataFromDiskIfPossible() = 0;
+    virtual void saveNewsDataToDiskIfPossible(std::shared_ptr<marok::news::TNewsData> pNewsData) = 0;
+    // Returns once every read and write started so far is done.
+    virtual void waitForPendingDiskIO() = 0;
+};
+
+// Reads and writes "compendium.json" in the cache directory on one private worker thread, so
+// reads and writes run one at a time, in the order they were started, off the GUI thread. A
+// file that exists but is no JSON object is moved aside as "compendium.json.broken-<time>"
+// before anything can be written over it.
+class TNewsDiskIOAsync : public TNewsDiskIO
 {
     Q_OBJECT
 
@@ -23,22 +44,16 @@ public:
                               QObject* pParent = nullptr);
     ~TNewsDiskIOAsync() override;
 
-    void start();
-    bool isStarted() const { return m_started; }
-    // Asks for the stored news; loadingNewsDataSucceeded brings them when there are any.
-    void requestLoadingNewsData();
-    // Returns once every save asked for so far is done.
-    void finishPendingWork();
-
-Q_SIGNALS:
-    void loadingNewsDataSucceeded(QByteArray NewsData);
-
-public Q_SLOTS:
-    void saveNewsDataToDisk(QByteArray NewsData);
+    void loadNewsDataFromDiskIfPossible() override;
+    void saveNewsDataToDiskIfPossible(std::shared_ptr<marok::news::TNewsData> pNewsData) override;
+    void waitForPendingDiskIO() override;
 
 private:
+    static std::shared_ptr<TNewsData> readNewsData(
+        const std::shared_ptr<marok::shared::TMarokFileSystemHelper>& pFileSystemHelper);
+
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
-    bool m_started = false;
+    QThreadPool m_threadPool;
 };
 
 }  // namespace marok::news

@@ -3,6 +3,7 @@
 #include "appearances/outfitcolorqmltype.h"
 #include "config/rendererchoice.h"
 #include "qmlcomponents/helperproxymodel.h"
+#include "qmlcomponents/images/dynamicallyloadedimagequickitem.h"
 #include "qmlcomponents/marokenumsqmltype.h"
 #include "qmlcomponents/previews/appearanceinstancerenderer.h"
 #include "qmlcomponents/previews/singleobjectappearanceinstancerenderer.h"
@@ -88,6 +89,7 @@ void registerQmlTypes()
     registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
     registerCreatableQmlType<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatableQmlType<TTooltipQuickItem>("Tooltip");
+    registerCreatableQmlType<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage");
     // The engine makes the one helper and owns it.
     qmlRegisterSingletonType<TAbstractItemModelHelper>(
         QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, "AbstractItemModelHelper",

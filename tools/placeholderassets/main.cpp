@@ -1,8 +1,8 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
 // title image, the mouse cursors, the image strips of numbered frames and the resist icons,
 // plus the resource collection file that lists them. With --compiled it draws instead the art
-// that is compiled into the client: the strip of world-map highlight baseplates and the game
-// window's mouse cursors.
+// that is compiled into the client: the strip of world-map highlight baseplates, the game
+// window's mouse cursors and the shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
 #include <QDir>
 #include <QFile>
@@ -105,6 +105,43 @@ std::vector<std::pair<QString, QImage>> drawCursors()
              painter.drawPolygon(QPolygonF({{6, 2}, {26, 2}, {16, 16}}));
              painter.drawPolygon(QPolygonF({{6, 30}, {26, 30}, {16, 16}}));
          })},
+    };
+}
+
+// The shop image's stand-ins while it downloads and when it failed: an hourglass of dots on
+// grey and a cross on dark red, each in the large and the 13-pixel size.
+QImage drawDynamicImagePlaceholder(int side, bool failed)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate(0.5, 0.5, side - 1.0, side - 1.0);
+    painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1));
+    painter.setBrush(failed ? QColor(0x7a, 0x1c, 0x1c) : QColor(0x5a, 0x5a, 0x60));
+    painter.drawRoundedRect(plate, side / 8.0, side / 8.0);
+    const double inset = side / 4.0;
+    if (failed) {
+        painter.setPen(QPen(QColor(0xf0, 0xd0, 0xc0), std::max(1.5, side / 10.0)));
+        painter.drawLine(QPointF(inset, inset), QPointF(side - inset, side - inset));
+        painter.drawLine(QPointF(side - inset, inset), QPointF(inset, side - inset));
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe0, 0xe0, 0xe8));
+        const double radius = std::max(1.0, side / 14.0);
+        for (int dot = 0; dot < 3; ++dot)
+            painter.drawEllipse(QPointF(inset + dot * (side - 2 * inset) / 2.0, side / 2.0), radius, radius);
+    }
+    return image;
+}
+
+std::vector<std::pair<QString, QImage>> drawDynamicImagePlaceholders()
+{
+    return {
+        {QStringLiteral("images/dynamic/dynamic-image-loading.png"), drawDynamicImagePlaceholder(32, false)},
+        {QStringLiteral("images/dynamic/dynamic-image-loading_13x13.png"), drawDynamicImagePlaceholder(13, false)},
+        {QStringLiteral("images/dynamic/dynamic-image-error.png"), drawDynamicImagePlaceholder(32, true)},
+        {QStringLiteral("images/dynamic/dynamic-image-error_13x13.png"), drawDynamicImagePlaceholder(13, true)},
     };
 }
 
@@ -374,6 +411,10 @@ int main(int argc, char** argv)
             names << name;
             written = written && saveImage(directory, name, image);
         }
+        for (const auto& [name, image] : drawDynamicImagePlaceholders()) {
+            names << name;
+            written = written && saveImage(directory, name, image);
+        }
         for (const TStripArt& strip : COMPILED_STRIPS) {
             names << QString::fromLatin1(strip.path);
             written = written && saveImage(directory, names.back(), drawStrip(strip));
@@ -400,9 +441,9 @@ int main(int argc, char** argv)
             return 1;
         names << name;
     }
-    // Files put into shaders/ and tutorial/ beforehand (the build copies our GLSL and the bundled
-    // tutorial there) join the collection.
-    for (const QString& folder : {QStringLiteral("shaders"), QStringLiteral("tutorial")}) {
+    // Files put into shaders/, tutorial/ and css/ beforehand (the build copies our GLSL, the
+    // bundled tutorial and the news style sheet there) join the collection.
+    for (const QString& folder : {QStringLiteral("shaders"), QStringLiteral("tutorial"), QStringLiteral("css")}) {
         const QDir copied(directory.filePath(folder));
         for (const QString& file : copied.entryList(QDir::Files, QDir::Name))
             names << folder + QLatin1Char('/') + file;

@@ -115,7 +115,8 @@ public:
     // Creates the item under the parent item; once, right after construction. Throws what the
     // item creation throws.
     void loadGameWindow();
-    void showStartScreen();
+    // Virtual for the reactions to lost sessions, whose tests record it.
+    virtual void showStartScreen();
     void showGameScreen();
     // Whether caps lock is on; the keyboard indicators of the platform unless replaced.
     using TCapsLockReader = std::function<bool()>;

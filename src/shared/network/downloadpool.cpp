@@ -46,7 +46,7 @@ void TDownloadPool::downloadWithPriority(const QUrl& url)
 
 bool TDownloadPool::rejectUnusableUrl(const QUrl& url)
 {
-    const QUrl strictUrl(url.toString(), QUrl::StrictMode);
+    const QUrl strictUrl(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
     if (!strictUrl.isValid() || strictUrl.isRelative()) {
         Q_EMIT failed(url, QNetworkReply::ProtocolInvalidOperationError, QStringLiteral("Invalid URL"));
         return true;

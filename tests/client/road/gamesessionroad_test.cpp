@@ -324,6 +324,29 @@ protected:
         return gameLogin.count() > 0 || gameLogin.wait(waitLimitMilliseconds());
     }
 
+    // After startRoad on `clock`: logs the character in, waits for the session's `ready` signal,
+    // then moves the clock on a second at a time until the ping warning counts. The session, or
+    // null when any of it does not come.
+    std::shared_ptr<IGameSession> playUntilThePingWarning(marok::test::TFakeClock& clock, void (IGameSession::*ready)())
+    {
+        if (!loginAndChoose(CHARACTER_NAME)
+            || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                                waitLimitMilliseconds()))
+            return nullptr;
+        std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+        QSignalSpy readySpy(pSession.get(), ready);
+        marok::gamewindow::TWaitDialogController& warning =
+            m_pClient->getGameSessionDisconnectReactionController()->pingTimeoutWaitDialog();
+        const bool warned = (readySpy.count() > 0 || readySpy.wait(waitLimitMilliseconds()))
+            && QTest::qWaitFor(
+                [&] {
+                    clock.advanceMilliseconds(1000);
+                    return warning.isCounting();
+                },
+                waitLimitMilliseconds());
+        return warned ? pSession : nullptr;
+    }
+
     // The sessions the client's currentGamesessionDisconnected carried, in order.
     const std::vector<std::shared_ptr<IGameSession>>& recordEndedSessions()
     {
@@ -1682,19 +1705,8 @@ TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacte
     m_pClock = pClock;
     ASSERT_TRUE(startRoad(QJsonObject{{"silent", true}}));
     const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
-    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
-                                waitLimitMilliseconds()));
-    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
-    QSignalSpy loginSuccessful(pSession.get(), &IGameSession::gameLoginSuccessful);
-    ASSERT_TRUE(loginSuccessful.count() > 0 || loginSuccessful.wait(waitLimitMilliseconds()));
+    ASSERT_NE(playUntilThePingWarning(*pClock, &IGameSession::gameLoginSuccessful), nullptr);
     marok::gamewindow::TWaitDialogController& warning = pReaction->pingTimeoutWaitDialog();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            pClock->advanceMilliseconds(1000);
-            return warning.isCounting();
-        },
-        waitLimitMilliseconds()));
     EXPECT_EQ(warning.remainingWaitDurationMs(), 60000);
     const int shownBefore = m_pCharacterSelection->shown;
 
@@ -1705,4 +1717,28 @@ TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacte
     EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
     EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
     EXPECT_FALSE(warning.isDialogOpen());
+}
+
+TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheWarningAndKeepsTheSession)
+{
+    const auto pClock = std::make_shared<marok::test::TFakeClock>(1000000);
+    m_pClock = pClock;
+    // In the world the server answers no ping, until the client's mount request wakes it.
+    ASSERT_TRUE(startRoad(QJsonObject{{"ignore_pings", true}, {"wake_on", "d4"}}));
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    const std::shared_ptr<IGameSession> pSession = playUntilThePingWarning(*pClock, &IGameSession::loginRampUpFinished);
+    ASSERT_NE(pSession, nullptr);
+    marok::gamewindow::TWaitDialogController& warning = pReaction->pingTimeoutWaitDialog();
+    QSignalSpy recovered(pSession.get(), &IGameSession::pingTimeoutRecovered);
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
+    ASSERT_TRUE(recovered.count() > 0 || recovered.wait(waitLimitMilliseconds()));
+    EXPECT_FALSE(warning.isDialogOpen());
+    EXPECT_GT(warning.remainingWaitDurationMs(), 0) << "the warning closed before its minute was out";
+    QTest::qWait(100);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+    EXPECT_EQ(connectionErrors.count(), 0);
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
 }

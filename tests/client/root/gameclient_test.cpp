@@ -675,6 +675,8 @@ TEST_F(GameClientTest, ClosingFlushesTheStoresInOrder)
                            QStringLiteral("News storage started saving"),
                            QStringLiteral("Minimap disk I/O finished its pending work"),
                            QStringLiteral("News disk I/O finished its pending work")}));
+    // The news snapshot is on disk when the close returns.
+    EXPECT_TRUE(QFile::exists(client.getMarokFileSystemHelper()->getCompendiumPath()));
     EXPECT_EQ(readyToClose.count(), 1);
     EXPECT_EQ(client.getPrimaryGameSession(), nullptr);
 }

@@ -3,6 +3,20 @@
 // real dialogs show in a window, and countdowns are driven by their step slot.
 #include "dialogviewfixture.h"
 
+#include "authentication/authenticationjsondocumenthelper.h"
+#include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
+#include "config/clientoptions.h"
+#include "fakecollaborators.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/window/gamewindowcontroller.h"
+#include "main/fakeclock.h"
+#include "news/newsstorage.h"
+#include "shared/network/jsondocumenthttppostsender.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QTemporaryDir>
+
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/sessionactions.h"
 #include "gamesessiondouble.h"
@@ -47,6 +61,60 @@ public:
     }
 };
 
+// What the login flow needs to exist; nothing of it is reached, as the recording login below
+// replaces the two operations the reaction calls.
+struct TReactionLoginPeers
+{
+    std::shared_ptr<marok::test::TFakeClock> pClock = std::make_shared<marok::test::TFakeClock>();
+    marok::config::TClientOptions options;
+    marok::game::TPremiumTimeStorage premium{pClock};
+    marok::news::TNewsStorage news{pClock};
+    marok::test::TFakeCharacterSelection selection;
+    marok::authentication::TLoginRequestUploader uploader{
+        QUrl(), std::make_shared<marok::authentication::TAuthenticationJsonDocumentHelper>(),
+        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), pClock, &options};
+    marok::test::TFakeAssetLoadingState assets;
+    marok::test::TFakeAuthenticationDialogs dialogs;
+    // The game window's web caches, which its start screen reads once while it is made.
+    QTemporaryDir directory;
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper =
+        std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(directory.path()),
+                                                                std::make_shared<::shared::TFileSystemHelper>());
+};
+
+// The login and the game window, recording the reaction's calls in one list in their order.
+class TRecordingReactionLogin : public marok::authentication::TAuthenticationProcessController
+{
+public:
+    TRecordingReactionLogin(TReactionLoginPeers& peers, QStringList& calls)
+        : TAuthenticationProcessController(peers.options, peers.premium, peers.news, peers.selection, peers.uploader,
+                                           peers.assets, peers.dialogs, peers.pClock)
+        , m_calls(calls)
+    {
+    }
+    void returnToCharacterSelection() override { m_calls << QStringLiteral("login.returnToCharacterSelection"); }
+    void resetAuthentication() override { m_calls << QStringLiteral("login.resetAuthentication"); }
+
+private:
+    QStringList& m_calls;
+};
+
+class TRecordingReactionGameWindow : public marok::gamewindow::TGameWindowController
+{
+public:
+    // Without a window or web service: the base shows its start screen once while it is made.
+    TRecordingReactionGameWindow(TReactionLoginPeers& peers, QStringList& calls)
+        : TGameWindowController(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, QUrl(), QUrl(),
+                                peers.pFileSystemHelper, peers.pClock)
+        , m_calls(calls)
+    {
+    }
+    void showStartScreen() override { m_calls << QStringLiteral("window.showStartScreen"); }
+
+private:
+    QStringList& m_calls;
+};
+
 enum class EShownDialog { None, LoginError, ConnectionError, ClientTooOld, LoginWait, PingTimeout, Reconnect };
 
 struct TFlags
@@ -66,6 +134,8 @@ struct TReactionCase
     EShownDialog shown;
     const char* caption;
     const char* text;
+    // What the reaction asks of the login ("login.") and the game window ("window."), in order.
+    std::vector<const char*> calls;
 };
 
 void emitSessionEnd(TDisconnectCountingSession& session, int reason)
@@ -92,7 +162,9 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        m_pReaction = std::make_shared<TReaction>(nullptr, nullptr, &engine(), m_pDialogPlaceholder);
+        m_pReaction = std::make_shared<TReaction>(std::make_shared<TRecordingReactionLogin>(m_loginPeers, m_calls),
+                                                  std::make_shared<TRecordingReactionGameWindow>(m_loginPeers, m_calls), &engine(),
+                                                  m_pDialogPlaceholder);
         m_pSession = newSession();
         showWindow();
     }
@@ -153,6 +225,8 @@ protected:
     }
 
     marok::test::TGameSessionServices m_services;
+    TReactionLoginPeers m_loginPeers;
+    QStringList m_calls;
     std::shared_ptr<TReaction> m_pReaction;
     std::shared_ptr<TDisconnectCountingSession> m_pSession;
 };
@@ -177,6 +251,10 @@ TEST_P(DisconnectReactionTableTest, SetsItsFlagsAndShowsItsDialog)
     const TReactionCase& reactionCase = GetParam();
     reactionCase.act(*m_pReaction, *m_pSession);
     expectFlags(flags(), reactionCase.flags);
+    QStringList expectedCalls;
+    for (const char* call : reactionCase.calls)
+        expectedCalls << QString::fromLatin1(call);
+    EXPECT_EQ(m_calls, expectedCalls);
     EXPECT_EQ(shownDialog(), reactionCase.shown);
     if (reactionCase.shown == EShownDialog::None)
         return;
@@ -193,112 +271,174 @@ INSTANTIATE_TEST_SUITE_P(
     SessionSignals, DisconnectReactionTableTest,
     ::testing::Values(
         TReactionCase{"new_session", [](TReaction&, TDisconnectCountingSession&) {},
-                      {false, false, false, true, false}, EShownDialog::None, "", ""},
+                      {false, false, false, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"login_challenge",
                       [](TReaction&, TDisconnectCountingSession& s) { Q_EMIT s.gameLoginChallengeMessage(); },
-                      {true, false, false, true, false}, EShownDialog::None, "", ""},
+                      {true, false, false, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"world_entered", [](TReaction&, TDisconnectCountingSession& s) { logInAndEnterWorld(s); },
-                      {true, true, false, true, false}, EShownDialog::None, "", ""},
+                      {true, true, false, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"first_connection_error_counts_down",
                       [](TReaction&, TDisconnectCountingSession& s) { Q_EMIT s.connectionError("refused"); },
                       {false, false, false, true, false}, EShownDialog::Reconnect, "Please Wait",
-                      "The game world could not be reached. Connection attempt 1 follows."},
+                      "The game world could not be reached. Connection attempt 1 follows.",
+                      {}},
         TReactionCase{"error_after_challenge_shows_connection_failed",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginChallengeMessage();
                           Q_EMIT s.connectionError("<b>reset</b> by peer");
                       },
                       {true, false, false, false, false}, EShownDialog::ConnectionError, "Connection Failed",
-                      "The connection to the game world could not be made.\n\n<b>reset</b> by peer"},
+                      "The connection to the game world could not be made.\n\n<b>reset</b> by peer",
+                      {"window.showStartScreen"}},
         TReactionCase{"error_after_login_shows_connection_lost",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           Q_EMIT s.connectionError("timed out %2");
                       },
                       {true, true, false, false, false}, EShownDialog::ConnectionError, "Connection Lost",
-                      "The connection to the game world was lost.\n\ntimed out %2"},
+                      "The connection to the game world was lost.\n\ntimed out %2",
+                      {"window.showStartScreen"}},
         TReactionCase{"login_error_shows_the_server_text",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginErrorMessage("Your <i>account</i> is banished.");
                       },
                       {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Your <i>account</i> is banished."},
+                      "Your <i>account</i> is banished.",
+                      {"window.showStartScreen"}},
         TReactionCase{"client_version_alone_is_a_login_error",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginErrorMessage("Wrong client version.");
                       },
                       {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Wrong client version."},
+                      "Wrong client version.",
+                      {"window.showStartScreen"}},
         TReactionCase{"outdated_in_another_case_is_a_login_error",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginErrorMessage("Your Client Version is OUTDATED");
                       },
                       {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Your Client Version is OUTDATED"},
+                      "Your Client Version is OUTDATED",
+                      {"window.showStartScreen"}},
         TReactionCase{"outdated_client_version_offers_the_update",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
                       },
                       {false, false, true, false, false}, EShownDialog::ClientTooOld, "Information",
-                      "This client version is no longer supported. Restart the client to update it?"},
+                      "This client version is no longer supported. Restart the client to update it?",
+                      {}},
         TReactionCase{"login_queue_counts_down",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
                       },
                       {false, false, true, false, false}, EShownDialog::LoginWait, "Please Wait",
-                      "You are number 7 in the queue."},
+                      "You are number 7 in the queue.",
+                      {"window.showStartScreen"}},
         TReactionCase{"ping_timeout_warns",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           Q_EMIT s.pingTimeout();
                       },
                       {true, true, false, true, false}, EShownDialog::PingTimeout, "Warning",
-                      "The game world does not answer. The connection ends unless it answers again."},
+                      "The game world does not answer. The connection ends unless it answers again.",
+                      {}},
         TReactionCase{"ping_timeout_recovered",
                       [](TReaction&, TDisconnectCountingSession& s) {
                           Q_EMIT s.pingTimeout();
                           Q_EMIT s.pingTimeoutRecovered();
                       },
-                      {false, false, false, true, false}, EShownDialog::None, "", ""},
+                      {false, false, false, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"quit_with_logout",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           quit(r, true);
                       },
-                      {true, true, false, true, false}, EShownDialog::None, "", ""},
+                      {true, true, false, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"quit_for_reconnection",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           quit(r, false);
                       },
-                      {true, true, true, true, true}, EShownDialog::None, "", ""},
+                      {true, true, true, true, true}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"reason_0_after_logout",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           quit(r, true);
                           emitSessionEnd(s, 0);
                       },
-                      {true, true, true, true, false}, EShownDialog::None, "", ""},
+                      {true, true, true, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"reason_0_after_quit_for_reconnection",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           quit(r, false);
                           emitSessionEnd(s, 0);
                       },
-                      {true, true, true, false, true}, EShownDialog::None, "", ""},
+                      {true, true, true, false, true}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"reason_100_clears_the_pending_quit",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           logInAndEnterWorld(s);
                           quit(r, false);
                           emitSessionEnd(s, 100);
                       },
-                      {true, true, true, true, false}, EShownDialog::None, "", ""},
+                      {true, true, true, true, false}, EShownDialog::None, "", "",
+                      {}},
         TReactionCase{"world_entry_clears_the_pending_quit",
                       [](TReaction& r, TDisconnectCountingSession& s) {
                           quit(r, false);
                           logInAndEnterWorld(s);
                       },
-                      {true, true, false, true, false}, EShownDialog::None, "", ""}),
+                      {true, true, false, true, false}, EShownDialog::None, "", "",
+                      {}},
+        TReactionCase{"disconnect_returns_to_the_character_list",
+                      [](TReaction&, TDisconnectCountingSession& s) {
+                          logInAndEnterWorld(s);
+                          Q_EMIT s.disconnected();
+                      },
+                      {true, true, false, true, false}, EShownDialog::None, "", "",
+                      {"login.returnToCharacterSelection", "window.showStartScreen"}},
+        TReactionCase{"disconnect_after_a_login_error_stays_on_the_start_screen",
+                      [](TReaction&, TDisconnectCountingSession& s) {
+                          Q_EMIT s.gameLoginErrorMessage("Wrong password.");
+                          Q_EMIT s.disconnected();
+                      },
+                      {false, false, true, false, false}, EShownDialog::LoginError, "Login Error", "Wrong password.",
+                      {"window.showStartScreen", "window.showStartScreen"}},
+        TReactionCase{"connection_error_ok_returns_to_the_character_list",
+                      [](TReaction& r, TDisconnectCountingSession& s) {
+                          Q_EMIT s.gameLoginChallengeMessage();
+                          Q_EMIT s.connectionError("reset");
+                          r.connectionErrorDialog().onDialogReturnKeyPressed();
+                      },
+                      {true, false, false, true, false}, EShownDialog::None, "", "",
+                      {"window.showStartScreen", "login.returnToCharacterSelection"}},
+        TReactionCase{"reconnect_countdown_aborted_resets_the_login",
+                      [](TReaction& r, TDisconnectCountingSession& s) {
+                          Q_EMIT s.connectionError("refused");
+                          r.reconnectWaitDialog().abortWait();
+                      },
+                      {false, false, false, true, false}, EShownDialog::None, "", "",
+                      {"window.showStartScreen", "login.resetAuthentication"}},
+        TReactionCase{"login_queue_aborted_returns_to_the_character_list",
+                      [](TReaction& r, TDisconnectCountingSession& s) {
+                          Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
+                          r.loginWaitDialog().abortWait();
+                      },
+                      {false, false, true, true, false}, EShownDialog::None, "", "",
+                      {"window.showStartScreen", "login.returnToCharacterSelection"}},
+        TReactionCase{"client_too_old_cancelled_returns_to_the_character_list",
+                      [](TReaction& r, TDisconnectCountingSession& s) {
+                          Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
+                          r.clientTooOldDialog().onDialogEscapeKeyPressed();
+                      },
+                      {false, false, true, true, false}, EShownDialog::None, "", "",
+                      {"window.showStartScreen", "login.returnToCharacterSelection"}}),
     marok::test::TCaseNameMember());
 
 // Each session end reason against the two flags it decides, after a quit for reconnection
