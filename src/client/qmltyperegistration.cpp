@@ -1,5 +1,6 @@
 #include "client/qmltyperegistration.h"
 
+#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -11,6 +12,7 @@ void registerQmlTypesOfAllComponents()
     qmlcomponents::registerQmlTypes();
     gamewindow::registerMapWindowQmlTypes();
     gamewindow::registerLenshelpQmlTypes();
+    gamewindow::registerCyclopediaMapQmlTypes();
 }
 
 }  // namespace marok::client
