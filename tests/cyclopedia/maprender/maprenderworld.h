@@ -1,7 +1,7 @@
 #pragma once
 
-// A small world for the cyclopedia map's render tests, built as a map asset: two areas with
-// three sub-areas, two NPCs, and image tiles of both kinds at three scales on floors 5, 6, 7
+// A small world for the cyclopedia map's render tests, built as a map asset: three areas, two
+// of them with three sub-areas, two NPCs, and image tiles of both kinds at three scales on floors 5, 6, 7
 // and 9, 256 x 256 fields each from (0, 0). Header-only, shared by the render tests of the
 // storage, the provider and the map item.
 
@@ -75,6 +75,9 @@ inline QByteArray mapRenderWorldAsset()
     addMapRenderArea(message, 12, "Market", protomap::AREA_TYPE_SUBAREA);
     addMapRenderArea(message, 2, "Hills", protomap::AREA_TYPE_AREA, {21});
     addMapRenderArea(message, 21, "Pasture", protomap::AREA_TYPE_SUBAREA);
+    // An area whose id is also a sub-area's: the map keys its captions by the number alone.
+    addMapRenderArea(message, 21, "Cape", protomap::AREA_TYPE_AREA);
+    setMapRenderCoordinate(message.mutable_areas(message.areas_size() - 1)->mutable_label_coordinate(), 40, 200, 7);
     addMapRenderFile(message, protomap::MAP_FILE_TYPE_SUBAREA, "subarea-11.png", 96, 96, 7, 32, 0.03125, 11);
     addMapRenderFile(message, protomap::MAP_FILE_TYPE_SUBAREA, "subarea-12.png", 128, 96, 7, 32, 0.03125, 12);
     addMapRenderFile(message, protomap::MAP_FILE_TYPE_SUBAREA, "subarea-21.png", 96, 160, 7, 32, 0.03125, 21);

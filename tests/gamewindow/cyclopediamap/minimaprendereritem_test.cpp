@@ -22,6 +22,9 @@
 #include "sprites/spriteresolver.h"
 
 #include "gamesessiondouble.h"
+#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protobuf/protocol/shared_cyclopedia_map.pb.h"
+#include "wiredsession.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "maprenderworld.h"
@@ -39,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace minimaprendereritem_test {
 
@@ -216,8 +220,8 @@ protected:
     }
 
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession =
-        std::make_shared<marok::test::TGameSessionDouble>(m_services);
+    std::shared_ptr<marok::test::TWiredSession> m_pSession =
+        std::make_shared<marok::test::TWiredSession>(m_services, marok::test::TWiredSessionOptions{true, false});
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers =
         std::make_shared<marok::minimap::TMinimapMarkerStorage>();
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> m_pStatic =
@@ -269,6 +273,23 @@ INSTANTIATE_TEST_SUITE_P(Scales, CaptionFadeTest,
                                            TFadeCase{"Halfway", 0.046875f, 0.5f, 0.5f},
                                            TFadeCase{"OneSixteenth", 0.0625f, -1.0f, 1.0f}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(MinimapRendererItemTest, AnAreaAndASubAreaOfOneNumberShareTheirCaption)
+{
+    createItem();
+    m_pItem->setGameSession(m_pSession);
+    // Halfway both kinds show: the area 21 ("Cape") and the sub-area 21 ("Pasture").
+    look(TWorldMapCoordinate(0, 0, 7), 0.046875f);
+    nextFrame();
+    std::set<std::uint16_t> ids;
+    for (const auto& record : renderInfo()->getAreaCaptionRenderInfos())
+        ids.insert(marok::qmlcomponents::areaCaptionInformationOf(record).areaId);
+    const auto captions = m_pItem->getAreaCaptionControllers();
+    EXPECT_EQ(captions.size(), ids.size());
+    ASSERT_EQ(captions.count(21), 1u);
+    const QString caption = captions.at(21)->getCaption();
+    EXPECT_TRUE(caption == QStringLiteral("Cape") || caption == QStringLiteral("Pasture")) << caption.toStdString();
+}
 
 TEST_F(MinimapRendererItemTest, SwitchingCaptionsOffTakesEffectAtTheNextRebuild)
 {
@@ -371,7 +392,13 @@ TEST_F(MinimapRendererItemTest, ARaidAppearsAtTheNextRebuildAndAHighlightPulsesU
     look(TWorldMapCoordinate(90, 90, 7), 1.0f);
     nextFrame();
     const std::size_t iconsBefore = rootGroupAt(3).getChildren().size();
-    m_pSession->getCyclopediaMapStorage()->addActiveRaid(TWorldMapCoordinate(100, 100, 7));
+    marok::protobuf::protocol::GameserverMessageCyclopediaMapData raid;
+    auto* pPosition = raid.mutable_cyclopedia_map_data_raid()->mutable_position();
+    pPosition->set_x(100);
+    pPosition->set_y(100);
+    pPosition->set_z(7);
+    raid.mutable_cyclopedia_map_data_raid()->set_change(marok::protobuf::protocol::RAID_CHANGE_ADD);
+    m_pSession->receive(raid);
     nextFrame();
     EXPECT_EQ(rootGroupAt(3).getChildren().size(), iconsBefore + 1);
 
