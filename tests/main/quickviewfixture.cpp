@@ -1,5 +1,6 @@
 #include "main/quickviewfixture.h"
 
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,20 @@ void QuickViewTest::showWindow(const QSize& size)
     m_pWindow->show();
     m_pWindow->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+}
+
+QImage grabSceneImage(QQuickWindow& window, QQuickItem& item, bool openGl)
+{
+    if (openGl)
+        return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QSharedPointer<QQuickItemGrabResult> pResult = item.grabToImage();
+    if (pResult.isNull())
+        return QImage();
+    bool ready = false;
+    QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
+    if (!QTest::qWaitFor([&ready] { return ready; }, waitLimitMilliseconds()))
+        return QImage();
+    return pResult->image().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)

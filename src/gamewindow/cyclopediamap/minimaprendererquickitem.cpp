@@ -254,7 +254,7 @@ QList<bool> TMinimapRendererQuickItem::getMinimapMarkersFilter() const
     const TSettings* pSettings = settings();
     const QSet<qint32> selected = pSettings != nullptr ? pSettings->getSelectedMarkers() : QSet<qint32>();
     QList<bool> filter;
-    for (int i = 0; i < MARKER_FILTER_ENTRIES; ++i)
+    for (int i = 0; i < minimap::TMinimapRenderInfoStorage::MARKER_FILTER_SIZE; ++i)
         filter.append(selected.contains(i));
     return filter;
 }

@@ -60,8 +60,6 @@ public:
     };
     Q_ENUM(EMinimapTileType)
 
-    static constexpr int MARKER_FILTER_ENTRIES = 20;
-
     explicit TMinimapRendererQuickItem(QQuickItem* pParent = nullptr);
     ~TMinimapRendererQuickItem() override;
 

@@ -26,6 +26,7 @@
 #include "protobuf/protocol/shared_cyclopedia_map.pb.h"
 #include "wiredsession.h"
 #include "main/messagecapture.h"
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "maprenderworld.h"
 
@@ -198,20 +199,7 @@ protected:
             marok::test::waitLimitMilliseconds()));
     }
 
-    // The window's picture: OpenGL reads the window back, the software back-end grabs the item.
-    QImage grab()
-    {
-        if (openGlRequested())
-            return m_window.grabWindow().convertToFormat(QImage::Format_ARGB32);
-        const QSharedPointer<QQuickItemGrabResult> pResult = m_pItem->grabToImage();
-        if (pResult.isNull())
-            return QImage();
-        bool ready = false;
-        QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()))
-            return QImage();
-        return pResult->image().convertToFormat(QImage::Format_ARGB32);
-    }
+    QImage grab() { return marok::test::grabSceneImage(m_window, *m_pItem, openGlRequested()); }
 
     const rd::TScenegraphDrawCommandWithChilds& rootGroupAt(std::size_t index)
     {

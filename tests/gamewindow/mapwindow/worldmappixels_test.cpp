@@ -24,6 +24,7 @@
 #include "assetkitfiles.h"
 #include "kitsession.h"
 #include "main/messagecapture.h"
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -169,16 +170,7 @@ protected:
             m_pItem->update();
             QTest::qWait(50);
         }
-        if (openGlRequested())
-            return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        const QSharedPointer<QQuickItemGrabResult> pResult = m_pItem->grabToImage();
-        if (pResult.isNull())
-            return QImage();
-        bool ready = false;
-        QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-        if (!QTest::qWaitFor([&ready] { return ready; }, marok::test::waitLimitMilliseconds()))
-            return QImage();
-        return pResult->image().convertToFormat(QImage::Format_RGB32);
+        return marok::test::grabSceneImage(m_window, *m_pItem, openGlRequested());
     }
 
     void saveScreenshot(const QImage& image, const QString& name) const

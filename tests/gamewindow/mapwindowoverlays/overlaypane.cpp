@@ -13,6 +13,7 @@
 
 #include "clientqmlsetup.h"
 #include "main/quickviewfixture.h"
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -124,16 +125,7 @@ QImage TOverlayPane::grab()
         frame();
         QTest::qWait(50);
     }
-    if (openGlRequested())
-        return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QSharedPointer<QQuickItemGrabResult> pResult = m_pPane->grabToImage();
-    if (pResult.isNull())
-        return QImage();
-    bool ready = false;
-    QObject::connect(pResult.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
-    if (!QTest::qWaitFor([&ready] { return ready; }, waitLimitMilliseconds()))
-        return QImage();
-    return pResult->image().convertToFormat(QImage::Format_RGB32);
+    return grabSceneImage(m_window, *m_pPane, openGlRequested());
 }
 
 void TOverlayPane::saveScreenshot(const QImage& image, const QString& name) const
