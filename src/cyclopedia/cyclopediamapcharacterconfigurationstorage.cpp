@@ -67,10 +67,14 @@ void TCyclopediaMapCharacterConfigurationStorage::fromJson(const QJsonObject& se
 {
     const QJsonValue selectedMarkers = section.value(CYCLOPEDIA_MAP_SELECTED_MARKERS_KEY);
     if (selectedMarkers.isArray()) {
+        // The list replaces the set: the configuration manager loads every character over the
+        // defaults, and markers kept from before would pass to the next character.
+        QSet<qint32> markers;
         for (const QJsonValue& marker : selectedMarkers.toArray()) {
             if (marker.isDouble())
-                m_selectedMarkers.insert(marker.toInt());
+                markers.insert(marker.toInt());
         }
+        m_selectedMarkers = markers;
     }
 
     const std::pair<const char*, bool*> flags[] = {

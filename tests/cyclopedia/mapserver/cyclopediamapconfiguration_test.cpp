@@ -98,13 +98,13 @@ TEST(CyclopediaMapSection, ASaveAndLoadThroughTheManagerRestoresEveryMember)
     ASSERT_TRUE(userData.isValid());
     marok::test::TGameSessionServices services;
     services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
-    const auto makeSession = [&services] {
+    const auto makeSession = [&services](quint32 characterId) {
         auto pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
         pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID);
+        pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(characterId);
         return pSession;
     };
-    auto pSession = makeSession();
+    auto pSession = makeSession(CHARACTER_ID);
     TSection& section = *pSession->getCharacterConfigurationManager()->getCyclopediaMapCharacterConfigurationStorage();
     section.setSelectedMarkers({1, 4});
     section.setSurfaceView(false);
@@ -119,13 +119,17 @@ TEST(CyclopediaMapSection, ASaveAndLoadThroughTheManagerRestoresEveryMember)
     const QJsonObject saved = section.toJson();
     pSession->getCharacterConfigurationManager()->saveConfiguration();
 
-    pSession = makeSession();
+    pSession = makeSession(CHARACTER_ID);
     const TSection& loaded =
         *pSession->getCharacterConfigurationManager()->getCyclopediaMapCharacterConfigurationStorage();
     EXPECT_EQ(loaded.toJson(), saved);
     EXPECT_EQ(loaded.getSelectedMarkers(), (QSet<qint32>{1, 4}));
     EXPECT_FLOAT_EQ(loaded.getShadingValue(), 0.75f);
     EXPECT_EQ(std::get<TWorldMapCoordinate>(loaded.getMapPosition()), TWorldMapCoordinate(321, 654, 6));
+
+    // Another character of the same session starts from the defaults, markers included.
+    pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(CHARACTER_ID + 1);
+    EXPECT_EQ(loaded.toJson(), TSection().toJson());
 }
 
 }  // namespace cyclopediamapconfiguration_test
