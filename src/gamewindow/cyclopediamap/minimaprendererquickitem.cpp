@@ -4,6 +4,7 @@
 #include "cyclopedia/minimapmanager.h"
 #include "cyclopedia/minimaprendererscenegraphdrawcommandprovider.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
+#include "cyclopedia/minimaptiletype.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gamewindow/cyclopediamap/areacaptioncontroller.h"
@@ -41,6 +42,11 @@ float areaCaptionFade(float scale, bool isArea)
         fade = ((scale - 0.03125f) / 0.0003125f) / 100.0f;
     return isArea ? 1.0f - fade : fade;
 }
+
+// The item's enumeration is the map data's, spelled for QML.
+static_assert(int(TMinimapRendererQuickItem::Satellite) == int(cyclopedia::EMinimapTileType::Satellite));
+static_assert(int(TMinimapRendererQuickItem::Minimap) == int(cyclopedia::EMinimapTileType::Minimap));
+static_assert(int(TMinimapRendererQuickItem::LocalMinimap) == int(cyclopedia::EMinimapTileType::LocalMinimap));
 
 bool minimapTileTypeIsDrawable(int tileType)
 {
