@@ -1,5 +1,6 @@
 #include "client/qmltyperegistration.h"
 
+#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/minimap/minimapqmltypes.h"
@@ -13,6 +14,7 @@ void registerQmlTypesOfAllComponents()
     gamewindow::registerMapWindowQmlTypes();
     gamewindow::registerLenshelpQmlTypes();
     minimap::registerMinimapQmlTypes();
+    gamewindow::registerCyclopediaMapQmlTypes();
 }
 
 }  // namespace marok::client

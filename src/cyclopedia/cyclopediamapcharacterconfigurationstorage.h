@@ -2,7 +2,7 @@
 
 #include "shared/geometry/worldmapcoordinate.h"
 
-#include "config/retainedjsonsection.h"
+#include "config/characterconfigurationbase.h"
 
 #include <QObject>
 #include <QSet>
@@ -13,8 +13,9 @@
 namespace marok::cyclopedia {
 
 // How the player left the cyclopedia map: the marker kinds selected, the overlays switched on,
-// the shading and the place the map was showing; a per-character section.
-class TCyclopediaMapCharacterConfigurationStorage : public marok::config::TRetainedJsonSection
+// the shading and the place the map was showing; a per-character section. The setters only
+// store: whoever changes a value announces it with configurationChangedFromUserInput.
+class TCyclopediaMapCharacterConfigurationStorage : public marok::config::ICharacterConfigurationBase
 {
     Q_OBJECT
 
@@ -25,16 +26,34 @@ public:
     explicit TCyclopediaMapCharacterConfigurationStorage(QObject* pParent = nullptr);
     ~TCyclopediaMapCharacterConfigurationStorage() override;
 
+    QString getKey() const override;
+    QJsonObject toJson() const override;
+    // Keys of the wrong type are skipped; every accepted key announces itself.
+    void fromJson(const QJsonObject& section) override;
+
     QSet<qint32> getSelectedMarkers() const { return m_selectedMarkers; }
+    void setSelectedMarkers(const QSet<qint32>& selectedMarkers) { m_selectedMarkers = selectedMarkers; }
     bool isSurfaceView() const { return m_surfaceView; }
+    void setSurfaceView(bool surfaceView) { m_surfaceView = surfaceView; }
     bool showNPCMarker() const { return m_showNPCMarker; }
+    void setShowNPCMarker(bool show) { m_showNPCMarker = show; }
     bool showPassageMarker() const { return m_showPassageMarker; }
+    void setShowPassageMarker(bool show) { m_showPassageMarker = show; }
     bool showHouseMarker() const { return m_showHouseMarker; }
+    void setShowHouseMarker(bool show) { m_showHouseMarker = show; }
     bool showNavigation() const { return m_showNavigation; }
+    void setShowNavigation(bool show) { m_showNavigation = show; }
     bool showAreaAndSubAreaInfo() const { return m_showAreaAndSubAreaInfo; }
+    void setShowAreaAndSubAreaInfo(bool show) { m_showAreaAndSubAreaInfo = show; }
     bool showDisplay() const { return m_showDisplay; }
+    void setShowDisplay(bool show) { m_showDisplay = show; }
+    // 0..1.
     float getShadingValue() const { return m_shadingValue; }
+    void setShadingValue(float shadingValue) { m_shadingValue = shadingValue; }
     TMapPosition getMapPosition() const { return m_mapPosition; }
+    void setMapAreaId(quint16 areaId) { m_mapPosition = areaId; }
+    // Announces the position every time, also when it did not change.
+    void setMapPosition(const marok::worldmap::TWorldMapCoordinate& coordinate);
 
 private:
     QSet<qint32> m_selectedMarkers;

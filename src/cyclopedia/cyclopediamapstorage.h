@@ -100,6 +100,7 @@ public:
     std::vector<worldmap::TGenericWorldMapAreaData> queryActiveRaids(const worldmap::TWorldMapCuboid& cuboid) const;
     const worldmap::TGenericWorldMapAreaData& getPlayerPosition() const { return m_playerPosition; }
     bool isAreaFullyExplored(std::uint16_t areaId) const;
+    const std::map<std::uint16_t, TAreaExploreState>& getAreaExploreStates() const { return m_areaExploreStates; }
     float getAreaExploredFraction(std::uint16_t areaId) const;
     bool isSubAreaCompleted(std::uint16_t subAreaId) const;
     bool isSubAreaUnlockable(std::uint16_t subAreaId) const;

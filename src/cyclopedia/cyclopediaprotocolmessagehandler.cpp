@@ -2,14 +2,19 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "cyclopedia/cyclopediamapdatareply.h"
 #include "cyclopedia/droppedloot.h"
 #include "cyclopedia/itemtrackingstorage.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QDateTime>
 #include <QUuid>
+#include <QtDebug>
+
+#include <limits>
 
 #include <vector>
 
@@ -121,8 +126,29 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessa
 }
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&)
+    const marok::protobuf::protocol::GameserverMessageCyclopediaMapData& Message)
 {
+    if (m_pCyclopediaMapStorage)
+        applyCyclopediaMapData(*m_pCyclopediaMapStorage, Message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestViewpointsForSubArea(quint16 SubAreaId)
+{
+    marok::protobuf::protocol::GameclientMessageCyclopediaMapAction message;
+    message.set_reset_area_id(SubAreaId);
+    Q_EMIT sendCyclopediaMapAction(message);
+}
+
+void TCyclopediaProtocolMessageHandler::requestAreaDonation(quint16 AreaId, quint64 Amount)
+{
+    if (Amount > std::numeric_limits<quint32>::max()) {
+        qWarning() << "An area donation of" << Amount << "gold does not fit the request; nothing is sent";
+        return;
+    }
+    marok::protobuf::protocol::GameclientMessageCyclopediaMapAction message;
+    message.set_donation_area_id(AreaId);
+    message.set_donation_amount(Amount);
+    Q_EMIT sendCyclopediaMapAction(message);
 }
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(

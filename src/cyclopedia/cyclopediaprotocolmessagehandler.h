@@ -115,6 +115,12 @@ public:
     virtual void setCyclopediaMapStaticDataStorage(
         std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
 
+    // Starts exploring a sub-area: the server makes its viewpoints anew.
+    virtual void requestViewpointsForSubArea(quint16 SubAreaId);
+    // Gold for an area's improved respawn. The wire carries 32 bits: a larger amount is refused
+    // with a warning and nothing is sent.
+    virtual void requestAreaDonation(quint16 AreaId, quint64 Amount);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleKillTrackingMessage(const marok::protobuf::protocol::GameserverMessageKillTracking& Message);

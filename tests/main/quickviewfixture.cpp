@@ -1,5 +1,6 @@
 #include "main/quickviewfixture.h"
 
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,13 @@ void QuickViewTest::showWindow(const QSize& size)
     m_pWindow->show();
     m_pWindow->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+}
+
+QImage grabSceneImage(QQuickWindow& window, QQuickItem& item, bool openGl)
+{
+    if (openGl)
+        return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    return grabItemImage(&item).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)

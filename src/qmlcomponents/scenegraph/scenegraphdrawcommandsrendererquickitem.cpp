@@ -66,7 +66,7 @@ QSGNode* TScenegraphDrawCommandsRendererQuickItem::updatePaintNode(QSGNode* pOld
     // Qt's scene-graph pass must not meet an exception: a failed pass draws what the nodes hold.
     try {
         if (pNode->updateFromDrawCommands(getScenegraphDrawCommands()))
-            update();
+            onMoreFramesRequested();
     } catch (const std::exception& error) {
         qCritical() << "Drawing" << metaObject()->className() << "failed:" << error.what();
     }

@@ -31,6 +31,8 @@ public:
     static renderer::TSpriteTextureProvider* findSpriteTextureProvider(const QObject* pItem);
 
 protected:
+    // A command of the tree asked for another frame; the plain item paints the same tree again.
+    virtual void onMoreFramesRequested() { update(); }
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pUpdatePaintNodeData) override;
 
 private:

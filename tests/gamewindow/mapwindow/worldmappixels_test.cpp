@@ -28,7 +28,7 @@
 #include "assetkitfiles.h"
 #include "kitsession.h"
 #include "main/messagecapture.h"
-#include "main/quickviewfixture.h"
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -174,9 +174,7 @@ protected:
             m_pItem->update();
             QTest::qWait(50);
         }
-        if (openGlRequested())
-            return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-        return marok::test::grabItemImage(m_pItem.get()).convertToFormat(QImage::Format_RGB32);
+        return marok::test::grabSceneImage(m_window, *m_pItem, openGlRequested());
     }
 
     void saveScreenshot(const QImage& image, const QString& name) const

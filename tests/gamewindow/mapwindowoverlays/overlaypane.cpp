@@ -13,6 +13,7 @@
 
 #include "clientqmlsetup.h"
 #include "main/quickviewfixture.h"
+#include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
@@ -124,9 +125,7 @@ QImage TOverlayPane::grab()
         frame();
         QTest::qWait(50);
     }
-    if (openGlRequested())
-        return m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    return marok::test::grabItemImage(m_pPane).convertToFormat(QImage::Format_RGB32);
+    return grabSceneImage(m_window, *m_pPane, openGlRequested());
 }
 
 void TOverlayPane::saveScreenshot(const QImage& image, const QString& name) const
