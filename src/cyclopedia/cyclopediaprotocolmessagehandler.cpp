@@ -4,6 +4,7 @@
 #include "appearances/outfitappearanceinstance.h"
 #include "cyclopedia/droppedloot.h"
 #include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/staticmonstertables.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -43,6 +44,7 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     , m_pCharacterInfoStorage(std::move(pCharacterInfoStorage))
     , m_pHousesStorage(std::move(pHousesStorage))
     , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pStaticMonsterTables(std::make_shared<TStaticMonsterTables>())
 {
 }
 
@@ -95,31 +97,6 @@ void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(
 {
 }
 
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopedia&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects&)
-{
-}
-
 void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
     const marok::protobuf::protocol::GameserverMessageCyclopediaMapData&)
 {
@@ -129,13 +106,6 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&)
 {
 }
-
-void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
     const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData&)

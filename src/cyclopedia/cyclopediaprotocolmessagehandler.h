@@ -1,8 +1,12 @@
 #pragma once
 
+#include "cyclopedia/monsterrace.h"
+
 #include <QObject>
+#include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
@@ -23,6 +27,7 @@ class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
+class TStaticMonsterTables;
 }  // namespace marok::cyclopedia
 namespace shared {
 class IClockService;
@@ -114,6 +119,17 @@ public:
     }
     virtual void setCyclopediaMapStaticDataStorage(
         std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
+    // The races' names and looks; empty tables until set.
+    void setStaticMonsterTables(std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables);
+
+    // Bestiary requests: each sends one client message.
+    virtual void requestMonsterCyclopedia();
+    virtual void requestClassificationMonsters(const QString& classification);
+    virtual void requestMonstersByRaceIds(const std::vector<TMonsterRaceID>& raceIds);
+    virtual void requestMonsterRace(TMonsterRaceID raceId);
+    virtual void requestUnlockBonusEffect(quint8 effectId);
+    virtual void requestAssignBonusEffect(quint8 effectId, TMonsterRaceID raceId);
+    virtual void requestUnassignBonusEffect(quint8 effectId);
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
@@ -166,8 +182,16 @@ Q_SIGNALS:
         const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& Message);
     void sendCyclopediaHouseAction(const marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction& Message);
     void sendPartyHuntAnalyser(const marok::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message);
+    void monsterCyclopediaNewDetailsForMonster(marok::cyclopedia::TMonsterRaceID UpdatedMonsterRaceID);
+    // The character died: the cyclopedia closes.
+    void requestCloseCyclopediaDialog();
 
 private:
+    // The display name and look of a race of the given unlock state.
+    QString raceName(TMonsterRaceID raceId, int unlockState) const;
+    std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceAppearance(TMonsterRaceID raceId) const;
+    TMonsterRace raceFromDetails(const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message) const;
+
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
@@ -185,6 +209,7 @@ private:
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
+    std::shared_ptr<const TStaticMonsterTables> m_pStaticMonsterTables;
 };
 
 }  // namespace marok::cyclopedia
