@@ -46,6 +46,8 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pStaticMonsterTables(std::make_shared<TStaticMonsterTables>())
 {
+    // A signal names the alias; queued connections and spies look it up by that name.
+    qRegisterMetaType<TMonsterRaceID>("marok::cyclopedia::TMonsterRaceID");
 }
 
 TCyclopediaProtocolMessageHandler::~TCyclopediaProtocolMessageHandler() = default;
