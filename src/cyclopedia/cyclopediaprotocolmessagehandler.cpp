@@ -48,6 +48,9 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
 {
     // A signal names the alias; queued connections and spies look it up by that name.
     qRegisterMetaType<TMonsterRaceID>("marok::cyclopedia::TMonsterRaceID");
+    qRegisterMetaType<THouseID>("marok::cyclopedia::THouseID");
+    qRegisterMetaType<EHouseAction>("marok::cyclopedia::EHouseAction");
+    qRegisterMetaType<THouseActionErrorCode>("marok::cyclopedia::THouseActionErrorCode");
 }
 
 TCyclopediaProtocolMessageHandler::~TCyclopediaProtocolMessageHandler() = default;
@@ -106,26 +109,6 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(
-    const marok::protobuf::protocol::GameserverMessageLoginSuccess&)
 {
 }
 

@@ -67,6 +67,29 @@ class GameserverMessageXpChanged;
 
 namespace marok::cyclopedia {
 
+using THouseID = quint32;
+// 0 for success.
+using THouseActionErrorCode = quint32;
+enum EHouseAction
+{
+    HouseActionRequestHouseData = 0,
+    HouseActionBid = 1,
+    HouseActionMoveOut = 2,
+    HouseActionTransfer = 3,
+    HouseActionCancelMoveOut = 4,
+    HouseActionCancelTransfer = 5,
+    HouseActionAcceptTransfer = 6,
+    HouseActionRejectTransfer = 7,
+};
+
+// Told of the static house data each time it arrives; the houses tab implements it.
+class IStaticHouseDataObserver
+{
+public:
+    virtual ~IStaticHouseDataObserver() = default;
+    virtual void onStaticHouseDataReceived(THousesStorage& housesStorage) = 0;
+};
+
 // Keeps the cyclopedia, the bestiary and the hunting analysers in step with the server.
 class TCyclopediaProtocolMessageHandler : public QObject
 {
@@ -121,6 +144,20 @@ public:
         std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
     // The races' names and looks; empty tables until set.
     void setStaticMonsterTables(std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables);
+
+    // Called after every static house data message; empty detaches.
+    virtual void setStaticHouseDataObserver(std::shared_ptr<IStaticHouseDataObserver> pObserver);
+
+    // House requests: each sends one client message. The translated name of the character's own
+    // houses, in any letter case, asks for them with an empty town.
+    virtual void requestHouseData(const QString& town);
+    virtual void requestHouseBid(THouseID houseId, quint64 amount);
+    virtual void requestHouseMoveOut(THouseID houseId, quint32 time);
+    virtual void requestHouseTransfer(THouseID houseId, quint32 time, const QString& character, quint64 price);
+    virtual void requestCancelHouseMoveOut(THouseID houseId);
+    virtual void requestCancelHouseTransfer(THouseID houseId);
+    virtual void requestAcceptHouseTransfer(THouseID houseId);
+    virtual void requestRejectHouseTransfer(THouseID houseId);
 
     // Bestiary requests: each sends one client message.
     virtual void requestMonsterCyclopedia();
@@ -185,12 +222,16 @@ Q_SIGNALS:
     void monsterCyclopediaNewDetailsForMonster(marok::cyclopedia::TMonsterRaceID UpdatedMonsterRaceID);
     // The character died: the cyclopedia closes.
     void requestCloseCyclopediaDialog();
+    void requestHouseActionResultDialog(marok::cyclopedia::THouseID HouseID, marok::cyclopedia::EHouseAction Action,
+                                        marok::cyclopedia::THouseActionErrorCode ErrorCode, bool HasBeenOutbidden);
 
 private:
     // The display name and look of a race of the given unlock state.
     QString raceName(TMonsterRaceID raceId, int unlockState) const;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceAppearance(TMonsterRaceID raceId) const;
     TMonsterRace raceFromDetails(const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message) const;
+    // A house action that names only the house.
+    void requestHouseAction(EHouseAction action, THouseID houseId);
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;
@@ -210,6 +251,9 @@ private:
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<const TStaticMonsterTables> m_pStaticMonsterTables;
+    std::shared_ptr<IStaticHouseDataObserver> m_pStaticHouseDataObserver;
 };
 
 }  // namespace marok::cyclopedia
+
+Q_DECLARE_METATYPE(marok::cyclopedia::EHouseAction)

@@ -35,7 +35,7 @@ void TCyclopediaSessionPart::createStorages()
     m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
     m_pCyclopediaMapStorage = std::make_shared<TCyclopediaMapStorage>();
     m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
-    m_pHousesStorage = std::make_shared<THousesStorage>(m_services.pClockService);
+    m_pHousesStorage = std::make_shared<THousesStorage>(m_services.pClockService, m_services.staticHouses);
     m_pBestiaryTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
     m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
 }

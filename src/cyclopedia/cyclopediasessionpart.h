@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cyclopedia/staticcontentinformation.h"
+
 #include <memory>
+#include <vector>
 
 namespace shared {
 class IClockService;
@@ -54,6 +57,8 @@ public:
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
         // Names and looks of the bestiary's races; empty tables when absent.
         std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables;
+        // The houses storage's houses, ascending by house id.
+        std::vector<TStaticHouseData> staticHouses;
     };
     // The per-character analysers the cyclopedia handler feeds.
     struct TAnalysers

@@ -268,7 +268,8 @@ TGameSessionBase::TGameSessionBase(
         marok::cyclopedia::TCyclopediaSessionPart::TServices{
             m_pClockService, m_pAppearancesManager, m_pAppearanceInstanceFactory,
             std::make_shared<marok::cyclopedia::TStaticMonsterTables>(&marok::assets::getStaticMonsters,
-                                                                      &marok::assets::getStaticBossMonsters)});
+                                                                      &marok::assets::getStaticBossMonsters),
+            marok::assets::getStaticHouses()});
     m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
     m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
     m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,

@@ -478,10 +478,11 @@ public:
 
 THouseInformation house(quint32 id, const TWorldMapCoordinate& entrance, int status)
 {
-    THouseInformation information;
-    information.m_staticData.m_id = id;
-    information.m_staticData.m_entrance = entrance;
-    information.m_listMarker = status;
+    marok::cyclopedia::TStaticHouseData staticData;
+    staticData.m_id = id;
+    staticData.m_entrance = entrance;
+    THouseInformation information(staticData);
+    information.setListMarker(status);
     return information;
 }
 
