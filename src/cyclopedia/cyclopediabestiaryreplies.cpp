@@ -96,6 +96,14 @@ TMonsterBonusEffectData bonusEffectData(const MonsterBonusEffectDetails& details
     return effect;
 }
 
+GameclientMessageMonsterBonusEffectAction bonusEffectAction(quint8 effectId, BONUS_EFFECT_ACTION action)
+{
+    GameclientMessageMonsterBonusEffectAction message;
+    message.set_bonus_effect_id(effectId);
+    message.set_action(action);
+    return message;
+}
+
 }  // namespace cyclopediabestiaryreplies
 
 void TCyclopediaProtocolMessageHandler::setStaticMonsterTables(
@@ -267,27 +275,22 @@ void TCyclopediaProtocolMessageHandler::requestMonsterRace(TMonsterRaceID raceId
 
 void TCyclopediaProtocolMessageHandler::requestUnlockBonusEffect(quint8 effectId)
 {
-    marok::protobuf::protocol::GameclientMessageMonsterBonusEffectAction message;
-    message.set_bonus_effect_id(effectId);
-    message.set_action(marok::protobuf::protocol::BONUS_EFFECT_ACTION_UNLOCK);
-    Q_EMIT sendMonsterBonusEffectAction(message);
+    Q_EMIT sendMonsterBonusEffectAction(
+        cyclopediabestiaryreplies::bonusEffectAction(effectId, marok::protobuf::protocol::BONUS_EFFECT_ACTION_UNLOCK));
 }
 
 void TCyclopediaProtocolMessageHandler::requestAssignBonusEffect(quint8 effectId, TMonsterRaceID raceId)
 {
-    marok::protobuf::protocol::GameclientMessageMonsterBonusEffectAction message;
-    message.set_bonus_effect_id(effectId);
-    message.set_action(marok::protobuf::protocol::BONUS_EFFECT_ACTION_ASSIGN);
+    auto message = cyclopediabestiaryreplies::bonusEffectAction(effectId,
+                                                                marok::protobuf::protocol::BONUS_EFFECT_ACTION_ASSIGN);
     message.set_race_id(raceId);
     Q_EMIT sendMonsterBonusEffectAction(message);
 }
 
 void TCyclopediaProtocolMessageHandler::requestUnassignBonusEffect(quint8 effectId)
 {
-    marok::protobuf::protocol::GameclientMessageMonsterBonusEffectAction message;
-    message.set_bonus_effect_id(effectId);
-    message.set_action(marok::protobuf::protocol::BONUS_EFFECT_ACTION_UNASSIGN);
-    Q_EMIT sendMonsterBonusEffectAction(message);
+    Q_EMIT sendMonsterBonusEffectAction(cyclopediabestiaryreplies::bonusEffectAction(
+        effectId, marok::protobuf::protocol::BONUS_EFFECT_ACTION_UNASSIGN));
 }
 
 }  // namespace marok::cyclopedia

@@ -57,6 +57,14 @@ void storeHouse(THousesStorage& houses, const HouseData& house)
     }
 }
 
+GameclientMessageCyclopediaHouseAction houseAction(EHouseAction action, THouseID houseId)
+{
+    GameclientMessageCyclopediaHouseAction message;
+    message.set_action(static_cast<HouseAction>(action));
+    message.set_house_id(houseId);
+    return message;
+}
+
 }  // namespace cyclopediahousereplies
 
 void TCyclopediaProtocolMessageHandler::setStaticHouseDataObserver(std::shared_ptr<IStaticHouseDataObserver> pObserver)
@@ -118,18 +126,14 @@ void TCyclopediaProtocolMessageHandler::requestHouseData(const QString& town)
 
 void TCyclopediaProtocolMessageHandler::requestHouseBid(THouseID houseId, quint64 amount)
 {
-    marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(marok::protobuf::protocol::HOUSE_ACTION_BID);
-    message.set_house_id(houseId);
+    auto message = cyclopediahousereplies::houseAction(HouseActionBid, houseId);
     message.set_gold_amount(amount);
     Q_EMIT sendCyclopediaHouseAction(message);
 }
 
 void TCyclopediaProtocolMessageHandler::requestHouseMoveOut(THouseID houseId, quint32 time)
 {
-    marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(marok::protobuf::protocol::HOUSE_ACTION_MOVEOUT);
-    message.set_house_id(houseId);
+    auto message = cyclopediahousereplies::houseAction(HouseActionMoveOut, houseId);
     message.set_date(time);
     Q_EMIT sendCyclopediaHouseAction(message);
 }
@@ -137,9 +141,7 @@ void TCyclopediaProtocolMessageHandler::requestHouseMoveOut(THouseID houseId, qu
 void TCyclopediaProtocolMessageHandler::requestHouseTransfer(THouseID houseId, quint32 time, const QString& character,
                                                              quint64 price)
 {
-    marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(marok::protobuf::protocol::HOUSE_ACTION_TRANSFER);
-    message.set_house_id(houseId);
+    auto message = cyclopediahousereplies::houseAction(HouseActionTransfer, houseId);
     message.set_gold_amount(price);
     message.set_date(time);
     message.set_new_owner_name(character.toStdString());
@@ -148,10 +150,7 @@ void TCyclopediaProtocolMessageHandler::requestHouseTransfer(THouseID houseId, q
 
 void TCyclopediaProtocolMessageHandler::requestHouseAction(EHouseAction action, THouseID houseId)
 {
-    marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction message;
-    message.set_action(static_cast<marok::protobuf::protocol::HouseAction>(action));
-    message.set_house_id(houseId);
-    Q_EMIT sendCyclopediaHouseAction(message);
+    Q_EMIT sendCyclopediaHouseAction(cyclopediahousereplies::houseAction(action, houseId));
 }
 
 void TCyclopediaProtocolMessageHandler::requestCancelHouseMoveOut(THouseID houseId)
