@@ -711,6 +711,22 @@
         <source>monsters_unknown_name</source>
         <translation>Unknown</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>charinfo_hireling_job_banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>charinfo_hireling_job_trader</source>
+        <translation>Trader</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>charinfo_hireling_job_cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>charinfo_hireling_job_steward</source>
+        <translation>Steward</translation>
+    </message>
     <message id="houses_my_houses_town_name">
         <source>houses_my_houses_town_name</source>
         <translation>My Houses</translation>

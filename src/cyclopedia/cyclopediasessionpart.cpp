@@ -37,7 +37,7 @@ void TCyclopediaSessionPart::createStorages()
     m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
     m_pHousesStorage = std::make_shared<THousesStorage>(m_services.pClockService, m_services.staticHouses);
     m_pBestiaryTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
-    m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
+    m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>(m_services.staticAchievements);
 }
 
 void TCyclopediaSessionPart::connectStorages(marok::creatures::TCreatureStorage& creatureStorage)

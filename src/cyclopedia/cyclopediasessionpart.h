@@ -2,6 +2,7 @@
 
 #include "cyclopedia/staticcontentinformation.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,8 @@ public:
         std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables;
         // The houses storage's houses, ascending by house id.
         std::vector<TStaticHouseData> staticHouses;
+        // The achievements the character information completes its achievements page from.
+        std::function<const std::vector<TStaticAchievementData>&()> staticAchievements;
     };
     // The per-character analysers the cyclopedia handler feeds.
     struct TAnalysers

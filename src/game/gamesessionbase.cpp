@@ -269,7 +269,7 @@ TGameSessionBase::TGameSessionBase(
             m_pClockService, m_pAppearancesManager, m_pAppearanceInstanceFactory,
             std::make_shared<marok::cyclopedia::TStaticMonsterTables>(&marok::assets::getStaticMonsters,
                                                                       &marok::assets::getStaticBossMonsters),
-            marok::assets::getStaticHouses()});
+            marok::assets::getStaticHouses(), &marok::assets::getStaticAchievements});
     m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
     m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
     m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,
