@@ -148,7 +148,8 @@ TBossSlot bossSlot(const BossSlotData& message, const marok::cyclopedia::TStatic
     detail.kills = message.kills();
     detail.lootBonus = message.loot_bonus();
     detail.killBonus = message.kill_bonus();
-    detail.unlockGrade = static_cast<quint32>(marok::protocol::bossUnlockGradeConversion.toClient(message.unlock_grade()));
+    detail.unlockGrade = static_cast<quint32>(
+        marok::protocol::bossUnlockGradeConversion.toClient(message.unlock_grade()));
     detail.resetPrice = message.reset_price();
     detail.isBoosted = message.is_boosted() ? 1 : 0;
     slot.bossDetail = detail;

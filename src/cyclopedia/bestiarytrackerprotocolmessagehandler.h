@@ -22,9 +22,9 @@ class TBestiaryTrackerProtocolMessageHandler : public QObject
 
 public:
     // Names come from the monster table of the static tables; none without them.
-    explicit TBestiaryTrackerProtocolMessageHandler(std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
-                                                    std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables = {},
-                                                    QObject* pParent = nullptr);
+    explicit TBestiaryTrackerProtocolMessageHandler(
+        std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
+        std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables = {}, QObject* pParent = nullptr);
     ~TBestiaryTrackerProtocolMessageHandler() override;
 
     std::shared_ptr<TBestiaryTrackerStorage> getBestiaryTrackerStorage() const { return m_pBestiaryTrackerStorage; }

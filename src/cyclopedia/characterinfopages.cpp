@@ -20,8 +20,8 @@ const std::vector<TStaticAchievementData>& noStaticAchievements()
     return empty;
 }
 
-std::vector<TCharacterInfoLookData> looks(const google::protobuf::RepeatedPtrField<protocol::AvailableOutfitData>& entries,
-                                          bool withAddons)
+std::vector<TCharacterInfoLookData> looks(
+    const google::protobuf::RepeatedPtrField<protocol::AvailableOutfitData>& entries, bool withAddons)
 {
     std::vector<TCharacterInfoLookData> result;
     for (const auto& entry : entries) {
@@ -140,7 +140,8 @@ TStorePurchasesStorage TStorePurchasesStorage::fromMessage(
     return page;
 }
 
-TAccountInfosStorage TAccountInfosStorage::fromMessage(const marok::protobuf::protocol::CharacterInfoAccountInfos& message)
+TAccountInfosStorage TAccountInfosStorage::fromMessage(
+    const marok::protobuf::protocol::CharacterInfoAccountInfos& message)
 {
     TAccountInfosStorage page;
     page.canShowAccountInfos = message.can_show_account_infos();

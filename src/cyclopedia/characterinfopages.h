@@ -20,8 +20,7 @@ class CharacterInfoTitles;
 namespace marok::cyclopedia {
 
 // The pages of the character information, numbered as the server numbers them.
-enum ECharacterInfoDataType
-{
+enum ECharacterInfoDataType {
     CharacterInfoBaseInformation = 0,
     CharacterInfoGeneralStatistics = 1,
     CharacterInfoCombatStatistics = 2,

@@ -17,8 +17,7 @@ class TCombatPlayerStatisticsProvider;
 class TGeneralPlayerStatisticsProvider;
 
 // 0 none, 1 no data, 2 and 3 no permission for the summary or the inspection.
-enum ECharacterInfoErrorType
-{
+enum ECharacterInfoErrorType {
     CharacterInfoNoError = 0,
     CharacterInfoNoData = 1,
     CharacterInfoNoPermissionForSummary = 2,
@@ -60,13 +59,19 @@ public:
     void clearPage(ECharacterInfoDataType page);
 
     // An empty record before the page arrived.
-    TCharacterBaseInformation getBaseInformation() const { return m_baseInformation.value_or(TCharacterBaseInformation{}); }
+    TCharacterBaseInformation getBaseInformation() const
+    {
+        return m_baseInformation.value_or(TCharacterBaseInformation{});
+    }
     void setBaseInformation(TCharacterBaseInformation information) { m_baseInformation = std::move(information); }
     std::shared_ptr<TGeneralPlayerStatisticsProvider> getGeneralStatistics() const { return m_pGeneralStatistics; }
     void setGeneralStatistics(std::shared_ptr<TGeneralPlayerStatisticsProvider> pProvider);
     std::shared_ptr<TCombatPlayerStatisticsProvider> getCombatStatistics() const { return m_pCombatStatistics; }
     void setCombatStatistics(std::shared_ptr<TCombatPlayerStatisticsProvider> pProvider);
-    const std::optional<std::vector<marok::protobuf::protocol::CharacterInfoDeath>>& getDeaths() const { return m_deaths; }
+    const std::optional<std::vector<marok::protobuf::protocol::CharacterInfoDeath>>& getDeaths() const
+    {
+        return m_deaths;
+    }
     void setDeaths(std::vector<marok::protobuf::protocol::CharacterInfoDeath> deaths) { m_deaths = std::move(deaths); }
     const std::optional<std::vector<marok::protobuf::protocol::CharacterInfoKill>>& getKills() const { return m_kills; }
     void setKills(std::vector<marok::protobuf::protocol::CharacterInfoKill> kills) { m_kills = std::move(kills); }

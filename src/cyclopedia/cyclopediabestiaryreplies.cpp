@@ -68,7 +68,8 @@ std::unique_ptr<TMonsterRaceCombatDetails> combatDetails(const GameserverMessage
     return pCombat;
 }
 
-std::unique_ptr<TMonsterRaceSensitivityDetails> sensitivityDetails(const GameserverMessageMonsterCyclopediaRace& message)
+std::unique_ptr<TMonsterRaceSensitivityDetails> sensitivityDetails(
+    const GameserverMessageMonsterCyclopediaRace& message)
 {
     auto pSensitivity = std::make_unique<TMonsterRaceSensitivityDetails>();
     for (const CreatureResistance& resistance : message.sensitivities()) {

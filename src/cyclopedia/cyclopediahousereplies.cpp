@@ -110,9 +110,8 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
 void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(
     const marok::protobuf::protocol::GameserverMessageLoginSuccess& Message)
 {
-    m_pHousesStorage->setRentAdjustment(Message.world_tournament_type() != 0
-                                            ? Message.tournament_cyclopedia_percent() * 0.01
-                                            : 1.0);
+    m_pHousesStorage->setRentAdjustment(
+        Message.world_tournament_type() != 0 ? Message.tournament_cyclopedia_percent() * 0.01 : 1.0);
 }
 
 void TCyclopediaProtocolMessageHandler::requestHouseData(const QString& town)

@@ -70,8 +70,7 @@ namespace marok::cyclopedia {
 using THouseID = quint32;
 // 0 for success.
 using THouseActionErrorCode = quint32;
-enum EHouseAction
-{
+enum EHouseAction {
     HouseActionRequestHouseData = 0,
     HouseActionBid = 1,
     HouseActionMoveOut = 2,
@@ -229,7 +228,8 @@ private:
     // The display name and look of a race of the given unlock state.
     QString raceName(TMonsterRaceID raceId, int unlockState) const;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceAppearance(TMonsterRaceID raceId) const;
-    TMonsterRace raceFromDetails(const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message) const;
+    TMonsterRace raceFromDetails(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message) const;
     // A house action that names only the house.
     void requestHouseAction(EHouseAction action, THouseID houseId);
 

@@ -47,8 +47,7 @@ TGeneralPlayerStatisticsProvider::TGeneralPlayerStatisticsProvider(
                     m_statistics.tournament_xp_factor() / 100.0}
 {
     for (const auto& boost : m_statistics.magic_skill_boosts()) {
-        m_magicBoosts.emplace_back(marok::protocol::damageTypeConversion.toClient(boost.damage_type()),
-                                   boost.boost());
+        m_magicBoosts.emplace_back(marok::protocol::damageTypeConversion.toClient(boost.damage_type()), boost.boost());
     }
 }
 

@@ -36,7 +36,8 @@ void THouseInformation::clearParts()
 
 std::pair<int, quint8> THouseInformation::getMoveOutInformation() const
 {
-    return m_moveOut ? std::make_pair(m_moveOut->moveOutTime, m_moveOut->cancelErrorCode) : std::make_pair(0, quint8(0));
+    return m_moveOut ? std::make_pair(m_moveOut->moveOutTime, m_moveOut->cancelErrorCode)
+                     : std::make_pair(0, quint8(0));
 }
 
 QString THouseInformation::getStateText() const

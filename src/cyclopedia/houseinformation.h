@@ -50,8 +50,7 @@ struct THouseMoveOutInfo
     quint8 cancelErrorCode = 0;
 };
 
-enum EHouseState
-{
+enum EHouseState {
     Auctioned = 0,
     Unoccupied = 1,
     Rented = 2,

@@ -47,7 +47,8 @@ public:
 
 Q_SIGNALS:
     void monsterClassificationSummaryChanged();
-    void monsterClassificationMonstersChanged(const marok::cyclopedia::TMonsterClassificationID& MonsterClassificationID);
+    void monsterClassificationMonstersChanged(
+        const marok::cyclopedia::TMonsterClassificationID& MonsterClassificationID);
     void monsterRaceDetailsChanged(const marok::cyclopedia::TMonsterRace& ChangedRace);
     void fullyUnlockedMonsterRaceInformationChanged();
 

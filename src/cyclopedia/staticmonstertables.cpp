@@ -29,8 +29,9 @@ TStaticMonsterData copyOrDefault(const TStaticMonsterData* pRecord)
 
 const TStaticMonsterData* findStaticMonsterRecord(quint16 raceId, const TStaticMonsterTable& table)
 {
-    const auto found = std::lower_bound(table.begin(), table.end(), raceId,
-                                        [](const TStaticMonsterData& record, quint16 id) { return record.m_raceId < id; });
+    const auto found = std::lower_bound(
+        table.begin(), table.end(), raceId,
+        [](const TStaticMonsterData& record, quint16 id) { return record.m_raceId < id; });
     if (found == table.end() || found->m_raceId != raceId)
         return nullptr;
     return &*found;
@@ -46,8 +47,8 @@ std::shared_ptr<appearances::TOutfitAppearanceInstance> createStaticMonsterAppea
             return pFactory->createObjectOutfit(record.m_objectLookType, appearances::TAnimationInfo{});
         // Direction 2 faces the viewer.
         constexpr quint8 STATIC_MONSTER_FACING_SOUTH = 2;
-        const appearances::TOutfitConfiguration configuration{record.m_colors[0], record.m_colors[1],
-                                                              record.m_colors[2], record.m_colors[3],
+        const appearances::TOutfitConfiguration configuration{record.m_colors[0],  record.m_colors[1],
+                                                              record.m_colors[2],  record.m_colors[3],
                                                               record.m_firstAddon, record.m_secondAddon};
         return pFactory->createOutfit(record.m_lookType, STATIC_MONSTER_FACING_SOUTH, configuration,
                                       appearances::TAnimationInfo{});
@@ -59,8 +60,7 @@ std::shared_ptr<appearances::TOutfitAppearanceInstance> createStaticMonsterAppea
 }
 
 TStaticMonsterTables::TStaticMonsterTables()
-    : TStaticMonsterTables(&staticmonstertables_detail::noStaticMonsters,
-                           &staticmonstertables_detail::noStaticMonsters)
+    : TStaticMonsterTables(&staticmonstertables_detail::noStaticMonsters, &staticmonstertables_detail::noStaticMonsters)
 {
 }
 

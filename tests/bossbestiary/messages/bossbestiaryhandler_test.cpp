@@ -93,8 +93,7 @@ TEST_F(BossBestiaryHandler, TheBosstiaryListsKilledBossesFirstThenByNameAndIsAnn
     m_handler.handleBosstiaryMessage(message);
     m_handler.handleBosstiaryMessage(message);
 
-    EXPECT_EQ(bosstiaryNames(*m_pBosstiary),
-              (std::vector<QString>{"", "Mire Matron", "Marsh Toad", "The Hollow King"}))
+    EXPECT_EQ(bosstiaryNames(*m_pBosstiary), (std::vector<QString>{"", "Mire Matron", "Marsh Toad", "The Hollow King"}))
         << "an unknown race has no name and sorts first among the killed";
     EXPECT_EQ(m_pBosstiary->getBosstiaryEntries()[1].m_rarity, 1);
     EXPECT_EQ(changed.count(), 2);

@@ -44,9 +44,10 @@ QJsonArray scriptedBodies()
     QJsonArray hex;
     for (const QByteArray& body :
          {summary, summary, bytes::classificationMonsters("Alpha", {{1, 2, 1}, {3, 0, 0}}), bytes::raceDetails(rat),
-          bytes::bonusEffects(40, {{1, "Wound", 0, 600, true, 3, 900}, {2, "Dodge", 1, 400, true, 0, 0}},
-                              std::nullopt, {1}),
-          bytes::bonusPointsBalance(40), bytes::bestiaryTracker({{1, 5, 10, 50, 100, false}, {500, 1, 5, 10, 20, false}}),
+          bytes::bonusEffects(40, {{1, "Wound", 0, 600, true, 3, 900}, {2, "Dodge", 1, 400, true, 0, 0}}, std::nullopt,
+                              {1}),
+          bytes::bonusPointsBalance(40),
+          bytes::bestiaryTracker({{1, 5, 10, 50, 100, false}, {500, 1, 5, 10, 20, false}}),
           bytes::bosstiary({{500, 2, 0}, {501, 1, 3}, {3, 0, 0}}), slotsBody, slotsBody,
           bytes::showMessageDialog(59, "Not ours."), bytes::showMessageDialog(60, "A podium for you."),
           bytes::dead()}) {
@@ -90,8 +91,7 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
 
     auto pSession = std::make_shared<marok::test::TLiveSession>(kit.services,
                                                                 std::make_shared<::shared::TClockService>());
-    pSession->initialize(
-        marok::test::loopbackMetaInfo(server, modulus, BESTIARY_SESSION_KEY, BESTIARY_CHARACTER));
+    pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, BESTIARY_SESSION_KEY, BESTIARY_CHARACTER));
     using marok::cyclopedia::TMonsterRaceStorage;
     const auto pRaces = pSession->getMonsterRaceStorage();
     const auto pCharms = pSession->getMonsterBonusEffectStorage();
@@ -106,15 +106,16 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
     QSignalSpy canTrack(pTracker.get(), &marok::cyclopedia::TBestiaryTrackerStorage::canTrackMoreMonstersChanged);
     QSignalSpy bosses(pBosstiary.get(), &marok::bossbestiary::TBosstiaryStorage::bosstiaryEntriesChanged);
     QSignalSpy bossSlots(pBosstiary.get(), &marok::bossbestiary::TBosstiaryStorage::bossSlotsMessageData);
-    QSignalSpy close(pCyclopedia.get(), &marok::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
+    QSignalSpy close(pCyclopedia.get(),
+                     &marok::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
     std::vector<std::pair<int, QString>> dialogs;
-    QObject::connect(pSession->getGameActionRouter()->getInternalRouter(),
-                     &marok::game::TInternalGameActionRouter::publishGameActionInternal,
-                     pSession.get(), [&dialogs](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
-                         if (const auto* pDialog = dynamic_cast<marok::gameactions::TGameActionShowMessageDialog*>(
-                                 pAction.get()))
-                             dialogs.emplace_back(pDialog->getType(), pDialog->getText());
-                     });
+    QObject::connect(
+        pSession->getGameActionRouter()->getInternalRouter(),
+        &marok::game::TInternalGameActionRouter::publishGameActionInternal, pSession.get(),
+        [&dialogs](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+            if (const auto* pDialog = dynamic_cast<marok::gameactions::TGameActionShowMessageDialog*>(pAction.get()))
+                dialogs.emplace_back(pDialog->getType(), pDialog->getText());
+        });
     pSession->connectToGameserver();
     pSession->start();
     QTimer tick;
@@ -167,7 +168,9 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
     edit.set_boss_race_id(501);
     Q_EMIT pSession->getBossBestiaryProtocolMessageHandler()->sendEditBossSlot(edit);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return serverSawBodies(server, {"e2000500416c706861", "e30100", "2a010001", "b002f5010000"}); },
+        [&] {
+            return serverSawBodies(server, {"e2000500416c706861", "e30100", "2a010001", "b002f5010000"});
+        },
         waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
     pSession->stop();

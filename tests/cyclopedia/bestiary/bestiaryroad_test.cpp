@@ -53,7 +53,11 @@ TEST_F(BestiaryRoad, RequestsLeaveAsTheirBytes)
     const TCase cases[] = {
         {"classification summary", [&] { cyclopedia()->requestMonsterCyclopedia(); }, "e1"},
         {"one classification", [&] { cyclopedia()->requestClassificationMonsters("Alpha"); }, "e2000500416c706861"},
-        {"race ids", [&] { cyclopedia()->requestMonstersByRaceIds({3, 0x0102}); }, "e201020003000201"},
+        {"race ids",
+         [&] {
+             cyclopedia()->requestMonstersByRaceIds({3, 0x0102});
+         },
+         "e201020003000201"},
         {"no race ids", [&] { cyclopedia()->requestMonstersByRaceIds({}); }, "e2010000"},
         {"race details", [&] { cyclopedia()->requestMonsterRace(1); }, "e30100"},
         {"unlock a charm", [&] { cyclopedia()->requestUnlockBonusEffect(4); }, "e40400"},

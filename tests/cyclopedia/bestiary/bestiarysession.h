@@ -3,8 +3,8 @@
 // A session over the asset kit's appearances and static data whose appearance factory makes
 // outfits that note how they are set walking, fed with the server's bytes through a receive
 // road, and a writer of the bestiary's server messages.
-#include "wiredsession.h"
 #include "wirebytes.h"
+#include "wiredsession.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/outfitappearanceinstance.h"
@@ -37,12 +37,11 @@ class TNotingOutfitFactory : public marok::appearances::TAppearanceInstanceFacto
 public:
     using TAppearanceInstanceFactory::TAppearanceInstanceFactory;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> createOutfit(
-        marok::appearances::TAppearanceType::ID id, quint8 direction,
-        const marok::appearances::TOutfitConfiguration&,
+        marok::appearances::TAppearanceType::ID id, quint8 direction, const marok::appearances::TOutfitConfiguration&,
         const marok::appearances::TAnimationInfo& animationInfo) const override
     {
-        return std::make_shared<TNotingOutfit>(
-            getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OUTFITS, id), direction, animationInfo);
+        return std::make_shared<TNotingOutfit>(getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OUTFITS, id),
+                                               direction, animationInfo);
     }
 };
 

@@ -111,7 +111,9 @@ TEST(MonsterRaceStorage, RaceDetailsTakeThePlaceOfTheFirstRaceOfTheirIdOrAreAppe
     };
     const TCase cases[] = {
         {"listed once", races({{1, "rat"}, {3, "toad"}}), namedRace(3, "Marsh Toad"), {"rat", "Marsh Toad"}},
-        {"listed twice", races({{3, "toad"}, {1, "rat"}, {3, "toad again"}}), namedRace(3, "Marsh Toad"),
+        {"listed twice",
+         races({{3, "toad"}, {1, "rat"}, {3, "toad again"}}),
+         namedRace(3, "Marsh Toad"),
          {"Marsh Toad", "rat", "toad again"}},
         {"not listed", races({{1, "rat"}}), namedRace(9, "Cave Beetle"), {"rat", "Cave Beetle"}},
     };

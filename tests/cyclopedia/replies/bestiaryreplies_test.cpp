@@ -53,17 +53,14 @@ const TStaticMonsterTable& bossTable()
 class BestiaryReplies : public ::testing::Test
 {
 protected:
-    BestiaryReplies()
-    {
-        m_handler.setStaticMonsterTables(m_pTables);
-    }
+    BestiaryReplies() { m_handler.setStaticMonsterTables(m_pTables); }
 
-    std::shared_ptr<const TStaticMonsterTables> m_pTables =
-        std::make_shared<TStaticMonsterTables>(&monsterTable, &bossTable);
+    std::shared_ptr<const TStaticMonsterTables> m_pTables = std::make_shared<TStaticMonsterTables>(&monsterTable,
+                                                                                                   &bossTable);
     std::shared_ptr<TMonsterRaceStorage> m_pRaces = std::make_shared<TMonsterRaceStorage>();
     std::shared_ptr<TMonsterBonusEffectStorage> m_pEffects = std::make_shared<TMonsterBonusEffectStorage>();
-    TCyclopediaProtocolMessageHandler m_handler{{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, m_pRaces, m_pEffects, {}, {},
-                                                {}, {}};
+    TCyclopediaProtocolMessageHandler m_handler{{}, {}, {},       {},         {}, {}, {}, {},
+                                                {}, {}, m_pRaces, m_pEffects, {}, {}, {}, {}};
 };
 
 GameserverMessageMonsterCyclopediaRace raceMessage(MONSTER_UNLOCK unlockState)
@@ -170,8 +167,9 @@ TEST_F(BestiaryReplies, TheClassificationListNamesKnownRacesAndLeavesUnknownOnes
 {
     GameserverMessageMonsterCyclopediaMonsters message;
     message.set_classification_name("Alpha");
-    for (const auto& [raceId, state] : {std::pair{1u, MONSTER_UNLOCK_DETAIL_GRADE1}, std::pair{3u, MONSTER_UNLOCK_UNKOWN},
-                                        std::pair{500u, MONSTER_UNLOCK_ONE_OR_MORE}, std::pair{9u, MONSTER_UNLOCK_ONE_OR_MORE}}) {
+    for (const auto& [raceId, state] :
+         {std::pair{1u, MONSTER_UNLOCK_DETAIL_GRADE1}, std::pair{3u, MONSTER_UNLOCK_UNKOWN},
+          std::pair{500u, MONSTER_UNLOCK_ONE_OR_MORE}, std::pair{9u, MONSTER_UNLOCK_ONE_OR_MORE}}) {
         MonsterInClassification* pMonster = message.add_monsters();
         pMonster->set_race_id(raceId);
         pMonster->set_unlock_state(state);
@@ -310,7 +308,10 @@ TEST_F(BestiaryReplies, RequestsSetExactlyTheirFields)
              m.set_classification_name("Alpha");
              return m.SerializeAsString();
          }},
-        {"race ids", [&] { m_handler.requestMonstersByRaceIds({3, 1}); },
+        {"race ids",
+         [&] {
+             m_handler.requestMonstersByRaceIds({3, 1});
+         },
          [] {
              GameclientMessageOpenMonsterCyclopediaMonsters m;
              m.set_search_type(MONSTER_SEARCH_RACEID);

@@ -135,9 +135,11 @@ TEST_F(HouseReplies, HouseRequestsSetExactlyTheirFields)
 {
     std::vector<std::string> sent;
     QObject context;
-    QObject::connect(&m_handler, &TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction, &context,
-                     [&sent](const GameclientMessageCyclopediaHouseAction& m) { sent.push_back(m.SerializeAsString()); });
-    const auto expected = [](HouseAction action, const std::function<void(GameclientMessageCyclopediaHouseAction&)>& fill) {
+    QObject::connect(
+        &m_handler, &TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction, &context,
+        [&sent](const GameclientMessageCyclopediaHouseAction& m) { sent.push_back(m.SerializeAsString()); });
+    const auto expected = [](HouseAction action,
+                             const std::function<void(GameclientMessageCyclopediaHouseAction&)>& fill) {
         GameclientMessageCyclopediaHouseAction m;
         m.set_action(action);
         fill(m);
@@ -155,22 +157,25 @@ TEST_F(HouseReplies, HouseRequestsSetExactlyTheirFields)
         {"own houses in other letter case", [&] { m_handler.requestHouseData("HOUSES_MY_HOUSES_TOWN_NAME"); },
          expected(HOUSE_ACTION_REQUESTHOUSEDATA, [](auto& m) { m.set_town_name(""); })},
         {"bid", [&] { m_handler.requestHouseBid(1001, 5000); },
-         expected(HOUSE_ACTION_BID, [](auto& m) {
-             m.set_house_id(1001);
-             m.set_gold_amount(5000);
-         })},
+         expected(HOUSE_ACTION_BID,
+                  [](auto& m) {
+                      m.set_house_id(1001);
+                      m.set_gold_amount(5000);
+                  })},
         {"move out", [&] { m_handler.requestHouseMoveOut(1001, 77); },
-         expected(HOUSE_ACTION_MOVEOUT, [](auto& m) {
-             m.set_house_id(1001);
-             m.set_date(77);
-         })},
+         expected(HOUSE_ACTION_MOVEOUT,
+                  [](auto& m) {
+                      m.set_house_id(1001);
+                      m.set_date(77);
+                  })},
         {"transfer", [&] { m_handler.requestHouseTransfer(1001, 77, "Tolk", 900); },
-         expected(HOUSE_ACTION_TRANSFER, [](auto& m) {
-             m.set_house_id(1001);
-             m.set_gold_amount(900);
-             m.set_date(77);
-             m.set_new_owner_name("Tolk");
-         })},
+         expected(HOUSE_ACTION_TRANSFER,
+                  [](auto& m) {
+                      m.set_house_id(1001);
+                      m.set_gold_amount(900);
+                      m.set_date(77);
+                      m.set_new_owner_name("Tolk");
+                  })},
         {"cancel move-out", [&] { m_handler.requestCancelHouseMoveOut(1001); },
          expected(HOUSE_ACTION_CANCELMOVEOUT, [](auto& m) { m.set_house_id(1001); })},
         {"cancel transfer", [&] { m_handler.requestCancelHouseTransfer(1001); },
