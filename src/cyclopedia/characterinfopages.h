@@ -21,19 +21,19 @@ namespace marok::cyclopedia {
 
 // The pages of the character information, numbered as the server numbers them.
 enum ECharacterInfoDataType {
-    CharacterInfoBaseInformation = 0,
-    CharacterInfoGeneralStatistics = 1,
-    CharacterInfoCombatStatistics = 2,
-    CharacterInfoDeaths = 3,
-    CharacterInfoKills = 4,
-    CharacterInfoAchievements = 5,
-    CharacterInfoItems = 6,
-    CharacterInfoOutfitsMountsSummonSkins = 7,
-    CharacterInfoStorePurchases = 8,
-    CharacterInfoInspection = 9,
-    CharacterInfoAccountInformation = 10,
-    CharacterInfoTitles = 11,
-    CharacterInfoSkillWheelInspection = 12,
+    CharacterInfoPageBaseInformation = 0,
+    CharacterInfoPageGeneralStatistics = 1,
+    CharacterInfoPageCombatStatistics = 2,
+    CharacterInfoPageDeaths = 3,
+    CharacterInfoPageKills = 4,
+    CharacterInfoPageAchievements = 5,
+    CharacterInfoPageItems = 6,
+    CharacterInfoPageOutfitsMountsSummonSkins = 7,
+    CharacterInfoPageStorePurchases = 8,
+    CharacterInfoPageInspection = 9,
+    CharacterInfoPageAccountInformation = 10,
+    CharacterInfoPageTitles = 11,
+    CharacterInfoPageSkillWheelInspection = 12,
 };
 
 // One achievement of the character; name, description and grade of a secret one are the

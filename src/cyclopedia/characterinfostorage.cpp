@@ -19,30 +19,30 @@ TCharacterInfoStorage::~TCharacterInfoStorage() = default;
 bool TCharacterInfoStorage::hasData(ECharacterInfoDataType page) const
 {
     switch (page) {
-    case CharacterInfoBaseInformation:
+    case CharacterInfoPageBaseInformation:
         return m_baseInformation.has_value();
-    case CharacterInfoGeneralStatistics:
+    case CharacterInfoPageGeneralStatistics:
         return m_pGeneralStatistics != nullptr;
-    case CharacterInfoCombatStatistics:
+    case CharacterInfoPageCombatStatistics:
         return m_pCombatStatistics != nullptr;
-    case CharacterInfoDeaths:
+    case CharacterInfoPageDeaths:
         return m_deaths.has_value();
-    case CharacterInfoKills:
+    case CharacterInfoPageKills:
         return m_kills.has_value();
-    case CharacterInfoAchievements:
+    case CharacterInfoPageAchievements:
         return m_pAchievements->isReceived();
-    case CharacterInfoItems:
+    case CharacterInfoPageItems:
         return m_items.has_value();
-    case CharacterInfoOutfitsMountsSummonSkins:
+    case CharacterInfoPageOutfitsMountsSummonSkins:
         return m_pOutfits != nullptr;
-    case CharacterInfoStorePurchases:
+    case CharacterInfoPageStorePurchases:
         return m_pStorePurchases != nullptr;
-    case CharacterInfoInspection:
+    case CharacterInfoPageInspection:
         return m_inspection.has_value();
-    case CharacterInfoTitles:
+    case CharacterInfoPageTitles:
         return m_pTitles != nullptr;
-    case CharacterInfoAccountInformation:
-    case CharacterInfoSkillWheelInspection:
+    case CharacterInfoPageAccountInformation:
+    case CharacterInfoPageSkillWheelInspection:
         // Asked for again every time the tab shows them.
         return false;
     }
@@ -52,46 +52,46 @@ bool TCharacterInfoStorage::hasData(ECharacterInfoDataType page) const
 void TCharacterInfoStorage::clearPage(ECharacterInfoDataType page)
 {
     switch (page) {
-    case CharacterInfoBaseInformation:
+    case CharacterInfoPageBaseInformation:
         m_baseInformation.reset();
         break;
-    case CharacterInfoGeneralStatistics:
+    case CharacterInfoPageGeneralStatistics:
         m_pGeneralStatistics.reset();
         break;
-    case CharacterInfoCombatStatistics:
+    case CharacterInfoPageCombatStatistics:
         m_pCombatStatistics.reset();
         break;
-    case CharacterInfoDeaths:
+    case CharacterInfoPageDeaths:
         m_deaths.reset();
         break;
-    case CharacterInfoKills:
+    case CharacterInfoPageKills:
         m_kills.reset();
         break;
-    case CharacterInfoAchievements:
+    case CharacterInfoPageAchievements:
         m_pAchievements->clear();
         break;
-    case CharacterInfoItems:
+    case CharacterInfoPageItems:
         m_items.reset();
         break;
-    case CharacterInfoOutfitsMountsSummonSkins:
+    case CharacterInfoPageOutfitsMountsSummonSkins:
         m_pOutfits.reset();
         break;
-    case CharacterInfoStorePurchases:
+    case CharacterInfoPageStorePurchases:
         m_pStorePurchases.reset();
         break;
-    case CharacterInfoInspection:
+    case CharacterInfoPageInspection:
         m_inspection.reset();
         break;
-    case CharacterInfoAccountInformation:
-    case CharacterInfoTitles:
-    case CharacterInfoSkillWheelInspection:
+    case CharacterInfoPageAccountInformation:
+    case CharacterInfoPageTitles:
+    case CharacterInfoPageSkillWheelInspection:
         break;
     }
 }
 
 void TCharacterInfoStorage::clearData()
 {
-    for (int page = CharacterInfoBaseInformation; page <= CharacterInfoInspection; ++page)
+    for (int page = CharacterInfoPageBaseInformation; page <= CharacterInfoPageInspection; ++page)
         clearPage(static_cast<ECharacterInfoDataType>(page));
     m_pAccountInfos.reset();
     m_pTitles.reset();

@@ -107,11 +107,6 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
 {
 }
 
-void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&)
-{
-}
-
 void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
     const marok::protobuf::protocol::GameserverMessagePartyHuntAnalyser&)
 {

@@ -144,6 +144,11 @@ public:
     // The races' names and looks; empty tables until set.
     void setStaticMonsterTables(std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables);
 
+    // Character information requests. A general statistics page asks for the account
+    // information page as well; only the deaths and kills pages carry the two paging numbers.
+    virtual void requestCharacterInfo(quint32 characterId, int page, quint32 entriesPerPage, quint32 pageNumber);
+    virtual void requestCharacterInfo(quint32 characterId, int page);
+
     // Called after every static house data message; empty detaches.
     virtual void setStaticHouseDataObserver(std::shared_ptr<IStaticHouseDataObserver> pObserver);
 

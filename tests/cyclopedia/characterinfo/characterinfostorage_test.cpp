@@ -43,23 +43,23 @@ TEST(CharacterInfoStorage, AccountInformationIsNeverHeldAndTitlesOutliveAPageCle
     storage.setBaseInformation({"Ayla", "", "Knight", 20});
     storage.setKillsPaging(3, 9);
 
-    EXPECT_FALSE(storage.hasData(CharacterInfoAccountInformation)) << "asked for again every time";
+    EXPECT_FALSE(storage.hasData(CharacterInfoPageAccountInformation)) << "asked for again every time";
     ASSERT_TRUE(storage.getAccountInfos());
     EXPECT_TRUE(storage.getAccountInfos()->isPremium);
     ASSERT_EQ(storage.getAccountInfos()->badges.size(), 1u);
     EXPECT_EQ(storage.getAccountInfos()->badges[0].name, "Veteran");
     EXPECT_TRUE(storage.getAccountInfos()->badges[0].firstFlag && storage.getAccountInfos()->badges[0].secondFlag);
-    EXPECT_TRUE(storage.hasData(CharacterInfoBaseInformation));
+    EXPECT_TRUE(storage.hasData(CharacterInfoPageBaseInformation));
 
-    storage.clearPage(CharacterInfoTitles);
-    storage.clearPage(CharacterInfoBaseInformation);
-    EXPECT_TRUE(storage.hasData(CharacterInfoTitles));
-    EXPECT_FALSE(storage.hasData(CharacterInfoBaseInformation));
+    storage.clearPage(CharacterInfoPageTitles);
+    storage.clearPage(CharacterInfoPageBaseInformation);
+    EXPECT_TRUE(storage.hasData(CharacterInfoPageTitles));
+    EXPECT_FALSE(storage.hasData(CharacterInfoPageBaseInformation));
     EXPECT_EQ(storage.getBaseInformation().name, "");
     EXPECT_EQ(storage.getPagingNumbers(), (std::array<int, 4>{1, 1, 3, 9}));
 
     storage.clearData();
-    EXPECT_FALSE(storage.hasData(CharacterInfoTitles));
+    EXPECT_FALSE(storage.hasData(CharacterInfoPageTitles));
     EXPECT_FALSE(storage.getAccountInfos());
     EXPECT_EQ(storage.getPagingNumbers(), (std::array<int, 4>{1, 1, 1, 1}));
 }
@@ -82,10 +82,10 @@ TEST(CharacterInfoStorage, AchievementsAreCompletedFromTheStaticTableUnlessSecre
     EXPECT_EQ(std::make_tuple(list[2].name, list[2].description, list[2].grade),
               std::make_tuple(QString("Hidden Door"), QString("Found it."), quint8(2)));
     EXPECT_TRUE(achievements.hasAchievement(78));
-    EXPECT_TRUE(storage.hasData(CharacterInfoAchievements));
+    EXPECT_TRUE(storage.hasData(CharacterInfoPageAchievements));
 
     storage.clearData();
-    EXPECT_FALSE(storage.hasData(CharacterInfoAchievements));
+    EXPECT_FALSE(storage.hasData(CharacterInfoPageAchievements));
     EXPECT_TRUE(achievements.getAchievements().empty()) << "the same storage, emptied";
 }
 
