@@ -84,6 +84,43 @@ TEST_F(BestiaryRoad, RequestsLeaveAsTheirBytes)
     }
 }
 
+TEST_F(BestiaryRoad, HouseAndCharacterInformationRequestsLeaveAsTheirBytes)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> request;
+        std::vector<QByteArray> hex;
+    };
+    const TCase cases[] = {
+        {"houses of a town", [&] { cyclopedia()->requestHouseData("Harbour"); }, {"ad000700486172626f7572"}},
+        {"own houses", [&] { cyclopedia()->requestHouseData("Houses_My_Houses_Town_Name"); }, {"ad000000"}},
+        {"bid", [&] { cyclopedia()->requestHouseBid(1001, 5000); }, {"ad01e90300008813000000000000"}},
+        {"move out", [&] { cyclopedia()->requestHouseMoveOut(1001, 77); }, {"ad02e90300004d000000"}},
+        {"transfer",
+         [&] { cyclopedia()->requestHouseTransfer(1001, 77, "Bo", 900); },
+         {"ad03e90300004d0000000200426f8403000000000000"}},
+        {"cancel move-out", [&] { cyclopedia()->requestCancelHouseMoveOut(1001); }, {"ad04e9030000"}},
+        {"cancel transfer", [&] { cyclopedia()->requestCancelHouseTransfer(1001); }, {"ad05e9030000"}},
+        {"accept transfer", [&] { cyclopedia()->requestAcceptHouseTransfer(1001); }, {"ad06e9030000"}},
+        {"reject transfer", [&] { cyclopedia()->requestRejectHouseTransfer(1001); }, {"ad07e9030000"}},
+        {"deaths page",
+         [&] { cyclopedia()->requestCharacterInfo(0x01020304, 3, 23, 1); },
+         {"e50403020103"
+          "17000100"}},
+        {"general statistics and account information",
+         [&] { cyclopedia()->requestCharacterInfo(0x01020304, 1, 0, 0); },
+         {"e50403020101", "e5040302010a"}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<QByteArray> sent;
+        for (const QByteArray& bytes : m_pSession->session().bytesSentDuring(testCase.request))
+            sent.push_back(bytes.toHex());
+        EXPECT_EQ(sent, testCase.hex);
+    }
+}
+
 TEST_F(BestiaryRoad, RaceDetailsFromTheWireAreStoredWithAWalkingLook)
 {
     const auto pRaces = m_pSession->session().getMonsterRaceStorage();
