@@ -9,6 +9,7 @@
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "game/gameactionrouter.h"
@@ -177,3 +178,117 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
 }
 
 }  // namespace bestiarylive_test
+
+namespace houseslive_test {
+
+namespace bytes = marok::test::bestiarybytes;
+using marok::test::waitLimitMilliseconds;
+
+class TNotedStaticHouseData : public marok::cyclopedia::IStaticHouseDataObserver
+{
+public:
+    void onStaticHouseDataReceived(marok::cyclopedia::THousesStorage& housesStorage) override
+    {
+        markers.push_back(housesStorage.getHouse(1002).getListMarker());
+    }
+    std::vector<int> markers;
+};
+
+QJsonArray houseBodies()
+{
+    using marok::test::TWireBytes;
+    const QByteArray staticData =
+        TWireBytes().u8(198).u32(7).u8(1).u8(0).u8(0).u8(1).u8(1).u8(0).u8(1).u32(1001).u16(1).u32(1002);
+    const QByteArray currentData = TWireBytes()
+                                       .u8(199)
+                                       .u16(2)
+                                       .u32(1001)
+                                       .u8(1)
+                                       .u8(3)
+                                       .text("Mira")
+                                       .u32(1800000000)
+                                       .u8(1)
+                                       .u8(0)
+                                       .u8(0)
+                                       .u32(1800000100)
+                                       .text("Tolk")
+                                       .u8(0)
+                                       .u64(90000)
+                                       .u8(1)
+                                       .u8(0)
+                                       .u8(0)
+                                       .u8(0)
+                                       .u32(1002)
+                                       .u8(1)
+                                       .u8(0)
+                                       .text("")
+                                       .u8(0)
+                                       .u8(0);
+    const QByteArray actionResult = TWireBytes().u8(195).u32(1002).u8(1).u8(0).u8(1);
+    QJsonArray hex;
+    for (const QByteArray& body : {staticData, currentData, actionResult, bytes::dead()})
+        hex.append(QString::fromLatin1(body.toHex()));
+    return hex;
+}
+
+TEST(HousesLive, TheServersHouseRepliesFillTheHousesAndTheRequestsReachTheServer)
+{
+    marok::test::TBestiaryServices kit;
+    ASSERT_TRUE(kit.isLoaded());
+    marok::test::TFakeLoginGameServer server;
+    const QString modulus = server.makeKeyPair();
+    ASSERT_FALSE(modulus.isEmpty());
+    ASSERT_TRUE(server.start(QJsonObject{{"outcome", "success"},
+                                         {"scripted_bodies", houseBodies()},
+                                         {"expect",
+                                          QJsonObject{{"session_key", bestiarylive_test::BESTIARY_SESSION_KEY},
+                                                      {"character_name", bestiarylive_test::BESTIARY_CHARACTER}}}}));
+    auto pSession = std::make_shared<marok::test::TLiveSession>(kit.services,
+                                                                std::make_shared<::shared::TClockService>());
+    pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, bestiarylive_test::BESTIARY_SESSION_KEY,
+                                                       bestiarylive_test::BESTIARY_CHARACTER));
+    using marok::cyclopedia::TCyclopediaProtocolMessageHandler;
+    using marok::cyclopedia::THousesStorage;
+    const auto pHouses = pSession->getHousesStorage();
+    const auto pCyclopedia = pSession->getCyclopediaProtocolMessageHandler();
+    auto pObserver = std::make_shared<TNotedStaticHouseData>();
+    pCyclopedia->setStaticHouseDataObserver(pObserver);
+    QSignalSpy changed(pHouses.get(), &THousesStorage::houseInformationChanged);
+    QSignalSpy rent(pHouses.get(), &THousesStorage::rentAdjusmentPercentChanaged);
+    QSignalSpy result(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog);
+    QSignalSpy close(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
+    pSession->connectToGameserver();
+    pSession->start();
+    QTimer tick;
+    marok::test::startNetworkTick(tick, *pSession);
+
+    ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close.count() > 0; }, waitLimitMilliseconds()));
+
+    EXPECT_EQ(pHouses->getTowns(), (QStringList{"Ashford", "Harbour"}));
+    EXPECT_EQ(pHouses->getRentAdjustment(), 1.0);
+    EXPECT_EQ(rent.count(), 0) << "not a tournament world";
+    EXPECT_EQ(pObserver->markers, std::vector<int>{1});
+    EXPECT_EQ(pHouses->getHouse(1001).getListMarker(), 0);
+    EXPECT_EQ(changed.count(), 1) << "one for the whole current house data";
+    EXPECT_EQ(pHouses->getHouse(1001).getState(), marok::cyclopedia::TransferPending);
+    EXPECT_EQ(pHouses->getHouse(1001).getStateText(), "houses_state_rented_by Mira");
+    EXPECT_EQ(pHouses->getHouse(1001).getTransferInformation().newOwnerName, "Tolk");
+    EXPECT_EQ(pHouses->getHouse(1002).getStateText(),
+              "<font color=\"#00f000\">houses_state_auctioned</font> houses_state_auctioned_no_bits");
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_EQ(result.first().at(0).value<marok::cyclopedia::THouseID>(), 1002u);
+    EXPECT_TRUE(result.first().at(3).toBool());
+
+    pCyclopedia->requestHouseData("Harbour");
+    pCyclopedia->requestHouseData("houses_my_houses_town_name");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bestiarylive_test::serverSawBodies(server, {"ad000700486172626f7572", "ad000000"});
+        },
+        waitLimitMilliseconds()))
+        << QJsonDocument(server.events("frame")).toJson().constData();
+    pSession->stop();
+}
+
+}  // namespace houseslive_test
