@@ -711,6 +711,50 @@
         <source>monsters_unknown_name</source>
         <translation>Unknown</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>charinfo_hireling_job_banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>charinfo_hireling_job_trader</source>
+        <translation>Trader</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>charinfo_hireling_job_cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>charinfo_hireling_job_steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message id="houses_my_houses_town_name">
+        <source>houses_my_houses_town_name</source>
+        <translation>My Houses</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation">
+        <source>houses_scheduled_for_renovation</source>
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <source>houses_state_auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <source>houses_state_auctioned_no_bits</source>
+        <translation>(no bid yet)</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <source>houses_state_unoccupied</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <source>houses_state_rented_by</source>
+        <translation>Rented by</translation>
+    </message>
+    <message id="updating">
+        <source>updating</source>
+        <translation>Updating...</translation>
+    </message>
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>

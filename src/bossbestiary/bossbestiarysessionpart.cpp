@@ -24,10 +24,11 @@ void TBossBestiarySessionPart::createStorages()
 }
 
 void TBossBestiarySessionPart::createProtocolMessageHandlers(
-    std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> pMonsterRaces)
+    std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> pMonsterRaces,
+    std::shared_ptr<const marok::cyclopedia::TStaticMonsterTables> pStaticMonsterTables)
 {
     m_pBossBestiaryProtocolMessageHandler = std::make_shared<TBossBestiaryProtocolMessageHandler>(
-        std::move(pMonsterRaces), m_pBossTrackerStorage, m_pBosstiaryStorage);
+        std::move(pMonsterRaces), m_pBossTrackerStorage, m_pBosstiaryStorage, std::move(pStaticMonsterTables));
 }
 
 void TBossBestiarySessionPart::connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue)

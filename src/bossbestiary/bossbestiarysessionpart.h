@@ -4,7 +4,8 @@
 
 namespace marok::cyclopedia {
 class TMonsterRaceStorage;
-}
+class TStaticMonsterTables;
+}  // namespace marok::cyclopedia
 namespace marok::protocol {
 class TProtocolMessageQueue;
 }
@@ -27,8 +28,10 @@ public:
     TBossBestiarySessionPart& operator=(const TBossBestiarySessionPart&) = delete;
 
     void createStorages();
-    // The bosses are monster races of the cyclopedia.
-    void createProtocolMessageHandlers(std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> pMonsterRaces);
+    // The bosses are monster races of the cyclopedia; their names and looks come from the tables.
+    void createProtocolMessageHandlers(
+        std::shared_ptr<marok::cyclopedia::TMonsterRaceStorage> pMonsterRaces,
+        std::shared_ptr<const marok::cyclopedia::TStaticMonsterTables> pStaticMonsterTables = {});
     // Throws std::logic_error before the handlers exist.
     void connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue);
     // Throws std::logic_error before the senders exist.

@@ -14,8 +14,8 @@ bool TBossSlotBossDetail::operator==(const TBossSlotBossDetail& other) const
 bool TBossSlot::operator!=(const TBossSlot& other) const
 {
     // std::optional compares an absent value equal only to another absent one.
-    return std::tie(raceId, lookType, name, bossDetail, unlockBossPoints)
-        != std::tie(other.raceId, other.lookType, other.name, other.bossDetail, other.unlockBossPoints);
+    return std::tie(unlocked, raceId, lookType, name, bossDetail, unlockBossPoints)
+        != std::tie(other.unlocked, other.raceId, other.lookType, other.name, other.bossDetail, other.unlockBossPoints);
 }
 
 }  // namespace marok::bossbestiary

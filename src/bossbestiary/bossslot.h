@@ -25,11 +25,14 @@ struct TBossSlotBossDetail
 // One of the boss slots as the bosstiary storage keeps it.
 struct TBossSlot
 {
+    bool unlocked = false;
+    // 0 for an empty slot.
     quint16 raceId = 0;
     quint16 lookType = 0;
     QString name;
     // Absent for a locked or empty slot.
     std::optional<TBossSlotBossDetail> bossDetail;
+    // The boss points that unlock a locked slot.
     quint32 unlockBossPoints = 0;
 
     // True when any field differs; a boss detail present on one side only differs.

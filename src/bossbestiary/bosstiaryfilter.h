@@ -13,7 +13,7 @@ struct TBosstiaryEntry
     quint16 m_raceId = 0;
     QString m_name;
     int m_rarity = 0;
-    int m_killCount = 0;
+    quint32 m_killCount = 0;
 };
 
 // Kills needed for prowess, expertise and mastery.
@@ -27,10 +27,13 @@ struct TBossUnlockKills
     {
         return m_prowess == other.m_prowess && m_expertise == other.m_expertise && m_mastery == other.m_mastery;
     }
+    bool operator!=(const TBossUnlockKills& other) const { return !(*this == other); }
 };
 
 // The thresholds of bane, archfoe and nemesis, in that order.
 using TBossUnlockKillThresholds = std::array<TBossUnlockKills, 3>;
+// The boss points each grade grants, in the same layout.
+using TBossPointsGranted = std::array<TBossUnlockKills, 3>;
 
 // Archfoe for 1, nemesis for 2, bane for every other rarity.
 TBossUnlockKills unlockKillsForRarity(const TBossUnlockKillThresholds& thresholds, int rarity);

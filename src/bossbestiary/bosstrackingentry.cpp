@@ -1,5 +1,6 @@
 #include "bossbestiary/bosstrackingentry.h"
 
+#include "appearances/outfitcolorqmltype.h"
 #include "appearances/outfitqmlmodel.h"
 
 namespace marok::bossbestiary {
@@ -51,7 +52,11 @@ bool TBossTrackingEntry::operator==(const TBossTrackingEntry& other) const
     return m_raceId == other.m_raceId && m_name == other.m_name && m_value == other.m_value
         && outfit.getOutfitID() == otherOutfit.getOutfitID() && outfit.isObjectOutfit() == otherOutfit.isObjectOutfit()
         && outfit.getFirstAddOn() == otherOutfit.getFirstAddOn()
-        && outfit.getSecondAddOn() == otherOutfit.getSecondAddOn();
+        && outfit.getSecondAddOn() == otherOutfit.getSecondAddOn()
+        && outfit.getColors().getHead() == otherOutfit.getColors().getHead()
+        && outfit.getColors().getTorso() == otherOutfit.getColors().getTorso()
+        && outfit.getColors().getLegs() == otherOutfit.getColors().getLegs()
+        && outfit.getColors().getDetail() == otherOutfit.getColors().getDetail();
 }
 
 }  // namespace marok::bossbestiary

@@ -31,7 +31,7 @@ public:
     // The value is the end of the boss's cooldown, in seconds since the epoch.
     quint32 getCooldownEnd() const { return m_value; }
     marok::gamewindow::TOutfitQmlModel* getOutfit() const { return m_pOutfit.get(); }
-    // Equal race, name, cooldown and look.
+    // Equal race, name, cooldown and look, colours included.
     bool operator==(const TBossTrackingEntry& other) const;
     bool operator!=(const TBossTrackingEntry& other) const { return !(*this == other); }
 

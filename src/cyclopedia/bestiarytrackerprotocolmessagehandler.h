@@ -6,7 +6,8 @@
 
 namespace marok::cyclopedia {
 class TBestiaryTrackerStorage;
-}
+class TStaticMonsterTables;
+}  // namespace marok::cyclopedia
 namespace marok::protobuf::protocol {
 class GameclientMessageTrackBestiaryRace;
 class GameserverMessageBestiaryTracker;
@@ -20,8 +21,10 @@ class TBestiaryTrackerProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    explicit TBestiaryTrackerProtocolMessageHandler(std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
-                                                    QObject* pParent = nullptr);
+    // Names come from the monster table of the static tables; none without them.
+    explicit TBestiaryTrackerProtocolMessageHandler(
+        std::shared_ptr<TBestiaryTrackerStorage> pBestiaryTrackerStorage,
+        std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables = {}, QObject* pParent = nullptr);
     ~TBestiaryTrackerProtocolMessageHandler() override;
 
     std::shared_ptr<TBestiaryTrackerStorage> getBestiaryTrackerStorage() const { return m_pBestiaryTrackerStorage; }
@@ -39,6 +42,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<TBestiaryTrackerStorage> m_pBestiaryTrackerStorage;
+    std::shared_ptr<const TStaticMonsterTables> m_pStaticMonsterTables;
 };
 
 }  // namespace marok::cyclopedia

@@ -13,6 +13,7 @@ void TBestiaryTrackerStorage::setTrackedMonsters(std::vector<TBestiaryTrackerEnt
 {
     m_trackedMonsters = std::move(trackedMonsters);
     Q_EMIT trackedMonstersChanged();
+    Q_EMIT canTrackMoreMonstersChanged();
 }
 
 }  // namespace marok::cyclopedia

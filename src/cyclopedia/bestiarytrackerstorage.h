@@ -19,11 +19,14 @@ public:
     ~TBestiaryTrackerStorage() override;
 
     const std::vector<TBestiaryTrackerEntry>& getTrackedMonsters() const { return m_trackedMonsters; }
-    // Announces every list it is given: the server sends the list only when it changed.
+    // Announces every list it is given, with both signals: the server sends the list only when
+    // it changed.
     void setTrackedMonsters(std::vector<TBestiaryTrackerEntry> trackedMonsters);
 
 Q_SIGNALS:
     void trackedMonstersChanged();
+    // How many races may be tracked is the widget's rule; it looks again at every list.
+    void canTrackMoreMonstersChanged();
 
 private:
     std::vector<TBestiaryTrackerEntry> m_trackedMonsters;

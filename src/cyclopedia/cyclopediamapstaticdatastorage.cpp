@@ -338,10 +338,10 @@ void TCyclopediaMapStaticDataStorage::setHouseData(std::shared_ptr<THousesStorag
     m_houseMarkerIndex.clear();
     if (!pHouses || !m_staticHouseMapAreaLookup)
         return;
-    for (const THouseListEntry& house : pHouses->getHouses()) {
-        const quint32 houseId = house.m_staticData.m_id;
+    for (const THouseInformation& house : pHouses->getHouses()) {
+        const quint32 houseId = house.getStaticData().m_id;
         const TWorldMapCuboid area = m_staticHouseMapAreaLookup(houseId).m_area;
-        const TWorldMapCoordinate& entrance = house.m_staticData.m_entrance;
+        const TWorldMapCoordinate& entrance = house.getStaticData().m_entrance;
         // Floors outside the world hold no marker; a damaged area must not loop for long.
         const int firstFloor = std::max(area.first.z, 0);
         const int endFloor = std::min(area.end.z, FLOOR_COUNT);
@@ -349,7 +349,7 @@ void TCyclopediaMapStaticDataStorage::setHouseData(std::shared_ptr<THousesStorag
             const TWorldMapArea field(
                 TWorldMapCoordinate(entrance.x + entrance.z - floor, entrance.y + entrance.z - floor, floor));
             insert(m_houseMarkerIndex,
-                   record(field, worldmap::THouseMarkerWorldMapAreaData{houseId, quint32(house.m_listMarker)}));
+                   record(field, worldmap::THouseMarkerWorldMapAreaData{houseId, quint32(house.getListMarker())}));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "cyclopedia/droppedloot.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "cyclopedia/staticmonstertables.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapcoordinate.h"
@@ -48,7 +49,13 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     , m_pCharacterInfoStorage(std::move(pCharacterInfoStorage))
     , m_pHousesStorage(std::move(pHousesStorage))
     , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pStaticMonsterTables(std::make_shared<TStaticMonsterTables>())
 {
+    // A signal names the alias; queued connections and spies look it up by that name.
+    qRegisterMetaType<TMonsterRaceID>("marok::cyclopedia::TMonsterRaceID");
+    qRegisterMetaType<THouseID>("marok::cyclopedia::THouseID");
+    qRegisterMetaType<EHouseAction>("marok::cyclopedia::EHouseAction");
+    qRegisterMetaType<THouseActionErrorCode>("marok::cyclopedia::THouseActionErrorCode");
 }
 
 TCyclopediaProtocolMessageHandler::~TCyclopediaProtocolMessageHandler() = default;
@@ -100,31 +107,6 @@ void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(
 {
 }
 
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopedia&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaNewDetailsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaBonusEffectsMessage(
-    const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects&)
-{
-}
-
 void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
     const marok::protobuf::protocol::GameserverMessageCyclopediaMapData& Message)
 {
@@ -149,38 +131,6 @@ void TCyclopediaProtocolMessageHandler::requestAreaDonation(quint16 AreaId, quin
     message.set_donation_area_id(AreaId);
     message.set_donation_amount(Amount);
     Q_EMIT sendCyclopediaMapAction(message);
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
-    const marok::protobuf::protocol::GameserverMessageResourceBalance&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleDeadMessage(const marok::protobuf::protocol::GameserverMessageDead&) { }
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaStaticHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaCurrentHouseDataMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleCyclopediaHouseActionResulMessage(
-    const marok::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleLoginSuccessMessage(
-    const marok::protobuf::protocol::GameserverMessageLoginSuccess&)
-{
 }
 
 void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "cyclopedia/monsterrace.h"
+
 #include <QObject>
+#include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
@@ -23,6 +27,7 @@ class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
+class TStaticMonsterTables;
 }  // namespace marok::cyclopedia
 namespace shared {
 class IClockService;
@@ -61,6 +66,28 @@ class GameserverMessageXpChanged;
 }  // namespace marok::protobuf::protocol
 
 namespace marok::cyclopedia {
+
+using THouseID = quint32;
+// 0 for success.
+using THouseActionErrorCode = quint32;
+enum EHouseAction {
+    HouseActionRequestHouseData = 0,
+    HouseActionBid = 1,
+    HouseActionMoveOut = 2,
+    HouseActionTransfer = 3,
+    HouseActionCancelMoveOut = 4,
+    HouseActionCancelTransfer = 5,
+    HouseActionAcceptTransfer = 6,
+    HouseActionRejectTransfer = 7,
+};
+
+// Told of the static house data each time it arrives; the houses tab implements it.
+class IStaticHouseDataObserver
+{
+public:
+    virtual ~IStaticHouseDataObserver() = default;
+    virtual void onStaticHouseDataReceived(THousesStorage& housesStorage) = 0;
+};
 
 // Keeps the cyclopedia, the bestiary and the hunting analysers in step with the server.
 class TCyclopediaProtocolMessageHandler : public QObject
@@ -114,6 +141,36 @@ public:
     }
     virtual void setCyclopediaMapStaticDataStorage(
         std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
+    // The races' names and looks; empty tables until set.
+    void setStaticMonsterTables(std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables);
+
+    // Character information requests. A general statistics page asks for the account
+    // information page as well; only the deaths and kills pages carry the two paging numbers.
+    virtual void requestCharacterInfo(quint32 characterId, int page, quint32 entriesPerPage, quint32 pageNumber);
+    virtual void requestCharacterInfo(quint32 characterId, int page);
+
+    // Called after every static house data message; empty detaches.
+    virtual void setStaticHouseDataObserver(std::shared_ptr<IStaticHouseDataObserver> pObserver);
+
+    // House requests: each sends one client message. The translated name of the character's own
+    // houses, in any letter case, asks for them with an empty town.
+    virtual void requestHouseData(const QString& town);
+    virtual void requestHouseBid(THouseID houseId, quint64 amount);
+    virtual void requestHouseMoveOut(THouseID houseId, quint32 time);
+    virtual void requestHouseTransfer(THouseID houseId, quint32 time, const QString& character, quint64 price);
+    virtual void requestCancelHouseMoveOut(THouseID houseId);
+    virtual void requestCancelHouseTransfer(THouseID houseId);
+    virtual void requestAcceptHouseTransfer(THouseID houseId);
+    virtual void requestRejectHouseTransfer(THouseID houseId);
+
+    // Bestiary requests: each sends one client message.
+    virtual void requestMonsterCyclopedia();
+    virtual void requestClassificationMonsters(const QString& classification);
+    virtual void requestMonstersByRaceIds(const std::vector<TMonsterRaceID>& raceIds);
+    virtual void requestMonsterRace(TMonsterRaceID raceId);
+    virtual void requestUnlockBonusEffect(quint8 effectId);
+    virtual void requestAssignBonusEffect(quint8 effectId, TMonsterRaceID raceId);
+    virtual void requestUnassignBonusEffect(quint8 effectId);
 
     // Starts exploring a sub-area: the server makes its viewpoints anew.
     virtual void requestViewpointsForSubArea(quint16 SubAreaId);
@@ -172,8 +229,21 @@ Q_SIGNALS:
         const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& Message);
     void sendCyclopediaHouseAction(const marok::protobuf::protocol::GameclientMessageCyclopediaHouseAction& Message);
     void sendPartyHuntAnalyser(const marok::protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message);
+    void monsterCyclopediaNewDetailsForMonster(marok::cyclopedia::TMonsterRaceID UpdatedMonsterRaceID);
+    // The character died: the cyclopedia closes.
+    void requestCloseCyclopediaDialog();
+    void requestHouseActionResultDialog(marok::cyclopedia::THouseID HouseID, marok::cyclopedia::EHouseAction Action,
+                                        marok::cyclopedia::THouseActionErrorCode ErrorCode, bool HasBeenOutbidden);
 
 private:
+    // The display name and look of a race of the given unlock state.
+    QString raceName(TMonsterRaceID raceId, int unlockState) const;
+    std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceAppearance(TMonsterRaceID raceId) const;
+    TMonsterRace raceFromDetails(
+        const marok::protobuf::protocol::GameserverMessageMonsterCyclopediaRace& Message) const;
+    // A house action that names only the house.
+    void requestHouseAction(EHouseAction action, THouseID houseId);
+
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<TItemTrackingStorage> m_pItemTrackingStorage;
@@ -191,6 +261,10 @@ private:
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<marok::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
+    std::shared_ptr<const TStaticMonsterTables> m_pStaticMonsterTables;
+    std::shared_ptr<IStaticHouseDataObserver> m_pStaticHouseDataObserver;
 };
 
 }  // namespace marok::cyclopedia
+
+Q_DECLARE_METATYPE(marok::cyclopedia::EHouseAction)

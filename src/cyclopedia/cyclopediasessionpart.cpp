@@ -10,6 +10,7 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/staticmonstertables.h"
 #include "protocol/queuewiring.h"
 
 namespace marok::cyclopedia {
@@ -22,6 +23,8 @@ using Q = marok::protocol::TProtocolMessageQueue;
 TCyclopediaSessionPart::TCyclopediaSessionPart(TServices services)
     : m_services(std::move(services))
 {
+    if (!m_services.pStaticMonsterTables)
+        m_services.pStaticMonsterTables = std::make_shared<TStaticMonsterTables>();
 }
 
 TCyclopediaSessionPart::~TCyclopediaSessionPart() = default;
@@ -32,9 +35,9 @@ void TCyclopediaSessionPart::createStorages()
     m_pMonsterRaceStorage = std::make_shared<TMonsterRaceStorage>();
     m_pCyclopediaMapStorage = std::make_shared<TCyclopediaMapStorage>();
     m_pMonsterBonusEffectStorage = std::make_shared<TMonsterBonusEffectStorage>();
-    m_pHousesStorage = std::make_shared<THousesStorage>(m_services.pClockService);
+    m_pHousesStorage = std::make_shared<THousesStorage>(m_services.pClockService, m_services.staticHouses);
     m_pBestiaryTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
-    m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>();
+    m_pCharacterInfoStorage = std::make_shared<TCharacterInfoStorage>(m_services.staticAchievements);
 }
 
 void TCyclopediaSessionPart::connectStorages(marok::creatures::TCreatureStorage& creatureStorage)
@@ -51,8 +54,9 @@ void TCyclopediaSessionPart::createProtocolMessageHandlers(const TAnalysers& ana
         analysers.pDamageInputStorage, analysers.pProgressStorage, analysers.pHuntingSessionStorage,
         m_pPartyHuntStorage, m_pMonsterRaceStorage, m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage,
         m_pCharacterInfoStorage, m_pHousesStorage, m_services.pAppearancesManager);
+    m_pCyclopediaProtocolMessageHandler->setStaticMonsterTables(m_services.pStaticMonsterTables);
     m_pBestiaryTrackerProtocolMessageHandler = std::make_shared<TBestiaryTrackerProtocolMessageHandler>(
-        m_pBestiaryTrackerStorage);
+        m_pBestiaryTrackerStorage, m_services.pStaticMonsterTables);
 }
 
 void TCyclopediaSessionPart::connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue)

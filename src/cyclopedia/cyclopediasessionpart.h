@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cyclopedia/staticcontentinformation.h"
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace shared {
 class IClockService;
@@ -35,6 +39,7 @@ class TMonsterBonusEffectStorage;
 class TMonsterRaceStorage;
 class TPartyHuntStorage;
 class TProgressStorage;
+class TStaticMonsterTables;
 
 // The cyclopedia of one game session: the storages of the monster races and bonus effects, the
 // cyclopedia map, the houses, the character info, the party hunt and the bestiary tracker, the
@@ -51,6 +56,12 @@ public:
         std::shared_ptr<::shared::IClockService> pClockService;
         std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager;
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
+        // Names and looks of the bestiary's races; empty tables when absent.
+        std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables;
+        // The houses storage's houses, ascending by house id.
+        std::vector<TStaticHouseData> staticHouses;
+        // The achievements the character information completes its achievements page from.
+        std::function<const std::vector<TStaticAchievementData>&()> staticAchievements;
     };
     // The per-character analysers the cyclopedia handler feeds.
     struct TAnalysers
@@ -82,6 +93,10 @@ public:
     // Components not built yet are skipped; an empty pointer detaches.
     void setCyclopediaMapStaticDataStorage(const std::shared_ptr<TCyclopediaMapStaticDataStorage>& pStaticData);
 
+    std::shared_ptr<const TStaticMonsterTables> getStaticMonsterTables() const
+    {
+        return m_services.pStaticMonsterTables;
+    }
     std::shared_ptr<TPartyHuntStorage> getPartyHuntStorage() const { return m_pPartyHuntStorage; }
     std::shared_ptr<TMonsterRaceStorage> getMonsterRaceStorage() const { return m_pMonsterRaceStorage; }
     std::shared_ptr<TCyclopediaMapStorage> getCyclopediaMapStorage() const { return m_pCyclopediaMapStorage; }
@@ -108,7 +123,7 @@ public:
     void setBestiaryTrackerProtocolMessageHandler(std::shared_ptr<TBestiaryTrackerProtocolMessageHandler> pHandler);
 
 private:
-    const TServices m_services;
+    TServices m_services;
     std::shared_ptr<TPartyHuntStorage> m_pPartyHuntStorage;
     std::shared_ptr<TMonsterRaceStorage> m_pMonsterRaceStorage;
     std::shared_ptr<TCyclopediaMapStorage> m_pCyclopediaMapStorage;

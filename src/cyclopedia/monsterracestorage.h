@@ -1,45 +1,19 @@
 #pragma once
 
+#include "cyclopedia/monsterrace.h"
+
 #include <QObject>
 #include <QString>
-#include <QtGlobal>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
-namespace marok::appearances {
-class TAppearanceInstance;
-}
-
 namespace marok::cyclopedia {
 
-using TMonsterRaceID = quint16;
-
-// One bestiary race as the server reported it.
-struct TMonsterRace
-{
-    TMonsterRaceID raceId = 0;
-    // The name sent with the race details; empty otherwise.
-    QString serverName;
-    QString name;
-    int unlockState = 0;
-    quint32 totalKills = 0;
-    // The kill counts at which the three detail grades unlock.
-    std::array<quint16, 3> killsForDetails{};
-    // The creature's look; empty when the static monster tables do not know the race.
-    std::shared_ptr<marok::appearances::TAppearanceInstance> pAppearance;
-};
-
-// A race id with the race's shared details.
-struct TMonsterRaceInformation
-{
-    TMonsterRaceID raceId = 0;
-    std::shared_ptr<TMonsterRace> pDetails;
-};
-
-// The bestiary's monster races and the player's progress with them.
+// The bestiary as the server reported it: the classification summary, the races of the last
+// classification or search with the details received for them, and the fully researched races.
+// The cyclopedia handler writes it; the cyclopedia's tabs read it and follow its signals.
 class TMonsterRaceStorage : public QObject
 {
     Q_OBJECT
@@ -48,22 +22,41 @@ public:
     explicit TMonsterRaceStorage(QObject* pParent = nullptr);
     ~TMonsterRaceStorage() override;
 
-    // Each record replaces a stored one of its race id; one signal for the whole call, also
-    // for an empty list.
-    virtual void setFullyUnlockedRaces(const std::vector<TMonsterRaceInformation>& races);
-    // Null for a race id that is not stored.
-    virtual std::shared_ptr<TMonsterRace> getRaceDetails(TMonsterRaceID raceId) const;
-    // Empties the race map and the race list; the cyclopedia dialog calls it when it closes.
-    virtual void clearRaceDetails();
+    // Announced only when a count or a name differs.
+    virtual void setClassificationSummary(std::vector<TMonsterClassification> summary);
+    // Replaces the race list and announces it, also when it is the same.
+    virtual void setClassificationRaces(const TMonsterClassificationID& classification,
+                                        std::vector<TMonsterRace> races);
+    // Replaces the first listed race of its id, or appends it.
+    virtual void putRaceDetails(TMonsterRace race);
+    // Each race replaces a stored one of its id; one signal for the whole call, also for none.
+    virtual void putFullyUnlockedRaces(std::vector<TMonsterRace> races);
+    // Empties the race list and the fully researched races without a signal; the summary stays.
+    // The cyclopedia calls it when it closes.
+    virtual void clearRaceData();
 
-    const std::vector<TMonsterRaceInformation>& getRaces() const { return m_races; }
+    const std::vector<TMonsterClassification>& getClassificationSummary() const { return m_classificationSummary; }
+    const TMonsterClassificationID& getCurrentClassification() const { return m_currentClassification; }
+    const std::vector<TMonsterRace>& getRaces() const { return m_races; }
+    const std::map<TMonsterRaceID, TMonsterRace>& getFullyUnlockedRaces() const { return m_fullyUnlockedRaces; }
+    // Null for a listed race id that is not stored.
+    const TMonsterRace* findFullyUnlockedRace(TMonsterRaceID raceId) const;
+    // The look of a fully researched race; empty when the race is not stored or has none.
+    std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> getRaceAppearanceInstance(
+        TMonsterRaceID raceId) const;
 
 Q_SIGNALS:
+    void monsterClassificationSummaryChanged();
+    void monsterClassificationMonstersChanged(
+        const marok::cyclopedia::TMonsterClassificationID& MonsterClassificationID);
+    void monsterRaceDetailsChanged(const marok::cyclopedia::TMonsterRace& ChangedRace);
     void fullyUnlockedMonsterRaceInformationChanged();
 
 private:
-    std::vector<TMonsterRaceInformation> m_races;
-    std::map<TMonsterRaceID, TMonsterRaceInformation> m_fullyUnlockedRaces;
+    std::vector<TMonsterClassification> m_classificationSummary;
+    TMonsterClassificationID m_currentClassification;
+    std::vector<TMonsterRace> m_races;
+    std::map<TMonsterRaceID, TMonsterRace> m_fullyUnlockedRaces;
 };
 
 }  // namespace marok::cyclopedia

@@ -1,5 +1,6 @@
 #include "game/gamesessionbase.h"
 #include "appearances/appearanceinstancefactory.h"
+#include "assets/staticdata.h"
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "bossbestiary/bossbestiarysessionpart.h"
 #include "bossbestiary/bosstiarystorage.h"
@@ -43,6 +44,7 @@
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/staticmonstertables.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -263,8 +265,11 @@ TGameSessionBase::TGameSessionBase(
     m_pMarketPart = std::make_unique<marok::market::TMarketSessionPart>(m_pAppearancesManager);
     m_pStorePart = std::make_unique<marok::store::TStoreSessionPart>();
     m_pCyclopediaPart = std::make_unique<marok::cyclopedia::TCyclopediaSessionPart>(
-        marok::cyclopedia::TCyclopediaSessionPart::TServices{m_pClockService, m_pAppearancesManager,
-                                                             m_pAppearanceInstanceFactory});
+        marok::cyclopedia::TCyclopediaSessionPart::TServices{
+            m_pClockService, m_pAppearancesManager, m_pAppearanceInstanceFactory,
+            std::make_shared<marok::cyclopedia::TStaticMonsterTables>(&marok::assets::getStaticMonsters,
+                                                                      &marok::assets::getStaticBossMonsters),
+            marok::assets::getStaticHouses(), &marok::assets::getStaticAchievements});
     m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
     m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
     m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,
@@ -592,7 +597,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pTournamentPart->createProtocolMessageHandlers();
     m_pHighscoresPart->createProtocolMessageHandlers();
     m_pTeamFinderPart->createProtocolMessageHandlers();
-    m_pBossBestiaryPart->createProtocolMessageHandlers(m_pCyclopediaPart->getMonsterRaceStorage());
+    m_pBossBestiaryPart->createProtocolMessageHandlers(m_pCyclopediaPart->getMonsterRaceStorage(),
+                                                       m_pCyclopediaPart->getStaticMonsterTables());
     m_pExaltationPart->createProtocolMessageHandlers();
     m_pGatherAllProtocolMessageHandler = std::make_shared<marok::input::TGatherAllProtocolMessageHandler>(
         std::make_shared<marok::protocol::TGameActionContextHelper>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/staticcontentinformation.h"
+#include "cyclopedia/staticmonstertables.h"
 
 #include <QtGlobal>
 
@@ -14,7 +14,7 @@ class TOutfitAppearanceInstance;
 
 namespace marok::uihelpers {
 
-using TStaticMonsterTable = std::vector<cyclopedia::TStaticMonsterData>;
+using TStaticMonsterTable = cyclopedia::TStaticMonsterTable;
 
 // The tables the static-data asset filled, ascending by race id.
 const TStaticMonsterTable& staticMonsterTable();

@@ -24,7 +24,7 @@ QVariant TBestiaryTrackerModel::entryData(const cyclopedia::TBestiaryTrackerEntr
 {
     switch (role) {
     case RACE_ID_ROLE:
-        return static_cast<int>(entry.raceId);
+        return static_cast<int>(entry.raceID);
     case NAME_ROLE:
         return entry.name;
     case CURRENT_KILLS_ROLE:
@@ -41,7 +41,7 @@ QVariant TBestiaryTrackerModel::entryData(const cyclopedia::TBestiaryTrackerEntr
         return static_cast<int>(std::max(
             static_cast<qint64>(entry.killsForDetails3) - static_cast<qint64>(entry.currentKills), qint64{0}));
     case IS_FULLY_UNLOCKED_ROLE:
-        return entry.fullyUnlocked;
+        return entry.isFullyUnlocked;
     default:
         return {};
     }

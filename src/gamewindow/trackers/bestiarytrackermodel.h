@@ -12,7 +12,7 @@ namespace marok::gamewindow {
 namespace bestiarytracker {
 struct TRaceIdOf
 {
-    quint16 operator()(const cyclopedia::TBestiaryTrackerEntry& entry) const { return entry.raceId; }
+    quint16 operator()(const cyclopedia::TBestiaryTrackerEntry& entry) const { return entry.raceID; }
 };
 }  // namespace bestiarytracker
 

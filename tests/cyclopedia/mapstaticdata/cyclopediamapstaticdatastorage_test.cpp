@@ -31,7 +31,7 @@ namespace {
 namespace map = marok::protobuf::map;
 using marok::assets::TAsset;
 using marok::cyclopedia::EMinimapTileType;
-using marok::cyclopedia::THouseListEntry;
+using marok::cyclopedia::THouseInformation;
 using marok::cyclopedia::THousesStorage;
 using marok::cyclopedia::TStaticHouseMapArea;
 using TStorage = marok::cyclopedia::TCyclopediaMapStaticDataStorage;
@@ -472,16 +472,17 @@ public:
         : THousesStorage(nullptr)
     {
     }
-    const std::vector<THouseListEntry>& getHouses() const override { return m_list; }
-    std::vector<THouseListEntry> m_list;
+    const std::vector<THouseInformation>& getHouses() const override { return m_list; }
+    std::vector<THouseInformation> m_list;
 };
 
-THouseListEntry house(quint32 id, const TWorldMapCoordinate& entrance, int status)
+THouseInformation house(quint32 id, const TWorldMapCoordinate& entrance, int status)
 {
-    THouseListEntry information;
-    information.m_staticData.m_id = id;
-    information.m_staticData.m_entrance = entrance;
-    information.m_listMarker = status;
+    marok::cyclopedia::TStaticHouseData staticData;
+    staticData.m_id = id;
+    staticData.m_entrance = entrance;
+    THouseInformation information(staticData);
+    information.setListMarker(status);
     return information;
 }
 
