@@ -12,7 +12,7 @@ namespace marok::authentication {
 inline constexpr int GAMESERVER_LOGIN_PUBLIC_KEY_HEX_DIGITS = 256;
 
 // The modulus of the game server's login key from the configuration, most significant byte
-// first, ready for shared::TRsaHelper::setPublicKey. Empty, with a log line, when the setting
+// first, ready for ::shared::TRsaHelper::setPublicKey. Empty, with a log line, when the setting
 // is not 256 hexadecimal digits.
 QByteArray gameserverLoginPublicKeyModulus(const marok::config::TMarokConfig& config);
 

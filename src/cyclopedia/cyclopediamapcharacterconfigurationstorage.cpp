@@ -18,7 +18,7 @@ const QString CYCLOPEDIA_MAP_PASSAGE_KEY = QStringLiteral("passage");
 // A passage component, 0 unless it is an integral number.
 int cyclopediaMapPassageComponent(const QJsonObject& passage, const QString& key)
 {
-    shared::TJsonValueValidator component(passage.value(key), true);
+    ::shared::TJsonValueValidator component(passage.value(key), true);
     if (!passage.contains(key) || !component.isInteger().isValid())
         return 0;
     return component.jsonValue().toInt();
@@ -84,8 +84,8 @@ void TCyclopediaMapCharacterConfigurationStorage::fromJson(const QJsonObject& se
         {"showAreaAndSubAreaInfo", &m_showAreaAndSubAreaInfo},
     };
     for (const auto& [key, pMember] : flags) {
-        shared::TJsonObjectValidator validator(section);
-        shared::TJsonValueValidator value = validator.value(QString::fromLatin1(key));
+        ::shared::TJsonObjectValidator validator(section);
+        ::shared::TJsonValueValidator value = validator.value(QString::fromLatin1(key));
         if (!value.hasType(QJsonValue::Bool).isValid())
             continue;
         *pMember = value.jsonValue().toBool();

@@ -81,7 +81,7 @@ private:
 
     QPointer<QQuickItem> m_pTooltipItem;
     bool m_suppressed = false;
-    shared::TQtConnectionManager m_connections;
+    ::shared::TQtConnectionManager m_connections;
     QTimer m_delayTimer;
     bool m_mouseGrabbed = false;
     bool m_autoShow = true;

@@ -73,7 +73,7 @@ enum EDirectoryType : unsigned {
 
 // Knows where every file of the client lives. Names that can come from outside
 // (character, channel, screenshot and log names) are confined to their directory with the
-// containment rule of shared::TFileSystemHelper::absoluteFilePath.
+// containment rule of ::shared::TFileSystemHelper::absoluteFilePath.
 class TMarokFileSystemHelper
 {
 public:

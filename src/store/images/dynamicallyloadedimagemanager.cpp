@@ -29,22 +29,22 @@ bool isUsableShopImageKey(const QString& key)
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(QObject* pParent)
     : TDynamicallyLoadedImageManager(
-          std::make_unique<shared::TDownloadPool>(SHOP_IMAGE_PARALLEL_DOWNLOADS,
-                                                  std::make_unique<shared::QNetworkAccessManagerWrapper>()),
+          std::make_unique<::shared::TDownloadPool>(SHOP_IMAGE_PARALLEL_DOWNLOADS,
+                                                  std::make_unique<::shared::QNetworkAccessManagerWrapper>()),
           pParent)
 {
 }
 
-TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(std::unique_ptr<shared::TDownloadPool> pDownloadPool,
+TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(std::unique_ptr<::shared::TDownloadPool> pDownloadPool,
                                                                QObject* pParent)
     : QObject(pParent), m_pDownloadPool(std::move(pDownloadPool)), m_decodedImages(CACHE_KILOBYTES)
 {
     qRegisterMetaType<TImageRequest>();
-    connect(m_pDownloadPool.get(), &shared::TDownloadPool::success, this,
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this,
             &TDynamicallyLoadedImageManager::onDownloadSucceeded);
-    connect(m_pDownloadPool.get(), &shared::TDownloadPool::failed, this,
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this,
             &TDynamicallyLoadedImageManager::onDownloadFailed);
-    connect(m_pDownloadPool.get(), &shared::TDownloadPool::progress, this,
+    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::progress, this,
             &TDynamicallyLoadedImageManager::onDownloadProgress);
 }
 

@@ -48,7 +48,7 @@ public:
 
     explicit TDynamicallyLoadedImageManager(QObject* pParent = nullptr);
     // With the pool that downloads the images, for tests and for a client that shares one.
-    TDynamicallyLoadedImageManager(std::unique_ptr<shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr);
+    TDynamicallyLoadedImageManager(std::unique_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr);
     ~TDynamicallyLoadedImageManager() override;
 
     // The folder of the images on the web service; sizes and keys are appended to it.
@@ -73,7 +73,7 @@ private:
     // The decoded image, or a null image when the bytes are no acceptable image.
     static QImage decodeCheckedImage(const QUrl& url, const QByteArray& data);
 
-    std::unique_ptr<shared::TDownloadPool> m_pDownloadPool;
+    std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
     QUrl m_baseUrl;
     QMap<QUrl, TImageRequest> m_pendingRequestsByUrl;
     QCache<QUrl, QImage> m_decodedImages;
