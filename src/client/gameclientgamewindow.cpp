@@ -9,6 +9,7 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarspart.h"
@@ -84,6 +85,9 @@ void TGameClient::createSidebars()
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));
+    if (auto* pPanels = m_pSidebarPanels->manager())
+        pPanels->connectMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
+                                        getCyclopediaMapStaticDataStorage());
 }
 
 void TGameClient::createEvents()

@@ -100,6 +100,15 @@ void TSidebarPanelsManager::connectToGameSession(const std::shared_ptr<game::IGa
     m_pButtonBarPanel->connectToGameSession(m_pGameSession);
 }
 
+void TSidebarPanelsManager::connectMinimapStorages(
+    std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
+{
+    m_pMinimapPanel->connectMinimapStorages(std::move(pTileStorage), std::move(pMarkerStorage),
+                                            std::move(pStaticDataStorage));
+}
+
 void TSidebarPanelsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     m_pButtonBarPanel->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));

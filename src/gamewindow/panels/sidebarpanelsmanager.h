@@ -22,6 +22,13 @@ namespace marok::gameactions {
 class IGameAction;
 }
 
+namespace marok::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+namespace marok::minimap {
+class TMinimapMarkerStorage;
+class TMinimapTileStorage;
+}
 namespace marok::input {
 class TMouseInputToGameActionMapper;
 }
@@ -58,6 +65,10 @@ public:
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // Hands the storages the minimap is drawn from to the minimap panel.
+    void connectMinimapStorages(std::shared_ptr<minimap::TMinimapTileStorage> pTileStorage,
+                                std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
+                                std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage);
     void connectToWidgetsManager(const TSidebarWidgetsManager* pWidgetsManager);
     // Once per frame.
     void updateWithTimestamp(::shared::TMilliseconds timestamp);
