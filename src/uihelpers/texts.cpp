@@ -20,9 +20,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTexts, "marok.uihelpers.texts")
 
-constexpr quint64 MINIMUM_MARKET_FEE = 20;
-constexpr quint64 MAXIMUM_MARKET_FEE = 100000;
-
 QString tr(const char* id)
 {
     return qtTrId(id);
@@ -65,15 +62,6 @@ QDateTime toServerTime(const QDateTime& dateTime)
 QString percentText(double fraction, int decimals)
 {
     return englishLocale().toString(fraction * 100.0, 'f', decimals);
-}
-
-quint64 marketFee(quint32 amount, quint64 piecePrice)
-{
-    quint64 total = 0;
-    if (__builtin_mul_overflow(static_cast<quint64>(amount), piecePrice, &total)
-        || total > std::numeric_limits<quint64>::max() - 99)
-        return MAXIMUM_MARKET_FEE;
-    return std::clamp((total + 99) / 100, MINIMUM_MARKET_FEE, MAXIMUM_MARKET_FEE);
 }
 
 double adjustChartMaximum(double currentMaximum, double largestValue)

@@ -13,9 +13,6 @@ namespace marok::uihelpers {
 
 // Shares, fees and chart axes.
 QString percentText(double fraction, int decimals);
-// One percent of amount x price, rounded up, kept between 20 and 100000; a total beyond 64 bits
-// gives the highest fee.
-quint64 marketFee(quint32 amount, quint64 piecePrice);
 double adjustChartMaximum(double currentMaximum, double largestValue);
 
 // Enumeration values.
