@@ -2195,5 +2195,9 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>market_name_with_tier</source>
         <translation>%1 (tier %2)</translation>
     </message>
+    <message id="imbuing_resource_count">
+        <source>imbuing_resource_count</source>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 </TS>

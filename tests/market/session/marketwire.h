@@ -2,6 +2,8 @@
 
 // The market's server bodies as the game server writes them: little-endian numbers, texts with a
 // 16-bit length, object types with a tier byte only for the kit's upgradeable blade.
+#include "serverbodywriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -10,41 +12,16 @@
 
 namespace marok::test::marketwire {
 
+using marok::test::TWireWriter;
+
 constexpr quint16 KIT_UPGRADEABLE_BLADE = 114;
 
-class TWireWriter
+// The tier byte follows only the upgradeable blade.
+inline TWireWriter& marketObjectType(TWireWriter& writer, quint16 typeId, quint8 tier = 0)
 {
-public:
-    explicit TWireWriter(quint8 opcode) { u8(opcode); }
-
-    TWireWriter& u8(quint64 value) { return number(value, 1); }
-    TWireWriter& u16(quint64 value) { return number(value, 2); }
-    TWireWriter& u32(quint64 value) { return number(value, 4); }
-    TWireWriter& u64(quint64 value) { return number(value, 8); }
-    TWireWriter& text(const QString& value)
-    {
-        const QByteArray utf8 = value.toUtf8();
-        u16(quint64(utf8.size()));
-        m_bytes.append(utf8);
-        return *this;
-    }
-    TWireWriter& objectType(quint16 typeId, quint8 tier = 0)
-    {
-        u16(typeId);
-        return typeId == KIT_UPGRADEABLE_BLADE ? u8(tier) : *this;
-    }
-    const QByteArray& bytes() const { return m_bytes; }
-
-private:
-    TWireWriter& number(quint64 value, int width)
-    {
-        for (int index = 0; index < width; ++index)
-            m_bytes.append(char((value >> (8 * index)) & 0xFF));
-        return *this;
-    }
-
-    QByteArray m_bytes;
-};
+    writer.u16(typeId);
+    return typeId == KIT_UPGRADEABLE_BLADE ? writer.u8(tier) : writer;
+}
 
 struct TStock
 {
@@ -58,7 +35,7 @@ inline QByteArray marketEnterBody(quint8 activeOffers, const std::vector<TStock>
     TWireWriter writer(246);
     writer.u8(activeOffers).u16(stock.size());
     for (const TStock& entry : stock)
-        writer.objectType(entry.typeId, entry.tier).u16(entry.count);
+        marketObjectType(writer, entry.typeId, entry.tier).u16(entry.count);
     return writer.bytes();
 }
 
@@ -81,13 +58,13 @@ inline QByteArray marketBrowseBody(quint8 browseType, quint16 typeId, const std:
     TWireWriter writer(249);
     writer.u8(browseType);
     if (browseType == 3)
-        writer.objectType(typeId);
+        marketObjectType(writer, typeId);
     for (const auto* pSide : {&buys, &sells}) {
         writer.u32(pSide->size());
         for (const TWireOffer& offer : *pSide) {
             writer.u32(offer.timestamp).u16(offer.counter);
             if (browseType != 3)
-                writer.objectType(offer.typeId);
+                marketObjectType(writer, offer.typeId);
             writer.u16(offer.amount).u64(offer.piecePrice);
             if (browseType == 1)
                 writer.u8(offer.state);
@@ -111,7 +88,7 @@ inline QByteArray marketDetailBody(quint16 typeId, const std::vector<std::pair<i
                                    const std::vector<TWireDay>& buyDays, const std::vector<TWireDay>& sellDays)
 {
     TWireWriter writer(248);
-    writer.objectType(typeId);
+    marketObjectType(writer, typeId);
     for (int index = 0; index < 22; ++index) {
         QString value;
         for (const auto& attribute : attributes)
