@@ -1,7 +1,7 @@
 // Imbuing through a session over the kit's appearances: the dialog data and the imbuement
 // durations enter through the session's receive road, the dialog's data types read them, and the
 // player's imbuing requests leave as the bytes of the client translator.
-#include "wiredsession.h"
+#include "kitwiredsession.h"
 
 #include "serverbodywriter.h"
 
@@ -9,14 +9,11 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancetype.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
-#include "game/gamesessionmetainfo.h"
 #include "imbuing/imbuementdurationsstorage.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuing/qmlimbuingtypes.h"
-#include "kitappearances.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
-#include "worldmapframereference.h"
 
 #include <gtest/gtest.h>
 
@@ -89,27 +86,16 @@ class ImbuingSession : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);
-        m_pSession = std::make_shared<marok::test::TWiredSession>(m_services, marok::test::TWiredSessionOptions{true});
-        m_pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
-        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
-        m_pHandler = m_pSession->getImbuingProtocolMessageHandler();
+        m_pHandler = m_kit.pSession->getImbuingProtocolMessageHandler();
         ASSERT_TRUE(m_pHandler);
     }
 
-    QStringList hexSentDuring(const std::function<void()>& act)
-    {
-        QStringList hex;
-        for (const QByteArray& bytes : m_pSession->bytesSentDuring(act))
-            hex << QString::fromLatin1(bytes.toHex());
-        return hex;
-    }
+    QStringList hexSentDuring(const std::function<void()>& act) { return m_kit.hexSentDuring(act); }
 
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TWiredSession> m_pSession;
-    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
+    marok::test::TKitWiredSession m_kit;
+    marok::test::TGameSessionServices& m_services = m_kit.services;
+    std::shared_ptr<marok::test::TWiredSession>& m_pSession = m_kit.pSession;
+    std::unique_ptr<marok::test::TSessionBodyFeeder>& m_pFeeder = m_kit.pFeeder;
     std::shared_ptr<marok::imbuing::TImbuingProtocolMessageHandler> m_pHandler;
 };
 

@@ -1,23 +1,19 @@
 // The market through a session over the kit's appearances: server bodies enter through the
 // session's receive road, the storage and the handler's requests are checked, and the player's
 // requests leave as the bytes of the client translator.
-#include "wiredsession.h"
+#include "kitwiredsession.h"
 
 #include "marketwire.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "game/gameactionrouter.h"
-#include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "gameactions/marketactions.h"
-#include "kitappearances.h"
 #include "main/messagecapture.h"
 #include "market/marketofferdisplay.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "protobuf/protocol/gameserver_market_store.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
-#include "worldmapframereference.h"
 
 #include <gtest/gtest.h>
 
@@ -65,28 +61,17 @@ class MarketSession : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);
-        m_pSession = std::make_shared<marok::test::TWiredSession>(m_services, marok::test::TWiredSessionOptions{true});
-        m_pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
-        m_pFeeder = std::make_unique<marok::test::TSessionBodyFeeder>(*m_pSession);
         m_pStorage = m_pSession->getMarketStorage();
         m_pHandler = m_pSession->getMarketProtocolMessageHandler();
         ASSERT_TRUE(m_pStorage && m_pHandler);
     }
 
-    QStringList hexSentDuring(const std::function<void()>& act)
-    {
-        QStringList hex;
-        for (const QByteArray& bytes : m_pSession->bytesSentDuring(act))
-            hex << QString::fromLatin1(bytes.toHex());
-        return hex;
-    }
+    QStringList hexSentDuring(const std::function<void()>& act) { return m_kit.hexSentDuring(act); }
 
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TWiredSession> m_pSession;
-    std::unique_ptr<marok::test::TSessionBodyFeeder> m_pFeeder;
+    marok::test::TKitWiredSession m_kit;
+    marok::test::TGameSessionServices& m_services = m_kit.services;
+    std::shared_ptr<marok::test::TWiredSession>& m_pSession = m_kit.pSession;
+    std::unique_ptr<marok::test::TSessionBodyFeeder>& m_pFeeder = m_kit.pFeeder;
     std::shared_ptr<TMarketStorage> m_pStorage;
     std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pHandler;
 };
