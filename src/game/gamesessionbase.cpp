@@ -580,7 +580,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         {pManager->getItemTrackingStorage(), pManager->getItemPriceStorage(), pManager->getGainWasteStorage(),
          pManager->getImpactStorage(), pManager->getDamageInputStorage(), pManager->getProgressStorage(),
          pManager->getHuntingSessionStorage()});
-    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager);
+    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager,
+                                                    m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
     m_pExivaOptionsPart->createProtocolMessageHandlers();
     m_pScreenshotPart->createProtocolMessageHandlers();
     m_pTournamentPart->createProtocolMessageHandlers();
