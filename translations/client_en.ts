@@ -2199,5 +2199,9 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>imbuing_resource_count</source>
         <translation>%1 / %2</translation>
     </message>
+    <message id="iteminfo_maximum_number_of_blacklisted_items">
+        <source>iteminfo_maximum_number_of_blacklisted_items</source>
+        <translation>The list cannot hold more objects.</translation>
+    </message>
 </context>
 </TS>
