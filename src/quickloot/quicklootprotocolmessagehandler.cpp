@@ -108,9 +108,12 @@ void TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage(
     const GameserverMessageUpdateLootContainers& Message)
 {
     TQuickLootStorage::TLootContainers containers;
-    for (const LootContainerInfo& info : Message.containers())
-        containers[marok::protocol::convertObjectCategoryToProtocol(int(info.category()))] =
-            quint16(info.container_type_id());
+    for (const LootContainerInfo& info : Message.containers()) {
+        // The translator leaves out a category it has no name for; reading the field's default
+        // would file that container under armors, so an absent category is refused as 0.
+        const int category = info.has_category() ? int(info.category()) : 0;
+        containers[marok::protocol::convertObjectCategoryToProtocol(category)] = quint16(info.container_type_id());
+    }
     m_pQuickLootStorage->setLootContainers(containers);
     m_pQuickLootStorage->setUseMainBackpackAsFallback(Message.use_main_backpack_as_fallback());
 }

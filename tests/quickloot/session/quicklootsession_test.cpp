@@ -12,6 +12,7 @@
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/lootactions.h"
 #include "gameactions/messageactions.h"
+#include "main/messagecapture.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameclient_stash_loot.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
@@ -141,6 +142,27 @@ TEST_F(QuickLootSession, TheServersContainersKeepTheLastPerCategory)
     EXPECT_FALSE(pStorage->useMainBackpackAsFallback());
     EXPECT_EQ(containers.count(), 1) << "an equal map again is silent";
     EXPECT_EQ(fallback.count(), 2);
+}
+
+// Category 26 has no object category: the translator leaves it out, and the whole message is
+// refused with the conversion's error instead of filing the container under the default category.
+TEST_F(QuickLootSession, AnUpdateWithCategory26IsRefusedWithTheConversionError)
+{
+    const auto pStorage = m_kit.pSession->getQuickLootStorage();
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(192).u8(0).u8(1).u8(GOLD_CATEGORY).u16(HELM).bytes()));
+    QSignalSpy containers(pStorage.get(), &marok::quickloot::TQuickLootStorage::lootContainersUpdated);
+    QSignalSpy fallback(pStorage.get(), &marok::quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged);
+    marok::test::TMessageCapture capture;
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(192).u8(1).u8(2).u8(GOLD_CATEGORY).u16(112).u8(26).u16(112).bytes()));
+    EXPECT_EQ(pStorage->getLootContainers(), (marok::quickloot::TQuickLootStorage::TLootContainers{{GOLD_CATEGORY, HELM}}));
+    EXPECT_FALSE(pStorage->useMainBackpackAsFallback());
+    EXPECT_EQ(containers.count(), 0);
+    EXPECT_EQ(fallback.count(), 0);
+    const QStringList ignored = capture.warnings().filter("Ignoring value 26 of LootContainerInfo.category");
+    EXPECT_EQ(ignored.size(), 1) << capture.warnings().join('\n').toStdString();
+    const QStringList errors = capture.messages(QtCriticalMsg);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("couldn't be converted")) << errors[0].toStdString();
 }
 
 }  // namespace quicklootsession_test
