@@ -1,0 +1,23 @@
+#include "trade/tradeobjectidentifier.h"
+
+#include "appearances/appearanceinstance.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
+#include "protobuf/protocol/shared_objects.pb.h"
+
+namespace marok::trade {
+
+void fillTradeObjectIdentifier(const std::shared_ptr<marok::appearances::TAppearanceInstance>& pObject,
+                               marok::protobuf::protocol::ObjectIdentifier& identifier)
+{
+    quint32 data = 0;
+    if (const auto* pLiquid = dynamic_cast<const marok::appearances::TLiquidObjectAppearanceInstance*>(pObject.get()))
+        data = quint32(pLiquid->getLiquidType());
+    else if (const auto* pStack =
+                 dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(pObject.get()))
+        data = pStack->getCount();
+    identifier.set_type_id(pObject ? pObject->getAppearanceType().m_id : 0);
+    identifier.set_data(data);
+}
+
+}  // namespace marok::trade
