@@ -1,6 +1,5 @@
 #include "trade/npctradeprotocolmessagehandler.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "appearances/specialappearances.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
@@ -8,9 +7,8 @@
 #include "protobuf/protocol/gameserver_resource_type.pb.h"
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
-#include "shared/clock/clockservice.h"
 #include "trade/npctradestorage.h"
-#include "trade/tradeobjectidentifier.h"
+#include "trade/tradeobjects.h"
 
 #include <QLoggingCategory>
 
@@ -105,14 +103,10 @@ void TNPCTradeProtocolMessageHandler::sellObject(const TObjectPtr& pObject, quin
 void TNPCTradeProtocolMessageHandler::handleNPCOfferMessage(
     const marok::protobuf::protocol::GameserverMessageNPCOffer& Message)
 {
-    const qint64 animationStart = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
     std::vector<TNPCTradeOffer> offers;
     offers.reserve(size_t(Message.offers_size()));
     for (const marok::protobuf::protocol::NPCOffer& offer : Message.offers()) {
-        TObjectPtr pObject = m_pAppearanceInstanceFactory
-            ? m_pAppearanceInstanceFactory->createFromProtocol(offer.object(), marok::worldmap::TWorldMapCoordinate(),
-                                                               animationStart)
-            : nullptr;
+        TObjectPtr pObject = createTradeObject(m_pAppearanceInstanceFactory.get(), m_pClockService.get(), offer.object());
         offers.emplace_back(std::move(pObject), QString::fromStdString(offer.name()), qint32(offer.sell_price()),
                             qint32(offer.buy_price()), qint32(offer.weight()));
     }
