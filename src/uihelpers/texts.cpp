@@ -71,22 +71,6 @@ double adjustChartMaximum(double currentMaximum, double largestValue)
     return currentMaximum;
 }
 
-QString vocationName(quint8 vocation, bool promoted)
-{
-    switch (vocation) {
-    case 1:
-        return promoted ? tr("knight_promoted") : tr("knight");
-    case 2:
-        return promoted ? tr("paladin_promoted") : tr("paladin");
-    case 3:
-        return promoted ? tr("sorcerer_promoted") : tr("sorcerer");
-    case 4:
-        return promoted ? tr("druid_promoted") : tr("druid");
-    default:
-        return tr("none");
-    }
-}
-
 QString spellGroupName(quint8 group)
 {
     static const char* const IDS[] = {"spell_attack",
@@ -102,15 +86,6 @@ QString spellGroupName(quint8 group)
     if (group < 1 || group > std::size(IDS))
         return QString();
     return tr(IDS[group - 1]);
-}
-
-QString worldPvpTypeName(unsigned int type)
-{
-    static const char* const IDS[] = {"world_pvp_open", "world_pvp_optional", "world_pvp_hardcore",
-                                      "world_pvp_retro_open", "world_pvp_retro_hardcore"};
-    if (type >= std::size(IDS))
-        return tr("dummy_unknown");
-    return tr(IDS[type]);
 }
 
 QString newsCategoryText(unsigned int category)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/text/durationtext.h"
+#include "shared/text/gametermtext.h"
 #include "shared/text/numbertext.h"
 #include "shared/text/wordtext.h"
 
@@ -16,9 +17,7 @@ QString percentText(double fraction, int decimals);
 double adjustChartMaximum(double currentMaximum, double largestValue);
 
 // Enumeration values.
-QString vocationName(quint8 vocation, bool promoted);
 QString spellGroupName(quint8 group);
-QString worldPvpTypeName(unsigned int type);
 // The news service's category; an unknown one gives an empty text and a warning.
 QString newsCategoryText(unsigned int category);
 QString bosstiaryCategoryIconUrl(int rarity);
