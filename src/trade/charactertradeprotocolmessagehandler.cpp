@@ -85,7 +85,9 @@ std::vector<TCharacterTradeTextualHighlight> textualHighlights(const pb::Charact
     for (const pb::HighlightsCategoryTextual& category : data.categories()) {
         TCharacterTradeTextualHighlight entry;
         entry.category = static_cast<qint32>(category.category());
-        if (entry.category < 0 || entry.category > CHARACTER_TRADE_LAST_HIGHLIGHT_CATEGORY)
+        // The translator leaves out a category it has no name for; the field's default would
+        // file those highlights under skills.
+        if (!category.has_category() || entry.category < 0 || entry.category > CHARACTER_TRADE_LAST_HIGHLIGHT_CATEGORY)
             throwUnhandledCharacterTradeValue();
         entry.text = QString::fromStdString(category.caption());
         entry.details.reserve(static_cast<std::size_t>(category.highlights_size()));
