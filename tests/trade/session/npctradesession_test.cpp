@@ -12,6 +12,7 @@
 #include "config/sidebaroptions.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
+#include "game/playerdata.h"
 #include "main/messagecapture.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 
 namespace npctradesession_test {
 
@@ -191,6 +193,22 @@ TEST_F(NPCTradeSession, ClosingByThePlayerTheServerOrDeath)
     EXPECT_EQ(close.count(), 2);
     EXPECT_TRUE(storage()->getOffers().empty());
     EXPECT_EQ(storage()->getNPCName(), qtTrId("dummy_unknown"));
+}
+
+// The widget limits purchases by the free capacity, so a change reaches it while buying only.
+TEST_F(NPCTradeSession, TheFreeCapacityFollowsThePlayerData)
+{
+    QSignalSpy trader(storage().get(), &TNPCTradeStorage::traderInventoryChanged);
+    const auto pPlayerData = m_kit.pSession->getPlayerData();
+    pPlayerData->setFreeCapacity(4200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage()->getFreeCapacity() == 4200; }, 5000));
+    EXPECT_EQ(trader.count(), 1);
+
+    storage()->setTradeDirection(TNPCTradeStorage::TRADE_DIRECTION_SELL);
+    trader.clear();
+    pPlayerData->setFreeCapacity(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storage()->getFreeCapacity() == 100; }, 5000));
+    EXPECT_EQ(trader.count(), 0);
 }
 
 }  // namespace npctradesession_test
