@@ -517,6 +517,9 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     m_pMarketPart->createStorages(m_pPlayerData);
     m_pTradePart->createStorages(m_pPlayerData, m_pContainerPart->getContainerStorage()->getInventory(),
                                  pSidebarOptions);
+    // The trade component cannot see the player data's class; its capacity follows from here.
+    QObject::connect(m_pPlayerData.get(), &TPlayerData::playerDataChanged, m_pTradePart->getNPCTradeStorage().get(),
+            &marok::trade::TNPCTradeStorage::onPlayerDataChanged);
     m_pFriendsPart->createStorages();
     m_pStorePart->createStorages();
     m_pImbuingPart->createStorages();
@@ -591,7 +594,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         {pManager->getItemTrackingStorage(), pManager->getItemPriceStorage(), pManager->getGainWasteStorage(),
          pManager->getImpactStorage(), pManager->getDamageInputStorage(), pManager->getProgressStorage(),
          pManager->getHuntingSessionStorage()});
-    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager);
+    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager,
+                                                    m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
     m_pExivaOptionsPart->createProtocolMessageHandlers();
     m_pScreenshotPart->createProtocolMessageHandlers();
     m_pTournamentPart->createProtocolMessageHandlers();

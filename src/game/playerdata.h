@@ -2,6 +2,7 @@
 
 #include "shared/clock/timeunits.h"
 #include "shared/player/playerdataprovider.h"
+#include "shared/player/playergoldbalanceprovider.h"
 #include "shared/player/playerstatesprovider.h"
 
 #include <QObject>
@@ -29,6 +30,7 @@ class TPlayerData
     : public QObject
     , public IPlayerDataProvider
     , public IPlayerStatesProvider
+    , public IPlayerGoldBalanceProvider
 {
     Q_OBJECT
 
@@ -128,7 +130,7 @@ public:
     virtual void setInventoryGoldBalance(quint64 value);
     virtual quint64 getInventoryGoldBalance() const { return m_inventoryGoldBalance; }
     // Bank and inventory gold; the guild bank is not the player's.
-    virtual quint64 getTotalGoldBalance() const;
+    quint64 getTotalGoldBalance() const override;
     virtual void setGuildBankGoldBalance(quint64 value);
     virtual quint64 getGuildBankGoldBalance() const { return m_guildBankGoldBalance; }
     virtual bool hasGuildBankGoldBalance() const { return m_guildBankBalanceReceived; }

@@ -9,4 +9,10 @@ TImbuementDurationsStorage::TImbuementDurationsStorage(QObject* pParent)
 
 TImbuementDurationsStorage::~TImbuementDurationsStorage() = default;
 
+void TImbuementDurationsStorage::setImbuedObjects(std::vector<TImbuedObject> objects)
+{
+    m_objects = std::move(objects);
+    Q_EMIT imbuedObjectsChanged();
+}
+
 }  // namespace marok::imbuing

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "imbuing/imbuingrecords.h"
+
 #include <QObject>
 
-#include <memory>
+#include <vector>
 
 namespace marok::imbuing {
 
-// The remaining durations of the player's imbuements.
+// The remaining durations of the imbuements of the items the player wears.
 class TImbuementDurationsStorage : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,15 @@ class TImbuementDurationsStorage : public QObject
 public:
     explicit TImbuementDurationsStorage(QObject* pParent = nullptr);
     ~TImbuementDurationsStorage() override;
+
+    virtual void setImbuedObjects(std::vector<TImbuedObject> objects);
+    virtual const std::vector<TImbuedObject>& getImbuedObjects() const { return m_objects; }
+
+Q_SIGNALS:
+    void imbuedObjectsChanged();
+
+private:
+    std::vector<TImbuedObject> m_objects;
 };
 
 }  // namespace marok::imbuing

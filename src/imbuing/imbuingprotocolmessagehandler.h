@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -54,8 +55,15 @@ public:
     // Switches the server's reports of the worn imbuements on or off.
     virtual void sendTrackImbuements(bool enabled);
 
+    // The imbuing dialog's and the tracker's requests.
+    virtual void applyImbuement(unsigned char Slot, unsigned ImbuementID, bool UseProtectionCharm);
+    virtual void applyClearingCharm(unsigned char Slot);
+    virtual void closeImbuingDialog();
+    virtual void trackImbuements(bool Track);
+
 public Q_SLOTS:
-    // Server messages, as the session's queue passes them.
+    // Server messages, as the session's queue passes them. An imbued item in an inventory slot
+    // outside 1..13 throws std::runtime_error "unhandled enum value" before the list changes.
     virtual void handleImbuingDialogRefreshMessage(
         const marok::protobuf::protocol::GameserverMessageImbuingDialogRefresh& Message);
     virtual void handleShowMessageDialogMessage(
@@ -67,6 +75,9 @@ public Q_SLOTS:
         const marok::protobuf::protocol::GameserverMessageImbuementDurations& Message);
 
 Q_SIGNALS:
+    void requestShowOrRefreshImbuingDialog();
+    void requestCloseImbuingDialog();
+    void requestShowResultDialog(const QString& ResultMessage);
     void sendApplyImbuement(const marok::protobuf::protocol::GameclientMessageApplyImbuement& Message);
     void sendApplyClearingCharm(const marok::protobuf::protocol::GameclientMessageApplyClearingCharm& Message);
     void sendCloseImbuingDialog(const marok::protobuf::protocol::GameclientMessageCloseImbuingDialog& Message);

@@ -1,5 +1,8 @@
 #include "market/marketgameactionhandler.h"
 
+#include "gameactions/marketactions.h"
+#include "market/marketprotocolmessagehandler.h"
+
 namespace marok::market {
 
 TMarketGameActionHandler::TMarketGameActionHandler(
@@ -13,7 +16,23 @@ TMarketGameActionHandler::~TMarketGameActionHandler() = default;
 
 void TMarketGameActionHandler::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    Q_UNUSED(pGameAction);
+    if (!pGameAction || pGameAction->getType() != marok::gameactions::TGameActionMarketBrowse::TYPE_ID)
+        return;
+    if (const auto* pBrowse = dynamic_cast<const marok::gameactions::TGameActionMarketBrowse*>(pGameAction.get()))
+        browse(*pBrowse);
+}
+
+void TMarketGameActionHandler::handleMarketBrowseGameAction(
+    std::shared_ptr<marok::gameactions::TGameActionMarketBrowse> pGameActionMarketBrowse)
+{
+    if (pGameActionMarketBrowse)
+        browse(*pGameActionMarketBrowse);
+}
+
+void TMarketGameActionHandler::browse(const marok::gameactions::TGameActionMarketBrowse& action)
+{
+    if (m_pMarketProtocolMessageHandler)
+        m_pMarketProtocolMessageHandler->browseObject(action.getObjectType(), action.hasTier(), action.getTier());
 }
 
 }  // namespace marok::market

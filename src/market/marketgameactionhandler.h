@@ -6,17 +6,14 @@
 
 namespace marok::gameactions {
 class IGameAction;
-}
-
-namespace marok::input {
-}
+class TGameActionMarketBrowse;
+}  // namespace marok::gameactions
 
 namespace marok::market {
 
 class TMarketProtocolMessageHandler;
 
-// Carries out the market actions through the market protocol handler. Carrying them out is not
-// modelled yet: every action is ignored.
+// Turns the market-browse action, which opens the market on an item, into a browse request.
 class TMarketGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -35,8 +32,12 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleMarketBrowseGameAction(
+        std::shared_ptr<marok::gameactions::TGameActionMarketBrowse> pGameActionMarketBrowse);
 
 private:
+    void browse(const marok::gameactions::TGameActionMarketBrowse& action);
+
     std::shared_ptr<marok::market::TMarketProtocolMessageHandler> m_pMarketProtocolMessageHandler;
 };
 

@@ -19,14 +19,14 @@ TMarketSessionPart::TMarketSessionPart(std::shared_ptr<marok::appearances::TAppe
 
 TMarketSessionPart::~TMarketSessionPart() = default;
 
-void TMarketSessionPart::createStorages(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData)
+void TMarketSessionPart::createStorages(std::shared_ptr<marok::game::IPlayerGoldBalanceProvider> pPlayerData)
 {
     m_pMarketStorage = std::make_shared<TMarketStorage>(m_pAppearancesManager, std::move(pPlayerData));
 }
 
 void TMarketSessionPart::createProtocolMessageHandlers()
 {
-    m_pMarketProtocolMessageHandler = std::make_shared<TMarketProtocolMessageHandler>();
+    m_pMarketProtocolMessageHandler = std::make_shared<TMarketProtocolMessageHandler>(m_pMarketStorage);
 }
 
 void TMarketSessionPart::createGameActionHandlers()

@@ -6,7 +6,7 @@ namespace marok::appearances {
 class TAppearancesManager;
 }
 namespace marok::game {
-class IPlayerDataProvider;
+class IPlayerGoldBalanceProvider;
 }
 namespace marok::protocol {
 class TProtocolMessageQueue;
@@ -29,7 +29,7 @@ public:
     TMarketSessionPart(const TMarketSessionPart&) = delete;
     TMarketSessionPart& operator=(const TMarketSessionPart&) = delete;
 
-    void createStorages(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData);
+    void createStorages(std::shared_ptr<marok::game::IPlayerGoldBalanceProvider> pPlayerData);
     void createProtocolMessageHandlers();
     void createGameActionHandlers();
     // Throws std::logic_error before the handlers exist.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -19,8 +20,8 @@ namespace marok::quickloot {
 class TQuickLootBlackWhitelistStorage;
 class TQuickLootProtocolMessageHandler;
 
-// Carries out the quick-loot actions. Carrying them out is not modelled yet: every action is
-// ignored.
+// Carries out the quick-loot actions: looting, the loot containers and the black or white list.
+// A full list is reported on the status line.
 class TQuickLootGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
+    void addToList(quint16 objectTypeId);
+
     std::shared_ptr<marok::quickloot::TQuickLootProtocolMessageHandler> m_pQuickLootProtocolMessageHandler;
     std::shared_ptr<marok::quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;

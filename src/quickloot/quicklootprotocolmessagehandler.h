@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
@@ -13,7 +14,11 @@ class TCharacterConfigurationManagerBase;
 namespace marok::protocol {
 class TGameActionContextHelper;
 }
+namespace marok::gameactions {
+class IGameActionContext;
+}
 namespace marok::quickloot {
+class TQuickLootBlackWhitelistStorage;
 class TQuickLootStorage;
 }
 namespace marok::protobuf::protocol {
@@ -37,6 +42,7 @@ public:
         std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfigurationManager,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
+        std::shared_ptr<TQuickLootBlackWhitelistStorage> pBlackWhitelistStorage = nullptr,
         QObject* pParent = nullptr);
     ~TQuickLootProtocolMessageHandler() override;
 
@@ -54,10 +60,26 @@ public:
         return m_pGameActionContextHelper;
     }
 
+    using TContext = std::shared_ptr<marok::gameactions::IGameActionContext>;
+    // Loots the object at the location; all corpses on a map field only when asked and the
+    // location is a map field.
+    virtual void sendQuickLootRequest(const TContext& pLocation, const TContext& pObject, bool allOnCoordinate);
+    // Categories outside the protocol's throw std::runtime_error "EObjectCategory %1 couldn't be
+    // converted".
+    virtual void selectLootContainer(int category, const TContext& pLocation, const TContext& pObject);
+    virtual void clearLootContainer(int category);
+    virtual void openLootContainer(int category);
+    virtual void setLootContainerFallback(bool useMainBackpack);
+    // A list type other than 0 and 1 throws std::runtime_error "unhandled enum value".
+    virtual void sendBlackWhitelist(int listType, const std::vector<quint16>& objectTypeIds);
+
 public Q_SLOTS:
-    // Server messages, as the session's queue passes them.
+    // Server messages, as the session's queue passes them. An unknown category throws before
+    // the storage changes.
     virtual void handleUpdateLootContainersMessage(
         const marok::protobuf::protocol::GameserverMessageUpdateLootContainers& Message);
+    // Sends the selected list once the character's settings are loaded and after each change.
+    void onQuickLootBlackWhitelistConfigurationChanged();
 
 Q_SIGNALS:
     void sendQuickLoot(const marok::protobuf::protocol::GameclientMessageQuickLoot& Message);
@@ -70,6 +92,7 @@ private:
     std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> m_pCharacterConfigurationManager;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pGameActionContextHelper;
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> m_pBlackWhitelistStorage;
 };
 
 }  // namespace marok::quickloot

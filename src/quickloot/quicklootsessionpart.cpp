@@ -3,6 +3,7 @@
 #include "config/characterconfigurationmanagerbase.h"
 #include "protocol/gameactioncontexthelper.h"
 #include "protocol/queuewiring.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootgameactionhandler.h"
 #include "quickloot/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootstorage.h"
@@ -30,11 +31,12 @@ void TQuickLootSessionPart::createStorages()
 }
 
 void TQuickLootSessionPart::createProtocolMessageHandlers(
-    std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfiguration)
+    std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfiguration,
+    std::shared_ptr<TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelist)
 {
     m_pQuickLootProtocolMessageHandler = std::make_shared<TQuickLootProtocolMessageHandler>(
         m_pQuickLootStorage, std::move(pCharacterConfiguration), m_pAppearanceInstanceFactory,
-        std::make_shared<marok::protocol::TGameActionContextHelper>());
+        std::make_shared<marok::protocol::TGameActionContextHelper>(), std::move(pQuickLootBlackWhitelist));
 }
 
 void TQuickLootSessionPart::createGameActionHandlers(

@@ -35,7 +35,8 @@ public:
 
     void createStorages();
     void createProtocolMessageHandlers(
-        std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfiguration);
+        std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfiguration,
+        std::shared_ptr<TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelist);
     void createGameActionHandlers(std::shared_ptr<TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelist);
     // Throws std::logic_error before the handlers exist.
     void connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue);

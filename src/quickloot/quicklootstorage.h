@@ -20,7 +20,11 @@ public:
     explicit TQuickLootStorage(QObject* pParent = nullptr);
     ~TQuickLootStorage() override;
 
+    // An equal map stays silent.
+    virtual void setLootContainers(const TLootContainers& lootContainers);
     virtual TLootContainers getLootContainers() const { return m_lootContainers; }
+    // Announced every time, also when the value stays.
+    virtual void setUseMainBackpackAsFallback(bool useMainBackpack);
     virtual bool useMainBackpackAsFallback() const { return m_useMainBackpackAsFallback; }
 
 Q_SIGNALS:

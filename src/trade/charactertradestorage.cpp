@@ -12,6 +12,12 @@ TCharacterTradeStorage::TCharacterTradeStorage(QObject* pParent)
 
 TCharacterTradeStorage::~TCharacterTradeStorage() = default;
 
+void TCharacterTradeStorage::setBaseData(TCharacterTradeConfigurationData data)
+{
+    m_baseData = std::move(data);
+    Q_EMIT infoUpdated(ECharacterTradeDataType::BASE_DATA);
+}
+
 void TCharacterTradeStorage::setHighlightsItems(std::vector<TCharacterTradeHighlightItem> items)
 {
     m_highlightsItems = std::move(items);

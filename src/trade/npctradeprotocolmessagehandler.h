@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace marok::appearances {
+class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 }
 namespace marok::trade {
@@ -47,6 +48,16 @@ public:
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
 
+    using TObjectPtr = std::shared_ptr<marok::appearances::TAppearanceInstance>;
+
+    // The player's close clears the trade at once, without waiting for the server.
+    virtual void closeNPCTrade();
+    virtual void lookAtNPCTradeObject(const TObjectPtr& pObject);
+    virtual void inspectNPCTradeObject(const TObjectPtr& pObject);
+    // An amount above 65535 does not fit the request and is refused with a warning.
+    virtual void buyObject(const TObjectPtr& pObject, quint32 amount, bool ignoreCapacity, bool useShoppingBags);
+    virtual void sellObject(const TObjectPtr& pObject, quint32 amount, bool keepEquipped);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleNPCOfferMessage(const marok::protobuf::protocol::GameserverMessageNPCOffer& Message);
@@ -67,6 +78,8 @@ Q_SIGNALS:
     void sendSellObject(const marok::protobuf::protocol::GameclientMessageSellObject& Message);
 
 private:
+    void resetStorage();
+
     std::shared_ptr<TNPCTradeStorage> m_pNPCTradeStorage;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;

@@ -1,5 +1,13 @@
 #include "trade/npctradestorage.h"
 
+#include "config/sidebaroptions.h"
+#include "container/inventorycontainer.h"
+#include "shared/player/playerdataprovider.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 namespace marok::trade {
 
 TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
@@ -9,9 +17,132 @@ TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvi
     , m_pPlayerData(std::move(pPlayerData))
     , m_pInventoryContainer(std::move(pInventoryContainer))
     , m_pSidebarOptions(std::move(pSidebarOptions))
+    , m_npcName(qtTrId("dummy_unknown"))
 {
+    if (m_pInventoryContainer)
+        connect(m_pInventoryContainer.get(), &marok::container::TInventoryContainer::inventoryChanged, this,
+                &TNPCTradeStorage::playerInventoryChanged);
+    if (m_pSidebarOptions)
+        connect(m_pSidebarOptions.get(), &marok::config::TSidebarOptions::npcTradeOptionsChanged, this,
+                &TNPCTradeStorage::traderInventoryChanged);
+    m_freeCapacity = readFreeCapacity();
+    Q_EMIT traderInventoryChanged();
 }
 
 TNPCTradeStorage::~TNPCTradeStorage() = default;
+
+void TNPCTradeStorage::setTraderOffers(const QString& npcName, std::vector<TNPCTradeOffer> offers)
+{
+    m_npcName = npcName;
+    m_offers = std::move(offers);
+    m_tradeDirection = TRADE_DIRECTION_BUY;
+    Q_EMIT traderInventoryChanged();
+}
+
+std::vector<TNPCTradeOffer> TNPCTradeStorage::getTradableOffers() const
+{
+    const bool selling = m_tradeDirection == TRADE_DIRECTION_SELL;
+    std::vector<TNPCTradeOffer> tradable;
+    std::copy_if(m_offers.begin(), m_offers.end(), std::back_inserter(tradable), [selling](const TNPCTradeOffer& offer) {
+        return (selling ? offer.getSellPrice() : offer.getBuyPrice()) != 0;
+    });
+    return tradable;
+}
+
+qint32 TNPCTradeStorage::getFreeCapacity() const
+{
+    return m_freeCapacity;
+}
+
+void TNPCTradeStorage::setPlayerGoods(const TPlayerGoods& goods)
+{
+    if (goods == m_playerGoods)
+        return;
+    m_playerGoods = goods;
+    Q_EMIT playerInventoryChanged();
+}
+
+quint16 TNPCTradeStorage::getSellableCount(quint16 typeId) const
+{
+    if (!m_pSidebarOptions)
+        return 0;
+    const auto found = m_playerGoods.find(typeId);
+    const int goods = found == m_playerGoods.end() ? 0 : found->second;
+    int worn = 0;
+    if (!m_pSidebarOptions->getNpcTradeOptions().allowSellingEquippedItems && m_pInventoryContainer)
+        worn = int(std::min<quint32>(m_pInventoryContainer->countObjects(typeId), std::numeric_limits<quint8>::max()));
+    // More worn pieces than goods would wrap around; none of them can be sold then.
+    return quint16(std::max(0, goods - worn));
+}
+
+int TNPCTradeStorage::getTradeDirection() const
+{
+    return m_tradeDirection;
+}
+
+void TNPCTradeStorage::setTradeDirection(int direction)
+{
+    if (direction == m_tradeDirection)
+        return;
+    m_tradeDirection = direction;
+    Q_EMIT traderInventoryChanged();
+}
+
+void TNPCTradeStorage::setTradeCurrency(const TTradeCurrency& currency)
+{
+    if (currency == m_tradeCurrency)
+        return;
+    m_tradeCurrency = currency;
+    Q_EMIT tradeCurrencyChanged();
+}
+
+TTradeCurrency TNPCTradeStorage::getTradeCurrency() const
+{
+    return m_tradeCurrency;
+}
+
+bool TNPCTradeStorage::hasTradeCurrency() const
+{
+    return m_tradeCurrency.has_value();
+}
+
+bool TNPCTradeStorage::isObjectTypeCurrency() const
+{
+    return m_tradeCurrency && std::holds_alternative<TObjectTypeCurrency>(*m_tradeCurrency);
+}
+
+bool TNPCTradeStorage::isQuestFlagCurrency() const
+{
+    return m_tradeCurrency && std::holds_alternative<TQuestFlagCurrency>(*m_tradeCurrency);
+}
+
+void TNPCTradeStorage::setQuestFlagCurrencyBalance(int balance)
+{
+    if (balance == m_questFlagCurrencyBalance)
+        return;
+    m_questFlagCurrencyBalance = balance;
+    Q_EMIT questFlagCurrencyBalanceChanged();
+}
+
+int TNPCTradeStorage::getQuestFlagCurrencyBalance() const
+{
+    return m_questFlagCurrencyBalance;
+}
+
+void TNPCTradeStorage::onPlayerDataChanged()
+{
+    const qint32 capacity = readFreeCapacity();
+    if (capacity == m_freeCapacity)
+        return;
+    m_freeCapacity = capacity;
+    // The widget limits purchases by the capacity.
+    if (m_tradeDirection == TRADE_DIRECTION_BUY)
+        Q_EMIT traderInventoryChanged();
+}
+
+qint32 TNPCTradeStorage::readFreeCapacity() const
+{
+    return m_pPlayerData ? qint32(m_pPlayerData->getFreeCapacity()) : 0;
+}
 
 }  // namespace marok::trade

@@ -1,8 +1,14 @@
 #pragma once
 
-#include <QObject>
+#include "trade/npctradecurrency.h"
+#include "trade/npctradeoffer.h"
 
+#include <QObject>
+#include <QString>
+
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace marok::config {
 class TSidebarOptions;
@@ -22,6 +28,14 @@ class TNPCTradeStorage : public QObject
     Q_OBJECT
 
 public:
+    enum ETradeDirection : int {
+        TRADE_DIRECTION_BUY = 0,
+        TRADE_DIRECTION_SELL = 1,
+    };
+
+    using TPlayerGoods = std::map<quint16, quint16>;
+
+    // The player data's changes arrive through onPlayerDataChanged, which the session connects.
     TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
                      std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
                      std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent = nullptr);
@@ -34,10 +48,50 @@ public:
     }
     std::shared_ptr<marok::config::TSidebarOptions> getSidebarOptions() const { return m_pSidebarOptions; }
 
+    // Switches to buying.
+    virtual void setTraderOffers(const QString& npcName, std::vector<TNPCTradeOffer> offers);
+    const QString& getNPCName() const { return m_npcName; }
+    const std::vector<TNPCTradeOffer>& getOffers() const { return m_offers; }
+    // The offers with a price for the current direction, in the server's order.
+    virtual std::vector<TNPCTradeOffer> getTradableOffers() const;
+    virtual qint32 getFreeCapacity() const;
+    virtual void setPlayerGoods(const TPlayerGoods& goods);
+    const TPlayerGoods& getPlayerGoods() const { return m_playerGoods; }
+    // The pieces the player may sell: the goods, less the worn ones unless selling them is
+    // allowed. Never below 0.
+    virtual quint16 getSellableCount(quint16 typeId) const;
+    virtual int getTradeDirection() const;
+    virtual void setTradeDirection(int direction);
+    virtual void setTradeCurrency(const TTradeCurrency& currency);
+    virtual TTradeCurrency getTradeCurrency() const;
+    virtual bool hasTradeCurrency() const;
+    virtual bool isObjectTypeCurrency() const;
+    virtual bool isQuestFlagCurrency() const;
+    virtual void setQuestFlagCurrencyBalance(int balance);
+    virtual int getQuestFlagCurrencyBalance() const;
+
+public Q_SLOTS:
+    void onPlayerDataChanged();
+
+Q_SIGNALS:
+    void playerInventoryChanged();
+    void traderInventoryChanged();
+    void tradeCurrencyChanged();
+    void questFlagCurrencyBalanceChanged();
+
 private:
+    qint32 readFreeCapacity() const;
+
     std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
     std::shared_ptr<marok::container::TInventoryContainer> m_pInventoryContainer;
     std::shared_ptr<marok::config::TSidebarOptions> m_pSidebarOptions;
+    int m_tradeDirection = TRADE_DIRECTION_BUY;
+    QString m_npcName;
+    std::vector<TNPCTradeOffer> m_offers;
+    TPlayerGoods m_playerGoods;
+    qint32 m_freeCapacity = 0;
+    TTradeCurrency m_tradeCurrency;
+    qint32 m_questFlagCurrencyBalance = 0;
 };
 
 }  // namespace marok::trade

@@ -9,10 +9,9 @@ class TCreatureStorage;
 }
 namespace marok::gameactions {
 class IGameAction;
-}
-
-namespace marok::input {
-}
+class TGameActionPlayerTradeItem;
+class TGameActionTargetSelected;
+}  // namespace marok::gameactions
 namespace marok::protobuf::protocol {
 class GameclientMessageTradeObject;
 }
@@ -22,8 +21,8 @@ class TGameActionContextHelper;
 
 namespace marok::trade {
 
-// Carries out offering an object for trade. Carrying it out is not modelled yet: every action is
-// ignored.
+// Offers an object for trade. With no partner yet, the player first picks one with the target
+// cursor; the action waits for that choice.
 class TPlayerTradeGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -49,8 +48,14 @@ Q_SIGNALS:
     void sendTradeObject(const marok::protobuf::protocol::GameclientMessageTradeObject& Message);
 
 private:
+    void handlePlayerTradeItem(const marok::gameactions::TGameActionPlayerTradeItem& action);
+    void handleTargetSelected(const marok::gameactions::TGameActionTargetSelected& action);
+    // The creature id of another player's character the selection names, else 0.
+    quint32 selectedPartnerId(const marok::gameactions::TGameActionTargetSelected& action) const;
+
     std::shared_ptr<marok::creatures::TCreatureStorage> m_pCreatureStorage;
     std::shared_ptr<marok::protocol::TGameActionContextHelper> m_pGameActionContextHelper;
+    std::shared_ptr<const marok::gameactions::TGameActionPlayerTradeItem> m_pPendingAction;
 };
 
 }  // namespace marok::trade

@@ -3,10 +3,12 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
+class TAppearanceInstance;
 class TAppearanceInstanceFactory;
-}
+}  // namespace marok::appearances
 namespace marok::trade {
 class TPlayerTradeStorage;
 }
@@ -44,6 +46,13 @@ public:
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
 
+    virtual void acceptTrade();
+    // Clears the trade at once; the widget closes on the server's close message.
+    virtual void rejectTrade();
+    // The side is 0 (own) or 1 (counter); any other throws std::runtime_error before sending.
+    virtual void lookAtTradeObject(quint32 slotIndex, int side);
+    virtual void inspectTradeObject(quint32 slotIndex, int side);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleOwnOfferMessage(const marok::protobuf::protocol::GameserverMessageOwnOffer& Message);
@@ -54,12 +63,15 @@ Q_SIGNALS:
     // A trade with another player started with the own offer, or ended: its widget follows.
     void requestOpenPlayerTradeWidget();
     void requestClosePlayerTradeWidget();
-    void sendAcceptTrade(const marok::protobuf::protocol::GameclientMessageAcceptTrade& Message);
-    void sendRejectTrade(const marok::protobuf::protocol::GameclientMessageRejectTrade& Message);
     void sendLookTrade(const marok::protobuf::protocol::GameclientMessageLookTrade& Message);
     void sendInspectObject(const marok::protobuf::protocol::GameclientMessageInspectObject& Message);
+    void sendAcceptTrade(const marok::protobuf::protocol::GameclientMessageAcceptTrade& Message);
+    void sendRejectTrade(const marok::protobuf::protocol::GameclientMessageRejectTrade& Message);
 
 private:
+    template <typename Message>
+    std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> offerObjects(const Message& message) const;
+
     std::shared_ptr<TPlayerTradeStorage> m_pPlayerTradeStorage;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;

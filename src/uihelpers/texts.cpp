@@ -20,9 +20,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcTexts, "marok.uihelpers.texts")
 
-constexpr quint64 MINIMUM_MARKET_FEE = 20;
-constexpr quint64 MAXIMUM_MARKET_FEE = 100000;
-
 QString tr(const char* id)
 {
     return qtTrId(id);
@@ -67,36 +64,11 @@ QString percentText(double fraction, int decimals)
     return englishLocale().toString(fraction * 100.0, 'f', decimals);
 }
 
-quint64 marketFee(quint32 amount, quint64 piecePrice)
-{
-    quint64 total = 0;
-    if (__builtin_mul_overflow(static_cast<quint64>(amount), piecePrice, &total)
-        || total > std::numeric_limits<quint64>::max() - 99)
-        return MAXIMUM_MARKET_FEE;
-    return std::clamp((total + 99) / 100, MINIMUM_MARKET_FEE, MAXIMUM_MARKET_FEE);
-}
-
 double adjustChartMaximum(double currentMaximum, double largestValue)
 {
     if (largestValue > currentMaximum || currentMaximum > 1.4 * largestValue)
         return std::ceil(std::max(1.0, 1.2 * largestValue));
     return currentMaximum;
-}
-
-QString vocationName(quint8 vocation, bool promoted)
-{
-    switch (vocation) {
-    case 1:
-        return promoted ? tr("knight_promoted") : tr("knight");
-    case 2:
-        return promoted ? tr("paladin_promoted") : tr("paladin");
-    case 3:
-        return promoted ? tr("sorcerer_promoted") : tr("sorcerer");
-    case 4:
-        return promoted ? tr("druid_promoted") : tr("druid");
-    default:
-        return tr("none");
-    }
 }
 
 QString spellGroupName(quint8 group)
@@ -114,15 +86,6 @@ QString spellGroupName(quint8 group)
     if (group < 1 || group > std::size(IDS))
         return QString();
     return tr(IDS[group - 1]);
-}
-
-QString worldPvpTypeName(unsigned int type)
-{
-    static const char* const IDS[] = {"world_pvp_open", "world_pvp_optional", "world_pvp_hardcore",
-                                      "world_pvp_retro_open", "world_pvp_retro_hardcore"};
-    if (type >= std::size(IDS))
-        return tr("dummy_unknown");
-    return tr(IDS[type]);
 }
 
 QString newsCategoryText(unsigned int category)

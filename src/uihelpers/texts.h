@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/text/durationtext.h"
+#include "shared/text/gametermtext.h"
 #include "shared/text/numbertext.h"
 #include "shared/text/wordtext.h"
 
@@ -13,15 +14,10 @@ namespace marok::uihelpers {
 
 // Shares, fees and chart axes.
 QString percentText(double fraction, int decimals);
-// One percent of amount x price, rounded up, kept between 20 and 100000; a total beyond 64 bits
-// gives the highest fee.
-quint64 marketFee(quint32 amount, quint64 piecePrice);
 double adjustChartMaximum(double currentMaximum, double largestValue);
 
 // Enumeration values.
-QString vocationName(quint8 vocation, bool promoted);
 QString spellGroupName(quint8 group);
-QString worldPvpTypeName(unsigned int type);
 // The news service's category; an unknown one gives an empty text and a warning.
 QString newsCategoryText(unsigned int category);
 QString bosstiaryCategoryIconUrl(int rarity);

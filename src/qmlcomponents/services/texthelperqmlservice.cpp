@@ -2,6 +2,7 @@
 
 #include "shared/text/colorcodingtext.h"
 #include "shared/text/durationtext.h"
+#include "shared/text/multilengthnumbertext.h"
 #include "shared/text/numbertext.h"
 #include "shared/text/wordtext.h"
 
@@ -55,20 +56,8 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Numb
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qlonglong Number, bool WithPlusForPositiveValues) const
 {
-    const QString prefix = WithPlusForPositiveValues && Number > 0 ? QStringLiteral("+") : QString();
-    QStringList alternatives{prefix + grouped(Number)};
-    qint64 power = 1;
-    QString suffix;
-    for (int k = 1; k <= 6; ++k) {
-        power *= THOUSAND;
-        suffix += QLatin1Char('k');
-        // Compared as a quotient: the magnitude of the lowest qint64 has no positive form.
-        if (Number / power == 0)
-            break;
-        const QString shortened = prefix + grouped(Number / power);
-        alternatives << shortened + QLatin1Char(' ') + suffix << shortened + suffix;
-    }
-    return uihelpers::multiLengthText(alternatives);
+    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(Number),
+                                                                                      WithPlusForPositiveValues);
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const

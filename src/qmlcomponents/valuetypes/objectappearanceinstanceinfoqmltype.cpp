@@ -44,7 +44,7 @@ TObjectAppearanceInstanceInfoQmlType::ELiquidType TObjectAppearanceInstanceInfoQ
     if (pLiquid == nullptr)
         return EMPTY;
     const int value = static_cast<int>(pLiquid->getLiquidType());
-    if (value > _ELiquidType_AfterLast) {
+    if (value < 0 || value >= _ELiquidType_AfterLast) {
         qCWarning(appearanceInfoLog) << "unknown liquid type" << value << "shown as empty";
         return EMPTY;
     }
@@ -58,7 +58,7 @@ TObjectAppearanceInstanceInfoQmlType::EHookDirection TObjectAppearanceInstanceIn
     if (pHangable == nullptr)
         return NONE;
     const int value = pHangable->getHookDirection();
-    if (value < 0 || value > _EHookDirection_AfterLast) {
+    if (value < 0 || value >= _EHookDirection_AfterLast) {
         qCWarning(appearanceInfoLog) << "unknown hook direction" << value << "shown as none";
         return NONE;
     }

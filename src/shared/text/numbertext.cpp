@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+
 namespace marok::uihelpers {
 
 // Built from its UTF-8 bytes so that the source holds no invisible control character.
@@ -22,6 +25,17 @@ QString shortObjectCountText(quint32 count)
     if (count < 10000)
         return QString::number(count);
     return QStringLiteral("%1k").arg(count / 1000);
+}
+
+quint64 marketFee(quint32 amount, quint64 piecePrice)
+{
+    constexpr quint64 minimumFee = 20;
+    constexpr quint64 maximumFee = 100000;
+    quint64 total = 0;
+    if (__builtin_mul_overflow(static_cast<quint64>(amount), piecePrice, &total)
+        || total > std::numeric_limits<quint64>::max() - 99)
+        return maximumFee;
+    return std::clamp((total + 99) / 100, minimumFee, maximumFee);
 }
 
 }  // namespace marok::uihelpers

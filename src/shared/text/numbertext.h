@@ -16,6 +16,11 @@ QString multiLengthText(const QStringList& variants);
 // "65k+" from there on.
 QString shortObjectCountText(quint32 count);
 
+// One percent of amount x price, rounded up, kept between 20 and 100000; a total beyond 64 bits
+// gives the highest fee. Here rather than with the other texts because the market's storage
+// computes with it too.
+quint64 marketFee(quint32 amount, quint64 piecePrice);
+
 }  // namespace marok::uihelpers
 
 namespace marok::shared {

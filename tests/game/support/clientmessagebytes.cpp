@@ -11,12 +11,13 @@
 
 namespace marok::test {
 
-QByteArray translatedClientMessage(const marok::protobuf::TGameclientMessagePointer& pEnvelope)
+QByteArray translatedClientMessage(const marok::protobuf::TGameclientMessagePointer& pEnvelope,
+                                   const marok::appearances::TAppearanceTypeSets& appearanceTypeSets)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     marok::protocol::TProtobufClientMessageTranslator translator(
-        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), {},
+        std::make_shared<marok::protocol::TProtobufObjectPositionHelper>(), appearanceTypeSets,
         std::make_shared<marok::protocol::TProtocolWriter>(
             std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, buffer)),
         nullptr);

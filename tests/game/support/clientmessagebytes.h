@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/specialappearances.h"
 #include "protobuf/protocolmessagepointers.h"
 
 #include <QByteArray>
@@ -14,7 +15,9 @@ class TProtocolMessageQueue;
 namespace marok::test {
 
 // The bytes the client translator writes for an envelope: the opcode, then the body.
-QByteArray translatedClientMessage(const marok::protobuf::TGameclientMessagePointer& pEnvelope);
+// Types in the sets carry their extra bytes (a tier for an upgradeable one).
+QByteArray translatedClientMessage(const marok::protobuf::TGameclientMessagePointer& pEnvelope,
+                                   const marok::appearances::TAppearanceTypeSets& appearanceTypeSets = {});
 
 // The client messages the queue hands on while `act` runs.
 std::vector<marok::protobuf::TGameclientMessagePointer> clientMessagesSentDuring(

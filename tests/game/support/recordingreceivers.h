@@ -208,7 +208,7 @@ class TRecordingMarket : public marok::market::TMarketProtocolMessageHandler
 {
 public:
     TRecordingMarket()
-        : marok::market::TMarketProtocolMessageHandler()
+        : marok::market::TMarketProtocolMessageHandler({})
     {
     }
     MAROK_RECORD("market", handleMarketEnterMessage, GameserverMessageMarketEnter)

@@ -127,18 +127,44 @@ TEST(AppearanceInstanceConversion, ReadsEachKindAndFallsBackForOthers)
     EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(nullptr), 0);
 }
 
-// Values the server sent that this client has no name for must not end the client.
+// Values the server sent that this client has no name for must not end the client; the last
+// known value of each enumeration still reads as itself.
 TEST(AppearanceInstanceConversion, UnknownLiquidsAndHooksBecomeNothingWithAWarning)
 {
+    using TInfo = TObjectAppearanceInstanceInfoQmlType;
     const TAnimationInfo start{};
-    const auto pFlask =
-        std::make_shared<TLiquidObjectAppearanceInstance>(kitObject(FLASK), static_cast<ELiquidType>(40), start);
-    const auto pBanner = std::make_shared<THangableObjectAppearanceInstance>(kitObject(BANNER), start);
-    pBanner->setHookDirection(9);
-    marok::test::TMessageCapture capture;
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pFlask), TObjectAppearanceInstanceInfoQmlType::EMPTY);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pBanner), TObjectAppearanceInstanceInfoQmlType::NONE);
-    EXPECT_EQ(capture.warnings().size(), 2);
+    struct TLiquidCase
+    {
+        int value;
+        TInfo::ELiquidType expected;
+        int warnings;
+    };
+    for (const TLiquidCase& testCase : {TLiquidCase{TInfo::INK, TInfo::INK, 0},
+                                        TLiquidCase{TInfo::_ELiquidType_AfterLast, TInfo::EMPTY, 1},
+                                        TLiquidCase{40, TInfo::EMPTY, 1}}) {
+        SCOPED_TRACE(testCase.value);
+        const auto pFlask = std::make_shared<TLiquidObjectAppearanceInstance>(
+            kitObject(FLASK), static_cast<ELiquidType>(testCase.value), start);
+        marok::test::TMessageCapture capture;
+        EXPECT_EQ(TInfo::getQmlLiquidType(pFlask), testCase.expected);
+        EXPECT_EQ(capture.warnings().size(), testCase.warnings);
+    }
+    struct THookCase
+    {
+        int value;
+        TInfo::EHookDirection expected;
+        int warnings;
+    };
+    for (const THookCase& testCase : {THookCase{TInfo::EAST, TInfo::EAST, 0},
+                                      THookCase{TInfo::_EHookDirection_AfterLast, TInfo::NONE, 1},
+                                      THookCase{9, TInfo::NONE, 1}, THookCase{-1, TInfo::NONE, 1}}) {
+        SCOPED_TRACE(testCase.value);
+        const auto pBanner = std::make_shared<THangableObjectAppearanceInstance>(kitObject(BANNER), start);
+        pBanner->setHookDirection(testCase.value);
+        marok::test::TMessageCapture capture;
+        EXPECT_EQ(TInfo::getQmlHookDirection(pBanner), testCase.expected);
+        EXPECT_EQ(capture.warnings().size(), testCase.warnings);
+    }
 }
 
 TEST(AppearanceInstanceConversion, OutfitColoursAndAddOnsOfACustomizableOutfit)

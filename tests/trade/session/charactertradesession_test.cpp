@@ -1,0 +1,145 @@
+// The character auction's configuration through a session over the kit's appearances: the
+// server's replies enter through the receive road, the dialog's requests leave through the
+// real translator.
+#include "kitwiredsession.h"
+
+#include "serverbodywriter.h"
+
+#include "appearances/appearancesmanager.h"
+#include "clientmessagebytes.h"
+#include "main/messagecapture.h"
+#include "shared/text/gametermtext.h"
+#include "trade/charactertradeprotocolmessagehandler.h"
+#include "trade/charactertradestorage.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <array>
+
+namespace charactertradesession_test {
+
+using marok::test::TWireWriter;
+using marok::trade::ECharacterTradeDataType;
+using marok::trade::TCharacterTradeProtocolMessageHandler;
+using marok::trade::TCharacterTradeStorage;
+
+constexpr quint16 TIERED_BLADE = 114;
+constexpr quint16 CUMULATIVE = 140;
+
+class CharacterTradeSession : public ::testing::Test
+{
+protected:
+    std::shared_ptr<TCharacterTradeStorage> storage() const { return m_kit.pSession->getCharacterTradeStorage(); }
+    std::shared_ptr<TCharacterTradeProtocolMessageHandler> handler() const
+    {
+        return m_kit.pSession->getCharacterTradeProtocolMessageHandler();
+    }
+    // As the session's own translator writes them: the kit's upgradeable types carry their tier.
+    QStringList hexWithTiersSentDuring(const std::function<void()>& act) const
+    {
+        const auto sets = marok::appearances::makeAppearanceTypeSets(
+            m_kit.services.pAppearancesManager->getSpecialAppearancesForProtocolParsing());
+        QStringList hex;
+        for (const auto& pEnvelope : marok::test::clientMessagesSentDuring(*m_kit.pSession->getProtocolMessageQueue(), act))
+            hex << QString::fromLatin1(marok::test::translatedClientMessage(pEnvelope, sets).toHex());
+        return hex;
+    }
+    static std::vector<int> dataTypes(const QSignalSpy& spy)
+    {
+        std::vector<int> types;
+        for (const QList<QVariant>& arguments : spy)
+            types.push_back(int(arguments.at(0).value<ECharacterTradeDataType>()));
+        return types;
+    }
+
+    marok::test::TKitWiredSession m_kit;
+};
+
+TEST_F(CharacterTradeSession, TheBaseDataReplyKeepsTheTextsOfVocationAndWorld)
+{
+    EXPECT_EQ(m_kit.hexSentDuring([&] { handler()->requestBaseData(); }), QStringList{"7600"});
+    QSignalSpy updated(storage().get(), &TCharacterTradeStorage::infoUpdated);
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(0x80)
+                                        .u8(0)
+                                        .text("Ayla")
+                                        .u16(250)
+                                        .u8(11)
+                                        .u16(128)
+                                        .u8(10)
+                                        .u8(20)
+                                        .u8(30)
+                                        .u8(40)
+                                        .u8(3)
+                                        .u8(2)
+                                        .u32(1700000000)
+                                        .u32(1700600000)
+                                        .u16(57)
+                                        .u8(1)
+                                        .text("no house")
+                                        .u8(1)
+                                        .bytes()));
+    EXPECT_EQ(dataTypes(updated), std::vector<int>{0});
+    const auto& data = storage()->getBaseData();
+    EXPECT_EQ(data.name, QStringLiteral("Ayla"));
+    EXPECT_EQ(data.vocationText, marok::uihelpers::vocationName(1, true));
+    EXPECT_EQ(data.worldTypeText, marok::uihelpers::worldPvpTypeName(2));
+    EXPECT_EQ(data.level, 250);
+    EXPECT_EQ(data.outfitLookType, 128);
+    EXPECT_EQ((std::array<int, 4>{data.outfitHead, data.outfitTorso, data.outfitLegs, data.outfitDetail}),
+              (std::array<int, 4>{10, 20, 30, 40}));
+    EXPECT_TRUE(data.firstAddOn);
+    EXPECT_TRUE(data.secondAddOn);
+    EXPECT_EQ(data.minimumAuctionEndTimestamp, 1700000000u);
+    EXPECT_EQ(data.maximumAuctionEndTimestamp, 1700600000u);
+    EXPECT_EQ(data.minimumMinimumBid, 57u);
+    ASSERT_EQ(data.sellConditions.size(), 1u);
+    EXPECT_EQ(data.sellConditions[0].text, QStringLiteral("no house"));
+    EXPECT_TRUE(data.sellConditions[0].fulfilled);
+}
+
+TEST_F(CharacterTradeSession, RequestsEmptyTheListsBeforeTheyLeave)
+{
+    QSignalSpy updated(storage().get(), &TCharacterTradeStorage::infoUpdated);
+    std::vector<int> typesWhenSent;
+    QObject::connect(handler().get(), &TCharacterTradeProtocolMessageHandler::sendCharacterTradeConfigurationAction,
+                     storage().get(), [&] { typesWhenSent = dataTypes(updated); });
+    EXPECT_EQ(m_kit.hexSentDuring([&] { handler()->requestHighlights(); }), QStringList{"7601"});
+    EXPECT_EQ(typesWhenSent, (std::vector<int>{1, 2, 3}));
+
+    ASSERT_TRUE(m_kit.pFeeder->feed(
+        TWireWriter(0x80).u8(2).u16(2).u16(TIERED_BLADE).u8(2).u32(1).u16(CUMULATIVE).u32(25).bytes()));
+    const auto& storeItems = storage()->getHighlightsStoreItems();
+    ASSERT_EQ(storeItems.size(), 2u);
+    EXPECT_EQ(storeItems[0].objectTypeId, TIERED_BLADE);
+    EXPECT_EQ(storeItems[0].upgradeTier, 2);
+    EXPECT_EQ(storeItems[1].amount, 25);
+    EXPECT_TRUE(storage()->getHighlightsItems().empty());
+
+    updated.clear();
+    marok::trade::TCharacterTradeAuctionConfiguration configuration;
+    configuration.minimumBid = 1700000000;
+    configuration.auctionEndTimestamp = 5000;
+    configuration.items = {{TIERED_BLADE, 2}, {CUMULATIVE, 0}};
+    configuration.highlightIds = {1, 4, 7};
+    EXPECT_EQ(hexWithTiersSentDuring([&] { handler()->checkConfiguration(configuration); }),
+              QStringList{"760200f1536588130000027200028c000003010004000700"});
+    EXPECT_EQ(typesWhenSent, std::vector<int>{4});
+    EXPECT_EQ(hexWithTiersSentDuring([&] { handler()->confirmConfiguration(configuration); }),
+              QStringList{"760300f1536588130000027200028c000003010004000700"});
+}
+
+// Values outside their enumerations refuse the reply: the queue logs the error per message.
+TEST_F(CharacterTradeSession, AnUnknownTextualCategoryRefusesTheReply)
+{
+    QSignalSpy updated(storage().get(), &TCharacterTradeStorage::infoUpdated);
+    marok::test::TMessageCapture capture;
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(0x80).u8(3).u8(1).u8(14).text("Later").u16(0).bytes()));
+    EXPECT_TRUE(updated.isEmpty());
+    const QStringList errors = capture.messages(QtCriticalMsg);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("unhandled enum value")) << errors[0].toStdString();
+}
+
+}  // namespace charactertradesession_test
