@@ -76,13 +76,6 @@ TImbuingProtocolMessageHandler::TImbuingProtocolMessageHandler(
 
 TImbuingProtocolMessageHandler::~TImbuingProtocolMessageHandler() = default;
 
-void TImbuingProtocolMessageHandler::sendTrackImbuements(bool enabled)
-{
-    marok::protobuf::protocol::GameclientMessageTrackImbuements message;
-    message.set_enabled(enabled);
-    Q_EMIT sendTrackImbuementsMessage(message);
-}
-
 void TImbuingProtocolMessageHandler::applyImbuement(unsigned char Slot, unsigned ImbuementID, bool UseProtectionCharm)
 {
     GameclientMessageApplyImbuement message;

@@ -52,8 +52,6 @@ public:
         return m_pAppearanceInstanceFactory;
     }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
-    // Switches the server's reports of the worn imbuements on or off.
-    virtual void sendTrackImbuements(bool enabled);
 
     // The imbuing dialog's and the tracker's requests.
     virtual void applyImbuement(unsigned char Slot, unsigned ImbuementID, bool UseProtectionCharm);

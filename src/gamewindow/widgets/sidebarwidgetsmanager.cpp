@@ -358,7 +358,7 @@ void TSidebarWidgetsManager::onWidgetVisible(EWidgetType Type)
     if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
-        pHandler->sendTrackImbuements(true);
+        pHandler->trackImbuements(true);
         m_ImbuementTrackingRequested = true;
     }
 }
@@ -371,7 +371,7 @@ void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
         return;
     m_ImbuementTrackingRequested = false;
     if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
-        pHandler->sendTrackImbuements(false);
+        pHandler->trackImbuements(false);
 }
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
