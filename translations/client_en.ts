@@ -2059,5 +2059,25 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>lenshelp_book_text</source>
         <translation>Use a book to read it. Some books can be written in.</translation>
     </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>exaltation_forge_fusion_tab_caption</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>exaltation_forge_transfer_tab_caption</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>exaltation_forge_conversion_tab_caption</source>
+        <translation>Conversion</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_true">
+        <source>exivaoptions_toggle_allow_everyone_to_true</source>
+        <translation>Everyone may now locate you with exiva.</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_false">
+        <source>exivaoptions_toggle_allow_everyone_to_false</source>
+        <translation>Only the groups you chose may now locate you with exiva.</translation>
+    </message>
 </context>
 </TS>
