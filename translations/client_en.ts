@@ -2981,5 +2981,25 @@ Do you want to copy it to the clipboard?</translation>
         <source>iteminfo_maximum_number_of_blacklisted_items</source>
         <translation>The list cannot hold more objects.</translation>
     </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>exaltation_forge_fusion_tab_caption</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>exaltation_forge_transfer_tab_caption</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>exaltation_forge_conversion_tab_caption</source>
+        <translation>Conversion</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_true">
+        <source>exivaoptions_toggle_allow_everyone_to_true</source>
+        <translation>Everyone may now locate you with exiva.</translation>
+    </message>
+    <message id="exivaoptions_toggle_allow_everyone_to_false">
+        <source>exivaoptions_toggle_allow_everyone_to_false</source>
+        <translation>Only the groups you chose may now locate you with exiva.</translation>
+    </message>
 </context>
 </TS>

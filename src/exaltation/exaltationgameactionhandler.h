@@ -6,7 +6,9 @@
 
 namespace marok::gameactions {
 class IGameAction;
-}
+class TGameActionExaltationForgeFusion;
+class TGameActionExaltationForgeTransfer;
+}  // namespace marok::gameactions
 
 namespace marok::input {
 }
@@ -16,8 +18,8 @@ namespace marok::exaltation {
 class TExaltationProtocolMessageHandler;
 class TExaltationStorage;
 
-// Carries out the exaltation actions through the exaltation protocol handler. Carrying them out
-// is not modelled yet: every action is ignored.
+// Carries out the forge dialog's actions: fusions, transfers and history pages go to the server
+// through the protocol handler; a closed dialog makes the storage forget its groups and history.
 class TExaltationGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,14 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    virtual void handleExaltationForgeDialogClosedGameAction();
+    virtual void handleExaltationForgeTransferGameAction(
+        const marok::gameactions::TGameActionExaltationForgeTransfer& action);
+    virtual void handleExaltationForgeFusionGameAction(
+        const marok::gameactions::TGameActionExaltationForgeFusion& action);
+    // The next page while there is one; the previous page unless on the first.
+    virtual void handleExaltationForgeHistoryNextPageGameAction();
+    virtual void handleExaltationForgeHistoryPreviousPageGameAction();
 
 private:
     std::shared_ptr<marok::exaltation::TExaltationProtocolMessageHandler> m_pExaltationProtocolMessageHandler;

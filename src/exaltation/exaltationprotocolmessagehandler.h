@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -39,6 +40,16 @@ public:
 
     std::shared_ptr<TExaltationStorage> getExaltationStorage() const { return m_pExaltationStorage; }
 
+    // The three conversions send only their action.
+    virtual void createSlivers();
+    virtual void createCore();
+    virtual void increaseDustLimit();
+    virtual void fuse(quint16 typeId, quint8 tier, quint16 resourceTypeId, bool increaseSuccessChance,
+                      bool improveTierLoss);
+    virtual void transfer(quint16 sourceTypeId, quint8 sourceTier, quint16 targetTypeId);
+    // Asks for one page of history, counted from 0.
+    virtual void openHistory(quint16 page);
+
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
     virtual void handleResourceBalanceMessage(
@@ -62,6 +73,8 @@ Q_SIGNALS:
     void sendOpenExaltationHistory(const marok::protobuf::protocol::GameclientMessageOpenExaltationHistory& Message);
 
 private:
+    void sendSimpleExaltationAction(int action);
+
     std::shared_ptr<TExaltationStorage> m_pExaltationStorage;
 };
 

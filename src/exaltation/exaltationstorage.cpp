@@ -1,6 +1,7 @@
 #include "exaltation/exaltationstorage.h"
 
 #include <set>
+#include <utility>
 
 namespace marok::exaltation {
 
@@ -63,6 +64,92 @@ std::vector<quint8> TExaltationStorage::getAllUpgradeTiers() const
             tiers.insert(tier);
     }
     return std::vector<quint8>(tiers.begin(), tiers.end());
+}
+
+void TExaltationStorage::setCurrentDustLimit(quint8 currentDustLimit)
+{
+    if (currentDustLimit == m_currentDustLimit)
+        return;
+    m_currentDustLimit = currentDustLimit;
+    Q_EMIT currentDustLimitChanged();
+}
+
+quint64 TExaltationStorage::getFusionGoldCost(quint8 classification, quint8 tier) const
+{
+    return m_goldCosts.at(classification).at(tier);
+}
+
+quint64 TExaltationStorage::getTransferGoldCost(quint8 classification, quint8 tier) const
+{
+    return m_goldCosts.at(classification).at(static_cast<quint8>(tier - 1));
+}
+
+bool TExaltationStorage::hasGoldCost(quint8 classification, quint8 tier) const
+{
+    const auto found = m_goldCosts.find(classification);
+    return found != m_goldCosts.end() && found->second.count(tier) != 0;
+}
+
+void TExaltationStorage::setFusionGroups(TFusionGroups fusionGroups)
+{
+    if (fusionGroups == m_fusionGroups)
+        return;
+    m_fusionGroups = std::move(fusionGroups);
+    Q_EMIT fusionGroupsChanged();
+}
+
+void TExaltationStorage::setTransferGroups(TTransferGroups transferGroups)
+{
+    if (transferGroups == m_transferGroups)
+        return;
+    m_transferGroups = std::move(transferGroups);
+    Q_EMIT transferGroupsChanged();
+}
+
+void TExaltationStorage::setHistory(quint16 currentPage, quint16 pageCount, THistoryEntries entries)
+{
+    if (currentPage == m_historyCurrentPage && pageCount == m_historyPageCount && entries == m_historyEntries)
+        return;
+    m_historyCurrentPage = currentPage;
+    m_historyPageCount = pageCount;
+    m_historyEntries = std::move(entries);
+    Q_EMIT historyChanged();
+}
+
+void TExaltationStorage::reset()
+{
+    setFusionGroups({});
+    setTransferGroups({});
+    // The closed dialog shows no history, so nobody needs to hear that it went.
+    m_historyCurrentPage = 0;
+    m_historyPageCount = 1;
+    m_historyEntries.clear();
+}
+
+void TExaltationStorage::setExaltedDust(quint8 exaltedDust)
+{
+    if (exaltedDust == m_exaltedDust)
+        return;
+    m_exaltedDust = exaltedDust;
+    Q_EMIT exaltedCurrencyBalanceChanged();
+}
+
+void TExaltationStorage::setExaltedSlivers(quint16 exaltedSlivers)
+{
+    setBalance(m_exaltedSlivers, exaltedSlivers);
+}
+
+void TExaltationStorage::setExaltedCores(quint16 exaltedCores)
+{
+    setBalance(m_exaltedCores, exaltedCores);
+}
+
+void TExaltationStorage::setBalance(quint16& balance, quint16 value)
+{
+    if (value == balance)
+        return;
+    balance = value;
+    Q_EMIT exaltedCurrencyBalanceChanged();
 }
 
 }  // namespace marok::exaltation

@@ -23,6 +23,12 @@ struct TExaltationObject
     quint16 typeId = 0;
     quint8 upgradeTier = 0;
     int count = 0;
+
+    bool operator==(const TExaltationObject& other) const
+    {
+        return typeId == other.typeId && upgradeTier == other.upgradeTier && count == other.count;
+    }
+    bool operator!=(const TExaltationObject& other) const { return !(*this == other); }
 };
 
 // The objects that can give their tier, and those that can receive it.
@@ -30,6 +36,9 @@ struct TTransferGroup
 {
     std::vector<TExaltationObject> sources;
     std::vector<TExaltationObject> targets;
+
+    bool operator==(const TTransferGroup& other) const { return sources == other.sources && targets == other.targets; }
+    bool operator!=(const TTransferGroup& other) const { return !(*this == other); }
 };
 
 // What the server tells about the exaltation forge: its costs and chances, the objects that can
@@ -43,11 +52,22 @@ class TExaltationStorage : public QObject
 public:
     struct THistoryEntry
     {
-        int timestamp = 0;
+        // Seconds since the epoch; 64 bits so that times after 2038 stay right.
+        qint64 timestamp = 0;
         QString action;
         QString details;
         bool highlighted = false;
+
+        bool operator==(const THistoryEntry& other) const
+        {
+            return timestamp == other.timestamp && action == other.action && details == other.details
+                && highlighted == other.highlighted;
+        }
+        bool operator!=(const THistoryEntry& other) const { return !(*this == other); }
     };
+    using TFusionGroups = std::vector<std::vector<TExaltationObject>>;
+    using TTransferGroups = std::vector<TTransferGroup>;
+    using THistoryEntries = std::vector<THistoryEntry>;
     // Classification -> tier -> gold.
     using TGoldCosts = std::map<quint8, std::map<quint8, quint64>>;
 
@@ -73,27 +93,61 @@ public:
     quint8 getSliversPerConversion() const { return m_sliversPerConversion; }
     quint8 getSliversPerCore() const { return m_sliversPerCore; }
     quint8 getDustLimitCostBase() const { return m_dustLimitCostBase; }
+    // Stores a changed limit and emits currentDustLimitChanged.
+    virtual void setCurrentDustLimit(quint8 currentDustLimit);
     quint8 getCurrentDustLimit() const { return m_currentDustLimit; }
     quint8 getMaximumDustLimit() const { return m_maximumDustLimit; }
     quint8 getFusionDustCost() const { return m_fusionDustCost; }
     quint8 getTransferDustCost() const { return m_transferDustCost; }
     quint8 getFusionSuccessChance() const { return m_fusionSuccessChance; }
     quint8 getFusionSuccessChanceBonus() const { return m_fusionSuccessChanceBonus; }
+    // A fusion without improvement loses the whole tier.
+    quint8 getBaseTierLoss() const { return 100; }
     quint8 getImprovedTierLoss() const { return m_improvedTierLoss; }
-    TGoldCosts getGoldCosts() const { return m_goldCosts; }
-    std::vector<std::vector<TExaltationObject>> getFusionGroups() const { return m_fusionGroups; }
-    std::vector<TTransferGroup> getTransferGroups() const { return m_transferGroups; }
+
+    // Throw std::out_of_range when the table lacks the classification or tier; ask hasGoldCost
+    // first where an exception must not escape. A transfer pays the price of the tier below the
+    // source's, counted in 8 bits: tier 0 looks up tier 255.
+    virtual quint64 getFusionGoldCost(quint8 classification, quint8 tier) const;
+    virtual quint64 getTransferGoldCost(quint8 classification, quint8 tier) const;
+    // Whether the table prices this classification's tier.
+    virtual bool hasGoldCost(quint8 classification, quint8 tier) const;
+    const TGoldCosts& getGoldCosts() const { return m_goldCosts; }
+
+    // Each stores and emits its signal unless the new value equals the stored one.
+    virtual void setFusionGroups(TFusionGroups fusionGroups);
+    const TFusionGroups& getFusionGroups() const { return m_fusionGroups; }
+    virtual void setTransferGroups(TTransferGroups transferGroups);
+    const TTransferGroups& getTransferGroups() const { return m_transferGroups; }
+    virtual void setHistory(quint16 currentPage, quint16 pageCount, THistoryEntries entries);
     quint16 getHistoryCurrentPage() const { return m_historyCurrentPage; }
     quint16 getHistoryPageCount() const { return m_historyPageCount; }
-    std::vector<THistoryEntry> getHistoryEntries() const { return m_historyEntries; }
+    const THistoryEntries& getHistoryEntries() const { return m_historyEntries; }
+
+    // What the forge forgets when its dialog closes: the groups (with their signals, if there
+    // were any) and the history page (silently, back to page 0 of 1). Costs, limits and balances
+    // stay.
+    virtual void reset();
+
+    // Each stores a changed balance and emits exaltedCurrencyBalanceChanged.
+    virtual void setExaltedDust(quint8 exaltedDust);
     quint8 getExaltedDust() const { return m_exaltedDust; }
+    virtual void setExaltedSlivers(quint16 exaltedSlivers);
     quint16 getExaltedSlivers() const { return m_exaltedSlivers; }
+    virtual void setExaltedCores(quint16 exaltedCores);
     quint16 getExaltedCores() const { return m_exaltedCores; }
 
 Q_SIGNALS:
     void baseDataChanged();
+    void currentDustLimitChanged();
+    void fusionGroupsChanged();
+    void transferGroupsChanged();
+    void exaltedCurrencyBalanceChanged();
+    void historyChanged();
 
 private:
+    void setBalance(quint16& balance, quint16 value);
+
     quint8 m_dustPerSliver = 20;
     quint8 m_sliversPerConversion = 3;
     quint8 m_sliversPerCore = 50;
@@ -106,11 +160,11 @@ private:
     quint8 m_fusionSuccessChanceBonus = 15;
     quint8 m_improvedTierLoss = 50;
     TGoldCosts m_goldCosts;
-    std::vector<std::vector<TExaltationObject>> m_fusionGroups;
-    std::vector<TTransferGroup> m_transferGroups;
+    TFusionGroups m_fusionGroups;
+    TTransferGroups m_transferGroups;
     quint16 m_historyCurrentPage = 0;
     quint16 m_historyPageCount = 1;
-    std::vector<THistoryEntry> m_historyEntries;
+    THistoryEntries m_historyEntries;
     quint8 m_exaltedDust = 0;
     quint16 m_exaltedSlivers = 0;
     quint16 m_exaltedCores = 0;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
 namespace marok::gameactions {
 class IGameAction;
-}
+class TGameActionUpdateExivaOptions;
+}  // namespace marok::gameactions
 
 namespace marok::input {
 }
@@ -16,8 +18,8 @@ namespace marok::exivaoptions {
 class TExivaOptionsProtocolMessageHandler;
 class TExivaOptionsStorage;
 
-// Carries out changes of the exiva options. Carrying them out is not modelled yet: every action
-// is ignored.
+// Turns the player's changes of the exiva options into requests to the server. The storage
+// changes only when the server confirms them.
 class TExivaOptionsGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -46,6 +48,10 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
+    void toggleAllowEveryone();
+    void requestUpdate(const marok::gameactions::TGameActionUpdateExivaOptions& action);
+    void requestVipChange(const QString& name, bool add);
+
     std::shared_ptr<marok::exivaoptions::TExivaOptionsProtocolMessageHandler> m_pExivaOptionsProtocolMessageHandler;
     std::shared_ptr<marok::exivaoptions::TExivaOptionsStorage> m_pExivaOptionsStorage;
 };

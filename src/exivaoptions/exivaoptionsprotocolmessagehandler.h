@@ -6,7 +6,9 @@
 
 namespace marok::exivaoptions {
 class TExivaOptionsStorage;
-}
+struct TExivaOptionsSettings;
+struct TExivaWhitelistChanges;
+}  // namespace marok::exivaoptions
 namespace marok::gameactions {
 class IGameAction;
 }
@@ -32,6 +34,9 @@ public:
     ~TExivaOptionsProtocolMessageHandler() override;
 
     std::shared_ptr<TExivaOptionsStorage> getExivaOptionsStorage() const { return m_pExivaOptionsStorage; }
+
+    // Sends all six settings, even the false ones, with the four lists in their order.
+    virtual void setExivaOptions(const TExivaOptionsSettings& settings, const TExivaWhitelistChanges& changes);
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.

@@ -10,16 +10,28 @@
 // The dialogs of the smaller features: prey, tournaments, exaltation, the skill wheel, the daily
 // reward, news and highscores.
 
-namespace marok::gameactions {
+// The outcome of a fusion or transfer, as the forge's result dialog shows it. It belongs to the
+// forge, but lives here so that the action carrying it needs nothing above this component.
+namespace marok::exaltation {
 
-struct TExaltationResult
+struct TExaltationResultInfo
 {
-    quint8 kind = 0;
-    quint16 leftObjectTypeId = 0;
-    quint16 rightObjectTypeId = 0;
-    quint8 tier = 0;
-    bool success = false;
+    bool isFusion = false;
+    bool wasSuccessful = false;
+    quint16 inputObjectTypeId = 0;
+    quint8 inputObjectUpgradeTier = 0;
+    quint16 resultObjectTypeId = 0;
+    quint8 resultObjectUpgradeTier = 0;
+    // One of the fusion-bonus effects, 0 (none) to 8.
+    int fusionBonus = 0;
+    quint16 coreCount = 0;
+    quint16 bonusObjectTypeId = 0;
+    quint8 bonusObjectUpgradeTier = 0;
 };
+
+}  // namespace marok::exaltation
+
+namespace marok::gameactions {
 
 struct TSkillWheel
 {
@@ -235,51 +247,64 @@ class TGameActionExaltationForgeFusion : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 293;
-    TGameActionExaltationForgeFusion(quint32 objectTypeId, quint32 tier)
+    TGameActionExaltationForgeFusion(quint16 objectTypeId, quint8 tier, quint16 resourceObjectTypeId,
+                                     bool increaseSuccessChance, bool improveTierLoss)
         : TGameActionSimple(TYPE_ID)
         , m_objectTypeId(objectTypeId)
         , m_tier(tier)
+        , m_resourceObjectTypeId(resourceObjectTypeId)
+        , m_increaseSuccessChance(increaseSuccessChance)
+        , m_improveTierLoss(improveTierLoss)
     {
     }
-    quint32 getObjectTypeId() const { return m_objectTypeId; }
-    quint32 getTier() const { return m_tier; }
+    quint16 getObjectTypeId() const { return m_objectTypeId; }
+    quint8 getTier() const { return m_tier; }
+    quint16 getResourceObjectTypeId() const { return m_resourceObjectTypeId; }
+    bool getIncreaseSuccessChance() const { return m_increaseSuccessChance; }
+    bool getImproveTierLoss() const { return m_improveTierLoss; }
 
 private:
-    quint32 m_objectTypeId;
-    quint32 m_tier;
+    quint16 m_objectTypeId;
+    quint8 m_tier;
+    quint16 m_resourceObjectTypeId;
+    bool m_increaseSuccessChance;
+    bool m_improveTierLoss;
 };
 
 class TGameActionExaltationForgeTransfer : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 294;
-    TGameActionExaltationForgeTransfer(quint32 sourceObjectTypeId, quint32 targetObjectTypeId)
+    TGameActionExaltationForgeTransfer(quint16 sourceObjectTypeId, quint8 sourceTier, quint16 targetObjectTypeId)
         : TGameActionSimple(TYPE_ID)
         , m_sourceObjectTypeId(sourceObjectTypeId)
+        , m_sourceTier(sourceTier)
         , m_targetObjectTypeId(targetObjectTypeId)
     {
     }
-    quint32 getSourceObjectTypeId() const { return m_sourceObjectTypeId; }
-    quint32 getTargetObjectTypeId() const { return m_targetObjectTypeId; }
+    quint16 getSourceObjectTypeId() const { return m_sourceObjectTypeId; }
+    quint8 getSourceTier() const { return m_sourceTier; }
+    quint16 getTargetObjectTypeId() const { return m_targetObjectTypeId; }
 
 private:
-    quint32 m_sourceObjectTypeId;
-    quint32 m_targetObjectTypeId;
+    quint16 m_sourceObjectTypeId;
+    quint8 m_sourceTier;
+    quint16 m_targetObjectTypeId;
 };
 
 class TGameActionShowExaltationResultDialog : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 298;
-    explicit TGameActionShowExaltationResultDialog(TExaltationResult result)
+    explicit TGameActionShowExaltationResultDialog(marok::exaltation::TExaltationResultInfo result)
         : TGameActionSimple(TYPE_ID)
         , m_result(std::move(result))
     {
     }
-    TExaltationResult getResult() const { return m_result; }
+    marok::exaltation::TExaltationResultInfo getResult() const { return m_result; }
 
 private:
-    TExaltationResult m_result;
+    marok::exaltation::TExaltationResultInfo m_result;
 };
 
 class TGameActionOpenOrUpdateSkillWheelDialog : public TGameActionSimple

@@ -7,18 +7,50 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 // The options: the options dialog, presets, hotkey sets and the exiva options.
 
-namespace marok::gameactions {
+// Who may locate the player with the exiva spell. The records belong to the exiva options, but
+// live here so that the action carrying them needs nothing above this component.
+namespace marok::exivaoptions {
 
-struct TExivaOptions
+struct TExivaOptionsSettings
 {
-    quint32 flags = 0;
-    quint16 version = 0;
+    bool allowEveryone = false;
+    bool allowGuild = false;
+    bool allowParty = false;
+    bool allowVIPs = false;
+    bool allowCharacterWhitelist = false;
+    bool allowGuildWhitelist = false;
+
+    bool operator==(const TExivaOptionsSettings& other) const
+    {
+        return allowEveryone == other.allowEveryone && allowGuild == other.allowGuild && allowParty == other.allowParty
+            && allowVIPs == other.allowVIPs && allowCharacterWhitelist == other.allowCharacterWhitelist
+            && allowGuildWhitelist == other.allowGuildWhitelist;
+    }
+    bool operator!=(const TExivaOptionsSettings& other) const { return !(*this == other); }
+};
+
+struct TExivaOptionsWhitelists
+{
     std::set<QString> characterWhitelist;
     std::set<QString> guildWhitelist;
 };
+
+// What the client asks the server to change in both whitelists, each list in ascending order.
+struct TExivaWhitelistChanges
+{
+    std::vector<QString> addedCharacters;
+    std::vector<QString> removedCharacters;
+    std::vector<QString> addedGuilds;
+    std::vector<QString> removedGuilds;
+};
+
+}  // namespace marok::exivaoptions
+
+namespace marok::gameactions {
 
 class TGameActionOpenOptionsMenuDialog : public TGameActionSimple
 {
@@ -72,24 +104,19 @@ class TGameActionUpdateExivaOptions : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 262;
-    explicit TGameActionUpdateExivaOptions(TExivaOptions options)
+    TGameActionUpdateExivaOptions(marok::exivaoptions::TExivaOptionsSettings settings,
+                                  marok::exivaoptions::TExivaOptionsWhitelists whitelists)
         : TGameActionSimple(TYPE_ID)
-        , m_flags(options.flags)
-        , m_version(options.version)
-        , m_characterWhitelist(std::move(options.characterWhitelist))
-        , m_guildWhitelist(std::move(options.guildWhitelist))
+        , m_settings(settings)
+        , m_whitelists(std::move(whitelists))
     {
     }
-    quint32 getFlags() const { return m_flags; }
-    quint16 getVersion() const { return m_version; }
-    std::set<QString> getCharacterWhitelist() const { return m_characterWhitelist; }
-    std::set<QString> getGuildWhitelist() const { return m_guildWhitelist; }
+    const marok::exivaoptions::TExivaOptionsSettings& getSettings() const { return m_settings; }
+    const marok::exivaoptions::TExivaOptionsWhitelists& getWhitelists() const { return m_whitelists; }
 
 private:
-    quint32 m_flags;
-    quint16 m_version;
-    std::set<QString> m_characterWhitelist;
-    std::set<QString> m_guildWhitelist;
+    marok::exivaoptions::TExivaOptionsSettings m_settings;
+    marok::exivaoptions::TExivaOptionsWhitelists m_whitelists;
 };
 
 }  // namespace marok::gameactions

@@ -1,5 +1,6 @@
 // Records built on the way between the wire and the session's components: the outfit memorial
 // from the server's bytes, and the answer to a modal dialog back to bytes.
+#include "serverbytesroad.h"
 #include "wiredsession.h"
 
 #include "clientmessagebytes.h"
@@ -21,25 +22,13 @@ using marok::test::TWiredSession;
 
 namespace {
 
-// Little-endian wire items, written here without the codec under test.
-QByteArray u8(unsigned value)
-{
-    return QByteArray(1, static_cast<char>(value & 0xFF));
-}
-QByteArray u16(unsigned value)
-{
-    return u8(value) + u8(value >> 8);
-}
-QByteArray u32(unsigned value)
-{
-    return u16(value & 0xFFFF) + u16(value >> 16);
-}
+using marok::test::wirebytes::u16;
+using marok::test::wirebytes::u32;
+using marok::test::wirebytes::u8;
+
 QByteArray names(const QList<QByteArray>& texts)
 {
-    QByteArray bytes = u16(unsigned(texts.size()));
-    for (const QByteArray& text : texts)
-        bytes += u16(unsigned(text.size())) + text;
-    return bytes;
+    return marok::test::wirebytes::texts(texts);
 }
 
 class RecordRoads : public ::testing::Test
@@ -53,15 +42,7 @@ protected:
     }
 
     // The server's bytes of one message, as the session's receive road takes them.
-    void receive(const QByteArray& body)
-    {
-        marok::network::TGameserverNetworkPacket packet;
-        packet.payload =
-            marok::network::TGameserverNetworkPacketRawDataProcessor(nullptr, nullptr).addInnerLength(body);
-        packet.sequenceNumber = 1;
-        packet.connectionType = marok::network::EConnectionType::Unprotected;
-        m_pRoad->handleNetworkPacket(packet);
-    }
+    void receive(const QByteArray& body) { marok::test::receiveServerBytes(*m_pRoad, body); }
 
     TGameSessionServices m_services;
     std::shared_ptr<TWiredSession> m_pSession = std::make_shared<TWiredSession>(

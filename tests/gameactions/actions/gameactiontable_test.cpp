@@ -502,12 +502,14 @@ std::vector<TRow> rows()
             ROW(260, TGameActionToggleBlackWhitelistStatus, SimpleFamily, (260, V1),
                 EXPECT_EQ(a.getObjectTypeId(), V1)),
             plain(261, "ToggleExiaAllowAll"),
-            ROW(262, TGameActionUpdateExivaOptions, Simple, (TExivaOptions{V1, 0x8002, {TEXT, TEXT2}, {TEXT3}}),
+            ROW(262, TGameActionUpdateExivaOptions, Simple,
+                (marok::exivaoptions::TExivaOptionsSettings{true, false, true, false, false, true},
+                 marok::exivaoptions::TExivaOptionsWhitelists{{TEXT, TEXT2}, {TEXT3}}),
                 {
-                    EXPECT_EQ(a.getFlags(), V1);
-                    EXPECT_EQ(a.getVersion(), 0x8002);
-                    EXPECT_EQ(a.getCharacterWhitelist(), (std::set<QString>{TEXT, TEXT2}));
-                    EXPECT_EQ(a.getGuildWhitelist(), std::set<QString>{TEXT3});
+                    EXPECT_EQ(a.getSettings(),
+                              (marok::exivaoptions::TExivaOptionsSettings{true, false, true, false, false, true}));
+                    EXPECT_EQ(a.getWhitelists().characterWhitelist, (std::set<QString>{TEXT, TEXT2}));
+                    EXPECT_EQ(a.getWhitelists().guildWhitelist, std::set<QString>{TEXT3});
                 }),
             plain(263, "exiva-options producers and handler"),
             ROW(264, TGameActionVip, Family, (TEXT, 264), EXPECT_EQ(a.getName(), TEXT)),
@@ -549,19 +551,32 @@ std::vector<TRow> rows()
                 EXPECT_EQ(a.getFileName(), TEXT2)),
             plain(289, "OpenExaltationForgeDialog"), plain(290, "exaltation-forge producers"),
             plain(291, "exaltation-forge producers"), plain(292, "exaltation-forge producers"),
-            ROW(293, TGameActionExaltationForgeFusion, Simple, (V1, V2), EXPECT_EQ(a.getObjectTypeId(), V1);
-                EXPECT_EQ(a.getTier(), V2)),
-            ROW(294, TGameActionExaltationForgeTransfer, Simple, (V1, V2), EXPECT_EQ(a.getSourceObjectTypeId(), V1);
-                EXPECT_EQ(a.getTargetObjectTypeId(), V2)),
+            ROW(293, TGameActionExaltationForgeFusion, Simple, (0x8001, 0xFE, 0x7002, true, false),
+                {
+                    EXPECT_EQ(a.getObjectTypeId(), 0x8001);
+                    EXPECT_EQ(a.getTier(), 0xFE);
+                    EXPECT_EQ(a.getResourceObjectTypeId(), 0x7002);
+                    EXPECT_TRUE(a.getIncreaseSuccessChance());
+                    EXPECT_FALSE(a.getImproveTierLoss());
+                }),
+            ROW(294, TGameActionExaltationForgeTransfer, Simple, (0x8001, 0xFE, 0x7002),
+                {
+                    EXPECT_EQ(a.getSourceObjectTypeId(), 0x8001);
+                    EXPECT_EQ(a.getSourceTier(), 0xFE);
+                    EXPECT_EQ(a.getTargetObjectTypeId(), 0x7002);
+                }),
             plain(295, "exaltation-forge producers"), plain(296, "exaltation-forge producers"),
             plain(297, "exaltation-forge producers"),
-            ROW(298, TGameActionShowExaltationResultDialog, Simple, (TExaltationResult{2, 0x8001, 0x7002, 9, true}),
+            ROW(298, TGameActionShowExaltationResultDialog, Simple,
+                (marok::exaltation::TExaltationResultInfo{true, false, 0x8001, 9, 0x7002, 10, 8, 0xFFFF, 3, 1}),
                 {
-                    EXPECT_EQ(a.getResult().kind, 2);
-                    EXPECT_EQ(a.getResult().leftObjectTypeId, 0x8001);
-                    EXPECT_EQ(a.getResult().rightObjectTypeId, 0x7002);
-                    EXPECT_EQ(a.getResult().tier, 9);
-                    EXPECT_TRUE(a.getResult().success);
+                    EXPECT_TRUE(a.getResult().isFusion);
+                    EXPECT_FALSE(a.getResult().wasSuccessful);
+                    EXPECT_EQ(a.getResult().inputObjectTypeId, 0x8001);
+                    EXPECT_EQ(a.getResult().resultObjectUpgradeTier, 10);
+                    EXPECT_EQ(a.getResult().fusionBonus, 8);
+                    EXPECT_EQ(a.getResult().coreCount, 0xFFFF);
+                    EXPECT_EQ(a.getResult().bonusObjectUpgradeTier, 1);
                 }),
             ROW(299, TGameActionShowMessageDialog, Family, (299, TEXT), EXPECT_EQ(a.getText(), TEXT)),
             ROW(300, TGameActionSetBossConfiguration, Constant, (TBossConfiguration{V1, FIELD, 2, 0x7002, 3, true, false}),
