@@ -127,7 +127,14 @@ void TMinimapDiskIO::saveTileToDisk(const std::shared_ptr<TMinimapTile>& pTile)
 std::shared_ptr<MinimapMarkerFileContent> TMinimapDiskIO::loadMarkerFileContentFromDisk()
 {
     auto pContent = std::make_shared<MinimapMarkerFileContent>();
-    const QString path = m_pFileSystemHelper->getMinimapMarkersPath();
+    QString path;
+    try {
+        // Throws when the minimap folder cannot be made; the run goes on without markers.
+        path = m_pFileSystemHelper->getMinimapMarkersPath();
+    } catch (const std::exception& error) {
+        qDebug().noquote() << "Did not load any minimap markers from disk due to:" << QString::fromUtf8(error.what());
+        return nullptr;
+    }
     if (!QFileInfo::exists(path))
         return pContent;
     QByteArray bytes;

@@ -5,6 +5,7 @@
 #include "protobuf/protocol/gameserver_npctrade.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"
+#include "trade/npctradestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 
@@ -20,7 +21,8 @@ using marok::trade::TPlayerTradeProtocolMessageHandler;
 
 TEST(TradeWidgetRequests, AnNpcOfferOpensAndItsCloseOrTheDeathCloses)
 {
-    TNPCTradeProtocolMessageHandler handler(nullptr, nullptr, nullptr);
+    TNPCTradeProtocolMessageHandler handler(std::make_shared<marok::trade::TNPCTradeStorage>(nullptr, nullptr, nullptr),
+                                            nullptr, nullptr);
     QSignalSpy opened(&handler, &TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget);
     QSignalSpy closed(&handler, &TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget);
 
