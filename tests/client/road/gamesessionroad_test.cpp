@@ -1734,7 +1734,8 @@ TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheW
 
     m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
     ASSERT_TRUE(recovered.count() > 0 || recovered.wait(waitLimitMilliseconds()));
-    EXPECT_FALSE(warning.isDialogOpen());
+    // The reaction may close it on a later turn of the event loop than the one that recovered.
+    EXPECT_TRUE(QTest::qWaitFor([&warning] { return !warning.isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_GT(warning.remainingWaitDurationMs(), 0) << "the warning closed before its minute was out";
     QTest::qWait(100);
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
