@@ -1,16 +1,11 @@
 #include "protocol/checkedenum.h"
 
-#include <QLoggingCategory>
-
 namespace marok::protocol {
 
-namespace {
-Q_LOGGING_CATEGORY(lcEnum, "marok.protocol.enum")
-}
-
-void logValueOutsideEnumeration(const char* fieldName, quint32 value)
+void TEnumerationGuard::noteValueOutsideEnumeration(const char* fieldName, qint64 value)
 {
-    qCWarning(lcEnum) << "Ignoring value" << value << "of" << fieldName << "outside its enumeration";
+    if (m_problem.isEmpty())
+        m_problem = QStringLiteral("value %1 of %2 outside its enumeration").arg(value).arg(QLatin1String(fieldName));
 }
 
 }  // namespace marok::protocol

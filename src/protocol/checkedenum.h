@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <limits>
@@ -7,40 +8,53 @@
 
 namespace marok::protocol {
 
-// Logs a value read from the wire that lies outside its protobuf enumeration.
-void logValueOutsideEnumeration(const char* fieldName, quint32 value);
-
-// A wire value as a protobuf enumeration, or nothing (logged) when the enumeration has no
-// such value: the generated setters must never see a value they do not know.
-template <typename Enum>
-std::optional<Enum> checkedEnum(quint32 value, bool (*isValid)(int), const char* fieldName)
+// Range-checks the enumerations of one message as it is read. A value the enumeration does not
+// know never reaches a generated setter; it is noted instead, so that the whole message can be
+// dropped once it is read: a handler must never act on a field silently read as its default.
+class TEnumerationGuard
 {
-    if (value > static_cast<quint32>(std::numeric_limits<int>::max()) || !isValid(static_cast<int>(value))) {
-        logValueOutsideEnumeration(fieldName, value);
-        return std::nullopt;
+public:
+    // Empty when every enumeration of the message read since the last reset was in range.
+    const QString& valueOutsideEnumeration() const { return m_problem; }
+    void resetEnumerationGuard() { m_problem.clear(); }
+
+public:
+    template <typename Enum>
+    std::optional<Enum> checkedEnum(quint32 value, bool (*isValid)(int), const char* fieldName)
+    {
+        if (value > static_cast<quint32>(std::numeric_limits<int>::max()) || !isValid(static_cast<int>(value))) {
+            noteValueOutsideEnumeration(fieldName, static_cast<qint64>(value));
+            return std::nullopt;
+        }
+        return static_cast<Enum>(value);
     }
-    return static_cast<Enum>(value);
-}
 
-// Calls the setter when the wire value lies inside the enumeration; logs and skips it otherwise.
-template <typename Enum, typename Message>
-void setCheckedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), quint32 value,
-                    const char* fieldName)
-{
-    if (const std::optional<Enum> checked = checkedEnum<Enum>(value, isValid, fieldName))
-        (message.*setter)(*checked);
-}
-
-// The same for a signed wire value, for the enumerations that hold negative values.
-template <typename Enum, typename Message>
-void setCheckedSignedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), qint32 value,
-                          const char* fieldName)
-{
-    if (!isValid(value)) {
-        logValueOutsideEnumeration(fieldName, static_cast<quint32>(value));
-        return;
+    // Calls the setter when the wire value lies inside the enumeration.
+    template <typename Enum, typename Message>
+    void setCheckedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), quint32 value,
+                        const char* fieldName)
+    {
+        if (const std::optional<Enum> checked = checkedEnum<Enum>(value, isValid, fieldName))
+            (message.*setter)(*checked);
     }
-    (message.*setter)(static_cast<Enum>(value));
-}
+
+    // The same for a signed wire value, for the enumerations that hold negative values.
+    template <typename Enum, typename Message>
+    void setCheckedSignedEnum(Message& message, void (Message::*setter)(Enum), bool (*isValid)(int), qint32 value,
+                              const char* fieldName)
+    {
+        if (!isValid(value)) {
+            noteValueOutsideEnumeration(fieldName, value);
+            return;
+        }
+        (message.*setter)(static_cast<Enum>(value));
+    }
+
+private:
+    // Keeps the first problem: the rest of a message read after it is not worth a second line.
+    void noteValueOutsideEnumeration(const char* fieldName, qint64 value);
+
+    QString m_problem;
+};
 
 }  // namespace marok::protocol

@@ -90,6 +90,7 @@ bool TProtobufServerMessageTranslator::hasReader(quint8 opcode)
 marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::translate()
 {
     const TReadScope scope(*this);
+    resetEnumerationGuard();
     const quint8 opcode = m_cursor.readUInt8();
     auto pEnvelope = makeArenaMessage<GameserverMessage>();
     const detail::TServerMessageReader reader = detail::serverMessageReaders()[opcode];

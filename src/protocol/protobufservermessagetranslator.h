@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancekindtable.h"
+#include "protocol/checkedenum.h"
 #include "protobuf/protocolmessagepointers.h"
 #include "protocol/protobufservermessagereaders.h"
 #include "protocol/protocolreader.h"
@@ -82,7 +83,7 @@ namespace marok::protocol {
 // bounds-checked cursor, and moves the buffer's position past what it read before it returns
 // or throws. The readers of single bodies and structures read only within such a call or a
 // TReadScope.
-class TProtobufServerMessageTranslator
+class TProtobufServerMessageTranslator : public TEnumerationGuard
 {
 public:
     // Points the translator's cursor at the buffer's unread bytes while it lives, and hands the
@@ -108,7 +109,8 @@ public:
     TProtobufServerMessageTranslator(const TProtobufServerMessageTranslator&) = delete;
     TProtobufServerMessageTranslator& operator=(const TProtobufServerMessageTranslator&) = delete;
 
-    // Never returns an empty pointer: an envelope, or an exception.
+    // Never returns an empty pointer: an envelope, or an exception. An envelope read with a value
+    // outside its enumeration is complete but must not be delivered (valueOutsideEnumeration).
     virtual marok::protobuf::TGameserverMessagePointer translate();
     // A message stored in serialised protobuf form, byteCount bytes long.
     virtual marok::protobuf::TGameserverMessagePointer parseSerializedGameserverMessage(int byteCount);

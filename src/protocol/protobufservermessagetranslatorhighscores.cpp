@@ -52,10 +52,10 @@ constexpr quint64 MIN_LEADERBOARD_ENTRY_BYTES = 4 + 4 + 2 + 1 + 8 + 1 + 1 + 1;
 
 // Stores a vocation byte as the vocation and its promotion flag.
 template <typename Message>
-void setVocation(Message& message, void (Message::*setVocation)(VOCATION), void (Message::*setPromoted)(bool),
-                 quint8 vocation, const char* fieldName)
+void setVocation(TEnumerationGuard& guard, Message& message, void (Message::*setVocation)(VOCATION),
+                 void (Message::*setPromoted)(bool), quint8 vocation, const char* fieldName)
 {
-    setCheckedEnum(message, setVocation, &VOCATION_IsValid, vocation % PROMOTED_VOCATION_OFFSET, fieldName);
+    guard.setCheckedEnum(message, setVocation, &VOCATION_IsValid, vocation % PROMOTED_VOCATION_OFFSET, fieldName);
     (message.*setPromoted)(vocation >= PROMOTED_VOCATION_OFFSET);
 }
 
@@ -109,8 +109,8 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
         pEntry->set_rank(m_cursor.readUInt32());
         pEntry->set_character_name(m_cursor.readString().toStdString());
         pEntry->set_loyalty_title(m_cursor.readString().toStdString());
-        setVocation(*pEntry, &HighscoreEntry::set_vocation, &HighscoreEntry::set_is_promoted, m_cursor.readUInt8(),
-                    "HighscoreEntry.vocation");
+        setVocation(*this, *pEntry, &HighscoreEntry::set_vocation, &HighscoreEntry::set_is_promoted,
+                    m_cursor.readUInt8(), "HighscoreEntry.vocation");
         pEntry->set_world(m_cursor.readString().toStdString());
         pEntry->set_level(m_cursor.readUInt16());
         pEntry->set_is_own_character(m_cursor.readBool());
@@ -301,8 +301,9 @@ void TProtobufServerMessageTranslator::parseTournamentLeaderboard(GameserverMess
         pEntry->set_rank(m_cursor.readUInt32());
         pEntry->set_previous_rank(m_cursor.readUInt32());
         pEntry->set_character_name(m_cursor.readString().toStdString());
-        setVocation(*pEntry, &TournamentLeaderBoardEntry::set_vocation, &TournamentLeaderBoardEntry::set_is_promoted,
-                    m_cursor.readUInt8(), "TournamentLeaderBoardEntry.vocation");
+        setVocation(*this, *pEntry, &TournamentLeaderBoardEntry::set_vocation,
+                    &TournamentLeaderBoardEntry::set_is_promoted, m_cursor.readUInt8(),
+                    "TournamentLeaderBoardEntry.vocation");
         pEntry->set_score(m_cursor.readUInt64());
         setCheckedEnum(*pEntry, &TournamentLeaderBoardEntry::set_rank_movement, &RANK_MOVEMENT_IsValid,
                        m_cursor.readUInt8(), "TournamentLeaderBoardEntry.rank_movement");

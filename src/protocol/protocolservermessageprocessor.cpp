@@ -6,9 +6,15 @@
 #include "protocol/protocolmessagequeue.h"
 #include "protocol/unknowngameserverexception.h"
 
+#include <QLoggingCategory>
+
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
+
+namespace {
+Q_LOGGING_CATEGORY(lcServerMessages, "marok.protocol.servermessages")
+}
 
 TProtocolServerMessageProcessor::TProtocolServerMessageProcessor(
     std::shared_ptr<TProtobufServerMessageTranslator> pTranslator, TProtocolMessageQueue& queue,
@@ -26,12 +32,20 @@ marok::protobuf::TGameserverMessagePointer TProtocolServerMessageProcessor::read
 {
     marok::protobuf::TGameserverMessagePointer pMessage = m_pTranslator->translate();
     tag(*pMessage, timestamp, sequenceNumber, connectionType);
+    if (const QString& problem = m_pTranslator->valueOutsideEnumeration(); !problem.isEmpty()) {
+        qCWarning(lcServerMessages).noquote() << QStringLiteral("Dropping server message %1 of packet %2: %3")
+                                                     .arg(static_cast<int>(pMessage->type()))
+                                                     .arg(sequenceNumber)
+                                                     .arg(problem);
+        return {};
+    }
     return pMessage;
 }
 
 void TProtocolServerMessageProcessor::deliverMessage(const marok::protobuf::TGameserverMessagePointer& pMessage)
 {
-    m_pQueue->enqueueGameserverMessage(pMessage);
+    if (pMessage)
+        m_pQueue->enqueueGameserverMessage(pMessage);
 }
 
 void TProtocolServerMessageProcessor::processNextMessage(qint64 timestamp, quint32 sequenceNumber,

@@ -28,9 +28,12 @@ public:
                                     TProtocolMessageQueue& queue, bool rejectUnknownMessages = true);
     virtual ~TProtocolServerMessageProcessor();
 
-    // Decodes the next server message and tags it with the packet's metadata.
+    // Decodes the next server message and tags it with the packet's metadata. A message read
+    // whole but holding a value outside its enumeration is logged and dropped: the result is
+    // then empty, and the stream goes on after it.
     virtual marok::protobuf::TGameserverMessagePointer readNextMessage(qint64 timestamp, quint32 sequenceNumber,
                                                                        marok::network::EConnectionType connectionType);
+    // An empty message (a dropped one) is not delivered.
     virtual void deliverMessage(const marok::protobuf::TGameserverMessagePointer& pMessage);
     virtual void processNextMessage(qint64 timestamp, quint32 sequenceNumber,
                                     marok::network::EConnectionType connectionType);

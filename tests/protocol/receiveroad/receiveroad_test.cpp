@@ -7,6 +7,7 @@
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/gameservertcpconnection.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
@@ -27,6 +28,7 @@ namespace {
 const QByteArray KEY = QByteArray::fromHex("00112233445566778899aabbccddeeff");
 constexpr char PING = 0x1d;
 constexpr char PING_BACK = 0x1e;
+constexpr char HIGHSCORES = char(177);
 constexpr quint32 Gap = TGameserverNetworkPacketSequenceFlowProcessor::MaximumSequenceGap;
 
 // A road attached to a dual connection whose one link never connects.
@@ -144,4 +146,22 @@ TEST(ReceiveRoad, AFailingHandlerLosesOnlyItsOwnMessage)
     EXPECT_TRUE(session.errors.isEmpty());
     EXPECT_FALSE(session.road.isStopped());
     EXPECT_FALSE(session.pDual->isStopped());
+}
+
+// A value outside its enumeration does not break the stream, whose length it does not change, but
+// its message must not reach a handler that would read the field as its default.
+TEST(ReceiveRoad, AMessageWithAValueOutsideItsEnumerationIsDroppedAndTheStreamGoesOn)
+{
+    TAttachedRoad session;
+    int highscores = 0;
+    QObject::connect(session.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedHighscoresMessage,
+                     [&highscores](const marok::protobuf::protocol::GameserverMessageHighscores&) { ++highscores; });
+    const QByteArray unknownError = QByteArray(1, HIGHSCORES) + char(9);
+    const QByteArray knownError = QByteArray(1, HIGHSCORES) + char(1);
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, unknownError + PING));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, knownError));
+    EXPECT_EQ(highscores, 1) << "only the message whose error code is known";
+    EXPECT_EQ(session.received, (std::vector<quint32>{1, 2}));
+    EXPECT_TRUE(session.errors.isEmpty());
+    EXPECT_FALSE(session.road.isStopped());
 }

@@ -64,8 +64,9 @@ TEST_F(QuickLootSession, TheListGoesToTheServerOnceLoadedAndAfterEachChange)
         << "nothing before the character's settings are loaded";
     const auto pManager = m_kit.pSession->getCharacterConfigurationManager();
     // Other features send their settings on loading too; the list's message is opcode 0x91.
-    EXPECT_EQ(m_kit.hexSentDuring([&] { pManager->loadConfigurationForCharacter(7); }).filter(QRegularExpression("^91")),
-              QStringList{"91000000"})
+    EXPECT_EQ(
+        m_kit.hexSentDuring([&] { pManager->loadConfigurationForCharacter(7); }).filter(QRegularExpression("^91")),
+        QStringList{"91000000"})
         << "the loaded blacklist, once";
     EXPECT_EQ(m_kit.hexSentDuring([&] { list()->setListType(TQuickLootBlackWhitelistStorage::LOOT_LIST_WHITELIST); }),
               QStringList{"91010000"});
@@ -118,9 +119,8 @@ TEST_F(QuickLootSession, AllCorpsesOnACoordinateOnlyFromAMapField)
          }) {
         SCOPED_TRACE(testCase.name);
         const auto sent = marok::test::clientMessagesSentDuring(*m_kit.pSession->getProtocolMessageQueue(), [&] {
-            publish(std::make_shared<TGameActionQuickLoot>(testCase.pLocation,
-                                                           std::make_shared<TObjectApperanceTypeGameActionContext>(
-                                                               CREATURE_PRODUCT)));
+            publish(std::make_shared<TGameActionQuickLoot>(
+                testCase.pLocation, std::make_shared<TObjectApperanceTypeGameActionContext>(CREATURE_PRODUCT)));
         });
         ASSERT_EQ(sent.size(), 1u);
         using marok::protobuf::protocol::GameclientMessageQuickLoot;
@@ -138,31 +138,34 @@ TEST_F(QuickLootSession, TheServersContainersKeepTheLastPerCategory)
     const QByteArray body = TWireWriter(192).u8(0).u8(2).u8(GOLD_CATEGORY).u16(112).u8(GOLD_CATEGORY).u16(HELM).bytes();
     ASSERT_TRUE(m_kit.pFeeder->feed(body));
     ASSERT_TRUE(m_kit.pFeeder->feed(body));
-    EXPECT_EQ(pStorage->getLootContainers(), (marok::quickloot::TQuickLootStorage::TLootContainers{{GOLD_CATEGORY, HELM}}));
+    EXPECT_EQ(pStorage->getLootContainers(),
+              (marok::quickloot::TQuickLootStorage::TLootContainers{{GOLD_CATEGORY, HELM}}));
     EXPECT_FALSE(pStorage->useMainBackpackAsFallback());
     EXPECT_EQ(containers.count(), 1) << "an equal map again is silent";
     EXPECT_EQ(fallback.count(), 2);
 }
 
-// Category 26 has no object category: the translator leaves it out, and the whole message is
-// refused with the conversion's error instead of filing the container under the default category.
-TEST_F(QuickLootSession, AnUpdateWithCategory26IsRefusedWithTheConversionError)
+// Category 26 has no object category: the whole message is dropped instead of filing the container
+// under the default category.
+TEST_F(QuickLootSession, AnUpdateWithCategory26IsDroppedWhole)
 {
     const auto pStorage = m_kit.pSession->getQuickLootStorage();
     ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(192).u8(0).u8(1).u8(GOLD_CATEGORY).u16(HELM).bytes()));
     QSignalSpy containers(pStorage.get(), &marok::quickloot::TQuickLootStorage::lootContainersUpdated);
     QSignalSpy fallback(pStorage.get(), &marok::quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged);
     marok::test::TMessageCapture capture;
-    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(192).u8(1).u8(2).u8(GOLD_CATEGORY).u16(112).u8(26).u16(112).bytes()));
-    EXPECT_EQ(pStorage->getLootContainers(), (marok::quickloot::TQuickLootStorage::TLootContainers{{GOLD_CATEGORY, HELM}}));
+    // A ping behind it shows that the stream goes on.
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(192).u8(1).u8(2).u8(GOLD_CATEGORY).u16(112).u8(26).u16(112).bytes()
+                                    + QByteArray(1, char(0x1d))));
+    EXPECT_EQ(pStorage->getLootContainers(),
+              (marok::quickloot::TQuickLootStorage::TLootContainers{{GOLD_CATEGORY, HELM}}));
     EXPECT_FALSE(pStorage->useMainBackpackAsFallback());
     EXPECT_EQ(containers.count(), 0);
     EXPECT_EQ(fallback.count(), 0);
-    const QStringList ignored = capture.warnings().filter("Ignoring value 26 of LootContainerInfo.category");
-    EXPECT_EQ(ignored.size(), 1) << capture.warnings().join('\n').toStdString();
-    const QStringList errors = capture.messages(QtCriticalMsg);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("couldn't be converted")) << errors[0].toStdString();
+    const QStringList dropped = capture.warnings().filter("value 26 of LootContainerInfo.category");
+    ASSERT_EQ(dropped.size(), 1) << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(dropped[0].startsWith("Dropping server message 192")) << dropped[0].toStdString();
+    EXPECT_TRUE(capture.messages(QtCriticalMsg).isEmpty());
 }
 
 }  // namespace quicklootsession_test

@@ -42,7 +42,8 @@ protected:
         const auto sets = marok::appearances::makeAppearanceTypeSets(
             m_kit.services.pAppearancesManager->getSpecialAppearancesForProtocolParsing());
         QStringList hex;
-        for (const auto& pEnvelope : marok::test::clientMessagesSentDuring(*m_kit.pSession->getProtocolMessageQueue(), act))
+        for (const auto& pEnvelope :
+             marok::test::clientMessagesSentDuring(*m_kit.pSession->getProtocolMessageQueue(), act))
             hex << QString::fromLatin1(marok::test::translatedClientMessage(pEnvelope, sets).toHex());
         return hex;
     }
@@ -130,16 +131,19 @@ TEST_F(CharacterTradeSession, RequestsEmptyTheListsBeforeTheyLeave)
               QStringList{"760300f1536588130000027200028c000003010004000700"});
 }
 
-// Values outside their enumerations refuse the reply: the queue logs the error per message.
-TEST_F(CharacterTradeSession, AnUnknownTextualCategoryRefusesTheReply)
+// A value outside its enumeration drops the reply before any handler sees it.
+TEST_F(CharacterTradeSession, AnUnknownTextualCategoryDropsTheReply)
 {
     QSignalSpy updated(storage().get(), &TCharacterTradeStorage::infoUpdated);
     marok::test::TMessageCapture capture;
-    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(0x80).u8(3).u8(1).u8(14).text("Later").u16(0).bytes()));
+    // A ping behind it shows that the stream goes on.
+    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(0x80).u8(3).u8(1).u8(14).text("Later").u16(0).bytes()
+                                    + QByteArray(1, char(0x1d))));
     EXPECT_TRUE(updated.isEmpty());
-    const QStringList errors = capture.messages(QtCriticalMsg);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].contains("unhandled enum value")) << errors[0].toStdString();
+    const QStringList dropped = capture.warnings().filter("Dropping server message 128");
+    ASSERT_EQ(dropped.size(), 1) << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(dropped[0].contains("outside its enumeration")) << dropped[0].toStdString();
+    EXPECT_TRUE(capture.messages(QtCriticalMsg).isEmpty());
 }
 
 }  // namespace charactertradesession_test
