@@ -38,7 +38,11 @@ namespace marok::qmlcomponents {
 
 void initQmlComponentsResources()
 {
-    initQmlComponentsResource();
+    static const bool initialized = [] {
+        initQmlComponentsResource();
+        return true;
+    }();
+    Q_UNUSED(initialized)
 }
 
 namespace {
@@ -83,39 +87,43 @@ void registerSingleton(const char* qmlName, QObject* (*provider)(QQmlEngine*, QJ
 
 void registerQmlTypes()
 {
-    qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
-    registerCreatableQmlType<TRenderDriver>("RenderDriver");
-    registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
-    registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
-    registerCreatableQmlType<TTooltipAreaQuickItem>("TooltipArea");
-    registerCreatableQmlType<TTooltipQuickItem>("Tooltip");
-    registerCreatableQmlType<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage");
-    // The engine makes the one helper and owns it.
-    qmlRegisterSingletonType<TAbstractItemModelHelper>(
-        QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, "AbstractItemModelHelper",
-        [](QQmlEngine*, QJSEngine*) -> QObject* { return new TAbstractItemModelHelper(); });
-    registerCreatableQmlType<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer");
-    // The row's name is the module's published one, spelling included.
-    registerCreatableQmlType<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer");
-    registerUncreatableQmlType<TAppearanceInstanceInfoQmlType>("AppearanceInstance",
-                                                               "can not instantiate AppearanceInstance in qml");
-    registerCreatableQmlType<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");
-    registerCreatableQmlType<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
-    registerCreatableQmlType<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
-    registerCreatableQmlType<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
-    registerUncreatableQmlType<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml");
-    registerUncreatableQmlType<TMarokEnumsQmlType>("MarokEnums", "can not instantiate MarokEnums in qml");
-    registerCreatableQmlType<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
-    registerCreatableQmlType<TOutfitColorQmlType>("OutfitColor");
-    registerCreatableQmlType<TOutfitPresetQmlType>("OutfitPreset");
-    // Only handed out by the camera viewport's volume, never named in QML.
-    qRegisterMetaType<TWorldMapCuboidQmlType*>();
+    static const bool registered = [] {
+        qmlRegisterModule(QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION);
+        registerCreatableQmlType<TRenderDriver>("RenderDriver");
+        registerCreatableQmlType<TTargetSelectionQuickItem>("MarokTargetSelection");
+        registerCreatableQmlType<TTutorialMarkerQuickItem>("MarokTutorialMarker");
+        registerCreatableQmlType<TTooltipAreaQuickItem>("TooltipArea");
+        registerCreatableQmlType<TTooltipQuickItem>("Tooltip");
+        registerCreatableQmlType<TDynamicallyLoadedImageQuickItem>("DynamicallyLoadedImage");
+        // The engine makes the one helper and owns it.
+        qmlRegisterSingletonType<TAbstractItemModelHelper>(
+            QML_MODULE_URI, QML_MODULE_MAJOR_VERSION, QML_MODULE_MINOR_VERSION, "AbstractItemModelHelper",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return new TAbstractItemModelHelper(); });
+        registerCreatableQmlType<TAppearanceInstanceRenderer>("AppearanceInstanceRenderer");
+        // The row's name is the module's published one, spelling included.
+        registerCreatableQmlType<TSingleObjectAppearanceInstanceRenderer>("SingleObjecAppearanceInstanceRenderer");
+        registerUncreatableQmlType<TAppearanceInstanceInfoQmlType>("AppearanceInstance",
+                                                                   "can not instantiate AppearanceInstance in qml");
+        registerCreatableQmlType<TObjectAppearanceInstanceInfoQmlType>("ObjectAppearanceInstance");
+        registerCreatableQmlType<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
+        registerCreatableQmlType<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
+        registerCreatableQmlType<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
+        registerUncreatableQmlType<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml");
+        registerUncreatableQmlType<TMarokEnumsQmlType>("MarokEnums", "can not instantiate MarokEnums in qml");
+        registerCreatableQmlType<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
+        registerCreatableQmlType<TOutfitColorQmlType>("OutfitColor");
+        registerCreatableQmlType<TOutfitPresetQmlType>("OutfitPreset");
+        // Only handed out by the camera viewport's volume, never named in QML.
+        qRegisterMetaType<TWorldMapCuboidQmlType*>();
 
-    registerSingleton<TTextHelperQmlService>("TextHelper", provideNewService<TTextHelperQmlService>);
-    registerSingleton<TSoundHelperService>("SoundHelper", provideSoundHelper);
-    registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects", provideNewService<TMarokObjectCreatorQmlService>);
-    registerSingleton<QObject>("GlobalConstants", provideGlobalConstants);
-    registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", provideClipboardHelper);
+        registerSingleton<TTextHelperQmlService>("TextHelper", provideNewService<TTextHelperQmlService>);
+        registerSingleton<TSoundHelperService>("SoundHelper", provideSoundHelper);
+        registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects", provideNewService<TMarokObjectCreatorQmlService>);
+        registerSingleton<QObject>("GlobalConstants", provideGlobalConstants);
+        registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", provideClipboardHelper);
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 }  // namespace marok::qmlcomponents

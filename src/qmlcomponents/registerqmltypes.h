@@ -14,12 +14,12 @@ inline constexpr const char* ENUM_VALUES_ONLY_REASON = "Only exported for enum v
 
 // Registers the embedded module definition (qmldir) and the component directory
 // "qrc:/qmlcomponents". The library is static in some builds, so its resource is not registered
-// by itself; call once before the QML engine imports the module.
+// by itself; call before the QML engine imports the module (later calls do nothing).
 void initQmlComponentsResources();
 
-// Registers every QML type of the component library; once, before any QML loads. Types of
-// components above the library register themselves through their own functions with the
-// helpers below, under the same module.
+// Registers every QML type of the component library, before any QML loads; later calls do
+// nothing. Types of components above the library register themselves through their own
+// functions with the helpers below, under the same module.
 void registerQmlTypes();
 
 // One creatable row of the module: QML may instantiate T by `qmlName`.

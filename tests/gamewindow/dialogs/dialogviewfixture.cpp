@@ -12,12 +12,8 @@ void DialogViewTest::SetUp()
 {
     QuickViewTest::SetUp();
     marok::qmlcomponents::initQmlComponentsResources();
-    static const bool registered = [] {
-        // The edit-text view draws its object with the previews' renderer.
-        marok::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    Q_UNUSED(registered)
+    // The edit-text view draws its object with the previews' renderer.
+    marok::qmlcomponents::registerQmlTypes();
     if (!m_pEventFilterManager)
         m_pEventFilterManager = std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     m_pStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);

@@ -65,9 +65,9 @@ protected:
     void SetUp() override
     {
         QuickViewTest::SetUp();
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::qmlcomponents::registerQmlTypes();
         static const bool registered = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::qmlcomponents::registerQmlTypes();
             marok::gamewindow::registerLenshelpQmlTypes();
             return true;
         }();

@@ -71,12 +71,8 @@ protected:
     void SetUp() override
     {
         QuickViewTest::SetUp();
-        static const bool registered = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(registered)
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::qmlcomponents::registerQmlTypes();
         m_pGameWindow = createItemInWindow(GAME_WINDOW_QML);
         ASSERT_NE(m_pGameWindow, nullptr);
         m_pOpen = qobject_cast<TTargetSelectionQuickItem*>(findItem(m_pGameWindow, QStringLiteral("open")));

@@ -44,12 +44,8 @@ protected:
     void SetUp() override
     {
         QuickViewTest::SetUp();
-        static const bool registered = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(registered)
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::qmlcomponents::registerQmlTypes();
         m_pRoot = createItemInWindow(R"(
 import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0

@@ -93,11 +93,7 @@ TEST(HelperProxyModel, EveryWrapIsANewProxyThatDiesWithItsModel)
 TEST(HelperProxyModel, QmlReadsARowThroughTheSingleton)
 {
     marok::qmlcomponents::initQmlComponentsResources();
-    static const bool registered = [] {
-        marok::qmlcomponents::registerQmlTypes();
-        return true;
-    }();
-    Q_UNUSED(registered)
+    marok::qmlcomponents::registerQmlTypes();
     const auto pModel = makeCharacterModel();
     QQmlEngine engine;
     QQmlComponent component(&engine);

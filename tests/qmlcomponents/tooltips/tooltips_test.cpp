@@ -45,12 +45,8 @@ protected:
     void SetUp() override
     {
         QuickViewTest::SetUp();
-        static const bool registered = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(registered)
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::qmlcomponents::registerQmlTypes();
         m_pRoot = createItemInWindow(TOOLTIPS_WINDOW_QML);
         ASSERT_NE(m_pRoot, nullptr);
         showWindow();
