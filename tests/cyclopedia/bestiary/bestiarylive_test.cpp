@@ -1,6 +1,6 @@
-// A live session against the fake game server: the server's bestiary, charm, tracker and
-// bosstiary messages arrive ciphered over loopback and fill the storages, and the bestiary's
-// requests reach the server as their bytes.
+// A live session against the fake game server: the server's bestiary, charm, tracker, bosstiary,
+// house and character information messages arrive ciphered over loopback and fill the storages,
+// and the requests reach the server as their bytes.
 #include "bestiarysession.h"
 #include "livesession.h"
 
@@ -8,7 +8,9 @@
 #include "bossbestiary/bosstiarystorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/generalplayerstatisticsprovider.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -65,6 +67,44 @@ std::vector<QString> bosstiaryOrder(const marok::bossbestiary::TBosstiaryStorage
     return names;
 }
 
+// The kit, the fake server playing `bodies` after the login, and a live session to it: spies go
+// on the session between `prepare` and `connect`.
+class TCyclopediaLiveSession
+{
+public:
+    bool prepare(const QJsonArray& bodies)
+    {
+        const QString modulus = server.makeKeyPair();
+        if (!kit.isLoaded() || modulus.isEmpty()
+            || !server.start(QJsonObject{
+                {"outcome", "success"},
+                {"scripted_bodies", bodies},
+                {"expect",
+                 QJsonObject{{"session_key", BESTIARY_SESSION_KEY}, {"character_name", BESTIARY_CHARACTER}}}}))
+            return false;
+        pSession = std::make_shared<marok::test::TLiveSession>(kit.services,
+                                                               std::make_shared<::shared::TClockService>());
+        pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, BESTIARY_SESSION_KEY, BESTIARY_CHARACTER));
+        return true;
+    }
+
+    // True once the server has taken the login.
+    bool connect()
+    {
+        pSession->connectToGameserver();
+        pSession->start();
+        marok::test::startNetworkTick(m_tick, *pSession);
+        return server.waitForEvents("login", 1) && server.events("login").first().toObject().value("ok").toBool();
+    }
+
+    marok::test::TBestiaryServices kit;
+    marok::test::TFakeLoginGameServer server;
+    std::shared_ptr<marok::test::TLiveSession> pSession;
+
+private:
+    QTimer m_tick;
+};
+
 // True once every body was among the client's frames.
 bool serverSawBodies(marok::test::TFakeLoginGameServer& server, const QStringList& bodies)
 {
@@ -80,19 +120,10 @@ bool serverSawBodies(marok::test::TFakeLoginGameServer& server, const QStringLis
 
 TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
 {
-    marok::test::TBestiaryServices kit;
-    ASSERT_TRUE(kit.isLoaded());
-    marok::test::TFakeLoginGameServer server;
-    const QString modulus = server.makeKeyPair();
-    ASSERT_FALSE(modulus.isEmpty());
-    ASSERT_TRUE(server.start(QJsonObject{
-        {"outcome", "success"},
-        {"scripted_bodies", scriptedBodies()},
-        {"expect", QJsonObject{{"session_key", BESTIARY_SESSION_KEY}, {"character_name", BESTIARY_CHARACTER}}}}));
-
-    auto pSession = std::make_shared<marok::test::TLiveSession>(kit.services,
-                                                                std::make_shared<::shared::TClockService>());
-    pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, BESTIARY_SESSION_KEY, BESTIARY_CHARACTER));
+    TCyclopediaLiveSession live;
+    ASSERT_TRUE(live.prepare(scriptedBodies()));
+    const auto& pSession = live.pSession;
+    auto& server = live.server;
     using marok::cyclopedia::TMonsterRaceStorage;
     const auto pRaces = pSession->getMonsterRaceStorage();
     const auto pCharms = pSession->getMonsterBonusEffectStorage();
@@ -117,13 +148,7 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
             if (const auto* pDialog = dynamic_cast<marok::gameactions::TGameActionShowMessageDialog*>(pAction.get()))
                 dialogs.emplace_back(pDialog->getType(), pDialog->getText());
         });
-    pSession->connectToGameserver();
-    pSession->start();
-    QTimer tick;
-    marok::test::startNetworkTick(tick, *pSession);
-
-    ASSERT_TRUE(server.waitForEvents("login", 1));
-    ASSERT_TRUE(server.events("login").first().toObject().value("ok").toBool());
+    ASSERT_TRUE(live.connect());
     ASSERT_TRUE(QTest::qWaitFor([&] { return close.count() > 0; }, waitLimitMilliseconds()))
         << "the death, the last scripted message, closes the cyclopedia";
 
@@ -233,20 +258,10 @@ QJsonArray houseBodies()
 
 TEST(HousesLive, TheServersHouseRepliesFillTheHousesAndTheRequestsReachTheServer)
 {
-    marok::test::TBestiaryServices kit;
-    ASSERT_TRUE(kit.isLoaded());
-    marok::test::TFakeLoginGameServer server;
-    const QString modulus = server.makeKeyPair();
-    ASSERT_FALSE(modulus.isEmpty());
-    ASSERT_TRUE(server.start(QJsonObject{{"outcome", "success"},
-                                         {"scripted_bodies", houseBodies()},
-                                         {"expect",
-                                          QJsonObject{{"session_key", bestiarylive_test::BESTIARY_SESSION_KEY},
-                                                      {"character_name", bestiarylive_test::BESTIARY_CHARACTER}}}}));
-    auto pSession = std::make_shared<marok::test::TLiveSession>(kit.services,
-                                                                std::make_shared<::shared::TClockService>());
-    pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, bestiarylive_test::BESTIARY_SESSION_KEY,
-                                                       bestiarylive_test::BESTIARY_CHARACTER));
+    bestiarylive_test::TCyclopediaLiveSession live;
+    ASSERT_TRUE(live.prepare(houseBodies()));
+    const auto& pSession = live.pSession;
+    auto& server = live.server;
     using marok::cyclopedia::TCyclopediaProtocolMessageHandler;
     using marok::cyclopedia::THousesStorage;
     const auto pHouses = pSession->getHousesStorage();
@@ -257,12 +272,7 @@ TEST(HousesLive, TheServersHouseRepliesFillTheHousesAndTheRequestsReachTheServer
     QSignalSpy rent(pHouses.get(), &THousesStorage::rentAdjusmentPercentChanaged);
     QSignalSpy result(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog);
     QSignalSpy close(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
-    pSession->connectToGameserver();
-    pSession->start();
-    QTimer tick;
-    marok::test::startNetworkTick(tick, *pSession);
-
-    ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(live.connect());
     ASSERT_TRUE(QTest::qWaitFor([&] { return close.count() > 0; }, waitLimitMilliseconds()));
 
     EXPECT_EQ(pHouses->getTowns(), (QStringList{"Ashford", "Harbour"}));
@@ -292,3 +302,57 @@ TEST(HousesLive, TheServersHouseRepliesFillTheHousesAndTheRequestsReachTheServer
 }
 
 }  // namespace houseslive_test
+
+namespace characterinfolive_test {
+
+namespace bytes = marok::test::bestiarybytes;
+using marok::cyclopedia::TCharacterInfoStorage;
+using marok::test::waitLimitMilliseconds;
+
+QJsonArray characterInfoBodies()
+{
+    QJsonArray hex;
+    for (const QByteArray& body : {bytes::characterInfoGeneralStatistics(300), bytes::characterInfoAccount("Veteran"),
+                                   bytes::characterInfoAchievements(), bytes::dead()})
+        hex.append(QString::fromLatin1(body.toHex()));
+    return hex;
+}
+
+TEST(CharacterInfoLive, TheServersPagesAreStoredAndTheRequestAsksForTwoPages)
+{
+    bestiarylive_test::TCyclopediaLiveSession live;
+    ASSERT_TRUE(live.prepare(characterInfoBodies()));
+    const auto pInfo = live.pSession->getCharacterInfoStorage();
+    const auto pCyclopedia = live.pSession->getCyclopediaProtocolMessageHandler();
+    QSignalSpy updated(pInfo.get(), &TCharacterInfoStorage::infoUpdated);
+    QSignalSpy close(pCyclopedia.get(),
+                     &marok::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog);
+    ASSERT_TRUE(live.connect());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return close.count() > 0; }, waitLimitMilliseconds()));
+
+    ASSERT_EQ(updated.count(), 3) << "one per page";
+    ASSERT_TRUE(pInfo->getGeneralStatistics());
+    EXPECT_EQ(pInfo->getGeneralStatistics()->getLevel(), 300);
+    ASSERT_TRUE(pInfo->getAccountInfos());
+    EXPECT_EQ(pInfo->getAccountInfos()->loyaltyTitle, "Veteran");
+    ASSERT_EQ(pInfo->getAchievements()->getAchievements().size(), 2u);
+    const marok::cyclopedia::TAchievementData& plain = pInfo->getAchievements()->getAchievements()[0];
+    EXPECT_EQ(std::make_tuple(plain.id, plain.name, plain.grade),
+              std::make_tuple(quint16(1), QString("First Steps"), quint8(1)))
+        << "from the static table";
+    const marok::cyclopedia::TAchievementData& secret = pInfo->getAchievements()->getAchievements()[1];
+    EXPECT_EQ(std::make_tuple(secret.name, secret.description, secret.grade),
+              std::make_tuple(QString("Hidden"), QString("Found it"), quint8(3)))
+        << "as the server sent it";
+
+    pCyclopedia->requestCharacterInfo(0x01020304, 1, 0, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return bestiarylive_test::serverSawBodies(live.server, {"e50403020101", "e5040302010a"});
+        },
+        waitLimitMilliseconds()))
+        << QJsonDocument(live.server.events("frame")).toJson().constData();
+    live.pSession->stop();
+}
+
+}  // namespace characterinfolive_test

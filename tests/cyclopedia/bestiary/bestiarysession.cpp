@@ -175,6 +175,41 @@ QByteArray showMessageDialog(unsigned kind, const QByteArray& text)
     return TWireBytes().u8(237).u8(kind).text(text);
 }
 
+QByteArray characterInfoGeneralStatistics(unsigned level)
+{
+    TWireBytes bytes = TWireBytes().u8(218).u8(1).u8(0);
+    bytes.u64(0x0000000100000002ULL).u16(level).u8(45).u16(150).u32(0xFFFFFFFF).u16(6).u16(7).u16(8).u16(9).u8(1);
+    bytes.u32(11).u32(12).u32(13).u32(14).u8(17).u16(18).u16(19).u16(20).u16(210).u16(211).u32(150).u32(151).u32(16);
+    bytes.u8(1).u8(6).u16(1).u16(2).u16(3).u16(1250);
+    bytes.u8(1).u8(2).u16(0xFFFE);
+    return bytes;
+}
+
+QByteArray characterInfoAccount(const QByteArray& loyaltyTitle)
+{
+    return TWireBytes().u8(218).u8(10).u8(0).u8(1).u8(1).u8(0).text(loyaltyTitle).u8(1).u32(77).text("Founder");
+}
+
+QByteArray characterInfoAchievements()
+{
+    return TWireBytes()
+        .u8(218)
+        .u8(5)
+        .u8(0)
+        .u16(120)
+        .u16(9)
+        .u16(2)
+        .u16(1)
+        .u32(5)
+        .u8(0)
+        .u16(2)
+        .u32(6)
+        .u8(1)
+        .text("Hidden")
+        .text("Found it")
+        .u8(3);
+}
+
 QByteArray dead()
 {
     return TWireBytes().u8(40).u8(0).u8(80).u8(1);

@@ -163,6 +163,13 @@ QByteArray bossSlots(unsigned secondSlotBoss);
 QByteArray showMessageDialog(unsigned kind, const QByteArray& text);
 QByteArray dead();
 
+// Character information pages without error: general statistics at a level, the account
+// information with a loyalty title, and achievements 1 (plain, completed from the static table)
+// and 2 (secret, named by the server).
+QByteArray characterInfoGeneralStatistics(unsigned level);
+QByteArray characterInfoAccount(const QByteArray& loyaltyTitle);
+QByteArray characterInfoAchievements();
+
 }  // namespace bestiarybytes
 
 }  // namespace marok::test
