@@ -4,6 +4,7 @@
 #include "kitwiredsession.h"
 
 #include "serverbodywriter.h"
+#include "tradebodies.h"
 
 #include "appearances/appearancesmanager.h"
 #include "clientmessagebytes.h"
@@ -25,8 +26,7 @@ using marok::trade::ECharacterTradeDataType;
 using marok::trade::TCharacterTradeProtocolMessageHandler;
 using marok::trade::TCharacterTradeStorage;
 
-constexpr quint16 TIERED_BLADE = 114;
-constexpr quint16 CUMULATIVE = 140;
+using namespace marok::test::tradebodies;
 
 class CharacterTradeSession : public ::testing::Test
 {
@@ -62,25 +62,7 @@ TEST_F(CharacterTradeSession, TheBaseDataReplyKeepsTheTextsOfVocationAndWorld)
 {
     EXPECT_EQ(m_kit.hexSentDuring([&] { handler()->requestBaseData(); }), QStringList{"7600"});
     QSignalSpy updated(storage().get(), &TCharacterTradeStorage::infoUpdated);
-    ASSERT_TRUE(m_kit.pFeeder->feed(TWireWriter(0x80)
-                                        .u8(0)
-                                        .text("Ayla")
-                                        .u16(250)
-                                        .u8(11)
-                                        .u16(128)
-                                        .u8(10)
-                                        .u8(20)
-                                        .u8(30)
-                                        .u8(40)
-                                        .u8(3)
-                                        .u8(2)
-                                        .u32(1700000000)
-                                        .u32(1700600000)
-                                        .u16(57)
-                                        .u8(1)
-                                        .text("no house")
-                                        .u8(1)
-                                        .bytes()));
+    ASSERT_TRUE(m_kit.pFeeder->feed(characterTradeBaseDataBody()));
     EXPECT_EQ(dataTypes(updated), std::vector<int>{0});
     const auto& data = storage()->getBaseData();
     EXPECT_EQ(data.name, QStringLiteral("Ayla"));

@@ -4,6 +4,7 @@
 #include "kitwiredsession.h"
 
 #include "serverbodywriter.h"
+#include "tradebodies.h"
 
 #include "appearances/animationinfo.h"
 #include "appearances/appearanceinstancefactory.h"
@@ -27,29 +28,8 @@ namespace npctradesession_test {
 using marok::test::TWireWriter;
 using marok::trade::TNPCTradeStorage;
 
-constexpr quint16 GOLD_COIN = 102;
-constexpr quint16 MAROK_COIN = 105;
-constexpr quint16 FLASK = 110;
-constexpr quint16 HELM = 130;
-constexpr quint16 CUMULATIVE = 140;
+using namespace marok::test::tradebodies;
 constexpr int HEAD_POSITION = 1;
-
-// An NPC offer body: one helm, weight 3500, buy price 50, sell price 20.
-QByteArray npcOfferBody(const QString& npcName, quint16 currencyType, const QString& currencyName)
-{
-    return TWireWriter(0x7a)
-        .text(npcName)
-        .u16(currencyType)
-        .text(currencyName)
-        .u16(1)
-        .u16(HELM)
-        .u8(0)
-        .text("helm")
-        .u32(3500)
-        .u32(50)
-        .u32(20)
-        .bytes();
-}
 
 class NPCTradeSession : public ::testing::Test
 {

@@ -4,6 +4,7 @@
 #include "kitwiredsession.h"
 
 #include "serverbodywriter.h"
+#include "tradebodies.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -32,21 +33,10 @@ using marok::test::TWireWriter;
 using marok::trade::TPlayerTradeProtocolMessageHandler;
 using marok::trade::TPlayerTradeStorage;
 
-constexpr quint16 HELM = 130;
-constexpr quint16 CUMULATIVE = 140;
+using namespace marok::test::tradebodies;
 constexpr quint32 OWN_ID = 0x10000001;
 constexpr quint32 PARTNER_ID = 0x10000002;
 constexpr quint32 MONSTER_ID = 0x40000003;
-
-// An offer body (own 0x7d, counter 0x7e) with the given number of helms.
-QByteArray tradeOfferBody(quint8 opcode, const QString& name, int helms)
-{
-    TWireWriter writer(opcode);
-    writer.text(name).u8(quint64(helms + 1)).u16(CUMULATIVE).u8(25);
-    for (int i = 0; i < helms; ++i)
-        writer.u16(HELM);
-    return writer.bytes();
-}
 
 class PlayerTradeSession : public ::testing::Test
 {
@@ -132,7 +122,8 @@ protected:
         pCreatures->createCreature(PARTNER_ID)->setCreatureType(0);
         pCreatures->createCreature(MONSTER_ID)->setCreatureType(1);
         const auto pHandler = m_kit.pSession->playerTradeActions();
-        QObject::connect(pHandler.get(), &marok::trade::TPlayerTradeGameActionHandler::publishGameAction, pHandler.get(),
+        QObject::connect(pHandler.get(), &marok::trade::TPlayerTradeGameActionHandler::publishGameAction,
+                         pHandler.get(),
                          [this](std::shared_ptr<IGameAction> pAction) { m_published.push_back(pAction->getType()); });
     }
 
@@ -146,9 +137,9 @@ protected:
 
     std::shared_ptr<IGameAction> tradeHelm(int partnerId = 0) const
     {
-        return std::make_shared<TGameActionPlayerTradeItem>(std::make_shared<TLocationInventoryGameActionContext>(1),
-                                                            std::make_shared<TObjectApperanceTypeGameActionContext>(HELM),
-                                                            partnerId);
+        return std::make_shared<TGameActionPlayerTradeItem>(
+            std::make_shared<TLocationInventoryGameActionContext>(1),
+            std::make_shared<TObjectApperanceTypeGameActionContext>(HELM), partnerId);
     }
 
     static std::shared_ptr<IGameAction> select(quint32 creatureId)
@@ -182,18 +173,17 @@ TEST_F(PlayerTradeTargetSelection, AnyoneButAnotherPlayerGivesTheStatusLine)
         m_published.clear();
         EXPECT_TRUE(sentDuring(tradeHelm()).empty());
         EXPECT_TRUE(sentDuring(select(target)).empty());
-        EXPECT_EQ(m_published, (std::vector<int>{TGameActionStartTargetSelection::TYPE_ID,
-                                                 TGameActionSetStatusLine::TYPE_ID}));
+        EXPECT_EQ(m_published,
+                  (std::vector<int>{TGameActionStartTargetSelection::TYPE_ID, TGameActionSetStatusLine::TYPE_ID}));
     }
 }
 
 TEST_F(PlayerTradeTargetSelection, ASecondTradeActionReplacesThePendingOne)
 {
     sentDuring(tradeHelm());
-    sentDuring(std::make_shared<TGameActionPlayerTradeItem>(std::make_shared<TLocationInventoryGameActionContext>(2),
-                                                            std::make_shared<TObjectApperanceTypeGameActionContext>(
-                                                                CUMULATIVE),
-                                                            0));
+    sentDuring(std::make_shared<TGameActionPlayerTradeItem>(
+        std::make_shared<TLocationInventoryGameActionContext>(2),
+        std::make_shared<TObjectApperanceTypeGameActionContext>(CUMULATIVE), 0));
     const auto sent = sentDuring(select(PARTNER_ID));
     ASSERT_EQ(sent.size(), 1u);
     using marok::protobuf::protocol::GameclientMessageTradeObject;
