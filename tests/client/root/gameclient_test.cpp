@@ -530,6 +530,9 @@ TEST_F(GameClientTest, OnTheAssetKitTheStartScreensTitleMusicPlaysFromTheSecondF
     constexpr int KIT_TITLE_SOUND = 20;
     m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
     TTestGameClient& client = makeClient();
+    // The frames are the test's: on a slow machine the waits below outlast the watchdog's period,
+    // and its frame would move the music on before the test looks.
+    const QSignalBlocker noWatchdogFrames(const_cast<QTimer&>(client.getFrameWatchdogTimer()));
     client.assetsComplete = true;
     client.start(0);
     ASSERT_TRUE(QTest::qWaitFor([&client] { return client.getAssetManager()->getState() == marok::assets::COMPLETE; },
