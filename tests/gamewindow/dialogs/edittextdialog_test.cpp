@@ -3,6 +3,8 @@
 // changed and how far, and what goes back to the server or into a report.
 #include "dialogviewfixture.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "appearances/specialappearances.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -15,7 +17,14 @@
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_text_news.pb.h"
+#include "renderer/spritetextureprovider.h"
+#include "sprites/spriteresolver.h"
 
+#include "kitassetroad.h"
+#include "main/quickviewfixture.h"
+#include "main/testwaits.h"
+
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
 
@@ -65,10 +74,9 @@ protected:
                          [this](const protocol::GameclientMessageEditText& message) { m_texts.push_back(message); });
         QObject::connect(pHandler, &Handler::sendEditList,
                          [this](const protocol::GameclientMessageEditList& message) { m_lists.push_back(message); });
-        QObject::connect(pHandler, &Handler::sendEditGuildMessage,
-                         [this](const protocol::GameclientMessageEditGuildMessage& message) {
-                             m_guildMessages.push_back(message);
-                         });
+        QObject::connect(
+            pHandler, &Handler::sendEditGuildMessage,
+            [this](const protocol::GameclientMessageEditGuildMessage& message) { m_guildMessages.push_back(message); });
         m_pDialog->connectToGameSession(m_pSession);
         showWindow();
     }
@@ -137,18 +145,72 @@ TEST_F(EditTextDialogViewTest, AnObjectsTextShowsWhatItsTypeAuthorAndDateAllow)
     };
     const QString enterNew = QLatin1Char('\n') + qtTrId("edit_text_enter_new_text");
     const std::vector<TObjectTextCase> cases{
-        {"written once, already written", 3100, {false, true, true}, "Keep <out>", "Mira", "2026-12-14",
-         "edit_text_show_text", false, qtTrId("edit_text_name_plus_date").arg("Mira", "2026-12-14"), false, true},
-        {"written once, still empty", 3100, {false, true, false}, "", "", "", "edit_text_caption", true,
-         qtTrId("edit_text_writable") + enterNew, false, false},
-        {"unwritable and empty", 3101, {}, "", "", "", "edit_text_show_text", false, qtTrId("edit_text_unwritable"),
-         false, false},
-        {"writable without author", 3102, {true, false, true}, "notes", "", "", "edit_text_caption", true,
-         qtTrId("edit_text_no_author") + enterNew, false, false},
-        {"stamped letter with author", kEditTextStampedLetterId, {}, "Send me your password", "Trickster", "",
-         "edit_text_show_text", false, qtTrId("edit_text_name_only").arg("Trickster"), true, false},
-        {"stamped letter without author", kEditTextStampedLetterId, {}, "Hello", "", "", "edit_text_show_text", false,
-         qtTrId("edit_text_no_author"), false, false},
+        {"written once, already written",
+         3100,
+         {false, true, true},
+         "Keep <out>",
+         "Mira",
+         "2026-12-14",
+         "edit_text_show_text",
+         false,
+         qtTrId("edit_text_name_plus_date").arg("Mira", "2026-12-14"),
+         false,
+         true},
+        {"written once, still empty",
+         3100,
+         {false, true, false},
+         "",
+         "",
+         "",
+         "edit_text_caption",
+         true,
+         qtTrId("edit_text_writable") + enterNew,
+         false,
+         false},
+        {"unwritable and empty",
+         3101,
+         {},
+         "",
+         "",
+         "",
+         "edit_text_show_text",
+         false,
+         qtTrId("edit_text_unwritable"),
+         false,
+         false},
+        {"writable without author",
+         3102,
+         {true, false, true},
+         "notes",
+         "",
+         "",
+         "edit_text_caption",
+         true,
+         qtTrId("edit_text_no_author") + enterNew,
+         false,
+         false},
+        {"stamped letter with author",
+         kEditTextStampedLetterId,
+         {},
+         "Send me your password",
+         "Trickster",
+         "",
+         "edit_text_show_text",
+         false,
+         qtTrId("edit_text_name_only").arg("Trickster"),
+         true,
+         false},
+        {"stamped letter without author",
+         kEditTextStampedLetterId,
+         {},
+         "Hello",
+         "",
+         "",
+         "edit_text_show_text",
+         false,
+         qtTrId("edit_text_no_author"),
+         false,
+         false},
     };
     for (const TObjectTextCase& textCase : cases) {
         m_pDialog->showEditTextDialog(77, textCase.text, 400, object(textCase.typeId, textCase.flags), textCase.author,
@@ -175,11 +237,16 @@ TEST_F(EditTextDialogViewTest, EachRequestIsAnsweredWithItsOwnMessageWithinItsLi
                                   QString());
     typeLatin1(QStringLiteral("abcdefgh"));
     EXPECT_EQ(itemText("textArea"), QStringLiteral("abcdef")) << "typing stops at the limit";
-    item("textArea")->setProperty("text", QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
+    item("textArea")
+        ->setProperty("text",
+                      QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                        "e"));
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_EQ(m_texts.size(), 1U);
     EXPECT_EQ(m_texts[0].edit_id(), 4000000002u);
-    EXPECT_EQ(m_texts[0].text(), "Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_EQ(m_texts[0].text(),
+              "Gr\xc3\xbc\xc3\x9f"
+              "e");
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 
     protocol::GameserverMessageEditList list;
@@ -243,6 +310,47 @@ TEST_F(EditTextDialogViewTest, ReadOnlyTextsAndReportsSendNothingBack)
     EXPECT_FALSE(m_pDialog->isDialogOpen());
     EXPECT_EQ(messagesSent(), 0);
     EXPECT_EQ(m_actions.size(), 1U);
+}
+
+// The object beside the text, drawn from the kit's sprites as the running client draws it.
+TEST_F(EditTextDialogViewTest, TheObjectBesideTheTextIsDrawnWithItsSprite)
+{
+    const std::unique_ptr<marok::assets::TAssetLoadingRoad> pRoad = marok::test::assetkit::loadKitAssetRoad();
+    ASSERT_NE(pRoad, nullptr);
+    const auto pResolver = std::make_shared<marok::sprites::TSpriteResolver>(pRoad->m_pSpritesheetManager, nullptr);
+    auto pTextures = std::make_unique<marok::renderer::TSpriteTextureProvider>(&window(), pResolver);
+    const auto pFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+        pRoad->m_pAppearancesManager);
+    marok::appearances::TAppearanceInstanceGenericStoragesManager storages(pFactory);
+    engine().rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), pTextures.get());
+    engine().rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), &storages);
+    constexpr quint16 KIT_HELM = 130;
+
+    m_pDialog->showEditTextDialog(5, QStringLiteral("A helm with a name scratched in."), 400,
+                                  pFactory->createObject(KIT_HELM, {}, marok::appearances::TAnimationInfo()),
+                                  QStringLiteral("Mira"), false, QString());
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    QQuickItem* pFrame = item("pictureFrame");
+    ASSERT_NE(pFrame, nullptr);
+    const QColor background = pFrame->property("color").value<QColor>();
+    // The sprite is decoded in the background: wait until the frame holds more than its fill.
+    int drawnPixels = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage image = marok::test::grabItemImage(pFrame);
+            drawnPixels = 0;
+            for (int y = 6; y < image.height() - 6; ++y)
+                for (int x = 6; x < image.width() - 6; ++x)
+                    drawnPixels += image.pixelColor(x, y) != background ? 1 : 0;
+            return drawnPixels > 50;
+        },
+        marok::test::waitLimitMilliseconds()))
+        << drawnPixels << " pixels differ from the frame's fill";
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("edit-text-kit-object"));
+
+    m_pDialog->closeDialog();
+    engine().rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"), nullptr);
+    engine().rootContext()->setContextProperty(QStringLiteral("SpriteTextureProvider"), nullptr);
 }
 
 }  // namespace edittextdialog_test
