@@ -25,9 +25,6 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
-#include "creatures/creature.h"
-#include "creatures/creaturestorage.h"
-#include "renderer/worldmapcamera.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/creatureactions.h"
@@ -37,10 +34,10 @@
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
-#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
@@ -58,6 +55,7 @@
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "renderer/worldmapcamera.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondumpfixtures.h"
 #include "shared/crash/crashhandler.h"
@@ -275,11 +273,10 @@ protected:
                 {"world_entry", worldEntry},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
-        m_pService = std::make_unique<marok::test::TFakeLoginService>(
-            QJsonObject{{"host", "127.0.0.1"},
-                        {"protected_port", int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("protected"))},
-                        {"unprotected_port",
-                         int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("unprotected"))}});
+        m_pService = std::make_unique<marok::test::TFakeLoginService>(QJsonObject{
+            {"host", "127.0.0.1"},
+            {"protected_port", int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("protected"))},
+            {"unprotected_port", int(m_gamePortOverride != 0 ? m_gamePortOverride : m_server.port("unprotected"))}});
         if (!m_pService->start() || !QDir(m_userDataDirectory.path()).mkpath(QStringLiteral("conf")))
             return false;
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
@@ -339,11 +336,11 @@ protected:
             m_pClient->getGameSessionDisconnectReactionController()->pingTimeoutWaitDialog();
         const bool warned = (readySpy.count() > 0 || readySpy.wait(waitLimitMilliseconds()))
             && QTest::qWaitFor(
-                [&] {
-                    clock.advanceMilliseconds(1000);
-                    return warning.isCounting();
-                },
-                waitLimitMilliseconds());
+                                [&] {
+                                    clock.advanceMilliseconds(1000);
+                                    return warning.isCounting();
+                                },
+                                waitLimitMilliseconds());
         return warned ? pSession : nullptr;
     }
 
@@ -613,8 +610,9 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the connecting dialog closed";
     const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
-    marok::gamewindow::TMessageDialogController& explanation =
-        c.explainedAsLoginError ? pReaction->loginErrorDialog() : pReaction->connectionErrorDialog();
+    marok::gamewindow::TMessageDialogController& explanation = c.explainedAsLoginError
+        ? pReaction->loginErrorDialog()
+        : pReaction->connectionErrorDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return explanation.isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_EQ(m_pCharacterSelection->shown, shownBefore) << "the dialog's button decides";
     explanation.onDialogReturnKeyPressed();
@@ -625,15 +623,14 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, GameSessionRoadEndingTest,
-                         ::testing::Values(
-                             // Nothing after the bad packet is read: the player data behind it never arrive.
-                             TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false,
-                                         false},
-                             TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1,
-                                         true, false},
-                             TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Endings, GameSessionRoadEndingTest,
+    ::testing::Values(
+        // Nothing after the bad packet is read: the player data behind it never arrive.
+        TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false, false},
+        TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1, true, false},
+        TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true}),
+    marok::test::TCaseNameMember());
 
 TEST_F(GameSessionRoadTest, TheFrameDropsLoggerNamesTheChosenCharacterAndWorld)
 {
@@ -1340,10 +1337,10 @@ int waitForKitGround(QQuickWindow& window, const QString& name, const std::funct
 // get there.
 bool GameSessionRoadTest::enterKitWorldOnScreen()
 {
-    if (!marok::test::assetkit::installKitAssets(m_baseDirectory.path()) || !showMapSizedWindow(m_window, *m_pPlaceholder)
-        || !startRoad(QJsonObject{{"kit_map", true}}) || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
-        || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
-                            waitLimitMilliseconds()))
+    if (!marok::test::assetkit::installKitAssets(m_baseDirectory.path())
+        || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(QJsonObject{{"kit_map", true}})
+        || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
+        || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()))
         return false;
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
     if (!rampUpFinished.wait(waitLimitMilliseconds()))
@@ -1419,8 +1416,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     ASSERT_NE(pMapWindow, nullptr);
     // The middle of a field in the "mapWindow" item and in the window.
     const auto viewPoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
-        return pSession->getWorldMapCamera()->getViewMatrix().map(
-            QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
+        return pSession->getWorldMapCamera()->getViewMatrix().map(QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
     };
     const auto scenePoint = [&](const marok::worldmap::TWorldMapCoordinate& c) {
         return pMapWindow->mapToScene(QPointF(viewPoint(c))).toPoint();
@@ -1514,8 +1510,8 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
     marok::gamewindow::TLenshelpManager* pManager = marok::gamewindow::TLenshelpManager::instance();
     ASSERT_NE(pManager, nullptr);
 
-    m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::gameactions::TGameActionSimple>(marok::gamewindow::TLenshelpManager::ENABLE_LENSHELP_TYPE));
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(
+        marok::gamewindow::TLenshelpManager::ENABLE_LENSHELP_TYPE));
     ASSERT_TRUE(pManager->isLenshelpModeOn());
     const marok::worldmap::TWorldMapCoordinate player = pPlayer->getPosition();
     const QPoint view = pSession->getWorldMapCamera()->getViewMatrix().map(
@@ -1578,8 +1574,9 @@ TEST_F(GameSessionRoadTest, TenRefusedConnectionsCountDownNineTimesThenShowConne
     const std::vector<int> delaySeconds{1, 1, 1, 2, 4, 5, 5, 5, 5};
     std::shared_ptr<IGameSession> pPreviousSession;
     for (int attempt = 1; attempt <= 9; ++attempt) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return countdown.isCounting() && pReaction->reconnectionAttempts == attempt; },
-                                    waitLimitMilliseconds()))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return countdown.isCounting() && pReaction->reconnectionAttempts == attempt; },
+                            waitLimitMilliseconds()))
             << "attempt " << attempt << " at " << pReaction->reconnectionAttempts;
         EXPECT_EQ(countdown.remainingWaitDurationMs(), delaySeconds[attempt - 1] * 1000) << attempt;
         runCountdownOut(countdown);
@@ -1595,13 +1592,13 @@ TEST_F(GameSessionRoadTest, TenRefusedConnectionsCountDownNineTimesThenShowConne
     }
     QSignalSpy startScreen(m_pClient->getGameWindowController().get(),
                            &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->connectionErrorDialog().isDialogOpen(); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pReaction->connectionErrorDialog().isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_FALSE(countdown.isDialogOpen());
     EXPECT_EQ(pReaction->reconnectionAttempts, 0);
     EXPECT_GE(startScreen.count(), 1);
-    const QObject* pCaption =
-        pReaction->connectionErrorDialog().dialogItem()->findChild<QObject*>(QStringLiteral("captionText"));
+    const QObject* pCaption = pReaction->connectionErrorDialog().dialogItem()->findChild<QObject*>(
+        QStringLiteral("captionText"));
     ASSERT_NE(pCaption, nullptr);
     EXPECT_EQ(pCaption->property("text").toString(), qtTrId("connection_failed_caption"));
 }
@@ -1613,7 +1610,8 @@ TEST_F(GameSessionRoadTest, AbortingTheReconnectCountdownReturnsToTheLoginScreen
     ASSERT_TRUE(startRoad(QJsonObject{}));
     const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pReaction->reconnectWaitDialog().isCounting(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pReaction->reconnectWaitDialog().isCounting(); }, waitLimitMilliseconds()));
     const auto pLogin = m_pClient->getAuthenticationProcessController();
     ASSERT_TRUE(pLogin->isAuthenticated());
     pReaction->reconnectWaitDialog().abortWait();
@@ -1681,8 +1679,8 @@ TEST_F(GameSessionRoadTest, TheLoginQueueWaitsItsTimeThenLogsInAgainOrReturnsToT
     EXPECT_EQ(queue.dialogText(), m_loginErrorText);
     EXPECT_EQ(queue.remainingWaitDurationMs(), 30000);
     // The queue's closed link is no error of its own.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; }, waitLimitMilliseconds()));
     EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
     EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
     ASSERT_EQ(m_server.events("login").size(), 1);
@@ -1711,8 +1709,8 @@ TEST_F(GameSessionRoadTest, ASilentGameServerIsWarnedAboutThenLeftForTheCharacte
     const int shownBefore = m_pCharacterSelection->shown;
 
     runCountdownOut(warning);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() == nullptr; }, waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
     EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
     EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
@@ -1742,4 +1740,45 @@ TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheW
     EXPECT_EQ(connectionErrors.count(), 0);
     EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
     EXPECT_FALSE(pReaction->reconnectWaitDialog().isDialogOpen());
+}
+
+// A player who logs out and in again must not keep the earlier sessions: each ended session, with
+// everything it owns, is freed.
+TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
+{
+    constexpr int ROUNDS = 10;
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    std::vector<std::weak_ptr<IGameSession>> rounds;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        const int shownBefore = m_pCharacterSelection->shown;
+        if (round == 0) {
+            ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+        } else {
+            m_pCharacterSelection->choose({CHARACTER_NAME});
+        }
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto pPrimary = m_pClient->getPrimaryGameSession();
+                return pPrimary != nullptr && (rounds.empty() || pPrimary != rounds.back().lock());
+            },
+            waitLimitMilliseconds()));
+        const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+        rounds.push_back(pSession);
+        QSignalSpy rampUpFinished(pSession.get(), &IGameSession::loginRampUpFinished);
+        ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
+        m_pClient->onExitClientRequested();
+        m_pClient->getQuitDialog()->onDialogButtonClicked(
+            int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+        // The server closes the link after the quit.
+        pSession->disconnectFromGameserver();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return m_pClient->getPrimaryGameSession() == nullptr && m_pCharacterSelection->shown > shownBefore; },
+            waitLimitMilliseconds()));
+    }
+    EXPECT_EQ(m_server.events("name").size(), ROUNDS) << "each round logs in on the server";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int round = 0; round < ROUNDS; ++round)
+        EXPECT_TRUE(rounds[size_t(round)].expired())
+            << "the session of round " << round << " is still held " << rounds[size_t(round)].use_count() << " times";
 }
