@@ -28,6 +28,17 @@ TGameserverNetworkPacketSequenceFlowProcessor::TGameserverNetworkPacketSequenceF
 
 TGameserverNetworkPacketSequenceFlowProcessor::~TGameserverNetworkPacketSequenceFlowProcessor() = default;
 
+void TGameserverNetworkPacketSequenceFlowProcessor::reset()
+{
+    m_nextSequenceNumber = 0;
+    m_pendingPackets.clear();
+    m_started = false;
+    m_stopped = false;
+    m_pingLedger.clear();
+    m_packetInfo.clear();
+    m_highestSequenceNumbers.clear();
+}
+
 std::size_t TGameserverNetworkPacketSequenceFlowProcessor::pendingPacketCount() const
 {
     return m_pendingPackets.size();

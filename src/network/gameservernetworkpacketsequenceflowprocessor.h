@@ -51,6 +51,8 @@ public Q_SLOTS:
     // Ends the stream without an error of its own: pending packets are dropped and every later
     // packet is ignored.
     void stop();
+    // Starts over as a new stream: the next packet may have any sequence number again.
+    void reset();
     void handleAnyMessage(marok::protobuf::TGameserverMessagePointer pGameserverMessage);
     void onConnectionsUsedChanged(marok::network::EConnectionsUsed ConnectionsUsed);
 

@@ -52,6 +52,16 @@ TGameserverReceiveRoad::TGameserverReceiveRoad(TProtocolMessageQueue& queue,
 
 TGameserverReceiveRoad::~TGameserverReceiveRoad() = default;
 
+void TGameserverReceiveRoad::reset()
+{
+    m_pSequenceFlow->reset();
+    m_pMessageStream->seek(m_pMessageStream->size());
+    m_pMessageStream->discardConsumedData();
+    m_pTranslator->resetReadingState();
+    m_pPacketProcessor->setStopped(false);
+    m_stopped = false;
+}
+
 void TGameserverReceiveRoad::attach(TGameserverDualConnection& connection)
 {
     connect(&connection, &TGameserverDualConnection::packetReceived, m_pSequenceFlow.get(),

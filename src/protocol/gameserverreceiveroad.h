@@ -50,6 +50,9 @@ public:
     void attach(marok::network::TGameserverDualConnection& connection);
 
     bool isStopped() const { return m_stopped; }
+    // Starts over as a new road, even after an error: every stage forgets the packets, bytes and
+    // position it has seen. Attached connections stay attached.
+    void reset();
 
     marok::network::TGameserverNetworkPacketSequenceFlowProcessor& sequenceFlow() const;
     TProtocolServerPacketProcessor& packetProcessor() const;

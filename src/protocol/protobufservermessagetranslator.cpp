@@ -175,6 +175,12 @@ marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::currentPo
     return m_currentPosition;
 }
 
+void TProtobufServerMessageTranslator::resetReadingState()
+{
+    m_currentPosition = initialPosition();
+    resetEnumerationGuard();
+}
+
 void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& message)
 {
     m_currentPosition = readCoordinate();

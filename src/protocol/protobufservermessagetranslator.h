@@ -120,6 +120,8 @@ public:
     virtual marok::protobuf::TGameclientMessagePointer parseSerializedGameclientMessage(int byteCount);
 
     virtual marok::worldmap::TWorldMapCoordinate currentPosition() const;
+    // Forgets the position the messages read so far have set, as for a new stream.
+    void resetReadingState();
     // True when translate reads the body of this opcode (bodiless messages included).
     static bool hasReader(quint8 opcode);
 
@@ -231,7 +233,9 @@ private:
     // Over the buffer's bytes while a read scope is open.
     marok::shared::TByteCursor m_cursor;
     bool m_scopeOpen = false;
-    marok::worldmap::TWorldMapCoordinate m_currentPosition{10, 8, 7};
+    // Where the player stands before a message has said so.
+    static marok::worldmap::TWorldMapCoordinate initialPosition() { return {10, 8, 7}; }
+    marok::worldmap::TWorldMapCoordinate m_currentPosition = initialPosition();
     marok::appearances::TAppearanceKindTable m_appearanceKinds;
 };
 

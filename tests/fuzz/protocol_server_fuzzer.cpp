@@ -18,24 +18,41 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+namespace {
+
+// One queue and road per reading mode, kept across inputs and reset between them as a session
+// would start over: a state that survives the reset is itself a finding.
+struct TFuzzedRoad
+{
+    explicit TFuzzedRoad(bool rejectUnknown)
+        : road(queue, nullptr, marok::fuzz::fuzzAppearanceTypeSets(), rejectUnknown)
+    {
+    }
+    marok::protocol::TProtocolMessageQueue queue;
+    marok::protocol::TGameserverReceiveRoad road;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const marok::appearances::TAppearanceTypeSets sets = marok::fuzz::fuzzAppearanceTypeSets();
-    auto pQueue = std::make_unique<marok::protocol::TProtocolMessageQueue>();
+    static TFuzzedRoad live(true);
+    static TFuzzedRoad playback(false);
     // The first byte chooses live reading or playback and where the body is split in two packets.
-    const bool rejectUnknown = (data[0] & 1) != 0;
-    marok::protocol::TGameserverReceiveRoad road(*pQueue, nullptr, sets, rejectUnknown);
+    marok::protocol::TGameserverReceiveRoad& road = (data[0] & 1) != 0 ? live.road : playback.road;
+    road.reset();
 
     // A packet body carries its length in front; longer bodies than it can name are cut.
     const QByteArray body =
         QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)).left(0xFFFF);
     const int split = body.isEmpty() ? 0 : (data[0] >> 1) % body.size();
-    const marok::network::TGameserverNetworkPacketRawDataProcessor payloads(nullptr, nullptr);
+    static const marok::network::TGameserverNetworkPacketRawDataProcessor payloads(nullptr, nullptr);
     marok::network::TGameserverNetworkPacket packet;
     packet.payload = payloads.addInnerLength(body.left(split));
     road.handleNetworkPacket(packet);
+    packet.sequenceNumber = 1;
     packet.payload = payloads.addInnerLength(body.mid(split));
     road.handleNetworkPacket(packet);
     return 0;

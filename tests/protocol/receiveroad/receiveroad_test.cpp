@@ -165,3 +165,21 @@ TEST(ReceiveRoad, AMessageWithAValueOutsideItsEnumerationIsDroppedAndTheStreamGo
     EXPECT_TRUE(session.errors.isEmpty());
     EXPECT_FALSE(session.road.isStopped());
 }
+
+// The road starts over as a new stream after a reset, even one an error ended, and nothing of the
+// bytes before the reset is read behind the new ones.
+TEST(ReceiveRoad, AResetRoadReadsANewStreamFromItsFirstPacket)
+{
+    TAttachedRoad session;
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, PING)));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, char(0))));
+    ASSERT_TRUE(session.road.isStopped());
+
+    session.road.reset();
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, PING_BACK)));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(2, QByteArray(1, PING)));
+    EXPECT_FALSE(session.road.isStopped());
+    EXPECT_EQ(session.received, (std::vector<quint32>{1, 1, 2})) << "packet 1 of the new stream is not a repeat";
+    EXPECT_EQ(session.errors.size(), 1) << "only the error before the reset";
+    EXPECT_EQ(session.road.messageStream().size(), 0);
+}
