@@ -37,7 +37,8 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/images/skin/classic/button-textured-up.png"
+        // Images load only while shown: a hidden game screen asks for none.
+        source: cooldownIcon.visible ? "qrc:/images/skin/classic/button-textured-up.png" : ""
     }
 
     Image {
@@ -45,7 +46,7 @@ Item {
         anchors.centerIn: parent
         width: 20
         height: 20
-        source: cooldownIcon.progress ? cooldownIcon.progress.sourceURL : ""
+        source: cooldownIcon.visible && cooldownIcon.progress ? cooldownIcon.progress.sourceURL : ""
     }
 
     Rectangle {

@@ -26,7 +26,9 @@ Rectangle {
             objectName: "latencyIcon"
             width: 16
             height: 16
-            source: indicator.latencyState === "low" ? "qrc:/images/latency/latency-low.png"
+            // Images load only while shown.
+            source: !indicator.visible ? ""
+                    : indicator.latencyState === "low" ? "qrc:/images/latency/latency-low.png"
                     : indicator.latencyState === "medium" ? "qrc:/images/latency/latency-medium.png"
                                                           : "qrc:/images/latency/latency-high.png"
 
@@ -46,7 +48,8 @@ Rectangle {
         Text {
             objectName: "latencyText"
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("latency_text").arg(indicator.controller ? indicator.controller.currentLatency : 0)
+            // Texts are made only while shown.
+            text: indicator.visible ? qsTrId("latency_text").arg(indicator.controller.currentLatency) : ""
             textFormat: Text.PlainText
             color: MarokStyle.white2
             font.pixelSize: MarokStyle.fontSizeSmall
@@ -54,7 +57,7 @@ Rectangle {
         Text {
             objectName: "fpsText"
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("fps_text").arg(indicator.controller ? indicator.controller.currentFrameRate : "")
+            text: indicator.visible ? qsTrId("fps_text").arg(indicator.controller.currentFrameRate) : ""
             textFormat: Text.PlainText
             color: MarokStyle.white2
             font.pixelSize: MarokStyle.fontSizeSmall
@@ -64,7 +67,7 @@ Rectangle {
             width: 16
             height: 16
             visible: indicator.controller !== null && indicator.controller.optimizedConnectionStability
-            source: "qrc:/images/latency/optimized-connection-stability.png"
+            source: visible ? "qrc:/images/latency/optimized-connection-stability.png" : ""
         }
     }
 }

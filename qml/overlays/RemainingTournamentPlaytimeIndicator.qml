@@ -33,9 +33,11 @@ Rectangle {
             objectName: "hourglass"
             width: 16
             height: 16
-            source: helper.relevantSeconds(indicator.playtimeType, indicator.dailySeconds, indicator.entireSeconds)
-                    < helper.warningThresholdSeconds ? "qrc:/images/hourglass-short.png"
-                                                     : "qrc:/images/hourglass-normal.png"
+            // Images load only while shown.
+            source: !indicator.visible ? ""
+                    : helper.relevantSeconds(indicator.playtimeType, indicator.dailySeconds, indicator.entireSeconds)
+                      < helper.warningThresholdSeconds ? "qrc:/images/hourglass-short.png"
+                                                       : "qrc:/images/hourglass-normal.png"
         }
         Text {
             objectName: "remainingText"
@@ -64,7 +66,8 @@ Rectangle {
     }
     PlainToolTip {
         visible: playtimeHover.containsMouse
-        text: helper.tooltip(indicator.playtimeType, indicator.dailySeconds, indicator.entireSeconds,
-                             indicator.reducedOnBattleSign)
+        text: playtimeHover.containsMouse ? helper.tooltip(indicator.playtimeType, indicator.dailySeconds,
+                                                           indicator.entireSeconds, indicator.reducedOnBattleSign)
+                                          : ""
     }
 }

@@ -1,5 +1,7 @@
 #include "gamewindow/overlays/fpslatencyindicatorcontroller.h"
 
+#include <QtDebug>
+
 namespace marok::gamewindow {
 
 namespace {
@@ -57,6 +59,8 @@ void TFPSLatencyIndicatorController::handleGameAction(std::shared_ptr<marok::gam
     if (!pGameAction || pGameAction->getType() != TOGGLE_GAME_ACTION_TYPE)
         return;
     m_visible = !m_visible;
+    qInfo().noquote() << (m_visible ? "The frame-rate and latency indicator is shown"
+                                    : "The frame-rate and latency indicator is hidden");
     Q_EMIT visibilityChanged();
 }
 

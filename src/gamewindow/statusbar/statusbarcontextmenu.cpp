@@ -13,17 +13,16 @@ namespace {
 
 using game::TStatusbarStorage;
 
-struct TStatusBarPositionEntry
+// A choice among values of the storage (a position, a style) and the text of its entry.
+template <typename TValue>
+struct TStatusBarChoiceEntry
 {
-    TStatusbarStorage::EPosition position;
+    TValue value;
     const char* textId;
 };
 
-struct TStatusBarStyleEntry
-{
-    TStatusbarStorage::EStyle style;
-    const char* textId;
-};
+using TStatusBarPositionEntry = TStatusBarChoiceEntry<TStatusbarStorage::EPosition>;
+using TStatusBarStyleEntry = TStatusBarChoiceEntry<TStatusbarStorage::EStyle>;
 
 constexpr TStatusBarPositionEntry STATUSBAR_POSITION_ENTRIES[] = {
     {TStatusbarStorage::TOP, "statusbar_position_top"},
@@ -49,6 +48,23 @@ std::function<void()> statusBarStorageChange(const TStatusBarStorageSource& curr
             return;
         change(*pStorage);
     };
+}
+
+// One entry per choice but the current one; choosing it stores its value with `store`.
+template <typename TValue, std::size_t COUNT>
+void addStatusBarChoiceEntries(TContextMenuController& menu, const TStatusBarChoiceEntry<TValue> (&entries)[COUNT],
+                               TValue current, QObject* pContext, const TStatusBarStorageSource& currentStorage,
+                               void (TStatusbarStorage::*store)(TValue))
+{
+    for (const TStatusBarChoiceEntry<TValue>& entry : entries) {
+        if (entry.value == current)
+            continue;
+        const TValue value = entry.value;
+        addMenuEntry(menu, qtTrId(entry.textId), pContext,
+                     statusBarStorageChange(currentStorage, [value, store](TStatusbarStorage& changed) {
+                         (changed.*store)(value);
+                     }));
+    }
 }
 
 void addStatusBarOptionEntry(TContextMenuController& menu, const char* textId, config::EClientOption option,
@@ -89,25 +105,11 @@ void showStatusBarContextMenu(const TStatusbarStorage& storage,
     if (pMenu == nullptr)
         return;
     TContextMenuController& menu = *pMenu;
-    for (const TStatusBarPositionEntry& entry : STATUSBAR_POSITION_ENTRIES) {
-        if (entry.position == storage.position())
-            continue;
-        const TStatusbarStorage::EPosition position = entry.position;
-        addMenuEntry(menu, qtTrId(entry.textId), pContext,
-                     statusBarStorageChange(currentStorage, [position](TStatusbarStorage& changed) {
-                         changed.setPosition(position);
-                     }));
-    }
+    addStatusBarChoiceEntries(menu, STATUSBAR_POSITION_ENTRIES, storage.position(), pContext, currentStorage,
+                              &TStatusbarStorage::setPosition);
     menu.addSeparator();
-    for (const TStatusBarStyleEntry& entry : STATUSBAR_STYLE_ENTRIES) {
-        if (entry.style == storage.style())
-            continue;
-        const TStatusbarStorage::EStyle style = entry.style;
-        addMenuEntry(menu, qtTrId(entry.textId), pContext,
-                     statusBarStorageChange(currentStorage, [style](TStatusbarStorage& changed) {
-                         changed.setStyle(style);
-                     }));
-    }
+    addStatusBarChoiceEntries(menu, STATUSBAR_STYLE_ENTRIES, storage.style(), pContext, currentStorage,
+                              &TStatusbarStorage::setStyle);
     menu.addSeparator();
     for (int index = 0; index < TStatusBarController::DISPLAY_SLOT_COUNT; ++index) {
         const TStatusBarSlot& slot = *statusBarSlot(index);

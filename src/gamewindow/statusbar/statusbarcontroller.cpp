@@ -253,16 +253,20 @@ void TStatusBarController::updateSkillEntry(TSkillsWidgetEntryData& entry) const
                            marok::shared::makeSkillProgressDisplayData(pPlayerData.get(), entry.getKind(), true));
 }
 
-int TStatusBarController::maxHitpoints() const
+int TStatusBarController::playerValue(quint32 (game::TPlayerData::*getter)() const) const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getMaxHitpoints()) : 0;
+    return pPlayerData ? int(((*pPlayerData).*getter)()) : 0;
+}
+
+int TStatusBarController::maxHitpoints() const
+{
+    return playerValue(&game::TPlayerData::getMaxHitpoints);
 }
 
 int TStatusBarController::currentHitpoints() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getCurrentHitpoints()) : 0;
+    return playerValue(&game::TPlayerData::getCurrentHitpoints);
 }
 
 float TStatusBarController::hitpointsPercent() const
@@ -272,14 +276,12 @@ float TStatusBarController::hitpointsPercent() const
 
 int TStatusBarController::maxMana() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getMaxMana()) : 0;
+    return playerValue(&game::TPlayerData::getMaxMana);
 }
 
 int TStatusBarController::currentMana() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getCurrentMana()) : 0;
+    return playerValue(&game::TPlayerData::getCurrentMana);
 }
 
 float TStatusBarController::manaPercent() const
@@ -289,14 +291,12 @@ float TStatusBarController::manaPercent() const
 
 int TStatusBarController::manaShield() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getCurrentManaShield()) : 0;
+    return playerValue(&game::TPlayerData::getCurrentManaShield);
 }
 
 int TStatusBarController::maxManaShield() const
 {
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayerData ? int(pPlayerData->getMaxManaShield()) : 0;
+    return playerValue(&game::TPlayerData::getMaxManaShield);
 }
 
 float TStatusBarController::manaShieldPercent() const

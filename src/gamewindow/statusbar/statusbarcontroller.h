@@ -14,6 +14,7 @@ class TClientOptions;
 }
 namespace marok::game {
 class IGameSession;
+class TPlayerData;
 class TStatusbarStorage;
 }  // namespace marok::game
 
@@ -105,6 +106,9 @@ private:
     void applyAnchorWithReset(DialogAnchor anchor);
     void applyStoredStyle();
     std::shared_ptr<game::TStatusbarStorage> statusbarStorage() const;
+    // The player's value; 0 without a session or player data. Read as unsigned 32 bits, written
+    // into an int as the view takes it.
+    int playerValue(quint32 (game::TPlayerData::*getter)() const) const;
 
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;

@@ -7,6 +7,7 @@
 #include "gamewindow/overlays/cooldownbarcontroller.h"
 #include "gamewindow/overlays/cooldownprogressdataforqml.h"
 #include "shared/product/imageproviders.h"
+#include "uihelpers/texts.h"
 
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 
@@ -119,18 +120,8 @@ protected:
     qint64 now() const { return m_services.pClock->currentTimestampMilliseconds(); }
     static TShownProgress idleGroup(quint8 group)
     {
-        static const char* const NAME_IDS[] = {"spell_attack",
-                                               "spell_healing",
-                                               "spell_support",
-                                               "spellcooldown_spell_special",
-                                               "spellcooldown_spell_conjure",
-                                               "spellcooldown_spell_crippling",
-                                               "spellcooldown_spell_focus",
-                                               "spellcooldown_spell_ultimate_strikes",
-                                               "spellcooldown_spell_great_beams",
-                                               "spellcooldown_spell_bursts_of_nature"};
         return {QStringLiteral("image://spellgroup-icons-20x20/%1").arg(group - 1), 0, 1,
-                englishText(NAME_IDS[group - 1])};
+                marok::uihelpers::spellGroupName(group)};
     }
 
     int m_savedIconCount = 0;

@@ -51,7 +51,7 @@ TEST_F(StatusBarTest, ANewCharacterGetsTheBarAtTheTopOnlyWhileTheOptionIsOn)
     for (const TCase& testCase : {TCase{true, 1, TStatusBarController::Top, TStatusbarStorage::TOP},
                                   TCase{false, 2, TStatusBarController::Invalid, TStatusbarStorage::OFF}}) {
         SCOPED_TRACE(testCase.optionOn);
-        makeSession(testCase.optionOn, testCase.characterId);
+        makeCharacterSession(testCase.optionOn, testCase.characterId);
         EXPECT_EQ(m_pStatusBar->dialogAnchor(), testCase.anchor);
         EXPECT_EQ(storage().position(), testCase.stored);
         EXPECT_EQ(m_pStatusBar->dialogStyle(), TStatusBarController::Default);
@@ -61,7 +61,7 @@ TEST_F(StatusBarTest, ANewCharacterGetsTheBarAtTheTopOnlyWhileTheOptionIsOn)
 
 TEST_F(StatusBarTest, ApplyingTheConfigurationNotifiesTheAnchorTwiceEvenWhenItStays)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     QSignalSpy anchorChanged(m_pStatusBar.get(), &TStatusBarController::dialogAnchorChanged);
     storage().setStyle(TStatusbarStorage::LARGE);
     EXPECT_EQ(anchorChanged.count(), 2);
@@ -71,7 +71,7 @@ TEST_F(StatusBarTest, ApplyingTheConfigurationNotifiesTheAnchorTwiceEvenWhenItSt
 
 TEST_F(StatusBarTest, AnOddNumberOfSkillsLeavesTheLastOneOutOfTheGrid)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     struct TCase
     {
         const char* name;
@@ -100,7 +100,7 @@ TEST_F(StatusBarTest, AnOddNumberOfSkillsLeavesTheLastOneOutOfTheGrid)
 
 TEST_F(StatusBarTest, TurningExperienceOffHidesTheEntryWhichKeepsItsValues)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     receivePlayerData(150, 200, 50, 100);
     auto* pExperience = static_cast<TSkillsWidgetEntryData*>(m_pStatusBar->xpSkill());
     ASSERT_NE(pExperience, nullptr);
@@ -115,7 +115,7 @@ TEST_F(StatusBarTest, TurningExperienceOffHidesTheEntryWhichKeepsItsValues)
 
 TEST_F(StatusBarTest, PercentagesStayWithinZeroAndOne)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     struct TCase
     {
         quint32 current;
@@ -137,7 +137,7 @@ TEST_F(StatusBarTest, PercentagesStayWithinZeroAndOne)
 
 TEST_F(StatusBarTest, SkillValuesAreColouredAgainstTheirBaseAndTheTooltipIsPrecise)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     showOnly(storage(), {TStatusbarStorage::SHOW_AXE_FIGHTING, TStatusbarStorage::SHOW_CLUB_FIGHTING});
     struct TCase
     {
@@ -164,7 +164,7 @@ TEST_F(StatusBarTest, SkillValuesAreColouredAgainstTheirBaseAndTheTooltipIsPreci
 
 TEST_F(StatusBarTest, WithoutASessionTheBarIsEmptyAndOff)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     receivePlayerData(150, 200, 50, 100);
     showOnly(storage(), {TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_MAGIC_LEVEL,
                          TStatusbarStorage::SHOW_AXE_FIGHTING, TStatusbarStorage::SHOW_CLUB_FIGHTING});
@@ -187,7 +187,7 @@ TEST_F(StatusBarTest, WithoutASessionTheBarIsEmptyAndOff)
 
 TEST_F(StatusBarTest, TheMenuOffersTheOtherPlacesAndStylesTheFlagsAndTheTwoOptions)
 {
-    makeSession(true);
+    makeCharacterSession(true);
     storage().setPosition(TStatusbarStorage::LEFT);
     ASSERT_EQ(m_pStatusBar->dialogAnchor(), TStatusBarController::Left);
     m_pStatusBar->requestContextMenu();

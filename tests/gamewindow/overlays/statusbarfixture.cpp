@@ -2,38 +2,22 @@
 
 #include "config/clientoptions.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "game/statusbarstorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
-#include "gamewindow/window/gamewindowpart.h"
 #include "input/eventfiltermanager.h"
-#include "protocol/protocolmessagequeue.h"
-#include "qmlcomponents/registerqmltypes.h"
-#include "shared/product/imageproviders.h"
 
-#include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"
 
-#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace marok::gamewindow::test {
 
 namespace statusbarfixture {
-
-template <typename Body>
-void receiveServerBody(marok::test::TGameSessionDouble& session, const Body& body)
-{
-    auto pEnvelope = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
-    pEnvelope->set_type(static_cast<marok::protobuf::protocol::GAMESERVER_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-    *pEnvelope->MutableExtension(Body::extension) = body;
-    session.getProtocolMessageQueue()->enqueueGameserverMessage(pEnvelope);
-}
 
 void setSkillInfo(marok::protobuf::protocol::SkillInfo& skill, quint32 value, quint32 base, float percent)
 {
@@ -45,28 +29,9 @@ void setSkillInfo(marok::protobuf::protocol::SkillInfo& skill, quint32 value, qu
 
 }  // namespace statusbarfixture
 
-void StatusBarTest::SetUpTestSuite()
-{
-    static const bool registered = [] {
-        marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        initGameWindowQmlResources();
-        return true;
-    }();
-    static_cast<void>(registered);
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
-}
-
-void StatusBarTest::TearDownTestSuite()
-{
-    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
-}
-
 void StatusBarTest::SetUp()
 {
-    QuickViewTest::SetUp();
-    ASSERT_TRUE(marok::test::installClientTranslation());
-    marok::shared::registerImageProviders(&engine());
+    OverlaysTest::SetUp();
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr);
     m_pContextMenu = std::make_shared<TContextMenuController>(&engine(), contentItem(), m_pEventFilterManager);
     contextMenuControllerInstance = m_pContextMenu;
@@ -78,17 +43,14 @@ void StatusBarTest::TearDown()
     m_pStatusBar.reset();
     contextMenuControllerInstance.reset();
     m_pContextMenu.reset();
-    m_pSession.reset();
-    QuickViewTest::TearDown();
+    OverlaysTest::TearDown();
 }
 
-std::shared_ptr<marok::test::TGameSessionDouble> StatusBarTest::makeSession(bool statusBarEnabled,
-                                                                          quint32 characterId)
+std::shared_ptr<marok::test::TGameSessionDouble> StatusBarTest::makeCharacterSession(bool statusBarEnabled,
+                                                                                   quint32 characterId)
 {
     m_services.pClientOptions->setBoolOption(config::EClientOption::StatusBarEnabled, statusBarEnabled);
-    auto pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-    pSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
-    m_pSession = pSession;
+    auto pSession = makeSession();
     m_pStatusBar->setGameSession(pSession);
     pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(characterId);
     return pSession;
@@ -120,7 +82,7 @@ void StatusBarTest::receivePlayerData(quint32 hitpoints, quint32 maxHitpoints, q
     body.set_mana_shield(manaShield);
     body.set_max_mana_shield(maxManaShield);
     QSignalSpy announced(m_pSession->getPlayerData().get(), &game::TPlayerData::playerDataChanged);
-    statusbarfixture::receiveServerBody(*m_pSession, body);
+    receive(body);
     ASSERT_TRUE(announced.wait());
 }
 
@@ -133,7 +95,7 @@ void StatusBarTest::receiveSkills(quint32 value, quint32 axe, quint32 axeBase, f
         statusbarfixture::setSkillInfo(*pSkill, value, value, percent);
     statusbarfixture::setSkillInfo(*body.mutable_axe_fighting(), axe, axeBase, percent);
     QSignalSpy announced(m_pSession->getPlayerData().get(), &game::TPlayerData::playerDataChanged);
-    statusbarfixture::receiveServerBody(*m_pSession, body);
+    receive(body);
     ASSERT_TRUE(announced.wait());
 }
 

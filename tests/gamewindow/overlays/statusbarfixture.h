@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gamesessiondouble.h"
-
-#include "main/quickviewfixture.h"
+#include "overlaysfixture.h"
 
 #include <QQuickItem>
 
@@ -26,19 +24,17 @@ namespace marok::gamewindow::test {
 // The status bar's controller on a session double whose player data the real handler fills from
 // server messages, with the real status-bar storage of a character loaded from a temporary
 // user-data directory, and the program's context menu over the window.
-class StatusBarTest : public marok::test::QuickViewTest
+class StatusBarTest : public OverlaysTest
 {
 protected:
     static constexpr quint32 CHARACTER_ID = 4711;
 
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
     // A session whose character's configuration is loaded; option 92 is set first.
-    std::shared_ptr<marok::test::TGameSessionDouble> makeSession(bool statusBarEnabled,
-                                                                 quint32 characterId = CHARACTER_ID);
+    std::shared_ptr<marok::test::TGameSessionDouble> makeCharacterSession(bool statusBarEnabled,
+                                                                          quint32 characterId = CHARACTER_ID);
     game::TStatusbarStorage& storage() const;
 
     // Sends the player's hit points, mana and experience as the server does and waits until
@@ -54,8 +50,6 @@ protected:
     void clickMenuEntry(const QString& text);
     void clickItem(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton);
 
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<TContextMenuController> m_pContextMenu;
     std::unique_ptr<TStatusBarController> m_pStatusBar;

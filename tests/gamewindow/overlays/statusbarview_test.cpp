@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         StatusBarTest::SetUp();
-        makeSession(true);
+        makeCharacterSession(true);
         QObject::connect(m_pStatusBar.get(), &TStatusBarController::publishGameAction,
                          [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
         m_pRoot = createItemInWindow(PLACEMENT_HOST_QML);
