@@ -1,6 +1,7 @@
 // The game window overlays' per-frame calls when nothing changed: the cooldown bar's update
-// beside an empty virtual call, and the indicator's frame values beside writing the same five
-// values into plain members. Neither may emit a signal.
+// beside the same virtual call on a bar that does nothing, and the indicator's frame values
+// beside writing the same five values into plain members in one out-of-line call. Neither may
+// emit a signal.
 #include "gamewindow/overlays/cooldownbarcontroller.h"
 #include "gamewindow/overlays/fpslatencyindicatorcontroller.h"
 
@@ -15,33 +16,38 @@ namespace {
 using marok::gamewindow::TCooldownBarController;
 using marok::gamewindow::TFPSLatencyIndicatorController;
 
-// The same shape of call as the bar's update, doing nothing.
-class TEmptyFrameCall
+// The same virtual call on a bar that does nothing.
+class TEmptyCooldownBar : public TCooldownBarController
 {
 public:
-    virtual ~TEmptyFrameCall() = default;
-    virtual void updateCooldowns(qint64 timestampMilliseconds) { benchmark::DoNotOptimize(timestampMilliseconds); }
+    using TCooldownBarController::TCooldownBarController;
+    __attribute__((noinline)) void updateCooldowns(qint64 timestampMilliseconds) override
+    {
+        benchmark::DoNotOptimize(timestampMilliseconds);
+    }
 };
 
-void BM_CooldownBarFrameWithoutChange(benchmark::State& state)
+// The frame loop of one benchmark: the bar's per-frame call through a base pointer.
+void runCooldownBarFrames(benchmark::State& state, TCooldownBarController& bar)
 {
-    TCooldownBarController bar(marok::game::getStaticSpellInfoMap(), nullptr);
     TCooldownBarController* pBar = &bar;
     benchmark::DoNotOptimize(pBar);
     qint64 now = 1000000;
     for (auto _ : state)
         pBar->updateCooldowns(now += 16);
 }
+
+void BM_CooldownBarFrameWithoutChange(benchmark::State& state)
+{
+    TCooldownBarController bar(marok::game::getStaticSpellInfoMap(), nullptr);
+    runCooldownBarFrames(state, bar);
+}
 BENCHMARK(BM_CooldownBarFrameWithoutChange);
 
 void BM_EmptyFrameCall(benchmark::State& state)
 {
-    TEmptyFrameCall call;
-    TEmptyFrameCall* pCall = &call;
-    benchmark::DoNotOptimize(pCall);
-    qint64 now = 1000000;
-    for (auto _ : state)
-        pCall->updateCooldowns(now += 16);
+    TEmptyCooldownBar bar(marok::game::getStaticSpellInfoMap(), nullptr);
+    runCooldownBarFrames(state, bar);
 }
 BENCHMARK(BM_EmptyFrameCall);
 
@@ -69,18 +75,24 @@ struct TPlainFrameValues
     bool stability = false;
 };
 
+// Written in one call that is not inlined, as the indicator's are.
+__attribute__((noinline)) void writePlainFrameValues(TPlainFrameValues& values, int frameCount, double frameRate,
+                                                     qint64 latency, bool measured, bool stability)
+{
+    values.frameCount = frameCount;
+    values.frameRate = frameRate;
+    values.latency = latency;
+    values.measured = measured;
+    values.stability = stability;
+    benchmark::ClobberMemory();
+}
+
 void BM_PlainMemberWrites(benchmark::State& state)
 {
     TPlainFrameValues values;
     int frame = 1;
-    for (auto _ : state) {
-        values.frameCount = ++frame;
-        values.frameRate = 60.0;
-        values.latency = 120;
-        values.measured = true;
-        values.stability = false;
-        benchmark::DoNotOptimize(values);
-    }
+    for (auto _ : state)
+        writePlainFrameValues(values, ++frame, 60.0, 120, true, false);
 }
 BENCHMARK(BM_PlainMemberWrites);
 

@@ -5,8 +5,17 @@
 namespace marok::gamewindow {
 
 namespace {
-constexpr qint64 FPSLATENCY_MEDIUM_FROM_MSEC = 200;
-constexpr qint64 FPSLATENCY_HIGH_FROM_MSEC = 500;
+
+// True when the value was new.
+template <typename T>
+inline bool fpsLatencyAssign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 }  // namespace
 
 TFPSLatencyIndicatorController::TFPSLatencyIndicatorController(QObject* pParent)
@@ -16,18 +25,6 @@ TFPSLatencyIndicatorController::TFPSLatencyIndicatorController(QObject* pParent)
 }
 
 TFPSLatencyIndicatorController::~TFPSLatencyIndicatorController() = default;
-
-TFPSLatencyIndicatorController::ELatencyClass TFPSLatencyIndicatorController::latencyClass(qint64 latencyMilliseconds,
-                                                                                           bool measured)
-{
-    if (!measured)
-        return ELatencyClass::Measuring;
-    if (latencyMilliseconds < FPSLATENCY_MEDIUM_FROM_MSEC)
-        return ELatencyClass::Low;
-    if (latencyMilliseconds < FPSLATENCY_HIGH_FROM_MSEC)
-        return ELatencyClass::Medium;
-    return ELatencyClass::High;
-}
 
 QString TFPSLatencyIndicatorController::latencyClassText(ELatencyClass latencyClass)
 {
@@ -64,47 +61,29 @@ void TFPSLatencyIndicatorController::handleGameAction(std::shared_ptr<marok::gam
     Q_EMIT visibilityChanged();
 }
 
-void TFPSLatencyIndicatorController::updateFrameValues(int frameCount, double frameRate, qint64 latencyMilliseconds,
-                                                       bool latencyMeasured, bool connectionStabilityOptimized)
-{
-    setFrameCount(frameCount);
-    setFrameRate(frameRate);
-    setLatency(latencyMilliseconds, latencyMeasured);
-    setLatencyState(latencyClass(latencyMilliseconds, latencyMeasured));
-    setOptimizedConnectionStability(connectionStabilityOptimized);
-}
-
 void TFPSLatencyIndicatorController::setFrameRate(double frameRate)
 {
-    if (frameRate == m_frameRate)
-        return;
-    m_frameRate = frameRate;
-    Q_EMIT currentFrameRateChanged();
+    if (fpsLatencyAssign(m_frameRate, frameRate))
+        Q_EMIT currentFrameRateChanged();
 }
 
 void TFPSLatencyIndicatorController::setLatency(qint64 latencyMilliseconds, bool measured)
 {
     m_latencyMeasured = measured;
-    if (latencyMilliseconds == m_latency)
-        return;
-    m_latency = latencyMilliseconds;
-    Q_EMIT currentLatencyChanged();
+    if (fpsLatencyAssign(m_latency, latencyMilliseconds))
+        Q_EMIT currentLatencyChanged();
 }
 
 void TFPSLatencyIndicatorController::setLatencyState(ELatencyClass state)
 {
-    if (state == m_latencyState)
-        return;
-    m_latencyState = state;
-    Q_EMIT currentLatencyStateChanged();
+    if (fpsLatencyAssign(m_latencyState, state))
+        Q_EMIT currentLatencyStateChanged();
 }
 
 void TFPSLatencyIndicatorController::setOptimizedConnectionStability(bool optimized)
 {
-    if (optimized == m_connectionStability)
-        return;
-    m_connectionStability = optimized;
-    Q_EMIT optimizedConnectionStabilityChanged();
+    if (fpsLatencyAssign(m_connectionStability, optimized))
+        Q_EMIT optimizedConnectionStabilityChanged();
 }
 
 }  // namespace marok::gamewindow

@@ -27,22 +27,44 @@ class TFPSLatencyIndicatorController : public QObject
 public:
     static constexpr int TOGGLE_GAME_ACTION_TYPE = 164;
     enum class ELatencyClass { Measuring, Low, Medium, High };
+    static constexpr qint64 MEDIUM_LATENCY_FROM_MSEC = 200;
+    static constexpr qint64 HIGH_LATENCY_FROM_MSEC = 500;
 
     explicit TFPSLatencyIndicatorController(QObject* pParent = nullptr);
     ~TFPSLatencyIndicatorController() override;
 
     // "measuring" until the latency is measured, then "low" below 200 ms, "medium" below
     // 500 ms and "high" from there.
-    static ELatencyClass latencyClass(qint64 latencyMilliseconds, bool measured);
+    static ELatencyClass latencyClass(qint64 latencyMilliseconds, bool measured)
+    {
+        if (!measured)
+            return ELatencyClass::Measuring;
+        if (latencyMilliseconds < MEDIUM_LATENCY_FROM_MSEC)
+            return ELatencyClass::Low;
+        return latencyMilliseconds < HIGH_LATENCY_FROM_MSEC ? ELatencyClass::Medium : ELatencyClass::High;
+    }
     // "measuring", "low", "medium" or "high".
     static QString latencyClassText(ELatencyClass latencyClass);
 
     void setQuickItem(QObject* pItem);
     QObject* quickItem() const { return m_binding.item(); }
 
-    // One frame's values, in the order the game client writes them.
+    // One frame's values, in the order the game client writes them. Inline: most frames change
+    // nothing, and then no call is made.
     void updateFrameValues(int frameCount, double frameRate, qint64 latencyMilliseconds, bool latencyMeasured,
-                           bool connectionStabilityOptimized);
+                           bool connectionStabilityOptimized)
+    {
+        m_frameCount = frameCount;
+        if (frameRate != m_frameRate)
+            setFrameRate(frameRate);
+        if (latencyMilliseconds != m_latency || latencyMeasured != m_latencyMeasured)
+            setLatency(latencyMilliseconds, latencyMeasured);
+        const ELatencyClass latencyState = latencyClass(latencyMilliseconds, latencyMeasured);
+        if (latencyState != m_latencyState)
+            setLatencyState(latencyState);
+        if (connectionStabilityOptimized != m_connectionStability)
+            setOptimizedConnectionStability(connectionStabilityOptimized);
+    }
     void setFrameCount(int frameCount) { m_frameCount = frameCount; }
     void setFrameRate(double frameRate);
     void setLatency(qint64 latencyMilliseconds, bool measured);
