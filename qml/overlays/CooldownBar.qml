@@ -20,7 +20,8 @@ Rectangle {
 
         Repeater {
             objectName: "groupRepeater"
-            model: cooldownBar.spellGroupCooldowns
+            // Icons are made only while the bar shows: a hidden game screen stays as it is.
+            model: cooldownBar.visible ? cooldownBar.spellGroupCooldowns : []
             CooldownIcon {
                 objectName: "groupIcon"
                 progress: modelData
@@ -36,7 +37,7 @@ Rectangle {
 
         Repeater {
             objectName: "spellRepeater"
-            model: cooldownBar.spellCooldowns
+            model: cooldownBar.visible ? cooldownBar.spellCooldowns : []
             CooldownIcon {
                 objectName: "spellIcon"
                 progress: modelData

@@ -65,8 +65,12 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.NoButton
     }
-    PlainToolTip {
-        visible: iconHover.containsMouse && cooldownIcon.progress !== null && cooldownIcon.progress.tooltip.length > 0
-        text: cooldownIcon.progress ? cooldownIcon.progress.tooltip : ""
+    // Made on hover only: a bar of many icons is built at every rebuild.
+    Loader {
+        active: iconHover.containsMouse && cooldownIcon.progress !== null && cooldownIcon.progress.tooltip.length > 0
+        sourceComponent: PlainToolTip {
+            visible: true
+            text: cooldownIcon.progress ? cooldownIcon.progress.tooltip : ""
+        }
     }
 }
