@@ -11,3 +11,5 @@ if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_widgetsmanager DEPENDS marok_gamewindow marok_bossbestiary marok_game_testsupport
                   Qt5::Quick)
 endif()
+# The overlays' per-frame calls without a change beside an empty call and plain member writes.
+marok_benchmark(gamewindow_overlays DEPENDS marok_gamewindow Qt5::Quick Qt5::Test)

@@ -3001,5 +3001,145 @@ Do you want to copy it to the clipboard?</translation>
         <source>exivaoptions_toggle_allow_everyone_to_false</source>
         <translation>Only the groups you chose may now locate you with exiva.</translation>
     </message>
+    <message id="statusbar_position_top">
+        <source>statusbar_position_top</source>
+        <translation>Move to Top</translation>
+    </message>
+    <message id="statusbar_position_left">
+        <source>statusbar_position_left</source>
+        <translation>Move to Left</translation>
+    </message>
+    <message id="statusbar_position_right">
+        <source>statusbar_position_right</source>
+        <translation>Move to Right</translation>
+    </message>
+    <message id="statusbar_position_bottom">
+        <source>statusbar_position_bottom</source>
+        <translation>Move to Bottom</translation>
+    </message>
+    <message id="statusbar_style_default">
+        <source>statusbar_style_default</source>
+        <translation>Default Style</translation>
+    </message>
+    <message id="statusbar_style_compact">
+        <source>statusbar_style_compact</source>
+        <translation>Compact Style</translation>
+    </message>
+    <message id="statusbar_style_large">
+        <source>statusbar_style_large</source>
+        <translation>Large Style</translation>
+    </message>
+    <message id="statusbar_style_parallel">
+        <source>statusbar_style_parallel</source>
+        <translation>Parallel Style</translation>
+    </message>
+    <message id="statusbar_show_level">
+        <source>statusbar_show_level</source>
+        <translation>Show Level</translation>
+    </message>
+    <message id="statusbar_show_magic_level">
+        <source>statusbar_show_magic_level</source>
+        <translation>Show Magic Level</translation>
+    </message>
+    <message id="statusbar_show_axe_fighting">
+        <source>statusbar_show_axe_fighting</source>
+        <translation>Show Axe Fighting</translation>
+    </message>
+    <message id="statusbar_show_club_fighting">
+        <source>statusbar_show_club_fighting</source>
+        <translation>Show Club Fighting</translation>
+    </message>
+    <message id="statusbar_show_distance_fighting">
+        <source>statusbar_show_distance_fighting</source>
+        <translation>Show Distance Fighting</translation>
+    </message>
+    <message id="statusbar_show_fist_fighting">
+        <source>statusbar_show_fist_fighting</source>
+        <translation>Show Fist Fighting</translation>
+    </message>
+    <message id="statusbar_show_shielding">
+        <source>statusbar_show_shielding</source>
+        <translation>Show Shielding</translation>
+    </message>
+    <message id="statusbar_show_sword_fighting">
+        <source>statusbar_show_sword_fighting</source>
+        <translation>Show Sword Fighting</translation>
+    </message>
+    <message id="statusbar_show_fishing">
+        <source>statusbar_show_fishing</source>
+        <translation>Show Fishing</translation>
+    </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <source>optionsmenu_statusbar_enabled</source>
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <source>optionsmenu_statuspanel_enabled</source>
+        <translation>Show Hit Points and Mana Panel</translation>
+    </message>
+    <message id="statusbar_mana_shield_tooltip">
+        <source>statusbar_mana_shield_tooltip</source>
+        <translation>Mana Shield</translation>
+    </message>
+    <message id="statusbar_xpboost_tooltip">
+        <source>statusbar_xpboost_tooltip</source>
+        <translation>Buy an experience boost in the store</translation>
+    </message>
+    <message id="skill_progress_tooltip_almost_there">
+        <source>skill_progress_tooltip_almost_there</source>
+        <translation>You have almost reached the next level</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <source>special_magic_skillboost_caption</source>
+        <translation>Special magic level bonuses:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <source>special_magic_skillboost_element</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message id="spellcooldown_individual_spell">
+        <source>spellcooldown_individual_spell</source>
+        <translation>%1 (cooldown: %2 seconds)</translation>
+    </message>
+    <message id="spellcooldown_lenshelp_caption">
+        <source>spellcooldown_lenshelp_caption</source>
+        <translation>Cooldown Bar</translation>
+    </message>
+    <message id="spellcooldown_lenshelp">
+        <source>spellcooldown_lenshelp</source>
+        <translation>Shows the cooldowns of your spell groups and spells.</translation>
+    </message>
+    <message id="latency_measuring">
+        <source>latency_measuring</source>
+        <translation>The latency is being measured.</translation>
+    </message>
+    <message id="latency_low">
+        <source>latency_low</source>
+        <translation>Your connection latency is low.</translation>
+    </message>
+    <message id="latency_medium">
+        <source>latency_medium</source>
+        <translation>Your connection latency is medium.</translation>
+    </message>
+    <message id="latency_high">
+        <source>latency_high</source>
+        <translation>Your connection latency is high.</translation>
+    </message>
+    <message id="latency_text">
+        <source>latency_text</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="fps_text">
+        <source>fps_text</source>
+        <translation>%1 FPS</translation>
+    </message>
+    <message id="tournament_playtime_reduced_on_battle_sign">
+        <source>tournament_playtime_reduced_on_battle_sign</source>
+        <translation>Your playtime only runs out while you carry the battle sign.</translation>
+    </message>
+    <message id="tournament_playtime_always_reduced">
+        <source>tournament_playtime_always_reduced</source>
+        <translation>Your playtime runs out while you are online.</translation>
+    </message>
 </context>
 </TS>

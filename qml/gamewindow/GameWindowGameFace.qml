@@ -101,45 +101,41 @@ Item {
                                          gameFace.controller.mapWindowHeightChanged(Math.round(height))
                 }
 
-                Item {
+                // The status bar at the edge the character chose, over the map.
+                StatusBarPlacement {
+                    id: statusBar
+                    objectName: "statusBar"
+                    anchors.fill: parent
+                    z: 2
+                    controller: gameFace.controller ? gameFace.controller.statusBarController : null
+                    allowed: gameFace.controller !== null && gameFace.controller.statusBarVisible
+                }
+
+                FpsLatencyIndicator {
                     objectName: "marokFpsLatencyIndicator"
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.margins: 4
-                    width: 120
-                    height: 20
+                    anchors.topMargin: 4 + statusBar.topSpace
+                    anchors.leftMargin: 4 + statusBar.leftSpace
+                    z: 3
                 }
 
-                Item {
+                RemainingTournamentPlaytimeIndicator {
                     objectName: "marokRemainingTournamentPlaytimeIndicator"
                     anchors.top: parent.top
                     anchors.right: parent.right
                     anchors.margins: 4
-                    width: 120
-                    height: 20
-                }
-
-                Rectangle {
-                    objectName: "statusBar"
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: 18
-                    color: "#c0000000"
-                    visible: gameFace.controller !== null && gameFace.controller.statusBarVisible
+                    anchors.topMargin: 4 + statusBar.topSpace
+                    anchors.rightMargin: 4 + statusBar.rightSpace
+                    z: 3
                 }
             }
 
-            Item {
+            CooldownBar {
                 objectName: "cooldownBar"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 24
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#181410"
-                    border.color: "#3a3020"
-                }
             }
 
             Item {

@@ -90,6 +90,7 @@ class TSidebarsPart;
 class TSidebarPanelsPart;
 class TSidebarWidgetsPart;
 class TServerDialogsPart;
+class TGameWindowOverlaysPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -492,6 +493,7 @@ private:
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
+    gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;

@@ -14,6 +14,7 @@
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
@@ -99,6 +100,8 @@ void TGameClient::runFrame()
         m_pServerDialogs->updateBeforeRenderFrame();
     if (m_pSidebarPanels != nullptr)
         m_pSidebarPanels->updateWithTimestamp(timestamp);
+    if (m_pOverlays != nullptr)
+        m_pOverlays->updateBeforeRenderFrame(timestamp, m_pSlidingFPSCounter->currentFPS());
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

@@ -21,6 +21,7 @@
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
+#include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/premium/premiumpanelpart.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -101,6 +102,11 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
+        [this] {
+            if (m_pGameWindow != nullptr)
+                m_pOverlays = addFeaturePart(std::make_unique<gamewindow::TGameWindowOverlaysPart>(
+                    featurePartContext(), m_pGameWindow->controller(), getClientOptions()));
+        },
         [this] {
             // The dialog placeholder is the client window's until the game window exists.
             m_pModeSwitch = addFeaturePart(std::make_unique<TClientOptionsModeSwitchPart>(

@@ -65,12 +65,12 @@ QString xOfYLeftTooltip(const QString& current, const QString& maximum, const ch
     return qtTrId("x_of_y_foos_left_tooltips").arg(current, maximum, qtTrId(whatTextId));
 }
 
-void setProgressRow(TSkillsWidgetEntryData& entry, const TProgressRowDisplayData& row)
+void setProgressRow(TSkillsWidgetEntryData& entry, const TExperienceGainDisplayData& row)
 {
-    entry.setValueString(row.valueText);
-    entry.setValueStringColor(static_cast<EColor>(row.valueColorClass));
-    entry.setProgressBarValue(row.progress);
-    entry.setProgressBarColor(row.barColor);
+    entry.setValueString(row.valueString);
+    entry.setValueStringColor(static_cast<EColor>(row.valueStringColor));
+    entry.setProgressBarValue(row.progressBarValue);
+    entry.setProgressBarColor(row.progressBarColor);
     entry.setTooltip(row.tooltip);
 }
 
@@ -260,7 +260,7 @@ void TSkillEntryUpdater::updateEntry(TSkillsWidgetEntryData& entry) const
         const quint8 percent = playerData.getLevelPercent();
         entry.setValueString(formatNumberWithThousandSeparators(quint32(playerData.getLevel())));
         entry.setProgressBarValue(percent / 100.0);
-        entry.setProgressBarColor(standardProgressBarColor());
+        entry.setProgressBarColor(experienceProgressBarColor());
         entry.setTooltip(qtTrId("skill_progress_tooltip").arg(QString::number(double(100 - percent), 'g')));
         break;
     }
@@ -281,8 +281,9 @@ void TSkillEntryUpdater::updateEntry(TSkillsWidgetEntryData& entry) const
     case SkillKindAxeFighting:
     case SkillKindFistFighting:
     case SkillKindFishing:
-        setProgressRow(entry, makeSkillRowDisplayData(playerData, kind, m_skillDisplayOption));
-        entry.setIconSource(skillRowIconSource(kind));
+        // The widget's rows round the missing percent; the status bar's are precise.
+        setProgressRow(entry, makeSkillProgressDisplayData(&playerData, kind, false));
+        entry.setIconSource(skillKindIconUrl(kind));
         break;
     case SkillKindHitpoints:
         entry.setValueString(formatNumberWithThousandSeparators(playerData.getCurrentHitpoints()));
@@ -349,7 +350,7 @@ void TSkillEntryUpdater::updateEntry(TSkillsWidgetEntryData& entry) const
         const qint64 minutes = playerData.getOfflineTrainingTime().count();
         entry.setValueString(marok::uihelpers::minuteSecondClockText(static_cast<int>(minutes)));
         entry.setProgressBarValue(static_cast<float>(minutes) / OFFLINE_TRAINING_FULL_MINUTES);
-        entry.setProgressBarColor(standardProgressBarColor());
+        entry.setProgressBarColor(experienceProgressBarColor());
         entry.setTooltip(qtTrId("offline_training_left_tooltip")
                              .arg(marok::uihelpers::hoursAndMinutesText(static_cast<int>(minutes))));
         break;

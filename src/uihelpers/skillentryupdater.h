@@ -42,7 +42,8 @@ private:
     std::shared_ptr<marok::cyclopedia::IExperiencePerHourProvider> m_pExperiencePerHourProvider;
     std::shared_ptr<marok::game::IPremiumStatusProvider> m_pPremiumTimeStorage;
     std::shared_ptr<IExperienceGainChangeTracker> m_pExperienceGainChangeTracker;
-    quint8 m_skillDisplayOption = 0;
+    // For the skills widget's layouts; the rows themselves do not depend on it.
+    [[maybe_unused]] quint8 m_skillDisplayOption = 0;
 };
 
 }  // namespace marok::shared

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <memory>
-
 namespace marok::cyclopedia {
 class IExperiencePerHourProvider;
 }
@@ -15,28 +13,35 @@ class IPlayerDataProvider;
 
 namespace marok::shared {
 
-// What a progress row shows: its value, the colour class of the value, its bar and tooltip.
-struct TProgressRowDisplayData
+// The bar of the experience row, also every progress row's default.
+QColor experienceProgressBarColor();
+// The bar of the skill rows.
+QColor skillProgressBarColor();
+
+// What an experience or skill row shows: its value, its bar, its tooltip and the colour class
+// of the value (TSkillsWidgetEntryData::EValueColorType).
+struct TExperienceGainDisplayData
 {
-    QString valueText;
-    double progress = 0.0;
+    QString valueString;
+    double progressBarValue = 0.0;
     QString tooltip;
-    QColor barColor;
-    int valueColorClass = 0;
+    QColor progressBarColor = experienceProgressBarColor();
+    int valueStringColor = 0;
 };
 
-// The standard colour of a progress bar.
-QColor standardProgressBarColor();
-
-// The experience row: grouped experience, level progress and the experience still needed.
-TProgressRowDisplayData makeExperienceProgressDisplayData(const marok::game::IPlayerDataProvider& playerData,
-                                                          const marok::cyclopedia::IExperiencePerHourProvider& perHour);
-// A skill row of kind 4 or 10..16: the level, its colour against the base level, the progress
-// towards the next level and the breakdown of the level. The display option is kept for the
-// skills widget's layouts and changes nothing here.
-TProgressRowDisplayData makeSkillRowDisplayData(const marok::game::IPlayerDataProvider& playerData, int kind,
-                                                quint8 displayOption);
-// The icon of a skill row; empty for kinds without one.
-QString skillRowIconSource(int kind);
+// The experience with thousand separators, the level progress, and the experience still needed
+// to the next level, with the time it takes at the current pace when the player gains any.
+TExperienceGainDisplayData makeExperienceProgressDisplayData(const marok::game::IPlayerDataProvider& playerData,
+                                                             const marok::cyclopedia::IExperiencePerHourProvider& rate);
+// A skill row (kinds 4 and 10 to 16): the value, coloured against the base value with loyalty
+// bonus, the progress to the next level, and a tooltip with the missing percent (two decimals
+// when precise, whole and "almost there" above 99 % otherwise), the breakdown of the value and
+// the special magic-level boosts. Without player data the defaults.
+TExperienceGainDisplayData makeSkillProgressDisplayData(const marok::game::IPlayerDataProvider* pPlayerData, int kind,
+                                                        bool precise);
+// The special magic-level boosts by damage type; empty for other kinds and without boosts.
+QString makeSpecialMagicSkillBoostText(const marok::game::IPlayerDataProvider& playerData, int kind);
+// The icon of a skill kind in the skill icon strip; empty for kinds without one.
+QString skillKindIconUrl(int kind);
 
 }  // namespace marok::shared

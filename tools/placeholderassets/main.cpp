@@ -1,5 +1,5 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
-// title image, the mouse cursors, the image strips of numbered frames and the resist icons,
+// title image, the mouse cursors, the game window's overlay icons, the image strips of numbered frames and the resist icons,
 // plus the resource collection file that lists them. With --compiled it draws instead the art
 // that is compiled into the client: the strip of world-map highlight baseplates, the game
 // window's mouse cursors and the shop image placeholders.
@@ -142,6 +142,63 @@ std::vector<std::pair<QString, QImage>> drawDynamicImagePlaceholders()
         {QStringLiteral("images/dynamic/dynamic-image-loading_13x13.png"), drawDynamicImagePlaceholder(13, false)},
         {QStringLiteral("images/dynamic/dynamic-image-error.png"), drawDynamicImagePlaceholder(32, true)},
         {QStringLiteral("images/dynamic/dynamic-image-error_13x13.png"), drawDynamicImagePlaceholder(13, true)},
+    };
+}
+
+// The game window's overlays: the plate under a cooldown icon, the latency classes as signal
+// bars in green, yellow and red, the connection-stability mark and the playtime hourglasses.
+QImage drawOverlayIcon(int side, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return image;
+}
+
+QImage drawLatencyBars(int filledBars, const QColor& colour)
+{
+    return drawOverlayIcon(16, [&](QPainter& painter) {
+        painter.setPen(QPen(Qt::black, 1));
+        for (int bar = 0; bar < 3; ++bar) {
+            painter.setBrush(bar < filledBars ? colour : QColor(0x40, 0x40, 0x40));
+            painter.drawRect(QRectF(1.5 + bar * 5, 11.5 - bar * 4, 3, 3 + bar * 4));
+        }
+    });
+}
+
+QImage drawHourglass(const QColor& sand)
+{
+    return drawOverlayIcon(16, [&](QPainter& painter) {
+        painter.setPen(QPen(QColor(0xe0, 0xd0, 0xa0), 1.2));
+        painter.setBrush(sand);
+        painter.drawPolygon(QPolygonF({{3, 1.5}, {13, 1.5}, {8, 8}}));
+        painter.drawPolygon(QPolygonF({{3, 14.5}, {13, 14.5}, {8, 8}}));
+    });
+}
+
+std::vector<std::pair<QString, QImage>> drawOverlayIcons()
+{
+    return {
+        {QStringLiteral("images/skin/classic/button-textured-up.png"), drawOverlayIcon(22, [](QPainter& painter) {
+             painter.setPen(QPen(QColor(0x18, 0x18, 0x18), 1));
+             painter.setBrush(QColor(0x50, 0x48, 0x40));
+             painter.drawRect(QRectF(0.5, 0.5, 21, 21));
+             painter.setPen(QPen(QColor(0x80, 0x78, 0x68), 1));
+             painter.drawLine(QPointF(1.5, 1.5), QPointF(20.5, 1.5));
+             painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 20.5));
+         })},
+        {QStringLiteral("images/latency/latency-low.png"), drawLatencyBars(3, QColor(0x40, 0xd0, 0x40))},
+        {QStringLiteral("images/latency/latency-medium.png"), drawLatencyBars(2, QColor(0xe0, 0xc0, 0x30))},
+        {QStringLiteral("images/latency/latency-high.png"), drawLatencyBars(1, QColor(0xe0, 0x40, 0x30))},
+        {QStringLiteral("images/latency/optimized-connection-stability.png"), drawOverlayIcon(16, [](QPainter& painter) {
+             painter.setPen(QPen(QColor(0xd0, 0xe8, 0xff), 1));
+             painter.setBrush(QColor(0x30, 0x70, 0xc0));
+             painter.drawPolygon(QPolygonF({{8, 1}, {14, 3.5}, {13, 10}, {8, 15}, {3, 10}, {2, 3.5}}));
+         })},
+        {QStringLiteral("images/hourglass-normal.png"), drawHourglass(QColor(0xd8, 0xb0, 0x60))},
+        {QStringLiteral("images/hourglass-short.png"), drawHourglass(QColor(0xe0, 0x40, 0x30))},
     };
 }
 
@@ -428,6 +485,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<QString, QImage>> images{{QStringLiteral("images/title.jpg"), drawTitleImage()}};
     for (auto& cursor : drawCursors())
         images.push_back(std::move(cursor));
+    for (auto& icon : drawOverlayIcons())
+        images.push_back(std::move(icon));
     for (const TStripArt& strip : STRIPS)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
     for (const char* name : RESIST_NAMES) {

@@ -213,6 +213,11 @@ void TGameWindowController::showStartScreen()
     Q_EMIT startScreenNowDisplayed();
 }
 
+void TGameWindowController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    m_pStatusBarController->setGameSession(pGameSession);
+}
+
 void TGameWindowController::showGameScreen()
 {
     m_pLiveInformationRequestUploader->getTimer().stop();

@@ -31,6 +31,7 @@ namespace marok::config {
 class TClientOptions;
 }
 namespace marok::game {
+class IGameSession;
 class TBoostedCreatureRequestUploader;
 class TGameActionRouter;
 class TLiveInformationRequestUploader;
@@ -118,6 +119,8 @@ public:
     // Virtual for the reactions to lost sessions, whose tests record it.
     virtual void showStartScreen();
     void showGameScreen();
+    // The primary session, or null: the status bar follows it.
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     // Whether caps lock is on; the keyboard indicators of the platform unless replaced.
     using TCapsLockReader = std::function<bool()>;
     void setCapsLockReader(TCapsLockReader reader) { m_capsLockReader = std::move(reader); }

@@ -1,5 +1,7 @@
 #include "gamewindow/window/gamewindowpart.h"
 
+#include "gamewindow/statusbar/statusbarqmltypes.h"
+
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initGameWindowQmlResource()
 {
@@ -8,6 +10,8 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(trackersqml);
     Q_INIT_RESOURCE(widgetsqml);
     Q_INIT_RESOURCE(panelsqml);
+    Q_INIT_RESOURCE(statusbarqml);
+    Q_INIT_RESOURCE(overlaysqml);
 }
 
 namespace marok::gamewindow {
@@ -15,6 +19,8 @@ namespace marok::gamewindow {
 void initGameWindowQmlResources()
 {
     initGameWindowQmlResource();
+    // The game window names the status bar's enumerations.
+    registerStatusBarQmlTypes();
 }
 
 }  // namespace marok::gamewindow

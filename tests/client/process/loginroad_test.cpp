@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef MAROK_CLIENT_EXECUTABLE
@@ -92,11 +93,19 @@ private:
     QString m_name;
 };
 
+// The status bar's frame and the fills of its hit point and mana bars.
+const QRgb STATUS_BAR_BORDER_COLOUR = qRgb(0x8a, 0x6d, 0x3b);
+const QRgb HITPOINTS_BAR_COLOUR = qRgb(0xc0, 0x20, 0x20);
+const QRgb MANA_BAR_COLOUR = qRgb(0x20, 0x50, 0xc0);
+
 // The map window in a picture of the game screen: the pane stands at the top over the whole
-// width, its dark background around the map, which it centres.
+// width, its dark background around the map, which it centres. The status bar may lie over its
+// top edge; the pane is what shows below it.
 struct TMapOnScreen
 {
     QRect pane;
+    // The first row below the status bar, 0 without one.
+    int uncoveredTop = 0;
     int distinctMapColours = 0;
 };
 
@@ -105,9 +114,14 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     TMapOnScreen found;
     if (picture.isNull())
         return found;
+    // The pane starts below the status bar's bottom border, where there is one.
+    int paneTop = 0;
+    for (int y = 0; y < picture.height() / 3; ++y)
+        if (picture.pixel(picture.width() / 2, y) == STATUS_BAR_BORDER_COLOUR)
+            paneTop = y + 1;
     // The pane's background shows left and right of the map in every row of the pane, between
-    // the sidebars: along the top row its longest run of one colour lies left of the map.
-    const int top = 4;
+    // the sidebars: along its top row its longest run of one colour lies left of the map.
+    const int top = paneTop + 4;
     int runStart = 0;
     int bestStart = 0;
     int bestLength = 0;
@@ -125,17 +139,29 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     while (right > bestStart && picture.pixel(right, top) != background)
         --right;
     int rows = 0;
-    while (rows < picture.height() && picture.pixel(bestStart, rows) == background)
+    while (paneTop + rows < picture.height() && picture.pixel(bestStart, paneTop + rows) == background)
         ++rows;
-    found.pane = QRect(bestStart, 0, right - bestStart + 1, rows);
+    // The bar lies over the pane, which keeps its size and centres the map in all of it.
+    found.pane = QRect(bestStart, 0, right - bestStart + 1, paneTop + rows);
+    found.uncoveredTop = paneTop;
     QSet<QRgb> colours;
     const QRect map(found.pane.center() - QPoint(240, 176), QSize(480, 352));
-    const QRect seen = map.intersected(found.pane);
+    const QRect seen = map.intersected(found.pane.adjusted(0, paneTop, 0, 0));
     for (int y = seen.top(); y <= seen.bottom(); y += 2)
         for (int x = seen.left(); x <= seen.right(); x += 2)
             colours.insert(picture.pixel(x, y));
     found.distinctMapColours = colours.size();
     return found;
+}
+
+
+int colouredPixelsAbove(const QImage& picture, int bottom, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(bottom, picture.height()); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour ? 1 : 0;
+    return count;
 }
 
 class LoginRoadProcessTest : public marok::client::test::ClientProcessTest
@@ -258,9 +284,19 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     EXPECT_TRUE(QFile::copy(screenshotPath(), kept));
 
     // The game screen shows the drawn map: the kit's sprites, not a blank pane.
-    const TMapOnScreen map = findMapOnScreen(QImage(screenshotPath()));
+    const QImage gameScreen(screenshotPath());
+    const TMapOnScreen map = findMapOnScreen(gameScreen);
     ASSERT_GT(map.pane.height(), 100) << "no map window pane at the top of the game screen";
     EXPECT_GT(map.distinctMapColours, 100);
+    // A new character's status bar lies over the top of the map with the server's hit points
+    // and mana filled in.
+    EXPECT_GT(colouredPixelsAbove(gameScreen, map.uncoveredTop, HITPOINTS_BAR_COLOUR), 100);
+    EXPECT_GT(colouredPixelsAbove(gameScreen, map.uncoveredTop, MANA_BAR_COLOUR), 100);
+
+    // The hotkey of the frame-rate and latency indicator shows it.
+    ASSERT_TRUE(m_display.xdotool({"key", "--clearmodifiers", "alt+F8"}));
+    EXPECT_TRUE(waitForLogLine(QStringLiteral("The frame-rate and latency indicator is shown")))
+        << clientLog().toStdString();
 
     // A left click on the middle of the map, the player's own field: the walk to where he stands
     // becomes looking at him, which reaches the server as a look at his creature.
