@@ -3141,5 +3141,49 @@ Do you want to copy it to the clipboard?</translation>
         <source>tournament_playtime_always_reduced</source>
         <translation>Your playtime runs out while you are online.</translation>
     </message>
+    <message id="quest_line_completed">
+        <source>quest_line_completed</source>
+        <translation>%1 (completed)</translation>
+    </message>
+    <message id="teamfinder_activty_boss">
+        <source>teamfinder_activty_boss</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="teamfinder_activty_hunt">
+        <source>teamfinder_activty_hunt</source>
+        <translation>Hunt</translation>
+    </message>
+    <message id="teamfinder_activty_quest">
+        <source>teamfinder_activty_quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message id="teamfinder_activty_other">
+        <source>teamfinder_activty_other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_unspecified_activity">
+        <source>teamfinder_unspecified_activity</source>
+        <translation>Not specified</translation>
+    </message>
+    <message id="teamfinder_not_time_selected">
+        <source>teamfinder_not_time_selected</source>
+        <translation>No time selected</translation>
+    </message>
+    <message id="teamfinder_levelrange_error">
+        <source>teamfinder_levelrange_error</source>
+        <translation>The maximum level must not be lower than the minimum level.</translation>
+    </message>
+    <message id="teamfinder_freespots_error">
+        <source>teamfinder_freespots_error</source>
+        <translation>The team is too small for the free slots and its members.</translation>
+    </message>
+    <message id="teamfinder_starttime_error">
+        <source>teamfinder_starttime_error</source>
+        <translation>Choose a start time or start immediately.</translation>
+    </message>
+    <message id="teamfinder_teamsize_error">
+        <source>teamfinder_teamsize_error</source>
+        <translation>The team has more members than its size allows.</translation>
+    </message>
 </context>
 </TS>

@@ -45,19 +45,28 @@ private:
     float m_zoom = std::numeric_limits<float>::quiet_NaN();
 };
 
+// Tracks or untracks quest flags in the quest tracker.
 class TGameActionChangeTrackedQuestflags : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 251;
-    explicit TGameActionChangeTrackedQuestflags(std::vector<quint16> questIds)
+    enum EMode
+    {
+        Track = 0,
+        Untrack = 1,
+    };
+    explicit TGameActionChangeTrackedQuestflags(std::vector<quint16> questIds, int mode = Track)
         : TGameActionSimple(TYPE_ID)
         , m_questIds(std::move(questIds))
+        , m_mode(mode)
     {
     }
     std::vector<quint16> getQuestIds() const { return m_questIds; }
+    int getMode() const { return m_mode; }
 
 private:
     std::vector<quint16> m_questIds;
+    int m_mode;
 };
 
 class TGameActionCyclopediaMapSelectionItem : public TGameActionSimple

@@ -6,7 +6,8 @@
 
 namespace marok::gameactions {
 class IGameAction;
-}
+class TGameActionChangeTrackedQuestflags;
+}  // namespace marok::gameactions
 
 namespace marok::input {
 }
@@ -18,7 +19,7 @@ namespace marok::questlog {
 
 class TQuestLogStorage;
 
-// Carries out tracking quests. Carrying it out is not modelled yet: every action is ignored.
+// Asks the server to track or untrack quest flags. The storage changes with the server's answer.
 class TQuestLogGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    // Sends the tracked ids with the action's ids added (mode 0) or removed (mode 1), ascending.
+    void handleChangeTrackedQuestflagsGameAction(
+        const std::shared_ptr<marok::gameactions::TGameActionChangeTrackedQuestflags>& pAction);
 
 Q_SIGNALS:
     void sendTrackQuestflags(const marok::protobuf::protocol::GameclientMessageTrackQuestflags& Message);

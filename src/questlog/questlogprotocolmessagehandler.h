@@ -21,7 +21,8 @@ class GameserverMessageTrackQuestflags;
 
 namespace marok::questlog {
 
-// Keeps the quest log and the tracked quests in step with the server.
+// Keeps the quest log and the tracked quests in step with the server. The tracking updates are
+// stamped with the session clock.
 class TQuestLogProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
 
     std::shared_ptr<TQuestLogStorage> getQuestLogStorage() const { return m_pQuestLogStorage; }
     std::shared_ptr<::shared::IClockService> getClockService() const { return m_pClockService; }
+
+    // Asks for the quest lines; the quest log dialog does whenever it is shown.
+    void requestQuestLog();
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.

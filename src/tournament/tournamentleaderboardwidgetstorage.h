@@ -1,8 +1,10 @@
 #pragma once
 
+#include "tournament/tournamentleaderboardtypes.h"
+
 #include <QObject>
 
-#include <memory>
+#include <vector>
 
 namespace marok::tournament {
 
@@ -14,6 +16,15 @@ class TTournamentLeaderboardWidgetStorage : public QObject
 public:
     explicit TTournamentLeaderboardWidgetStorage(QObject* pParent = nullptr);
     ~TTournamentLeaderboardWidgetStorage() override;
+
+    std::vector<TTournamentLeaderboardEntry> getEntries() const { return m_entries; }
+    void setEntries(std::vector<TTournamentLeaderboardEntry> entries) { m_entries = std::move(entries); }
+
+Q_SIGNALS:
+    void tournamentLeaderboardWidgetUpdated();
+
+private:
+    std::vector<TTournamentLeaderboardEntry> m_entries;
 };
 
 }  // namespace marok::tournament

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -8,8 +9,6 @@ namespace marok::gameactions {
 class IGameAction;
 }
 
-namespace marok::input {
-}
 namespace marok::tournament {
 class TTournamentInformationStorage;
 class TTournamentLeaderboardStorage;
@@ -29,12 +28,25 @@ class GameserverMessageTournamentLeaderboard;
 
 namespace marok::tournament {
 
-// Keeps the tournament and its leaderboards in step with the server.
+// What the player does with a tournament ticket.
+enum class ETournamentTicketAction
+{
+    BuyRegular = 0,
+    RedeemVoucherRegular = 1,
+    RedeemVoucherRestrictedStore = 2,
+    Configure = 3,
+};
+
+// Keeps the tournament and its leaderboards in step with the server, and sends the requests of
+// the tournament dialogs and the leaderboard widget.
 class TTournamentProtocolMessageHandler : public QObject
 {
     Q_OBJECT
 
 public:
+    // Rows a leaderboard page asks for.
+    static constexpr quint32 LEADERBOARD_ENTRIES_PER_PAGE = 20;
+
     TTournamentProtocolMessageHandler(
         std::shared_ptr<TTournamentInformationStorage> pTournamentInformationStorage,
         std::shared_ptr<TTournamentLeaderboardStorage> pTournamentLeaderboardStorage,
@@ -55,25 +67,49 @@ public:
         return m_pTournamentLeaderboardWidgetStorage;
     }
 
+    // Requests; a subscription is started with true and ended with false, never toggled.
+    void sendSubscribeToOwnRankUpdates(bool subscribe);
+    void sendSubscribeToTop10Updates(bool subscribe);
+    void requestFirstLeaderboardPage();
+    void requestLeaderboardPage(const QString& world, qint32 page);
+    void searchLeaderboardCharacter(const QString& characterName, const QString& world);
+    // Throws std::runtime_error for an action or vocation outside the protocol's, and sends
+    // nothing then.
+    void sendTicketAction(ETournamentTicketAction action, const QString& region, quint8 vocation,
+                          const QString& startingLocation);
+    void sendClaimReward(quint8 itemId);
+    void requestTournamentInformation();
+
 public Q_SLOTS:
-    // Server messages, as the session's queue passes them.
-    virtual void handleTournamentInformationMessage(
-        const marok::protobuf::protocol::GameserverMessageTournamentInformation& Message);
+    // Server messages, as the session's queue passes them. An enumeration value outside the
+    // protocol's throws, after the parts before it were stored. Virtual for the session tests'
+    // recording twins.
     virtual void handleTournamentLeaderboardMessage(
         const marok::protobuf::protocol::GameserverMessageTournamentLeaderboard& Message);
+    virtual void handleTournamentInformationMessage(
+        const marok::protobuf::protocol::GameserverMessageTournamentInformation& Message);
+    virtual void handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage& MessageMessage);
     virtual void handleResourceBalanceMessage(
-        const marok::protobuf::protocol::GameserverMessageResourceBalance& Message);
-    virtual void handleMessageMessage(const marok::protobuf::protocol::GameserverMessageMessage& Message);
+        const marok::protobuf::protocol::GameserverMessageResourceBalance& ResourceBalanceMessage);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
-    void sendTournamentLeaderboard(const marok::protobuf::protocol::GameclientMessageTournamentLeaderboard& Message);
-    void sendSubscribeToUpdates(const marok::protobuf::protocol::GameclientMessageSubscribeToUpdates& Message);
-    void sendTournamentInformation(const marok::protobuf::protocol::GameclientMessageTournamentInformation& Message);
-    void sendTournamentTicketAction(const marok::protobuf::protocol::GameclientMessageTournamentTicketAction& Message);
-    void sendClaimTournamentReward(const marok::protobuf::protocol::GameclientMessageClaimTournamentReward& Message);
+    void sendTournamentLeaderboard(
+        const marok::protobuf::protocol::GameclientMessageTournamentLeaderboard& TournamentLeaderboardMessage);
+    void sendSubscribeToUpdates(
+        const marok::protobuf::protocol::GameclientMessageSubscribeToUpdates& SubscribeToUpdatesMessage);
+    void sendTournamentInformation(
+        const marok::protobuf::protocol::GameclientMessageTournamentInformation& TournamentInformationMessage);
+    void sendTournamentTicketAction(
+        const marok::protobuf::protocol::GameclientMessageTournamentTicketAction& TournamentTicketAction);
+    void sendClaimTournamentReward(
+        const marok::protobuf::protocol::GameclientMessageClaimTournamentReward& ClaimTournamentReward);
+    // A message for the tournament dialog; it may be empty.
+    void requestShowTournamentMessage(const QString& Message);
 
 private:
+    void sendSubscribeToUpdatesOf(bool subscribe, int updateType);
+
     std::shared_ptr<TTournamentInformationStorage> m_pTournamentInformationStorage;
     std::shared_ptr<TTournamentLeaderboardStorage> m_pTournamentLeaderboardStorage;
     std::shared_ptr<TTournamentLeaderboardWidgetStorage> m_pTournamentLeaderboardWidgetStorage;
