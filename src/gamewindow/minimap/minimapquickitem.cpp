@@ -90,6 +90,12 @@ void TMinimapQuickItem::hoverEnterEvent(QHoverEvent* pEvent)
         pCursor->onEnterRegion(gamewindow::MOUSE_CURSOR_REGION_MINIMAP);
 }
 
+void TMinimapQuickItem::hoverMoveEvent(QHoverEvent* pEvent)
+{
+    QQuickItem::hoverMoveEvent(pEvent);
+    Q_EMIT hoverMoved(pEvent->pos().x(), pEvent->pos().y());
+}
+
 void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
 {
     QQuickItem::hoverLeaveEvent(pEvent);
@@ -122,12 +128,15 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeDa
     }
 
     std::size_t attached = 0;
-    for (const auto& [origin, image] : m_pRenderProvider->getTileImages()) {
+    m_pRenderProvider->collectTileImages(m_tileImages);
+    for (const auto& [origin, image] : m_tileImages) {
         if (!image.isNull()) {
             pTransformNode->appendChildNode(imageNodeFor(QPoint(origin.x, origin.y), image));
             ++attached;
         }
     }
+    // The images stay with their tiles, not with the item.
+    m_tileImages.clear();
     // Every cached node back under the transform: none to free, no need to look.
     if (attached != m_nodeCache.size())
         purgeDetachedNodes();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minimap/minimaprenderprovider.h"
+
 #include <QQuickItem>
 #include <QtGlobal>
 
@@ -10,7 +12,6 @@ class QSGNode;
 
 namespace marok::minimap {
 
-class TMinimapRenderProvider;
 class TMinimapVisibleArea;
 
 // "Minimap": the sidebar minimap's tile images under one transform from the visible area. One
@@ -34,8 +35,13 @@ public:
     // How many textures the item has made so far.
     quint64 texturesMade() const { return m_texturesMade; }
 
+Q_SIGNALS:
+    // The mouse moved over the map without a button down, in the item's pixels.
+    void hoverMoved(int pointerX, int pointerY);
+
 protected:
     void hoverEnterEvent(QHoverEvent* pEvent) override;
+    void hoverMoveEvent(QHoverEvent* pEvent) override;
     void hoverLeaveEvent(QHoverEvent* pEvent) override;
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
 
@@ -48,6 +54,8 @@ private:
     double m_lastScale = 1.0;
     bool m_softwareRenderer = false;
     std::map<qint64, QSGNode*> m_nodeCache;
+    // The images of one paint, kept between paints for its capacity only.
+    TMinimapRenderProvider::TTileImages m_tileImages;
     quint64 m_texturesMade = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/minimapcontroller.h"
@@ -39,6 +40,7 @@ protected:
         // The slots use the target selection item of the client's own QML types.
         static const bool typesRegistered = [] {
             marok::qmlcomponents::registerQmlTypes();
+            marok::minimap::registerMinimapQmlTypes();
             return true;
         }();
         static_cast<void>(typesRegistered);
@@ -60,13 +62,14 @@ protected:
         SidebarViewTest::TearDown();
     }
 
-    TSidebarPanelsManager& createPanels()
+    TSidebarPanelsManager& createPanels(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {})
     {
         TSidebarManager& sidebars = createManager();
         std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
         m_pPanels = std::make_unique<TSidebarPanelsManager>(
             pSidebars, m_pClientOptions, &engine(),
-            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()));
+            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()),
+            std::move(pMouseMapper));
         return *m_pPanels;
     }
 
