@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QSGNode;
 
@@ -47,6 +48,8 @@ protected:
 
 private:
     QSGNode* imageNodeFor(const QPoint& origin, const QImage& image);
+    // Deletes the transform node, never the cached image nodes under it.
+    void dropPaintNode(QSGNode* pNode);
     void purgeDetachedNodes();
 
     std::shared_ptr<TMinimapRenderProvider> m_pRenderProvider;
@@ -56,6 +59,9 @@ private:
     std::map<qint64, QSGNode*> m_nodeCache;
     // The images of one paint, kept between paints for its capacity only.
     TMinimapRenderProvider::TTileImages m_tileImages;
+    // The cache keys under the transform node of the last paint, in order, and those of this one.
+    std::vector<qint64> m_attachedKeys;
+    std::vector<qint64> m_paintedKeys;
     quint64 m_texturesMade = 0;
 };
 
