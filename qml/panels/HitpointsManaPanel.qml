@@ -6,8 +6,11 @@ MarokSidebarPanel {
     id: panel
     objectName: "hitpointsManaPanel"
 
-    visible: panelController ? panelController.visible : true
-    height: visible ? implicitHeight : 0
+    // The option's switch, not the window's: a hidden game screen keeps the panel's place.
+    readonly property bool switchedOn: panelController ? panelController.visible : true
+
+    visible: switchedOn
+    height: switchedOn ? implicitHeight : 0
 
     Rectangle {
         width: panel.width
