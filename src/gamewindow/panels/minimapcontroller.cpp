@@ -42,6 +42,7 @@ TMinimapController::TMinimapController(std::shared_ptr<input::TMouseInputToGameA
 
 TMinimapController::~TMinimapController()
 {
+    disconnect(m_PlayerConnection);
     m_SessionConnections.disconnectAll();
     m_StorageConnections.disconnectAll();
     m_ItemConnections.disconnectAll();
@@ -61,6 +62,7 @@ std::shared_ptr<creatures::TCreature> TMinimapController::playerCreature() const
 void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_SessionConnections.disconnectAll();
+    disconnect(m_PlayerConnection);
     m_pAmbientLightStorage.reset();
     m_pGameSession = pGameSession;
     if (pGameSession) {
@@ -89,13 +91,14 @@ void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession
 
 void TMinimapController::followPlayerCreature(std::weak_ptr<creatures::TCreature> pPlayer)
 {
+    disconnect(m_PlayerConnection);
     m_pPlayerCreature = pPlayer;
     const auto pCreature = pPlayer.lock();
     if (!pCreature)
         return;
     // Queued: the map follows once the move that announced it is complete.
-    m_SessionConnections.addConnection(connect(pCreature.get(), &creatures::TCreature::positionWasUpdated, this,
-                                               &TMinimapController::onPlayerPositionChanged, Qt::QueuedConnection));
+    m_PlayerConnection = connect(pCreature.get(), &creatures::TCreature::positionWasUpdated, this,
+                                 &TMinimapController::onPlayerPositionChanged, Qt::QueuedConnection);
 }
 
 void TMinimapController::setMinimapStorages(

@@ -139,6 +139,8 @@ private:
     float m_DragRemainderX = 0.0f;
     float m_DragRemainderY = 0.0f;
     ::shared::TQtConnectionManager m_SessionConnections;
+    // The player's moves; one player at a time.
+    QMetaObject::Connection m_PlayerConnection;
     ::shared::TQtConnectionManager m_StorageConnections;
     ::shared::TQtConnectionManager m_ItemConnections;
 };

@@ -466,4 +466,20 @@ TEST_F(MinimapPanelTest, TheCyclopediaButtonOpensTheMapTabAtThePlayerWhenThereIs
     EXPECT_EQ(with.getZoom(), 0.0625f);
 }
 
+TEST_F(MinimapPanelTest, AtTheSessionsEndTheTilesGoToDiskAndThePlayerIsForgotten)
+{
+    using namespace minimappanel_test;
+    addPlayer(PANEL_PLAYER_FIELD);
+    ASSERT_TRUE(crosshairShown());
+    QSignalSpy saved(m_pTiles.get(), &minimap::TMinimapTileStorage::startSavingMinimapTileToDisk);
+
+    m_pPanels->connectToGameSession(nullptr);
+    panel().onMinimapDataChanged();
+
+    EXPECT_GE(saved.count(), 1);
+    EXPECT_FALSE(crosshairShown());
+    panel().onCenterButtonClicked();
+    EXPECT_EQ(area().getCenter(), PANEL_PLAYER_FIELD) << "the centre button has no player to go to";
+}
+
 }  // namespace marok::gamewindow::test

@@ -4,6 +4,7 @@
 #include "sidebarviewfixture.h"
 
 #include "config/clientoptions.h"
+#include "config/rendererchoice.h"
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
@@ -16,6 +17,7 @@
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/premium/premiumpanelcontroller.h"
 #include "main/fakeclock.h"
+#include "main/scenegrab.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
@@ -41,6 +43,9 @@ protected:
         static const bool typesRegistered = [] {
             marok::qmlcomponents::registerQmlTypes();
             marok::minimap::registerMinimapQmlTypes();
+            // The minimap scales its tiles itself for the software scene graph only.
+            marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested() ? marok::config::EQtRenderer::OpenGL
+                                                                                     : marok::config::EQtRenderer::Software);
             return true;
         }();
         static_cast<void>(typesRegistered);
