@@ -2692,6 +2692,34 @@ Do you want to copy it to the clipboard?</translation>
         <source>minimap_panel_caption</source>
         <translation>Minimap</translation>
     </message>
+    <message id="minimap_scroll_tooltip">
+        <source>minimap_scroll_tooltip</source>
+        <translation>Scroll the map; the middle centres it on your character</translation>
+    </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>minimap_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>minimap_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_cyclopedia_map_tooltip">
+        <source>minimap_cyclopedia_map_tooltip</source>
+        <translation>Open the map in the cyclopedia</translation>
+    </message>
+    <message id="minimap_change_layer_tooltip">
+        <source>minimap_change_layer_tooltip</source>
+        <translation>Change the floor shown</translation>
+    </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <source>optionsmenu_statusbar_enabled</source>
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <source>optionsmenu_statuspanel_enabled</source>
+        <translation>Show Hit Points and Mana</translation>
+    </message>
     <message id="inventory_panel_caption">
         <source>inventory_panel_caption</source>
         <translation>Inventory</translation>

@@ -37,6 +37,8 @@ public:
     marok::worldmap::TWorldMapCoordinate getCoordinate() const { return m_coordinate; }
     quint32 getValue() const { return m_value; }
     float getZoom() const { return m_zoom; }
+    // The map tab's scale; not a number leaves the tab's own.
+    void setZoom(float zoom) { m_zoom = zoom; }
 
 private:
     int m_tab;

@@ -18,15 +18,21 @@ TMinimapRenderProvider::~TMinimapRenderProvider() = default;
 TMinimapRenderProvider::TTileImages TMinimapRenderProvider::getTileImages() const
 {
     TTileImages images;
-    if (!m_pTileStorage || !m_pVisibleArea)
-        return images;
     // A view overlaps at most four tiles of its floor; one allocation for them.
     images.reserve(4);
+    collectTileImages(images);
+    return images;
+}
+
+void TMinimapRenderProvider::collectTileImages(TTileImages& images) const
+{
+    images.clear();
+    if (!m_pTileStorage || !m_pVisibleArea)
+        return;
     for (const auto& [origin, pTile] : m_pTileStorage->getTiles()) {
         if (pTile && m_pVisibleArea->intersectsTile(*pTile))
             images.emplace_back(origin, pTile->getColorImage());
     }
-    return images;
 }
 
 }  // namespace marok::minimap

@@ -25,7 +25,9 @@ public:
     virtual ~TMinimapRenderProvider();
 
     // (tile origin, colour image) of every tile in view.
-    virtual TTileImages getTileImages() const;
+    TTileImages getTileImages() const;
+    // The same into a list the caller keeps, so that a paint allocates nothing for it.
+    virtual void collectTileImages(TTileImages& images) const;
 
 private:
     std::shared_ptr<TMinimapTileStorage> m_pTileStorage;

@@ -41,12 +41,14 @@ bool installClientTranslation()
 
 QuickViewTest::QuickViewTest()
 {
-    // Before the first window: every view test draws without a GPU.
-    static const bool softwareBackend = [] {
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Before the first window: a view test draws without a GPU unless it runs under Xvfb for
+    // OpenGL.
+    static const bool backendChosen = [] {
+        QQuickWindow::setSceneGraphBackend(openGlSceneGraphRequested() ? QSGRendererInterface::OpenGL
+                                                                       : QSGRendererInterface::Software);
         return true;
     }();
-    Q_UNUSED(softwareBackend)
+    Q_UNUSED(backendChosen)
     m_pEngine = std::make_unique<QQmlEngine>();
     m_pEngine->setOutputWarningsToStandardError(true);
     QObject::connect(m_pEngine.get(), &QQmlEngine::warnings, m_pEngine.get(), [this](const QList<QQmlError>& warnings) {
@@ -104,12 +106,20 @@ QImage grabSceneImage(QQuickWindow& window, QQuickItem& item, bool openGl)
     return grabItemImage(&item).convertToFormat(QImage::Format_RGB32);
 }
 
+bool openGlSceneGraphRequested()
+{
+    return qgetenv("MAROK_TEST_SCENEGRAPH") == "gl";
+}
+
 QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name)
 {
-    const QImage image = grabItemImage(m_pWindow->contentItem());
+    const bool openGl = openGlSceneGraphRequested();
+    const QImage image = openGl ? grabSceneImage(*m_pWindow, *m_pWindow->contentItem(), true)
+                                : grabItemImage(m_pWindow->contentItem());
     const QString directory = buildDirectory() + QStringLiteral("/tests/screenshots/") + feature;
     QDir().mkpath(directory);
-    EXPECT_TRUE(image.save(directory + '/' + name + QStringLiteral(".png"))) << name.toStdString();
+    const QString file = directory + '/' + name + (openGl ? QStringLiteral("-gl.png") : QStringLiteral(".png"));
+    EXPECT_TRUE(image.save(file)) << name.toStdString();
     return image;
 }
 

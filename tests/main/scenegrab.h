@@ -12,4 +12,8 @@ namespace marok::test {
 // did not finish in time. Part of the view-test library.
 QImage grabSceneImage(QQuickWindow& window, QQuickItem& item, bool openGl);
 
+// Whether the test runs with OpenGL's scene graph (MAROK_TEST_SCENEGRAPH=gl, under Xvfb) rather
+// than the software one.
+bool openGlSceneGraphRequested();
+
 }  // namespace marok::test

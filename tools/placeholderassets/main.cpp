@@ -1,9 +1,12 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
-// title image, the mouse cursors, the game window's overlay icons, the image strips of numbered frames and the resist icons,
-// plus the resource collection file that lists them. With --compiled it draws instead the art
-// that is compiled into the client: the strip of world-map highlight baseplates, the game
-// window's mouse cursors and the shop image placeholders.
+// title image, the mouse cursors, the game window's overlay icons, the image strips of numbered
+// frames, the resist icons and the minimap and status panels' art, plus the resource collection
+// file that lists them. With --compiled it draws instead the art that is compiled into the
+// client: the strip of world-map highlight baseplates, the game window's mouse cursors and the
+// shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
+#include "panelart.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -489,6 +492,8 @@ int main(int argc, char** argv)
         images.push_back(std::move(icon));
     for (const TStripArt& strip : STRIPS)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
+    for (auto& art : drawPanelArt())
+        images.push_back(std::move(art));
     for (const char* name : RESIST_NAMES) {
         const QString resist = QString::fromLatin1(name);
         images.emplace_back(QStringLiteral("images/monster-icon-%1-resist.png").arg(resist), drawResistIcon(resist));

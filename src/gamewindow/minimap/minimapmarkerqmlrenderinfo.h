@@ -28,6 +28,7 @@ public:
     QString symbol() const;
     QDateTime lastModifiedTimestamp() const { return m_marker.lastModified; }
     const marok::worldmap::TWorldMapCoordinate& coordinate() const { return m_marker.coordinate; }
+    const TMinimapMarker& marker() const { return m_marker; }
 
 Q_SIGNALS:
     void tooltiptextChanged();

@@ -90,6 +90,12 @@ void TMinimapQuickItem::hoverEnterEvent(QHoverEvent* pEvent)
         pCursor->onEnterRegion(gamewindow::MOUSE_CURSOR_REGION_MINIMAP);
 }
 
+void TMinimapQuickItem::hoverMoveEvent(QHoverEvent* pEvent)
+{
+    QQuickItem::hoverMoveEvent(pEvent);
+    Q_EMIT hoverMoved(pEvent->pos().x(), pEvent->pos().y());
+}
+
 void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
 {
     QQuickItem::hoverLeaveEvent(pEvent);
@@ -100,38 +106,58 @@ void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
 QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData)
 {
     Q_UNUSED(pData)
-    // The cached image nodes are not the old node's to delete: they leave it first.
-    if (pOldNode != nullptr) {
-        minimapquickitem_detail::detachChildren(pOldNode);
-        delete pOldNode;
-    }
     if (!m_pVisibleArea || !m_pRenderProvider || window() == nullptr) {
+        dropPaintNode(pOldNode);
         purgeDetachedNodes();
         return nullptr;
     }
 
-    auto* pTransformNode = new QSGTransformNode();
-    pTransformNode->setMatrix(m_pVisibleArea->getTransform());
-
+    bool scaleChanged = false;
     if (m_softwareRenderer) {
         const double scale = m_pVisibleArea->getScale();
-        if (scale != m_lastScale) {
-            m_lastScale = scale;
-            purgeDetachedNodes();
-        }
+        scaleChanged = scale != m_lastScale;
+        m_lastScale = scale;
     }
 
-    std::size_t attached = 0;
-    for (const auto& [origin, image] : m_pRenderProvider->getTileImages()) {
-        if (!image.isNull()) {
-            pTransformNode->appendChildNode(imageNodeFor(QPoint(origin.x, origin.y), image));
-            ++attached;
-        }
+    m_pRenderProvider->collectTileImages(m_tileImages);
+    m_paintedKeys.clear();
+    for (const auto& entry : m_tileImages) {
+        if (!entry.second.isNull())
+            m_paintedKeys.push_back(entry.second.cacheKey());
     }
+    // The same images as last time: panning only moves them.
+    if (pOldNode != nullptr && !scaleChanged && m_paintedKeys == m_attachedKeys) {
+        m_tileImages.clear();
+        static_cast<QSGTransformNode*>(pOldNode)->setMatrix(m_pVisibleArea->getTransform());
+        return pOldNode;
+    }
+
+    dropPaintNode(pOldNode);
+    if (scaleChanged)
+        purgeDetachedNodes();
+    auto* pTransformNode = new QSGTransformNode();
+    pTransformNode->setMatrix(m_pVisibleArea->getTransform());
+    for (const auto& [origin, image] : m_tileImages) {
+        if (!image.isNull())
+            pTransformNode->appendChildNode(imageNodeFor(QPoint(origin.x, origin.y), image));
+    }
+    // The images stay with their tiles, not with the item.
+    m_tileImages.clear();
+    m_attachedKeys.swap(m_paintedKeys);
     // Every cached node back under the transform: none to free, no need to look.
-    if (attached != m_nodeCache.size())
+    if (m_attachedKeys.size() != m_nodeCache.size())
         purgeDetachedNodes();
     return pTransformNode;
+}
+
+void TMinimapQuickItem::dropPaintNode(QSGNode* pNode)
+{
+    // The cached image nodes are not the old node's to delete: they leave it first.
+    if (pNode != nullptr) {
+        minimapquickitem_detail::detachChildren(pNode);
+        delete pNode;
+    }
+    m_attachedKeys.clear();
 }
 
 QSGNode* TMinimapQuickItem::imageNodeFor(const QPoint& origin, const QImage& image)

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "minimap/minimaprenderprovider.h"
+
 #include <QQuickItem>
 #include <QtGlobal>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QSGNode;
 
 namespace marok::minimap {
 
-class TMinimapRenderProvider;
 class TMinimapVisibleArea;
 
 // "Minimap": the sidebar minimap's tile images under one transform from the visible area. One
@@ -34,13 +36,20 @@ public:
     // How many textures the item has made so far.
     quint64 texturesMade() const { return m_texturesMade; }
 
+Q_SIGNALS:
+    // The mouse moved over the map without a button down, in the item's pixels.
+    void hoverMoved(int pointerX, int pointerY);
+
 protected:
     void hoverEnterEvent(QHoverEvent* pEvent) override;
+    void hoverMoveEvent(QHoverEvent* pEvent) override;
     void hoverLeaveEvent(QHoverEvent* pEvent) override;
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
 
 private:
     QSGNode* imageNodeFor(const QPoint& origin, const QImage& image);
+    // Deletes the transform node, never the cached image nodes under it.
+    void dropPaintNode(QSGNode* pNode);
     void purgeDetachedNodes();
 
     std::shared_ptr<TMinimapRenderProvider> m_pRenderProvider;
@@ -48,6 +57,11 @@ private:
     double m_lastScale = 1.0;
     bool m_softwareRenderer = false;
     std::map<qint64, QSGNode*> m_nodeCache;
+    // The images of one paint, kept between paints for its capacity only.
+    TMinimapRenderProvider::TTileImages m_tileImages;
+    // The cache keys under the transform node of the last paint, in order, and those of this one.
+    std::vector<qint64> m_attachedKeys;
+    std::vector<qint64> m_paintedKeys;
     quint64 m_texturesMade = 0;
 };
 

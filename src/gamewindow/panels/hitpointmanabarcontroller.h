@@ -13,30 +13,53 @@ class IGameSession;
 
 namespace marok::gamewindow {
 
-// The hit points and mana panel. It shows while the client options enable the status panel; for
-// now the panel is its view's frame.
+// The hit points and mana panel: the player's two bars, shown while the client options enable
+// the status panel. Its right-click menu switches the status bar and the panel itself.
 class THitpointManabarController : public TSidebarPanelControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(int currentHitpoints READ currentHitpoints NOTIFY currentHitpointsChanged)
+    Q_PROPERTY(int maxHitpoints READ maxHitpoints NOTIFY maxHitpointsChanged)
+    Q_PROPERTY(int currentMana READ currentMana NOTIFY currentManaChanged)
+    Q_PROPERTY(int maxMana READ maxMana NOTIFY maxManaChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibilityChanged)
 
 public:
     explicit THitpointManabarController(std::shared_ptr<config::TClientOptions> pClientOptions);
     ~THitpointManabarController() override;
 
-    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    // Empty drops the session; the values keep what they showed last.
+    void setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+
+    int currentHitpoints() const { return m_CurrentHitpoints; }
+    int maxHitpoints() const { return m_MaxHitpoints; }
+    int currentMana() const { return m_CurrentMana; }
+    int maxMana() const { return m_MaxMana; }
     bool isVisible() const { return m_Visible; }
 
+    // The two option switches; nothing without a session or a context menu.
+    Q_INVOKABLE void requestContextMenu();
+
 Q_SIGNALS:
+    void currentHitpointsChanged();
+    void maxHitpointsChanged();
+    void currentManaChanged();
+    void maxManaChanged();
     void visibilityChanged();
 
 private Q_SLOTS:
+    void onPlayerDataChanged();
     void onStatusPanelEnabledChanged();
 
 private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     QMetaObject::Connection m_OptionsConnection;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    int m_CurrentHitpoints = 0;
+    int m_MaxHitpoints = 0;
+    int m_CurrentMana = 0;
+    int m_MaxMana = 0;
     bool m_Visible = true;
 };
 

@@ -42,7 +42,7 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
     , m_pSidebarManager(std::move(pSidebarManager))
 {
     m_pMinimapPanel =
-        withPanelView(std::make_unique<TMinimapController>(), "qrc:/qml/MinimapPanel.qml", pQmlEngine);
+        withPanelView(std::make_unique<TMinimapController>(pMouseMapper), "qrc:/qml/MinimapPanel.qml", pQmlEngine);
     m_pInventoryPanel =
         withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, std::move(pMouseMapper)), "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
@@ -95,7 +95,7 @@ void TSidebarPanelsManager::connectToGameSession(const std::shared_ptr<game::IGa
     }
     m_pMinimapPanel->connectToGameSession(m_pGameSession);
     m_pInventoryPanel->connectToGameSession(m_pGameSession);
-    m_pHitpointsManaPanel->connectToGameSession(m_pGameSession);
+    m_pHitpointsManaPanel->setGameSession(m_pGameSession);
     m_pPremiumPanel->connectToGameSession(m_pGameSession);
     m_pButtonBarPanel->connectToGameSession(m_pGameSession);
 }
@@ -105,8 +105,8 @@ void TSidebarPanelsManager::connectMinimapStorages(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
 {
-    m_pMinimapPanel->connectMinimapStorages(std::move(pTileStorage), std::move(pMarkerStorage),
-                                            std::move(pStaticDataStorage));
+    m_pMinimapPanel->setMinimapStorages(std::move(pTileStorage), std::move(pMarkerStorage),
+                                        std::move(pStaticDataStorage));
 }
 
 void TSidebarPanelsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)

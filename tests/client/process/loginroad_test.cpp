@@ -207,6 +207,8 @@ protected:
                                     "[GRAPHICS]\nrenderLoopType=basic\n")
                          .arg(m_pService->url().toString(), modulus)
                          .toUtf8());
+        // The hit points and mana panel shows only for a player who switched it on.
+        writeOptions(R"({"clientOptionsVersion": 7, "options": {"statusPanelEnabled": true}})");
     }
 
     void startClient()

@@ -74,6 +74,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +182,13 @@ struct TLauncherCall
 class GameClientTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { marok::client::test::prepareClientQml(); }
+    static void SetUpTestSuite()
+    {
+        marok::client::test::prepareClientQml();
+        // The panels draw the client's placeholder art, as the started client finds it.
+        static const bool graphicsRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        ASSERT_TRUE(graphicsRegistered);
+    }
 
     void SetUp() override
     {

@@ -4,10 +4,12 @@
 #include "sidebarviewfixture.h"
 
 #include "config/clientoptions.h"
+#include "config/rendererchoice.h"
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/minimapcontroller.h"
@@ -15,6 +17,7 @@
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/premium/premiumpanelcontroller.h"
 #include "main/fakeclock.h"
+#include "main/scenegrab.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
@@ -39,6 +42,10 @@ protected:
         // The slots use the target selection item of the client's own QML types.
         static const bool typesRegistered = [] {
             marok::qmlcomponents::registerQmlTypes();
+            marok::minimap::registerMinimapQmlTypes();
+            // The minimap scales its tiles itself for the software scene graph only.
+            marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested() ? marok::config::EQtRenderer::OpenGL
+                                                                                     : marok::config::EQtRenderer::Software);
             return true;
         }();
         static_cast<void>(typesRegistered);
@@ -60,13 +67,14 @@ protected:
         SidebarViewTest::TearDown();
     }
 
-    TSidebarPanelsManager& createPanels()
+    TSidebarPanelsManager& createPanels(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {})
     {
         TSidebarManager& sidebars = createManager();
         std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
         m_pPanels = std::make_unique<TSidebarPanelsManager>(
             pSidebars, m_pClientOptions, &engine(),
-            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()));
+            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()),
+            std::move(pMouseMapper));
         return *m_pPanels;
     }
 

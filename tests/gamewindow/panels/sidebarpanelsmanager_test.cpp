@@ -3,6 +3,7 @@
 // they hear.
 #include "sidebarpanelsfixture.h"
 
+#include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
@@ -68,6 +69,8 @@ using SidebarPanels = SidebarPanelsTest;
 
 TEST_F(SidebarPanels, TheFivePanelsShowInTheFirstRightSidebar)
 {
+    // The status panel shows only while the player asked for it.
+    m_pClientOptions->setBoolOption(config::EClientOption::StatusPanelEnabled, true);
     createPanels().connectToGameSession(m_pSession);
 
     for (const char* name : {"minimapPanel", "inventoryPanel", "hitpointsManaPanel", "buttonBarPanel", "premiumPanel"}) {
