@@ -179,14 +179,8 @@ protected:
         information.m_monsters.push_back(monsterRecord(DRAGON, "Dragon"));
         information.m_monsters.push_back(monsterRecord(RAT_KING, "Rat King"));
         marok::assets::storeStaticContentInformation(std::move(information));
-        m_services.pClock->setMilliseconds(PREY_CLOCK_SECONDS * 1000);
-        m_services.pAppearanceInstanceFactory = m_pLooks;
-        m_pSession = std::make_shared<marok::test::TWiredSession>(m_services,
-                                                                  marok::test::TWiredSessionOptions{true, false});
-        m_pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
-        m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pSession->getProtocolMessageQueue(),
-                                                                            nullptr);
-        QObject::connect(m_pRoad.get(), &marok::protocol::TGameserverReceiveRoad::protocolError, &m_context,
+        m_road.services().pClock->setMilliseconds(PREY_CLOCK_SECONDS * 1000);
+        QObject::connect(&m_road.road(), &marok::protocol::TGameserverReceiveRoad::protocolError, &m_context,
                          [this] { ++m_protocolErrors; });
     }
     ~PreyRoads() override { marok::assets::storeStaticContentInformation({}); }
@@ -199,17 +193,17 @@ protected:
         return record;
     }
 
-    void receive(const QByteArray& body) { marok::test::receiveServerBytes(*m_pRoad, body); }
-    TPreyStorage& prey() { return *m_pSession->getPreyStorage(); }
+    void receive(const QByteArray& body) { m_road.receive(body); }
+    TPreyStorage& prey() { return *m_road.session().getPreyStorage(); }
     TPreyData& slot(int preyId) { return *prey().getPreys().at(static_cast<std::size_t>(preyId)); }
-    TPreyHuntingTaskStorage& tasks() { return *m_pSession->getPreyHuntingTaskStorage(); }
+    TPreyHuntingTaskStorage& tasks() { return *m_road.session().getPreyHuntingTaskStorage(); }
     TPreyHuntingTaskData& task(int slotId) { return *tasks().getHuntingTasks().at(static_cast<std::size_t>(slotId)); }
-    marok::prey::TPreyProtocolMessageHandler& handler() { return *m_pSession->getPreyProtocolMessageHandler(); }
-    std::vector<QByteArray> sentDuring(const std::function<void()>& act) { return m_pSession->bytesSentDuring(act); }
-    void act(std::shared_ptr<marok::gameactions::IGameAction> pAction)
+    marok::prey::TPreyProtocolMessageHandler& handler() { return *m_road.session().getPreyProtocolMessageHandler(); }
+    std::vector<QByteArray> sentDuring(const std::function<void()>& act)
     {
-        m_pSession->getGameActionRouter()->handleGameAction(std::move(pAction));
+        return m_road.session().bytesSentDuring(act);
     }
+    void act(std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_road.act(std::move(pAction)); }
 
     // Everything of the slot a message could change, for comparing before and after.
     static QString slotPicture(const TPreyData& data)
@@ -228,10 +222,11 @@ protected:
     }
 
     QObject m_context;
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<TPreyLookFactory> m_pLooks = std::make_shared<TPreyLookFactory>(m_services.pAppearancesManager);
-    std::shared_ptr<marok::test::TWiredSession> m_pSession;
-    std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pRoad;
+    std::shared_ptr<TPreyLookFactory> m_pLooks;
+    marok::test::TServerBytesRoad m_road{[this](marok::test::TGameSessionServices& services) {
+        m_pLooks = std::make_shared<TPreyLookFactory>(services.pAppearancesManager);
+        services.pAppearanceInstanceFactory = m_pLooks;
+    }};
     int m_protocolErrors = 0;
 };
 
@@ -284,7 +279,7 @@ TEST_F(PreyRoads, AnEmptyGridFallsBackToInactiveAndTheFreeRerollIsAnAbsoluteTime
     EXPECT_EQ(slot(0).getState(), EPreyState::INACTIVE);
     EXPECT_EQ(slot(0).getFreeListRerollTime(), PREY_CLOCK_SECONDS + 3600);
 
-    m_services.pClock->advanceMilliseconds(1000);
+    m_road.services().pClock->advanceMilliseconds(1000);
     receive(preyGrid(0, {}, 3600));
     EXPECT_EQ(slot(0).getFreeListRerollTime(), PREY_CLOCK_SECONDS + 3601);
     EXPECT_EQ(freeReroll.count(), 2);
