@@ -140,6 +140,32 @@ TEST(DailyRewardValueObjects, HistoryEntriesShowLocalTimeAndWhoChangedThem)
     });
 }
 
+TEST(DailyRewardValueObjects, RewardsTellTheirKindAndBonusesTheirLocks)
+{
+    using marok::dailyreward::TQmlDailyReward;
+    const TQmlDailyReward pick(
+        std::make_shared<TDailyRewardPickItems>(1, std::vector<TObjectAppearanceInstanceTypeID>{}));
+    const TQmlDailyReward boost(std::make_shared<marok::dailyreward::TDailyRewardFixedItems>(
+        0, 30, marok::dailyreward::TDailyRewardItemWithCountList{}));
+    const TQmlDailyReward noBoost(std::make_shared<marok::dailyreward::TDailyRewardFixedItems>(
+        2, 0, marok::dailyreward::TDailyRewardItemWithCountList{}));
+    EXPECT_TRUE(pick.isPickItemsReward());
+    EXPECT_FALSE(pick.containsXPBoost());
+    EXPECT_TRUE(boost.isFixedItemsReward());
+    EXPECT_TRUE(boost.containsXPBoost());
+    EXPECT_FALSE(noBoost.containsXPBoost());
+
+    // A threshold of 10 days: the 30-day bonus needs premium, which a free account lacks.
+    const marok::dailyreward::TQmlRestingAreaBonus bonus({30, QStringLiteral("Soul")}, 10, 12, false);
+    EXPECT_TRUE(bonus.getNeedsPremium());
+    EXPECT_TRUE(bonus.isLockedByPremium());
+    EXPECT_TRUE(bonus.isLockedByRewardStreakLength());
+    const marok::dailyreward::TQmlRestingAreaBonus early({7, QStringLiteral("Stamina")}, 10, 7, false);
+    EXPECT_FALSE(early.getNeedsPremium());
+    EXPECT_FALSE(early.isLockedByPremium());
+    EXPECT_FALSE(early.isLockedByRewardStreakLength());
+}
+
 TEST(DailyRewardValueObjects, PickedItemsBecomeTypeIdsAndCounts)
 {
     marok::dailyreward::TDailyRewardItemWithCountList items{{plainObject(0x0BB8), 2}, {plainObject(0x0C00), 300}};

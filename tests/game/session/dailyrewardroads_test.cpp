@@ -148,6 +148,24 @@ TEST_F(DailyRewardRoads, BasicDataFillsTheRowTheBonusesAndTheObjectNames)
               QStringLiteral("arrow"));
 }
 
+TEST_F(DailyRewardRoads, AnObjectTypeTheAppearancesLackIsOfferedPlainAndLoggedOnce)
+{
+    constexpr quint16 UNKNOWN_TYPE = 0x0D00;
+    const QByteArray bytes = rewardBasic(
+        {pickItems(1, {pickObject(UNKNOWN_TYPE, "mystery", 50)}) + fixedItems(UNKNOWN_TYPE, "mystery", 1, 0, 0)});
+    marok::test::TMessageCapture capture;
+    m_road.receive(bytes);
+    m_road.receive(bytes);
+
+    const auto row = rewards().getDailyRewards();
+    ASSERT_EQ(row.size(), 1u);
+    const auto* pFree = dynamic_cast<const TDailyRewardPickItems*>(row[0].Free.get());
+    ASSERT_NE(pFree, nullptr);
+    ASSERT_EQ(pFree->Items.size(), 1u);
+    EXPECT_EQ(pFree->Items[0].kind, TObjectAppearanceInstanceTypeID::Plain);
+    EXPECT_EQ(capture.messages(QtWarningMsg, "marok.dailyreward.protocol").size(), 1);
+}
+
 TEST_F(DailyRewardRoads, ARowWithAHalfMissingChangesNothing)
 {
     const QByteArray goodSet = pickItems(1, {pickObject(MANA_POTION, "mana potion", 100)})
