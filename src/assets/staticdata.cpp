@@ -3,7 +3,10 @@
 #include "shared/colors/colorpalette.h"
 #include "staticdata/staticdata.pb.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -20,6 +23,9 @@ struct TStaticTables
     std::vector<cyclopedia::TStaticHouseData> houses;
     std::unordered_map<quint32, QString> quests;
     std::vector<cyclopedia::TStaticHouseMapArea> houseMapAreas;
+    // Case-folded monster name -> the race of its first record; built on first use after each
+    // store, as a name lookup would otherwise walk the whole table.
+    std::optional<QHash<QString, quint16>> monsterRacesByFoldedName;
 };
 
 TStaticTables& tables()
@@ -160,6 +166,7 @@ void storeStaticContentInformation(cyclopedia::TStaticContentInformation informa
     TStaticTables& table = tables();
     table.monsters = std::move(information.m_monsters);
     sortById(table.monsters, &cyclopedia::TStaticMonsterData::m_raceId);
+    table.monsterRacesByFoldedName.reset();
     table.bossMonsters = std::move(information.m_bossMonsters);
     sortById(table.bossMonsters, &cyclopedia::TStaticMonsterData::m_raceId);
     table.achievements = std::move(information.m_achievements);
@@ -205,6 +212,22 @@ const std::vector<cyclopedia::TStaticHouseMapArea>& getStaticHouseMapAreas()
 std::optional<cyclopedia::TStaticMonsterData> findStaticMonster(quint16 raceId)
 {
     return findRecord(tables().monsters, raceId, &cyclopedia::TStaticMonsterData::m_raceId);
+}
+
+quint16 findStaticMonsterRaceIdByName(const QString& name)
+{
+    TStaticTables& table = tables();
+    if (!table.monsterRacesByFoldedName) {
+        QHash<QString, quint16> races;
+        races.reserve(static_cast<int>(table.monsters.size()));
+        for (const auto& monster : table.monsters) {
+            const QString folded = monster.m_name.toCaseFolded();
+            if (!races.contains(folded))
+                races.insert(folded, monster.m_raceId);
+        }
+        table.monsterRacesByFoldedName = std::move(races);
+    }
+    return table.monsterRacesByFoldedName->value(name.toCaseFolded(), 0);
 }
 
 std::optional<cyclopedia::TStaticMonsterData> findStaticBossMonster(quint16 raceId)

@@ -38,6 +38,9 @@ std::optional<cyclopedia::TStaticMonsterData> findStaticMonster(quint16 raceId);
 std::optional<cyclopedia::TStaticMonsterData> findStaticBossMonster(quint16 raceId);
 std::optional<cyclopedia::TStaticAchievementData> findStaticAchievement(quint16 achievementId);
 std::optional<QString> findStaticQuestName(quint32 questId);
+// The race of the first monster record, in table order, whose name equals `name` ignoring
+// case; 0 when there is none.
+quint16 findStaticMonsterRaceIdByName(const QString& name);
 
 // The house, or a placeholder of that id whose texts are the "dummy_unknown" text.
 cyclopedia::TStaticHouseData getStaticHouseData(quint32 houseId);

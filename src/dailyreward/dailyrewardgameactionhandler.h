@@ -5,22 +5,20 @@
 #include <memory>
 
 namespace marok::game {
-class IPlayerDataProvider;
+class IPlayerProgressProvider;
 }
 namespace marok::gameactions {
 class IGameAction;
-}
-
-namespace marok::input {
-}
+class TGameActionCollectPickItemsDailyReward;
+}  // namespace marok::gameactions
 
 namespace marok::dailyreward {
 
 class TDailyRewardProtocolMessageHandler;
 class TDailyRewardStorage;
 
-// Carries out the reward wall's actions. Carrying them out is not modelled yet: every action is
-// ignored.
+// Sends the reward wall's requests: opening it once the character has reached the main game,
+// the history, and collecting a reward at a shrine or with an instant reward access.
 class TDailyRewardGameActionHandler : public QObject
 {
     Q_OBJECT
@@ -29,7 +27,7 @@ public:
     TDailyRewardGameActionHandler(
         std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> pDailyRewardProtocolMessageHandler,
         std::shared_ptr<marok::dailyreward::TDailyRewardStorage> pDailyRewardStorage,
-        std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData, QObject* pParent = nullptr);
+        std::shared_ptr<marok::game::IPlayerProgressProvider> pPlayerData, QObject* pParent = nullptr);
     ~TDailyRewardGameActionHandler() override;
 
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> getDailyRewardProtocolMessageHandler() const
@@ -40,11 +38,16 @@ public:
     {
         return m_pDailyRewardStorage;
     }
-    std::shared_ptr<marok::game::IPlayerDataProvider> getPlayerData() const { return m_pPlayerData; }
+    std::shared_ptr<marok::game::IPlayerProgressProvider> getPlayerData() const { return m_pPlayerData; }
 
 public Q_SLOTS:
     // Every publication of the session's router; actions of other kinds are ignored.
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleRequestOpenRewardWallGameAction();
+    void handleRequestDailyRewardHistoryGameAction();
+    void handleCollectFixedItemsDailyRewardGameAction();
+    void handleCollectPickItemsDailyRewardGameAction(
+        const marok::gameactions::TGameActionCollectPickItemsDailyReward& action);
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
@@ -52,7 +55,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<marok::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewardProtocolMessageHandler;
     std::shared_ptr<marok::dailyreward::TDailyRewardStorage> m_pDailyRewardStorage;
-    std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
+    std::shared_ptr<marok::game::IPlayerProgressProvider> m_pPlayerData;
 };
 
 }  // namespace marok::dailyreward

@@ -33,7 +33,8 @@ void TDailyRewardSessionPart::createProtocolMessageHandlers(
         m_pDailyRewardStorage, m_pAppearanceInstanceFactory, std::move(pObjectInfos));
 }
 
-void TDailyRewardSessionPart::createGameActionHandlers(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData)
+void TDailyRewardSessionPart::createGameActionHandlers(
+    std::shared_ptr<marok::game::IPlayerProgressProvider> pPlayerData)
 {
     m_pDailyRewardGameActionHandler = std::make_shared<TDailyRewardGameActionHandler>(
         m_pDailyRewardProtocolMessageHandler, m_pDailyRewardStorage, std::move(pPlayerData));

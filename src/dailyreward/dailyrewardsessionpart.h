@@ -9,7 +9,7 @@ namespace marok::container {
 class TObjectAppearanceInstanceInfoStorage;
 }
 namespace marok::game {
-class IPlayerDataProvider;
+class IPlayerProgressProvider;
 }
 namespace marok::protocol {
 class TProtocolMessageQueue;
@@ -37,7 +37,7 @@ public:
     // The rewards name their objects through the containers' object infos.
     void createProtocolMessageHandlers(
         std::shared_ptr<marok::container::TObjectAppearanceInstanceInfoStorage> pObjectInfos);
-    void createGameActionHandlers(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData);
+    void createGameActionHandlers(std::shared_ptr<marok::game::IPlayerProgressProvider> pPlayerData);
     // Throws std::logic_error before the handlers exist.
     void connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue);
     // Throws std::logic_error before the senders exist.

@@ -215,6 +215,18 @@ qint64 impactDelayOfSoundController(const std::shared_ptr<marok::sound::TSoundCo
                           : marok::config::TSoundSettings{}.distanceAttackImpactDelay;
 }
 
+// Prey finds creatures by name and names races; both through the static-data tables.
+marok::prey::TPreyMonsterLookup preyMonsterLookupOverStaticData()
+{
+    marok::prey::TPreyMonsterLookup lookup;
+    lookup.raceIdByName = &marok::assets::findStaticMonsterRaceIdByName;
+    lookup.nameByRaceId = [](quint16 raceId) {
+        const auto monster = marok::assets::findStaticMonster(raceId);
+        return monster ? monster->m_name : QString();
+    };
+    return lookup;
+}
+
 void registerGameSessionMetaTypes()
 {
     qRegisterMetaType<std::weak_ptr<marok::creatures::TCreature>>();
@@ -271,7 +283,8 @@ TGameSessionBase::TGameSessionBase(
                                                                       &marok::assets::getStaticBossMonsters),
             marok::assets::getStaticHouses(), &marok::assets::getStaticAchievements});
     m_pQuestLogPart = std::make_unique<marok::questlog::TQuestLogSessionPart>(m_pClockService);
-    m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory);
+    m_pPreyPart = std::make_unique<marok::prey::TPreySessionPart>(m_pAppearanceInstanceFactory, m_pClockService,
+                                                                  preyMonsterLookupOverStaticData());
     m_pImbuingPart = std::make_unique<marok::imbuing::TImbuingSessionPart>(m_pClockService,
                                                                            m_pAppearanceInstanceFactory);
     m_pDailyRewardPart = std::make_unique<marok::dailyreward::TDailyRewardSessionPart>(m_pAppearanceInstanceFactory);

@@ -3,6 +3,7 @@
 #include "shared/clock/timeunits.h"
 #include "shared/player/playerdataprovider.h"
 #include "shared/player/playergoldbalanceprovider.h"
+#include "shared/player/playerprogressprovider.h"
 #include "shared/player/playerstatesprovider.h"
 
 #include <QObject>
@@ -31,6 +32,7 @@ class TPlayerData
     , public IPlayerDataProvider
     , public IPlayerStatesProvider
     , public IPlayerGoldBalanceProvider
+    , public IPlayerProgressProvider
 {
     Q_OBJECT
 
@@ -134,7 +136,7 @@ public:
     virtual void setGuildBankGoldBalance(quint64 value);
     virtual quint64 getGuildBankGoldBalance() const { return m_guildBankGoldBalance; }
     virtual bool hasGuildBankGoldBalance() const { return m_guildBankBalanceReceived; }
-    virtual quint8 hasReachedMain() const { return m_reachedMain; }
+    quint8 hasReachedMain() const override { return m_reachedMain; }
     virtual void setReachedMain(quint8 value);
     virtual std::unordered_set<quint16> getKnownSpells() const { return m_knownSpells; }
     virtual void clearKnownSpells();

@@ -154,19 +154,31 @@ public:
     }
 };
 
+// One object the player picked from a pick-items daily reward: its appearance type and how many.
+struct TDailyRewardPickedObject
+{
+    quint16 appearanceTypeId = 0;
+    int count = 0;
+
+    bool operator==(const TDailyRewardPickedObject& other) const
+    {
+        return appearanceTypeId == other.appearanceTypeId && count == other.count;
+    }
+};
+
 class TGameActionCollectPickItemsDailyReward : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 243;
-    explicit TGameActionCollectPickItemsDailyReward(std::vector<quint32> items)
+    explicit TGameActionCollectPickItemsDailyReward(std::vector<TDailyRewardPickedObject> items)
         : TGameActionSimple(TYPE_ID)
         , m_items(std::move(items))
     {
     }
-    std::vector<quint32> getItems() const { return m_items; }
+    std::vector<TDailyRewardPickedObject> getItems() const { return m_items; }
 
 private:
-    std::vector<quint32> m_items;
+    std::vector<TDailyRewardPickedObject> m_items;
 };
 
 class TGameActionOpenTournamentDialog : public TGameActionSimple

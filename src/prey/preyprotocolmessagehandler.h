@@ -1,8 +1,12 @@
 #pragma once
 
+#include "prey/preytypes.h"
+
 #include <QObject>
+#include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
@@ -21,11 +25,15 @@ class GameserverMessagePreyPrices;
 class GameserverMessagePreyTimeLeft;
 class GameserverMessageResourceBalance;
 class GameserverMessageShowMessageDialog;
+class NameAndOutfit;
+class PreyHuntingTaskRaceAndUnlockState;
 }  // namespace marok::protobuf::protocol
 
 namespace marok::prey {
 
-// Keeps the prey and hunting-task slots in step with the server.
+// Keeps the prey and hunting-task slots in step with the server and sends the player's prey
+// and task choices. A message whose enumerations the translator had to drop changes no slot
+// (logged); the cross-update of prey and tasks still runs after every slot message.
 class TPreyProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -34,7 +42,7 @@ public:
     TPreyProtocolMessageHandler(
         std::shared_ptr<TPreyStorage> pPreyStorage, std::shared_ptr<TPreyHuntingTaskStorage> pPreyHuntingTaskStorage,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        QObject* pParent = nullptr);
+        TPreyMonsterLookup monsterLookup = {}, QObject* pParent = nullptr);
     ~TPreyProtocolMessageHandler() override;
 
     std::shared_ptr<TPreyStorage> getPreyStorage() const { return m_pPreyStorage; }
@@ -43,6 +51,25 @@ public:
     {
         return m_pAppearanceInstanceFactory;
     }
+
+    // The player's prey choices.
+    virtual void preyBonusReroll(TPreyId preyId);
+    virtual void preyListReroll(TPreyId preyId);
+    virtual void preySelectMonsterFromList(TPreyId preyId, quint8 index);
+    virtual void preyFreezeAndShowBestiary(TPreyId preyId);
+    virtual void preySelectBestiaryMonster(TPreyId preyId, TMonsterRaceID raceId);
+    // Throws std::invalid_argument "Invalid enum value" for a type outside the three, and sends
+    // nothing then.
+    virtual void preySetAutoExtendType(TPreyId preyId, const EPreyAutomaticExtendType& type);
+    // The player's hunting-task choices.
+    virtual void huntingTaskListReroll(TPreyHuntingTaskID slotId);
+    virtual void huntingTaskEnableRaceSelection(TPreyHuntingTaskID slotId);
+    virtual void huntingTaskStart(TPreyHuntingTaskID slotId, TMonsterRaceID raceId, bool bigAmountSelected);
+    virtual void huntingTaskCancel(TPreyHuntingTaskID slotId);
+    virtual void huntingTaskRewardReroll(TPreyHuntingTaskID slotId);
+    virtual void huntingTaskClaimReward(TPreyHuntingTaskID slotId);
+    // The creature with its look facing south and its word-capitalised name.
+    virtual TPreyMonsterInfo toPreyMonsterInfo(const marok::protobuf::protocol::NameAndOutfit& entry) const;
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.
@@ -61,11 +88,25 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sendPreyAction(const marok::protobuf::protocol::GameclientMessagePreyAction& Message);
     void sendPreyHuntingTaskAction(const marok::protobuf::protocol::GameclientMessagePreyHuntingTaskAction& Message);
+    // A prey message or error of the server for the prey dialog to show.
+    void requestShowMessageDialog(const QString& Message);
 
 private:
+    // The slot's part of a message whose enumerations are all there.
+    void applyPreyData(const marok::protobuf::protocol::GameserverMessagePreyData& Message);
+    void applyHuntingTaskState(const marok::protobuf::protocol::GameserverMessagePreyHuntingTaskData& Message);
+    std::vector<TPreyMonsterInfo> toPreyMonsterInfos(
+        const marok::protobuf::protocol::GameserverMessagePreyData& Message) const;
+    std::vector<TPreyHuntingTaskRaceInfo> toHuntingTaskRaces(
+        const marok::protobuf::protocol::GameserverMessagePreyHuntingTaskData& Message) const;
+    // Tells every prey slot the hunted races and every offered race whether it is an active prey.
+    void crossUpdatePreyAndHuntingTasks();
+    void sendSimpleHuntingTaskAction(TPreyHuntingTaskID slotId, int action);
+
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    TPreyMonsterLookup m_MonsterLookup;
 };
 
 }  // namespace marok::prey

@@ -14,8 +14,11 @@ using marok::protocol::requireBuilt;
 using Q = marok::protocol::TProtocolMessageQueue;
 
 TPreySessionPart::TPreySessionPart(
-    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory)
+    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<::shared::IClockService> pClock, TPreyMonsterLookup monsterLookup)
     : m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pClock(std::move(pClock))
+    , m_MonsterLookup(std::move(monsterLookup))
 {
 }
 
@@ -23,14 +26,14 @@ TPreySessionPart::~TPreySessionPart() = default;
 
 void TPreySessionPart::createStorages()
 {
-    m_pPreyStorage = std::make_shared<TPreyStorage>();
-    m_pPreyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>();
+    m_pPreyStorage = std::make_shared<TPreyStorage>(m_pClock, m_MonsterLookup);
+    m_pPreyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>(m_pClock);
 }
 
 void TPreySessionPart::createProtocolMessageHandlers()
 {
     m_pPreyProtocolMessageHandler = std::make_shared<TPreyProtocolMessageHandler>(
-        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory, m_MonsterLookup);
 }
 
 void TPreySessionPart::createGameActionHandlers()

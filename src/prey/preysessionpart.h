@@ -1,7 +1,12 @@
 #pragma once
 
+#include "prey/preytypes.h"
+
 #include <memory>
 
+namespace shared {
+class IClockService;
+}
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
 }
@@ -22,8 +27,9 @@ class TPreyStorage;
 class TPreySessionPart
 {
 public:
-    explicit TPreySessionPart(
-        std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory);
+    // The session's clock and its view of the static monster table.
+    TPreySessionPart(std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+                     std::shared_ptr<::shared::IClockService> pClock, TPreyMonsterLookup monsterLookup);
     ~TPreySessionPart();
     TPreySessionPart(const TPreySessionPart&) = delete;
     TPreySessionPart& operator=(const TPreySessionPart&) = delete;
@@ -51,6 +57,8 @@ public:
 
 private:
     const std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    const std::shared_ptr<::shared::IClockService> m_pClock;
+    const TPreyMonsterLookup m_MonsterLookup;
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;

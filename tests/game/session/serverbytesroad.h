@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,7 +67,14 @@ class TServerBytesRoad
 {
 public:
     TServerBytesRoad()
+        : TServerBytesRoad([](TGameSessionServices&) {})
     {
+    }
+    // With services the test changes before the session is made (an appearance factory of its own).
+    explicit TServerBytesRoad(const std::function<void(TGameSessionServices&)>& adjustServices)
+    {
+        adjustServices(m_services);
+        m_pSession = std::make_shared<TWiredSession>(m_services, TWiredSessionOptions{true, false});
         m_pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
         m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*m_pSession->getProtocolMessageQueue(),
                                                                             nullptr);
@@ -98,12 +106,12 @@ public:
     }
 
     TWiredSession& session() { return *m_pSession; }
+    TGameSessionServices& services() { return m_services; }
     marok::protocol::TGameserverReceiveRoad& road() { return *m_pRoad; }
 
 private:
     TGameSessionServices m_services;
-    std::shared_ptr<TWiredSession> m_pSession = std::make_shared<TWiredSession>(m_services,
-                                                                                TWiredSessionOptions{true, false});
+    std::shared_ptr<TWiredSession> m_pSession;
     std::unique_ptr<marok::protocol::TGameserverReceiveRoad> m_pRoad;
     std::vector<std::shared_ptr<marok::gameactions::IGameAction>> m_published;
 };

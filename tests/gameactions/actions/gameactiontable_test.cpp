@@ -469,7 +469,8 @@ std::vector<TRow> rows()
             plain(236, "OpenRewardWall"), plain(237, "daily-reward producers"), plain(238, "daily-reward producers"),
             ROW(240, TGameActionShowMessageDialog, Family, (240, TEXT), EXPECT_EQ(a.getText(), TEXT)),
             plain(241, "daily-reward producers"), plain(242, "daily-reward producers"),
-            ONE_VALUE(243, TGameActionCollectPickItemsDailyReward, getItems, std::vector<quint32>(3, V1)),
+            ONE_VALUE(243, TGameActionCollectPickItemsDailyReward, getItems,
+                      std::vector<TDailyRewardPickedObject>(3, TDailyRewardPickedObject{quint16(V1), 2})),
             ROW(246, TGameActionOpenCyclopedia, Simple, (4, FIELD, V1),
                 {
                     EXPECT_EQ(a.getTab(), 4);
