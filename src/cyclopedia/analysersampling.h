@@ -63,7 +63,6 @@ public:
         clear();
         m_lastAdvanceTime = 0;
     }
-    void setLastAdvanceTime(std::int64_t time) { m_lastAdvanceTime = time; }
 
     const std::vector<TSample>& getSamples() const { return m_samples; }
     std::int64_t getLastAdvanceTime() const { return m_lastAdvanceTime; }

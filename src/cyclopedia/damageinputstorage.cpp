@@ -144,9 +144,8 @@ void TDamageInputStorage::reset()
     m_sessionTotal = 0;
     m_recentTotal = 0;
     m_peakSecond = 0;
-    const ::shared::TMilliseconds lastAdvance = m_window.getLastAdvanceTime();
+    // The window keeps its time: the next refresh comes when it would have come.
     m_window.clear();
-    m_window.setLastAdvanceTime(lastAdvance);
     std::fill(m_graph.begin(), m_graph.end(), 0u);
     m_events.clear();
     m_sessionPerType.clear();

@@ -160,22 +160,22 @@ quint64 TItemPriceStorage::getLootValue(quint16 type)
         if (custom != 0)
             return custom;
     }
-    if (getLootValueSource(type) == ELootValueSource::Market) {
-        const quint64 market = getMarketPrice(type);
-        return market != 0 ? market : getNpcBuyPrice(type);
-    }
-    const quint64 npc = getNpcBuyPrice(type);
-    return npc != 0 ? npc : getMarketPrice(type);
+    return preferredPrice(type, getNpcBuyPrice(type));
 }
 
 quint64 TItemPriceStorage::getSupplyValue(quint16 type)
 {
+    return preferredPrice(type, getNpcSellPrice(type));
+}
+
+quint64 TItemPriceStorage::preferredPrice(quint16 type, quint64 npcPrice)
+{
+    // The market is only looked up when it counts: a lookup without the world's prices asks for them.
     if (getLootValueSource(type) == ELootValueSource::Market) {
         const quint64 market = getMarketPrice(type);
-        return market != 0 ? market : getNpcSellPrice(type);
+        return market != 0 ? market : npcPrice;
     }
-    const quint64 npc = getNpcSellPrice(type);
-    return npc != 0 ? npc : getMarketPrice(type);
+    return npcPrice != 0 ? npcPrice : getMarketPrice(type);
 }
 
 int TItemPriceStorage::valueTier(quint64 value)

@@ -85,6 +85,8 @@ public Q_SLOTS:
 
 private:
     bool isPremium() const { return m_premium; }
+    // The price of the type's first source, or of the other one where it is 0.
+    quint64 preferredPrice(quint16 type, quint64 npcPrice);
     // The highest buy or sale price among the type's gold offers; 0 for none or an unknown type.
     quint32 bestGoldOffer(quint16 type, bool buyPrice) const;
     void requestMarketStatisticsOnce();

@@ -25,6 +25,7 @@
 #include "kitappearances.h"
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
+#include "serverbodywriter.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QFile>
@@ -33,7 +34,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <numeric>
 
@@ -50,38 +50,13 @@ constexpr quint16 BEAST_PELT = 140;
 constexpr quint8 CLIENT_MARKET_STATISTICS = 209;
 constexpr quint8 CLIENT_INSPECT_OBJECT = 205;
 
-// A server body: the opcode, then little-endian numbers and length-prefixed strings.
-class TAnalyserBody
-{
-public:
-    explicit TAnalyserBody(quint8 opcode) { m_bytes.append(char(opcode)); }
-    TAnalyserBody& u8(quint8 value)
-    {
-        m_bytes.append(char(value));
-        return *this;
-    }
-    TAnalyserBody& u16(quint16 value) { return number(value); }
-    TAnalyserBody& u32(quint32 value) { return number(value); }
-    TAnalyserBody& u64(quint64 value) { return number(value); }
-    TAnalyserBody& text(const QByteArray& utf8)
-    {
-        u16(quint16(utf8.size()));
-        m_bytes.append(utf8);
-        return *this;
-    }
-    QString hex() const { return QString::fromLatin1(m_bytes.toHex()); }
+using TAnalyserBody = marok::test::TWireWriter;
 
-private:
-    template <typename T>
-    TAnalyserBody& number(T value)
-    {
-        char bytes[sizeof(T)];
-        qToLittleEndian(value, bytes);
-        m_bytes.append(bytes, sizeof(T));
-        return *this;
-    }
-    QByteArray m_bytes;
-};
+// A server body as hex, for the fake server's script.
+QString scriptHex(const TAnalyserBody& body)
+{
+    return QString::fromLatin1(body.bytes().toHex());
+}
 
 // The opcodes of the client's bodies the server received, in order.
 std::vector<quint8> clientOpcodes(marok::test::TFakeLoginGameServer& server)
@@ -178,11 +153,11 @@ TEST(GameserverGameSessionAnalysers, LootWasteAndAKillFillTheAnalysersOnAFakeClo
     // ItemLooted: 30 pelts; ItemWasted: one pelt; KillTracking: a grey rat without a look, dropping
     // five pelts; MarketStatistics: the pelt at 25.
     const QJsonArray bodies{
-        TAnalyserBody(207).u16(BEAST_PELT).u8(30).text("Beast Pelt").hex(),
-        TAnalyserBody(206).u16(BEAST_PELT).hex(),
-        TAnalyserBody(209).text("Grey Rat").u16(0).u16(0).u8(1).u16(BEAST_PELT).u8(5).hex(),
+        scriptHex(TAnalyserBody(207).u16(BEAST_PELT).u8(30).text("Beast Pelt")),
+        scriptHex(TAnalyserBody(206).u16(BEAST_PELT)),
+        scriptHex(TAnalyserBody(209).text("Grey Rat").u16(0).u16(0).u8(1).u16(BEAST_PELT).u8(5)),
     };
-    const QJsonArray prices{TAnalyserBody(205).u16(1).u16(BEAST_PELT).u64(25).hex()};
+    const QJsonArray prices{scriptHex(TAnalyserBody(205).u16(1).u16(BEAST_PELT).u64(25))};
     const marok::test::TScopedClientTranslation texts;
     ASSERT_TRUE(texts.isLoaded()) << "build the client's translation first";
     TLiveAnalysers live;
@@ -289,20 +264,20 @@ QString partyHuntBody(quint32 leader)
     body.u32(600).u32(leader).u8(1).u8(2);
     partyMember(body, 11, 100, 250);
     partyMember(body, 12, 1000, 0);
-    return body.u8(1).u8(2).u32(11).text("Ayla").u32(12).text("Bren").hex();
+    return scriptHex(body.u8(1).u8(2).u32(11).text("Ayla").u32(12).text("Bren"));
 }
 
 TEST(GameserverGameSessionAnalysers, ImpactExperienceAndThePartyHuntFollowTheServer)
 {
     const QJsonArray bodies{
         // Damage 500 of fire twice, healing 300, damage 200 of agony, 120 taken from a wolf.
-        TAnalyserBody(204).u8(1).u32(500).u8(1).hex(),
-        TAnalyserBody(204).u8(1).u32(500).u8(1).hex(),
-        TAnalyserBody(204).u8(0).u32(300).hex(),
-        TAnalyserBody(204).u8(1).u32(200).u8(11).hex(),
-        TAnalyserBody(204).u8(2).u32(120).u8(1).text("a wolf").hex(),
+        scriptHex(TAnalyserBody(204).u8(1).u32(500).u8(1)),
+        scriptHex(TAnalyserBody(204).u8(1).u32(500).u8(1)),
+        scriptHex(TAnalyserBody(204).u8(0).u32(300)),
+        scriptHex(TAnalyserBody(204).u8(1).u32(200).u8(11)),
+        scriptHex(TAnalyserBody(204).u8(2).u32(120).u8(1).text("a wolf")),
         // Experience: 3000 base, 3600 actual.
-        TAnalyserBody(175).u64(3000).u64(3600).hex(),
+        scriptHex(TAnalyserBody(175).u64(3000).u64(3600)),
         // The party hunt twice alike, then with another leader.
         partyHuntBody(11),
         partyHuntBody(11),

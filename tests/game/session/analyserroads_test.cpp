@@ -16,8 +16,8 @@
 #include "game/characterconfigurationmanager.h"
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
+#include "serverbodywriter.h"
 
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -25,34 +25,7 @@ namespace analyserroads_test {
 
 constexpr quint16 ROAD_BEAST_PELT = 140;
 
-// A server body: the opcode, then little-endian numbers and length-prefixed strings.
-class TRoadBody
-{
-public:
-    explicit TRoadBody(quint8 opcode) { m_bytes.append(char(opcode)); }
-    TRoadBody& u8(quint8 value)
-    {
-        m_bytes.append(char(value));
-        return *this;
-    }
-    TRoadBody& u16(quint16 value)
-    {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        m_bytes.append(bytes, 2);
-        return *this;
-    }
-    TRoadBody& text(const QByteArray& utf8)
-    {
-        u16(quint16(utf8.size()));
-        m_bytes.append(utf8);
-        return *this;
-    }
-    const QByteArray& bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
+using TRoadBody = marok::test::TWireWriter;
 
 TEST(AnalyserRoads, ALootedObjectOfAnUnknownTypeIsLoggedAndTheNextLootCounts)
 {
