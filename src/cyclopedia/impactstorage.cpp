@@ -38,10 +38,8 @@ quint32 impactRecord(const QJsonObject& section, const QString& key)
     return quint32(::shared::readJsonInt(section, key, 0, 2147483647, 0));
 }
 
-quint32 impactTotal(const TImpactSample& sample)
-{
-    return sample.total;
-}
+// A lambda rather than a function, so that the graph's inner loop inlines it.
+const auto impactTotal = [](const TImpactSample& sample) { return sample.total; };
 
 }  // namespace
 
