@@ -707,6 +707,10 @@
         <source>time_less_than_one_minute_short</source>
         <translation>&lt;1min</translation>
     </message>
+    <message id="loottracker_itemdrop_notification">
+        <source>loottracker_itemdrop_notification</source>
+        <translation>Tracked loot: %1 dropped by %2.</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>monsters_unknown_name</source>
         <translation>Unknown</translation>

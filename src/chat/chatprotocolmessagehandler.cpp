@@ -371,7 +371,7 @@ QString TChatProtocolMessageHandler::replaceObjectTypeCodings(const QString& tex
     const bool colorize = m_options.colorizeLootStyle != 0 && m_pItemPriceStorage;
     THtmlFormattingHelper::replaceObjectTypeCodings(
         replaced, [this, colorize](quint16 objectTypeId, const QString& name) {
-            return colorize ? m_pItemPriceStorage->getColorCodedItemName(objectTypeId, name) : name;
+            return colorize ? m_pItemPriceStorage->getColoredText(objectTypeId, name) : name;
         });
     return replaced;
 }

@@ -13,6 +13,7 @@
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
 #include "creatures/creature.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
@@ -189,6 +190,9 @@ void TGameClient::startGameserverSession(const std::shared_ptr<game::TGameSessio
     auto pSession = createGameSession<game::TGameserverGameSession>();
     pSession->initialize(pMetaInfo);
     setPrimaryGameSession(pSession);
+    // Market prices are kept per world; the live session's world is the one they are asked for.
+    if (m_pItemPriceStorage)
+        m_pItemPriceStorage->setWorldName(character.worldName);
     connect(pSession.get(), &game::IGameSession::startTargetSelection, this, &TGameClient::onStartTargetSelection);
     connect(pSession.get(), &game::IGameSession::showCharacterSelectionDialog, this,
             &TGameClient::onShowCharacterSelectionDialogRequested);

@@ -1,8 +1,11 @@
 #include "cyclopedia/analysersampling.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace marok::cyclopedia {
 
-std::vector<double> makeLinearRateWeights(std::size_t count)
+std::vector<double> createLinearWeights(std::size_t count)
 {
     std::vector<double> weights;
     weights.reserve(count);
@@ -12,8 +15,25 @@ std::vector<double> makeLinearRateWeights(std::size_t count)
     return weights;
 }
 
+double weightedSum(const std::vector<double>& weights, const double* firstSample, std::size_t sampleCount)
+{
+    if (sampleCount < weights.size())
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        sum += weights[i] * firstSample[i];
+    return sum;
+}
+
+double adjustAnalyserChartMaximum(double currentMaximum, double largestValue)
+{
+    if (largestValue > currentMaximum || currentMaximum > 1.4 * largestValue)
+        return std::ceil(std::max(1.0, 1.2 * largestValue));
+    return currentMaximum;
+}
+
 const std::int64_t SAMPLE_HISTORY_SECONDS = 75 * 60;
-const std::vector<double> LONG_RATE_WEIGHTS = makeLinearRateWeights(15 * 60);
-const std::vector<double> SHORT_RATE_WEIGHTS = makeLinearRateWeights(15);
+const std::vector<double> LONG_RATE_WEIGHTS = createLinearWeights(15 * 60);
+const std::vector<double> SHORT_RATE_WEIGHTS = createLinearWeights(15);
 
 }  // namespace marok::cyclopedia

@@ -3,8 +3,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "cyclopedia/cyclopediamapdatareply.h"
-#include "cyclopedia/droppedloot.h"
-#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/staticmonstertables.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
@@ -56,6 +55,10 @@ TCyclopediaProtocolMessageHandler::TCyclopediaProtocolMessageHandler(
     qRegisterMetaType<THouseID>("marok::cyclopedia::THouseID");
     qRegisterMetaType<EHouseAction>("marok::cyclopedia::EHouseAction");
     qRegisterMetaType<THouseActionErrorCode>("marok::cyclopedia::THouseActionErrorCode");
+    if (m_pItemPriceStorage) {
+        connect(m_pItemPriceStorage.get(), &TItemPriceStorage::requestMarketStatistics, this,
+                &TCyclopediaProtocolMessageHandler::requestMarketStatistics, Qt::DirectConnection);
+    }
 }
 
 TCyclopediaProtocolMessageHandler::~TCyclopediaProtocolMessageHandler() = default;
@@ -64,47 +67,6 @@ void TCyclopediaProtocolMessageHandler::setCyclopediaMapStaticDataStorage(
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
 {
     m_pCyclopediaMapStaticDataStorage = std::move(pCyclopediaMapStaticDataStorage);
-}
-
-void TCyclopediaProtocolMessageHandler::handleKillTrackingMessage(
-    const marok::protobuf::protocol::GameserverMessageKillTracking& Message)
-{
-    constexpr quint8 FACING_SOUTH = 2;
-    const QUuid killId = QUuid::createUuid();
-    const QString monsterName = QString::fromStdString(Message.name_and_outfit().name());
-    const std::shared_ptr<marok::appearances::TAppearanceInstance> pLook =
-        m_pAppearanceInstanceFactory->createFromOutfitMessage(Message.name_and_outfit().outfit(), FACING_SOUTH);
-    const qint64 killTime = m_pClockService->currentTimestampMilliseconds();
-    const auto dropTime = static_cast<quint32>(m_pClockService->currentDateTime().toSecsSinceEpoch());
-    std::vector<TDroppedLoot> drops;
-    drops.reserve(static_cast<std::size_t>(Message.loot_size()));
-    for (const auto& loot : Message.loot()) {
-        auto pObject = m_pAppearanceInstanceFactory->createFromProtocol(
-            loot, marok::worldmap::TWorldMapCoordinate(0, 0, 0), killTime);
-        if (pObject)
-            drops.emplace_back(dropTime, monsterName, killId, std::move(pObject), killTime, pLook);
-    }
-    m_pItemTrackingStorage->addLootDrops(std::move(drops));
-}
-
-void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(
-    const marok::protobuf::protocol::GameserverMessageImpactTracking&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleMarketStatisticsMessage(
-    const marok::protobuf::protocol::GameserverMessageMarketStatistics&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(
-    const marok::protobuf::protocol::GameserverMessageItemLooted&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(
-    const marok::protobuf::protocol::GameserverMessageItemWasted&)
-{
 }
 
 void TCyclopediaProtocolMessageHandler::handleCyclopediaMapMessage(
@@ -131,16 +93,6 @@ void TCyclopediaProtocolMessageHandler::requestAreaDonation(quint16 AreaId, quin
     message.set_donation_area_id(AreaId);
     message.set_donation_amount(Amount);
     Q_EMIT sendCyclopediaMapAction(message);
-}
-
-void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
-    const marok::protobuf::protocol::GameserverMessagePartyHuntAnalyser&)
-{
-}
-
-void TCyclopediaProtocolMessageHandler::handleXpChangedMessage(
-    const marok::protobuf::protocol::GameserverMessageXpChanged&)
-{
 }
 
 }  // namespace marok::cyclopedia

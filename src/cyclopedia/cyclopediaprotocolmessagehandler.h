@@ -20,6 +20,7 @@ class TDamageInputStorage;
 class TGainWasteStorage;
 class THousesStorage;
 class THuntingSessionStorage;
+class IObjectCatalogue;
 class TImpactStorage;
 class TItemPriceStorage;
 class TItemTrackingStorage;
@@ -144,6 +145,20 @@ public:
     // The races' names and looks; empty tables until set.
     void setStaticMonsterTables(std::shared_ptr<const TStaticMonsterTables> pStaticMonsterTables);
 
+    // The party hunt analyser: its reset, the party's price mode and the leader's prices. Mode 1
+    // (the leader's prices) sends a loot value for every catalogue type, at most 400 a message.
+    virtual void requestResetPartyHuntAnalyser();
+    virtual void requestSetPartyHuntPriceMode(int mode);
+    // Nothing is sent for an empty list.
+    virtual void requestUpdatePartyHuntPrices(const std::vector<quint16>& objectTypes);
+    // The object types the leader's prices cover; without one, the market's object types.
+    void setObjectCatalogue(std::shared_ptr<const IObjectCatalogue> pObjectCatalogue);
+
+    // Asks the server about an object type for the item information.
+    virtual void requestInspectObject(quint16 objectType);
+    // The current world's average market prices; the item price storage asks for them.
+    virtual void requestMarketStatistics();
+
     // Character information requests. A general statistics page asks for the account
     // information page as well; only the deaths and kills pages carry the two paging numbers.
     virtual void requestCharacterInfo(quint32 characterId, int page, quint32 entriesPerPage, quint32 pageNumber);
@@ -236,6 +251,9 @@ Q_SIGNALS:
                                         marok::cyclopedia::THouseActionErrorCode ErrorCode, bool HasBeenOutbidden);
 
 private:
+    std::vector<quint16> catalogueObjectTypes() const;
+    // Whether the appearances know the object type the server names.
+    bool isKnownObjectType(quint32 typeId) const;
     // The display name and look of a race of the given unlock state.
     QString raceName(TMonsterRaceID raceId, int unlockState) const;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceAppearance(TMonsterRaceID raceId) const;
@@ -263,6 +281,7 @@ private:
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<const TStaticMonsterTables> m_pStaticMonsterTables;
     std::shared_ptr<IStaticHouseDataObserver> m_pStaticHouseDataObserver;
+    std::shared_ptr<const IObjectCatalogue> m_pObjectCatalogue;
 };
 
 }  // namespace marok::cyclopedia

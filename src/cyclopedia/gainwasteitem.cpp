@@ -29,4 +29,10 @@ quint32 TGainWasteItem::getRecentCount() const
     return std::accumulate(first, m_countsPerMinute.end(), quint32(0));
 }
 
+void TGainWasteItem::addAmount(quint32 amount)
+{
+    m_countsPerMinute.back() += amount;
+    m_totalCount += amount;
+}
+
 }  // namespace marok::cyclopedia

@@ -28,6 +28,10 @@ public:
 
     // The items of the current and the 59 minutes before it.
     quint32 getRecentCount() const;
+    // Counts a further report of the type in the current minute.
+    void addAmount(quint32 amount);
+    // A new minute begins; beyond the capacity the oldest minute goes.
+    void startNewMinute() { m_countsPerMinute.push_back(0u); }
 
     std::shared_ptr<marok::appearances::TAppearanceInstance> m_pAppearanceInstance;
     // Oldest first; the newest is the current minute's.

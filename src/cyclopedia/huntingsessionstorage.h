@@ -1,11 +1,10 @@
 #pragma once
 
+#include "config/characterconfigurationbase.h"
 #include "shared/clock/nextframeupdatable.h"
 
-#include "config/retainedjsonsection.h"
-
 #include <QObject>
-#include <QtGlobal>
+#include <QString>
 
 #include <map>
 #include <memory>
@@ -16,44 +15,50 @@ class TProgressStorage;
 
 namespace marok::cyclopedia {
 
-// The hunting-session analyser; it reads the experience figures of the progress storage.
+// The hunting-session analyser: when the hunt began, the monsters killed in it by name, and a
+// once-a-second beat for the session length; the experience comes from the progress storage.
 class THuntingSessionStorage
-    : public marok::config::TRetainedJsonSection
+    : public marok::config::ICharacterConfigurationBase
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
 
 public:
+    using TKilledMonsters = std::map<QString, int>;
+
     explicit THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage, QObject* pParent = nullptr);
     ~THuntingSessionStorage() override;
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
-    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+    QString getKey() const override;
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject& section) override;
+
+    // The first frame starts the session; then the length is announced once a second.
+    void update(const ::shared::TMilliseconds& now) override;
 
     std::shared_ptr<TProgressStorage> getProgressStorage() const { return m_pProgressStorage; }
+    // Session-clock milliseconds; 0 before the first frame.
+    ::shared::TMilliseconds getSessionStart() const { return m_sessionStart; }
+    ::shared::TMilliseconds getNextTick() const { return m_nextTick; }
+    const TKilledMonsters& getKilledMonsters() const { return m_killedMonsters; }
+    void addKilledMonster(const QString& name);
+    bool getShowBaseXp() const { return m_showBaseXp; }
+    void setShowBaseXp(bool show);
 
-    // Milliseconds of session time.
-    qint64 getSessionStartTime() const { return m_sessionStartTime; }
-    qint64 getLatestRecordedTime() const { return m_latestRecordedTime; }
-    void setLatestRecordedTime(qint64 timestamp) { m_latestRecordedTime = timestamp; }
-    // Kills per monster race.
-    const std::map<quint16, quint32>& getKilledMonsters() const { return m_killedMonsters; }
-    void addKilledMonster(quint16 raceId) { ++m_killedMonsters[raceId]; }
-
-    // Starts a new session at the latest recorded time: the experience figures and the kills
-    // start from nothing.
+    // A new session from the next beat on: the experience figures and the kills start from nothing.
     virtual void resetSession();
 
 Q_SIGNALS:
-    void experienceChanged();
     void sessionLengthChanged();
+    void experienceChanged();
     void killedMonstersChanged();
 
 private:
     std::shared_ptr<TProgressStorage> m_pProgressStorage;
-    qint64 m_sessionStartTime = 0;
-    qint64 m_latestRecordedTime = 0;
-    std::map<quint16, quint32> m_killedMonsters;
+    ::shared::TMilliseconds m_sessionStart = 0;
+    ::shared::TMilliseconds m_nextTick = 0;
+    TKilledMonsters m_killedMonsters;
+    bool m_showBaseXp = false;
 };
 
 }  // namespace marok::cyclopedia

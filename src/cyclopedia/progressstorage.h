@@ -1,18 +1,23 @@
 #pragma once
 
+#include "config/characterconfigurationbase.h"
 #include "shared/clock/nextframeupdatable.h"
 
-#include "config/retainedjsonsection.h"
-
 #include <QObject>
+#include <QVariantList>
 
 #include <memory>
 
 namespace marok::cyclopedia {
+class TExperienceChangeTracker;
+}
 
-// The experience analyser's samples and gauges; a per-character section.
+namespace marok::cyclopedia {
+
+// The experience analyser: the base experience and the experience actually received (with its
+// bonuses) per second, their smoothed rates, and the analyser's gauges.
 class TProgressStorage
-    : public marok::config::TRetainedJsonSection
+    : public marok::config::ICharacterConfigurationBase
     , public ::shared::INextFrameUpdatable
 {
     Q_OBJECT
@@ -21,15 +26,47 @@ public:
     explicit TProgressStorage(QObject* pParent = nullptr);
     ~TProgressStorage() override;
 
-    // Nothing of it changes with time alone yet, so a frame leaves it as it is.
-    void update(const ::shared::TMilliseconds& NextFramePredictedTimestamp) override;
+    QString getKey() const override;
+    QJsonObject toJson() const override;
+    void fromJson(const QJsonObject& section) override;
 
-    // The experience series are not recorded yet, so the reset only announces them empty.
+    // Moves both trackers to the frame's second; a new time announces the figures.
+    void update(const ::shared::TMilliseconds& now) override;
     virtual void reset();
+
+    bool getDesiredExperienceGaugeVisible() const { return m_desiredExperienceGaugeVisible; }
+    void setDesiredExperienceGaugeVisible(bool visible);
+    double getExperienceGaugeTargetValue() const { return m_experienceGaugeTargetValue; }
+    void setExperienceGaugeTargetValue(double target);
+    bool getDesiredXPGraphVisible() const { return m_desiredXPGraphVisible; }
+    void setDesiredXPGraphVisible(bool visible);
+    bool getShowBaseXp() const { return m_showBaseXp; }
+    void setShowBaseXp(bool show);
+
+    // Replaces each QVector2D of `points` (at most 61) with the actual experience per hour a minute
+    // apart, the newest last, keeping the first x as the start; the chart maximum follows.
+    void fillGraphValues(QVariantList& points, quint64& chartMaximum) const;
+
+    std::shared_ptr<TExperienceChangeTracker> getActualExperienceTracker() const { return m_pActualTracker; }
+    std::shared_ptr<TExperienceChangeTracker> getBaseExperienceTracker() const { return m_pBaseTracker; }
 
 Q_SIGNALS:
     void experienceDataChanged();
     void experienceDataReset();
+
+public Q_SLOTS:
+    void onExperienceGained(quint64 base, quint64 actual, const ::shared::TMilliseconds& now);
+
+private:
+    template <typename TValue>
+    void setSetting(TValue& setting, TValue value);
+
+    std::shared_ptr<TExperienceChangeTracker> m_pActualTracker;
+    std::shared_ptr<TExperienceChangeTracker> m_pBaseTracker;
+    bool m_desiredExperienceGaugeVisible = true;
+    double m_experienceGaugeTargetValue = 0.0;
+    bool m_desiredXPGraphVisible = true;
+    bool m_showBaseXp = false;
 };
 
 }  // namespace marok::cyclopedia

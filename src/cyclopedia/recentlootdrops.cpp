@@ -19,6 +19,13 @@ bool TRecentLootDrops::removeExpired(qint64 now)
     return removed;
 }
 
+void TRecentLootDrops::removeType(quint16 type)
+{
+    m_drops.erase(std::remove_if(m_drops.begin(), m_drops.end(),
+                                 [type](const TDroppedLoot& drop) { return drop.m_appearanceTypeId == type; }),
+                  m_drops.end());
+}
+
 bool TRecentLootDrops::clear()
 {
     const bool removed = !m_drops.empty();

@@ -16,6 +16,7 @@ public:
     bool removeExpired(qint64 now);
     // True when there was anything to remove.
     bool clear();
+    void removeType(quint16 type);
 
     const std::vector<TDroppedLoot>& getDrops() const { return m_drops; }
 

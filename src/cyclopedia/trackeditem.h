@@ -21,8 +21,9 @@ struct TTrackedItem
     std::shared_ptr<marok::appearances::TAppearanceInstance> m_pAppearanceInstance;
     quint16 m_appearanceTypeId = 0;
     qint32 m_trackedSince = 0;
-    qint32 m_dropCount = 0;
-    qint32 m_reserved = 0;
+    quint32 m_dropCount = 0;
+    // Added by the value threshold for the rest of the session; never saved.
+    bool m_automatic = false;
 };
 
 }  // namespace marok::cyclopedia

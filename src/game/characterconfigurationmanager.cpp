@@ -1,5 +1,8 @@
 #include "game/characterconfigurationmanager.h"
 
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+
 namespace marok::config {
 
 TCharacterConfigurationManager::TCharacterConfigurationManager(
@@ -33,6 +36,16 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     , m_pCyclopediaMapCharacterConfigurationStorage(std::move(pCyclopediaMapCharacterConfigurationStorage))
     , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
 {
+    // The screenshots of the loot tracker and of the impact records take the road of the
+    // manager's own game actions.
+    if (m_pItemTrackingStorage) {
+        connect(m_pItemTrackingStorage.get(), &marok::cyclopedia::TItemTrackingStorage::publishGameAction, this,
+                &TCharacterConfigurationManagerBase::publishGameAction);
+    }
+    if (m_pImpactStorage) {
+        connect(m_pImpactStorage.get(), &marok::cyclopedia::TImpactStorage::publishGameAction, this,
+                &TCharacterConfigurationManagerBase::publishGameAction);
+    }
 }
 
 TCharacterConfigurationManager::~TCharacterConfigurationManager() = default;

@@ -78,6 +78,7 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendssessionpart.h"
 #include "friends/friendsstorage.h"
+#include "game/analyserwiring.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
@@ -371,6 +372,7 @@ void TGameSessionBase::setPremiumTimeStorage(std::shared_ptr<TPremiumTimeStorage
         if (const auto pItemTrackingStorage = m_pCharacterConfigurationManager->getItemTrackingStorage())
             pItemTrackingStorage->setPremiumTimeStorage(pPremiumTimeStorage);
     }
+    connectPremiumToItemPrices(pPremiumTimeStorage, m_pItemPriceStorage.get());
     if (m_pSkillWheelPart->getSkillWheelGameActionHandler())
         m_pSkillWheelPart->getSkillWheelGameActionHandler()->setPremiumTimeStorage(pPremiumTimeStorage);
 }
@@ -502,8 +504,9 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
     auto pGainWasteStorage = std::make_shared<marok::cyclopedia::TGainWasteStorage>(
         m_pItemPriceStorage, m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
-        m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pChatPart->getChatChannelStorage(),
-        m_pChatPart->getTextStorage(), m_pClientOptions);
+        m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
+    pItemTrackingStorage->setLootDropNotification(makeLootDropNotification(
+        m_pChatPart->getChatChannelStorage(), m_pChatPart->getTextStorage(), m_pClockService));
     m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
         m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(),
         pGainWasteStorage, pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage,

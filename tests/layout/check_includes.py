@@ -49,9 +49,6 @@ UI_LAYER = 'UI'
 # (component, qualified type) -> reason. The check fails once one of them is gone, so that the
 # list only shrinks.
 KNOWN_VIOLATIONS = {
-    ('cyclopedia', 'marok::chat::TChatChannelStorage'):
-        'the item tracking will tell the chat of drops through an interface of its own that the chat implements',
-    ('cyclopedia', 'marok::chat::TTextStorage'): 'as the chat channel storage',
     ('input', 'marok::chat::TTextStorage'):
         'the movement intent handler keeps collaborators of the session for its planning; it sees the world '
         'through IPlayerMovementWorld and gives them up when the planning moves there',

@@ -25,6 +25,19 @@ QString buildDirectory()
 
 }  // namespace
 
+TScopedClientTranslation::TScopedClientTranslation()
+    : m_loaded(m_translator.load(buildDirectory() + QStringLiteral("/bin/client.en")))
+{
+    if (m_loaded)
+        QCoreApplication::installTranslator(&m_translator);
+}
+
+TScopedClientTranslation::~TScopedClientTranslation()
+{
+    if (m_loaded)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
 bool installClientTranslation()
 {
     static QTranslator* pTranslator = [] {

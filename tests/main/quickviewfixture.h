@@ -62,4 +62,20 @@ QImage grabItemImage(QQuickItem* pItem);
 // Loads the client's English texts (client.en beside the client) into the application once.
 bool installClientTranslation();
 
+// The client's English texts for as long as it lives, for a test in a program whose other tests
+// read the bare text ids.
+class TScopedClientTranslation
+{
+public:
+    TScopedClientTranslation();
+    ~TScopedClientTranslation();
+    TScopedClientTranslation(const TScopedClientTranslation&) = delete;
+    TScopedClientTranslation& operator=(const TScopedClientTranslation&) = delete;
+    bool isLoaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
 }  // namespace marok::test

@@ -183,8 +183,8 @@ TEST(AnalyserItemRecords, ATrackedItemTakesItsTypeAndStartsWithoutDrops)
     EXPECT_EQ(item.m_pAppearanceInstance, pInstance);
     EXPECT_EQ(item.m_appearanceTypeId, 3043);
     EXPECT_EQ(item.m_trackedSince, 1700000000);
-    EXPECT_EQ(item.m_dropCount, 0);
-    EXPECT_EQ(item.m_reserved, 0);
+    EXPECT_EQ(item.m_dropCount, 0u);
+    EXPECT_FALSE(item.m_automatic);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cyclopedia/itemtrackingstorage.h"
 #include "kitappearances.h"
 #include "main/fakeclock.h"
+#include "main/quickviewfixture.h"
 #include "protobuf/protocol/gameserver_vip_outfit_analysers.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
@@ -35,14 +36,35 @@ std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearances()
 class RecentLootDrops : public ::testing::Test
 {
 protected:
-    std::shared_ptr<TItemTrackingStorage> m_pStorage = std::make_shared<TItemTrackingStorage>(nullptr, nullptr, nullptr,
-                                                                                              nullptr, nullptr);
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<marok::appearances::TAppearanceInstanceFactory>(kitAppearances());
+    std::shared_ptr<TItemTrackingStorage> m_pStorage =
+        std::make_shared<TItemTrackingStorage>(m_pFactory, nullptr, nullptr);
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(5000);
     marok::cyclopedia::TCyclopediaProtocolMessageHandler m_handler{
         m_pFactory, m_pClock, m_pStorage, nullptr, nullptr, nullptr, nullptr, nullptr,
         nullptr,    nullptr,  nullptr,    nullptr, nullptr, nullptr, nullptr, kitAppearances()};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
+        // Only drops of tracked types are listed.
+        ASSERT_TRUE(m_pStorage->addTrackedItem(PEBBLE, false, false));
+        ASSERT_TRUE(m_pStorage->addTrackedItem(COPPER_PIECE, false, false));
+    }
+
+    // The storage announces its changes together once its short timer runs out; the tests let it
+    // run out at once.
+    void handleKill(const pb::GameserverMessageKillTracking& message)
+    {
+        m_handler.handleKillTrackingMessage(message);
+        m_pStorage->onUpdateSignalTimerExpired();
+    }
+    void updateAt(qint64 now)
+    {
+        m_pStorage->update(now);
+        m_pStorage->onUpdateSignalTimerExpired();
+    }
 
     pb::GameserverMessageKillTracking kill(const std::string& monster, const std::vector<std::pair<quint32, int>>& loot)
     {
@@ -64,7 +86,7 @@ TEST_F(RecentLootDrops, AKillsDropsAreListedWithItsNameKillAndTimes)
     QSignalSpy changes(m_pStorage.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved);
     const quint32 wallClock = quint32(m_pClock->currentDateTime().toSecsSinceEpoch());
 
-    m_handler.handleKillTrackingMessage(kill("rat", {{COPPER_PIECE, 37}, {PEBBLE, -1}}));
+    handleKill(kill("rat", {{COPPER_PIECE, 37}, {PEBBLE, -1}}));
 
     EXPECT_EQ(changes.count(), 1);
     const std::vector<TDroppedLoot>& drops = m_pStorage->getRecentLootDrops();
@@ -86,9 +108,9 @@ TEST_F(RecentLootDrops, AKillsDropsAreListedWithItsNameKillAndTimes)
 TEST_F(RecentLootDrops, EachKillHasItsOwnIdAndAKillWithoutLootListsNothing)
 {
     QSignalSpy changes(m_pStorage.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved);
-    m_handler.handleKillTrackingMessage(kill("rat", {{PEBBLE, -1}}));
-    m_handler.handleKillTrackingMessage(kill("wolf", {}));
-    m_handler.handleKillTrackingMessage(kill("wolf", {{PEBBLE, -1}}));
+    handleKill(kill("rat", {{PEBBLE, -1}}));
+    handleKill(kill("wolf", {}));
+    handleKill(kill("wolf", {{PEBBLE, -1}}));
 
     EXPECT_EQ(changes.count(), 2);
     const std::vector<TDroppedLoot>& drops = m_pStorage->getRecentLootDrops();
@@ -107,12 +129,12 @@ TEST_F(RecentLootDrops, ADropIsListedUpToItsExpiryAndGoneAtTheNextLaterUpdate)
     };
     // A kill at 5,000 ms and one at 20,000 ms.
     const TStep steps[] = {{6000, 2, 0}, {65000, 2, 0}, {65001, 1, 1}, {80000, 1, 1}, {80001, 0, 2}, {90000, 0, 2}};
-    m_handler.handleKillTrackingMessage(kill("rat", {{PEBBLE, -1}}));
+    handleKill(kill("rat", {{PEBBLE, -1}}));
     m_pClock->setMilliseconds(20000);
-    m_handler.handleKillTrackingMessage(kill("wolf", {{COPPER_PIECE, 3}}));
+    handleKill(kill("wolf", {{COPPER_PIECE, 3}}));
     QSignalSpy changes(m_pStorage.get(), &TItemTrackingStorage::recentLootDropAddedOrRemoved);
     for (const TStep& step : steps) {
-        m_pStorage->update(step.now);
+        updateAt(step.now);
         EXPECT_EQ(m_pStorage->getRecentLootDrops().size(), step.expectedListed) << step.now;
         EXPECT_EQ(changes.count(), step.expectedChanges) << step.now;
     }

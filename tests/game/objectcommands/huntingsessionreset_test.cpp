@@ -80,7 +80,7 @@ class TLoggingItemTracking : public TItemTrackingStorage
 {
 public:
     explicit TLoggingItemTracking(TLog pLog)
-        : TItemTrackingStorage(nullptr, nullptr, nullptr, nullptr, nullptr)
+        : TItemTrackingStorage(nullptr, nullptr, nullptr)
         , m_pLog(std::move(pLog))
     {
     }
@@ -124,8 +124,10 @@ TEST(HuntingSessionReset, CallsTheStoragesAndTheirSignalsInOrder)
         nullptr, nullptr, pItemTracking, nullptr, pGainWaste, pImpact, pDamage, pProgress, pHunting, nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr);
     marok::input::TGenericGameActionHandler handler(nullptr, nullptr, nullptr, pManager, nullptr);
-    pHunting->setLatestRecordedTime(123456);
-    pHunting->addKilledMonster(7);
+    // A session running since 123,456 ms, its next beat a second later.
+    pHunting->update(123456);
+    pHunting->addKilledMonster(QStringLiteral("Grey Rat"));
+    pLog->clear();
 
     handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(252));
 
@@ -152,7 +154,7 @@ TEST(HuntingSessionReset, CallsTheStoragesAndTheirSignalsInOrder)
                            "experienceDataReset",
                            "clearRecentLootDrops",
                            "recentLootDropAddedOrRemoved"}));
-    EXPECT_EQ(pHunting->getSessionStartTime(), 123456);
+    EXPECT_EQ(pHunting->getSessionStart(), 124456);
     EXPECT_TRUE(pHunting->getKilledMonsters().empty());
 }
 

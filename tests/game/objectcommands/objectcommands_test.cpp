@@ -398,15 +398,16 @@ TEST_F(ObjectCommands, ResettingTheHuntingSessionStartsEveryAnalyserOver)
 {
     const auto pManager = m_pSession->getCharacterConfigurationManager();
     const auto pHunting = pManager->getHuntingSessionStorage();
-    pHunting->setLatestRecordedTime(90000);
-    pHunting->addKilledMonster(12);
+    pHunting->update(90000);
+    pHunting->addKilledMonster(QStringLiteral("Grey Rat"));
     QSignalSpy experienceReset(pManager->getProgressStorage().get(),
                                &marok::cyclopedia::TProgressStorage::experienceDataReset);
     QSignalSpy killsChanged(pHunting.get(), &marok::cyclopedia::THuntingSessionStorage::killedMonstersChanged);
 
     EXPECT_TRUE(bytesOf(std::make_shared<TGameActionSimple>(252)).empty());
 
-    EXPECT_EQ(pHunting->getSessionStartTime(), 90000);
+    // The new session begins at the next beat of the session length.
+    EXPECT_EQ(pHunting->getSessionStart(), 91000);
     EXPECT_TRUE(pHunting->getKilledMonsters().empty());
     EXPECT_EQ(killsChanged.count(), 1);
     // Once through the hunting session, whose experience figures it is, and once directly.

@@ -260,8 +260,10 @@ void expectTheArgumentsOfEveryRow(const TSessionUnderTest& s, const TGameSession
     const auto pItemTracking = pManager->getItemTrackingStorage();
     EXPECT_EQ(pItemTracking->getAppearanceInstanceFactory(), v.pAppearanceInstanceFactory);
     EXPECT_EQ(pItemTracking->getItemPriceStorage(), v.pItemPriceStorage);
-    EXPECT_EQ(pItemTracking->getChatChannelStorage(), s.getChatChannelStorage());
-    EXPECT_EQ(pItemTracking->getTextStorage(), s.getTextStorage());
+    // The tracker tells its drops through the session's chat and text storages.
+    ASSERT_TRUE(pItemTracking->getLootDropNotification());
+    pItemTracking->getLootDropNotification()(QStringLiteral("a drop"));
+    EXPECT_EQ(s.getTextStorage()->getStatusLineMessageText(), QStringLiteral("a drop"));
     EXPECT_EQ(pItemTracking->getClientOptions(), v.pClientOptions);
     EXPECT_EQ(pManager->getItemPriceStorage(), v.pItemPriceStorage);
     EXPECT_EQ(s.getMarketStorage()->getAppearancesManager(), v.pAppearancesManager);

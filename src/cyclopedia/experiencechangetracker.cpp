@@ -1,0 +1,44 @@
+#include "cyclopedia/experiencechangetracker.h"
+
+namespace marok::cyclopedia {
+
+TExperienceChangeTracker::TExperienceChangeTracker()
+    : m_weights(createLinearWeights(RATE_WINDOW))
+{
+}
+
+bool TExperienceChangeTracker::advance(const ::shared::TMilliseconds& now)
+{
+    const bool changed = now != m_window.getLastAdvanceTime();
+    m_window.advance(now);
+    return changed;
+}
+
+void TExperienceChangeTracker::add(quint64 amount)
+{
+    m_total += amount;
+    m_window.current() += double(amount);
+}
+
+void TExperienceChangeTracker::reset()
+{
+    m_total = 0;
+    m_window.reset();
+}
+
+double TExperienceChangeTracker::getExperiencePerHourEndingBefore(std::size_t placesBeforeEnd) const
+{
+    return 3600.0 * m_window.weightedSumEndingBefore(m_weights, placesBeforeEnd, [](double sample) { return sample; });
+}
+
+double TExperienceChangeTracker::getExperiencePerHour() const
+{
+    return getExperiencePerHourEndingBefore(1);
+}
+
+double TExperienceChangeTracker::getExperiencePerMinute() const
+{
+    return getExperiencePerHour() / 60.0;
+}
+
+}  // namespace marok::cyclopedia
