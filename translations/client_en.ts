@@ -11,6 +11,10 @@
         <source>info</source>
         <translation>Information</translation>
     </message>
+    <message id="screenshot_saved">
+        <source>screenshot_saved</source>
+        <translation>Screenshot "%1" saved in %2.</translation>
+    </message>
     <message id="journey_onwards_caption">
         <source>journey_onwards_caption</source>
         <translation>Journey Onwards</translation>

@@ -93,6 +93,7 @@ void TGameClient::createControllersInOrder()
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
         [this] { createMapWindow(); },
+        [this] { createScreenshots(); },
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
