@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "shared/models/vectorrowslistmodel.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,50 +11,31 @@ namespace shared {
 // rows at the end to match the new count, then reports the rows both vectors share as changed.
 // A view thus keeps its delegates for rows that stay.
 template <typename TRow>
-class TSimpleVectorAbstractListModel : public QAbstractListModel
+class TSimpleVectorAbstractListModel : public TVectorRowsListModel<TRow>
 {
+    using TBase = TVectorRowsListModel<TRow>;
+
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
-            return invalidRowData();
-        return entryData(m_rows[static_cast<std::size_t>(index.row())], role);
-    }
-
-    const std::vector<TRow>& entries() const { return m_rows; }
+    using TBase::TBase;
 
     void setEntries(const std::vector<TRow>& newRows)
     {
-        const int oldCount = rowCount();
+        const int oldCount = this->rowCount();
         const int newCount = static_cast<int>(newRows.size());
         if (newCount < oldCount) {
-            beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
-            m_rows.resize(newRows.size());
-            endRemoveRows();
+            this->beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
+            this->m_rows.resize(newRows.size());
+            this->endRemoveRows();
         } else if (newCount > oldCount) {
-            beginInsertRows(QModelIndex(), oldCount, newCount - 1);
-            m_rows.insert(m_rows.end(), newRows.begin() + oldCount, newRows.end());
-            endInsertRows();
+            this->beginInsertRows(QModelIndex(), oldCount, newCount - 1);
+            this->m_rows.insert(this->m_rows.end(), newRows.begin() + oldCount, newRows.end());
+            this->endInsertRows();
         }
         const int sharedCount = std::min(oldCount, newCount);
-        std::copy(newRows.begin(), newRows.begin() + sharedCount, m_rows.begin());
+        std::copy(newRows.begin(), newRows.begin() + sharedCount, this->m_rows.begin());
         if (sharedCount > 0)
-            Q_EMIT dataChanged(index(0), index(sharedCount - 1));
+            Q_EMIT this->dataChanged(this->index(0), this->index(sharedCount - 1));
     }
-
-protected:
-    virtual QVariant entryData(const TRow& row, int role) const = 0;
-    virtual QVariant invalidRowData() const { return {}; }
-
-private:
-    std::vector<TRow> m_rows;
 };
 
 }  // namespace shared
