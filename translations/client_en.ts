@@ -383,6 +383,34 @@
         <source>right_third_party_statement_example</source>
         <translation>Example: Statements that violate the rights of others.</translation>
     </message>
+    <message id="bugreport_caption">
+        <source>bugreport_caption</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_description">
+        <source>bugreport_description</source>
+        <translation>Choose what kind of fault you found and describe it as exactly as you can.</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>bugreport_type_map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>bugreport_type_typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>bugreport_type_technical</source>
+        <translation>Technical Problem</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>bugreport_type_other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <source>bugreport_not_authorised</source>
+        <translation>You may not report bugs with this character.</translation>
+    </message>
     <message id="journey_onwards_caption">
         <source>journey_onwards_caption</source>
         <translation>Journey Onwards</translation>

@@ -17,6 +17,7 @@
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
+#include "gamewindow/dialogs/bugreportdialogcontroller.h"
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
@@ -102,6 +103,7 @@ void TGameClient::createControllersInOrder()
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
+        [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {
