@@ -1,11 +1,11 @@
 #include "gamewindow/dialogs/bugreportdialogcontroller.h"
 
 #include "creatures/creature.h"
-#include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/igamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
+#include "gamewindow/routedcontroller.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 
 #include <QtDebug>
@@ -171,10 +171,7 @@ std::unique_ptr<TBugReportPart> createBugReportPart(const TFeaturePartContext& c
 {
     auto pPart = std::make_unique<TBugReportPart>(
         std::make_unique<TBugReportDialogController>(context.pEngine, context.pDialogPlaceholder));
-    if (context.pGameActionRouter != nullptr) {
-        context.pGameActionRouter->connectGameActionPublisher(&pPart->controller());
-        context.pGameActionRouter->connectGameActionHandler(&pPart->controller());
-    }
+    connectControllerToRouter(context, pPart->controller());
     return pPart;
 }
 

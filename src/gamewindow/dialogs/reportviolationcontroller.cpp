@@ -1,11 +1,11 @@
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 
 #include "chat/chatmessagemode.h"
-#include "game/gameactionrouter.h"
 #include "game/igamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
 #include "gamewindow/dialogs/reportreasons.h"
+#include "gamewindow/routedcontroller.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 
@@ -193,10 +193,7 @@ std::unique_ptr<TReportViolationPart> createReportViolationPart(const TFeaturePa
 {
     auto pPart = std::make_unique<TReportViolationPart>(std::make_unique<TReportViolationController>(
         std::move(pClock), context.pEngine, context.pDialogPlaceholder));
-    if (context.pGameActionRouter != nullptr) {
-        context.pGameActionRouter->connectGameActionPublisher(&pPart->controller());
-        context.pGameActionRouter->connectGameActionHandler(&pPart->controller());
-    }
+    connectControllerToRouter(context, pPart->controller());
     return pPart;
 }
 
