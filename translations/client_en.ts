@@ -11,6 +11,406 @@
         <source>info</source>
         <translation>Information</translation>
     </message>
+    <message id="screenshot_saved">
+        <source>screenshot_saved</source>
+        <translation>Screenshot "%1" saved in %2.</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>new_report_too_soon_error</source>
+        <translation>You have sent a report a short while ago. Please wait before you send another one.</translation>
+    </message>
+    <message id="report_violation_caption">
+        <source>report_violation_caption</source>
+        <translation>Report %1</translation>
+    </message>
+    <message id="report_violation_type_name">
+        <source>report_violation_type_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="report_violation_type_statement">
+        <source>report_violation_type_statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message id="report_violation_type_bot">
+        <source>report_violation_type_bot</source>
+        <translation>Bot Use</translation>
+    </message>
+    <message id="report_violation_type_hireling">
+        <source>report_violation_type_hireling</source>
+        <translation>Hireling Name</translation>
+    </message>
+    <message id="report_violation_type_text">
+        <source>report_violation_type_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="step_x_of_3">
+        <source>step_x_of_3</source>
+        <translation>Step %1 of 3</translation>
+    </message>
+    <message id="select_violated_rule">
+        <source>select_violated_rule</source>
+        <translation>Choose the rule that was broken:</translation>
+    </message>
+    <message id="select_reason">
+        <source>select_reason</source>
+        <translation>Choose a rule to see what it covers.</translation>
+    </message>
+    <message id="add_details_character">
+        <source>add_details_character</source>
+        <translation>Add details about the character:</translation>
+    </message>
+    <message id="add_details_statement">
+        <source>add_details_statement</source>
+        <translation>Add details about the statement:</translation>
+    </message>
+    <message id="add_details_text">
+        <source>add_details_text</source>
+        <translation>Add details about the text:</translation>
+    </message>
+    <message id="statement_caption">
+        <source>statement_caption</source>
+        <translation>Statement:</translation>
+    </message>
+    <message id="give_translation_caption">
+        <source>give_translation_caption</source>
+        <translation>Translation of the statement, if it is not in English:</translation>
+    </message>
+    <message id="text_caption">
+        <source>text_caption</source>
+        <translation>Text:</translation>
+    </message>
+    <message id="more_details_caption">
+        <source>more_details_caption</source>
+        <translation>More details:</translation>
+    </message>
+    <message id="characters_left">
+        <source>characters_left</source>
+        <translation>%1 characters left</translation>
+    </message>
+    <message id="verify_report">
+        <source>verify_report</source>
+        <translation>Check your report before you send it:</translation>
+    </message>
+    <message id="name_caption">
+        <source>name_caption</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="reason_caption">
+        <source>reason_caption</source>
+        <translation>Rule:</translation>
+    </message>
+    <message id="translation_caption">
+        <source>translation_caption</source>
+        <translation>Translation:</translation>
+    </message>
+    <message id="comment_caption">
+        <source>comment_caption</source>
+        <translation>Comment:</translation>
+    </message>
+    <message id="previous">
+        <source>previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="send">
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="insulting_reason_caption">
+        <source>insulting_reason_caption</source>
+        <translation>Insulting</translation>
+    </message>
+    <message id="insulting_name_example">
+        <source>insulting_name_example</source>
+        <translation>Example: It insults or mocks other players.</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <source>insulting_statement_example</source>
+        <translation>Example: It insults or mocks other players.</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <source>racist_reason_caption</source>
+        <translation>Racist</translation>
+    </message>
+    <message id="racist_name_example">
+        <source>racist_name_example</source>
+        <translation>Example: It attacks people for their origin.</translation>
+    </message>
+    <message id="racist_statement_example">
+        <source>racist_statement_example</source>
+        <translation>Example: It attacks people for their origin.</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <source>sexually_related_reason_caption</source>
+        <translation>Sexually Related</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <source>sexually_related_name_example</source>
+        <translation>Example: It refers to sexual acts or body parts.</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <source>sexually_related_statement_example</source>
+        <translation>Example: It refers to sexual acts or body parts.</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <source>drug_related_reason_caption</source>
+        <translation>Drug Related</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <source>drug_related_name_example</source>
+        <translation>Example: It praises or refers to illegal drugs.</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <source>drug_related_statement_example</source>
+        <translation>Example: It praises or refers to illegal drugs.</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <source>harassing_reason_caption</source>
+        <translation>Harassing</translation>
+    </message>
+    <message id="harassing_name_example">
+        <source>harassing_name_example</source>
+        <translation>Example: It targets or threatens a certain person.</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <source>harassing_statement_example</source>
+        <translation>Example: It targets or threatens a certain person.</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <source>generally_objectionable_reason_caption</source>
+        <translation>Generally Objectionable</translation>
+    </message>
+    <message id="generally_objectionable_name_example">
+        <source>generally_objectionable_name_example</source>
+        <translation>Example: It is offensive in some other way.</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <source>generally_objectionable_statement_example</source>
+        <translation>Example: It is offensive in some other way.</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <source>advertising_brand_reason_caption</source>
+        <translation>Advertising a Brand</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <source>advertising_brand_name_example</source>
+        <translation>Example: It names a product or company.</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <source>advertising_brand_statement_example</source>
+        <translation>Example: It advertises a product or company.</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <source>advertising_rl_reason_caption</source>
+        <translation>Advertising Real-Life Services</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <source>advertising_rl_name_example</source>
+        <translation>Example: It points to a website or service outside the game.</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <source>advertising_rl_statement_example</source>
+        <translation>Example: It points to a website or service outside the game.</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <source>advertising_money_reason_caption</source>
+        <translation>Trading for Real Money</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <source>advertising_money_name_example</source>
+        <translation>Example: It offers game goods for real money.</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <source>advertising_money_statement_example</source>
+        <translation>Example: It offers game goods for real money.</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <source>religious_political_reason_caption</source>
+        <translation>Religious or Political</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <source>religious_political_name_example</source>
+        <translation>Example: It refers to a religion or a political view.</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <source>religious_political_statement_example</source>
+        <translation>Example: It argues about religion or politics in public.</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <source>supporting_rule_violation_reason_caption</source>
+        <translation>Supporting a Rule Violation</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <source>supporting_rule_violation_name_example</source>
+        <translation>Example: It calls on others to break the rules.</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <source>supporting_rule_violation_statement_example</source>
+        <translation>Example: It calls on others to break the rules.</translation>
+    </message>
+    <message id="duplicated_statement_reason_caption">
+        <source>duplicated_statement_reason_caption</source>
+        <translation>Repeated Statement</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <source>duplicated_statement_statement_example</source>
+        <translation>Example: The same words again and again.</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <source>badly_formatted_nonsensical_reason_caption</source>
+        <translation>Nonsense</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <source>badly_formatted_nonsensical_statement_example</source>
+        <translation>Example: Random letters or text without meaning.</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <source>off_topic_reason_caption</source>
+        <translation>Off-Topic</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <source>off_topic_statement_example</source>
+        <translation>Example: Talk that does not belong in this channel.</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <source>violating_language_restriction_reason_caption</source>
+        <translation>Wrong Language</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <source>violating_language_restriction_statement_example</source>
+        <translation>Example: A language the channel does not allow.</translation>
+    </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <source>disclosing_personal_data_reason_caption</source>
+        <translation>Disclosing Personal Data</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <source>disclosing_personal_data_statement_example</source>
+        <translation>Example: It reveals someone's address, phone number or similar.</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <source>bug_abuse_reason_caption</source>
+        <translation>Bug Abuse</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <source>bug_abuse_statement_example</source>
+        <translation>Example: It explains or uses a fault of the game for an advantage.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <source>using_unofficial_software_to_play_reason_caption</source>
+        <translation>Unofficial Software</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <source>using_unofficial_software_to_play_statement_example</source>
+        <translation>Example: It recommends software that plays for the player.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <source>using_unofficial_software_to_play_bot_example</source>
+        <translation>Example: The character seems to be played by a program.</translation>
+    </message>
+    <message id="pretending_to_be_brantel_reason_caption">
+        <source>pretending_to_be_brantel_reason_caption</source>
+        <translation>Pretending to Be Staff</translation>
+    </message>
+    <message id="pretending_to_be_brantel_statement_example">
+        <source>pretending_to_be_brantel_statement_example</source>
+        <translation>Example: Someone poses as a member of the game's staff.</translation>
+    </message>
+    <message id="wrong_information_about_brantel_reason_caption">
+        <source>wrong_information_about_brantel_reason_caption</source>
+        <translation>Slandering the Staff</translation>
+    </message>
+    <message id="wrong_information_about_brantel_statement_example">
+        <source>wrong_information_about_brantel_statement_example</source>
+        <translation>Example: False claims about the game's staff.</translation>
+    </message>
+    <message id="boycott_brantel_reason_caption">
+        <source>boycott_brantel_reason_caption</source>
+        <translation>Agitating Against the Game</translation>
+    </message>
+    <message id="boycott_brantel_statement_example">
+        <source>boycott_brantel_statement_example</source>
+        <translation>Example: Calls to boycott or disrupt the game.</translation>
+    </message>
+    <message id="false_information_to_brantel_reason_caption">
+        <source>false_information_to_brantel_reason_caption</source>
+        <translation>False Information to Staff</translation>
+    </message>
+    <message id="false_information_to_brantel_statement_example">
+        <source>false_information_to_brantel_statement_example</source>
+        <translation>Example: Deliberately false reports to the game's staff.</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <source>account_theft_reason_caption</source>
+        <translation>Account Theft</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <source>account_theft_statement_example</source>
+        <translation>Example: Attempts to get someone's account data.</translation>
+    </message>
+    <message id="attacking_brantel_reason_caption">
+        <source>attacking_brantel_reason_caption</source>
+        <translation>Attacking the Service</translation>
+    </message>
+    <message id="attacking_brantel_statement_example">
+        <source>attacking_brantel_statement_example</source>
+        <translation>Example: Attempts to attack or overload the game's servers.</translation>
+    </message>
+    <message id="applicable_law_reason_caption">
+        <source>applicable_law_reason_caption</source>
+        <translation>Breaking the Law</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <source>applicable_law_statement_example</source>
+        <translation>Example: Statements that break applicable law.</translation>
+    </message>
+    <message id="marok_service_agreement_reason_caption">
+        <source>marok_service_agreement_reason_caption</source>
+        <translation>Breaking the Service Agreement</translation>
+    </message>
+    <message id="marok_service_agreement_statement_example">
+        <source>marok_service_agreement_statement_example</source>
+        <translation>Example: Statements against the service agreement.</translation>
+    </message>
+    <message id="right_third_party_reason_caption">
+        <source>right_third_party_reason_caption</source>
+        <translation>Rights of Third Parties</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <source>right_third_party_statement_example</source>
+        <translation>Example: Statements that violate the rights of others.</translation>
+    </message>
+    <message id="bugreport_caption">
+        <source>bugreport_caption</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_description">
+        <source>bugreport_description</source>
+        <translation>Choose what kind of fault you found and describe it as exactly as you can.</translation>
+    </message>
+    <message id="bugreport_type_map">
+        <source>bugreport_type_map</source>
+        <translation>Map</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>bugreport_type_typo</source>
+        <translation>Typo</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>bugreport_type_technical</source>
+        <translation>Technical Problem</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>bugreport_type_other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="bugreport_not_authorised">
+        <source>bugreport_not_authorised</source>
+        <translation>You may not report bugs with this character.</translation>
+    </message>
     <message id="journey_onwards_caption">
         <source>journey_onwards_caption</source>
         <translation>Journey Onwards</translation>

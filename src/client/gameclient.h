@@ -135,6 +135,7 @@ namespace marok::client {
 
 class TAssetLoadingState;
 class TClientOptionsModeSwitchHandler;
+class TScreenshotPart;
 class TClientOptionsModeSwitchPart;
 class TFpsTracking;
 
@@ -285,6 +286,8 @@ public Q_SLOTS:
     // After the window swapped a frame; on the render thread when the render loop has one.
     void onRenderThreadFrameSwapped();
     void wakeUpPlayerMovementIntentHandler();
+    // The GUI thread's work after a swapped frame.
+    void afterFrameSwapped();
     void onFpsTrackingActiveChanged(bool Active);
     // On makes an uploader unless one exists; off drops it, so that the next activation sends
     // the options again.
@@ -349,6 +352,7 @@ private:
     void createGameWindow();
     void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
     void createMapWindow();
+    void createScreenshots();
     void createSidebars();
     void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
@@ -490,6 +494,7 @@ private:
     gamewindow::TMessageDialogsPart* m_pMessageDialogs = nullptr;
     gamewindow::TGameWindowPart* m_pGameWindow = nullptr;
     gamewindow::TMapWindowPart* m_pMapWindow = nullptr;
+    TScreenshotPart* m_pScreenshots = nullptr;
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;

@@ -6,6 +6,7 @@
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
 #include "client/fpstracking.h"
+#include "client/screenshotpart.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsuploader.h"
 #include "config/marokconfig.h"
@@ -200,9 +201,16 @@ void TGameClient::onRenderThreadFrameSwapped()
     // The session and its movement handler belong to the GUI thread; the render thread only
     // asks for the wake-up there.
     if (QThread::currentThread() == thread())
-        wakeUpPlayerMovementIntentHandler();
+        afterFrameSwapped();
     else
-        QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TGameClient::afterFrameSwapped, Qt::QueuedConnection);
+}
+
+void TGameClient::afterFrameSwapped()
+{
+    wakeUpPlayerMovementIntentHandler();
+    if (m_pScreenshots != nullptr)
+        m_pScreenshots->afterFrameSwapped();
 }
 
 void TGameClient::wakeUpPlayerMovementIntentHandler()

@@ -1,6 +1,7 @@
 // The game client's game window: the item that fills the client window, its map window pane,
 // the event schedule it previews, and the start-up checks it shows its questions for.
 #include "client/gameclient.h"
+#include "client/screenshotpart.h"
 
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
@@ -21,6 +22,7 @@
 #include "shared/network/jsondocumenthttppostsender.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtDebug>
 
 namespace marok::client {
@@ -60,6 +62,14 @@ void TGameClient::createMapWindow()
     m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
         featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem(), getClientOptions(),
         getMouseInputMapper()));
+}
+
+void TGameClient::createScreenshots()
+{
+    QQuickWindow* pWindow = m_pPlaceholderItem.isNull() ? nullptr : m_pPlaceholderItem->window();
+    m_pScreenshots = addFeaturePart(std::make_unique<TScreenshotPart>(
+        getClientOptions(), getMarokFileSystemHelper(), m_pClock, pWindow != nullptr ? pWindow->contentItem() : nullptr,
+        m_pGameWindow->controller().mapWindowPaneItem(), getGameWindowController(), *getGameActionRouter()));
 }
 
 void TGameClient::createSidebars()

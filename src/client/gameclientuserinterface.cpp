@@ -17,6 +17,8 @@
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
+#include "gamewindow/dialogs/bugreportdialogcontroller.h"
+#include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -94,12 +96,15 @@ void TGameClient::createControllersInOrder()
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
         [this] { createMapWindow(); },
+        [this] { createScreenshots(); },
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
         [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
+        [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

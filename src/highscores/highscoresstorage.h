@@ -1,12 +1,47 @@
 #pragma once
 
+#include "highscores/highscoreentry.h"
+
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace marok::highscores {
 
-// The server's last answer to a highscores request.
+// A choice the server offers for a filter: its id and its name.
+struct THighscoresFilterChoice
+{
+    int id = 0;
+    QString name;
+
+    bool operator==(const THighscoresFilterChoice& other) const { return id == other.id && name == other.name; }
+};
+
+// One valid answer of the server: a page with the filters it was made with.
+struct THighscoresPage
+{
+    std::vector<QString> worlds;
+    QString world;
+    std::vector<int> worldTypes;
+    int worldProtectionType = -1;
+    std::vector<THighscoresFilterChoice> vocations;
+    int vocation = -1;
+    std::vector<THighscoresFilterChoice> categories;
+    quint32 category = 0;
+    std::vector<THighscoreEntry> entries;
+    quint32 page = 0;
+    quint32 totalPages = 0;
+    int selectedIndex = 0;
+    bool showLoyaltyTitle = false;
+    // 0 skill, 1 points, 2 score.
+    int valueType = 0;
+    // Seconds since the Unix epoch.
+    quint32 dataTimestamp = 0;
+};
+
+// The server's last answer to a highscores request. An error answer keeps the last good page.
 class THighscoresStorage : public QObject
 {
     Q_OBJECT
@@ -18,13 +53,26 @@ public:
     explicit THighscoresStorage(QObject* pParent = nullptr);
     ~THighscoresStorage() override;
 
+    void storePage(THighscoresPage page);
+    void storeError(int status);
+
     int getStatus() const { return m_status; }
-    QString getWorld() const { return m_world; }
-    int getWorldProtectionType() const { return m_worldProtectionType; }
-    int getVocation() const { return m_vocation; }
-    quint32 getCategory() const { return m_category; }
-    quint32 getPage() const { return m_page; }
-    quint32 getTotalPages() const { return m_totalPages; }
+    const THighscoresPage& getPageData() const { return m_page; }
+    const std::vector<QString>& getWorlds() const { return m_page.worlds; }
+    QString getWorld() const { return m_page.world; }
+    const std::vector<int>& getWorldTypes() const { return m_page.worldTypes; }
+    int getWorldProtectionType() const { return m_page.worldProtectionType; }
+    const std::vector<THighscoresFilterChoice>& getVocations() const { return m_page.vocations; }
+    int getVocation() const { return m_page.vocation; }
+    const std::vector<THighscoresFilterChoice>& getCategories() const { return m_page.categories; }
+    quint32 getCategory() const { return m_page.category; }
+    const std::vector<THighscoreEntry>& getEntries() const { return m_page.entries; }
+    quint32 getPage() const { return m_page.page; }
+    quint32 getTotalPages() const { return m_page.totalPages; }
+    int getSelectedIndex() const { return m_page.selectedIndex; }
+    bool getShowLoyaltyTitle() const { return m_page.showLoyaltyTitle; }
+    int getValueType() const { return m_page.valueType; }
+    quint32 getDataTimestamp() const { return m_page.dataTimestamp; }
 
 Q_SIGNALS:
     void highScoresError();
@@ -32,12 +80,7 @@ Q_SIGNALS:
 
 private:
     int m_status = 0;
-    QString m_world;
-    int m_worldProtectionType = ANY;
-    int m_vocation = ANY;
-    quint32 m_category = 0;
-    quint32 m_page = 0;
-    quint32 m_totalPages = 0;
+    THighscoresPage m_page;
 };
 
 }  // namespace marok::highscores

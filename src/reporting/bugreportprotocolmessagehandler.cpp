@@ -11,6 +11,8 @@ namespace {
 
 constexpr quint32 MAP_CLASSIFICATION = marok::protobuf::protocol::BUG_REPORT_CLASSIFICATION_MAP;
 constexpr quint32 TYPO_CLASSIFICATION = marok::protobuf::protocol::BUG_REPORT_CLASSIFICATION_TYPO;
+constexpr quint32 TECHNICAL_CLASSIFICATION = marok::protobuf::protocol::BUG_REPORT_CLASSIFICATION_TECHNICAL;
+constexpr quint32 OTHER_CLASSIFICATION = marok::protobuf::protocol::BUG_REPORT_CLASSIFICATION_OTHER;
 
 }  // namespace
 
@@ -38,6 +40,23 @@ void TBugReportProtocolMessageHandler::sendTypoReport(const QString& comment, co
     auto* pTypo = report.mutable_typo();
     pTypo->set_speaker_name(speaker.toStdString());
     pTypo->set_text(text.toStdString());
+    Q_EMIT sendBugReport(report);
+}
+
+void TBugReportProtocolMessageHandler::sendBugReportCategory2(const QString& comment)
+{
+    sendCommentOnlyReport(TECHNICAL_CLASSIFICATION, comment);
+}
+
+void TBugReportProtocolMessageHandler::sendBugReportCategory3(const QString& comment)
+{
+    sendCommentOnlyReport(OTHER_CLASSIFICATION, comment);
+}
+
+void TBugReportProtocolMessageHandler::sendCommentOnlyReport(quint32 classification, const QString& comment)
+{
+    marok::protobuf::protocol::GameclientMessageBugReport report;
+    fillBugReportMessage(report, classification, comment);
     Q_EMIT sendBugReport(report);
 }
 

@@ -27,9 +27,16 @@ public:
     void sendMapBugReport(const QString& comment, const marok::worldmap::TWorldMapCoordinate& coordinate);
     // A typo in what the speaker said; the dialog takes both from the chat line reported.
     void sendTypoReport(const QString& comment, const QString& speaker, const QString& text);
+    // A technical problem.
+    void sendBugReportCategory2(const QString& comment);
+    // Anything else.
+    void sendBugReportCategory3(const QString& comment);
 
 Q_SIGNALS:
     void sendBugReport(const marok::protobuf::protocol::GameclientMessageBugReport& Message);
+
+private:
+    void sendCommentOnlyReport(quint32 classification, const QString& comment);
 };
 
 }  // namespace marok::reporting

@@ -8,8 +8,6 @@ namespace marok::gameactions {
 class IGameAction;
 }
 
-namespace marok::input {
-}
 namespace marok::protobuf::protocol {
 class GameserverMessageScreenshotEvent;
 }

@@ -9,7 +9,7 @@ TTournamentLeaderboardData::TTournamentLeaderboardData(std::vector<TTournamentLe
     : QObject(pParent)
     , m_pModel(new TTournamentLeaderboardEntriesModel(this))
 {
-    m_pModel->replaceEntries(std::move(entries));
+    m_pModel->setEntries(std::move(entries));
 }
 
 TTournamentLeaderboardData::~TTournamentLeaderboardData() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/models/vectorrowslistmodel.h"
+
 #include <QAbstractListModel>
 #include <QVector>
 
@@ -31,24 +33,12 @@ struct TRowIdentifier
 // new value with operator==.
 template <typename TRow, typename TIdentifierOf = TRowIdentifier, typename TIdentifierLess = std::less<>,
           typename TIdentifierEqual = std::equal_to<>>
-class TPartialUpdateVectorAbstractListModel : public QAbstractListModel
+class TPartialUpdateVectorAbstractListModel : public TVectorRowsListModel<TRow>
 {
+    using TBase = TVectorRowsListModel<TRow>;
+
 public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
-            return {};
-        return entryData(m_rows[static_cast<std::size_t>(index.row())], role);
-    }
-
-    const std::vector<TRow>& entries() const { return m_rows; }
+    using TBase::TBase;
 
     void setEntries(const std::vector<TRow>& newRows)
     {
@@ -57,26 +47,27 @@ public:
         // walk over the new vector inserts the missing rows in place and compares the rest.
         std::size_t position = 0;
         for (const TRow& newRow : newRows) {
-            const bool matches = position < m_rows.size()
-                && TIdentifierEqual()(TIdentifierOf()(m_rows[position]), TIdentifierOf()(newRow));
+            const bool matches = position < this->m_rows.size()
+                && TIdentifierEqual()(TIdentifierOf()(this->m_rows[position]), TIdentifierOf()(newRow));
             const int row = static_cast<int>(position);
             if (!matches) {
-                beginInsertRows(QModelIndex(), row, row);
-                m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(position), newRow);
-                endInsertRows();
-            } else if (!(m_rows[position] == newRow)) {
-                m_rows[position] = newRow;
-                Q_EMIT dataChanged(index(row), index(row));
+                this->beginInsertRows(QModelIndex(), row, row);
+                this->m_rows.insert(this->m_rows.begin() + static_cast<std::ptrdiff_t>(position), newRow);
+                this->endInsertRows();
+            } else if (!(this->m_rows[position] == newRow)) {
+                this->m_rows[position] = newRow;
+                Q_EMIT this->dataChanged(this->index(row), this->index(row));
             }
             ++position;
         }
     }
 
 protected:
-    virtual QVariant entryData(const TRow& row, int role) const = 0;
-
     // For models that refresh some roles of their rows themselves.
-    void emitRowChanged(int row, const QVector<int>& roles) { Q_EMIT dataChanged(index(row), index(row), roles); }
+    void emitRowChanged(int row, const QVector<int>& roles)
+    {
+        Q_EMIT this->dataChanged(this->index(row), this->index(row), roles);
+    }
 
 private:
     using TIdentifier = std::decay_t<decltype(TIdentifierOf()(std::declval<const TRow&>()))>;
@@ -90,12 +81,12 @@ private:
         for (std::size_t i = 0; i < newRows.size(); ++i)
             newPositions.emplace(TIdentifierOf()(newRows[i]), i);
 
-        std::vector<bool> keep(m_rows.size(), false);
+        std::vector<bool> keep(this->m_rows.size(), false);
         std::vector<bool> seen(newRows.size(), false);
         std::size_t lastKeptPosition = 0;
         bool anyKept = false;
-        for (std::size_t i = 0; i < m_rows.size(); ++i) {
-            const auto found = newPositions.find(TIdentifierOf()(m_rows[i]));
+        for (std::size_t i = 0; i < this->m_rows.size(); ++i) {
+            const auto found = newPositions.find(TIdentifierOf()(this->m_rows[i]));
             if (found == newPositions.end() || seen[found->second])
                 continue;
             if (anyKept && found->second < lastKeptPosition)
@@ -105,17 +96,15 @@ private:
             lastKeptPosition = found->second;
             anyKept = true;
         }
-        for (std::size_t i = m_rows.size(); i-- > 0;) {
+        for (std::size_t i = this->m_rows.size(); i-- > 0;) {
             if (keep[i])
                 continue;
             const int row = static_cast<int>(i);
-            beginRemoveRows(QModelIndex(), row, row);
-            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
-            endRemoveRows();
+            this->beginRemoveRows(QModelIndex(), row, row);
+            this->m_rows.erase(this->m_rows.begin() + static_cast<std::ptrdiff_t>(i));
+            this->endRemoveRows();
         }
     }
-
-    std::vector<TRow> m_rows;
 };
 
 }  // namespace shared

@@ -1,63 +1,41 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QHash>
-#include <QVariant>
+#include "shared/models/vectorrowslistmodel.h"
 
-#include <cstddef>
+#include <algorithm>
 #include <vector>
 
 namespace shared {
 
-// A list model over a vector of rows that are replaced as a whole. Replacing keeps the rows the
-// views already have: surplus rows are removed or missing ones inserted at the end, and the kept
-// rows are reported as changed. A concrete model names its roles and reads a role of a row.
+// A list model over a vector of rows that are replaced as a whole: setEntries removes or appends
+// rows at the end to match the new count, then reports the rows both vectors share as changed.
+// A view thus keeps its delegates for rows that stay.
 template <typename TRow>
-class TSimpleVectorAbstractListModel : public QAbstractListModel
+class TSimpleVectorAbstractListModel : public TVectorRowsListModel<TRow>
 {
+    using TBase = TVectorRowsListModel<TRow>;
+
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using TBase::TBase;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    void setEntries(const std::vector<TRow>& newRows)
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
-            return {};
-        return entryData(m_rows[static_cast<std::size_t>(index.row())], role);
-    }
-
-    const std::vector<TRow>& entries() const { return m_rows; }
-
-    void replaceEntries(std::vector<TRow> newRows)
-    {
-        const int oldCount = rowCount();
+        const int oldCount = this->rowCount();
         const int newCount = static_cast<int>(newRows.size());
         if (newCount < oldCount) {
-            beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
-            m_rows.resize(newRows.size());
-            endRemoveRows();
+            this->beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
+            this->m_rows.resize(newRows.size());
+            this->endRemoveRows();
+        } else if (newCount > oldCount) {
+            this->beginInsertRows(QModelIndex(), oldCount, newCount - 1);
+            this->m_rows.insert(this->m_rows.end(), newRows.begin() + oldCount, newRows.end());
+            this->endInsertRows();
         }
-        if (newCount > oldCount) {
-            beginInsertRows(QModelIndex(), oldCount, newCount - 1);
-            m_rows = std::move(newRows);
-            endInsertRows();
-        } else {
-            m_rows = std::move(newRows);
-        }
-        const int keptCount = qMin(oldCount, newCount);
-        if (keptCount > 0)
-            Q_EMIT dataChanged(index(0), index(keptCount - 1));
+        const int sharedCount = std::min(oldCount, newCount);
+        std::copy(newRows.begin(), newRows.begin() + sharedCount, this->m_rows.begin());
+        if (sharedCount > 0)
+            Q_EMIT this->dataChanged(this->index(0), this->index(sharedCount - 1));
     }
-
-protected:
-    virtual QVariant entryData(const TRow& row, int role) const = 0;
-
-private:
-    std::vector<TRow> m_rows;
 };
 
 }  // namespace shared

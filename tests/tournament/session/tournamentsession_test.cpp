@@ -267,8 +267,8 @@ TEST(TournamentLeaderboardModel, RolesReadAsListedAndUnknownMovementsReadNone)
     EXPECT_FALSE(pModel->data(pModel->index(0), role).isValid());
 
     entry.Movement = TTournamentLeaderboardEntry::MovingDownInRank;
-    pModel->replaceEntries({entry});
-    pModel->replaceEntries({entry, entry, entry});
+    pModel->setEntries({entry});
+    pModel->setEntries({entry, entry, entry});
     ASSERT_EQ(pModel->rowCount(), 3);
     EXPECT_EQ(pModel->data(pModel->index(2), TTournamentLeaderboardEntriesModel::MovementRole).toInt(), 2);
 }
