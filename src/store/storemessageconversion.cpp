@@ -63,8 +63,8 @@ TStoreOfferData convertStoreOffer(const marok::protobuf::protocol::StoreOffer& o
 {
     TStoreOfferData record;
     for (const auto& product : offer.store_products())
-        record.products.push_back({storeMessageText(product.name()),
-                                   marok::protocol::convertStoreVisualisation(product.visualisation())});
+        record.products.push_back(
+            {storeMessageText(product.name()), marok::protocol::convertStoreVisualisation(product.visualisation())});
     for (const auto& configuration : offer.store_offer_quantity_configurations()) {
         TStoreOfferConfigurationData quantity;
         quantity.offerId = configuration.offer_id();

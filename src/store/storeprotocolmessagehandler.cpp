@@ -51,7 +51,8 @@ void TStoreProtocolMessageHandler::handleLoginSuccessMessage(const GameserverMes
 void TStoreProtocolMessageHandler::handleStoreCategoriesMessage(const GameserverMessageStoreCategories& Message)
 {
     for (const StoreCategory& category : Message.categories())
-        m_pStoreStorage->addCategory(convertStoreCategory(category), QString::fromStdString(category.parent_category()));
+        m_pStoreStorage->addCategory(convertStoreCategory(category),
+                                     QString::fromStdString(category.parent_category()));
     if (Message.categories_size() > 0)
         m_pStoreStorage->setHasCategories(true);
 }

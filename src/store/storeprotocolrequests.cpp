@@ -8,6 +8,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace marok::store {
@@ -17,7 +18,8 @@ using namespace marok::protobuf::protocol;
 namespace {
 
 constexpr int STORE_OPEN_TYPE_SEARCH = 5;
-constexpr TStoreCredits LARGEST_TRANSFERABLE_AMOUNT = 4294967295LL;
+// The largest number a 32-bit field of the wire carries.
+constexpr qint64 LARGEST_TRANSFERABLE_AMOUNT = 4294967295LL;
 
 GameclientMessageBuyStoreOffer storePurchase(TOfferID offerId, PurchaseDataType kind)
 {
@@ -166,7 +168,8 @@ void TStoreProtocolMessageHandler::sendSortUsedEvent(int sortOrder)
 void TStoreProtocolMessageHandler::sendStoreClosedEvent(qint64 openSeconds)
 {
     GameclientMessageStoreEvent message = storeEvent(STORE_EVENT_TYPE_STORECLOSED);
-    message.set_closed_value(quint32(openSeconds));
+    // The wire carries 32 bits; a clock that went backwards counts as no time.
+    message.set_closed_value(quint32(std::clamp<qint64>(openSeconds, 0, LARGEST_TRANSFERABLE_AMOUNT)));
     Q_EMIT sendStoreEvent(message);
 }
 

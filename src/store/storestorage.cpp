@@ -149,9 +149,10 @@ std::vector<TStoreOfferData> TStoreStorage::getOffers() const
 {
     std::vector<TStoreOfferData> offers = m_offers;
     if (!m_activeFilterTag.isEmpty()) {
-        offers.erase(std::remove_if(offers.begin(), offers.end(),
-                                    [this](const TStoreOfferData& offer) { return offer.filterTag != m_activeFilterTag; }),
-                     offers.end());
+        offers.erase(
+            std::remove_if(offers.begin(), offers.end(),
+                           [this](const TStoreOfferData& offer) { return offer.filterTag != m_activeFilterTag; }),
+            offers.end());
     }
     return offers;
 }
@@ -181,7 +182,8 @@ void TStoreStorage::setActiveFilterTag(const QString& filterTag)
 
 void TStoreStorage::validateActiveFilterTag()
 {
-    const bool stillListed = std::find(m_filterTags.begin(), m_filterTags.end(), m_activeFilterTag) != m_filterTags.end();
+    const bool stillListed = std::find(m_filterTags.begin(), m_filterTags.end(), m_activeFilterTag)
+        != m_filterTags.end();
     setActiveFilterTag(m_keepActiveFilterTag && stillListed ? m_activeFilterTag : QString());
 }
 

@@ -42,11 +42,9 @@ public:
     virtual TStoreCategory* findCategory(const QString& name);
     virtual void clearCategories();
 
-    virtual void setHomePage(const std::vector<TStoreFeaturedOfferData>& featuredOffers,
-                             qint64 displayTimePerFeature, const std::vector<TStoreOfferData>& offers,
-                             int sortOrder);
-    virtual void setSearchResults(const std::vector<TStoreOfferData>& offers, int sortOrder,
-                                  bool moreResultsAvailable);
+    virtual void setHomePage(const std::vector<TStoreFeaturedOfferData>& featuredOffers, qint64 displayTimePerFeature,
+                             const std::vector<TStoreOfferData>& offers, int sortOrder);
+    virtual void setSearchResults(const std::vector<TStoreOfferData>& offers, int sortOrder, bool moreResultsAvailable);
     virtual void setCategoryOffers(const QString& categoryName, const std::vector<TStoreOfferData>& offers,
                                    TOfferID preselectedOfferId, int sortOrder);
     virtual TStoreOfferData* findOffer(TOfferID offerId);

@@ -53,8 +53,7 @@ int TQmlTransactionHistoryEntry::getCurrencyType() const
     return TQmlStoreOfferQuantityConfiguration::currencyFromRecord(m_entry.currency);
 }
 
-TQmlStoreTransactionHistoryPage::TQmlStoreTransactionHistoryPage(const TTransactionHistoryPage& page,
-                                                                 QObject* pParent)
+TQmlStoreTransactionHistoryPage::TQmlStoreTransactionHistoryPage(const TTransactionHistoryPage& page, QObject* pParent)
     : QObject(pParent)
     , m_page(page)
 {

@@ -19,8 +19,7 @@ class TQmlTransactionHistoryEntry : public QObject
     Q_PROPERTY(int transactionID READ getTransactionID CONSTANT)
 
 public:
-    enum EQmlTransactionType
-    {
+    enum EQmlTransactionType {
         TRANSACTION_TYPE_POSITIVE = 0,
         TRANSACTION_TYPE_NEGATIVE = 1,
         TRANSACTION_TYPE_GIFT_OR_REFUND = 2

@@ -53,8 +53,7 @@ class TQmlStoreVisualisation : public QObject
     Q_PROPERTY(int appearanceTypeForGenderToShow READ getAppearanceTypeForGenderToShow NOTIFY genderToShowChanged)
 
 public:
-    enum EQmlVisualisationType
-    {
+    enum EQmlVisualisationType {
         VISUALISATION_IMAGE_IDENTIFIER = 0,
         VISUALISATION_MOUNT = 1,
         VISUALISATION_OUTFIT = 2,
@@ -62,11 +61,7 @@ public:
         VISUALISATION_BOTH_GENDER_OUTFITS = 4
     };
     Q_ENUM(EQmlVisualisationType)
-    enum EQmlGender
-    {
-        MALE = 0,
-        FEMALE = 1
-    };
+    enum EQmlGender { MALE = 0, FEMALE = 1 };
     Q_ENUM(EQmlGender)
 
     explicit TQmlStoreVisualisation(const TStoreVisualisationData& visualisation, QObject* pParent = nullptr);
@@ -131,20 +126,9 @@ class TQmlStoreOfferQuantityConfiguration : public QObject
     Q_PROPERTY(EQmlStoreCurrency currencyType READ getCurrencyType CONSTANT)
 
 public:
-    enum EQmlHighlightState
-    {
-        STATE_NONE = 0,
-        STATE_NEW = 1,
-        STATE_SALE = 2,
-        STATE_TIMED = 3
-    };
+    enum EQmlHighlightState { STATE_NONE = 0, STATE_NEW = 1, STATE_SALE = 2, STATE_TIMED = 3 };
     Q_ENUM(EQmlHighlightState)
-    enum EQmlStoreCurrency
-    {
-        MAROK_COINS = 0,
-        TRUSTED_MAROK_COINS = 1,
-        TOURNAMENT_COINS = 2
-    };
+    enum EQmlStoreCurrency { MAROK_COINS = 0, TRUSTED_MAROK_COINS = 1, TOURNAMENT_COINS = 2 };
     Q_ENUM(EQmlStoreCurrency)
 
     explicit TQmlStoreOfferQuantityConfiguration(const TStoreOfferConfigurationData& quantity,

@@ -70,10 +70,9 @@ void TQmlStoreOffer::onOfferDescriptionLoaded(TOfferID OfferID)
 {
     if (!m_pDescriptionManager)
         return;
-    const bool ours = std::any_of(m_offer.quantityConfigurations.begin(), m_offer.quantityConfigurations.end(),
-                                  [OfferID](const TStoreOfferConfigurationData& quantity) {
-                                      return quantity.offerId == OfferID;
-                                  });
+    const bool ours = std::any_of(
+        m_offer.quantityConfigurations.begin(), m_offer.quantityConfigurations.end(),
+        [OfferID](const TStoreOfferConfigurationData& quantity) { return quantity.offerId == OfferID; });
     if (ours)
         Q_EMIT descriptionChanged();
 }

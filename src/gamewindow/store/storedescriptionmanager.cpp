@@ -21,9 +21,8 @@ void TStoreDescriptionManager::connectToGameSession(std::shared_ptr<marok::game:
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getStoreProtocolMessageHandler())
-        m_descriptionConnection =
-            connect(pHandler.get(), &TStoreProtocolMessageHandler::storeOfferDescriptionReceived, this,
-                    &TStoreDescriptionManager::onOfferDescriptionReceived);
+        m_descriptionConnection = connect(pHandler.get(), &TStoreProtocolMessageHandler::storeOfferDescriptionReceived,
+                                          this, &TStoreDescriptionManager::onOfferDescriptionReceived);
 }
 
 std::optional<TStoreOfferDescription> TStoreDescriptionManager::getDescription(TOfferID offerId) const

@@ -86,8 +86,7 @@ QString storeSaleTextShort(const TStoreOfferConfigurationData& quantity, qint64 
         + storeRemainingSaleTimeShort(quantity.saleEnd, nowSeconds);
 }
 
-QString storeSaleDescription(const TStoreOfferConfigurationData& quantity, const QString& offerName,
-                             qint64 nowSeconds)
+QString storeSaleDescription(const TStoreOfferConfigurationData& quantity, const QString& offerName, qint64 nowSeconds)
 {
     // One pass over the template, so that a "%1" inside the offer name stays text.
     return storeTrId("store_offer_sale_description")

@@ -24,8 +24,7 @@ QString storeRemainingSaleTimeShort(quint32 saleEnd, qint64 nowSeconds);
 // The short sale badge of a quantity: empty unless it is on sale.
 QString storeSaleTextShort(const TStoreOfferConfigurationData& quantity, qint64 nowSeconds);
 // The sale note of one quantity of `offerName`; the name is escaped.
-QString storeSaleDescription(const TStoreOfferConfigurationData& quantity, const QString& offerName,
-                             qint64 nowSeconds);
+QString storeSaleDescription(const TStoreOfferConfigurationData& quantity, const QString& offerName, qint64 nowSeconds);
 // Replaces every {key} and {key|argument} whose "store_description_placeholder_<key>" has a
 // translation, then every line break by "<br/>". `text` must already be escaped.
 QString replaceStorePlaceholders(const QString& text);

@@ -39,7 +39,7 @@ TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(QObject* pParent)
 }
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
-    std::unique_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent,
+    std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent,
     std::shared_ptr<marok::sprites::TSpritesheetDecompressor> pImageDecoder)
     : QObject(pParent)
     , m_pDownloadPool(std::move(pDownloadPool))

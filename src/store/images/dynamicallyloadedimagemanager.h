@@ -51,9 +51,9 @@ public:
     static constexpr int CACHE_KILOBYTES = 8 * 1024;
 
     explicit TDynamicallyLoadedImageManager(QObject* pParent = nullptr);
-    // With the pool that downloads the images and the decoder that decodes them (a pool-thread
-    // decoder of its own when none is given).
-    TDynamicallyLoadedImageManager(std::unique_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr,
+    // With the pool that downloads the images (the application's, shared with others) and the
+    // decoder that decodes them (a pool-thread decoder of its own when none is given).
+    TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr,
                                    std::shared_ptr<marok::sprites::TSpritesheetDecompressor> pImageDecoder = {});
     ~TDynamicallyLoadedImageManager() override;
 
@@ -82,7 +82,7 @@ private:
     // header only, so that nothing large is allocated for a hostile answer.
     static bool isAcceptableImageData(const QUrl& url, const QByteArray& data);
 
-    std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     std::shared_ptr<marok::sprites::TSpritesheetDecompressor> m_pImageDecoder;
     QUrl m_baseUrl;
     QMap<QUrl, TImageRequest> m_pendingRequestsByUrl;

@@ -52,9 +52,9 @@ TEST(StoreDescriptions, AskedOnceFilledOnAnswerAndAskedAgainInTheNextSession)
     QSignalSpy changed(&offer, &marok::store::TQmlStoreOffer::descriptionChanged);
 
     EXPECT_EQ(kit.hexSentDuring([&] {
-                  EXPECT_EQ(offer.getDescription(), QStringLiteral("loading"));
-                  EXPECT_EQ(offer.getDescription(), QStringLiteral("loading"));
-              }),
+        EXPECT_EQ(offer.getDescription(), QStringLiteral("loading"));
+        EXPECT_EQ(offer.getDescription(), QStringLiteral("loading"));
+    }),
               QStringList{"e84d000000"});
     ASSERT_TRUE(kit.pFeeder->feed(marok::test::offerDescriptionBody(76, "another offer's")));
     EXPECT_EQ(changed.count(), 0);

@@ -42,7 +42,7 @@ public:
     QString translate(const char*, const char* sourceText, const char*, int) const override
     {
         return QByteArray(sourceText) == "store_description_placeholder_premium" ? QStringLiteral("%1 days")
-                                                                                  : QString();
+                                                                                 : QString();
     }
     bool isEmpty() const override { return false; }
 };
@@ -81,13 +81,12 @@ QJsonArray storeLiveAnswers()
     marok::test::TStoreBodyPage potions;
     potions.category = "Potions";
     potions.offers = {storeLiveOffer("Mana", 77, 3)};
-    const QByteArray categories = marok::test::storeCategoriesBody({{"Elixirs", "Consumables", 0},
-                                                                    {"Consumables", "", 0},
-                                                                    {"Potions", "Consumables", 0}});
+    const QByteArray categories = marok::test::storeCategoriesBody(
+        {{"Elixirs", "Consumables", 0}, {"Consumables", "", 0}, {"Potions", "Consumables", 0}});
     return QJsonArray{
         storeLiveAnswer("fa", {categories}),
-        storeLiveAnswer("fb000003", {marok::test::storeOffersBody(home),
-                                     marok::test::creditBalanceBody(1500, 250, 100, 0)}),
+        storeLiveAnswer("fb000003",
+                        {marok::test::storeOffersBody(home), marok::test::creditBalanceBody(1500, 250, 100, 0)}),
         // The category "Potions" by name, from the store.
         storeLiveAnswer("fb020700506f74696f6e73", {marok::test::storeOffersBody(potions)}),
         storeLiveAnswer("fc4d00000000", {marok::test::storeErrorBody(0, "Not now")}),
@@ -108,7 +107,8 @@ protected:
             {"expect",
              QJsonObject{{"session_key", STORE_LIVE_SESSION_KEY}, {"character_name", STORE_LIVE_CHARACTER}}}}));
         m_services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services,
+                                                                 std::make_shared<::shared::TClockService>());
         m_pSession->initialize(
             marok::test::loopbackMetaInfo(m_server, modulus, STORE_LIVE_SESSION_KEY, STORE_LIVE_CHARACTER));
         m_pHandler = m_pSession->getStoreProtocolMessageHandler();
@@ -185,8 +185,7 @@ TEST_F(StoreLive, FromTheStoreButtonToAFailedPurchaseAndADescription)
 
     // 6. A failed purchase in a category asks for that category again.
     m_pHandler->openStore(TStoreOpenParameters::openByCategoryAndFilter(1, "Potions", ""));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->getSelectedCategory() != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStorage->getSelectedCategory() != nullptr; }, waitLimitMilliseconds()));
     QSignalSpy purchaseErrors(m_pHandler.get(), &TStoreProtocolMessageHandler::requestPurchaseErrorNotification);
     m_pHandler->setStoreDialogOpen(true);
     m_pHandler->buyOffer(77);

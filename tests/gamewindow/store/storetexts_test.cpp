@@ -70,7 +70,8 @@ TEST_F(StoreTexts, SaleNotesAndBadges)
     EXPECT_EQ(marok::store::storeRemainingSaleTimeShort(quint32(now + 30 * 60), now),
               QStringLiteral("store_offer_sale_timed_minutes_short(%1)"));
     EXPECT_TRUE(marok::store::storeRemainingSaleTimeShort(quint32(now - 1), now).isEmpty());
-    EXPECT_EQ(marok::store::storeSaleTextShort(onSale, now), QStringLiteral("-25% store_offer_sale_timed_day_short(2)"));
+    EXPECT_EQ(marok::store::storeSaleTextShort(onSale, now),
+              QStringLiteral("-25% store_offer_sale_timed_day_short(2)"));
 
     const auto fullPrice = saleQuantity(100, 100, 2, twoDaysFiveHours);
     EXPECT_FALSE(marok::store::isStoreQuantityOnSale(fullPrice));

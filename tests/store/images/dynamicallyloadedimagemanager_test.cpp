@@ -113,6 +113,7 @@ TEST_F(ShopImageManager, UnservableRequestsFailAtOnce)
         TImageRequest request;
     } refusals[] = {
         {"size 16", m_manager.baseUrl(), {"sword", 16, 16}},
+        {"size 48", m_manager.baseUrl(), {"sword", 48, 48}},
         {"not square", m_manager.baseUrl(), {"sword", 32, 64}},
         {"empty key", m_manager.baseUrl(), {"", 32, 32}},
         {"parent folder key", m_manager.baseUrl(), {"..", 32, 32}},

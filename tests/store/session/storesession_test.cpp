@@ -87,13 +87,13 @@ TEST_F(StoreSession, DisabledReasonsComeFromTheTableAndOnlyForQuantitiesThatCann
 TEST_F(StoreSession, RequestsLeaveAsTheTranslatorWritesThem)
 {
     EXPECT_EQ(m_kit.hexSentDuring([&] {
-                  m_pHandler->openStore(TStoreOpenParameters::openBySearchText(1, "Bo"));
-                  m_pHandler->buyHireling(5, "Ann", TStoreProtocolMessageHandler::HIRELING_SEX_FEMALE);
-                  m_pHandler->openTransactionHistory(26);
-                  m_pHandler->requestTransactionHistoryPage(26, 1);
-                  m_pHandler->sendSortUsedEvent(2);
-                  m_pHandler->requestTransactionDetails(9);
-              }),
+        m_pHandler->openStore(TStoreOpenParameters::openBySearchText(1, "Bo"));
+        m_pHandler->buyHireling(5, "Ann", TStoreProtocolMessageHandler::HIRELING_SEX_FEMALE);
+        m_pHandler->openTransactionHistory(26);
+        m_pHandler->requestTransactionHistoryPage(26, 1);
+        m_pHandler->sendSortUsedEvent(2);
+        m_pHandler->requestTransactionDetails(9);
+    }),
               (QStringList{"fa", "fb050200426f0001", "fc05000000030300416e6e02", "fd1a", "fe010000001a", "e90202",
                            "c909000000"}));
     EXPECT_EQ(m_pStorage->getSearchText(), QStringLiteral("Bo"));
@@ -103,7 +103,12 @@ TEST_F(StoreSession, RequestsLeaveAsTheTranslatorWritesThem)
 TEST_F(StoreSession, PurchasesWithUnknownKindsThrowAndSendNothing)
 {
     const auto sent = m_kit.hexSentDuring([&] {
-        EXPECT_THROW(m_pHandler->buyHireling(5, "Ann", 0), std::runtime_error);
+        try {
+            m_pHandler->buyHireling(5, "Ann", 0);
+            ADD_FAILURE() << "a hireling of sex 0 was bought";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "unhandled enum value");
+        }
         EXPECT_THROW(m_pHandler->buyTournamentTicket(5, "North", 9, "Port"), std::runtime_error);
         EXPECT_THROW(m_pHandler->sendSortUsedEvent(4), std::runtime_error);
     });
@@ -117,21 +122,21 @@ struct TStoreTransferCase
     QStringList expected;
 };
 
-class StoreSessionTransfers : public StoreSession, public ::testing::WithParamInterface<TStoreTransferCase>
+class StoreSessionTransfers
+    : public StoreSession
+    , public ::testing::WithParamInterface<TStoreTransferCase>
 {
 };
 
 TEST_P(StoreSessionTransfers, OnlyAmountsTheWireCarriesLeave)
 {
-    EXPECT_EQ(m_kit.hexSentDuring([&] { m_pHandler->transferCredits("Bob", GetParam().amount); }),
-              GetParam().expected);
+    EXPECT_EQ(m_kit.hexSentDuring([&] { m_pHandler->transferCredits("Bob", GetParam().amount); }), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, StoreSessionTransfers,
                          ::testing::Values(TStoreTransferCase{"Some", 250, {"ef0300426f62fa000000"}},
                                            TStoreTransferCase{"Largest", 4294967295LL, {"ef0300426f62ffffffff"}},
-                                           TStoreTransferCase{"Zero", 0, {}},
-                                           TStoreTransferCase{"Negative", -5, {}},
+                                           TStoreTransferCase{"Zero", 0, {}}, TStoreTransferCase{"Negative", -5, {}},
                                            TStoreTransferCase{"BeyondTheWire", 4294967296LL, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -139,15 +144,13 @@ TEST_F(StoreSession, APurchaseThatEndsAsksForThePageAgainOnlyWhileTheDialogIsOpe
 {
     feedPotionsPage({storeSessionOffer("Mana", {storeSessionQuantity(77, 50)})});
     QSignalSpy errors(m_pHandler.get(), &TStoreProtocolMessageHandler::requestPurchaseErrorNotification);
-    EXPECT_EQ(m_kit.hexSentDuring([&] {
-                  ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(0, "No")));
-              }),
+    EXPECT_EQ(m_kit.hexSentDuring([&] { ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(0, "No"))); }),
               QStringList{});
     m_pHandler->setStoreDialogOpen(true);
     EXPECT_EQ(m_kit.hexSentDuring([&] {
-                  ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(1, "Not now")));
-                  ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(3, "No transfer")));
-              }),
+        ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(1, "Not now")));
+        ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::storeErrorBody(3, "No transfer")));
+    }),
               QStringList{"fb020700506f74696f6e7300000001"});
     ASSERT_EQ(errors.count(), 2);
     EXPECT_EQ(errors.at(1).at(0).toString(), QStringLiteral("Not now"));

@@ -91,16 +91,15 @@ TEST_P(StoreStorageSorting, OrdersTheShownOffers)
 INSTANTIATE_TEST_SUITE_P(
     Orders, StoreStorageSorting,
     ::testing::Values(
-        TStoreSortCase{"PopularityFirst", 1,
-                       {storeTestOffer("Rare", 100), storeTestOffer("Loved", 900)},
-                       {"Loved", "Rare"}},
-        TStoreSortCase{"EqualPopularityByNumericName", 1,
+        TStoreSortCase{
+            "PopularityFirst", 1, {storeTestOffer("Rare", 100), storeTestOffer("Loved", 900)}, {"Loved", "Rare"}},
+        TStoreSortCase{"EqualPopularityByNumericName",
+                       1,
                        {storeTestOffer("Pack 10", 5), storeTestOffer("Pack 2", 5)},
                        {"Pack 2", "Pack 10"}},
-        TStoreSortCase{"NewestFirst", 3,
-                       {storeTestOffer("Old", 0, 1), storeTestOffer("New", 0, 9)},
-                       {"New", "Old"}},
-        TStoreSortCase{"ByName", 2,
+        TStoreSortCase{"NewestFirst", 3, {storeTestOffer("Old", 0, 1), storeTestOffer("New", 0, 9)}, {"New", "Old"}},
+        TStoreSortCase{"ByName",
+                       2,
                        {storeTestOffer("Pack 10", 900), storeTestOffer("Pack 2", 1), storeTestOffer("Axe", 3)},
                        {"Axe", "Pack 2", "Pack 10"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -155,15 +154,15 @@ TEST_P(StoreStorageFilterTag, SurvivesAReloadOnlyWhenKeptAndStillListed)
     TStoreStorage storage;
     storage.addCategory(storeTestCategory("Outfits"), "");
     storage.setFilterTags({"Warm", "Cold"});
-    storage.setCategoryOffers("Outfits", {storeTestOffer("Fur", 1, 0, "Warm"), storeTestOffer("Ice", 2, 0, "Cold")},
-                              0, 0);
+    storage.setCategoryOffers("Outfits", {storeTestOffer("Fur", 1, 0, "Warm"), storeTestOffer("Ice", 2, 0, "Cold")}, 0,
+                              0);
     storage.setActiveFilterTag("Warm");
     EXPECT_EQ(storeTestNames(storage.getOffers()), QStringList{"Fur"});
 
     storage.setKeepActiveFilterTag(GetParam().keep);
     storage.setFilterTags(GetParam().tagsAfterReload);
-    storage.setCategoryOffers("Outfits", {storeTestOffer("Fur", 1, 0, "Warm"), storeTestOffer("Ice", 2, 0, "Cold")},
-                              0, 0);
+    storage.setCategoryOffers("Outfits", {storeTestOffer("Fur", 1, 0, "Warm"), storeTestOffer("Ice", 2, 0, "Cold")}, 0,
+                              0);
     EXPECT_EQ(storage.getActiveFilterTag(), GetParam().expectedTag);
     EXPECT_EQ(storage.getOffers().size(), GetParam().expectedTag.isEmpty() ? 2u : 1u);
 }
