@@ -3617,5 +3617,69 @@ Do you want to copy it to the clipboard?</translation>
         <source>teamfinder_teamsize_error</source>
         <translation>The team has more members than its size allows.</translation>
     </message>
+    <message id="store_coin_amount">
+        <source>store_coin_amount</source>
+        <translation>%1 coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <source>store_coin_amount_plural</source>
+        <translation>%1 coins</translation>
+    </message>
+    <message id="store_description_loading">
+        <source>store_description_loading</source>
+        <translation>Loading the description...</translation>
+    </message>
+    <message id="store_description_placeholder_premium">
+        <source>store_description_placeholder_premium</source>
+        <translation>%1 days of premium time</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <source>store_offer_sale_short</source>
+        <translation>-%1% </translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <source>store_offer_sale_description</source>
+        <translation>&lt;b&gt;On sale until %1&lt;/b&gt; (%2 left): %3 instead of %5, %4% off %6 (%7).&lt;br/&gt;</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <source>store_offer_sale_timed_day</source>
+        <translation>%1 day</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <source>store_offer_sale_timed_day_plural</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_short">
+        <source>store_offer_sale_timed_day_short</source>
+        <translation>%1d</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <source>store_offer_sale_timed_hour</source>
+        <translation>%1 hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <source>store_offer_sale_timed_hour_plural</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_short">
+        <source>store_offer_sale_timed_hour_short</source>
+        <translation>%1h</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <source>store_offer_sale_timed_minutes</source>
+        <translation>less than an hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes_short">
+        <source>store_offer_sale_timed_minutes_short</source>
+        <translation>&lt;1h</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <source>store_transaction_gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <source>store_transaction_refund</source>
+        <translation>Refund</translation>
+    </message>
 </context>
 </TS>

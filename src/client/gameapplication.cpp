@@ -31,6 +31,7 @@
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -132,8 +133,10 @@ void TGameApplication::setUpServices()
 
     const int maximumDownloads = int(
         m_pConfig->getUIntWithMinimum(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1));
+    auto pApplicationNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
+    installStoreImageCache(*pApplicationNetworkAccessManager);
     auto networkAccessManager = std::make_unique<::shared::QNetworkAccessManagerWrapper>(
-        std::make_unique<QNetworkAccessManager>());
+        std::move(pApplicationNetworkAccessManager));
     m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager),
                                                                 nullptr);
 
@@ -173,6 +176,18 @@ void TGameApplication::setUpServices()
 
     registerResourceFiles({QStringLiteral("graphics")});
     registerQmlTypesOfAllComponents();
+}
+
+void TGameApplication::installStoreImageCache(QNetworkAccessManager& networkAccessManager) const
+{
+    // The store's images are downloaded once across runs; without the folder each run fetches
+    // them again.
+    if (!tryToMakeDirectory(shared::STOREIMAGES))
+        return;
+    auto* pCache = new QNetworkDiskCache(&networkAccessManager);
+    pCache->setCacheDirectory(m_pFileSystemHelper->getStoreImagesDirectory().absolutePath());
+    pCache->setMaximumCacheSize(STORE_IMAGE_CACHE_BYTES);
+    networkAccessManager.setCache(pCache);
 }
 
 bool TGameApplication::tryToMakeDirectory(shared::EDirectoryType type) const

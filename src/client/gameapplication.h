@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+class QNetworkAccessManager;
 class QQmlEngine;
 class QQuickWindow;
 
@@ -77,6 +78,9 @@ private:
     void setUpServices();
     // Whether the directory exists or was made; the reason it was not is logged.
     bool tryToMakeDirectory(shared::EDirectoryType type) const;
+    // A disk cache of 10 MiB in the "storeimages" folder, when the folder can be made.
+    void installStoreImageCache(QNetworkAccessManager& networkAccessManager) const;
+    static constexpr qint64 STORE_IMAGE_CACHE_BYTES = 10 * 1024 * 1024;
     void openMainWindow();
     void reportFailedStart(const QString& reason);
     void setUpMainWindow(int startMode);

@@ -40,6 +40,7 @@
 #include "shared/product/marokclipboardhelper.h"
 #include "shared/product/marokurltools.h"
 #include "shared/survey/slidingfpscounter.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
 #include "uihelpers/staticmonsters.h"
 #include "uihelpers/texts.h"
 #include "worldmap/nextframetimestamppredictor.h"
@@ -59,6 +60,16 @@
 namespace marok::client {
 
 namespace {
+
+// The application's pool, which outlives the client, is shared without being owned; a client
+// without one downloads through a pool of its own.
+std::shared_ptr<store::TDynamicallyLoadedImageManager> createStoreImageManager(::shared::TDownloadPool* pDownloadPool)
+{
+    if (!pDownloadPool)
+        return std::make_shared<store::TDynamicallyLoadedImageManager>();
+    return std::make_shared<store::TDynamicallyLoadedImageManager>(
+        std::shared_ptr<::shared::TDownloadPool>(std::shared_ptr<void>(), pDownloadPool));
+}
 
 constexpr int CLIENT_NORMAL_START_MODE = 0;
 constexpr int NETWORK_TICK_INTERVAL_MSEC = 50;
@@ -290,6 +301,7 @@ void TGameClient::initializeUiHelperControllers()
                                                                                          m_pMarokUrlTools);
     m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(getAppearancesManager(),
                                                                           m_pPremiumTimeStorage);
+    m_pDynamicallyLoadedImageManager = createStoreImageManager(m_pDownloadPool);
 
     setDisplayValuesFromConfiguration();
 

@@ -127,6 +127,10 @@ class TPendingCrashReport;
 class TMarokUrlTools;
 }  // namespace marok::shared
 
+namespace marok::store {
+class TDynamicallyLoadedImageManager;
+}
+
 namespace marok::worldmap {
 class TNextFrameTimestampPredictor;
 }
@@ -185,6 +189,12 @@ public:
     void setClock(std::shared_ptr<::shared::IClockService> pClock);
     // How the frame limiter waits in place; QThread::usleep unless replaced.
     void setFrameSleeper(TFrameSleeper sleeper);
+
+    // The store's images, downloaded from the base the primary session's login names.
+    std::shared_ptr<store::TDynamicallyLoadedImageManager> getDynamicallyLoadedImageManager() const
+    {
+        return m_pDynamicallyLoadedImageManager;
+    }
 
     // Switches the bounds checks of the widget items while the window geometry is applied.
     void setTriggerCheckBoundsEnabled(bool enabled);
@@ -441,6 +451,8 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    // The one manager of the store's images, for the store dialog and the image items.
+    std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pDynamicallyLoadedImageManager;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<gamewindow::TDialogStackController> m_pDialogStackController;

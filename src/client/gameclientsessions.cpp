@@ -34,6 +34,8 @@
 #include "shared/crash/crashhandler.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/storeprotocolmessagehandler.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QTimer>
@@ -260,6 +262,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     pSession->setWhiteBlacklist(m_pWhiteBlacklist);
     pSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pSession->setNewsStorage(m_pNewsStorage);
+    // The store's images lie under the base address that the session's login names.
+    const auto pStoreHandler = pSession->getStoreProtocolMessageHandler();
+    if (pStoreHandler && m_pDynamicallyLoadedImageManager)
+        connect(pStoreHandler.get(), &store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
+                m_pDynamicallyLoadedImageManager.get(), &store::TDynamicallyLoadedImageManager::setBaseUrl);
 }
 
 void TGameClient::detachPrimaryGameSession()
@@ -274,6 +281,9 @@ void TGameClient::detachPrimaryGameSession()
     if (pSessionRouter && pClientRouter)
         game::unlinkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
     disconnect(pOldSession.get(), nullptr, this, nullptr);
+    const auto pOldStoreHandler = pOldSession->getStoreProtocolMessageHandler();
+    if (pOldStoreHandler && m_pDynamicallyLoadedImageManager)
+        disconnect(pOldStoreHandler.get(), nullptr, m_pDynamicallyLoadedImageManager.get(), nullptr);
     m_disconnectedWrapper.disconnectSources();
     m_connectedWrapper.disconnectSources();
     m_loginSuccessfulWrapper.disconnectSources();

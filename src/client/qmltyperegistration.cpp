@@ -4,6 +4,7 @@
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/minimap/minimapqmltypes.h"
+#include "gamewindow/store/storeqmltypes.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 namespace marok::client {
@@ -15,6 +16,7 @@ void registerQmlTypesOfAllComponents()
     gamewindow::registerLenshelpQmlTypes();
     minimap::registerMinimapQmlTypes();
     gamewindow::registerCyclopediaMapQmlTypes();
+    store::registerStoreQmlTypes();
 }
 
 }  // namespace marok::client

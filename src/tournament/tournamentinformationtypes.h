@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 
@@ -137,3 +138,5 @@ struct TTournamentCharacterInfoData
 };
 
 }  // namespace marok::tournament
+
+Q_DECLARE_METATYPE(marok::tournament::TTournamentInfoTicketConfigurationData)

@@ -1,6 +1,9 @@
 #include "store/images/dynamicallyloadedimagemanager.h"
 
+#include "shared/files/readonlymemoryblob.h"
 #include "shared/network/downloadpool.h"
+#include "shared/network/networkurlpolicy.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -35,11 +38,19 @@ TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(QObject* pParent)
 {
 }
 
-TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(std::unique_ptr<::shared::TDownloadPool> pDownloadPool,
-                                                               QObject* pParent)
-    : QObject(pParent), m_pDownloadPool(std::move(pDownloadPool)), m_decodedImages(CACHE_KILOBYTES)
+TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
+    std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent,
+    std::shared_ptr<marok::sprites::TSpritesheetDecompressor> pImageDecoder)
+    : QObject(pParent)
+    , m_pDownloadPool(std::move(pDownloadPool))
+    , m_pImageDecoder(pImageDecoder ? std::move(pImageDecoder)
+                                    : std::make_shared<marok::sprites::TSpritesheetDecompressorThreadpool>())
+    , m_decodedImages(CACHE_KILOBYTES)
 {
     qRegisterMetaType<TImageRequest>();
+    marok::sprites::registerSpritesheetMetaTypes();
+    connect(m_pImageDecoder.get(), &marok::sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished, this,
+            &TDynamicallyLoadedImageManager::onImageDecompressionFinished);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this,
             &TDynamicallyLoadedImageManager::onDownloadSucceeded);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this,
@@ -50,8 +61,10 @@ TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(std::unique_ptr<:
 
 TDynamicallyLoadedImageManager::~TDynamicallyLoadedImageManager()
 {
-    // Replies still running report their abort while the pool goes; nobody listens any more.
+    // Replies still running report their abort while the pool goes, and a shared decoder may
+    // finish later; nobody listens any more.
     m_pDownloadPool->disconnect(this);
+    m_pImageDecoder->disconnect(this);
 }
 
 void TDynamicallyLoadedImageManager::setBaseUrl(const QUrl& baseUrl)
@@ -66,7 +79,8 @@ bool TDynamicallyLoadedImageManager::isSupportedImageSize(int size)
 
 QUrl TDynamicallyLoadedImageManager::imageUrl(const TImageRequest& request) const
 {
-    if (!m_baseUrl.isValid() || m_baseUrl.isRelative() || !isSupportedImageSize(request.width) ||
+    if (!m_baseUrl.isValid() || m_baseUrl.isRelative() || m_baseUrl.hasQuery() || m_baseUrl.hasFragment()
+        || !::shared::isAllowedServiceUrl(m_baseUrl) || !isSupportedImageSize(request.width) ||
         request.width != request.height || !isUsableShopImageKey(request.key))
         return {};
     QString path = m_baseUrl.path(QUrl::FullyEncoded);
@@ -90,7 +104,7 @@ void TDynamicallyLoadedImageManager::requestImage(const TImageRequest& ImageRequ
         Q_EMIT imageReady(ImageRequest, *pCachedImage);
         return;
     }
-    if (m_pendingRequestsByUrl.contains(url))
+    if (m_pendingRequestsByUrl.contains(url) || m_pendingDecodings.contains(url.toString()))
         return;
     m_pendingRequestsByUrl.insert(url, ImageRequest);
     m_pDownloadPool->download(url);
@@ -101,13 +115,29 @@ void TDynamicallyLoadedImageManager::onDownloadSucceeded(const QUrl& url, const 
     if (!m_pendingRequestsByUrl.contains(url))
         return;
     const TImageRequest request = m_pendingRequestsByUrl.take(url);
-    const QImage image = decodeCheckedImage(url, data);
-    if (image.isNull()) {
+    if (!isAcceptableImageData(url, data)) {
         Q_EMIT imageDownloadOrDecodingError(request);
         return;
     }
-    m_decodedImages.insert(url, new QImage(image), std::max(1, static_cast<int>(image.sizeInBytes() / 1024)));
-    Q_EMIT imageReady(request, image);
+    const QString fullImageUrl = url.toString();
+    m_pendingDecodings.insert(fullImageUrl, request);
+    m_pImageDecoder->decompress(fullImageUrl, std::make_shared<::shared::TReadOnlyMemoryBlob>(data));
+}
+
+void TDynamicallyLoadedImageManager::onImageDecompressionFinished(const QString& fullImageUrl,
+                                                                  const std::shared_ptr<QImage>& pImage)
+{
+    if (!m_pendingDecodings.contains(fullImageUrl))
+        return;
+    const TImageRequest request = m_pendingDecodings.take(fullImageUrl);
+    if (!pImage || pImage->isNull()) {
+        qWarning().noquote() << "The shop image" << fullImageUrl << "could not be decoded";
+        Q_EMIT imageDownloadOrDecodingError(request);
+        return;
+    }
+    m_decodedImages.insert(QUrl(fullImageUrl), new QImage(*pImage),
+                           std::max(1, static_cast<int>(pImage->sizeInBytes() / 1024)));
+    Q_EMIT imageReady(request, *pImage);
 }
 
 void TDynamicallyLoadedImageManager::onDownloadFailed(const QUrl& url, QNetworkReply::NetworkError code,
@@ -127,12 +157,12 @@ void TDynamicallyLoadedImageManager::onDownloadProgress(const QUrl& url, qlonglo
         m_pDownloadPool->cancel(url);
 }
 
-QImage TDynamicallyLoadedImageManager::decodeCheckedImage(const QUrl& url, const QByteArray& data)
+bool TDynamicallyLoadedImageManager::isAcceptableImageData(const QUrl& url, const QByteArray& data)
 {
     const QString address = url.toDisplayString();
-    if (data.size() > MAXIMUM_IMAGE_BYTES) {
+    if (data.isEmpty() || data.size() > MAXIMUM_IMAGE_BYTES) {
         qWarning().noquote() << "The shop image" << address << "is refused: it is" << data.size() << "bytes long";
-        return {};
+        return false;
     }
     QBuffer buffer;
     buffer.setData(data);
@@ -144,12 +174,9 @@ QImage TDynamicallyLoadedImageManager::decodeCheckedImage(const QUrl& url, const
         announcedSize.height() > MAXIMUM_IMAGE_SIDE) {
         qWarning().noquote() << "The shop image" << address << "is refused: format" << format << "of size"
                              << announcedSize;
-        return {};
+        return false;
     }
-    QImage image = reader.read();
-    if (image.isNull())
-        qWarning().noquote() << "The shop image" << address << "could not be decoded:" << reader.errorString();
-    return image;
+    return true;
 }
 
 }  // namespace marok::store

@@ -14,6 +14,9 @@
 namespace shared {
 class TDownloadPool;
 }
+namespace marok::sprites {
+class TSpritesheetDecompressor;
+}
 
 namespace marok::store {
 
@@ -31,11 +34,12 @@ struct TImageRequest
     bool operator!=(const TImageRequest& other) const { return !(*this == other); }
 };
 
-// Fetches the shop's images from the web service in the sizes 13, 32 and 64 and decodes them.
-// Each image address is downloaded once at a time; decoded images are kept in a small memory
-// cache, so items that show the same image again are answered without a download. Every
-// request ends in `imageReady` or `imageDownloadOrDecodingError` (at once for a request that
-// cannot be served). What comes back is checked before it is decoded: its length, its format
+// Fetches the shop's images from the web service in the sizes 13, 32 and 64 and decodes them
+// off the GUI thread. Each image address is downloaded once at a time; decoded images are kept
+// in a small memory cache, so items that show the same image again are answered without a
+// download. Every request ends in `imageReady` or `imageDownloadOrDecodingError` (at once for a
+// request that cannot be served). Only https addresses are fetched (plain http only from this
+// machine), and what comes back is checked before the decoder sees it: its length, its format
 // and the size its header announces.
 class TDynamicallyLoadedImageManager : public QObject
 {
@@ -43,15 +47,18 @@ class TDynamicallyLoadedImageManager : public QObject
 
 public:
     static constexpr qint64 MAXIMUM_IMAGE_BYTES = 1024 * 1024;
-    static constexpr int MAXIMUM_IMAGE_SIDE = 512;
+    static constexpr int MAXIMUM_IMAGE_SIDE = 1024;
     static constexpr int CACHE_KILOBYTES = 8 * 1024;
 
     explicit TDynamicallyLoadedImageManager(QObject* pParent = nullptr);
-    // With the pool that downloads the images, for tests and for a client that shares one.
-    TDynamicallyLoadedImageManager(std::unique_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr);
+    // With the pool that downloads the images (the application's, shared with others) and the
+    // decoder that decodes them (a pool-thread decoder of its own when none is given).
+    TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QObject* pParent = nullptr,
+                                   std::shared_ptr<marok::sprites::TSpritesheetDecompressor> pImageDecoder = {});
     ~TDynamicallyLoadedImageManager() override;
 
-    // The folder of the images on the web service; sizes and keys are appended to it.
+    // The folder of the images on the web service; sizes and keys are appended to it. A base
+    // with a query or a fragment, or one the client may not fetch from, fails every request.
     void setBaseUrl(const QUrl& baseUrl);
     QUrl baseUrl() const { return m_baseUrl; }
 
@@ -70,12 +77,16 @@ private:
     void onDownloadSucceeded(const QUrl& url, const QByteArray& data);
     void onDownloadFailed(const QUrl& url, QNetworkReply::NetworkError code, const QString& errorString);
     void onDownloadProgress(const QUrl& url, qlonglong bytesReceived);
-    // The decoded image, or a null image when the bytes are no acceptable image.
-    static QImage decodeCheckedImage(const QUrl& url, const QByteArray& data);
+    void onImageDecompressionFinished(const QString& fullImageUrl, const std::shared_ptr<QImage>& pImage);
+    // Whether the bytes are small enough and announce an acceptable image; read from the
+    // header only, so that nothing large is allocated for a hostile answer.
+    static bool isAcceptableImageData(const QUrl& url, const QByteArray& data);
 
-    std::unique_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::shared_ptr<marok::sprites::TSpritesheetDecompressor> m_pImageDecoder;
     QUrl m_baseUrl;
     QMap<QUrl, TImageRequest> m_pendingRequestsByUrl;
+    QMap<QString, TImageRequest> m_pendingDecodings;
     QCache<QUrl, QImage> m_decodedImages;
 };
 

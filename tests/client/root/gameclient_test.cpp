@@ -46,6 +46,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsstorage.h"
+#include "protobuf/protocol/gameserver_login.pb.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/clock/clockinstance.h"
@@ -61,6 +62,8 @@
 #include "sound/soundcontroller.h"
 #include "sound/soundcontrollermusic.h"
 #include "sound/soundplayer.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/storeprotocolmessagehandler.h"
 
 #include <QDir>
 #include <QFile>
@@ -1312,6 +1315,27 @@ TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrim
     client.getBlessingsDialogController()->requestBlessingsDialog();
     EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
+}
+
+TEST_F(GameClientWithSessionTest, TheStoreImagesComeFromTheBaseThePrimarySessionsLoginNames)
+{
+    TTestGameClient& client = clientWithSession();
+    const auto pImageManager = client.getDynamicallyLoadedImageManager();
+    ASSERT_NE(pImageManager, nullptr);
+    const auto pStoreHandler = m_pSession->getStoreProtocolMessageHandler();
+    ASSERT_NE(pStoreHandler, nullptr);
+    marok::protobuf::protocol::GameserverMessageLoginSuccess login;
+    login.set_store_image_base_url("https://static.invalid/store/");
+
+    pStoreHandler->handleLoginSuccessMessage(login);
+    EXPECT_EQ(pImageManager->baseUrl(), QUrl(QStringLiteral("https://static.invalid/store/")));
+
+    client.setPrimaryGameSession(nullptr);
+    login.set_store_image_base_url("https://other.invalid/store/");
+    pStoreHandler->handleLoginSuccessMessage(login);
+    EXPECT_EQ(pImageManager->baseUrl(), QUrl(QStringLiteral("https://static.invalid/store/")))
+        << "a session that is no longer primary names no base";
+    EXPECT_EQ(client.getDynamicallyLoadedImageManager(), pImageManager) << "one manager for the client's life";
 }
 
 class GameClientQuitWithSessionTest

@@ -84,14 +84,14 @@ struct TLiveAnalysers
             std::make_shared<marok::cyclopedia::TItemPriceStorage>(services.pAppearancesManager, nullptr);
         services.pClock->setMilliseconds(1000);
     }
-    // Starts the server with the bodies (and the replies by client opcode), then the session.
-    bool startServer(const QJsonArray& bodies, const QJsonObject& replies = {})
+    // Starts the server with the bodies (and its answers to client messages), then the session.
+    bool startServer(const QJsonArray& bodies, const QJsonArray& answers = {})
     {
         modulus = server.makeKeyPair();
         return !modulus.isEmpty()
             && server.start(QJsonObject{{"outcome", "success"},
                                         {"scripted_bodies", bodies},
-                                        {"scripted_replies", replies},
+                                        {"answers", answers},
                                         {"expect", QJsonObject{{"session_key", ANALYSERS_SESSION_KEY},
                                                                {"character_name", ANALYSERS_CHARACTER}}}});
     }
@@ -162,7 +162,8 @@ TEST(GameserverGameSessionAnalysers, LootWasteAndAKillFillTheAnalysersOnAFakeClo
     ASSERT_TRUE(texts.isLoaded()) << "build the client's translation first";
     TLiveAnalysers live;
     ASSERT_TRUE(live.userData.isValid());
-    ASSERT_TRUE(live.startServer(bodies, QJsonObject{{QStringLiteral("d1"), prices}}));
+    ASSERT_TRUE(live.startServer(
+        bodies, QJsonArray{QJsonObject{{"on", QStringLiteral("d1")}, {"bodies", prices}, {"once", true}}}));
     live.initializeSession();
     const auto pSession = live.pSession;
     const auto& services = live.services;

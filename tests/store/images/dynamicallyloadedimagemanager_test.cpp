@@ -2,6 +2,9 @@
 // download per address at a time, the memory cache, and what it refuses to decode.
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"
+#include "shared/network/downloadpool.h"
+#include "shared/network/networkaccessmanagerwrapper.h"
+#include "sprites/spritesheetdecompressorsynchronous.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 
 #include <QBuffer>
@@ -91,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TRequestPathCase{"BaseWithSlash", "/shop/", {"sword", 64, 64}, "/shop/64/sword"},
                       TRequestPathCase{"Tiny", "/shop", {"a b", 13, 13}, "/shop/13/a%20b"},
                       TRequestPathCase{"KeyWithSeparators", "/shop", {"../x/y?z#w%", 32, 32},
-                                       "/shop/32/..%2Fx%2Fy%3Fz%23w%25"}),
+                                       "/shop/32/..%2Fx%2Fy%3Fz%23w%25"},
+                      TRequestPathCase{"OutfitBaseWithoutSlash", "/store", {"outfit.png", 32, 32},
+                                       "/store/32/outfit.png"},
+                      TRequestPathCase{"OutfitBaseWithSlash", "/store/", {"outfit.png", 32, 32},
+                                       "/store/32/outfit.png"},
+                      TRequestPathCase{"KeyWithSpaceAndParent", "/store/", {"a b/../c?d#e", 32, 32},
+                                       "/store/32/a%20b%2F..%2Fc%3Fd%23e"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused at once, before requestImage returns, and nothing reaches the server.
@@ -104,11 +113,16 @@ TEST_F(ShopImageManager, UnservableRequestsFailAtOnce)
         TImageRequest request;
     } refusals[] = {
         {"size 16", m_manager.baseUrl(), {"sword", 16, 16}},
+        {"size 48", m_manager.baseUrl(), {"sword", 48, 48}},
         {"not square", m_manager.baseUrl(), {"sword", 32, 64}},
         {"empty key", m_manager.baseUrl(), {"", 32, 32}},
         {"parent folder key", m_manager.baseUrl(), {"..", 32, 32}},
         {"no base address", QUrl(), {"sword", 32, 32}},
         {"relative base address", QUrl(QStringLiteral("shop/images")), {"sword", 32, 32}},
+        {"local file base", QUrl(QStringLiteral("file:///x")), {"sword", 32, 32}},
+        {"plain http beyond this machine", QUrl(QStringLiteral("http://shop.invalid/images")), {"sword", 32, 32}},
+        {"base with a query", m_server.url(QStringLiteral("/shop?size=")), {"sword", 32, 32}},
+        {"base with a fragment", m_server.url(QStringLiteral("/shop#top")), {"sword", 32, 32}},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -195,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadDownloadCase{"HugeDimensions", shopImageResponse(encodedShopImage(
                                                QSize(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_SIDE + 1, 2)))},
         TBadDownloadCase{"TooLong", shopImageResponse(encodedShopImage(QSize(32, 32)) +
-                                                      QByteArray(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_BYTES, 0))}),
+                                                      QByteArray(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_BYTES, 0))},
+        TBadDownloadCase{"EmptyBody", shopImageResponse(QByteArray())},
+        TBadDownloadCase{"WideHeader", shopImageResponse(encodedShopImage(QSize(2000, 10)))},
+        TBadDownloadCase{"TwoMebibytes", shopImageResponse(QByteArray(2 * 1024 * 1024, 'x'))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopImageManager, ADeadServerAnswersWithAnError)
@@ -208,6 +225,51 @@ TEST_F(ShopImageManager, ADeadServerAnswersWithAnError)
     m_manager.requestImage({"sword", 13, 13});
     ASSERT_TRUE(waitForAnswers(1));
     EXPECT_EQ(m_errors.size(), 1);
+}
+
+// Counts what reaches the decoder, and decodes on the calling thread.
+class TCountingShopImageDecoder : public marok::sprites::TSpritesheetDecompressorSynchronous
+{
+public:
+    void decompress(marok::sprites::TSpritesheetID SpritesheetID,
+                    marok::sprites::TCompressedSpritesheetPointer pCompressedSpritesheet) override
+    {
+        ++decodings;
+        TSpritesheetDecompressorSynchronous::decompress(std::move(SpritesheetID), std::move(pCompressedSpritesheet));
+    }
+    int decodings = 0;
+};
+
+TEST(ShopImageDecoding, OnlyCheckedBodiesReachTheDecoder)
+{
+    TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    auto pDecoder = std::make_shared<TCountingShopImageDecoder>();
+    TDynamicallyLoadedImageManager manager(
+        std::make_unique<::shared::TDownloadPool>(2, std::make_unique<::shared::QNetworkAccessManagerWrapper>()),
+        nullptr, pDecoder);
+    manager.setBaseUrl(server.url(QStringLiteral("/store/")));
+    QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);
+    QSignalSpy errors(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+    const auto answered = [&](int count) {
+        return QTest::qWaitFor([&] { return ready.size() + errors.size() >= count; }, waitLimitMilliseconds());
+    };
+
+    server.setDefaultResponse(shopImageResponse(encodedShopImage(QSize(2000, 10))));
+    manager.requestImage({"wide.png", 32, 32});
+    ASSERT_TRUE(answered(1));
+    server.setDefaultResponse(shopImageResponse(QByteArray(2 * 1024 * 1024, 'x')));
+    manager.requestImage({"long.png", 32, 32});
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(pDecoder->decodings, 0);
+
+    server.setDefaultResponse(shopImageResponse(encodedShopImage(QSize(64, 64))));
+    manager.requestImage({"outfit.png", 64, 64});
+    ASSERT_TRUE(answered(3));
+    ASSERT_EQ(ready.size(), 1);
+    EXPECT_EQ(ready.at(0).at(1).value<QImage>().size(), QSize(64, 64));
+    EXPECT_EQ(pDecoder->decodings, 1);
 }
 
 }  // namespace dynamicallyloadedimagemanager_test
