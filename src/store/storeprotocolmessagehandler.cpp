@@ -1,5 +1,8 @@
 #include "store/storeprotocolmessagehandler.h"
 
+#include "protobuf/protocol/gameserver_highscores_trackers.pb.h"
+#include "protocol/protocolstructureconversions.h"
+
 namespace marok::store {
 
 TStoreProtocolMessageHandler::TStoreProtocolMessageHandler(
@@ -59,8 +62,9 @@ void TStoreProtocolMessageHandler::handleStoreErrorMessage(
 }
 
 void TStoreProtocolMessageHandler::handleSetStoreButtonDeeplinkMessage(
-    const marok::protobuf::protocol::GameserverMessageSetStoreButtonDeeplink&)
+    const marok::protobuf::protocol::GameserverMessageSetStoreButtonDeeplink& Message)
 {
+    Q_EMIT storeButtonDeeplinkChanged(marok::protocol::convertStoreOpenParameters(Message.deeplink()));
 }
 
 void TStoreProtocolMessageHandler::handleStoreButtonIndicatorsMessage(

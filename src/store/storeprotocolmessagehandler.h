@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/storeopenparameters.h"
+
 #include <QObject>
 
 #include <memory>
@@ -86,6 +88,8 @@ Q_SIGNALS:
     void sendGetOfferDescription(const marok::protobuf::protocol::GameclientMessageGetOfferDescription& Message);
     void sendRequestTransactionDetails(
         const marok::protobuf::protocol::GameclientMessageGetTransactionDetails& Message);
+    // The store button's new deep link: where a click on it opens the store.
+    void storeButtonDeeplinkChanged(const marok::store::TStoreOpenParameters& StoreDeeplink);
 
 private:
     std::shared_ptr<TStoreStorage> m_pStoreStorage;

@@ -7,6 +7,7 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "main/testwaits.h"
+#include "xscreengrab.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,14 @@
 #include <QJsonObject>
 #include <QImage>
 #include <QProcessEnvironment>
+#include <QResource>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #ifdef MAROK_CLIENT_EXECUTABLE
@@ -99,6 +102,30 @@ struct TMapOnScreen
     QRect pane;
     int distinctMapColours = 0;
 };
+
+// Where `part` shows in `picture`, its top left corner; (-1, -1) when nowhere. A pixel matches
+// when no channel differs by more than a few steps, which the renderer's blending may add.
+QPoint findPictureIn(const QImage& picture, const QImage& part)
+{
+    constexpr int tolerance = 6;
+    const QImage haystack = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage needle = part.convertToFormat(QImage::Format_RGB32);
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+            && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+    };
+    for (int y = 0; y + needle.height() <= haystack.height(); ++y) {
+        for (int x = 0; x + needle.width() <= haystack.width(); ++x) {
+            bool matches = true;
+            for (int row = 0; row < needle.height() && matches; ++row)
+                for (int column = 0; column < needle.width() && matches; ++column)
+                    matches = near(haystack.pixel(x + column, y + row), needle.pixel(column, row));
+            if (matches)
+                return {x, y};
+        }
+    }
+    return {-1, -1};
+}
 
 TMapOnScreen findMapOnScreen(const QImage& picture)
 {
@@ -274,6 +301,29 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(lookedAtThePlayer, waitLimitMilliseconds())) << clientLog().toStdString();
+
+    // The button bar in the first right sidebar: its skills button opens the skills widget, which
+    // the widgets manager reports back, and the button then shows pressed.
+    ASSERT_TRUE(QResource::registerResource(graphicsResourcePath()));
+    const QImage skillsUp(QStringLiteral(":/images/button-skills-up.png"));
+    const QImage skillsDown(QStringLiteral(":/images/button-skills-down.png"));
+    QResource::unregisterResource(graphicsResourcePath());
+    ASSERT_FALSE(skillsUp.isNull());
+    const QPoint skills = findPictureIn(marok::client::test::grabXScreen(m_display.name()), skillsUp);
+    ASSERT_GT(skills.x(), map.pane.center().x()) << "no skills button right of the map";
+    const QPoint skillsMiddle = skills + QPoint(skillsUp.width() / 2, skillsUp.height() / 2);
+    ASSERT_TRUE(m_display.xdotool(
+        {"mousemove", "--sync", QString::number(skillsMiddle.x()), QString::number(skillsMiddle.y())}));
+    ASSERT_TRUE(m_display.xdotool({"click", "1"}));
+    QImage afterClick;
+    const auto skillsShownPressed = [&] {
+        afterClick = marok::client::test::grabXScreen(m_display.name());
+        return findPictureIn(afterClick.copy(QRect(skills, skillsDown.size())), skillsDown) == QPoint(0, 0);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(skillsShownPressed, waitLimitMilliseconds())) << clientLog().toStdString();
+    const QString pressed = QStringLiteral(MAROK_SCREENSHOT_DIR "/login-road-skills-pressed.png");
+    QFile::remove(pressed);
+    EXPECT_TRUE(afterClick.save(pressed));
     m_client.killGroup();
     EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
 }

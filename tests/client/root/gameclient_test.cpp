@@ -32,7 +32,7 @@
 #include "gamewindow/crashreport/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
@@ -1293,14 +1293,14 @@ TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrim
 
     m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
     client.getBlessingsDialogController()->requestBlessingsDialog();
-    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(pPremiumPanel->premiumMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
 
     client.setPrimaryGameSession(nullptr);
     trigger.add_features(marok::protobuf::protocol::PREMIUM_TRIGGER_ARENA);
     m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
     client.getBlessingsDialogController()->requestBlessingsDialog();
-    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(pPremiumPanel->premiumMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
 }
 

@@ -9,11 +9,12 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "main/fakeclock.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
@@ -39,6 +40,8 @@ protected:
         // The slots use the target selection item of the client's own QML types.
         static const bool typesRegistered = [] {
             marok::qmlcomponents::registerQmlTypes();
+            // The bar's buttons carry lens help.
+            marok::gamewindow::registerLenshelpQmlTypes();
             return true;
         }();
         static_cast<void>(typesRegistered);
@@ -65,8 +68,7 @@ protected:
         TSidebarManager& sidebars = createManager();
         std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
         m_pPanels = std::make_unique<TSidebarPanelsManager>(
-            pSidebars, m_pClientOptions, &engine(),
-            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()));
+            pSidebars, m_pClientOptions, &engine(), m_pPremiumTimeStorage, nullptr, contentItem());
         return *m_pPanels;
     }
 
@@ -94,6 +96,8 @@ protected:
 
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<config::TClientOptions> m_pClientOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage =
+        std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::unique_ptr<TSidebarPanelsManager> m_pPanels;
 };
