@@ -306,7 +306,7 @@ QImage drawButtonFace(const TButtonArt& art, bool down)
     const bool highlight = QString::fromLatin1(art.path).endsWith(QStringLiteral("-highlight"));
     QColor face = highlight ? QColor(230, 190, 60) : QColor::fromHsv(static_cast<int>(qHash(glyph) % 360), 70, 95);
     if (down)
-        face = face.darker(130);
+        face = face.darker(170);
     const QRect area(0, 0, art.width, art.height);
     painter.fillRect(area, face);
     painter.setPen(down ? QColor(20, 20, 20) : QColor(150, 150, 150));
