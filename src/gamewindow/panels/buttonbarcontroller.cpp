@@ -20,7 +20,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QtDebug>
 
+#include <exception>
 #include <vector>
 
 namespace marok::gamewindow {
@@ -363,7 +365,12 @@ void TButtonBarController::onOptionsButtonClicked()
 
 void TButtonBarController::onLogoutButtonClicked()
 {
-    m_pLogoutDialog->showMessage(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), createYesNoButtons());
+    // A click from the view: a dialog that cannot be made is told in the log, not thrown at QML.
+    try {
+        m_pLogoutDialog->showMessage(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), createYesNoButtons());
+    } catch (const std::exception& error) {
+        qWarning() << "The logout confirmation could not be shown:" << error.what();
+    }
 }
 
 void TButtonBarController::onRewardWallButtonClicked()

@@ -74,6 +74,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -497,6 +498,11 @@ TEST_F(GameClientTest, WithoutASuppliedLoginUserInterfaceTheClientMakesItsOwnAnd
 // catalogues to the user interface, logs no error and no warning and shows the player nothing.
 TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
 {
+    // The pictures of the views, which the application registers from beside the client. Only
+    // here: the file also bundles the tutorial, which would change how other tests log in.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    const std::unique_ptr<void, void (*)(void*)> unregisterPictures(
+        this, [](void*) { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); });
     m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
     marok::test::TMessageCapture capture;
     TTestGameClient& client = makeClient();

@@ -4,7 +4,6 @@
 #include "client/qmltyperegistration.h"
 #include "qmlcomponents/registerqmltypes.h"
 
-#include <QResource>
 #include <QString>
 #include <QtGlobal>
 
@@ -35,9 +34,6 @@ void prepareClientQml()
     std::call_once(prepared, [] {
         initClientQmlResources();
         qmlcomponents::initQmlComponentsResources();
-        // The pictures the views show, which the application registers from beside itself.
-        if (!QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)))
-            ADD_FAILURE() << "cannot register " << MAROK_GRAPHICS_RESOURCES;
         registerQmlTypesOfAllComponents();
         previousHandler = qInstallMessageHandler(failOnUnmadePart);
     });
