@@ -3681,5 +3681,321 @@ Do you want to copy it to the clipboard?</translation>
         <source>store_transaction_refund</source>
         <translation>Refund</translation>
     </message>
+    <message id="context_premium_feature">
+        <source>context_premium_feature</source>
+        <translation>(Premium feature)</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <source>buttonbar_logout_warning</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <source>buttonbar_control_buttons_show_tooltip</source>
+        <translation>Show the control buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <source>buttonbar_control_buttons_hide_tooltip</source>
+        <translation>Hide the control buttons</translation>
+    </message>
+    <message id="buttonbar_options_open_tooltip">
+        <source>buttonbar_options_open_tooltip</source>
+        <translation>Open the options</translation>
+    </message>
+    <message id="buttonbar_leave_game_tooltip">
+        <source>buttonbar_leave_game_tooltip</source>
+        <translation>Leave the game</translation>
+    </message>
+    <message id="buttonbar_lenshelp_caption">
+        <source>buttonbar_lenshelp_caption</source>
+        <translation>Button Bar</translation>
+    </message>
+    <message id="buttonbar_lenshelp_drop_down_button">
+        <source>buttonbar_lenshelp_drop_down_button</source>
+        <translation>Shows or hides the grid of control buttons.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_options">
+        <source>buttonbar_lenshelp_options</source>
+        <translation>Opens the options.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_logout">
+        <source>buttonbar_lenshelp_logout</source>
+        <translation>Leaves the game after you confirmed it.</translation>
+    </message>
+    <message id="buttonbar_skillswidget_open_tooltip">
+        <source>buttonbar_skillswidget_open_tooltip</source>
+        <translation>Open the skills</translation>
+    </message>
+    <message id="buttonbar_skillswidget_close_tooltip">
+        <source>buttonbar_skillswidget_close_tooltip</source>
+        <translation>Close the skills</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skills">
+        <source>buttonbar_lenshelp_skills</source>
+        <translation>Shows your skills in the sidebar.</translation>
+    </message>
+    <message id="buttonbar_battlewidget_open_tooltip">
+        <source>buttonbar_battlewidget_open_tooltip</source>
+        <translation>Open the battle list</translation>
+    </message>
+    <message id="buttonbar_battlewidget_close_tooltip">
+        <source>buttonbar_battlewidget_close_tooltip</source>
+        <translation>Close the battle list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_battle">
+        <source>buttonbar_lenshelp_battle</source>
+        <translation>Lists the creatures around you.</translation>
+    </message>
+    <message id="buttonbar_partylist_open_tooltip">
+        <source>buttonbar_partylist_open_tooltip</source>
+        <translation>Open the party list</translation>
+    </message>
+    <message id="buttonbar_partylist_close_tooltip">
+        <source>buttonbar_partylist_close_tooltip</source>
+        <translation>Close the party list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_party">
+        <source>buttonbar_lenshelp_party</source>
+        <translation>Lists the members of your party.</translation>
+    </message>
+    <message id="buttonbar_vipwidget_open_tooltip">
+        <source>buttonbar_vipwidget_open_tooltip</source>
+        <translation>Open the VIP list</translation>
+    </message>
+    <message id="buttonbar_vipwidget_close_tooltip">
+        <source>buttonbar_vipwidget_close_tooltip</source>
+        <translation>Close the VIP list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_vip">
+        <source>buttonbar_lenshelp_vip</source>
+        <translation>Lists the characters you follow.</translation>
+    </message>
+    <message id="buttonbar_questdialog_open_tooltip">
+        <source>buttonbar_questdialog_open_tooltip</source>
+        <translation>Open the quest log</translation>
+    </message>
+    <message id="buttonbar_lenshelp_quests">
+        <source>buttonbar_lenshelp_quests</source>
+        <translation>Shows your quests and their progress.</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_open_tooltip">
+        <source>buttonbar_spelllistwidget_open_tooltip</source>
+        <translation>Open the spell list</translation>
+    </message>
+    <message id="buttonbar_spelllistwidget_close_tooltip">
+        <source>buttonbar_spelllistwidget_close_tooltip</source>
+        <translation>Close the spell list</translation>
+    </message>
+    <message id="buttonbar_lenshelp_spells">
+        <source>buttonbar_lenshelp_spells</source>
+        <translation>Lists the spells you know.</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_open_tooltip">
+        <source>buttonbar_unjustwidget_open_tooltip</source>
+        <translation>Open the unjustified points</translation>
+    </message>
+    <message id="buttonbar_unjustwidget_close_tooltip">
+        <source>buttonbar_unjustwidget_close_tooltip</source>
+        <translation>Close the unjustified points</translation>
+    </message>
+    <message id="buttonbar_lenshelp_unjustified">
+        <source>buttonbar_lenshelp_unjustified</source>
+        <translation>Shows your unjustified kills and how long they count.</translation>
+    </message>
+    <message id="buttonbar_questtracker_open_tooltip">
+        <source>buttonbar_questtracker_open_tooltip</source>
+        <translation>Open the quest tracker</translation>
+    </message>
+    <message id="buttonbar_questtracker_close_tooltip">
+        <source>buttonbar_questtracker_close_tooltip</source>
+        <translation>Close the quest tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_questtracker">
+        <source>buttonbar_lenshelp_questtracker</source>
+        <translation>Follows the quests you chose.</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_open_tooltip">
+        <source>buttonbar_bestiarytracker_open_tooltip</source>
+        <translation>Open the bestiary tracker</translation>
+    </message>
+    <message id="buttonbar_bestiarytracker_close_tooltip">
+        <source>buttonbar_bestiarytracker_close_tooltip</source>
+        <translation>Close the bestiary tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bestiarytracker">
+        <source>buttonbar_lenshelp_bestiarytracker</source>
+        <translation>Follows the creatures you chose in the bestiary.</translation>
+    </message>
+    <message id="buttonbar_preywidget_open_tooltip">
+        <source>buttonbar_preywidget_open_tooltip</source>
+        <translation>Open the prey overview</translation>
+    </message>
+    <message id="buttonbar_preywidget_close_tooltip">
+        <source>buttonbar_preywidget_close_tooltip</source>
+        <translation>Close the prey overview</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_widget">
+        <source>buttonbar_lenshelp_prey_widget</source>
+        <translation>Shows your prey slots in the sidebar.</translation>
+    </message>
+    <message id="buttonbar_analyticsselector_open_tooltip">
+        <source>buttonbar_analyticsselector_open_tooltip</source>
+        <translation>Open the analytics selector</translation>
+    </message>
+    <message id="buttonbar_analyticsselector_close_tooltip">
+        <source>buttonbar_analyticsselector_close_tooltip</source>
+        <translation>Close the analytics selector</translation>
+    </message>
+    <message id="buttonbar_lenshelp_analytics">
+        <source>buttonbar_lenshelp_analytics</source>
+        <translation>Opens and closes the analysers.</translation>
+    </message>
+    <message id="buttonbar_leaderboard_open_tooltip">
+        <source>buttonbar_leaderboard_open_tooltip</source>
+        <translation>Open the tournament leaderboard</translation>
+    </message>
+    <message id="buttonbar_leaderboard_disabled_tooltip">
+        <source>buttonbar_leaderboard_disabled_tooltip</source>
+        <translation>The leaderboard is only available on tournament worlds</translation>
+    </message>
+    <message id="buttonbar_leaderboard_close_tooltip">
+        <source>buttonbar_leaderboard_close_tooltip</source>
+        <translation>Close the tournament leaderboard</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tournament_leaderboard">
+        <source>buttonbar_lenshelp_tournament_leaderboard</source>
+        <translation>Shows the ranking of the running tournament.</translation>
+    </message>
+    <message id="buttonbar_rewardwall_open_tooltip">
+        <source>buttonbar_rewardwall_open_tooltip</source>
+        <translation>Open the daily rewards</translation>
+    </message>
+    <message id="buttonbar_lenshelp_dailyreward">
+        <source>buttonbar_lenshelp_dailyreward</source>
+        <translation>Collect a reward every day.</translation>
+    </message>
+    <message id="buttonbar_news_open_tooltip">
+        <source>buttonbar_news_open_tooltip</source>
+        <translation>Open the news</translation>
+    </message>
+    <message id="buttonbar_lenshelp_compendium">
+        <source>buttonbar_lenshelp_compendium</source>
+        <translation>Shows the latest news.</translation>
+    </message>
+    <message id="buttonbar_cyclopedia_tooltip">
+        <source>buttonbar_cyclopedia_tooltip</source>
+        <translation>Open the cyclopedia</translation>
+    </message>
+    <message id="buttonbar_lenshelp_cyclopedia">
+        <source>buttonbar_lenshelp_cyclopedia</source>
+        <translation>Looks up items, creatures, houses and the map.</translation>
+    </message>
+    <message id="buttonbar_tournament_open_tooltip">
+        <source>buttonbar_tournament_open_tooltip</source>
+        <translation>Open the tournament</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tournament">
+        <source>buttonbar_lenshelp_tournament</source>
+        <translation>Shows the tournaments and their rules.</translation>
+    </message>
+    <message id="buttonbar_preydialog_tooltip">
+        <source>buttonbar_preydialog_tooltip</source>
+        <translation>Open the prey dialog</translation>
+    </message>
+    <message id="buttonbar_lenshelp_prey_window">
+        <source>buttonbar_lenshelp_prey_window</source>
+        <translation>Chooses and manages your prey.</translation>
+    </message>
+    <message id="buttonbar_lenshelp_tooltip">
+        <source>buttonbar_lenshelp_tooltip</source>
+        <translation>Switch the lens help</translation>
+    </message>
+    <message id="buttonbar_lenshelp_lenshelp">
+        <source>buttonbar_lenshelp_lenshelp</source>
+        <translation>Explains whatever the pointer rests on.</translation>
+    </message>
+    <message id="buttonbar_social_open_tooltip">
+        <source>buttonbar_social_open_tooltip</source>
+        <translation>Open the social dialog</translation>
+    </message>
+    <message id="buttonbar_lenshelp_social">
+        <source>buttonbar_lenshelp_social</source>
+        <translation>Friends, invitations and teams.</translation>
+    </message>
+    <message id="buttonbar_highscores_open_tooltip">
+        <source>buttonbar_highscores_open_tooltip</source>
+        <translation>Open the highscores</translation>
+    </message>
+    <message id="buttonbar_lenshelp_highscores">
+        <source>buttonbar_lenshelp_highscores</source>
+        <translation>Shows the rankings of the worlds.</translation>
+    </message>
+    <message id="buttonbar_exaltation_forge_open_tooltip">
+        <source>buttonbar_exaltation_forge_open_tooltip</source>
+        <translation>Open the exaltation forge</translation>
+    </message>
+    <message id="buttonbar_lenshelp_exaltation_forge">
+        <source>buttonbar_lenshelp_exaltation_forge</source>
+        <translation>Fuses and transfers the tiers of items.</translation>
+    </message>
+    <message id="buttonbar_bosstiary_open_tooltip">
+        <source>buttonbar_bosstiary_open_tooltip</source>
+        <translation>Open the bosstiary</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bosstiary">
+        <source>buttonbar_lenshelp_bosstiary</source>
+        <translation>Shows the bosses you met.</translation>
+    </message>
+    <message id="buttonbar_bossslots_open_tooltip">
+        <source>buttonbar_bossslots_open_tooltip</source>
+        <translation>Open the boss slots</translation>
+    </message>
+    <message id="buttonbar_lenshelp_bossslots">
+        <source>buttonbar_lenshelp_bossslots</source>
+        <translation>Chooses the bosses you hunt for a bonus.</translation>
+    </message>
+    <message id="buttonbar_skill_wheel_open_tooltip">
+        <source>buttonbar_skill_wheel_open_tooltip</source>
+        <translation>Open the skill wheel</translation>
+    </message>
+    <message id="buttonbar_lenshelp_skill_wheel">
+        <source>buttonbar_lenshelp_skill_wheel</source>
+        <translation>Spends your promotion points on the wheel.</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_open_tooltip">
+        <source>buttonbar_imbuementtrackerwidget_open_tooltip</source>
+        <translation>Open the imbuement tracker</translation>
+    </message>
+    <message id="buttonbar_imbuementtrackerwidget_close_tooltip">
+        <source>buttonbar_imbuementtrackerwidget_close_tooltip</source>
+        <translation>Close the imbuement tracker</translation>
+    </message>
+    <message id="buttonbar_lenshelp_imbuementtrackerwidget">
+        <source>buttonbar_lenshelp_imbuementtrackerwidget</source>
+        <translation>Follows the imbuements of your equipment.</translation>
+    </message>
+    <message id="store_button_tooltip">
+        <source>store_button_tooltip</source>
+        <translation>Open the store</translation>
+    </message>
+    <message id="store_button_lenshelp_caption">
+        <source>store_button_lenshelp_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_button_lenshelp">
+        <source>store_button_lenshelp</source>
+        <translation>Buys premium time, outfits, mounts and more.</translation>
+    </message>
+    <message id="premium_features_caption">
+        <source>premium_features_caption</source>
+        <translation>Premium Features</translation>
+    </message>
+    <message id="hide_premium_features_tooltip">
+        <source>hide_premium_features_tooltip</source>
+        <translation>Hide the premium features</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>show_premium_features_tooltip</source>
+        <translation>Show the premium features</translation>
+    </message>
 </context>
 </TS>

@@ -24,7 +24,9 @@
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/overlays/overlayspart.h"
-#include "gamewindow/premium/premiumpanelpart.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
+#include "gamewindow/panels/sidebarpanelsmanager.h"
+#include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
@@ -99,7 +101,6 @@ void TGameClient::createControllersInOrder()
         [this] { createScreenshots(); },
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
-        [this] { addFeaturePart(gamewindow::createPremiumPanelPart(m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
@@ -334,8 +335,8 @@ gamewindow::TBlessingsDialogController* TGameClient::getBlessingsDialogControlle
 
 gamewindow::TPremiumPanelController* TGameClient::getPremiumPanelController() const
 {
-    const auto* pPart = findFeaturePart<gamewindow::TPremiumPanelPart>();
-    return pPart != nullptr ? &pPart->controller() : nullptr;
+    const auto* pPanels = m_pSidebarPanels != nullptr ? m_pSidebarPanels->manager() : nullptr;
+    return pPanels != nullptr ? &pPanels->premiumPanel() : nullptr;
 }
 
 gamewindow::TMessageDialogController* TGameClient::getConnectingDialog() const

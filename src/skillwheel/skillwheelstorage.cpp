@@ -9,4 +9,12 @@ TSkillWheelStorage::TSkillWheelStorage(QObject* pParent)
 
 TSkillWheelStorage::~TSkillWheelStorage() = default;
 
+void TSkillWheelStorage::setUnspentSkillPoints(int points)
+{
+    if (points == m_unspentSkillPoints)
+        return;
+    m_unspentSkillPoints = points;
+    Q_EMIT unspentSkillPointsChanged();
+}
+
 }  // namespace marok::skillwheel

@@ -14,6 +14,15 @@ class TSkillWheelStorage : public QObject
 public:
     explicit TSkillWheelStorage(QObject* pParent = nullptr);
     ~TSkillWheelStorage() override;
+
+    int getUnspentSkillPoints() const { return m_unspentSkillPoints; }
+    void setUnspentSkillPoints(int points);
+
+Q_SIGNALS:
+    void unspentSkillPointsChanged();
+
+private:
+    int m_unspentSkillPoints = 0;
 };
 
 }  // namespace marok::skillwheel

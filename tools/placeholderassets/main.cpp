@@ -1,9 +1,9 @@
 // Draws the placeholder art of the graphics resource file into a directory: the start-screen
-// title image, the mouse cursors, the game window's overlay icons, the image strips of numbered
-// frames, the resist icons and the minimap and status panels' art, plus the resource collection
-// file that lists them. With --compiled it draws instead the art that is compiled into the
-// client: the strip of world-map highlight baseplates, the game window's mouse cursors and the
-// shop image placeholders.
+// title image, the mouse cursors, the game window's overlay icons, the panel buttons, the image
+// strips of numbered frames, the resist icons and the minimap and status panels' art, plus the
+// resource collection file that lists them. With --compiled it draws instead the art that is
+// compiled into the client: the strip of world-map highlight baseplates, the game window's mouse
+// cursors and the shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
 #include "panelart.h"
 
@@ -308,6 +308,97 @@ QImage drawResistIcon(const QString& name)
     return image;
 }
 
+// The sidebar panels' buttons: a bevelled face with a short glyph in the button's own tint; the
+// pressed ("-down") face is sunken and darker. Buttons given without a pair have one face.
+struct TButtonArt
+{
+    const char* path;
+    const char* glyph;
+    int width;
+    int height;
+    bool pair;
+};
+
+const TButtonArt BUTTON_ART[] = {
+    {"images/button-skills", "Sk", 32, 22, true},
+    {"images/button-battlelist", "Bt", 32, 22, true},
+    {"images/button-viplist", "Vi", 32, 22, true},
+    {"images/button-questlog", "Q", 32, 22, true},
+    {"images/button-spelllistwidget", "Sp", 32, 22, true},
+    {"images/button-unjustpoints", "Un", 32, 22, true},
+    {"images/button-preywidget", "Pw", 32, 22, true},
+    {"images/button-analyticsselector", "An", 32, 22, true},
+    {"images/button-leaderboard", "Lb", 32, 22, true},
+    {"images/button-rewardwall", "Rw", 32, 22, true},
+    {"images/button-news", "Nw", 32, 22, true},
+    {"images/button-cyclopedia", "Cy", 32, 22, true},
+    {"images/button-tournament", "To", 32, 22, true},
+    {"images/button-social", "So", 32, 22, true},
+    {"images/button-highscores", "Hs", 32, 22, true},
+    {"images/button-exaltation-forge", "Fo", 32, 22, true},
+    {"images/button-bosstiary", "Bo", 32, 22, true},
+    {"images/button-bossslots", "Bs", 32, 22, true},
+    {"images/button-options", "Options", 84, 20, true},
+    {"images/button-logout", "Logout", 84, 20, true},
+    {"images/icon-battlelist-party-button", "Pa", 32, 22, false},
+    {"images/skin/classic/icon-questtracker", "Qt", 32, 22, false},
+    {"images/skin/classic/icon-bestiarytracker", "Be", 32, 22, false},
+    {"images/skin/classic/icon-preydialogue", "Pd", 32, 22, false},
+    {"images/skin/classic/icon-lenshelp", "?", 32, 22, false},
+    {"images/skin/classic/icon-skillwheeldialog", "Wh", 32, 22, false},
+    {"images/skin/classic/icon-imbuementtracker-button", "Im", 32, 22, false},
+    {"images/icon-menu", "=", 20, 20, false},
+    {"images/icon-marokstore", "$", 20, 20, false},
+    {"images/button-store-new", "N", 12, 12, false},
+    {"images/button-store-sale", "%", 12, 12, false},
+    {"images/skin/classic/pic-premium", "P", 16, 16, false},
+    {"images/skin/classic/min-button-small", "-", 12, 12, true},
+    {"images/skin/classic/max-button-small", "+", 12, 12, true},
+    {"images/skin/classic/max-button-small-highlight", "+", 12, 12, true},
+};
+
+QImage drawButtonFace(const TButtonArt& art, bool down)
+{
+    QImage image(art.width, art.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QString glyph = QString::fromLatin1(art.glyph);
+    const bool highlight = QString::fromLatin1(art.path).endsWith(QStringLiteral("-highlight"));
+    QColor face = highlight ? QColor(230, 190, 60) : QColor::fromHsv(static_cast<int>(qHash(glyph) % 360), 70, 95);
+    if (down)
+        face = face.darker(170);
+    const QRect area(0, 0, art.width, art.height);
+    painter.fillRect(area, face);
+    painter.setPen(down ? QColor(20, 20, 20) : QColor(150, 150, 150));
+    painter.drawLine(0, 0, art.width - 1, 0);
+    painter.drawLine(0, 0, 0, art.height - 1);
+    painter.setPen(down ? QColor(150, 150, 150) : QColor(20, 20, 20));
+    painter.drawLine(art.width - 1, 0, art.width - 1, art.height - 1);
+    painter.drawLine(0, art.height - 1, art.width - 1, art.height - 1);
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, art.height * 11 / 20));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(235, 225, 200));
+    painter.drawText(area.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, glyph);
+    return image;
+}
+
+std::vector<std::pair<QString, QImage>> drawButtons()
+{
+    std::vector<std::pair<QString, QImage>> images;
+    for (const TButtonArt& art : BUTTON_ART) {
+        const QString path = QString::fromLatin1(art.path);
+        if (!art.pair) {
+            images.emplace_back(path + QStringLiteral(".png"), drawButtonFace(art, false));
+            continue;
+        }
+        images.emplace_back(path + QStringLiteral("-up.png"), drawButtonFace(art, false));
+        images.emplace_back(path + QStringLiteral("-down.png"), drawButtonFace(art, true));
+    }
+    return images;
+}
+
 // The mouse cursors of the game window: an arrow whose tip is the hot spot at (0, 0), or a mark
 // centred on its hot spot; animated cursors are strips of four such frames, each in its own tint.
 constexpr int GAME_CURSOR_FRAMES = 4;
@@ -490,6 +581,8 @@ int main(int argc, char** argv)
         images.push_back(std::move(cursor));
     for (auto& icon : drawOverlayIcons())
         images.push_back(std::move(icon));
+    for (auto& button : drawButtons())
+        images.push_back(std::move(button));
     for (const TStripArt& strip : STRIPS)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
     for (auto& art : drawPanelArt())

@@ -7,7 +7,7 @@
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "qmlcomponents/quickitemfactory.h"
@@ -37,7 +37,8 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
                                              std::shared_ptr<config::TClientOptions> pClientOptions,
                                              QQmlEngine* pQmlEngine,
                                              std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-                                             std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+                                             std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
+                                             QQuickItem* pDialogParentItem)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pSidebarManager(std::move(pSidebarManager))
 {
@@ -47,10 +48,20 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
         withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, std::move(pMouseMapper)), "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
                                           "qrc:/qml/HitpointsManaPanel.qml", pQmlEngine);
+    // The bar's view names its buttons by the bar's values.
+    static const bool buttonBarTypesRegistered = [] {
+        registerButtonBarQmlTypes();
+        return true;
+    }();
+    static_cast<void>(buttonBarTypesRegistered);
     m_pButtonBarPanel =
-        withPanelView(std::make_unique<TButtonBarController>(), "qrc:/qml/ButtonBarPanel.qml", pQmlEngine);
-    m_pPremiumPanel = withPanelView(std::make_unique<TPremiumPanelController>(std::move(pPremiumTimeStorage)),
-                                    "qrc:/qml/PremiumPanel.qml", pQmlEngine);
+        withPanelView(std::make_unique<TButtonBarController>(pQmlEngine, pDialogParentItem, m_pClientOptions),
+                      "qrc:/qml/ButtonBarPanel.qml", pQmlEngine);
+    m_pPremiumPanel =
+        withPanelView(std::make_unique<TPremiumPanelController>(), "qrc:/qml/PremiumPanel.qml", pQmlEngine);
+    connect(m_pPremiumPanel.get(), &TPremiumPanelController::isVisibleChanged, this,
+            &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
+    connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
     for (TGameActionPanelController* pPanel : std::initializer_list<TGameActionPanelController*>{
              m_pMinimapPanel.get(), m_pInventoryPanel.get(), m_pButtonBarPanel.get(), m_pPremiumPanel.get()})
         connect(pPanel, &TGameActionPanelController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
@@ -111,6 +122,7 @@ void TSidebarPanelsManager::connectMinimapStorages(
 
 void TSidebarPanelsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
+    m_pPremiumPanel->connectToPremiumTimeStorage(pPremiumTimeStorage);
     m_pButtonBarPanel->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
 }
 

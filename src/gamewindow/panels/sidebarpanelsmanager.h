@@ -9,6 +9,7 @@
 #include <vector>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace marok::config {
 class TClientOptions;
@@ -56,11 +57,12 @@ public:
     enum EPanel { MINIMAP = 0, INVENTORY = 1, HITPOINTS_AND_MANA = 2, BUTTON_BAR = 3 };
 
     // Without a sidebar manager the panels are made but neither placed nor saved. A view that
-    // fails to load throws.
+    // fails to load throws. The panels' own dialogs go under `pDialogParentItem`.
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                           std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine,
                           std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
-                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
+                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {},
+                          QQuickItem* pDialogParentItem = nullptr);
     ~TSidebarPanelsManager() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
@@ -81,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void premiumPanelIsVisibleChanged(bool Visible);
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);

@@ -21,8 +21,8 @@ TSidebarPanelsPart::TSidebarPanelsPart(const TFeaturePartContext& context,
     }
     QQmlEngine* pEngine = pSidebarManager->qmlEngine();
     m_pManager = std::make_unique<TSidebarPanelsManager>(std::move(pSidebarManager), std::move(pClientOptions), pEngine,
-                                                         pPremiumTimeStorage, std::move(pMouseMapper));
-    m_pManager->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
+                                                         std::move(pPremiumTimeStorage), std::move(pMouseMapper),
+                                                         context.pDialogPlaceholder);
     m_pManager->connectToWidgetsManager(pWidgetsManager);
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pManager.get());

@@ -7,6 +7,7 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "main/testwaits.h"
+#include "xscreengrab.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QImage>
 #include <QProcessEnvironment>
+#include <QResource>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #ifdef MAROK_CLIENT_EXECUTABLE
@@ -108,6 +111,53 @@ struct TMapOnScreen
     int uncoveredTop = 0;
     int distinctMapColours = 0;
 };
+
+// How far `part` differs from `picture` with its top left corner at `at`: the mean difference of
+// the colour channels, 0 to 255. Both are RGB32 pictures. The drawn picture may sit between pixels, which blurs it a
+// little; a different picture differs by far more.
+double pictureDifference(const QImage& picture, const QPoint& at, const QImage& part)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* pShown = reinterpret_cast<const QRgb*>(picture.constScanLine(at.y() + y)) + at.x();
+        const auto* pPart = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb a = pShown[x];
+            const QRgb b = pPart[x];
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return double(sum) / (3.0 * part.width() * part.height());
+}
+
+// Where in `area` of `picture` `part` shows best, its top left corner; (-1, -1) when it shows
+// nowhere there.
+QPoint findPictureIn(const QImage& picture, const QImage& part, const QRect& area)
+{
+    constexpr double mostDifference = 24.0;
+    const QImage haystack = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage needle = part.convertToFormat(QImage::Format_RGB32);
+    QPoint best(-1, -1);
+    double bestDifference = mostDifference;
+    const QRect searched = area.intersected(haystack.rect());
+    for (int y = searched.top(); y + needle.height() <= searched.bottom() + 1; ++y) {
+        for (int x = searched.left(); x + needle.width() <= searched.right() + 1; ++x) {
+            // Most places differ at once in their middle pixel.
+            const QRgb middle = haystack.pixel(x + needle.width() / 2, y + needle.height() / 2);
+            const QRgb expected = needle.pixel(needle.width() / 2, needle.height() / 2);
+            if (std::abs(qRed(middle) - qRed(expected)) + std::abs(qGreen(middle) - qGreen(expected))
+                    + std::abs(qBlue(middle) - qBlue(expected))
+                > 3 * mostDifference)
+                continue;
+            const double difference = pictureDifference(haystack, {x, y}, needle);
+            if (difference < bestDifference) {
+                bestDifference = difference;
+                best = {x, y};
+            }
+        }
+    }
+    return best;
+}
 
 TMapOnScreen findMapOnScreen(const QImage& picture)
 {
@@ -312,6 +362,33 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(lookedAtThePlayer, waitLimitMilliseconds())) << clientLog().toStdString();
+
+    // The button bar in the first right sidebar: its skills button opens the skills widget, which
+    // the widgets manager reports back, and the button then shows pressed.
+    ASSERT_TRUE(QResource::registerResource(graphicsResourcePath()));
+    const QImage skillsUp(QStringLiteral(":/images/button-skills-up.png"));
+    const QImage skillsDown(QStringLiteral(":/images/button-skills-down.png"));
+    QResource::unregisterResource(graphicsResourcePath());
+    ASSERT_FALSE(skillsUp.isNull());
+    const QRect rightOfTheMap(map.pane.right() + 1, 0, VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT);
+    const QPoint skills = findPictureIn(marok::client::test::grabXScreen(m_display.name()), skillsUp, rightOfTheMap);
+    ASSERT_NE(skills, QPoint(-1, -1)) << "no skills button right of the map";
+    const QPoint skillsMiddle = skills + QPoint(skillsUp.width() / 2, skillsUp.height() / 2);
+    ASSERT_TRUE(m_display.xdotool(
+        {"mousemove", "--sync", QString::number(skillsMiddle.x()), QString::number(skillsMiddle.y())}));
+    ASSERT_TRUE(m_display.xdotool({"click", "1"}));
+    const auto skillsShownPressed = [&] {
+        const QImage shown =
+            marok::client::test::grabXScreen(m_display.name(), QRect(skills, skillsUp.size()));
+        return !shown.isNull()
+            && pictureDifference(shown, {0, 0}, skillsDown.convertToFormat(QImage::Format_RGB32))
+            < pictureDifference(shown, {0, 0}, skillsUp.convertToFormat(QImage::Format_RGB32));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(skillsShownPressed, waitLimitMilliseconds())) << clientLog().toStdString();
+    const QImage afterClick = marok::client::test::grabXScreen(m_display.name());
+    const QString pressed = QStringLiteral(MAROK_SCREENSHOT_DIR "/login-road-skills-pressed.png");
+    QFile::remove(pressed);
+    EXPECT_TRUE(afterClick.save(pressed));
     m_client.killGroup();
     EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
 }

@@ -32,7 +32,7 @@
 #include "gamewindow/crashreport/crashreportdialogcontroller.h"
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
@@ -507,6 +507,11 @@ TEST_F(GameClientTest, WithoutASuppliedLoginUserInterfaceTheClientMakesItsOwnAnd
 // catalogues to the user interface, logs no error and no warning and shows the player nothing.
 TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
 {
+    // The pictures of the views, which the application registers from beside the client. Only
+    // here: the file also bundles the tutorial, which would change how other tests log in.
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    const std::unique_ptr<void, void (*)(void*)> unregisterPictures(
+        this, [](void*) { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); });
     m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
     marok::test::TMessageCapture capture;
     TTestGameClient& client = makeClient();
@@ -1306,14 +1311,14 @@ TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrim
 
     m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
     client.getBlessingsDialogController()->requestBlessingsDialog();
-    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(pPremiumPanel->premiumMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
 
     client.setPrimaryGameSession(nullptr);
     trigger.add_features(marok::protobuf::protocol::PREMIUM_TRIGGER_ARENA);
     m_pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
     client.getBlessingsDialogController()->requestBlessingsDialog();
-    EXPECT_EQ(pPremiumPanel->triggeredMessages().size(), 1);
+    EXPECT_EQ(pPremiumPanel->premiumMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
 }
 

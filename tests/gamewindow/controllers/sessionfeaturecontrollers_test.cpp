@@ -1,15 +1,12 @@
-// The blessings dialog and premium panel controllers on a session: the session's answers
-// reach them, the premium time storage sets what they show, and a later session replaces
+// The blessings dialog controller on a session: the session's answers reach it, the premium
+// time storage sets what it shows, and a later session replaces
 // the earlier one.
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
-#include "game/premiummessage.h"
-#include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/qmlblessingdialogdata.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 
@@ -21,7 +18,6 @@
 namespace {
 
 using marok::gamewindow::TBlessingsDialogController;
-using marok::gamewindow::TPremiumPanelController;
 namespace protocol = marok::protobuf::protocol;
 
 constexpr qint64 DAY_SECONDS = 86400;
@@ -128,38 +124,6 @@ TEST_F(SessionFeatureControllers, TheBlessingsRequestGoesToTheCurrentSessionOnly
     EXPECT_EQ(firstRequests, 1);
     EXPECT_EQ(secondRequests, 1);
     EXPECT_EQ(controller.getBlessingDialogData(), nullptr);
-}
-
-TEST_F(SessionFeatureControllers, ThePremiumPanelShowsTheTriggersMessagesAndCountsTheDaysLeft)
-{
-    m_services.pClock->setMilliseconds(1700000000000);
-    TPremiumPanelController controller(m_pPremiumTimeStorage);
-    const auto pSession = makeSession();
-    controller.connectToGameSession(pSession);
-    const auto& messages = controller.getPremiumMessages();
-    ASSERT_EQ(messages.size(), 41u);
-    EXPECT_EQ(messages.at(14).get(), &controller.getRenewPremiumMessage());
-
-    setPremium(true, 1);
-    EXPECT_EQ(controller.getRenewPremiumMessage().message(), qtTrId("premium_time_expires").arg(1));
-    setPremium(true, 3);
-    EXPECT_EQ(controller.getRenewPremiumMessage().message(), qtTrId("premium_time_expires_plural").arg(3));
-
-    QSignalSpy changed(&controller, &TPremiumPanelController::triggeredMessagesChanged);
-    protocol::GameserverMessagePremiumTrigger trigger;
-    trigger.add_features(protocol::PREMIUM_TRIGGER_RENEW_PREMIUM);
-    trigger.add_features(protocol::PREMIUM_TRIGGER_MARKET);
-    pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage(trigger);
-
-    EXPECT_EQ(changed.count(), 1);
-    const QList<QObject*> shown = controller.triggeredMessages();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[0], &controller.getRenewPremiumMessage());
-    EXPECT_EQ(shown[1]->property("message").toString(), qtTrId("premium_feature_market"));
-
-    controller.connectToGameSession(nullptr);
-    pSession->getPremiumProtocolMessageHandler()->handlePremiumTriggerMessage({});
-    EXPECT_EQ(changed.count(), 1);
 }
 
 }  // namespace

@@ -11,11 +11,12 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "main/fakeclock.h"
 #include "main/scenegrab.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -46,6 +47,8 @@ protected:
             // The minimap scales its tiles itself for the software scene graph only.
             marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested() ? marok::config::EQtRenderer::OpenGL
                                                                                      : marok::config::EQtRenderer::Software);
+            // The bar's buttons carry lens help.
+            marok::gamewindow::registerLenshelpQmlTypes();
             return true;
         }();
         static_cast<void>(typesRegistered);
@@ -72,9 +75,7 @@ protected:
         TSidebarManager& sidebars = createManager();
         std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
         m_pPanels = std::make_unique<TSidebarPanelsManager>(
-            pSidebars, m_pClientOptions, &engine(),
-            std::make_shared<game::TPremiumTimeStorage>(std::make_shared<marok::test::TFakeClock>()),
-            std::move(pMouseMapper));
+            pSidebars, m_pClientOptions, &engine(), m_pPremiumTimeStorage, std::move(pMouseMapper), contentItem());
         return *m_pPanels;
     }
 
@@ -102,6 +103,8 @@ protected:
 
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<config::TClientOptions> m_pClientOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage =
+        std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::unique_ptr<TSidebarPanelsManager> m_pPanels;
 };

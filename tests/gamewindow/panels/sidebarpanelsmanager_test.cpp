@@ -15,7 +15,7 @@
 #include "gamewindow/panels/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
-#include "gamewindow/premium/premiumpanelcontroller.h"
+#include "gamewindow/panels/premiumpanelcontroller.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 
