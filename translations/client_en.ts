@@ -3501,14 +3501,6 @@ Do you want to copy it to the clipboard?</translation>
         <source>statusbar_show_fishing</source>
         <translation>Show Fishing</translation>
     </message>
-    <message id="optionsmenu_statusbar_enabled">
-        <source>optionsmenu_statusbar_enabled</source>
-        <translation>Show Status Bar</translation>
-    </message>
-    <message id="optionsmenu_statuspanel_enabled">
-        <source>optionsmenu_statuspanel_enabled</source>
-        <translation>Show Hit Points and Mana Panel</translation>
-    </message>
     <message id="statusbar_mana_shield_tooltip">
         <source>statusbar_mana_shield_tooltip</source>
         <translation>Mana Shield</translation>
