@@ -180,7 +180,9 @@ TEST_F(DailyRewardRoads, ARowWithAHalfMissingChangesNothing)
     EXPECT_EQ(rewards().getDailyRewards().size(), 1u);
     EXPECT_EQ(rewards().getRestingAreaBonuses().size(), 3u);
     EXPECT_EQ(rewards().getPremiumBonusThreshold(), 10);
-    EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.dailyreward.protocol").isEmpty());
+    // Refused by the handler, or dropped whole for a value outside its enumeration.
+    EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.dailyreward.protocol").isEmpty()
+                 && capture.messages(QtWarningMsg, "marok.protocol.servermessages").isEmpty());
 }
 
 TEST_F(DailyRewardRoads, OpeningTheWallFillsTheStorageThenTellsTheDialog)
@@ -257,7 +259,9 @@ TEST_F(DailyRewardRoads, ValuesTheTranslatorDroppedLeaveTheWallAndHistoryUnchang
         EXPECT_EQ(rewards().getNextDailyRewardPosition(), 0);
         EXPECT_EQ(rewards().getHistory(), history);
         EXPECT_TRUE(m_road.published(237).empty());
-        EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.dailyreward.protocol").isEmpty());
+        // Refused by the handler, or dropped whole for a value outside its enumeration.
+        EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.dailyreward.protocol").isEmpty()
+                     && capture.messages(QtWarningMsg, "marok.protocol.servermessages").isEmpty());
     }
 }
 

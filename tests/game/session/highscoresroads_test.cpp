@@ -114,11 +114,11 @@ TEST_F(HighscoresRoads, AnErrorAnswerKeepsTheLastPage)
     QSignalSpy updated(&storage(), &THighscoresStorage::highScoresUpdated);
     QSignalSpy failed(&storage(), &THighscoresStorage::highScoresError);
 
-    // Status 1; then a status the translator refuses, which is no success either.
+    // Status 1; then a status outside the enumeration, whose message is dropped before the storage.
     m_road.receive(u8(177) + u8(1));
     m_road.receive(u8(177) + u8(9));
 
-    EXPECT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(updated.count(), 0);
     EXPECT_EQ(storage().getEntries().size(), 3u);
     EXPECT_EQ(storage().getPage(), 3u);

@@ -302,6 +302,8 @@ TEST_F(PreyRoads, EverySlotOnceMeansAllDataForTheRestOfTheSession)
     EXPECT_TRUE(prey().isAllDataReceived());
 }
 
+// A slot the client does not know changes no slot but still cross-updates; a state outside its
+// enumeration drops the whole message, so nothing happens at all.
 TEST_F(PreyRoads, MessagesForNoKnownStateOrSlotChangeNoSlotButStillCrossUpdate)
 {
     receive(preyActive(0, "dragon", 34, preyBonus(1, 5, 1), 60));
@@ -313,10 +315,11 @@ TEST_F(PreyRoads, MessagesForNoKnownStateOrSlotChangeNoSlotButStillCrossUpdate)
     {
         const char* name;
         QByteArray bytes;
+        std::unordered_set<quint16> huntingTaskRaces;
     };
     const TCase cases[] = {
-        {"state byte 7", u8(232) + u8(0) + u8(7) + preyTail(3600, 1)},
-        {"slot 3", preyActive(3, "rat king", 21, preyBonus(2, 25, 3), 3600)},
+        {"state byte 7", u8(232) + u8(0) + u8(7) + preyTail(3600, 1), {}},
+        {"slot 3", preyActive(3, "rat king", 21, preyBonus(2, 25, 3), 3600), {RAT_KING}},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -324,7 +327,7 @@ TEST_F(PreyRoads, MessagesForNoKnownStateOrSlotChangeNoSlotButStillCrossUpdate)
         receive(testCase.bytes);
         EXPECT_EQ(slotPicture(slot(0)), before);
         for (int preyId = 0; preyId < 3; ++preyId)
-            EXPECT_EQ(slot(preyId).getHuntingTaskRaces(), std::unordered_set<quint16>{RAT_KING});
+            EXPECT_EQ(slot(preyId).getHuntingTaskRaces(), testCase.huntingTaskRaces);
     }
     EXPECT_FALSE(prey().isAllDataReceived());
 }
@@ -522,7 +525,9 @@ TEST_F(PreyRoads, ValuesTheTranslatorDroppedChangeNothingAndAreLogged)
         EXPECT_EQ(tasks().getRaceDifficulty(RAT_KING), 3);
         EXPECT_EQ(tasks().getRaceDifficulty(DRAGON), 6);
         EXPECT_EQ(tasks().getReward(3, 4).BigRewardTokens, 80);
-        EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.prey.protocol").isEmpty());
+        // Refused by the handler, or dropped whole for a value outside its enumeration.
+        EXPECT_FALSE(capture.messages(QtWarningMsg, "marok.prey.protocol").isEmpty()
+                     && capture.messages(QtWarningMsg, "marok.protocol.servermessages").isEmpty());
     }
 }
 
