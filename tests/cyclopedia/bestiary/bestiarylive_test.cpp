@@ -105,19 +105,6 @@ private:
     QTimer m_tick;
 };
 
-// True once every body was among the client's frames.
-bool serverSawBodies(marok::test::TFakeLoginGameServer& server, const QStringList& bodies)
-{
-    QStringList seen;
-    for (const QJsonValue& event : server.events("frame"))
-        seen << event.toObject().value("body").toString();
-    for (const QString& body : bodies) {
-        if (!seen.contains(body))
-            return false;
-    }
-    return true;
-}
-
 TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
 {
     TCyclopediaLiveSession live;
@@ -195,7 +182,7 @@ TEST(BestiaryLive, TheServersRepliesFillTheStoragesAndTheRequestsReachTheServer)
     Q_EMIT pSession->getBossBestiaryProtocolMessageHandler()->sendEditBossSlot(edit);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return serverSawBodies(server, {"e2000500416c706861", "e30100", "2a010001", "b002f5010000"});
+            return marok::test::serverSawBodies(server, {"e2000500416c706861", "e30100", "2a010001", "b002f5010000"});
         },
         waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
@@ -294,7 +281,7 @@ TEST(HousesLive, TheServersHouseRepliesFillTheHousesAndTheRequestsReachTheServer
     pCyclopedia->requestHouseData("houses_my_houses_town_name");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return bestiarylive_test::serverSawBodies(server, {"ad000700486172626f7572", "ad000000"});
+            return marok::test::serverSawBodies(server, {"ad000700486172626f7572", "ad000000"});
         },
         waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
@@ -348,7 +335,7 @@ TEST(CharacterInfoLive, TheServersPagesAreStoredAndTheRequestAsksForTwoPages)
     pCyclopedia->requestCharacterInfo(0x01020304, 1, 0, 0);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return bestiarylive_test::serverSawBodies(live.server, {"e50403020101", "e5040302010a"});
+            return marok::test::serverSawBodies(live.server, {"e50403020101", "e5040302010a"});
         },
         waitLimitMilliseconds()))
         << QJsonDocument(live.server.events("frame")).toJson().constData();

@@ -20,6 +20,8 @@
 #include "trade/tradesessionpart.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QStringList>
 #include <QTimer>
 
@@ -185,6 +187,19 @@ inline std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> loopbackMeta
     login.characterLoginData.unprotectedPort = server.port("unprotected");
     pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
     return pMetaInfo;
+}
+
+// True once every body (hex) was among the client's frames the server reported.
+inline bool serverSawBodies(TFakeLoginGameServer& server, const QStringList& bodies)
+{
+    QStringList seen;
+    for (const QJsonValue& event : server.events("frame"))
+        seen << event.toObject().value("body").toString();
+    for (const QString& body : bodies) {
+        if (!seen.contains(body))
+            return false;
+    }
+    return true;
 }
 
 // Lets the session read its links every 50 ms, as the client's frame loop does.

@@ -41,19 +41,6 @@ QJsonArray tradeBodies()
     return hex;
 }
 
-// True once every body was among the client's frames.
-bool serverSawBodies(marok::test::TFakeLoginGameServer& server, const QStringList& bodies)
-{
-    QStringList seen;
-    for (const QJsonValue& event : server.events("frame"))
-        seen << event.toObject().value("body").toString();
-    for (const QString& body : bodies) {
-        if (!seen.contains(body))
-            return false;
-    }
-    return true;
-}
-
 TEST(TradeLive, TheServersOffersFillTheTradesAndThePlayersRequestsReachTheServer)
 {
     marok::test::TGameSessionServices services;
@@ -105,7 +92,7 @@ TEST(TradeLive, TheServersOffersFillTheTradesAndThePlayersRequestsReachTheServer
     pNpcTrade->closeNPCTrade();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return serverSawBodies(server, {"7a82000005000001", "7e0102", "7f", "7600", "7c"});
+            return marok::test::serverSawBodies(server, {"7a82000005000001", "7e0102", "7f", "7600", "7c"});
         },
         waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
