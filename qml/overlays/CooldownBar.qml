@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The running cooldowns: the spell groups, a separator, then the single spells.
@@ -43,5 +44,12 @@ Rectangle {
                 progress: modelData
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "cooldownLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("spellcooldown_lenshelp_caption")
+        content: qsTrId("spellcooldown_lenshelp")
     }
 }

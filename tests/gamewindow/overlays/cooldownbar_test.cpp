@@ -230,6 +230,10 @@ TEST_F(CooldownBarTest, TheViewShadesTheIconsOfRunningCooldowns)
     ASSERT_EQ(spellIcons.size(), 3u);
     for (QQuickItem* pIcon : spellIcons)
         EXPECT_GT(pIcon->property("shade").toReal(), 0.0);
+    const QQuickItem* pLenshelp = findItem(m_pItem, QStringLiteral("cooldownLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("spellcooldown_lenshelp_caption"));
+    EXPECT_FALSE(pLenshelp->property("content").toString().isEmpty());
     saveScreenshot(QStringLiteral("overlays"), QStringLiteral("cooldown_bar"));
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }

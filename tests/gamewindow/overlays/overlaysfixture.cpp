@@ -1,6 +1,7 @@
 #include "overlaysfixture.h"
 
 #include "game/gamesessionmetainfo.h"
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
@@ -17,6 +18,8 @@ void OverlaysTest::SetUpTestSuite()
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
         initGameWindowQmlResources();
+        // The cooldown bar carries lens help.
+        registerLenshelpQmlTypes();
         return true;
     }();
     static_cast<void>(registered);
