@@ -2,6 +2,8 @@
 
 #include "config/characterconfigurationmanagerbase.h"
 #include "config/clientoptions.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "game/playerdata.h"
@@ -89,8 +91,8 @@ void TStatusBarController::setGameSession(const std::shared_ptr<game::IGameSessi
                                                       &TStatusBarController::handlePlayerDataChanged));
         if (const auto pStorage = statusbarStorage())
             m_ConnectionManager.addConnection(connect(pStorage.get(),
-                                                      &game::TStatusbarStorage::configurationChangedFromUserInput,
-                                                      this, &TStatusBarController::applyStatusBarConfiguration));
+                                                      &game::TStatusbarStorage::configurationChangedFromUserInput, this,
+                                                      &TStatusBarController::applyStatusBarConfiguration));
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
             m_ConnectionManager.addConnection(
                 connect(pManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
@@ -234,11 +236,18 @@ void TStatusBarController::updateExperienceEntry(bool rebuilding)
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!pPlayerData)
         return;
-    // The character's experience analyser keeps no pace yet: the row shows the short form.
-    const marok::shared::TExperienceGainDisplayData data =
-        marok::shared::makeExperienceProgressDisplayData(*pPlayerData, marok::shared::TNullExperiencePerHourProvider());
+    // The pace comes from the character's experience analyser; before its settings are loaded the
+    // row shows the short form.
+    const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
+    const auto pProgress = pConfiguration ? pConfiguration->getProgressStorage() : nullptr;
+    const auto pPace = pProgress ? pProgress->getActualExperienceTracker() : nullptr;
+    const marok::shared::TExperienceGainDisplayData data = pPace
+        ? marok::shared::makeExperienceProgressDisplayData(*pPlayerData, *pPace)
+        : marok::shared::makeExperienceProgressDisplayData(*pPlayerData,
+                                                           marok::shared::TNullExperiencePerHourProvider());
     copyStatusBarRowValues(m_XpSkill, data);
-    m_XpSkill.setAdditionalValueString(QLocale(QLocale::English, QLocale::AnyCountry).toString(pPlayerData->getLevel()));
+    m_XpSkill.setAdditionalValueString(
+        QLocale(QLocale::English, QLocale::AnyCountry).toString(pPlayerData->getLevel()));
     if (!rebuilding)
         return;
     m_XpSkill.setProgressBarColor(data.progressBarColor);

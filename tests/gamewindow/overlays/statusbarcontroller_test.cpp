@@ -3,6 +3,8 @@
 #include "statusbarfixture.h"
 
 #include "config/clientoptions.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/progressstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/skillswidgetentrydata.h"
 #include "game/statusbarstorage.h"
@@ -80,10 +82,15 @@ TEST_F(StatusBarTest, AnOddNumberOfSkillsLeavesTheLastOneOutOfTheGrid)
         int remaining;
     };
     const TCase cases[] = {
-        {"three", {TStatusbarStorage::SHOW_MAGIC_LEVEL, TStatusbarStorage::SHOW_AXE_FIGHTING, TStatusbarStorage::SHOW_CLUB_FIGHTING},
-         {game::SkillKindMagicLevel, game::SkillKindAxeFighting}, game::SkillKindClubFighting},
-        {"two and experience", {TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_MAGIC_LEVEL, TStatusbarStorage::SHOW_FISHING},
-         {game::SkillKindMagicLevel, game::SkillKindFishing}, 0},
+        {"three",
+         {TStatusbarStorage::SHOW_MAGIC_LEVEL, TStatusbarStorage::SHOW_AXE_FIGHTING,
+          TStatusbarStorage::SHOW_CLUB_FIGHTING},
+         {game::SkillKindMagicLevel, game::SkillKindAxeFighting},
+         game::SkillKindClubFighting},
+        {"two and experience",
+         {TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_MAGIC_LEVEL, TStatusbarStorage::SHOW_FISHING},
+         {game::SkillKindMagicLevel, game::SkillKindFishing},
+         0},
         {"one", {TStatusbarStorage::SHOW_SHIELDING}, {}, game::SkillKindShielding},
         {"none", {}, {}, 0},
     };
@@ -113,6 +120,29 @@ TEST_F(StatusBarTest, TurningExperienceOffHidesTheEntryWhichKeepsItsValues)
     EXPECT_EQ(pExperience->getValueString(), "4,200");
 }
 
+// The experience row's tooltip gives the pace of the character's experience analyser once it has
+// one, and the short form before.
+TEST_F(StatusBarTest, TheExperienceTooltipGivesTheAnalysersPace)
+{
+    makeCharacterSession(true);
+    receivePlayerData(150, 200, 50, 100);
+    auto* pExperience = static_cast<TSkillsWidgetEntryData*>(m_pStatusBar->xpSkill());
+    ASSERT_NE(pExperience, nullptr);
+    const QString shortForm = pExperience->getTooltip();
+    EXPECT_FALSE(shortForm.isEmpty());
+
+    const auto pPace =
+        m_pSession->getCharacterConfigurationManager()->getProgressStorage()->getActualExperienceTracker();
+    ASSERT_NE(pPace, nullptr);
+    for (qint64 second = 1; second <= 120; ++second) {
+        pPace->advance(::shared::TMilliseconds(second * 1000));
+        pPace->add(50);
+    }
+    ASSERT_GT(pPace->getExperiencePerHour(), 0.0);
+    receivePlayerData(150, 200, 60, 100);
+    EXPECT_NE(pExperience->getTooltip(), shortForm) << pExperience->getTooltip().toStdString();
+}
+
 TEST_F(StatusBarTest, PercentagesStayWithinZeroAndOne)
 {
     makeCharacterSession(true);
@@ -122,7 +152,8 @@ TEST_F(StatusBarTest, PercentagesStayWithinZeroAndOne)
         quint32 maximum;
         float share;
     };
-    for (const TCase& testCase : {TCase{150, 200, 0.75f}, TCase{150, 0, 0.0f}, TCase{300, 200, 1.0f}, TCase{0, 200, 0.0f}}) {
+    for (const TCase& testCase :
+         {TCase{150, 200, 0.75f}, TCase{150, 0, 0.0f}, TCase{300, 200, 1.0f}, TCase{0, 200, 0.0f}}) {
         SCOPED_TRACE(testCase.current);
         QSignalSpy valuesChanged(m_pStatusBar.get(), &TStatusBarController::hitpiontManaValuesChanged);
         receivePlayerData(testCase.current, testCase.maximum, testCase.current, testCase.maximum, testCase.current,
@@ -145,10 +176,10 @@ TEST_F(StatusBarTest, SkillValuesAreColouredAgainstTheirBaseAndTheTooltipIsPreci
         quint32 base;
         TSkillsWidgetEntryData::EValueColorType colour;
     };
-    for (const TCase& testCase : {TCase{60, 60, TSkillsWidgetEntryData::DEFAULT},
-                                  TCase{65, 60, TSkillsWidgetEntryData::MODIFIER_POSITIVE},
-                                  TCase{55, 60, TSkillsWidgetEntryData::MODIFIER_NEGATIVE},
-                                  TCase{0, 60, TSkillsWidgetEntryData::MODIFIER_ZERO}}) {
+    for (const TCase& testCase :
+         {TCase{60, 60, TSkillsWidgetEntryData::DEFAULT}, TCase{65, 60, TSkillsWidgetEntryData::MODIFIER_POSITIVE},
+          TCase{55, 60, TSkillsWidgetEntryData::MODIFIER_NEGATIVE},
+          TCase{0, 60, TSkillsWidgetEntryData::MODIFIER_ZERO}}) {
         SCOPED_TRACE(testCase.axe);
         receiveSkills(40, testCase.axe, testCase.base, 99.6f);
         ASSERT_EQ(m_pStatusBar->skillList().size(), 2);
@@ -166,8 +197,9 @@ TEST_F(StatusBarTest, WithoutASessionTheBarIsEmptyAndOff)
 {
     makeCharacterSession(true);
     receivePlayerData(150, 200, 50, 100);
-    showOnly(storage(), {TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_MAGIC_LEVEL,
-                         TStatusbarStorage::SHOW_AXE_FIGHTING, TStatusbarStorage::SHOW_CLUB_FIGHTING});
+    showOnly(storage(),
+             {TStatusbarStorage::SHOW_EXPERIENCE, TStatusbarStorage::SHOW_MAGIC_LEVEL,
+              TStatusbarStorage::SHOW_AXE_FIGHTING, TStatusbarStorage::SHOW_CLUB_FIGHTING});
     ASSERT_NE(m_pStatusBar->remainingSkill(), nullptr);
 
     QSignalSpy skillsChanged(m_pStatusBar.get(), &TStatusBarController::skillsChanged);
@@ -193,14 +225,26 @@ TEST_F(StatusBarTest, TheMenuOffersTheOtherPlacesAndStylesTheFlagsAndTheTwoOptio
     m_pStatusBar->requestContextMenu();
 
     const auto text = [](const char* id) { return englishText(id); };
-    const std::vector<QString> expected = {
-        text("statusbar_position_top"), text("statusbar_position_right"), text("statusbar_position_bottom"), "-",
-        text("statusbar_style_compact"), text("statusbar_style_large"), text("statusbar_style_parallel"), "-",
-        text("statusbar_show_level"), text("statusbar_show_magic_level"), text("statusbar_show_axe_fighting"),
-        text("statusbar_show_club_fighting"), text("statusbar_show_distance_fighting"),
-        text("statusbar_show_fist_fighting"), text("statusbar_show_shielding"), text("statusbar_show_sword_fighting"),
-        text("statusbar_show_fishing"), "-", text("optionsmenu_statusbar_enabled"),
-        text("optionsmenu_statuspanel_enabled")};
+    const std::vector<QString> expected = {text("statusbar_position_top"),
+                                           text("statusbar_position_right"),
+                                           text("statusbar_position_bottom"),
+                                           "-",
+                                           text("statusbar_style_compact"),
+                                           text("statusbar_style_large"),
+                                           text("statusbar_style_parallel"),
+                                           "-",
+                                           text("statusbar_show_level"),
+                                           text("statusbar_show_magic_level"),
+                                           text("statusbar_show_axe_fighting"),
+                                           text("statusbar_show_club_fighting"),
+                                           text("statusbar_show_distance_fighting"),
+                                           text("statusbar_show_fist_fighting"),
+                                           text("statusbar_show_shielding"),
+                                           text("statusbar_show_sword_fighting"),
+                                           text("statusbar_show_fishing"),
+                                           "-",
+                                           text("optionsmenu_statusbar_enabled"),
+                                           text("optionsmenu_statuspanel_enabled")};
     EXPECT_EQ(menuTexts(), expected);
     std::vector<bool> checked;
     for (QObject* pEntry : m_pContextMenu->entries())
