@@ -1,5 +1,6 @@
 #include "gamewindowfixture.h"
 
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "main/testwaits.h"
@@ -19,6 +20,8 @@ void registerQmlOnce()
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
         registerMapWindowQmlTypes();
+        // The game face's cooldown bar carries lens help.
+        registerLenshelpQmlTypes();
         initGameWindowQmlResources();
         return true;
     }();
