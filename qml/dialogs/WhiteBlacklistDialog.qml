@@ -132,13 +132,31 @@ MarokDialog {
                         visible: modelData.editmodeEnabled
                         maximumLength: 30
                         color: MarokStyle.white1
+                        selectionColor: MarokStyle.dialogBorder
+                        selectedTextColor: MarokStyle.white1
                         selectByMouse: true
                         font.pixelSize: MarokStyle.fontSizeNormal
                         text: modelData.name
-                        onVisibleChanged: if (visible) { forceActiveFocus(); selectAll() }
-                        Component.onCompleted: if (visible) { forceActiveFocus(); selectAll() }
+                        function takeKeyboard() {
+                            if (visible) {
+                                forceActiveFocus()
+                                selectAll()
+                            }
+                        }
+                        onVisibleChanged: takeKeyboard()
+                        // A new delegate is not in the scene yet when it completes.
+                        Component.onCompleted: Qt.callLater(takeKeyboard)
                         onTextEdited: modelData.name = text
-                        onAccepted: modelData.editmodeEnabled = false
+                        // Return ends the row's editing and stays with the row: it does not
+                        // press "ok".
+                        Keys.onReturnPressed: {
+                            event.accepted = true
+                            modelData.editmodeEnabled = false
+                        }
+                        Keys.onEnterPressed: {
+                            event.accepted = true
+                            modelData.editmodeEnabled = false
+                        }
                     }
 
                     MarokCheckBox {

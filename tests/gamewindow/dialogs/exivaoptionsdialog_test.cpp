@@ -133,7 +133,7 @@ TEST_F(ExivaOptionsDialogTest, TheViewShowsTheOptionsAndApplyPublishesTheWorking
     click(QStringLiteral("allowEveryoneButton"));
     EXPECT_TRUE(m_pDialog->allowEveryone());
     EXPECT_FALSE(item("allowGuildCheckBox")->isEnabled());
-    click(QStringLiteral("okButton"));
+    QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_EQ(m_actions.size(), 2u);
     EXPECT_TRUE(lastUpdate().getSettings().allowEveryone);
     EXPECT_FALSE(m_pDialog->isDialogOpen());
@@ -144,7 +144,7 @@ TEST_F(ExivaOptionsDialogTest, AnUnappliedEditSurvivesReopeningUntilTheStorageSp
     open();
     click(QStringLiteral("allowPartyCheckBox"));
     EXPECT_FALSE(m_pDialog->allowParty());
-    click(QStringLiteral("closeButton"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_FALSE(m_pDialog->isDialogOpen());
     EXPECT_TRUE(m_actions.empty());
 
@@ -161,7 +161,9 @@ TEST_F(ExivaOptionsDialogTest, AnUnappliedEditSurvivesReopeningUntilTheStorageSp
     EXPECT_TRUE(m_pDialog->isDialogOpen());
     EXPECT_TRUE(m_pDialog->characterWhitelist().isEmpty());
     click(QStringLiteral("applyButton"));
+    click(QStringLiteral("closeButton"));
     EXPECT_TRUE(m_actions.empty());
+    EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
 }  // namespace exivaoptionsdialog_test

@@ -145,7 +145,7 @@ TEST_F(WhiteBlacklistDialogTest, CancelKeepsTheFilterAndASecondOpeningRebuildsTh
     click(QStringLiteral("ignoreYellingCheckBox"));
     EXPECT_TRUE(m_pDialog->ignoreYelling());
     QSignalSpy aborted(m_pDialog.get(), &TWhiteBlacklistDialogController::abort);
-    click(QStringLiteral("cancelButton"));
+    QTest::keyClick(&window(), Qt::Key_Escape);
     EXPECT_EQ(aborted.count(), 1);
     EXPECT_FALSE(m_pDialog->isDialogOpen());
     EXPECT_FALSE(m_pFilter->isBlockAllYells());
@@ -167,8 +167,18 @@ TEST_F(WhiteBlacklistDialogTest, CancelKeepsTheFilterAndASecondOpeningRebuildsTh
 TEST_F(WhiteBlacklistDialogTest, ANonPermanentEntryFiltersNowAndIsNotKeptForTheNextLogin)
 {
     open();
-    m_pDialog->addNewBlacklistEntry();
-    whiteBlacklistRow(m_pDialog->blacklistEntries(), 2).setName(QStringLiteral("Spammer"));
+    // The new row takes the keys: its name as typed, Return ends editing.
+    click(QStringLiteral("blacklistAddButton"));
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QQuickItem* pInput = item(QStringLiteral("blacklistNameInput2"));
+        return pInput != nullptr && pInput->hasActiveFocus();
+    }));
+    typeLatin1(QStringLiteral("Spammer"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_pDialog->blacklistEntries().size(), 3);
+    EXPECT_EQ(whiteBlacklistRow(m_pDialog->blacklistEntries(), 2).name(), QStringLiteral("Spammer"));
+    EXPECT_FALSE(whiteBlacklistRow(m_pDialog->blacklistEntries(), 2).editmodeEnabled());
+    EXPECT_TRUE(m_pDialog->isDialogOpen()) << "Return in a row does not close the dialog";
     m_pDialog->addNewBlacklistEntry();
     whiteBlacklistRow(m_pDialog->blacklistEntries(), 3).setName(QStringLiteral("Griefer"));
     whiteBlacklistRow(m_pDialog->blacklistEntries(), 3).setPermanently(true);
