@@ -3989,5 +3989,117 @@ Do you want to copy it to the clipboard?</translation>
         <source>show_premium_features_tooltip</source>
         <translation>Show the premium features</translation>
     </message>
+    <message id="exivaoptions_caption">
+        <source>exivaoptions_caption</source>
+        <translation>Exiva Options</translation>
+    </message>
+    <message id="exivaoptions_allow_everyone">
+        <source>exivaoptions_allow_everyone</source>
+        <translation>Allow everyone to locate me</translation>
+    </message>
+    <message id="exivaoptions_allow_selected_groups">
+        <source>exivaoptions_allow_selected_groups</source>
+        <translation>Allow only the selected groups to locate me</translation>
+    </message>
+    <message id="exivaoptions_allow_guild">
+        <source>exivaoptions_allow_guild</source>
+        <translation>My guild</translation>
+    </message>
+    <message id="exivaoptions_allow_party">
+        <source>exivaoptions_allow_party</source>
+        <translation>My party</translation>
+    </message>
+    <message id="exivaoptions_allow_VIPs">
+        <source>exivaoptions_allow_VIPs</source>
+        <translation>My VIPs</translation>
+    </message>
+    <message id="exivaoptions_allow_characterr_whitelist">
+        <source>exivaoptions_allow_characterr_whitelist</source>
+        <translation>The characters on my character whitelist</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_whitelist">
+        <source>exivaoptions_allow_guild_whitelist</source>
+        <translation>The members of the guilds on my guild whitelist</translation>
+    </message>
+    <message id="exivaoptions_character_whitelist_caption">
+        <source>exivaoptions_character_whitelist_caption</source>
+        <translation>Character whitelist</translation>
+    </message>
+    <message id="exivaoptions_guild_whitelist_caption">
+        <source>exivaoptions_guild_whitelist_caption</source>
+        <translation>Guild whitelist</translation>
+    </message>
+    <message id="exivaoptions_allow_guild_war_info">
+        <source>exivaoptions_allow_guild_war_info</source>
+        <translation>Members of a guild at war with your guild can always locate you.</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_caption">
+        <source>exivaoptions_only_optional_pvp_caption</source>
+        <translation>Exiva Options</translation>
+    </message>
+    <message id="exivaoptions_only_optional_pvp_text">
+        <source>exivaoptions_only_optional_pvp_text</source>
+        <translation>Exiva options can only be set on optional PvP worlds.</translation>
+    </message>
+    <message id="apply">
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="add">
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="activate_blacklist_list">
+        <source>activate_blacklist_list</source>
+        <translation>Activate the blacklist</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>ignore_yelling</source>
+        <translation>Ignore yelling</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>ignore_private_messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>activate_whitelist_list</source>
+        <translation>Activate the whitelist</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>allow_vip_messages</source>
+        <translation>Allow messages of my VIPs</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>ignore_permanently</source>
+        <translation>Permanently</translation>
+    </message>
+    <message id="allow_permanently">
+        <source>allow_permanently</source>
+        <translation>Permanently</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>blacklist_cpation</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>whitelist_cpation</source>
+        <translation>Whitelist</translation>
+    </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>gloabl_blacklisting_settings</source>
+        <translation>Global blacklisting settings</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>gloabl_whitelisting_settings</source>
+        <translation>Global whitelisting settings</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <source>white_black_list_caption</source>
+        <translation>White and Blacklist</translation>
+    </message>
 </context>
 </TS>

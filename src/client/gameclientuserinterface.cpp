@@ -18,6 +18,8 @@
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/dialogs/bugreportdialogcontroller.h"
+#include "gamewindow/dialogs/exivaoptionsdialogcontroller.h"
+#include "gamewindow/dialogs/whiteblacklistdialogcontroller.h"
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
@@ -106,6 +108,8 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createWhiteBlacklistPart(featurePartContext(), getWhiteBlacklist())); },
+        [this] { addFeaturePart(gamewindow::createExivaOptionsPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {
