@@ -13,3 +13,11 @@ if(MAROK_BUILD_TESTS)
 endif()
 # The overlays' per-frame calls without a change beside an empty call and plain member writes.
 marok_benchmark(gamewindow_overlays DEPENDS marok_gamewindow Qt5::Quick Qt5::Test)
+# The sidebar panels' frame with every inventory slot animated beside a bare loop that advances
+# the same animations.
+marok_benchmark(gamewindow_panelsframe DEPENDS marok_gamewindow marok_qmlcomponents marok_appearances marok_assets
+                marok_minimap marok_shared Qt5::Quick)
+marok_path_definitions(bench_gamewindow_panelsframe
+  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+add_dependencies(bench_gamewindow_panelsframe marok_assetkit)

@@ -5,6 +5,7 @@ import "qrc:/qmlcomponents"
 // One equipment slot: its frame, the count or time drawn on the object, and the mouse.
 Rectangle {
     id: slotView
+    objectName: "inventorySlot" + position
 
     property QtObject slotInfo: null
     property int position: 0

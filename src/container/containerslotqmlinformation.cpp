@@ -77,6 +77,18 @@ void TContainerSlotQmlInformation::setBackgroundImage(const QString& backgroundI
     Q_EMIT backgroundImageChanged();
 }
 
+void TContainerSlotQmlInformation::setShowExpiry(bool showExpiry)
+{
+    if (m_showExpiry == showExpiry)
+        return;
+    m_showExpiry = showExpiry;
+    if (!showExpiry && !m_slotRenderInfo.text.isEmpty()) {
+        m_slotRenderInfo.text.clear();
+        Q_EMIT textChanged();
+    }
+    Q_EMIT showExpiryChanged();
+}
+
 void TContainerSlotQmlInformation::updateRemainingTime(quint64 now)
 {
     // The remaining-time text belongs to expiring objects, which the object instances do not

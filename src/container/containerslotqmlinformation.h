@@ -28,6 +28,7 @@ class TContainerSlotQmlInformation : public QObject
     Q_PROPERTY(QString backgroundImage READ getBackgroundImage NOTIFY backgroundImageChanged)
     Q_PROPERTY(int tutorialMarkerID READ getTutorialMarkerID NOTIFY tutorialMarkerIDChanged)
     Q_PROPERTY(QString lootContainerTooltip READ getLootContainerTooltip NOTIFY lootContainerTooltipChanged)
+    Q_PROPERTY(bool showExpiry READ getShowExpiry NOTIFY showExpiryChanged)
 
 public:
     explicit TContainerSlotQmlInformation(QObject* pParent = nullptr);
@@ -52,6 +53,8 @@ public:
     const TContainerSlotRenderInfo& getSlotRenderInfo() const { return m_slotRenderInfo; }
     bool isRemainingTimeRefreshed() const { return m_isRemainingTimeRefreshed; }
     quint8 getTimeFormat() const { return m_timeFormat; }
+    bool getShowExpiry() const { return m_showExpiry; }
+    bool getShowExpiryWhenUnused() const { return m_showExpiryWhenUnused; }
 
     // Stores the record and signals what differs from the one before.
     void setSlotRenderInfo(const TContainerSlotRenderInfo& slotRenderInfo);
@@ -60,6 +63,9 @@ public:
     // Advances the object's animation to `now`.
     void updateRemainingTime(quint64 now);
     void setTimeFormat(quint8 format);
+    // Switching the expiry display off also drops an expiry text already shown.
+    void setShowExpiry(bool showExpiry);
+    void setShowExpiryWhenUnused(bool showWhenUnused) { m_showExpiryWhenUnused = showWhenUnused; }
 
 Q_SIGNALS:
     void slotIDChanged();
@@ -70,11 +76,14 @@ Q_SIGNALS:
     void backgroundImageChanged();
     void tutorialMarkerIDChanged();
     void lootContainerTooltipChanged();
+    void showExpiryChanged();
 
 private:
     TContainerSlotRenderInfo m_slotRenderInfo;
     bool m_isRemainingTimeRefreshed = false;
     quint8 m_timeFormat = 0;
+    bool m_showExpiry = false;
+    bool m_showExpiryWhenUnused = false;
     QString m_backgroundImage;
 };
 

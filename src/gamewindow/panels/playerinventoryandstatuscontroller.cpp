@@ -8,6 +8,7 @@
 #include "container/inventorycontainer.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "game/blessingdialogdata.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/igamesession.h"
@@ -101,6 +102,10 @@ void TPlayerInventoryAndStatusController::setGameSession(const std::shared_ptr<g
         m_SessionConnections.addConnection(connect(m_pGameSession.get(),
                                                    &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
                                                    &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
+        if (auto pDailyRewardHandler = m_pGameSession->getDailyRewardProtocolMessageHandler())
+            m_SessionConnections.addConnection(
+                connect(pDailyRewardHandler.get(), &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged,
+                        this, &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
         if (m_pSidebarOptions)
             m_SessionConnections.addConnection(
                 connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
@@ -160,7 +165,15 @@ void TPlayerInventoryAndStatusController::updateWithTimestamp(qint64 nowMillisec
 
 void TPlayerInventoryAndStatusController::onInventoryOptionsChanged()
 {
-    // The expiry texts of the slots follow the container options; nothing more to hand on yet.
+    if (!m_pClientOptions)
+        return;
+    const bool showExpiry = m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireInInventory);
+    const bool showWhenUnused = m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireWhenUnused);
+    for (QObject* pSlot : std::as_const(m_InventorySlots)) {
+        auto* pSlotInfo = static_cast<container::TContainerSlotQmlInformation*>(pSlot);
+        pSlotInfo->setShowExpiry(showExpiry);
+        pSlotInfo->setShowExpiryWhenUnused(showWhenUnused);
+    }
 }
 
 bool TPlayerInventoryAndStatusController::isInventoryMinimized() const

@@ -1,14 +1,24 @@
 // The inventory panel's slotObjects through the signals of its real view: target selection, the store
-// inbox button and a drop with nothing dragged.
+// inbox button and a drop with nothing dragged; and through the mouse on the real view: the
+// context menu, hovering and dragging from slot to slot.
 #include "sidebarpanelsfixture.h"
 
+#include "config/clientoption.h"
 #include "container/containergameactionprovider.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/eventfiltermanager.h"
+#include "input/mouseinputmapper.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QTest>
 
 namespace marok::gamewindow::test {
 
@@ -16,9 +26,15 @@ namespace inventoryslots_test {
 
 constexpr int OPEN_IN_NEW_WINDOW = 27;
 constexpr int STORE_INBOX = 11;
+constexpr int LOOK = 9;
+constexpr int USE = 3;
+constexpr int QUICK_LOOT = 12;
+constexpr int SMART_CLICK = 198;
+constexpr int SPLIT_STACK_DIALOG_CHECK = -1;
 
-// Offers, for every slot, the context menu, a move, a target selection and, for the store inbox,
-// opening it in a new window; it remembers which slotObjects were asked for.
+// Offers, for every slot, the context menu, a move of `moveCount`, a target selection, a look, a
+// use, a smart click, a quick loot and, for the store inbox, opening it in a new window; it
+// remembers which slotObjects were asked for.
 class TSlotActionsProvider : public container::TContainerGameActionProvider
 {
 public:
@@ -33,14 +49,19 @@ public:
         auto pHere = std::make_shared<gameactions::TLocationInventoryGameActionContext>(slot);
         gameactions::TGameActions actions = {
             std::make_shared<gameactions::TGameActionContextMenu>(),
-            std::make_shared<gameactions::TGameActionMoveObject>(pHere, pHere, 1),
-            std::make_shared<gameactions::TGameActionTargetSelected>(pHere, pHere)};
+            std::make_shared<gameactions::TGameActionMoveObject>(pHere, pHere, moveCount),
+            std::make_shared<gameactions::TGameActionTargetSelected>(pHere, pHere),
+            std::make_shared<gameactions::TGameActionSimple>(SMART_CLICK),
+            std::make_shared<gameactions::TGameActionSimple>(USE),
+            std::make_shared<gameactions::TGameActionSimple>(LOOK),
+            std::make_shared<gameactions::TGameActionSimple>(QUICK_LOOT)};
         if (slot == STORE_INBOX)
             actions.push_back(std::make_shared<gameactions::TGameActionSimple>(OPEN_IN_NEW_WINDOW));
         return actions;
     }
 
     mutable std::vector<int> askedSlots;
+    int moveCount = 1;
 };
 
 class TSlotActionsSession : public marok::test::TGameSessionDouble
@@ -67,9 +88,11 @@ protected:
         m_pSlotSession = std::make_shared<inventoryslots_test::TSlotActionsSession>(m_services);
         m_pSlotSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         m_pSession = m_pSlotSession;
-        createPanels().connectToGameSession(m_pSession);
+        input::insertBuiltInControlSchemes(*m_pMapper);
+        createPanels(m_pMapper).connectToGameSession(m_pSession);
         QObject::connect(&inventory(), &TGameActionPanelController::publishGameAction,
                          [this](std::shared_ptr<gameactions::IGameAction> pAction) {
+                             m_published.push_back(pAction);
                              m_publishedTypes.push_back(pAction->getType());
                          });
     }
@@ -77,8 +100,73 @@ protected:
     TPlayerInventoryAndStatusController& inventory() { return m_pPanels->inventoryPanel(); }
     QQuickItem* view() { return inventory().panelQuickItem(); }
 
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<input::TMouseInputToGameActionMapper>();
     std::shared_ptr<inventoryslots_test::TSlotActionsSession> m_pSlotSession;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
     std::vector<int> m_publishedTypes;
+};
+
+// The same panel with the application's context menu, mouse cursor and drag and drop, driven by
+// the mouse on the view.
+class InventorySlotsMouseTest : public InventorySlotsTest
+{
+protected:
+    void SetUp() override
+    {
+        InventorySlotsTest::SetUp();
+        m_pContextMenu = std::make_shared<TContextMenuController>(
+            &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
+        contextMenuControllerInstance = m_pContextMenu;
+        QObject::connect(m_pContextMenu.get(), &TContextMenuController::publishGameAction,
+                         [this](std::shared_ptr<gameactions::IGameAction> pAction) {
+                             m_publishedTypes.push_back(pAction->getType());
+                         });
+        mouseCursorControllerInstance = std::make_shared<TMouseCursorController>(nullptr, m_pClientOptions);
+        m_pDragAndDrop = std::make_unique<TDragAndDropController>(contentItem(), nullptr, nullptr);
+        engine().rootContext()->setContextProperty(TDragAndDropController::CONTEXT_PROPERTY_NAME, m_pDragAndDrop.get());
+    }
+
+    void TearDown() override
+    {
+        m_pDragAndDrop.reset();
+        mouseCursorControllerInstance.reset();
+        contextMenuControllerInstance.reset();
+        InventorySlotsTest::TearDown();
+        m_pContextMenu.reset();
+    }
+
+    QPoint slotCentre(int position)
+    {
+        QQuickItem* pSlot = findItem(view(), QStringLiteral("inventorySlot%1").arg(position));
+        EXPECT_NE(pSlot, nullptr) << position;
+        return pSlot ? pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint() : QPoint();
+    }
+
+    // Moves the system cursor as well, which the drag follows.
+    void moveMouseTo(const QPoint& point)
+    {
+        QCursor::setPos(window().mapToGlobal(point));
+        QTest::mouseMove(&window(), point);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // Drags with the left button from one slot to the other and drops with the modifiers held.
+    void dragSlot(int from, int to, Qt::KeyboardModifiers modifiers)
+    {
+        const QPoint start = slotCentre(from);
+        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, start);
+        moveMouseTo(start + QPoint(6, 6));
+        ASSERT_TRUE(m_pDragAndDrop->isDragging());
+        moveMouseTo(slotCentre(to));
+        QTest::mouseRelease(&window(), Qt::LeftButton, modifiers, slotCentre(to));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    std::shared_ptr<TContextMenuController> m_pContextMenu;
+    std::unique_ptr<TDragAndDropController> m_pDragAndDrop;
 };
 
 TEST_F(InventorySlotsTest, TargetSelectionOnASlotPublishesTheSlotsTargetAction)
@@ -120,6 +208,76 @@ TEST_F(InventorySlotsTest, EverySlotHasItsBackgroundAndReachesTheView)
     QVariant inView;
     ASSERT_TRUE(QMetaObject::invokeMethod(view(), "slotInfo", Q_RETURN_ARG(QVariant, inView), Q_ARG(QVariant, 5)));
     EXPECT_EQ(inView.value<QObject*>(), slotObjects[5]);
+}
+
+TEST_F(InventorySlotsMouseTest, ARightClickForTheMenuShowsTheSlotsEntriesWithoutMenuAndSmartClick)
+{
+    // The default scheme binds the context menu to a right click with Ctrl.
+    QTest::mouseClick(&window(), Qt::RightButton, Qt::ControlModifier, slotCentre(5));
+
+    std::vector<TContextMenuEntryItem*> actionEntries;
+    for (QObject* pEntry : m_pContextMenu->entries())
+        if (!pEntry->property("isSeparator").toBool())
+            actionEntries.push_back(static_cast<TContextMenuEntryItem*>(pEntry));
+    ASSERT_EQ(actionEntries.size(), 2u);
+    for (TContextMenuEntryItem* pEntry : actionEntries)
+        Q_EMIT pEntry->triggered();
+    EXPECT_EQ(m_publishedTypes, (std::vector<int>{inventoryslots_test::LOOK, inventoryslots_test::USE}));
+    EXPECT_EQ(m_pSlotSession->pProvider->askedSlots.front(), 5);
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(InventorySlotsMouseTest, HoveringASlotSetsTheContainerCursorFromTheLeftClickAction)
+{
+    moveMouseTo(slotCentre(4));
+
+    EXPECT_EQ(mouseCursorControllerInstance->enteredRegions().back(), MOUSE_CURSOR_REGION_CONTAINER);
+    mouseCursorControllerInstance->updateCursor();
+    EXPECT_EQ(mouseCursorControllerInstance->currentShape(), MOUSE_CURSOR_QUICK_LOOT);
+    EXPECT_EQ(m_pSlotSession->pProvider->askedSlots.back(), 4);
+
+    moveMouseTo(QPoint(1, 1));
+    EXPECT_TRUE(mouseCursorControllerInstance->enteredRegions().isEmpty());
+}
+
+TEST_F(InventorySlotsMouseTest, ADragBetweenSlotsMovesTheStackOrAsksHowManyAsTheOptionSays)
+{
+    using gameactions::TGameActionMoveObject;
+    m_pSlotSession->pProvider->moveCount = 10;
+    // Whole stack by default, or the split dialog by default; Ctrl swaps, Shift moves one.
+    const struct
+    {
+        bool moveAllByDefault;
+        Qt::KeyboardModifiers modifiers;
+        int expectedCount;  // or the split dialog
+    } cases[] = {
+        {true, Qt::NoModifier, 10},
+        {true, Qt::ControlModifier, inventoryslots_test::SPLIT_STACK_DIALOG_CHECK},
+        {false, Qt::NoModifier, inventoryslots_test::SPLIT_STACK_DIALOG_CHECK},
+        {false, Qt::ControlModifier, 10},
+        {false, Qt::ShiftModifier, 1},
+    };
+    for (const auto& dragCase : cases) {
+        m_pClientOptions->setBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll,
+                                        dragCase.moveAllByDefault);
+        m_published.clear();
+        dragSlot(5, 9, dragCase.modifiers);
+        ASSERT_EQ(m_published.size(), 1u) << dragCase.moveAllByDefault << " " << int(dragCase.modifiers);
+        const auto* pMove = dynamic_cast<const TGameActionMoveObject*>(m_published.front().get());
+        if (dragCase.expectedCount == inventoryslots_test::SPLIT_STACK_DIALOG_CHECK) {
+            EXPECT_NE(dynamic_cast<const gameactions::TGameActionShowSplitStackDialog*>(m_published.front().get()),
+                      nullptr)
+                << int(dragCase.modifiers);
+            continue;
+        }
+        ASSERT_NE(pMove, nullptr) << int(dragCase.modifiers);
+        EXPECT_EQ(pMove->getCount(), dragCase.expectedCount);
+        const auto* pDestination =
+            dynamic_cast<const gameactions::TLocationInventoryGameActionContext*>(pMove->getExtra().get());
+        ASSERT_NE(pDestination, nullptr);
+        EXPECT_EQ(pDestination->slot(), 9);
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 }  // namespace marok::gamewindow::test
