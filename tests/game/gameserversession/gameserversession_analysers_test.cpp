@@ -2,6 +2,7 @@
 // loot, supplies, kills, impacts, experience and the party hunt; it answers the client's
 // market-statistics request with the world's prices. Frames on the session's fake clock tick the
 // analysers.
+#include "kitsessionservices.h"
 #include "livesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -77,11 +78,9 @@ struct TLiveAnalysers
     TLiveAnalysers()
     {
         services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
-        services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(services.pAppearancesManager);
-        services.pItemPriceStorage =
-            std::make_shared<marok::cyclopedia::TItemPriceStorage>(services.pAppearancesManager, nullptr);
+        marok::test::useKitAppearances(services);
+        services.pItemPriceStorage = std::make_shared<marok::cyclopedia::TItemPriceStorage>(
+            services.pAppearancesManager, nullptr);
         services.pClock->setMilliseconds(1000);
     }
     // Starts the server with the bodies (and its answers to client messages), then the session.
@@ -89,11 +88,12 @@ struct TLiveAnalysers
     {
         modulus = server.makeKeyPair();
         return !modulus.isEmpty()
-            && server.start(QJsonObject{{"outcome", "success"},
-                                        {"scripted_bodies", bodies},
-                                        {"answers", answers},
-                                        {"expect", QJsonObject{{"session_key", ANALYSERS_SESSION_KEY},
-                                                               {"character_name", ANALYSERS_CHARACTER}}}});
+            && server.start(QJsonObject{
+                {"outcome", "success"},
+                {"scripted_bodies", bodies},
+                {"answers", answers},
+                {"expect",
+                 QJsonObject{{"session_key", ANALYSERS_SESSION_KEY}, {"character_name", ANALYSERS_CHARACTER}}}});
     }
     void initializeSession()
     {
@@ -107,8 +107,8 @@ struct TLiveAnalysers
     }
     void writeSection(const QString& key, const QByteArray& json)
     {
-        const QDir directory =
-            services.pFileSystemHelper->getCharacterDataSubdirectory(QString::number(ANALYSERS_CHARACTER_ID));
+        const QDir directory = services.pFileSystemHelper->getCharacterDataSubdirectory(
+            QString::number(ANALYSERS_CHARACTER_ID));
         QDir().mkpath(directory.path());
         QFile file(directory.filePath(key + QStringLiteral(".json")));
         if (file.open(QIODevice::WriteOnly))
@@ -128,14 +128,14 @@ struct TLiveAnalysers
     // The screenshot kinds that reached the session's router.
     void recordScreenshots()
     {
-        QObject::connect(pSession->getGameActionRouter()->getInternalRouter(),
-                         &marok::game::TInternalGameActionRouter::publishGameActionInternal,
-                         [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
-                             if (const auto* pShot =
-                                     dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(
-                                         pAction.get()))
-                                 screenshots.push_back(pShot->getKind());
-                         });
+        QObject::connect(
+            pSession->getGameActionRouter()->getInternalRouter(),
+            &marok::game::TInternalGameActionRouter::publishGameActionInternal,
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                if (const auto* pShot = dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(
+                        pAction.get()))
+                    screenshots.push_back(pShot->getKind());
+            });
     }
 
     marok::test::TFakeLoginGameServer server;
@@ -201,8 +201,8 @@ TEST(GameserverGameSessionAnalysers, LootWasteAndAKillFillTheAnalysersOnAFakeClo
     EXPECT_EQ(experience.count(), 1);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pricesAvailable.count() == 1 && dropsTracked == 1; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pricesAvailable.count() == 1 && dropsTracked == 1; }, waitLimitMilliseconds()));
 
     // The loot: 30 pelts at 10, 18,000 an hour in the newest of 15 minutes.
     ASSERT_EQ(pGainWaste->getLootedItems().size(), 1u);
@@ -212,10 +212,10 @@ TEST(GameserverGameSessionAnalysers, LootWasteAndAKillFillTheAnalysersOnAFakeClo
     EXPECT_EQ(lootOrder.mid(0, 2), (QStringList{"metrics", "items"}));
 
     // The kill: counted, told once in chat and on screen, photographed after the short delay.
-    EXPECT_EQ(pHunting->getKilledMonsters(), (marok::cyclopedia::THuntingSessionStorage::TKilledMonsters{{"Grey Rat", 1}}));
+    EXPECT_EQ(pHunting->getKilledMonsters(),
+              (marok::cyclopedia::THuntingSessionStorage::TKilledMonsters{{"Grey Rat", 1}}));
     EXPECT_EQ(pServerLog->getEntryCount(), serverLogLines + 1);
-    EXPECT_TRUE(pSession->getTextStorage()->getStatusLineMessageText().contains(
-        QStringLiteral("Grey Rat")));
+    EXPECT_TRUE(pSession->getTextStorage()->getStatusLineMessageText().contains(QStringLiteral("Grey Rat")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screenshots.empty(); }, waitLimitMilliseconds()));
     EXPECT_EQ(screenshots, std::vector<quint32>{52});
     EXPECT_EQ(pTracking->getRecentLootDrops().size(), 1u);
@@ -306,8 +306,8 @@ TEST(GameserverGameSessionAnalysers, ImpactExperienceAndThePartyHuntFollowTheSer
     live.recordScreenshots();
     live.connectAndTick();
     ASSERT_TRUE(live.server.waitForEvents("login", 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return partySignals.count(QStringLiteral("leader")) == 2; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return partySignals.count(QStringLiteral("leader")) == 2; }, waitLimitMilliseconds()));
 
     // A record of 500 raised once and photographed, healing 300 as well; agony counts without a column.
     EXPECT_EQ(live.screenshots, (std::vector<quint32>{50, 51}));

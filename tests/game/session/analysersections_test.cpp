@@ -1,6 +1,7 @@
 // The analysers' per-character sections through the session's real configuration manager, in a
 // temporary user-data directory: what a save writes and what the next session loads.
 #include "gamesessiondouble.h"
+#include "kitsessionservices.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "cyclopedia/gainwastestorage.h"
@@ -29,9 +30,7 @@ struct TAnalyserSessions
     TAnalyserSessions()
     {
         services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
-        services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(services.pAppearancesManager);
+        marok::test::useKitAppearances(services);
     }
     std::shared_ptr<marok::test::TGameSessionDouble> loadSession()
     {
@@ -49,8 +48,8 @@ struct TAnalyserSessions
     }
     void writeFile(const QString& key, const char* json) const
     {
-        const QDir directory =
-            services.pFileSystemHelper->getCharacterDataSubdirectory(QString::number(ANALYSER_CHARACTER));
+        const QDir directory = services.pFileSystemHelper->getCharacterDataSubdirectory(
+            QString::number(ANALYSER_CHARACTER));
         ASSERT_TRUE(QDir().mkpath(directory.path()));
         QFile file(directory.filePath(key + QStringLiteral(".json")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 
 // A live wired session over the kit's appearances, fed through its receive road: for tests of a
 // feature that the server fills and that sends the player's requests.
+#include "kitsessionservices.h"
 #include "wiredsession.h"
 #include "worldmapframereference.h"
 
@@ -21,9 +22,7 @@ struct TKitWiredSession
 {
     TKitWiredSession()
     {
-        services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(services.pAppearancesManager);
+        useKitAppearances(services);
         pSession = std::make_shared<TWiredSession>(services, TWiredSessionOptions{true});
         pSession->initialize(std::make_shared<marok::game::TGameserverGameSessionMetaInfo>());
         pFeeder = std::make_unique<TSessionBodyFeeder>(*pSession);

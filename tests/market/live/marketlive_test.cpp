@@ -1,5 +1,6 @@
 // The market over loopback: the fake game server logs the session in and sends the market's
 // bodies; the session's own road fills the storage, and a browse action reaches the server.
+#include "kitsessionservices.h"
 #include "livesession.h"
 #include "marketwire.h"
 
@@ -52,9 +53,7 @@ TEST(MarketLive, TheServersMarketBodiesFillTheStorageAndABrowseReachesTheServer)
                     {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
 
     marok::test::TGameSessionServices services;
-    services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-    services.pAppearanceInstanceFactory =
-        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(services.pAppearancesManager);
+    marok::test::useKitAppearances(services);
     auto pSession = std::make_shared<marok::test::TLiveSession>(services, std::make_shared<::shared::TClockService>());
     pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, SESSION_KEY, CHARACTER_NAME));
     const auto pStorage = pSession->getMarketStorage();

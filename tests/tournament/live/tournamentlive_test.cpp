@@ -1,6 +1,7 @@
 // The tournament over loopback: the fake game server logs the session in and sends the
 // tournament's bodies; the session's own road fills the storages and publishes the purchase
 // state, and a leaderboard request reaches the server.
+#include "kitsessionservices.h"
 #include "livesession.h"
 #include "tournamentwire.h"
 
@@ -62,9 +63,7 @@ TEST(TournamentLive, TheServersTournamentBodiesFillTheStoragesAndALeaderboardReq
                     {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
 
     marok::test::TGameSessionServices services;
-    services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-    services.pAppearanceInstanceFactory =
-        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(services.pAppearancesManager);
+    marok::test::useKitAppearances(services);
     auto pSession = std::make_shared<marok::test::TLiveSession>(services, std::make_shared<::shared::TClockService>());
     pSession->initialize(marok::test::loopbackMetaInfo(server, modulus, SESSION_KEY, CHARACTER_NAME));
     const auto pHandler = pSession->getTournamentProtocolMessageHandler();

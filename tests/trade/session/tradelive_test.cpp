@@ -2,6 +2,7 @@
 // auction's reply arrive ciphered over loopback and fill the storages, and the player's requests
 // reach the server as their bytes.
 #include "kitappearances.h"
+#include "kitsessionservices.h"
 #include "livesession.h"
 #include "tradebodies.h"
 
@@ -44,9 +45,7 @@ QJsonArray tradeBodies()
 TEST(TradeLive, TheServersOffersFillTheTradesAndThePlayersRequestsReachTheServer)
 {
     marok::test::TGameSessionServices services;
-    services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-    services.pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
-        services.pAppearancesManager);
+    marok::test::useKitAppearances(services);
     marok::test::TFakeLoginGameServer server;
     const QString modulus = server.makeKeyPair();
     ASSERT_FALSE(modulus.isEmpty());
