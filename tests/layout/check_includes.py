@@ -22,6 +22,8 @@ import sys
 
 # The layers from the bottom up; a component may name its own layer and those below it.
 LAYERS = [
+    # Libraries on the standard library alone: the skill wheel's layout and point rules.
+    ('standard library', {'skillwheelgrid'}),
     ('shared', {'shared', 'protobuf'}),
     # The game actions' value types, which input and every feature pass around.
     ('game actions', {'gameactions'}),
