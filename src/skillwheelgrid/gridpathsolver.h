@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 
 namespace skillwheel {
 
@@ -48,7 +49,12 @@ public:
     bool empty() const { return m_size == 0; }
     std::size_t size() const { return m_size; }
     int back() const { return m_tiles[m_size - 1]; }
-    void push(int tile) { m_tiles[m_size++] = tile; }
+    void push(int tile)
+    {
+        if (m_size == m_tiles.size())
+            throw std::length_error("Grid path longer than the grid");
+        m_tiles[m_size++] = tile;
+    }
     void pop() { --m_size; }
     const int* begin() const { return m_tiles.data(); }
     const int* end() const { return m_tiles.data() + m_size; }

@@ -18,10 +18,15 @@ constexpr std::array<const char*, TILE_COUNT> gridTileNames = {
 
 }  // namespace
 
-std::string getTileName(int tile)
+void requireGridTile(int tile)
 {
     if (!isTileIndexInRange(tile))
         throw std::runtime_error("Invalid grid Tile " + std::to_string(tile));
+}
+
+std::string getTileName(int tile)
+{
+    requireGridTile(tile);
     return gridTileNames[static_cast<std::size_t>(tile)];
 }
 

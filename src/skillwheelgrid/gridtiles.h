@@ -17,6 +17,10 @@ constexpr bool isTileIndexInRange(int tile)
     return static_cast<unsigned>(tile) < static_cast<unsigned>(TILE_COUNT);
 }
 
+// Throws std::runtime_error "Invalid grid Tile N" unless `tile` is 0..35: every lookup by tile
+// starts with it.
+void requireGridTile(int tile);
+
 // "QTL0" .. "QBR8": quadrant half (top/bottom, left/right) and rank from the centre. Throws
 // std::runtime_error "Invalid grid Tile N" for a tile outside 0..35.
 std::string getTileName(int tile);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <stdexcept>
-#include <string>
 
 namespace skillwheel {
 
@@ -73,18 +72,36 @@ std::map<int, TTileConfiguration> buildTileConfigurations()
     return configurations;
 }
 
+// The map's entries by tile, for lookups on every validity check; null where the map has none.
+std::array<const TTileConfiguration*, TILE_COUNT> indexTileConfigurations(
+    const std::map<int, TTileConfiguration>& configurations)
+{
+    std::array<const TTileConfiguration*, TILE_COUNT> index {};
+    for (const auto& [tile, configuration] : configurations) {
+        if (isTileIndexInRange(tile))
+            index[static_cast<std::size_t>(tile)] = &configuration;
+    }
+    return index;
+}
+
 }  // namespace
 
 const std::map<int, TTileConfiguration> tileConfigurations = buildTileConfigurations();
 
+namespace {
+
+const std::array<const TTileConfiguration*, TILE_COUNT> tileConfigurationIndex
+    = indexTileConfigurations(tileConfigurations);
+
+}  // namespace
+
 const TTileConfiguration& getTileConfiguration(int tile)
 {
-    // The name comes first: it is what rejects a tile outside the grid.
-    const std::string name = getTileName(tile);
-    const auto found = tileConfigurations.find(tile);
-    if (found == tileConfigurations.end())
-        throw std::runtime_error("There is no configuration defined for tile " + name);
-    return found->second;
+    requireGridTile(tile);
+    const TTileConfiguration* configuration = tileConfigurationIndex[static_cast<std::size_t>(tile)];
+    if (!configuration)
+        throw std::runtime_error("There is no configuration defined for tile " + getTileName(tile));
+    return *configuration;
 }
 
 }  // namespace skillwheel

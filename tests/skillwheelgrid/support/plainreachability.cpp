@@ -18,12 +18,17 @@ TTilePoints tilePointsOf(std::initializer_list<std::pair<int, int>> tiles)
 bool isPlainlyReachable(const TTilePoints& points)
 {
     using namespace skillwheel;
+    static const TTilePoints maxima = [] {
+        TTilePoints byTile {};
+        for (std::size_t tile = 0; tile < byTile.size(); ++tile)
+            byTile[tile] = defaultGridConfiguration.getMaximumPoints(static_cast<int>(tile));
+        return byTile;
+    }();
     std::array<bool, TILE_COUNT> full {};
     for (std::size_t tile = 0; tile < full.size(); ++tile) {
-        const int maximum = defaultGridConfiguration.getMaximumPoints(static_cast<int>(tile));
-        if (points[tile] > maximum)
+        if (points[tile] > maxima[tile])
             return false;
-        full[tile] = points[tile] == maximum;
+        full[tile] = points[tile] == maxima[tile];
     }
 
     std::array<bool, TILE_COUNT> reached {};
