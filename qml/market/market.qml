@@ -81,8 +81,9 @@ MarokDialog {
         function onItemListSelectionRequest(Index) {
             itemView.currentIndex = Index
         }
+        // A name search covers every category.
         function onSelectedCategoryChanged() {
-            if (market.controller.selectedCategoryName === "" || nameField.text.length > 0)
+            if (nameField.text.length > 0)
                 categoryView.currentIndex = -1
         }
     }
@@ -184,9 +185,13 @@ MarokDialog {
                         Layout.fillWidth: true
                         model: market.controller ? market.controller.availableClassifications : []
                         currentIndex: market.controller ? market.controller.indexOfSelectedClassification : -1
-                        onActivated: market.controller.onClassificationFilterWasSelected(
-                                         index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
-                                         oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                        onActivated: {
+                            market.controller.onClassificationFilterWasSelected(
+                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
+                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                            // The controller owns the choice: follow it again.
+                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedClassification : -1 })
+                        }
                     }
                     ComboBox {
                         id: tierBox
@@ -195,9 +200,13 @@ MarokDialog {
                         enabled: market.controller ? market.controller.enableTierSelection : false
                         model: market.controller ? market.controller.availableTiers : []
                         currentIndex: market.controller ? market.controller.indexOfSelectedTier : -1
-                        onActivated: market.controller.onTierFilterWasSelected(
-                                         index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
-                                         oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                        onActivated: {
+                            market.controller.onTierFilterWasSelected(
+                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
+                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                            // The controller owns the choice: follow it again.
+                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedTier : -1 })
+                        }
                     }
                 }
 

@@ -124,8 +124,8 @@ QVariant TAppearanceTypeListModel::entryData(const appearances::TUpgradeableAppe
             return type.m_name;
         const quint32 count = ownedCount(entry);
         const QString countText = m_useShortCountTexts && count > appearanceTypeListShortCountLimit
-                                      ? QStringLiteral("65k+")
-                                      : shared::formatNumberWithThousandSeparators(count);
+            ? QStringLiteral("65k+")
+            : shared::formatNumberWithThousandSeparators(count);
         return QStringLiteral("%1x %2").arg(countText, type.m_name);
     }
     case TypeNameRole:

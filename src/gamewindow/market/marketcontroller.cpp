@@ -5,11 +5,11 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "exaltation/exaltationstorage.h"
+#include "game/gameactionrouter.h"
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/qmlobjectcategory.h"
-#include "game/gameactionrouter.h"
 #include "market/marketarithmetic.h"
 #include "market/marketofferdisplay.h"
 #include "market/marketprotocolmessagehandler.h"
@@ -80,8 +80,7 @@ void TDisplayMarketOfferLaterDeleter::operator()(TDisplayMarketOffer* pOffer) co
 const QUrl TMarketController::DIALOG_URL(QStringLiteral("qrc:/qml/market.qml"));
 
 TMarketController::TMarketController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                     std::shared_ptr<config::TClientOptions> pClientOptions,
-                                     QList<QObject*> categories)
+                                     std::shared_ptr<config::TClientOptions> pClientOptions, QList<QObject*> categories)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_categories(std::move(categories))
@@ -118,8 +117,8 @@ bool TMarketController::showStoreDeeplink() const
 
 QVariant TMarketController::appearanceTypeListModel() const
 {
-    return QVariant::fromValue(static_cast<QObject*>(const_cast<gamewindow::TAppearanceTypeListModelSortFilterProxy*>(
-        &m_itemList)));
+    return QVariant::fromValue(
+        static_cast<QObject*>(const_cast<gamewindow::TAppearanceTypeListModelSortFilterProxy*>(&m_itemList)));
 }
 
 void TMarketController::setEnableTierSelection(bool enable)
@@ -163,8 +162,7 @@ appearances::TObjectFilterSelection TMarketController::tierSelection() const
 }
 
 gamewindow::TAppearanceTypeFilter TMarketController::buildFilter(bool filterByLevel, bool filterByVocation,
-                                                                 bool onlyOneHandWeapons,
-                                                                 bool onlyTwoHandWeapons) const
+                                                                 bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const
 {
     gamewindow::TAppearanceTypeFilter filter;
     filter.m_filterByLevel = filterByLevel;
@@ -191,8 +189,8 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     }
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketItemDetailsChanged, this,
                                         &TMarketController::onMarketItemDetailsChanged));
-    m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketOffersChanged, this,
-                                        &TMarketController::onMarketOffersChanged));
+    m_connections.addConnection(
+        connect(pStorage.get(), &TMarketStorage::marketOffersChanged, this, &TMarketController::onMarketOffersChanged));
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketHistoryChanged, this,
                                         &TMarketController::onMarketHistoryChanged));
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketOwnOffersChanged, this,
@@ -201,11 +199,10 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
                                         &TMarketController::onActiveOfferCountChanged));
     m_connections.addConnection(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestOpenMarketDialog, this,
                                         &TMarketController::onOpenMarketDialogRequested));
-    m_connections.addConnection(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog,
-                                        this, &TMarketController::destroyDialogItem));
-    m_connections.addConnection(connect(pHandler.get(),
-                                        &TMarketProtocolMessageHandler::requestMarketMessageDialog, this,
-                                        &TMarketController::showMarketMessage));
+    m_connections.addConnection(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestCloseMarketDialog, this,
+                                        &TMarketController::destroyDialogItem));
+    m_connections.addConnection(connect(pHandler.get(), &TMarketProtocolMessageHandler::requestMarketMessageDialog,
+                                        this, &TMarketController::showMarketMessage));
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillItemList();
     m_itemList.setStorages(m_pPlayerData, m_pGameSession->getItemPriceStorage(), pStorage);
@@ -419,15 +416,8 @@ void TMarketController::onMarketItemDetailsChanged(const TMarketItemDetails& New
         setItemProperty("selectedAppearanceTypeID", int(m_selectedAppearanceTypeId));
         m_itemList.setDisplayTypeIdFilter(NewItemDetails.appearanceTypeId);
         m_itemList.invalidate();
-        const int wantedTier = NewItemDetails.hasTier ? NewItemDetails.tier : 0;
-        for (int row = 0; row < m_itemList.rowCount(); ++row) {
-            const QModelIndex index = m_itemList.index(row, 0);
-            if (m_itemList.displayTypeIdAt(row) == NewItemDetails.appearanceTypeId
-                && index.data(gamewindow::TAppearanceTypeListModel::UpgradeTierRole).toInt() == wantedTier) {
-                restrictedRow = row;
-                break;
-            }
-        }
+        restrictedRow = findItemListRow(NewItemDetails.appearanceTypeId,
+                                        NewItemDetails.hasTier ? NewItemDetails.tier : 0);
         Q_EMIT itemListSelectionRequest(0);
     }
     setItemProperty("itemDetailsModel", marketItemDetailsText(NewItemDetails));
@@ -475,8 +465,7 @@ void TMarketController::applyFilterChoice(const QString& nameFilter, const gamew
 }
 
 void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
-                                                 bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
-                                                 bool ShowLockerOnly)
+                                                 bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
     clearDetails();
     const bool categoryChanged = CategoryIdentifier != m_selectedCategory;
@@ -541,8 +530,8 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, con
 }
 
 void TMarketController::onTierFilterWasSelected(int SelectedIndex, const QString& NameFilter, bool FilterByLevel,
-                                                bool FilterByVocation, bool OnlyOneHandWeapons,
-                                                bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+                                                bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
+                                                bool ShowLockerOnly)
 {
     setIndexOfSelectedTier(SelectedIndex);
     clearDetails();
@@ -551,17 +540,24 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, const QString
     reselect();
 }
 
+int TMarketController::findItemListRow(quint16 typeId, int tier) const
+{
+    for (int row = 0; row < m_itemList.rowCount(); ++row) {
+        const QModelIndex index = m_itemList.index(row, 0);
+        if (m_itemList.displayTypeIdAt(row) == typeId
+            && index.data(gamewindow::TAppearanceTypeListModel::UpgradeTierRole).toInt() == tier)
+            return row;
+    }
+    return -1;
+}
+
 void TMarketController::reselect()
 {
     if (m_selectedAppearanceTypeId != 0) {
-        const int wantedTier = m_selectedHasTier ? m_selectedTier : 0;
-        for (int row = 0; row < m_itemList.rowCount(); ++row) {
-            const QModelIndex index = m_itemList.index(row, 0);
-            if (m_itemList.displayTypeIdAt(row) == m_selectedAppearanceTypeId
-                && index.data(gamewindow::TAppearanceTypeListModel::UpgradeTierRole).toInt() == wantedTier) {
-                Q_EMIT itemListSelectionRequest(row);
-                return;
-            }
+        const int row = findItemListRow(m_selectedAppearanceTypeId, m_selectedHasTier ? m_selectedTier : 0);
+        if (row >= 0) {
+            Q_EMIT itemListSelectionRequest(row);
+            return;
         }
     }
     onMarketCategoryItemSelected(0, 0);
@@ -594,7 +590,7 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
         const auto pStoreStorage = m_pGameSession->getStoreStorage();
         if (pStoreStorage)
             tradePacketSize = int(std::clamp<store::TStoreCredits>(pStoreStorage->getCreditPacketSize(), 1,
-                                                                    std::numeric_limits<int>::max()));
+                                                                   std::numeric_limits<int>::max()));
     }
     setItemProperty("tradePacketSize", tradePacketSize);
 }
@@ -618,10 +614,10 @@ void TMarketController::onMarketOfferMaximumAmountRequest(const QString& OfferTy
     try {
         const qint32 kind = marketOfferKindFromString(OfferTypeString);
         const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
-        const quint32 maximum = pStorage ? pStorage->getMaximumOfferAmount(m_selectedAppearanceTypeId,
-                                                                           m_selectedHasTier, m_selectedTier, kind,
-                                                                           marketControllerNonNegative(PiecePrice))
-                                         : 0;
+        const quint32 maximum = pStorage
+            ? pStorage->getMaximumOfferAmount(m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier, kind,
+                                              marketControllerNonNegative(PiecePrice))
+            : 0;
         setItemProperty("maximumOfferCreationAmount",
                         int(std::min<quint32>(maximum, quint32(std::numeric_limits<int>::max()))));
     } catch (const std::invalid_argument& error) {
@@ -639,8 +635,8 @@ void TMarketController::onMarketOfferCreate(const QString& OfferTypeString, int 
             return;
         }
         if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
-            pHandler->createOffer(kind, m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier,
-                                  quint32(Amount), quint64(PiecePrice), CreateAnonymousOffer);
+            pHandler->createOffer(kind, m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier, quint32(Amount),
+                                  quint64(PiecePrice), CreateAnonymousOffer);
     } catch (const std::invalid_argument& error) {
         qWarning() << "The market's offer form:" << error.what();
     }
@@ -664,14 +660,12 @@ QString TMarketController::getTotalPriceOrProfitMultistring(const QString& Offer
 {
     try {
         const qint32 kind = marketOfferKindFromString(OfferTypeString);
-        const qint64 product =
-            saturatedSignedProduct(marketControllerNonNegative(Amount), marketControllerNonNegative(PiecePrice));
+        const qint64 product = saturatedSignedProduct(marketControllerNonNegative(Amount),
+                                                      marketControllerNonNegative(PiecePrice));
         const auto fee = qint64(marketControllerFee(Amount, PiecePrice));
         const qint64 total = kind == MARKET_OFFER_KIND_SELL
-                                 ? product - fee
-                                 : (product > std::numeric_limits<qint64>::max() - fee
-                                        ? std::numeric_limits<qint64>::max()
-                                        : product + fee);
+            ? product - fee
+            : (product > std::numeric_limits<qint64>::max() - fee ? std::numeric_limits<qint64>::max() : product + fee);
         return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(total);
     } catch (const std::invalid_argument& error) {
         qWarning() << "The market's offer form:" << error.what();
@@ -717,9 +711,9 @@ void TMarketController::onStoreDeeplinkClicked()
 std::unique_ptr<TMarketPart> createMarketPart(const gamewindow::TFeaturePartContext& context,
                                               std::shared_ptr<config::TClientOptions> pClientOptions)
 {
-    auto pPart = std::make_unique<TMarketPart>(std::make_unique<TMarketController>(
-        context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions),
-        gamewindow::createObjectCategoryList()));
+    auto pPart = std::make_unique<TMarketPart>(
+        std::make_unique<TMarketController>(context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions),
+                                            gamewindow::createObjectCategoryList()));
     // The market publishes only: the server, not an action, opens it.
     if (context.pGameActionRouter != nullptr)
         context.pGameActionRouter->connectGameActionPublisher(&pPart->controller());

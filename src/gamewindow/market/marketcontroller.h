@@ -53,13 +53,13 @@ class TMarketController : public marok::gamewindow::TDialogControllerBase
                    enableTierAndClassificationSelectionChanged)
     Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
                    enableTierSelectionChanged)
-    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
-                   indexOfSelectedTierChanged)
+    Q_PROPERTY(
+        int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY indexOfSelectedTierChanged)
     Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
                    setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
     Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
-    Q_PROPERTY(QStringList availableClassifications READ availableClassifications NOTIFY
-                   availableClassificationsChanged)
+    Q_PROPERTY(
+        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged)
 
 public:
     static const QUrl DIALOG_URL;
@@ -171,17 +171,18 @@ private:
     void releaseOfferTables(TOfferTables& tables);
     void updateCanCreateNewOffer(TActiveOfferCount count);
     marok::gamewindow::TAppearanceTypeFilter buildFilter(bool filterByLevel, bool filterByVocation,
-                                                          bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
+                                                         bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
     marok::appearances::TObjectFilterSelection classificationSelection() const;
     marok::appearances::TObjectFilterSelection tierSelection() const;
     bool selectionAvailable() const { return m_enableTierAndClassificationSelection && m_pGameSession; }
     // Sets category, filter and depot-only flag on the list when any of them differs.
-    void applyCategoryFilter(int category, const marok::gamewindow::TAppearanceTypeFilter& filter,
-                             bool showLockerOnly);
+    void applyCategoryFilter(int category, const marok::gamewindow::TAppearanceTypeFilter& filter, bool showLockerOnly);
     void applyFilterChoice(const QString& nameFilter, const marok::gamewindow::TAppearanceTypeFilter& filter,
                            bool showLockerOnly);
     void setTierAndClassificationChoice(bool enable, int index);
     void reselect();
+    // The visible row of the type with that tier (0 for none); -1 when the list hides it.
+    int findItemListRow(quint16 typeId, int tier) const;
     void resetTierAndClassificationChoice();
 
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;

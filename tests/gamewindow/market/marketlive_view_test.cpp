@@ -6,8 +6,8 @@
 
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
-#include "main/testwaits.h"
 #include "game/playerdata.h"
+#include "main/testwaits.h"
 #include "market/marketstorage.h"
 #include "shared/clock/clockservice.h"
 
@@ -48,14 +48,12 @@ QJsonObject marketViewAnswer(const QString& on, const QList<QByteArray>& bodies)
 QByteArray creatureProductDetailBody()
 {
     const TWireDay day{2, 200, 120, 80};
-    return marketDetailBody(FIRST_CREATURE_PRODUCT, {{0, QStringLiteral("Armor 3")}}, {day},
-                            {day, day, day, day, day});
+    return marketDetailBody(FIRST_CREATURE_PRODUCT, {{0, QStringLiteral("Armor 3")}}, {day}, {day, day, day, day, day});
 }
 
 QByteArray creatureProductOffersBody()
 {
-    return marketBrowseBody(3, FIRST_CREATURE_PRODUCT,
-                            {{1700000100, 1, 5, 9, "Ann"}, {1700000200, 2, 3, 7, "Bob"}},
+    return marketBrowseBody(3, FIRST_CREATURE_PRODUCT, {{1700000100, 1, 5, 9, "Ann"}, {1700000200, 2, 3, 7, "Bob"}},
                             {{1700000300, 3, 10, 12, "Cid"}});
 }
 
@@ -107,15 +105,13 @@ protected:
 
     bool serverSees(const QStringList& bodies)
     {
-        return QTest::qWaitFor([&] { return marok::test::serverSawBodies(m_server, bodies); },
-                               waitLimitMilliseconds());
+        return QTest::qWaitFor([&] { return marok::test::serverSawBodies(m_server, bodies); }, waitLimitMilliseconds());
     }
 
     bool waitForDialogProperty(const char* name, const QVariant& value)
     {
-        return QTest::qWaitFor(
-            [&] { return m_pMarket->dialogItem() != nullptr && dialogProperty(name) == value; },
-            waitLimitMilliseconds());
+        return QTest::qWaitFor([&] { return m_pMarket->dialogItem() != nullptr && dialogProperty(name) == value; },
+                               waitLimitMilliseconds());
     }
 
     marok::test::TFakeLoginGameServer m_server;
@@ -199,8 +195,8 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     ASSERT_TRUE(serverSees({"f864f1536501000300"})) << QJsonDocument(m_server.events("frame")).toJson().constData();
 
     // 6. The server's market message.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMarket->messageDialog().dialogItem() != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pMarket->messageDialog().dialogItem() != nullptr; }, waitLimitMilliseconds()));
     EXPECT_EQ(findItem(m_pMarket->messageDialog().dialogItem(), QStringLiteral("captionText"))->property("text"),
               englishText("market_message_caption"));
     m_pMarket->messageDialog().onDialogReturnKeyPressed();
@@ -227,12 +223,16 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     ASSERT_TRUE(marketItem("storeDeeplinkButton")->isVisible());
     const int framesBefore = m_server.events("frame").size();
     clickMarketItem(QStringLiteral("storeDeeplinkButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.events("frame").size() >= framesBefore + 3; },
-                                waitLimitMilliseconds()));
-    QStringList after;
-    for (int i = framesBefore; i < m_server.events("frame").size(); ++i)
-        after << m_server.events("frame").at(i).toObject().value("body").toString();
-    EXPECT_EQ(after.filter(QRegularExpression("^f[4ab]")), (QStringList{"f4", "fa", "fb01040000"}));
+    // Pings may come between; the market's and the store's bodies keep their order.
+    const auto marketAndStoreBodies = [&] {
+        QStringList bodies;
+        const QJsonArray frames = m_server.events("frame");
+        for (int i = framesBefore; i < frames.size(); ++i)
+            bodies << frames.at(i).toObject().value("body").toString();
+        return bodies.filter(QRegularExpression("^f[4ab]"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marketAndStoreBodies().size() >= 3; }, waitLimitMilliseconds()));
+    EXPECT_EQ(marketAndStoreBodies(), (QStringList{"f4", "fa", "fb01040000"}));
     EXPECT_EQ(m_pMarket->dialogItem(), nullptr);
 }
 

@@ -35,9 +35,8 @@ protected:
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         m_pDialogPlaceholder->setSize(QSizeF(1040, 760));
         useKitAppearances(m_services);
-        m_pMarket = std::make_unique<marok::market::TMarketController>(&engine(), m_pDialogPlaceholder,
-                                                                       m_services.pClientOptions,
-                                                                       marok::gamewindow::createObjectCategoryList());
+        m_pMarket = std::make_unique<marok::market::TMarketController>(
+            &engine(), m_pDialogPlaceholder, m_services.pClientOptions, marok::gamewindow::createObjectCategoryList());
         QObject::connect(m_pMarket.get(), &marok::market::TMarketController::publishGameAction,
                          [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
                              m_publishedActions.push_back(std::move(pAction));
@@ -51,10 +50,7 @@ protected:
         DialogViewTest::TearDown();
     }
 
-    QQuickItem* marketItem(const QString& objectName) const
-    {
-        return findItem(m_pMarket->dialogItem(), objectName);
-    }
+    QQuickItem* marketItem(const QString& objectName) const { return findItem(m_pMarket->dialogItem(), objectName); }
 
     void clickMarketItem(const QString& objectName)
     {
