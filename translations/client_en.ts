@@ -4101,5 +4101,133 @@ Do you want to copy it to the clipboard?</translation>
         <source>white_black_list_caption</source>
         <translation>White and Blacklist</translation>
     </message>
+    <message id="market_caption">
+        <source>market_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>market_message_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_search_placeholder">
+        <source>market_search_placeholder</source>
+        <translation>Search by name</translation>
+    </message>
+    <message id="market_filter_level">
+        <source>market_filter_level</source>
+        <translation>My level</translation>
+    </message>
+    <message id="market_filter_vocation">
+        <source>market_filter_vocation</source>
+        <translation>My vocation</translation>
+    </message>
+    <message id="market_filter_one_hand">
+        <source>market_filter_one_hand</source>
+        <translation>One-handed</translation>
+    </message>
+    <message id="market_filter_two_hand">
+        <source>market_filter_two_hand</source>
+        <translation>Two-handed</translation>
+    </message>
+    <message id="market_filter_depot_only">
+        <source>market_filter_depot_only</source>
+        <translation>Only items in my depot</translation>
+    </message>
+    <message id="market_tab_offers">
+        <source>market_tab_offers</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_tab_history">
+        <source>market_tab_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_tab_own_offers">
+        <source>market_tab_own_offers</source>
+        <translation>My offers</translation>
+    </message>
+    <message id="market_column_bidder">
+        <source>market_column_bidder</source>
+        <translation>Name</translation>
+    </message>
+    <message id="market_column_amount">
+        <source>market_column_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_column_piece_price">
+        <source>market_column_piece_price</source>
+        <translation>Piece price</translation>
+    </message>
+    <message id="market_column_total">
+        <source>market_column_total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="market_column_ends_at">
+        <source>market_column_ends_at</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_column_status">
+        <source>market_column_status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="market_accept">
+        <source>market_accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="market_cancel_offer">
+        <source>market_cancel_offer</source>
+        <translation>Cancel offer</translation>
+    </message>
+    <message id="market_offer_buy">
+        <source>market_offer_buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="market_offer_sell">
+        <source>market_offer_sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_offer_amount">
+        <source>market_offer_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_offer_piece_price">
+        <source>market_offer_piece_price</source>
+        <translation>Piece price</translation>
+    </message>
+    <message id="market_offer_fee">
+        <source>market_offer_fee</source>
+        <translation>Fee</translation>
+    </message>
+    <message id="market_offer_total">
+        <source>market_offer_total</source>
+        <translation>Total price</translation>
+    </message>
+    <message id="market_offer_profit">
+        <source>market_offer_profit</source>
+        <translation>Profit</translation>
+    </message>
+    <message id="market_offer_anonymous">
+        <source>market_offer_anonymous</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>market_create_offer</source>
+        <translation>Create</translation>
+    </message>
+    <message id="market_get_coins">
+        <source>market_get_coins</source>
+        <translation>Get coins</translation>
+    </message>
+    <message id="market_store_link">
+        <source>market_store_link</source>
+        <translation>%1 in the store</translation>
+    </message>
+    <message id="market_refresh">
+        <source>market_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="market_close">
+        <source>market_close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
@@ -110,6 +111,7 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createWhiteBlacklistPart(featurePartContext(), getWhiteBlacklist())); },
         [this] { addFeaturePart(gamewindow::createExivaOptionsPart(featurePartContext())); },
+        [this] { addFeaturePart(market::createMarketPart(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

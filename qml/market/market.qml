@@ -1,0 +1,497 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The market: the item list with its filters on the left; the selected item's offers, details and
+// statistics, the history and the own offers on the right, with the form for a new offer.
+MarokDialog {
+    id: market
+
+    property QtObject controller: null
+    property int selectedAppearanceTypeID: 0
+    property int tradePacketSize: 1
+    property string itemDetailsModel: ""
+    property string itemStatisticsModel: ""
+    property var buyOffersModel: []
+    property var sellOffersModel: []
+    property var historicBuyOffersModel: []
+    property var historicSellOffersModel: []
+    property var ownBuyOffersModel: []
+    property var ownSellOffersModel: []
+    property int maximumOfferCreationAmount: 0
+    property bool canCreateNewOffer: false
+
+    readonly property string offerKind: sellKindButton.checked ? "sell" : "buy"
+    readonly property int offerAmount: offerAmountBox.value * market.tradePacketSize
+    readonly property real offerPiecePrice: offerPriceField.text.length > 0 ? Number(offerPriceField.text) : 0
+
+    caption: qsTrId("market_caption")
+    width: 980
+
+    function setIndexForItemView(index) {
+        itemView.currentIndex = index
+        itemView.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    // The list's filters as the controller's slots take them, after the first argument.
+    function selectCategory(categoryIdentifier) {
+        if (market.controller)
+            market.controller.onMarketCategorySelected(categoryIdentifier, levelSwitch.checked,
+                                                       vocationSwitch.checked, oneHandSwitch.checked,
+                                                       twoHandSwitch.checked, depotOnlySwitch.checked)
+    }
+
+    function applyNameFilter() {
+        if (market.controller)
+            market.controller.onMarketFilterSelected(nameField.text, levelSwitch.checked, vocationSwitch.checked,
+                                                     oneHandSwitch.checked, twoHandSwitch.checked,
+                                                     depotOnlySwitch.checked)
+    }
+
+    // A switch narrows the current choice: the name search when there is one, else the category.
+    function refilter() {
+        if (nameField.text.length > 0)
+            applyNameFilter()
+        else if (categoryView.currentIndex >= 0)
+            selectCategory(categoryView.model[categoryView.currentIndex].categoryIdentifier)
+    }
+
+    function requestMaximumAmount() {
+        if (market.controller)
+            market.controller.onMarketOfferMaximumAmountRequest(market.offerKind, market.offerPiecePrice)
+    }
+
+    function close() {
+        if (market.controller)
+            market.controller.onCloseButtonPressed()
+    }
+
+    onSelectedAppearanceTypeIDChanged: requestMaximumAmount()
+    onOfferKindChanged: requestMaximumAmount()
+    onOfferPiecePriceChanged: requestMaximumAmount()
+
+    Component.onCompleted: {
+        market.onCancelPressedFunction = market.close
+    }
+
+    Connections {
+        target: market.controller
+        ignoreUnknownSignals: true
+        function onItemListSelectionRequest(Index) {
+            itemView.currentIndex = Index
+        }
+        // A name search covers every category.
+        function onSelectedCategoryChanged() {
+            if (nameField.text.length > 0)
+                categoryView.currentIndex = -1
+        }
+    }
+
+    Item {
+        width: parent.width
+        height: 600
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: MarokStyle.margin
+
+            // The item list and its filters.
+            ColumnLayout {
+                Layout.preferredWidth: 250
+                Layout.maximumWidth: 250
+                Layout.fillHeight: true
+                spacing: MarokStyle.spacing
+
+                ListView {
+                    id: categoryView
+                    objectName: "categoryView"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 130
+                    clip: true
+                    currentIndex: -1
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: market.controller ? market.controller.categories : []
+                    ScrollBar.vertical: ScrollBar { }
+
+                    delegate: Rectangle {
+                        objectName: "category" + modelData.categoryIdentifier
+                        width: categoryView.width
+                        height: MarokStyle.tableRowHeight
+                        color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
+                                                      : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
+                        Text {
+                            anchors.fill: parent
+                            anchors.leftMargin: 4
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MarokStyle.textDefault
+                            font.pixelSize: MarokStyle.fontSizeNormal
+                            text: modelData.text
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                categoryView.currentIndex = index
+                                nameField.text = ""
+                                market.selectCategory(modelData.categoryIdentifier)
+                            }
+                        }
+                    }
+                }
+
+                TextField {
+                    id: nameField
+                    objectName: "nameField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("market_search_placeholder")
+                    selectByMouse: true
+                    maximumLength: 64
+                    onAccepted: market.applyNameFilter()
+                }
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    rowSpacing: 0
+                    columnSpacing: MarokStyle.spacing
+
+                    MarokCheckBox { id: levelSwitch; objectName: "levelSwitch"; text: qsTrId("market_filter_level"); onClicked: market.refilter() }
+                    MarokCheckBox { id: vocationSwitch; objectName: "vocationSwitch"; text: qsTrId("market_filter_vocation"); onClicked: market.refilter() }
+                    MarokCheckBox { id: oneHandSwitch; objectName: "oneHandSwitch"; text: qsTrId("market_filter_one_hand"); onClicked: market.refilter() }
+                    MarokCheckBox { id: twoHandSwitch; objectName: "twoHandSwitch"; text: qsTrId("market_filter_two_hand"); onClicked: market.refilter() }
+                    MarokCheckBox {
+                        id: depotOnlySwitch
+                        objectName: "depotOnlySwitch"
+                        Layout.columnSpan: 2
+                        text: qsTrId("market_filter_depot_only")
+                        checked: market.controller ? market.controller.showLockerOnly : false
+                        onClicked: {
+                            market.refilter()
+                            checked = Qt.binding(function() { return market.controller ? market.controller.showLockerOnly : false })
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: MarokStyle.spacing
+                    enabled: market.controller ? market.controller.enableTierAndClassificationSelection : false
+
+                    ComboBox {
+                        id: classificationBox
+                        objectName: "classificationBox"
+                        Layout.fillWidth: true
+                        model: market.controller ? market.controller.availableClassifications : []
+                        currentIndex: market.controller ? market.controller.indexOfSelectedClassification : -1
+                        onActivated: {
+                            market.controller.onClassificationFilterWasSelected(
+                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
+                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                            // The controller owns the choice: follow it again.
+                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedClassification : -1 })
+                        }
+                    }
+                    ComboBox {
+                        id: tierBox
+                        objectName: "tierBox"
+                        Layout.fillWidth: true
+                        enabled: market.controller ? market.controller.enableTierSelection : false
+                        model: market.controller ? market.controller.availableTiers : []
+                        currentIndex: market.controller ? market.controller.indexOfSelectedTier : -1
+                        onActivated: {
+                            market.controller.onTierFilterWasSelected(
+                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
+                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
+                            // The controller owns the choice: follow it again.
+                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedTier : -1 })
+                        }
+                    }
+                }
+
+                ListView {
+                    id: itemView
+                    objectName: "itemView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    currentIndex: -1
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: market.controller ? market.controller.appearanceTypeListModel : null
+                    ScrollBar.vertical: ScrollBar { }
+
+                    delegate: Rectangle {
+                        objectName: "item" + model.displayTypeID + "_" + model.upgradeTier
+                        width: itemView.width
+                        height: MarokStyle.tableRowHeight + 4
+                        color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
+                                                      : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
+                        Text {
+                            anchors.left: parent.left
+                            anchors.right: countText.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.leftMargin: 4
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MarokStyle.textDefault
+                            font.pixelSize: MarokStyle.fontSizeNormal
+                            text: model.upgradeTier > 0 ? qsTrId("market_name_with_tier").arg(model.typeName).arg(model.upgradeTier)
+                                                        : model.typeName
+                        }
+                        Text {
+                            id: countText
+                            anchors.right: parent.right
+                            anchors.rightMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 56
+                            horizontalAlignment: Text.AlignRight
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: MarokStyle.grey1
+                            font.pixelSize: MarokStyle.fontSizeSmall
+                            text: model.countString
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                itemView.currentIndex = index
+                                market.controller.onMarketCategoryItemSelected(model.displayTypeID, model.upgradeTier)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The selected item's market.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: MarokStyle.spacing
+
+                TabBar {
+                    id: pageBar
+                    objectName: "pageBar"
+                    Layout.fillWidth: true
+                    TabButton { objectName: "offersTab"; text: qsTrId("market_tab_offers") }
+                    TabButton {
+                        objectName: "historyTab"
+                        text: qsTrId("market_tab_history")
+                        onClicked: market.controller.onMarketHistoryOpened()
+                    }
+                    TabButton {
+                        objectName: "ownOffersTab"
+                        text: qsTrId("market_tab_own_offers")
+                        onClicked: market.controller.onMarketOwnOffersOpened()
+                    }
+                }
+
+                StackLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    currentIndex: pageBar.currentIndex
+
+                    // Offers, details and the offer form.
+                    ColumnLayout {
+                        spacing: MarokStyle.spacing
+
+                        MarketOfferTable {
+                            objectName: "buyOffers"
+                            tableName: "buyOffers"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            // Equal shares of the room the details and the form leave.
+                            Layout.preferredHeight: 1000
+                            caption: qsTrId("market_buy_offers_nocount")
+                            offers: market.buyOffersModel
+                            action: "accept"
+                            onAcceptRequested: market.controller.onMarketOfferAccept(
+                                                   offer.terminationTimestamp, offer.terminationTimestampUniqueIdentifier, amount)
+                        }
+
+                        MarketOfferTable {
+                            objectName: "sellOffers"
+                            tableName: "sellOffers"
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.preferredHeight: 1000
+                            caption: qsTrId("market_sell_offers_nocount")
+                            offers: market.sellOffersModel
+                            action: "accept"
+                            onAcceptRequested: market.controller.onMarketOfferAccept(
+                                                   offer.terminationTimestamp, offer.terminationTimestampUniqueIdentifier, amount)
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.fillHeight: false
+                            Layout.preferredHeight: 120
+                            spacing: MarokStyle.spacing
+
+                            ScrollView {
+                                id: detailsView
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: 1000
+                                clip: true
+                                Text {
+                                    objectName: "detailsText"
+                                    width: detailsView.availableWidth
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    color: MarokStyle.textDefault
+                                    font.pixelSize: MarokStyle.fontSizeSmall
+                                    text: market.itemDetailsModel
+                                }
+                            }
+                            ScrollView {
+                                id: statisticsView
+                                Layout.fillWidth: true
+                                Layout.fillHeight: true
+                                Layout.preferredWidth: 1000
+                                clip: true
+                                Text {
+                                    objectName: "statisticsText"
+                                    width: statisticsView.availableWidth
+                                    textFormat: Text.PlainText
+                                    wrapMode: Text.Wrap
+                                    color: MarokStyle.textDefault
+                                    font.pixelSize: MarokStyle.fontSizeSmall
+                                    text: market.itemStatisticsModel
+                                }
+                            }
+                        }
+
+                        // The offer form.
+                        GridLayout {
+                            Layout.fillWidth: true
+                            columns: 6
+                            rowSpacing: 2
+                            columnSpacing: MarokStyle.margin
+                            enabled: market.selectedAppearanceTypeID !== 0
+
+                            MarketRadioButton { id: buyKindButton; objectName: "offerKindBuy"; text: qsTrId("market_offer_buy"); checked: true }
+                            MarketRadioButton { id: sellKindButton; objectName: "offerKindSell"; text: qsTrId("market_offer_sell") }
+                            Text {
+                                textFormat: Text.PlainText
+                                color: MarokStyle.textDefault
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: qsTrId("market_offer_amount")
+                            }
+                            SpinBox {
+                                id: offerAmountBox
+                                objectName: "offerAmount"
+                                Layout.preferredWidth: 120
+                                from: 0
+                                to: Math.max(0, Math.floor(market.maximumOfferCreationAmount / Math.max(1, market.tradePacketSize)))
+                                editable: true
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                color: MarokStyle.textDefault
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: qsTrId("market_offer_piece_price")
+                            }
+                            TextField {
+                                id: offerPriceField
+                                objectName: "offerPrice"
+                                Layout.preferredWidth: 130
+                                selectByMouse: true
+                                maximumLength: 12
+                                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                            }
+
+                            Text {
+                                Layout.columnSpan: 2
+                                textFormat: Text.PlainText
+                                color: MarokStyle.grey1
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: qsTrId("market_offer_fee")
+                            }
+                            Text {
+                                objectName: "offerFeeText"
+                                Layout.preferredWidth: 90
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: MarokStyle.textDefault
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: market.controller ? market.controller.getMarketFeeMultistring(market.offerAmount, market.offerPiecePrice) : ""
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                color: MarokStyle.grey1
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: market.offerKind === "sell" ? qsTrId("market_offer_profit") : qsTrId("market_offer_total")
+                            }
+                            Text {
+                                objectName: "offerTotalText"
+                                Layout.preferredWidth: 120
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: MarokStyle.gold1
+                                font.pixelSize: MarokStyle.fontSizeNormal
+                                text: market.controller ? market.controller.getTotalPriceOrProfitMultistring(market.offerKind, market.offerAmount, market.offerPiecePrice) : ""
+                            }
+                            RowLayout {
+                                spacing: MarokStyle.spacing
+                                MarokCheckBox { id: anonymousBox; objectName: "anonymousOffer"; text: qsTrId("market_offer_anonymous") }
+                                MarokDialogButton {
+                                    objectName: "createOfferButton"
+                                    text: qsTrId("market_create_offer")
+                                    enabled: market.canCreateNewOffer && market.offerAmount > 0 && market.offerPiecePrice > 0
+                                    onClicked: market.controller.onMarketOfferCreate(market.offerKind, market.offerAmount,
+                                                                                     market.offerPiecePrice, anonymousBox.checked)
+                                }
+                            }
+                        }
+                    }
+
+                    MarketOfferHistoryPage {
+                        buyOffers: market.historicBuyOffersModel
+                        sellOffers: market.historicSellOffersModel
+                        pageName: "history"
+                        action: ""
+                    }
+
+                    MarketOfferHistoryPage {
+                        buyOffers: market.ownBuyOffersModel
+                        sellOffers: market.ownSellOffersModel
+                        pageName: "ownOffers"
+                        action: "cancel"
+                        onCancelRequested: market.controller.onMarketOfferCancel(
+                                               offer.terminationTimestamp, offer.terminationTimestampUniqueIdentifier)
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        width: parent.width
+        spacing: MarokStyle.spacing
+
+        MarokDialogButton {
+            objectName: "getCoinsButton"
+            text: qsTrId("market_get_coins")
+            onClicked: market.controller.onGetCoinsButtonClicked()
+        }
+        MarokDialogButton {
+            objectName: "storeDeeplinkButton"
+            visible: market.controller ? market.controller.showStoreDeeplink : false
+            text: qsTrId("market_store_link").arg(market.controller ? market.controller.selectedCategoryName : "")
+            onClicked: market.controller.onStoreDeeplinkClicked()
+        }
+        Item { Layout.fillWidth: true }
+        MarokDialogButton {
+            objectName: "refreshButton"
+            text: qsTrId("market_refresh")
+            enabled: market.selectedAppearanceTypeID !== 0
+            onClicked: market.controller.onMarketRefreshOffers()
+        }
+        MarokDialogButton {
+            objectName: "closeButton"
+            text: qsTrId("market_close")
+            onClicked: market.close()
+        }
+    }
+}

@@ -1,0 +1,239 @@
+// The market from the server's first MarketEnter to the store link, against the fake game server:
+// the real view, clicks on its items, and the bytes the server sees.
+#include "livesession.h"
+#include "marketviewfixture.h"
+#include "marketwire.h"
+
+#include "fakeloginserver.h"
+#include "game/gameactionrouter.h"
+#include "game/playerdata.h"
+#include "main/testwaits.h"
+#include "market/marketstorage.h"
+#include "shared/clock/clockservice.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace marketlive_view_test {
+
+using namespace marok::test::marketwire;
+using namespace marok::test::marketview;
+using marok::test::waitLimitMilliseconds;
+
+const QString MARKET_VIEW_SESSION_KEY = QStringLiteral("81c2f0-market-view");
+const QString MARKET_VIEW_CHARACTER = QStringLiteral("Ayla");
+
+QString marketViewHex(const QByteArray& body)
+{
+    return QString::fromLatin1(body.toHex());
+}
+
+QJsonObject marketViewAnswer(const QString& on, const QList<QByteArray>& bodies)
+{
+    QJsonArray hex;
+    for (const QByteArray& body : bodies)
+        hex.append(marketViewHex(body));
+    return QJsonObject{{"on", on}, {"bodies", hex}, {"once", true}};
+}
+
+// Five days of two sales each at 100 a piece: enough history to call prices a quarter off dubious.
+QByteArray creatureProductDetailBody()
+{
+    const TWireDay day{2, 200, 120, 80};
+    return marketDetailBody(FIRST_CREATURE_PRODUCT, {{0, QStringLiteral("Armor 3")}}, {day}, {day, day, day, day, day});
+}
+
+QByteArray creatureProductOffersBody()
+{
+    return marketBrowseBody(3, FIRST_CREATURE_PRODUCT, {{1700000100, 1, 5, 9, "Ann"}, {1700000200, 2, 3, 7, "Bob"}},
+                            {{1700000300, 3, 10, 12, "Cid"}});
+}
+
+class MarketLiveViewTest : public MarketViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MarketViewTest::SetUp();
+        const QString modulus = m_server.makeKeyPair();
+        ASSERT_FALSE(modulus.isEmpty());
+        const QJsonArray answers{
+            marketViewAnswer("f5038c00", {creatureProductDetailBody(), creatureProductOffersBody()}),
+            marketViewAnswer("f6018c000a00", {marketEnterBody(100, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
+            marketViewAnswer("f864f15365", {textMessageBody(42, "Your offer was accepted.")}),
+            marketViewAnswer("f4", {marketEnterBody(99, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
+        };
+        ASSERT_TRUE(m_server.start(QJsonObject{
+            {"outcome", "success"},
+            {"scripted_bodies", QJsonArray{marketViewHex(marketEnterBody(99, {{FIRST_CREATURE_PRODUCT, 0, 7}}))}},
+            {"answers", answers},
+            {"expect",
+             QJsonObject{{"session_key", MARKET_VIEW_SESSION_KEY}, {"character_name", MARKET_VIEW_CHARACTER}}}}));
+        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services,
+                                                                 std::make_shared<::shared::TClockService>());
+        m_pSession->initialize(
+            marok::test::loopbackMetaInfo(m_server, modulus, MARKET_VIEW_SESSION_KEY, MARKET_VIEW_CHARACTER));
+        // Enough gold for any fee: sell offers are bound by the depot stock alone.
+        m_pSession->getPlayerData()->setBankGoldBalance(200000);
+        // The client's router passes the market's publications on to the session's.
+        QObject::connect(m_pMarket.get(), &marok::market::TMarketController::publishGameAction,
+                         m_pSession->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
+        m_pMarket->connectToGameSession(m_pSession);
+        QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
+                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+        m_pSession->connectToGameserver();
+        m_pSession->start();
+        marok::test::startNetworkTick(m_tick, *m_pSession);
+    }
+
+    void TearDown() override
+    {
+        m_tick.stop();
+        m_pMarket->connectToGameSession(nullptr);
+        if (m_pSession)
+            m_pSession->stop();
+        MarketViewTest::TearDown();
+    }
+
+    bool serverSees(const QStringList& bodies)
+    {
+        return QTest::qWaitFor([&] { return marok::test::serverSawBodies(m_server, bodies); }, waitLimitMilliseconds());
+    }
+
+    bool waitForDialogProperty(const char* name, const QVariant& value)
+    {
+        return QTest::qWaitFor([&] { return m_pMarket->dialogItem() != nullptr && dialogProperty(name) == value; },
+                               waitLimitMilliseconds());
+    }
+
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pSession;
+    QTimer m_tick;
+};
+
+TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreLink)
+{
+    // 1. The server opens the market.
+    ASSERT_TRUE(waitForDialogProperty("canCreateNewOffer", true));
+    EXPECT_TRUE(marok::gamewindow::test::dialogShows(*m_pMarket));
+
+    // 2. Creature products, then the first of them.
+    clickCategory(CREATURE_PRODUCTS_CATEGORY);
+    ASSERT_EQ(m_pMarket->itemList().rowCount(), 10);
+    for (int row = 0; row < 10; ++row) {
+        const int typeId = int(m_pMarket->itemList().displayTypeIdAt(row));
+        EXPECT_TRUE(typeId >= 140 && typeId <= 149) << typeId;
+    }
+    clickMarketItem(QStringLiteral("item140_0"));
+    EXPECT_EQ(dialogProperty("selectedAppearanceTypeID").toInt(), 140);
+    EXPECT_EQ(dialogProperty("tradePacketSize").toInt(), 1);
+    ASSERT_TRUE(serverSees({"f5038c00"}));
+
+    // 3. Details, then the offers: both buyers far below the sales' average.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offerRows("sellOffersModel").size() == 1; }, waitLimitMilliseconds()));
+    const auto buyRows = offerRows("buyOffersModel");
+    ASSERT_EQ(buyRows.size(), 2u);
+    EXPECT_EQ(buyRows[0]->getBidder(), QStringLiteral("Ann"));
+    EXPECT_EQ(buyRows[1]->getBidder(), QStringLiteral("Bob"));
+    EXPECT_TRUE(buyRows[0]->isDubious() && buyRows[1]->isDubious());
+    EXPECT_EQ(offerRows("sellOffersModel")[0]->getBidder(), QStringLiteral("Cid"));
+    EXPECT_FALSE(offerRows("sellOffersModel")[0]->isDubious());
+    EXPECT_TRUE(dialogProperty("itemDetailsModel").toString().contains(QStringLiteral("Armor 3")));
+    EXPECT_FALSE(dialogProperty("itemStatisticsModel").toString().isEmpty());
+    EXPECT_EQ(marketItem("detailsText")->property("text"), dialogProperty("itemDetailsModel"));
+
+    // The dialog as a player sees it, with both tables and their rows.
+    const QImage screenshot = saveScreenshot(QStringLiteral("market"), QStringLiteral("offers"));
+    EXPECT_FALSE(screenshot.isNull());
+    const QImage dialogImage = marok::test::grabItemImage(m_pMarket->dialogItem());
+    EXPECT_EQ(dialogImage.size(), m_pMarket->dialogItem()->size().toSize());
+    for (const char* row : {"buyOffersRow0", "buyOffersRow1", "sellOffersRow0"}) {
+        QQuickItem* pRow = marketItem(row);
+        ASSERT_NE(pRow, nullptr) << row;
+        EXPECT_TRUE(pRow->isVisible() && pRow->width() > 300 && pRow->height() > 0) << row;
+    }
+    EXPECT_EQ(marketItem("buyOffersRow0")->property("rowTextColor").value<QColor>(), QColor("#ff5050"));
+
+    // 4. The offer form's texts, and its amount limit from the storage.
+    EXPECT_EQ(MarketViewTest::longestVariant(m_pMarket->getTotalPriceOrProfitMultistring("sell", 10, 1000)),
+              QStringLiteral("9,900"));
+    EXPECT_EQ(MarketViewTest::longestVariant(m_pMarket->getMarketFeeMultistring(10, 1000)), QStringLiteral("100"));
+    EXPECT_EQ(MarketViewTest::longestVariant(m_pMarket->getTotalPriceOrProfitMultistring("buy", 10, 1000)),
+              QStringLiteral("10,100"));
+    EXPECT_EQ(MarketViewTest::longestVariant(m_pMarket->getMarketFeeMultistring(0, 1000)), QStringLiteral("20"));
+    EXPECT_EQ(MarketViewTest::longestVariant(m_pMarket->getMarketFeeMultistring(0, 0)), QStringLiteral("0"));
+    clickMarketItem(QStringLiteral("offerKindSell"));
+    marketItem("offerPrice")->setProperty("text", QStringLiteral("1000"));
+    const auto pStorage = m_pSession->getMarketStorage();
+    EXPECT_EQ(dialogProperty("maximumOfferCreationAmount").toUInt(),
+              pStorage->getMaximumOfferAmount(140, false, 0, marok::market::MARKET_OFFER_KIND_SELL, 1000));
+    EXPECT_EQ(dialogProperty("maximumOfferCreationAmount").toInt(), 7);
+    marketItem("offerAmount")->setProperty("value", 5);
+    EXPECT_EQ(shownText("offerFeeText"), QStringLiteral("50"));
+    EXPECT_EQ(shownText("offerTotalText"), QStringLiteral("4,950"));
+
+    // 5. A sell offer from the form, the one of ten pieces, and three pieces for Ann.
+    clickMarketItem(QStringLiteral("createOfferButton"));
+    ASSERT_TRUE(serverSees({"f6018c000500e80300000000000000"}));
+    QMetaObject::invokeMethod(m_pMarket.get(), "onMarketOfferCreate", Q_ARG(QString, "sell"), Q_ARG(int, 10),
+                              Q_ARG(qlonglong, 1000), Q_ARG(bool, false));
+    ASSERT_TRUE(serverSees({"f6018c000a00e80300000000000000"}));
+    // The server's new count: 100 offers are the most.
+    ASSERT_TRUE(waitForDialogProperty("canCreateNewOffer", false));
+    EXPECT_FALSE(marketItem("createOfferButton")->isEnabled());
+    clickMarketItem(QStringLiteral("buyOffersRow0"));
+    marketItem("buyOffersAcceptAmount")->setProperty("value", 3);
+    clickMarketItem(QStringLiteral("buyOffersActionButton"));
+    ASSERT_TRUE(serverSees({"f864f1536501000300"})) << QJsonDocument(m_server.events("frame")).toJson().constData();
+
+    // 6. The server's market message.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pMarket->messageDialog().dialogItem() != nullptr; }, waitLimitMilliseconds()));
+    EXPECT_EQ(findItem(m_pMarket->messageDialog().dialogItem(), QStringLiteral("captionText"))->property("text"),
+              englishText("market_message_caption"));
+    m_pMarket->messageDialog().onDialogReturnKeyPressed();
+    EXPECT_EQ(m_pMarket->messageDialog().dialogItem(), nullptr);
+
+    // The close button leaves the market; the server opens it again.
+    QPointer<QQuickItem> pClosedItem = m_pMarket->dialogItem();
+    clickMarketItem(QStringLiteral("closeButton"));
+    EXPECT_TRUE(pClosedItem.isNull() || !pClosedItem->isVisible());
+    EXPECT_EQ(pStorage->getMarketOffers().first.size(), 0u) << "the storage was reset";
+    ASSERT_TRUE(serverSees({"f4"}));
+    ASSERT_TRUE(waitForDialogProperty("canCreateNewOffer", true));
+
+    // 8. Coins: the purchase page, and the coin's packet size.
+    clickMarketItem(QStringLiteral("getCoinsButton"));
+    ASSERT_FALSE(m_publishedActions.empty());
+    EXPECT_EQ(m_publishedActions.back()->getType(), 174);
+    m_pMarket->onMarketCategoryItemSelected(MAROK_COIN, 0);
+    EXPECT_EQ(dialogProperty("tradePacketSize").toInt(), 5);
+
+    // 7. Runes link to the store.
+    EXPECT_FALSE(marketItem("storeDeeplinkButton")->isVisible());
+    clickCategory(12);
+    ASSERT_TRUE(marketItem("storeDeeplinkButton")->isVisible());
+    const int framesBefore = m_server.events("frame").size();
+    clickMarketItem(QStringLiteral("storeDeeplinkButton"));
+    // Pings may come between; the market's and the store's bodies keep their order.
+    const auto marketAndStoreBodies = [&] {
+        QStringList bodies;
+        const QJsonArray frames = m_server.events("frame");
+        for (int i = framesBefore; i < frames.size(); ++i)
+            bodies << frames.at(i).toObject().value("body").toString();
+        return bodies.filter(QRegularExpression("^f[4ab]"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marketAndStoreBodies().size() >= 3; }, waitLimitMilliseconds()));
+    EXPECT_EQ(marketAndStoreBodies(), (QStringList{"f4", "fa", "fb01040000"}));
+    EXPECT_EQ(m_pMarket->dialogItem(), nullptr);
+}
+
+}  // namespace marketlive_view_test
