@@ -667,6 +667,206 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="transaction_details_dialog_caption">
+        <source>transaction_details_dialog_caption</source>
+        <translation>Transaction Details</translation>
+    </message>
+    <message id="data_loading_wait">
+        <source>data_loading_wait</source>
+        <translation>Loading, please wait...</translation>
+    </message>
+    <message id="transaction_details_date">
+        <source>transaction_details_date</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="transaction_details_description">
+        <source>transaction_details_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="transaction_details_character">
+        <source>transaction_details_character</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="transaction_details_coins_purchased">
+        <source>transaction_details_coins_purchased</source>
+        <translation>Coins bought:</translation>
+    </message>
+    <message id="transaction_details_coins_sold">
+        <source>transaction_details_coins_sold</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_piece_price">
+        <source>transaction_details_piece_price</source>
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_positive">
+        <source>transaction_details_gold_balance_positive</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_negative">
+        <source>transaction_details_gold_balance_negative</source>
+        <translation>Gold paid:</translation>
+    </message>
+    <message id="transaction_details_total_offer">
+        <source>transaction_details_total_offer</source>
+        <translation>Coins offered:</translation>
+    </message>
+    <message id="transaction_details_received_gold">
+        <source>transaction_details_received_gold</source>
+        <translation>Gold received so far:</translation>
+    </message>
+    <message id="transaction_details_sold_coins">
+        <source>transaction_details_sold_coins</source>
+        <translation>Coins sold so far:</translation>
+    </message>
+    <message id="transaction_details_coins_remaining_market">
+        <source>transaction_details_coins_remaining_market</source>
+        <translation>Coins still offered:</translation>
+    </message>
+    <message id="transaction_details_history_headline">
+        <source>transaction_details_history_headline</source>
+        <translation>Sales of this offer</translation>
+    </message>
+    <message id="date_column_header">
+        <source>date_column_header</source>
+        <translation>Date</translation>
+    </message>
+    <message id="transaction_details_description_column">
+        <source>transaction_details_description_column</source>
+        <translation>Description</translation>
+    </message>
+    <message id="transaction_details_balance_column">
+        <source>transaction_details_balance_column</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="maincharacterchange_caption">
+        <source>maincharacterchange_caption</source>
+        <translation>Choose Your Main Character</translation>
+    </message>
+    <message id="maincharacterchange_column_character">
+        <source>maincharacterchange_column_character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="maincharacterchange_column_world">
+        <source>maincharacterchange_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="maincharacterchange_message_nocharacteravailable">
+        <source>maincharacterchange_message_nocharacteravailable</source>
+        <translation>None of your characters can become the main character.</translation>
+    </message>
+    <message id="store_buy_now">
+        <source>store_buy_now</source>
+        <translation>Buy Now</translation>
+    </message>
+    <message id="hirelingconfiguration_caption">
+        <source>hirelingconfiguration_caption</source>
+        <translation>Your New Hireling</translation>
+    </message>
+    <message id="hirelingconfiguration_description">
+        <source>hirelingconfiguration_description</source>
+        <translation>Give your new hireling a name and choose whether it is male or female.</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_name">
+        <source>hirelingconfiguration_hireling_name</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_sex">
+        <source>hirelingconfiguration_hireling_sex</source>
+        <translation>Sex:</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_male">
+        <source>hirelingconfiguration_sex_male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_female">
+        <source>hirelingconfiguration_sex_female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="blessings_dialog_caption">
+        <source>blessings_dialog_caption</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_blessings_headline">
+        <source>blessings_dialog_blessings_headline</source>
+        <translation>Your blessings (click one to buy more)</translation>
+    </message>
+    <message id="blessings_dialog_charges">
+        <source>blessings_dialog_charges</source>
+        <translation>%1 charges (%2 bought)</translation>
+    </message>
+    <message id="blessings_dialog_death_penalty_headline">
+        <source>blessings_dialog_death_penalty_headline</source>
+        <translation>When you die</translation>
+    </message>
+    <message id="blessings_dialog_get_premium">
+        <source>blessings_dialog_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="blessings_dialog_history_headline">
+        <source>blessings_dialog_history_headline</source>
+        <translation>History</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <source>blessings_dialog_premium_promoted</source>
+        <translation>Your premium time and your promotion lower the death penalty by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <source>blessings_dialog_premium_unpromoted</source>
+        <translation>A promotion would lower your death penalty by %1% more.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <source>blessings_dialog_nopremium_promoted</source>
+        <translation>Your promotion lowers the death penalty by %1% only while you have premium time.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <source>blessings_dialog_nopremium_unpromoted</source>
+        <translation>With premium time and a promotion, your death penalty would be %1% lower.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <source>blessings_dialog_pvp_death_single_chance</source>
+        <translation>A death in a fight against other characters costs %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <source>blessings_dialog_pvp_death_range_chance</source>
+        <translation>A death in a fight against other characters costs between %1% and %2% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <source>blessings_dialog_pve_death</source>
+        <translation>Any other death costs %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <source>blessings_dialog_backpack_loss</source>
+        <translation>Chance to lose your container: %1%.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <source>blessings_dialog_backpack_loss_pvp_pve</source>
+        <translation>Chance to lose your container: %1% against characters, %2% otherwise.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <source>blessings_dialog_items_loss</source>
+        <translation>Chance to lose each other item: %1%.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <source>blessings_dialog_items_loss_pvp_pve</source>
+        <translation>Chance to lose each other item: %1% against characters, %2% otherwise.</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <source>blessings_dialog_adventurers_blessing</source>
+        <translation>The adventurer's blessing protects you: a death costs you nothing.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <source>blessings_dialog_amulet_of_loss</source>
+        <translation>Your amulet of loss keeps your items at your next death.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <source>blessings_dialog_amulet_of_loss_disabled_by_skull</source>
+        <translation>Your amulet of loss does not protect you while you carry a skull.</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <source>blessings_dialog_has_skull</source>
+        <translation>While you carry a skull, a death costs you all your items.</translation>
+    </message>
     <message id="gold_coin">
         <source>gold_coin</source>
         <translation>gold coin</translation>

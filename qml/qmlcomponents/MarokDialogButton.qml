@@ -13,15 +13,16 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        color: MarokStyle.white2
+        color: dialogButton.enabled ? MarokStyle.white2 : MarokStyle.textDisabled
         font.pixelSize: MarokStyle.fontSizeNormal
         text: dialogButton.text
     }
     background: Rectangle {
         radius: 2
-        color: dialogButton.down ? MarokStyle.buttonBackgroundPressed
-                                 : dialogButton.hovered ? MarokStyle.buttonBackgroundHovered
-                                                        : MarokStyle.buttonBackground
+        color: !dialogButton.enabled ? MarokStyle.buttonBackgroundDisabled
+             : dialogButton.down ? MarokStyle.buttonBackgroundPressed
+             : dialogButton.hovered ? MarokStyle.buttonBackgroundHovered
+             : MarokStyle.buttonBackground
         border.color: MarokStyle.dialogBorder
         border.width: MarokStyle.borderWidth
     }

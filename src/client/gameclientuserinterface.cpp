@@ -103,7 +103,7 @@ void TGameClient::createControllersInOrder()
         [this] { createMapWindow(); },
         [this] { createScreenshots(); },
         [this] { createSidebars(); },
-        [this] { addFeaturePart(gamewindow::createBlessingsPart(m_pPremiumTimeStorage)); },
+        [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },

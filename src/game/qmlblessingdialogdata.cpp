@@ -63,6 +63,14 @@ TQmlBlessingDialogData::TQmlBlessingDialogData(TBlessingDialogData data, bool is
 
 TQmlBlessingDialogData::~TQmlBlessingDialogData() = default;
 
+void TQmlBlessingDialogData::setPremium(bool isPremium)
+{
+    if (m_isPremium == isPremium)
+        return;
+    m_isPremium = isPremium;
+    Q_EMIT premiumStatusChanged();
+}
+
 QString TQmlBlessingDialogData::promotionLossReductionText() const
 {
     const char* id = m_isPremium

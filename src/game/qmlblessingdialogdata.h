@@ -59,7 +59,7 @@ class TQmlBlessingDialogData : public QObject
     Q_PROPERTY(QList<QObject*> blessingsWithCharges READ blessingsWithCharges CONSTANT)
     Q_PROPERTY(QList<QObject*> blessingHistory READ blessingHistory CONSTANT)
     Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumStatusChanged)
-    Q_PROPERTY(QString promotionLossReductionText READ promotionLossReductionText CONSTANT)
+    Q_PROPERTY(QString promotionLossReductionText READ promotionLossReductionText NOTIFY premiumStatusChanged)
     Q_PROPERTY(QStringList deathPenaltyText READ deathPenaltyText CONSTANT)
 
 public:
@@ -69,6 +69,9 @@ public:
     QList<QObject*> blessingsWithCharges() const { return m_blessingsWithCharges; }
     QList<QObject*> blessingHistory() const { return m_blessingHistory; }
     bool isPremium() const { return m_isPremium; }
+    // A change of the account's premium status while the dialog shows; emits premiumStatusChanged
+    // only when it differs.
+    void setPremium(bool isPremium);
     QString promotionLossReductionText() const;
     QStringList deathPenaltyText() const;
 

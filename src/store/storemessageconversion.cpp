@@ -153,27 +153,30 @@ TTransactionDetails convertTransactionDetails(
 {
     TTransactionDetails details;
     details.transactionId = message.transaction_id();
-    details.kind = checkedStoreRange(message.type(), 0, 1);
-    if (details.kind == 0) {
+    details.transactionType = checkedStoreRange(message.type(), 0, 1);
+    if (details.transactionType == TTransactionDetails::SINGLE_TRANSACTION) {
         const auto& single = message.single_transaction();
-        details.singleDate = single.date();
-        details.singleDescription = storeMessageText(single.description());
-        details.singleCharacterName = storeMessageText(single.character_name());
-        details.singleCoinBalanceChange = single.coin_balance_change();
-        details.singlePiecePrice = qint64(single.piece_price());
-        details.singleGoldBalanceChange = single.gold_balance_change();
+        details.single.date = single.date();
+        details.single.description = storeMessageText(single.description());
+        details.single.characterName = storeMessageText(single.character_name());
+        // Widened with its sign: a sale is negative.
+        details.single.coinBalanceChange = qint64(single.coin_balance_change());
+        details.single.piecePrice = qint64(single.piece_price());
+        details.single.goldBalanceChange = single.gold_balance_change();
         return details;
     }
     const auto& multi = message.multi_transaction();
-    details.multiCharacterName = storeMessageText(multi.character_name());
-    details.multiTotalCoins = multi.total_coins();
-    details.multiSoldCoins = multi.sold_coins();
-    details.multiCoinsRemainingInMarket = multi.coins_remaining_in_market();
-    details.multiPiecePrice = qint64(multi.piece_price());
-    details.multiReceivedGold = qint64(multi.received_gold());
+    details.multi.characterName = storeMessageText(multi.character_name());
+    details.multi.totalCoins = multi.total_coins();
+    details.multi.soldCoins = multi.sold_coins();
+    details.multi.coinsRemainingInMarket = multi.coins_remaining_in_market();
+    details.multi.piecePrice = qint64(multi.piece_price());
+    details.multi.receivedGold = qint64(multi.received_gold());
+    details.multi.childTransactions.reserve(std::size_t(multi.child_transaction_details_size()));
     for (const auto& child : multi.child_transaction_details())
-        details.multiChildTransactions.push_back({child.date(), storeMessageText(child.description()),
-                                                  checkedStoreRange(child.currency(), 0, 1), child.balance_change()});
+        details.multi.childTransactions.emplace_back(child.date(), storeMessageText(child.description()),
+                                                     checkedStoreRange(child.currency(), 0, 1),
+                                                     child.balance_change());
     return details;
 }
 

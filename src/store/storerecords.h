@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
 #include <vector>
 
 namespace marok::store {
@@ -105,33 +106,60 @@ struct TTransactionHistoryPage
     std::vector<TTransactionHistoryEntry> entries;
 };
 
+// One part of a multi transaction; always built with every field.
 struct TChildTransactionDetails
 {
-    quint32 date = 0;
+    TChildTransactionDetails(quint32 date, QString description, int currency, qint64 balanceChange)
+        : date(date)
+        , description(std::move(description))
+        , currency(currency)
+        , balanceChange(balanceChange)
+    {
+    }
+
+    // Seconds since 1970-01-01 UTC.
+    quint32 date;
     QString description;
-    int kind = 0;
-    qint64 amount = 0;
+    // 0 coins, 1 gold.
+    int currency;
+    qint64 balanceChange;
 };
 
-// The details of one coin transaction; only the half that matches the kind is filled.
+// One purchase or sale of coins through the market.
+struct TSingleTransactionDetails
+{
+    // Seconds since 1970-01-01 UTC.
+    quint32 date = 0;
+    QString description;
+    QString characterName;
+    qint64 coinBalanceChange = 0;
+    qint64 piecePrice = 0;
+    qint64 goldBalanceChange = 0;
+};
+
+// A market offer of coins that was served in several parts.
+struct TMultiTransactionDetails
+{
+    QString characterName;
+    quint32 totalCoins = 0;
+    quint32 soldCoins = 0;
+    quint32 coinsRemainingInMarket = 0;
+    qint64 piecePrice = 0;
+    qint64 receivedGold = 0;
+    // In the server's order.
+    std::vector<TChildTransactionDetails> childTransactions;
+};
+
+// The details of one coin transaction; only the part that the type names carries data.
 struct TTransactionDetails
 {
+    static constexpr int SINGLE_TRANSACTION = 0;
+    static constexpr int MULTI_TRANSACTION = 1;
+
     quint32 transactionId = 0;
-    // 0 single transaction, 1 multi transaction.
-    int kind = 0;
-    quint32 singleDate = 0;
-    QString singleDescription;
-    QString singleCharacterName;
-    qint64 singleCoinBalanceChange = 0;
-    qint64 singlePiecePrice = 0;
-    qint64 singleGoldBalanceChange = 0;
-    QString multiCharacterName;
-    quint32 multiTotalCoins = 0;
-    quint32 multiSoldCoins = 0;
-    quint32 multiCoinsRemainingInMarket = 0;
-    qint64 multiPiecePrice = 0;
-    qint64 multiReceivedGold = 0;
-    std::vector<TChildTransactionDetails> multiChildTransactions;
+    int transactionType = SINGLE_TRANSACTION;
+    TSingleTransactionDetails single;
+    TMultiTransactionDetails multi;
 };
 
 struct TWorldTransferTargetWorld

@@ -6,7 +6,7 @@
 #include <memory>
 
 namespace marok::game {
-class IPremiumStatusProvider;
+class TPremiumTimeStorage;
 }
 
 namespace marok::gamewindow {
@@ -17,8 +17,9 @@ public:
     using TControllerPart::TControllerPart;
 };
 
-// The blessings dialog, which reads the account's premium status from the provider.
-std::unique_ptr<TBlessingsPart> createBlessingsPart(
-    std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumStatusProvider);
+// The blessings dialog: it publishes its store openings to the client's router and follows the
+// account's premium status in the storage.
+std::unique_ptr<TBlessingsPart> createBlessingsPart(const TFeaturePartContext& context,
+                                                    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 }  // namespace marok::gamewindow

@@ -20,6 +20,8 @@
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
+#include "game/qmlblessingdialogdata.h"
 #include "game/webinformationuploaders.h"
 #include "gameactions/interfaceactions.h"
 #include "gameactions/messageactions.h"
@@ -63,6 +65,7 @@
 #include "sound/soundcontrollermusic.h"
 #include "sound/soundplayer.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/storegameactions.h"
 #include "store/storeprotocolmessagehandler.h"
 
 #include <QDir>
@@ -1320,6 +1323,29 @@ TEST_F(GameClientWithSessionTest, ThePremiumAndBlessingsControllersFollowThePrim
     client.getBlessingsDialogController()->requestBlessingsDialog();
     EXPECT_EQ(pPremiumPanel->premiumMessages().size(), 1);
     EXPECT_EQ(blessingsRequests, 1);
+}
+
+TEST_F(GameClientWithSessionTest, TheBlessingsDialogFollowsThePremiumStorageAndPublishesToTheRouter)
+{
+    TTestGameClient& client = clientWithSession();
+    auto* pBlessings = client.getBlessingsDialogController();
+    ASSERT_NE(pBlessings, nullptr);
+    TRecordingConsumer consumer;
+    client.getGameActionRouter()->connectGameActionHandler(&consumer);
+    client.getPremiumTimeStorage()->setPremiumData(false, 0);
+    m_pSession->getBlessingsProtocolMessageHandler()->handleBlessingsDialogMessage({});
+    ASSERT_NE(pBlessings->getBlessingDialogData(), nullptr);
+    EXPECT_TRUE(pBlessings->isDialogOpen());
+
+    client.getPremiumTimeStorage()->setPremiumData(true, 0);
+    EXPECT_TRUE(pBlessings->getBlessingDialogData()->isPremium());
+
+    // The dialog's opening sound travels the same router.
+    consumer.actions.clear();
+    pBlessings->requestOpenStoreWithPremiumCategory();
+    ASSERT_EQ(consumer.actions.size(), 1U);
+    EXPECT_EQ(consumer.actions[0]->getType(), marok::gameactions::TGameActionOpenStore::TYPE_ID);
+    EXPECT_FALSE(pBlessings->isDialogOpen());
 }
 
 TEST_F(GameClientWithSessionTest, TheStoreImagesComeFromTheBaseThePrimarySessionsLoginNames)

@@ -58,7 +58,8 @@ protocol::GameserverMessageBlessingsDialog blessingsAnswer(bool promoted)
 TEST_F(SessionFeatureControllers, TheBlessingsAnswerBuildsTheDialogDataWithTheAccountsPremiumFlag)
 {
     m_services.pClock->setMilliseconds(1700000000000);
-    TBlessingsDialogController controller(m_pPremiumTimeStorage);
+    TBlessingsDialogController controller(nullptr, nullptr);
+    controller.setPremiumStatusProvider(m_pPremiumTimeStorage);
     const auto pSession = makeSession();
     controller.connectToGameSession(pSession);
     const auto pHandler = pSession->getBlessingsProtocolMessageHandler();
@@ -87,7 +88,8 @@ TEST_F(SessionFeatureControllers, TheBlessingsAnswerBuildsTheDialogDataWithTheAc
 
 TEST_F(SessionFeatureControllers, ADroppedBlessingsAnswerKeepsThePreviousData)
 {
-    TBlessingsDialogController controller(m_pPremiumTimeStorage);
+    TBlessingsDialogController controller(nullptr, nullptr);
+    controller.setPremiumStatusProvider(m_pPremiumTimeStorage);
     const auto pSession = makeSession();
     controller.connectToGameSession(pSession);
     pSession->getBlessingsProtocolMessageHandler()->handleBlessingsDialogMessage(blessingsAnswer(true));
@@ -104,7 +106,8 @@ TEST_F(SessionFeatureControllers, ADroppedBlessingsAnswerKeepsThePreviousData)
 
 TEST_F(SessionFeatureControllers, TheBlessingsRequestGoesToTheCurrentSessionOnly)
 {
-    TBlessingsDialogController controller(m_pPremiumTimeStorage);
+    TBlessingsDialogController controller(nullptr, nullptr);
+    controller.setPremiumStatusProvider(m_pPremiumTimeStorage);
     const auto pFirst = makeSession();
     const auto pSecond = makeSession();
     int firstRequests = 0;

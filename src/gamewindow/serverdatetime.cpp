@@ -1,0 +1,30 @@
+#include "gamewindow/serverdatetime.h"
+
+#include "game/servertime.h"
+
+#include <QDebug>
+#include <QTimeZone>
+
+namespace marok::gamewindow {
+
+namespace {
+
+QTimeZone serverTimeZoneOrUtc()
+{
+    if (marok::game::SERVER_TIME_ZONE.isValid())
+        return marok::game::SERVER_TIME_ZONE;
+    qWarning() << "The server time zone Europe/Berlin is not installed; server times are shown in UTC";
+    return QTimeZone::utc();
+}
+
+}  // namespace
+
+QDateTime serverDateTimeFromSeconds(const quint32& seconds)
+{
+    static const QTimeZone zone = serverTimeZoneOrUtc();
+    // The largest input, in 2106, fits easily in 64 bits.
+    const quint64 milliseconds = quint64(seconds) * 1000U;
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), zone);
+}
+
+}  // namespace marok::gamewindow
