@@ -1,9 +1,9 @@
 #include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
 
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+
 #include <QQuickItem>
 #include <QVariant>
-
-#include <algorithm>
 
 namespace marok::gamewindow {
 
@@ -36,16 +36,9 @@ void TTwoFactorEMailCodeEnterTextDialogController::createDialogItem()
     if (dialogItem() != nullptr)
         return;
     createDialogItemFromUrl(DIALOG_URL);
-    QQuickItem* pItem = dialogItem();
-    if (pItem == nullptr)
-        return;
-    pItem->setProperty("caption", m_caption);
-    pItem->setProperty("description", m_description);
-    pItem->setProperty("buttonDescription", m_buttonDescription);
-    pItem->setProperty("maxInputLength", std::max(m_maxInputLength, 0));
-    pItem->setProperty("enteredText", m_enteredText);
-    pItem->setProperty("intOnly", m_intOnly);
-    pItem->setProperty("buttonVisible", m_buttonVisible);
+    setItemProperty("buttonDescription", m_buttonDescription);
+    setEnterTextItemProperties(dialogItem(), {m_caption, m_description, m_maxInputLength, m_enteredText, m_intOnly});
+    setItemProperty("buttonVisible", m_buttonVisible);
 }
 
 void TTwoFactorEMailCodeEnterTextDialogController::setButtonVisible(bool visible)

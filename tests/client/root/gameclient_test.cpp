@@ -1571,7 +1571,7 @@ TEST_F(GameClientTest, TheWiringRowsKeepTheTablesOrder)
 
     EXPECT_EQ(rowNames(client.gameActionPublisherRows()),
               (std::vector<std::string>{
-                  "TKeyboardShortcutHandler", "TGameWindowController", "TAuthenticationProcessController", "TAuthenticationDialogs",
+                  "TKeyboardShortcutHandler", "TGameWindowController", "TAuthenticationProcessController",
                   "TClipboardGameActionHandler", "TContextMenuController", "TTextCopyController",
                   "TGameSessionDisconnectReactionController", "TSoundHelperService", "TGameClient"}));
     EXPECT_EQ(rowNames(client.gameActionHandlerRows()),
