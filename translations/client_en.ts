@@ -4429,5 +4429,57 @@ Do you want to copy it to the clipboard?</translation>
         <source>market_close</source>
         <translation>Close</translation>
     </message>
+    <message id="calendar_serversave_explanation">
+        <source>calendar_serversave_explanation</source>
+        <translation>Days change with the daily server save at 10:00 in the game world's time zone. Server time now: %1</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <source>request_two_factor_email_code_caption</source>
+        <translation>Login code</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <source>request_two_factor_email_code_text</source>
+        <translation>Your account is protected by a login code. Enter the code that was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <source>request_two_factor_email_code_request_new_code_button_text</source>
+        <translation>Send new code</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_tooltip">
+        <source>request_two_factor_email_code_request_new_code_button_tooltip</source>
+        <translation>Sends a new login code to your e-mail address.</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>survey_invitation_caption</source>
+        <translation>Player survey</translation>
+    </message>
+    <message id="access_survey_from_website_until">
+        <source>access_survey_from_website_until</source>
+        <translation>You can also take the survey on the website until %1.</translation>
+    </message>
+    <message id="take_survey_now">
+        <source>take_survey_now</source>
+        <translation>Would you like to take the survey now?</translation>
+    </message>
+    <message id="ask_later">
+        <source>ask_later</source>
+        <translation>Ask later</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <source>request_two_factor_email_code_new_request_reply_too_many_requests</source>
+        <translation>Too many new codes were requested. Please use the last code you received.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <source>request_two_factor_email_code_new_request_reply_already_requested_recently</source>
+        <translation>A new code was requested a moment ago. Please check your e-mail.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <source>request_two_factor_email_code_new_request_reply_success</source>
+        <translation>A new code was sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <source>request_two_factor_email_code_new_request_reply_fail</source>
+        <translation>No new code could be sent. Please try again later.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
+#include "gamewindow/dialogs/calendardialogcontroller.h"
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/dialogs/bugreportdialogcontroller.h"
@@ -23,6 +24,8 @@
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/logindialogs/authenticationdialogs.h"
+#include "gamewindow/logindialogs/loginuserinterfacepart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
@@ -105,6 +108,7 @@ void TGameClient::createControllersInOrder()
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] { createEvents(); },
+        [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
@@ -272,6 +276,7 @@ std::vector<TGameActionWiringRow> TGameClient::gameActionPublisherRows()
     add("TKeyboardShortcutHandler", m_pKeyboardShortcutHandler.get());
     add("TGameWindowController", getGameWindowController().get());
     add("TAuthenticationProcessController", getAuthenticationProcessController().get());
+    add("TAuthenticationDialogs", m_pLoginUserInterface != nullptr ? m_pLoginUserInterface->dialogs().get() : nullptr);
     add("TClipboardGameActionHandler", m_pClipboardGameActionHandler.get());
     add("TContextMenuController", gamewindow::contextMenuControllerInstance.get());
     add("TTextCopyController", gamewindow::textCopyControllerInstance.get());

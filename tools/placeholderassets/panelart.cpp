@@ -35,6 +35,19 @@ QImage drawCrosshair(const QColor& colour)
     });
 }
 
+// A triangle pointing left.
+QImage drawCalendarArrow(const QColor& colour)
+{
+    return drawPanelImage(12, 12, [&](QPainter& painter) {
+        QPainterPath arrow;
+        arrow.moveTo(2, 6);
+        arrow.lineTo(10, 1);
+        arrow.lineTo(10, 11);
+        arrow.closeSubpath();
+        painter.fillPath(arrow, colour);
+    });
+}
+
 // The rose: eight arrows round a centre button; the pressed direction's arrow is gold.
 QImage drawRose(const QString& pressed)
 {
@@ -157,6 +170,19 @@ std::vector<std::pair<QString, QImage>> drawPanelArt()
          })},
         {QStringLiteral("images/hitpoints-bar-filled.png"), drawBarFill(QColor(0xc0, 0x20, 0x20))},
         {QStringLiteral("images/mana-bar-filled.png"), drawBarFill(QColor(0x28, 0x50, 0xd0))},
+        // The calendar's month arrows point left; the view mirrors them for the next month.
+        {QStringLiteral("images/icon-arrow.png"), drawCalendarArrow(PANEL_ART_GOLD)},
+        {QStringLiteral("images/icon-arrow-disabled.png"), drawCalendarArrow(PANEL_ART_FRAME)},
+        {QStringLiteral("images/news/icon-seasonalevent.png"), drawPanelImage(12, 12, [](QPainter& painter) {
+             // A leaf.
+             QPainterPath leaf;
+             leaf.moveTo(1.5, 10.5);
+             leaf.cubicTo(1.5, 3, 5, 1, 10.5, 1.5);
+             leaf.cubicTo(11, 7, 9, 10.5, 1.5, 10.5);
+             painter.fillPath(leaf, QColor(0x58, 0xb0, 0x40));
+             painter.setPen(QPen(QColor(0x20, 0x50, 0x18), 1));
+             painter.drawLine(QPointF(1.5, 10.5), QPointF(8, 4));
+         })},
     };
     for (const char* direction : {"idle", "nw", "n", "ne", "w", "e", "sw", "s", "se"})
         art.emplace_back(QStringLiteral("images/automap-rose-%1.png").arg(QLatin1String(direction)),

@@ -1,22 +1,21 @@
 #pragma once
 
+#include "gamewindow/dialogcontrollerbase.h"
 #include "shared/crash/crashreportdata.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
 
-class QQmlEngine;
-class QQuickItem;
+#include <memory>
 
 namespace marok::gamewindow {
 
 // Offers the crash report of an earlier run to the player: what the report holds, the log lines
 // of its last moments, a comment field, and the choice between a full report (with the log
-// lines) and a minimal one. Cancel sends the minimal report: the dialog cannot be left without
-// sending. Building and posting the report is the game client's.
-class TCrashReportDialogController : public QObject
+// lines) and a minimal one. The dialog edits the report data in place; building and posting the
+// report is the game client's. Cancel and Escape send nothing: the player said no.
+class TCrashReportDialogController : public TDialogControllerBase
 {
     Q_OBJECT
     // One line "key: value" per field but the log lines, in key order.
@@ -30,32 +29,29 @@ public:
     TCrashReportDialogController(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder, QObject* pParent = nullptr);
     ~TCrashReportDialogController() override;
 
-    void setCrashReportData(const ::shared::TCrashReportData& data) { m_crashReportData = data; }
-    // After sendReport it also holds "Comment" and "ReportType".
-    const ::shared::TCrashReportData& getCrashReportData() const { return m_crashReportData; }
+    // After sendReport it also holds "Comment" and "ReportType"; null before the first showing.
+    const std::shared_ptr<::shared::TCrashReportData>& getCrashReportData() const { return m_pCrashReportData; }
 
     QString getSubmittedInformation() const;
     QString getLogMessages() const;
 
-    // Creates the dialog item over the placeholder; without an engine or a placeholder (no window)
-    // the dialog only counts as shown. A QML failure is logged and nothing is shown.
-    void showDialog();
-    void closeDialog();
-    bool isShown() const { return m_shown; }
-    QQuickItem* dialogItem() const { return m_pDialogItem.data(); }
+    void createDialogItem() override;
+    using TDialogControllerBase::showDialog;
 
+public Q_SLOTS:
+    // Keeps the data and shows it; null data shows an empty report.
+    void showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData);
     // Keeps the comment and the report type in the data, closes the dialog and asks for sending.
-    Q_INVOKABLE void sendReport(const QString& PlayerComment, bool FullReport);
+    void sendReport(const QString& PlayerComment, bool FullReport);
+    // Closes the dialog without sending anything.
+    void declineReport();
 
 Q_SIGNALS:
     void requestSendCrashReport(bool SendFullReport);
+    void crashReportDeclined();
 
 private:
-    QQmlEngine* m_pEngine;
-    QPointer<QQuickItem> m_pDialogPlaceholder;
-    QPointer<QQuickItem> m_pDialogItem;
-    ::shared::TCrashReportData m_crashReportData;
-    bool m_shown = false;
+    std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
 };
 
 }  // namespace marok::gamewindow

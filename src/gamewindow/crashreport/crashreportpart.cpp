@@ -33,15 +33,23 @@ TCrashReportPart::TCrashReportPart(const TFeaturePartContext& context,
     if (!m_pPendingReport)
         return;
     m_pDialogController = std::make_unique<TCrashReportDialogController>(context.pEngine, context.pDialogPlaceholder);
-    m_pDialogController->setCrashReportData(m_pPendingReport->reportData());
+    QObject::connect(m_pDialogController.get(), &TCrashReportDialogController::crashReportDeclined,
+                     m_pDialogController.get(), [this] { decline(); });
 }
 
 TCrashReportPart::~TCrashReportPart() = default;
 
 void TCrashReportPart::offer()
 {
-    if (m_pDialogController)
-        m_pDialogController->showDialog();
+    if (!m_pDialogController)
+        return;
+    // A dialog that cannot be made must not keep the client from starting.
+    try {
+        m_pDialogController->showDialog(
+            std::make_shared<::shared::TCrashReportData>(m_pPendingReport->reportData()));
+    } catch (const std::exception& error) {
+        qCritical() << "The crash report dialog cannot be shown:" << error.what();
+    }
 }
 
 bool TCrashReportPart::send(const QUrl& receiver, bool fullReport)
@@ -49,10 +57,15 @@ bool TCrashReportPart::send(const QUrl& receiver, bool fullReport)
     if (!m_pPendingReport)
         return false;
     // The dialog keeps the player's comment in its data.
-    const QString comment = m_pDialogController
-        ? m_pDialogController->getCrashReportData().value(QStringLiteral("Comment"))
-        : QString();
+    const auto& pData = m_pDialogController ? m_pDialogController->getCrashReportData() : nullptr;
+    const QString comment = pData ? pData->value(QStringLiteral("Comment")) : QString();
     return m_pPendingReport->send(receiver, comment, fullReport);
+}
+
+void TCrashReportPart::decline()
+{
+    if (m_pPendingReport)
+        m_pPendingReport->discard();
 }
 
 void TCrashReportPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)

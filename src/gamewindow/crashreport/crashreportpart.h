@@ -32,6 +32,8 @@ public:
     void offer();
     // Posts the report with the player's comment from the dialog; false when nothing was sent.
     bool send(const QUrl& receiver, bool fullReport);
+    // The player declined: the crash's files go, so that it is not offered again.
+    void decline();
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 

@@ -6,6 +6,17 @@
 
 namespace marok::gamewindow {
 
+void setEnterTextItemProperties(QQuickItem* pItem, const TEnterTextItemProperties& properties)
+{
+    if (pItem == nullptr)
+        return;
+    pItem->setProperty("caption", properties.caption);
+    pItem->setProperty("description", properties.description);
+    pItem->setProperty("maxInputLength", uint(std::max(properties.maxInputLength, 0)));
+    pItem->setProperty("enteredText", properties.enteredText);
+    pItem->setProperty("intOnly", properties.intOnly);
+}
+
 const QUrl TGenericEnterTextDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/GenericEnterTextDialog.qml"));
 
 TGenericEnterTextDialogController::TGenericEnterTextDialogController(QString caption, QString description,
@@ -37,14 +48,8 @@ void TGenericEnterTextDialogController::createDialogItem()
     if (dialogItem() != nullptr)
         return;
     createDialogItemFromUrl(DIALOG_URL);
-    QQuickItem* pItem = dialogItem();
-    if (pItem == nullptr)
-        return;
-    pItem->setProperty("caption", m_caption);
-    pItem->setProperty("description", m_description);
-    pItem->setProperty("maxInputLength", uint(std::max(m_maxInputLength, 0)));
-    pItem->setProperty("enteredText", m_enteredText);
-    pItem->setProperty("intOnly", m_DigitsOnly);
+    setEnterTextItemProperties(dialogItem(),
+                               {m_caption, m_description, m_maxInputLength, m_enteredText, m_DigitsOnly});
 }
 
 void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)

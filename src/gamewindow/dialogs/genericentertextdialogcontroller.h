@@ -5,7 +5,20 @@
 #include <QString>
 #include <QUrl>
 
+class QQuickItem;
+
 namespace marok::gamewindow {
+
+// What every text-entry view takes when its item is made, set in this order.
+struct TEnterTextItemProperties
+{
+    QString caption;
+    QString description;
+    int maxInputLength = 0;
+    QString enteredText;
+    bool intOnly = false;
+};
+void setEnterTextItemProperties(QQuickItem* pItem, const TEnterTextItemProperties& properties);
 
 // A reusable prompt for one line of text, or of digits only, that other controllers own. Ok
 // reports the text through textEntered; cancel, and ok on an empty text its owner does not

@@ -1,5 +1,7 @@
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 
+#include "gamewindow/dialogs/surveyinvitationdialogcontroller.h"
+#include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/emergencydialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
@@ -9,6 +11,12 @@
 #include <exception>
 
 namespace marok::gamewindow {
+
+namespace authenticationdialogs {
+
+constexpr int EMAIL_CODE_MAX_LENGTH = 6;
+
+}  // namespace authenticationdialogs
 
 TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
                                                std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -24,6 +32,23 @@ TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* 
             &TAuthenticationDialogs::messageAccepted);
     connect(m_pMessageDialog.get(), &TMessageDialogController::discardClicked, this,
             &TAuthenticationDialogs::messageDiscarded);
+
+    m_pEMailCodeDialog = std::make_unique<TTwoFactorEMailCodeEnterTextDialogController>(
+        qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
+        qtTrId("request_two_factor_email_code_request_new_code_button_text"), false,
+        authenticationdialogs::EMAIL_CODE_MAX_LENGTH, pEngine, pDialogPlaceholder);
+    using TCodeDialog = TTwoFactorEMailCodeEnterTextDialogController;
+    connect(m_pEMailCodeDialog.get(), &TCodeDialog::textEntered, this, &TAuthenticationDialogs::eMailCodeEntered);
+    connect(m_pEMailCodeDialog.get(), &TCodeDialog::abort, this, &TAuthenticationDialogs::eMailCodeAborted);
+    connect(m_pEMailCodeDialog.get(), &TCodeDialog::buttonClicked, this,
+            &TAuthenticationDialogs::newEMailCodeRequested);
+
+    m_pSurveyDialog = std::make_unique<TSurveyInvitationDialogController>(m_pClientOptions, pEngine,
+                                                                          pDialogPlaceholder);
+    connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::dialogClosed, this,
+            &TAuthenticationDialogs::surveyInvitationClosed);
+    connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::publishGameAction, this,
+            &TAuthenticationDialogs::publishGameAction);
 }
 
 TAuthenticationDialogs::~TAuthenticationDialogs() = default;
@@ -63,24 +88,31 @@ QString TAuthenticationDialogs::twoFactorTokenText() const
 
 void TAuthenticationDialogs::showEMailCodeInput(const QString& text, bool resendButtonVisible)
 {
-    static_cast<void>(text);
-    static_cast<void>(resendButtonVisible);
-    answerLater("The e-mail code input", &TAuthenticationDialogs::eMailCodeAborted);
+    // The note of an earlier answer goes; whether a new code may be asked for is the service's.
+    m_pEMailCodeDialog->setAdditionalInfoTextVisible(false);
+    m_pEMailCodeDialog->setButtonVisible(resendButtonVisible);
+    try {
+        m_pEMailCodeDialog->openDialog(text);
+    } catch (const std::exception& error) {
+        qCritical() << "The e-mail code input cannot be shown:" << error.what();
+        answerLater("The e-mail code input", &TAuthenticationDialogs::eMailCodeAborted);
+    }
 }
 
 void TAuthenticationDialogs::setEMailCodeResendButtonVisible(bool visible)
 {
-    static_cast<void>(visible);
+    m_pEMailCodeDialog->setButtonVisible(visible);
 }
 
 void TAuthenticationDialogs::showEMailCodeAdditionalInfo(const QString& text)
 {
-    static_cast<void>(text);
+    m_pEMailCodeDialog->setAdditionalInfo(text);
+    m_pEMailCodeDialog->setAdditionalInfoTextVisible(true);
 }
 
 QString TAuthenticationDialogs::eMailCodeText() const
 {
-    return QString();
+    return m_pEMailCodeDialog->enteredText();
 }
 
 void TAuthenticationDialogs::showReturnerReward()
@@ -109,9 +141,16 @@ void TAuthenticationDialogs::showCharacterTradeDuePayments(const authentication:
 void TAuthenticationDialogs::showSurveyInvitation(const authentication::TSurveyInvitationData& survey,
                                                   bool firstShowing)
 {
-    static_cast<void>(survey);
-    static_cast<void>(firstShowing);
-    answerLater("The survey invitation", &TAuthenticationDialogs::surveyInvitationClosed);
+    // The survey's address is its invitation token: the website handler builds the page from it.
+    m_pSurveyDialog->setSurvey(int(survey.id), survey.invitationText, survey.invitationToken, survey.endTimestamp);
+    m_pSurveyDialog->setShowAskLater(firstShowing);
+    try {
+        m_pSurveyDialog->createDialogItem();
+        m_pSurveyDialog->showDialog();
+    } catch (const std::exception& error) {
+        qCritical() << "The survey invitation cannot be shown:" << error.what();
+        answerLater("The survey invitation", &TAuthenticationDialogs::surveyInvitationClosed);
+    }
 }
 
 void TAuthenticationDialogs::answerLater(const char* dialog, TAnswer answer)

@@ -10,11 +10,16 @@ class QQuickItem;
 namespace marok::config {
 class TClientOptions;
 }
+namespace marok::gameactions {
+class IGameAction;
+}
 
 namespace marok::gamewindow {
 
 class TEmergencyDialogController;
 class TMessageDialogController;
+class TSurveyInvitationDialogController;
+class TTwoFactorEMailCodeEnterTextDialogController;
 
 // The login flow's dialogs. Messages go to a message dialog of their own, always as plain
 // text. A dialog the client does not have yet is logged and answered one turn later as if the
@@ -51,6 +56,12 @@ public:
     TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
     // Null until the news was first shown.
     TEmergencyDialogController* emergencyDialog() const { return m_pEmergencyDialog.get(); }
+    TTwoFactorEMailCodeEnterTextDialogController& eMailCodeDialog() const { return *m_pEMailCodeDialog; }
+    TSurveyInvitationDialogController& surveyDialog() const { return *m_pSurveyDialog; }
+
+Q_SIGNALS:
+    // The survey the player wants to take.
+    void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
     using TAnswer = void (TAuthenticationDialogs::*)();
@@ -62,6 +73,8 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::unique_ptr<TMessageDialogController> m_pMessageDialog;
     std::unique_ptr<TEmergencyDialogController> m_pEmergencyDialog;
+    std::unique_ptr<TTwoFactorEMailCodeEnterTextDialogController> m_pEMailCodeDialog;
+    std::unique_ptr<TSurveyInvitationDialogController> m_pSurveyDialog;
 };
 
 }  // namespace marok::gamewindow

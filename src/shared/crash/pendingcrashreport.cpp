@@ -42,7 +42,8 @@ TPendingCrashReport::~TPendingCrashReport() = default;
 
 ::shared::TCrashReportData TPendingCrashReport::reportData() const
 {
-    return *m_pReportData;
+    // As read: an offer after a failed upload must not show the last answer's comment and type.
+    return m_fieldsAsRead;
 }
 
 QString TPendingCrashReport::fullReportContents()
@@ -68,16 +69,27 @@ bool TPendingCrashReport::send(const QUrl& url, const QString& comment, bool ful
     return m_pSender->send(url, fullReport);
 }
 
+void TPendingCrashReport::discard()
+{
+    if (m_pSender->isSending())
+        return;
+    deleteCrashFiles();
+}
+
 void TPendingCrashReport::onSendingFinished(bool succeeded)
 {
-    if (succeeded) {
-        try {
-            m_pFileSystemHelper->deleteAllCrashDumps();
-        } catch (const std::exception& error) {
-            qCritical() << "Deleting the sent crash reports failed:" << error.what();
-        }
-    }
+    if (succeeded)
+        deleteCrashFiles();
     Q_EMIT finished(succeeded);
+}
+
+void TPendingCrashReport::deleteCrashFiles()
+{
+    try {
+        m_pFileSystemHelper->deleteAllCrashDumps();
+    } catch (const std::exception& error) {
+        qCritical() << "Deleting the crash reports failed:" << error.what();
+    }
 }
 
 }  // namespace marok::shared

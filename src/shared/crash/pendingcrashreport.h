@@ -35,7 +35,7 @@ public:
     ~TPendingCrashReport() override;
 
     QString dumpFilePath() const { return m_dumpFilePath; }
-    // The fields to show in the crash-report dialog.
+    // The fields to show in the crash-report dialog, as the report file holds them.
     ::shared::TCrashReportData reportData() const;
     // For the dialog: what a full report sends beyond a minimal one, so the player can choose.
     static QString fullReportContents();
@@ -44,6 +44,9 @@ public:
     // report, with the dump and session files only when full. False when the upload could not
     // start (address refused, an upload already running).
     bool send(const QUrl& url, const QString& comment, bool fullReport);
+    // The player declined the report: its files go as after an upload, so that the same crash
+    // is not offered again.
+    void discard();
 
 Q_SIGNALS:
     // After a successful upload the crash files are already deleted.
@@ -51,6 +54,7 @@ Q_SIGNALS:
 
 private:
     void onSendingFinished(bool succeeded);
+    void deleteCrashFiles();
 
     const std::shared_ptr<TMarokFileSystemHelper> m_pFileSystemHelper;
     const QString m_dumpFilePath;

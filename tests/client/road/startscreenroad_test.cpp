@@ -227,6 +227,11 @@ TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
 TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsInWithoutTheList)
 {
     ASSERT_TRUE(typeLogin(QStringLiteral("oddities@players.example")));
+    // The answer also invites to a survey, which the player declines.
+    ASSERT_TRUE(waitForItem("noButton"));
+    QQuickItem* pNo = item("noButton");
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                      pNo->mapToScene(QPointF(pNo->width() / 2, pNo->height() / 2)).toPoint());
     ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1));
     const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
     // The server expects another character; all else of the login was right.

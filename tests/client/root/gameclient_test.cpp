@@ -1509,14 +1509,32 @@ TEST_F(GameClientCrashReportTest, ADumpIsOfferedWithItsReportAndSessionFile)
 
     const auto* pDialog = client.getCrashReportDialogController();
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_TRUE(pDialog->isShown());
-    EXPECT_EQ(pDialog->getCrashReportData().value(QStringLiteral("Character")), QStringLiteral("Brina Holt"));
-    EXPECT_EQ(pDialog->getCrashReportData().value(QStringLiteral("Version")), QStringLiteral("13.10.12892"));
+    EXPECT_NE(pDialog->dialogItem(), nullptr);
+    ASSERT_NE(pDialog->getCrashReportData(), nullptr);
+    EXPECT_EQ(pDialog->getCrashReportData()->value(QStringLiteral("Character")), QStringLiteral("Brina Holt"));
+    EXPECT_EQ(pDialog->getCrashReportData()->value(QStringLiteral("Version")), QStringLiteral("13.10.12892"));
     ASSERT_NE(client.getPendingCrashReport(), nullptr);
     EXPECT_EQ(QFileInfo(client.getPendingCrashReport()->dumpFilePath()).fileName(), DUMP_NAME);
     EXPECT_EQ(m_pFileSystemHelper->getCrashDumpSessionFileName(client.getPendingCrashReport()->dumpFilePath()),
               DUMP_NAME + QStringLiteral(".session"));
     EXPECT_TRUE(m_server.requests().isEmpty()) << "nothing is sent before the player answers";
+}
+
+TEST_F(GameClientCrashReportTest, DecliningSendsNothingAndTheSameCrashIsNotOfferedAgain)
+{
+    writeCrash();
+    {
+        TTestGameClient& client = startedClientWithUserInterface();
+        auto* pDialog = client.getCrashReportDialogController();
+        ASSERT_NE(pDialog, nullptr);
+        QSignalSpy requested(pDialog, &marok::gamewindow::TCrashReportDialogController::requestSendCrashReport);
+        pDialog->declineReport();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(requested.count(), 0);
+        EXPECT_EQ(pDialog->dialogItem(), nullptr);
+    }
+    EXPECT_TRUE(m_server.requests().isEmpty());
+    EXPECT_TRUE(crashFiles().isEmpty()) << crashFiles().join(' ').toStdString();
 }
 
 struct TCrashReportCase

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    1}),
     marok::test::TCaseNameMember());
 
+// The e-mail code and survey dialogs exist; their view tests go through the login flow.
 struct TMissingDialogCase
 {
     const char* name;
@@ -136,14 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TMissingDialogCase{"TwoFactorToken", [](auto& dialogs) { dialogs.showTwoFactorTokenInput(QString()); },
                            &IAuthenticationDialogs::twoFactorTokenAborted},
-        TMissingDialogCase{"EMailCode", [](auto& dialogs) { dialogs.showEMailCodeInput(QString(), true); },
-                           &IAuthenticationDialogs::eMailCodeAborted},
         TMissingDialogCase{"ReturnerReward", [](auto& dialogs) { dialogs.showReturnerReward(); },
                            &IAuthenticationDialogs::returnerRewardClosed},
         TMissingDialogCase{"CharacterTradePayments", [](auto& dialogs) { dialogs.showCharacterTradeDuePayments({}); },
-                           &IAuthenticationDialogs::characterTradeDuePaymentsClosed},
-        TMissingDialogCase{"SurveyInvitation", [](auto& dialogs) { dialogs.showSurveyInvitation({}, true); },
-                           &IAuthenticationDialogs::surveyInvitationClosed}),
+                           &IAuthenticationDialogs::characterTradeDuePaymentsClosed}),
     marok::test::TCaseNameMember());
 
 }  // namespace loginuserinterface_test

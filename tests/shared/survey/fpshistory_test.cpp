@@ -2,6 +2,7 @@
 // that sends and empties the history.
 
 #include "main/fakeclock.h"
+#include "main/scopedtimezone.h"
 #include "shared/survey/fpscounter.h"
 #include "shared/survey/fpshistory.h"
 #include "shared/survey/fpshistorycontroller.h"
@@ -108,35 +109,10 @@ TEST_F(FpsHistoryTest, TheDocumentCarriesItsKeysAndTheSampleTimeInLocalTime)
               QStringLiteral("2024-01-31 13:45:07,042"));
 }
 
-// Sets the process's time zone for one test and restores the earlier one.
-class TScopedTimeZone
-{
-public:
-    explicit TScopedTimeZone(const QByteArray& zone)
-        : m_hadZone(qEnvironmentVariableIsSet("TZ"))
-        , m_previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TScopedTimeZone()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_hadZone;
-    QByteArray m_previous;
-};
-
 TEST_F(FpsHistoryTest, AClockSampleIsSentInTheLocalTimeOfTheZoneSet)
 {
     // Five and a half hours east of UTC, without daylight saving.
-    TScopedTimeZone zone("Asia/Kolkata");
+    marok::test::TScopedTimeZone zone("Asia/Kolkata");
     m_pClock->setMilliseconds(QDateTime(QDate(2024, 1, 31), QTime(8, 15, 7, 42), Qt::UTC).toMSecsSinceEpoch());
     m_pHistory->sampleCurrentFPSInformationAndClearFPSCounter();
 
