@@ -749,7 +749,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pExaltationPart->createGameActionHandlers();
     m_pGatherAllGameActionHandler = std::make_shared<marok::input::TGatherAllGameActionHandler>(
         m_pGatherAllProtocolMessageHandler);
-    m_pSkillWheelPart->createGameActionHandlers(m_pPlayerData, m_pPlayerCreature);
+    m_pSkillWheelPart->createGameActionHandlers(m_pPlayerData, m_pPlayerData, m_pPlayerCreature);
 
     // Connected after the session, the storages and the chat components, so the skill wheel
     // sees the player's creature last.

@@ -5,6 +5,7 @@
 #include "shared/player/playergoldbalanceprovider.h"
 #include "shared/player/playerprogressprovider.h"
 #include "shared/player/playerstatesprovider.h"
+#include "shared/player/playervocationprovider.h"
 
 #include <QObject>
 #include <QTimer>
@@ -33,6 +34,7 @@ class TPlayerData
     , public IPlayerStatesProvider
     , public IPlayerGoldBalanceProvider
     , public IPlayerProgressProvider
+    , public IPlayerVocationProvider
 {
     Q_OBJECT
 
@@ -114,10 +116,10 @@ public:
     virtual void setPvpMode(int mode);
     virtual int getPvpMode() const { return m_pvpMode; }
     // EVocation: 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
-    virtual quint8 getVocation() const { return m_vocation; }
+    quint8 getVocation() const override { return m_vocation; }
     virtual void setVocation(quint8 vocation);
     // The basic-data flag that the character is promoted, which also opens the skill wheel.
-    virtual quint8 getSkillWheelFlag() const { return m_skillWheelFlag; }
+    quint8 getSkillWheelFlag() const override { return m_skillWheelFlag; }
     virtual void setSkillWheelFlag(quint8 flag);
     virtual std::set<int> getBlessings() const { return m_blessings; }
     virtual void setBlessings(const std::set<int>& blessings);

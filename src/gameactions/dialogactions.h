@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,29 @@ struct TExaltationResultInfo
 
 namespace marok::gameactions {
 
-struct TSkillWheel
+// Points per tile of the skill wheel, in tile order. Values from the server are kept as sent,
+// even above a tile's maximum; the dialog's model judges them.
+constexpr int SKILL_WHEEL_TILE_COUNT = 36;
+using TSkillWheelTilePoints = std::array<int, SKILL_WHEEL_TILE_COUNT>;
+
+// The skill wheel's plain actions: no wheel is available (the dialog warns), none is available
+// but a preview is offered, and the player asks for the own wheel. 308, a creature's wheel, is a
+// TGameActionCreature.
+constexpr int NO_SKILL_WHEEL_ACTION_ID = 306;
+constexpr int NO_SKILL_WHEEL_PREVIEW_OFFERED_ACTION_ID = 307;
+constexpr int REQUEST_CREATURE_SKILL_WHEEL_ACTION_ID = 308;
+constexpr int REQUEST_OWN_SKILL_WHEEL_ACTION_ID = 309;
+
+// A wheel as the server shows it, for the skill-wheel dialog to open or refresh.
+struct TSkillWheelDialogData
 {
-    quint32 vocation = 0;
-    std::vector<quint16> points;
+    // 0 read only, 1 edit, 2 add points.
+    int openMode = 0;
+    // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+    quint8 vocation = 0;
+    quint32 creatureId = 0;
+    quint32 totalPoints = 0;
+    TSkillWheelTilePoints tilePoints{};
 };
 
 class TGameActionPreySystem : public TGameActionSimple
@@ -323,30 +343,30 @@ class TGameActionOpenOrUpdateSkillWheelDialog : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 305;
-    explicit TGameActionOpenOrUpdateSkillWheelDialog(TSkillWheel skillWheel)
+    explicit TGameActionOpenOrUpdateSkillWheelDialog(const TSkillWheelDialogData& data)
         : TGameActionSimple(TYPE_ID)
-        , m_skillWheel(std::move(skillWheel))
+        , m_data(data)
     {
     }
-    TSkillWheel getSkillWheel() const { return m_skillWheel; }
+    const TSkillWheelDialogData& getDialogData() const { return m_data; }
 
 private:
-    TSkillWheel m_skillWheel;
+    TSkillWheelDialogData m_data;
 };
 
 class TGameActionSaveSkillWheel : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 310;
-    explicit TGameActionSaveSkillWheel(TSkillWheel skillWheel)
+    explicit TGameActionSaveSkillWheel(const TSkillWheelTilePoints& tilePoints)
         : TGameActionSimple(TYPE_ID)
-        , m_skillWheel(std::move(skillWheel))
+        , m_tilePoints(tilePoints)
     {
     }
-    TSkillWheel getSkillWheel() const { return m_skillWheel; }
+    const TSkillWheelTilePoints& getTilePoints() const { return m_tilePoints; }
 
 private:
-    TSkillWheel m_skillWheel;
+    TSkillWheelTilePoints m_tilePoints;
 };
 
 }  // namespace marok::gameactions

@@ -26,11 +26,14 @@ void TSkillWheelSessionPart::createProtocolMessageHandlers()
     m_pSkillWheelProtocolMessageHandler = std::make_shared<TSkillWheelProtocolMessageHandler>(m_pSkillWheelStorage);
 }
 
-void TSkillWheelSessionPart::createGameActionHandlers(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
-                                                      std::weak_ptr<marok::creatures::TCreature> pPlayerCreature)
+void TSkillWheelSessionPart::createGameActionHandlers(
+    std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
+    std::shared_ptr<marok::game::IPlayerVocationProvider> pPlayerVocation,
+    std::weak_ptr<marok::creatures::TCreature> pPlayerCreature)
 {
     m_pSkillWheelGameActionHandler = std::make_shared<TSkillWheelGameActionHandler>(
-        m_pSkillWheelProtocolMessageHandler, std::move(pPlayerData), std::move(pPlayerCreature));
+        m_pSkillWheelProtocolMessageHandler, std::move(pPlayerData), std::move(pPlayerVocation),
+        std::move(pPlayerCreature));
 }
 
 void TSkillWheelSessionPart::connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue)

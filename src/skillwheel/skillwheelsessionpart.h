@@ -7,7 +7,8 @@ class TCreature;
 }
 namespace marok::game {
 class IPlayerDataProvider;
-}
+class IPlayerVocationProvider;
+}  // namespace marok::game
 namespace marok::protocol {
 class TProtocolMessageQueue;
 }
@@ -32,6 +33,7 @@ public:
     void createStorages();
     void createProtocolMessageHandlers();
     void createGameActionHandlers(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
+                                  std::shared_ptr<marok::game::IPlayerVocationProvider> pPlayerVocation,
                                   std::weak_ptr<marok::creatures::TCreature> pPlayerCreature);
     // Throws std::logic_error before the handlers exist.
     void connectProtocolMessageQueue(marok::protocol::TProtocolMessageQueue& queue);

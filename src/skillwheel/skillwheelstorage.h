@@ -6,7 +6,7 @@
 
 namespace marok::skillwheel {
 
-// The player's skill wheel and its unspent points.
+// The player's unspent skill-wheel points, as the server last reported them.
 class TSkillWheelStorage : public QObject
 {
     Q_OBJECT
@@ -15,8 +15,9 @@ public:
     explicit TSkillWheelStorage(QObject* pParent = nullptr);
     ~TSkillWheelStorage() override;
 
-    int getUnspentSkillPoints() const { return m_unspentSkillPoints; }
-    void setUnspentSkillPoints(int points);
+    virtual int getUnspentSkillPoints() const { return m_unspentSkillPoints; }
+    // Signals only when the points change.
+    virtual void setUnspentSkillPoints(int points);
 
 Q_SIGNALS:
     void unspentSkillPointsChanged();

@@ -322,7 +322,7 @@ private:
         m_pExaltationPart->setExaltationGameActionHandler(
             std::make_shared<TRecordingExaltationActions>(nullptr, nullptr));
         m_pSkillWheelPart->setSkillWheelGameActionHandler(std::make_shared<TRecordingSkillWheelActions>(
-            nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>()));
+            nullptr, nullptr, nullptr, std::weak_ptr<marok::creatures::TCreature>()));
         m_pGatherAllGameActionHandler = std::make_shared<TRecordingGatherAllActions>(nullptr);
     }
 

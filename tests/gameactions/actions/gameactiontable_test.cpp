@@ -151,6 +151,20 @@ marok::minimap::TMinimapMarker marker()
     return {FIELD, 12, TEXT, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC)};
 }
 
+// Distinct values on every tile, so that a lost or moved tile shows.
+TSkillWheelTilePoints distinctSkillWheelTilePoints()
+{
+    TSkillWheelTilePoints points{};
+    for (int tile = 0; tile < SKILL_WHEEL_TILE_COUNT; ++tile)
+        points[tile] = 1000 + tile * 7;
+    return points;
+}
+
+TSkillWheelDialogData skillWheelDialogData()
+{
+    return {2, 4, V1, V3, distinctSkillWheelTilePoints()};
+}
+
 template <class T>
 void checkLocationObject(const T& a)
 {
@@ -592,15 +606,16 @@ std::vector<TRow> rows()
                 }),
             plain(302, "sound controller, whose trigger carries the sound data"),
             plain(303, "ToggleSound"), LOCATION_OBJECT(304, TGameActionGatherAll),
-            ROW(305, TGameActionOpenOrUpdateSkillWheelDialog, Simple, (TSkillWheel{V1, {1, 2}}),
-                EXPECT_EQ(a.getSkillWheel().vocation, V1);
-                EXPECT_EQ(a.getSkillWheel().points, (std::vector<quint16>{1, 2}))),
+            ROW(305, TGameActionOpenOrUpdateSkillWheelDialog, Simple, (skillWheelDialogData()),
+                EXPECT_EQ(a.getDialogData().openMode, 2);
+                EXPECT_EQ(a.getDialogData().vocation, 4); EXPECT_EQ(a.getDialogData().creatureId, V1);
+                EXPECT_EQ(a.getDialogData().totalPoints, V3);
+                EXPECT_EQ(a.getDialogData().tilePoints, distinctSkillWheelTilePoints())),
             plain(306, "served by the skill-wheel dialog"), plain(307, "served by the skill-wheel dialog"),
             ROW(308, TGameActionCreature, Family, (308, V1), EXPECT_EQ(a.getCreatureId(), V1)),
             plain(309, "OpenOwnSkillWheel"),
-            ROW(310, TGameActionSaveSkillWheel, Simple, (TSkillWheel{V1, {3}}),
-                EXPECT_EQ(a.getSkillWheel().vocation, V1);
-                EXPECT_EQ(a.getSkillWheel().points, std::vector<quint16>{3})),
+            ROW(310, TGameActionSaveSkillWheel, Simple, (distinctSkillWheelTilePoints()),
+                EXPECT_EQ(a.getTilePoints(), distinctSkillWheelTilePoints())),
     };
     for (int id : {33, 34, 35, 36, 37, 38})
         result.push_back(makeRow<TGameActionCreature>(
