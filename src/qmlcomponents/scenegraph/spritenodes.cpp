@@ -220,11 +220,11 @@ void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, 
         if (pTexture) {
             QSGTexture* pQtTexture = pTexture->getTexture().get();
             sprite.key = textureKeyOf(*pTexture);
-            sprite.contentRect = pTexture->getSceneRect();
-            sprite.contentLeft = float(sprite.contentRect.left());
-            sprite.contentTop = float(sprite.contentRect.top());
-            sprite.contentRight = float(sprite.contentRect.left() + sprite.contentRect.width());
-            sprite.contentBottom = float(sprite.contentRect.top() + sprite.contentRect.height());
+            const QRect& content = pTexture->getSceneRect();
+            sprite.contentLeft = float(content.left());
+            sprite.contentTop = float(content.top());
+            sprite.contentRight = float(content.left() + content.width());
+            sprite.contentBottom = float(content.top() + content.height());
             const QRectF source = pQtTexture != nullptr ? pQtTexture->normalizedTextureSubRect() : QRectF();
             sprite.sourceLeft = float(source.left());
             sprite.sourceTop = float(source.top());
@@ -278,8 +278,9 @@ QRect TQSGSpriteBatchNode::drawnRect(int place) const
     const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
     if (!sprite.pTexture)
         return QRect();
-    const QRect& content = sprite.contentRect;
-    return QRect(sprite.targetTopLeft + content.topLeft(), content.size());
+    // Whole pixels, exact in floats.
+    return QRect(sprite.targetTopLeft + QPoint(int(sprite.contentLeft), int(sprite.contentTop)),
+                 QSize(int(sprite.contentRight - sprite.contentLeft), int(sprite.contentBottom - sprite.contentTop)));
 }
 
 void TQSGSpriteBatchNode::reserveGeometry(int sprites)

@@ -226,9 +226,9 @@ private:
         TTextureKey key;
         // Where the command's target rectangle starts; its size plays no part in the drawing.
         QPoint targetTopLeft;
-        // The texture's scene rectangle and its part of its atlas (normalised), read once per
-        // texture: laying the vertices then touches nothing but this list.
-        QRect contentRect;
+        // The texture's scene rectangle from the target's top-left and its part of its atlas
+        // (normalised), read once per texture: laying the vertices then touches nothing but this
+        // list.
         float contentLeft = 0;
         float contentTop = 0;
         float contentRight = 0;
