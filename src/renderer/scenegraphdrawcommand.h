@@ -61,7 +61,8 @@ public:
     bool isEqual(const IScenegraphDrawCommand& other) const override;
     int getId() const override { return m_id; }
     bool hasChildren() const override { return false; }
-    quint8 needsRepaint() const override { return m_needsRepaint; }
+    // Final: read for every sprite of a frame, without a call where the class is known.
+    quint8 needsRepaint() const final { return m_needsRepaint; }
     void setNeedsRepaint(quint8 needsRepaint) { m_needsRepaint = needsRepaint; }
 
 protected:

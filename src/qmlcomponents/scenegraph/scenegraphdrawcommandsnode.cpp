@@ -35,13 +35,17 @@ bool isSpriteHighlightMode(int highlightMode)
     return highlightMode >= 1 && highlightMode <= 3;
 }
 
-// A sprite that a batch can draw: one with an identifier and no highlight of its own.
-bool isBatchableSpriteCommand(const IScenegraphDrawCommand& command)
+// The command as a sprite that a batch can draw (one with an identifier and no highlight of its
+// own), or null.
+const renderer::TSpriteScenegraphDrawCommand* asBatchableSpriteCommand(const IScenegraphDrawCommand& command)
 {
-    if (command.getType() != renderer::DRAW_COMMAND_TYPE_SPRITE)
-        return false;
-    const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(command);
-    return sprite.getSpriteIdentifier() != nullptr && !isSpriteHighlightMode(sprite.getHighlightMode());
+    // The world map's sprites are all of one class, which spares them the call for the type.
+    if (&typeid(command) != &typeid(renderer::TAppearanceInstanceSpriteScenegraphDrawCommand)
+        && command.getType() != renderer::DRAW_COMMAND_TYPE_SPRITE)
+        return nullptr;
+    const auto* pSprite = static_cast<const renderer::TSpriteScenegraphDrawCommand*>(&command);
+    return pSprite->getSpriteIdentifier() != nullptr && !isSpriteHighlightMode(pSprite->getHighlightMode()) ? pSprite
+                                                                                                          : nullptr;
 }
 
 bool conversionUnderSoftwareRenderer()
@@ -226,8 +230,8 @@ void TQSGScenegraphDrawCommandsNode::convertChildren(QSGNode* pNode, const IScen
             QSGNode* pCandidate = pLastKept != nullptr ? pLastKept->nextSibling() : pNode->firstChild();
             // A renderer that draws from the geometry alone gets two or more plain sprites in a
             // row as one batch; a lone sprite keeps a node of its own.
-            if (!m_keepsQtRect && index + 1 < children.size() && isBatchableSpriteCommand(*children[index])
-                && isBatchableSpriteCommand(*children[index + 1])) {
+            if (!m_keepsQtRect && index + 1 < children.size() && asBatchableSpriteCommand(*children[index]) != nullptr
+                && asBatchableSpriteCommand(*children[index + 1]) != nullptr) {
                 index += convertSpriteRun(pNode, pCandidate, children, index);
                 pLastKept = pLastKept != nullptr ? pLastKept->nextSibling() : pNode->firstChild();
                 continue;
@@ -317,37 +321,30 @@ std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(
     const bool smoothFiltering =
         static_cast<const renderer::TSpriteScenegraphDrawCommand&>(*children[first]).getSmoothFiltering() != 0;
     pBatch->beginRun(smoothFiltering);
+    const std::size_t count = children.size();
     std::size_t index = first;
-    for (; index < children.size() && pBatch->hasRoom(); ++index) {
-        const IScenegraphDrawCommand& child = *children[index];
-        if (!isBatchableSpriteCommand(child))
+    for (; index < count && pBatch->hasRoom(); ++index) {
+        const renderer::TSpriteScenegraphDrawCommand* pSprite = asBatchableSpriteCommand(*children[index]);
+        if (pSprite == nullptr || (pSprite->getSmoothFiltering() != 0) != smoothFiltering)
             break;
-        const auto& sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand&>(child);
-        if ((sprite.getSmoothFiltering() != 0) != smoothFiltering)
+        const sprites::ISpriteIdentifier& identifier = *pSprite->getSpriteIdentifier();
+        const auto laid = pBatch->layNextIfShown(identifier, pSprite->getTargetRect());
+        if (laid == TQSGSpriteBatchNode::ELaidAsShown::OtherTexture)
             break;
-        const sprites::ISpriteIdentifier& identifier = *sprite.getSpriteIdentifier();
-        const bool lookedUp = !pBatch->nextShows(identifier);
-        if (!lookedUp && !pBatch->fits(pBatch->nextTextureKey()))
-            break;
-        std::shared_ptr<renderer::TSpriteTexture> pLookedUp;
-        if (lookedUp) {
-            pLookedUp = lookupTexture(identifier);
-            if (pLookedUp && !pBatch->fits(TQSGSpriteBatchNode::textureKeyOf(*pLookedUp)))
-                break;
-        } else {
+        if (laid == TQSGSpriteBatchNode::ELaidAsShown::Laid) {
             // Shown and not temporary: only the item's own repaint request counts.
-            keepForThisPass(pBatch->nextTexture());
-        }
-        if (child.needsRepaint() != 0)
-            m_repaint = true;
-        if (!lookedUp) {
-            pBatch->layNextAsShown(sprite.getTargetRect());
+            keepForThisPass(pBatch->lastLaidTexture());
+            if (pSprite->needsRepaint() != 0)
+                m_repaint = true;
             continue;
         }
+        const std::shared_ptr<renderer::TSpriteTexture> pLookedUp = lookupTexture(identifier);
+        if (pLookedUp && !pBatch->fits(TQSGSpriteBatchNode::textureKeyOf(*pLookedUp)))
+            break;
         // A sprite still loading leaves its place empty until a later frame.
-        if (!pLookedUp || pLookedUp->isDoNotCache())
+        if (pSprite->needsRepaint() != 0 || !pLookedUp || pLookedUp->isDoNotCache())
             m_repaint = true;
-        pBatch->layNext(identifier, sprite.getTargetRect(), pLookedUp, true);
+        pBatch->layNext(identifier, pSprite->getTargetRect(), pLookedUp);
     }
     pBatch->endRun();
     if (pBatch != pFound)
@@ -366,11 +363,8 @@ std::shared_ptr<renderer::TSpriteTexture> TQSGScenegraphDrawCommandsNode::lookup
     return pTexture;
 }
 
-void TQSGScenegraphDrawCommandsNode::keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+void TQSGScenegraphDrawCommandsNode::listForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
 {
-    // Most textures show on many sprites of a frame; one reference per pass keeps them alive.
-    if (pTexture->getListedByPass() == m_pass)
-        return;
     pTexture->setListedByPass(m_pass);
     m_texturesOfThisPass.push_back(pTexture);
 }

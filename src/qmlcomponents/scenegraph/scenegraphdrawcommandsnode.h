@@ -64,8 +64,14 @@ private:
     std::size_t convertSpriteRun(QSGNode* pParent, QSGNode* pFound,
                                  const renderer::TScenegraphDrawCommandWithChilds::TChildren& children,
                                  std::size_t first);
-    // Lists the texture among those this pass keeps alive, once per pass.
-    void keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
+    // Lists the texture among those this pass keeps alive, once per pass: most textures show on
+    // many sprites of a frame, and one reference per pass keeps them alive.
+    void keepForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+    {
+        if (pTexture->getListedByPass() != m_pass)
+            listForThisPass(pTexture);
+    }
+    void listForThisPass(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
 
     bool m_repaint = false;
     // The running pass's number, unique among all nodes of this class.

@@ -33,19 +33,18 @@ TQSGSpriteNode::~TQSGSpriteNode() = default;
 void TQSGSpriteNode::resetForReuse()
 {
     m_pTexture.reset();
-    m_pIdentifier.reset();
+    m_identifier.reset();
     m_targetRect = QRect(0, 0, 0, 0);
 }
 
 bool TQSGSpriteNode::showsTextureFor(const sprites::ISpriteIdentifier& identifier) const
 {
-    return rememberedTextureServes(m_pTexture, m_pIdentifier, identifier);
+    return rememberedTextureServes(m_pTexture, m_identifier, identifier);
 }
 
 void TQSGSpriteNode::rememberIdentifier(const sprites::ISpriteIdentifier& identifier)
 {
-    if (!m_pIdentifier || !sprites::isSameSpriteIdentifier(*m_pIdentifier, identifier))
-        m_pIdentifier = identifier.clone();
+    m_identifier.remember(identifier);
 }
 
 void TQSGSpriteNode::setKeepsQtRect(bool keepsQtRect)
@@ -149,8 +148,8 @@ TQSGSpriteBatchNode::TTextureKey TQSGSpriteBatchNode::textureKeyOf(const rendere
         return TTextureKey{};
     // The pieces of one atlas bind the atlas's texture, as Qt's own renderer compares them.
     if (pQtTexture->isAtlasTexture())
-        return TTextureKey{true, quintptr(pQtTexture->textureId())};
-    return TTextureKey{false, quintptr(pQtTexture)};
+        return TTextureKey{(quintptr(pQtTexture->textureId()) << 1) | 1u};
+    return TTextureKey{quintptr(pQtTexture)};
 }
 
 TQSGSpriteBatchNode::TQSGSpriteBatchNode()
@@ -207,7 +206,7 @@ void TQSGSpriteBatchNode::beginRun(bool smoothFiltering)
 }
 
 void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
-                                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp)
+                                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
 {
     if (std::size_t(m_count) == m_sprites.size())
         m_sprites.emplace_back();
@@ -215,14 +214,17 @@ void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, 
         reserveGeometry(m_count + 1);
     TBatchedSprite& sprite = m_sprites[m_count];
     bool changed = false;
-    if (lookedUp && (!sprite.pIdentifier || !sprites::isSameSpriteIdentifier(*sprite.pIdentifier, identifier)))
-        sprite.pIdentifier = identifier.clone();
+    sprite.identifier.remember(identifier);
     if (sprite.pTexture != pTexture) {
         sprite.pTexture = pTexture;
         if (pTexture) {
             QSGTexture* pQtTexture = pTexture->getTexture().get();
             sprite.key = textureKeyOf(*pTexture);
-            sprite.contentRect = pTexture->getSceneRect();
+            const QRect& content = pTexture->getSceneRect();
+            sprite.contentLeft = float(content.left());
+            sprite.contentTop = float(content.top());
+            sprite.contentRight = float(content.left() + content.width());
+            sprite.contentBottom = float(content.top() + content.height());
             const QRectF source = pQtTexture != nullptr ? pQtTexture->normalizedTextureSubRect() : QRectF();
             sprite.sourceLeft = float(source.left());
             sprite.sourceTop = float(source.top());
@@ -231,8 +233,8 @@ void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, 
         }
         changed = true;
     }
-    if (sprite.targetRect != targetRect) {
-        sprite.targetRect = targetRect;
+    if (sprite.targetTopLeft != targetRect.topLeft()) {
+        sprite.targetTopLeft = targetRect.topLeft();
         changed = true;
     }
     if (sprite.pTexture && !m_hasKey) {
@@ -276,8 +278,9 @@ QRect TQSGSpriteBatchNode::drawnRect(int place) const
     const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
     if (!sprite.pTexture)
         return QRect();
-    const QRect& content = sprite.contentRect;
-    return QRect(sprite.targetRect.topLeft() + content.topLeft(), content.size());
+    // Whole pixels, exact in floats.
+    return QRect(sprite.targetTopLeft + QPoint(int(sprite.contentLeft), int(sprite.contentTop)),
+                 QSize(int(sprite.contentRight - sprite.contentLeft), int(sprite.contentBottom - sprite.contentTop)));
 }
 
 void TQSGSpriteBatchNode::reserveGeometry(int sprites)

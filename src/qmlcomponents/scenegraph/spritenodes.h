@@ -3,7 +3,7 @@
 #include "qmlcomponents/scenegraph/drawcommandnodes.h"
 #include "qmlcomponents/scenegraph/highlightshader.h"
 #include "renderer/spritetexture.h"
-#include "sprites/spriteidentifierhash.h"
+#include "sprites/spriteidentifier.h"
 
 #include <QColor>
 #include <QRect>
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace marok::renderer {
@@ -28,13 +29,44 @@ namespace marok::qmlcomponents {
 // The opaque colour of a highlight mode (1 yellow, 2 red, 3 green); invalid for any other mode.
 QColor highlightColourOfMode(int highlightMode);
 
+// A copy of the identifier a texture was looked up for, with its class and type read once: the
+// check of every later pass calls only the identifier's getType and equals, and compares as
+// sprites::isSameSpriteIdentifier does.
+class TRememberedSpriteIdentifier
+{
+public:
+    bool matches(const sprites::ISpriteIdentifier& identifier) const
+    {
+        if (!m_pIdentifier)
+            return false;
+        const std::type_info& identifierClass = typeid(identifier);
+        return (&identifierClass == m_pClass || identifierClass == *m_pClass) && identifier.getType() == m_type
+               && m_pIdentifier->equals(identifier);
+    }
+    // Copies `identifier` unless it matches already.
+    void remember(const sprites::ISpriteIdentifier& identifier)
+    {
+        if (matches(identifier))
+            return;
+        m_pIdentifier = identifier.clone();
+        m_pClass = &typeid(*m_pIdentifier);
+        m_type = m_pIdentifier->getType();
+    }
+    void reset() { m_pIdentifier.reset(); }
+
+private:
+    std::unique_ptr<sprites::ISpriteIdentifier> m_pIdentifier;
+    const std::type_info* m_pClass = nullptr;
+    int m_type = 0;
+};
+
 // Whether a texture remembered with the identifier it was made for still serves `identifier`. A
 // texture the cache dropped is temporary now and must be asked for again.
 inline bool rememberedTextureServes(const std::shared_ptr<renderer::TSpriteTexture>& pTexture,
-                                    const std::unique_ptr<sprites::ISpriteIdentifier>& pMadeFor,
+                                    const TRememberedSpriteIdentifier& madeFor,
                                     const sprites::ISpriteIdentifier& identifier)
 {
-    return pTexture && !pTexture->isDoNotCache() && pMadeFor && sprites::isSameSpriteIdentifier(*pMadeFor, identifier);
+    return pTexture && !pTexture->isDoNotCache() && madeFor.matches(identifier);
 }
 
 // A sprite: its texture at the command's target position, in the texture's own scene size.
@@ -75,7 +107,7 @@ private:
     // What rect() holds, in whole pixels; it outlives a reuse as rect() does.
     QRect m_drawnRect;
     std::shared_ptr<renderer::TSpriteTexture> m_pTexture;
-    std::unique_ptr<sprites::ISpriteIdentifier> m_pIdentifier;
+    TRememberedSpriteIdentifier m_identifier;
     // The texture's part of its atlas, in normalised coordinates.
     QRectF m_normalizedSourceRect;
     // What filtering() holds, read without a call into Qt.
@@ -120,9 +152,10 @@ public:
     // Textures of one key may share a batch.
     struct TTextureKey
     {
-        bool atlas = false;
+        // An atlas's texture id shifted left with the lowest bit set, or the address of a texture
+        // of its own (whose lowest bit is clear): one comparison per sprite.
         quintptr value = 0;
-        bool operator==(const TTextureKey& other) const { return atlas == other.atlas && value == other.value; }
+        bool operator==(const TTextureKey& other) const { return value == other.value; }
     };
     static TTextureKey textureKeyOf(const renderer::TSpriteTexture& texture);
 
@@ -138,37 +171,44 @@ public:
     // Starts laying the run anew from its first place.
     void beginRun(bool smoothFiltering);
     bool hasRoom() const { return m_count < MAXIMUM_SPRITES; }
-    // Whether the next place showed `identifier` in the last pass with a texture still good to show.
-    bool nextShows(const sprites::ISpriteIdentifier& identifier) const
+    // What layNextIfShown did.
+    enum class ELaidAsShown { Laid, OtherTexture, NotShown };
+    // Lays the next place again with the texture it showed, at `targetRect`, when it showed
+    // `identifier` in the last pass with a texture still good to show that may join the run: the
+    // path of nearly every sprite of a frame. Laid: lastLaidTexture() is that texture. OtherTexture:
+    // the run ends before this sprite. NotShown: the sprite's texture must be looked up.
+    ELaidAsShown layNextIfShown(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect)
     {
-        if (std::size_t(m_count) >= m_sprites.size())
-            return false;
-        const TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
-        return rememberedTextureServes(sprite.pTexture, sprite.pIdentifier, identifier);
-    }
-    const std::shared_ptr<renderer::TSpriteTexture>& nextTexture() const { return m_sprites[m_count].pTexture; }
-    TTextureKey nextTextureKey() const { return m_sprites[m_count].key; }
-    // Whether a texture of that key may join the run.
-    bool fits(const TTextureKey& key) const { return !m_hasKey || key == m_key; }
-    // Lays the next place again with the texture it showed (nextShows() was true), at
-    // `targetRect`: the path of nearly every sprite of a frame.
-    void layNextAsShown(const QRect& targetRect)
-    {
+        // Places beyond those of the last pass hold no texture.
+        if (m_count >= m_laidCount)
+            return ELaidAsShown::NotShown;
         TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
+        if (!rememberedTextureServes(sprite.pTexture, sprite.identifier, identifier))
+            return ELaidAsShown::NotShown;
         if (!m_hasKey) {
             m_key = sprite.key;
             m_hasKey = true;
+        } else if (!(sprite.key == m_key)) {
+            return ELaidAsShown::OtherTexture;
         }
-        if (sprite.targetRect != targetRect || m_count >= m_laidCount) {
-            sprite.targetRect = targetRect;
-            writeVertices(m_count);
+        // The texture is the place's own still, and so are the texture coordinates.
+        if (sprite.targetTopLeft != targetRect.topLeft()) {
+            sprite.targetTopLeft = targetRect.topLeft();
+            writePositions(pVerticesOf(m_count), sprite);
             m_geometryChanged = true;
         }
         ++m_count;
+        return ELaidAsShown::Laid;
     }
-    // Lays the next sprite; an empty texture lays an empty place. `pTexture` may be nextTexture().
+    const std::shared_ptr<renderer::TSpriteTexture>& lastLaidTexture() const
+    {
+        return m_sprites[std::size_t(m_count - 1)].pTexture;
+    }
+    // Whether a texture of that key may join the run.
+    bool fits(const TTextureKey& key) const { return !m_hasKey || key == m_key; }
+    // Lays the next sprite after its texture was looked up; an empty texture lays an empty place.
     void layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
-                 const std::shared_ptr<renderer::TSpriteTexture>& pTexture, bool lookedUp);
+                 const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
     // Empties the places the run no longer reaches and tells the renderer what changed.
     void endRun();
 
@@ -181,13 +221,18 @@ public:
 private:
     struct TBatchedSprite
     {
-        std::unique_ptr<sprites::ISpriteIdentifier> pIdentifier;
+        TRememberedSpriteIdentifier identifier;
         std::shared_ptr<renderer::TSpriteTexture> pTexture;
         TTextureKey key;
-        QRect targetRect;
-        // The texture's scene rectangle and its part of its atlas (normalised), read once per
-        // texture: laying the vertices then touches nothing but this list.
-        QRect contentRect;
+        // Where the command's target rectangle starts; its size plays no part in the drawing.
+        QPoint targetTopLeft;
+        // The texture's scene rectangle from the target's top-left and its part of its atlas
+        // (normalised), read once per texture: laying the vertices then touches nothing but this
+        // list.
+        float contentLeft = 0;
+        float contentTop = 0;
+        float contentRight = 0;
+        float contentBottom = 0;
         float sourceLeft = 0;
         float sourceTop = 0;
         float sourceRight = 0;
@@ -196,23 +241,34 @@ private:
 
     void bindMaterialTexture(const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
     void reserveGeometry(int sprites);
+    QSGGeometry::TexturedPoint2D* pVerticesOf(int place)
+    {
+        return m_geometry.vertexDataAsTexturedPoint2D() + 4 * place;
+    }
+    // The positions of the place's four vertices; whole pixels, exact in floats.
+    static void writePositions(QSGGeometry::TexturedPoint2D* pVertices, const TBatchedSprite& sprite)
+    {
+        const auto x = float(sprite.targetTopLeft.x());
+        const auto y = float(sprite.targetTopLeft.y());
+        pVertices[0].x = pVertices[1].x = x + sprite.contentLeft;
+        pVertices[2].x = pVertices[3].x = x + sprite.contentRight;
+        pVertices[0].y = pVertices[2].y = y + sprite.contentTop;
+        pVertices[1].y = pVertices[3].y = y + sprite.contentBottom;
+    }
     void writeVertices(int place)
     {
-        QSGGeometry::TexturedPoint2D* pVertices = m_geometry.vertexDataAsTexturedPoint2D() + 4 * place;
+        QSGGeometry::TexturedPoint2D* pVertices = pVerticesOf(place);
         const TBatchedSprite& sprite = m_sprites[std::size_t(place)];
         if (!sprite.pTexture) {
             for (int vertex = 0; vertex < 4; ++vertex)
                 pVertices[vertex].set(0, 0, 0, 0);
             return;
         }
-        const auto left = float(sprite.targetRect.left() + sprite.contentRect.left());
-        const auto top = float(sprite.targetRect.top() + sprite.contentRect.top());
-        const float right = left + float(sprite.contentRect.width());
-        const float bottom = top + float(sprite.contentRect.height());
-        pVertices[0].set(left, top, sprite.sourceLeft, sprite.sourceTop);
-        pVertices[1].set(left, bottom, sprite.sourceLeft, sprite.sourceBottom);
-        pVertices[2].set(right, top, sprite.sourceRight, sprite.sourceTop);
-        pVertices[3].set(right, bottom, sprite.sourceRight, sprite.sourceBottom);
+        pVertices[0].tx = pVertices[1].tx = sprite.sourceLeft;
+        pVertices[2].tx = pVertices[3].tx = sprite.sourceRight;
+        pVertices[0].ty = pVertices[2].ty = sprite.sourceTop;
+        pVertices[1].ty = pVertices[3].ty = sprite.sourceBottom;
+        writePositions(pVertices, sprite);
     }
 
     QSGGeometry m_geometry;

@@ -276,6 +276,48 @@ TEST_F(ScenegraphConversion, ASpriteTheCacheDroppedIsLookedUpAgain)
     EXPECT_FALSE(pShown->getSpriteTexture()->isDoNotCache());
 }
 
+// A number of another class: equal in value to a TNumberIdentifier, and still another sprite.
+class TOtherClassNumberIdentifier : public TNumberIdentifier
+{
+public:
+    using TNumberIdentifier::TNumberIdentifier;
+    std::unique_ptr<ISpriteIdentifier> clone() const override
+    {
+        return std::make_unique<TOtherClassNumberIdentifier>(number());
+    }
+};
+
+// Nodes and batch places compare the sprite of a pass with the one they showed as the cache
+// compares its keys: same class, same type, equal values.
+TEST(RememberedSpriteIdentifier, MatchesOnlyAnIdentifierOfTheSameClassAndValueAndCopiesOnlyOnChange)
+{
+    TRememberedSpriteIdentifier remembered;
+    EXPECT_FALSE(remembered.matches(TNumberIdentifier(1))) << "nothing remembered yet";
+    const int clonesBefore = TNumberIdentifier::clones;
+    remembered.remember(TNumberIdentifier(1));
+    remembered.remember(TNumberIdentifier(1));
+    EXPECT_EQ(TNumberIdentifier::clones, clonesBefore + 1);
+
+    const struct
+    {
+        const char* name;
+        std::unique_ptr<marok::sprites::ISpriteIdentifier> pIdentifier;
+        bool matches;
+    } cases[] = {
+        {"same class and value", std::make_unique<TNumberIdentifier>(1), true},
+        {"another value", std::make_unique<TNumberIdentifier>(2), false},
+        {"another class, equal value", std::make_unique<TOtherClassNumberIdentifier>(1), false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(remembered.matches(*entry.pIdentifier), entry.matches) << entry.name;
+
+    remembered.remember(TOtherClassNumberIdentifier(1));
+    EXPECT_TRUE(remembered.matches(TOtherClassNumberIdentifier(1)));
+    EXPECT_FALSE(remembered.matches(TNumberIdentifier(1)));
+    remembered.reset();
+    EXPECT_FALSE(remembered.matches(TOtherClassNumberIdentifier(1)));
+}
+
 // Position and texture coordinates of every vertex, as an OpenGL renderer reads them.
 std::vector<float> texturedVertices(const QSGGeometry& geometry)
 {
