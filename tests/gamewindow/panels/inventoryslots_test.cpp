@@ -140,6 +140,7 @@ protected:
 
     QPoint slotCentre(int position)
     {
+        waitForPlacedItems();
         QQuickItem* pSlot = findItem(view(), QStringLiteral("inventorySlot%1").arg(position));
         EXPECT_NE(pSlot, nullptr) << position;
         return pSlot ? pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint() : QPoint();

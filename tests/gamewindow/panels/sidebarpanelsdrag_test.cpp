@@ -68,6 +68,7 @@ protected:
         ASSERT_TRUE(m_pStored->wait());
         ASSERT_EQ(sidebarOptions()->getSidebarPanelsManagerOptions(), (std::vector<qint32>{0, 1, 2, 3}));
         m_pStored->clear();
+        waitForPlacedItems();
     }
 
     TSidebarPanelControllerBase& panel(int number) const
