@@ -6,6 +6,8 @@ import "qrc:/qmlcomponents"
 MarokSidebarPanel {
     id: panel
     objectName: "premiumPanel"
+    // It always comes last; the stored order of the panels leaves it out.
+    movable: false
 
     readonly property bool maximized: panelController !== null && panelController.isMaximized
 

@@ -134,8 +134,8 @@ MarokSidebarPanel {
             }
         }
 
-        // The minimised form: states, soul points and capacity, the fight modes in a row, and a
-        // drop area that takes objects dragged onto it.
+        // The minimised form: the states with the stop and maximise buttons, the fight modes in a
+        // row, and a drop area that takes objects dragged onto it.
         Column {
             id: minimizedForm
             objectName: "inventoryMinimized"

@@ -61,6 +61,7 @@ protected:
 
     void click(const char* name)
     {
+        waitForPlacedItems();
         QQuickItem* pItem = panelItem(name);
         ASSERT_NE(pItem, nullptr) << name;
         ASSERT_TRUE(pItem->isVisible()) << name;

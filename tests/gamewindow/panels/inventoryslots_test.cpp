@@ -1,6 +1,7 @@
 // The inventory panel's slotObjects through the signals of its real view: target selection, the store
 // inbox button and a drop with nothing dragged; and through the mouse on the real view: the
-// context menu, hovering and dragging from slot to slot.
+// context menu, hovering, dragging from slot to slot and a target selection run by the
+// application's target selection controller.
 #include "sidebarpanelsfixture.h"
 
 #include "config/clientoption.h"
@@ -13,6 +14,7 @@
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 
@@ -138,6 +140,7 @@ protected:
 
     QPoint slotCentre(int position)
     {
+        waitForPlacedItems();
         QQuickItem* pSlot = findItem(view(), QStringLiteral("inventorySlot%1").arg(position));
         EXPECT_NE(pSlot, nullptr) << position;
         return pSlot ? pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint() : QPoint();
@@ -277,6 +280,30 @@ TEST_F(InventorySlotsMouseTest, ADragBetweenSlotsMovesTheStackOrAsksHowManyAsThe
         ASSERT_NE(pDestination, nullptr);
         EXPECT_EQ(pDestination->slot(), 9);
     }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(InventorySlotsMouseTest, AClickOnASlotWhileATargetIsSoughtPublishesTheSlotsTargetAction)
+{
+    TTargetSelectionController selection(&engine(), root());
+    std::vector<int> selectionPublished;
+    QObject::connect(&selection, &TTargetSelectionController::publishGameAction,
+                     [&selectionPublished](std::shared_ptr<gameactions::IGameAction> pAction) {
+                         selectionPublished.push_back(pAction->getType());
+                     });
+    selection.handleGameAction(std::make_shared<gameactions::TGameActionStartTargetSelection>());
+    ASSERT_TRUE(selection.isSelecting());
+
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, slotCentre(6));
+
+    QTRY_COMPARE_WITH_TIMEOUT(selectionPublished,
+                              std::vector<int>{TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID},
+                              5000);
+    // The selection took the click: the slot's own left-click action never ran.
+    EXPECT_EQ(m_publishedTypes, (std::vector<int>{gameactions::TGameActionTargetSelected::TYPE_ID}));
+    ASSERT_FALSE(m_pSlotSession->pProvider->askedSlots.empty());
+    EXPECT_EQ(m_pSlotSession->pProvider->askedSlots.back(), 6);
+    EXPECT_FALSE(selection.isSelecting());
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 

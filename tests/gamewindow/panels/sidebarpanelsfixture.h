@@ -22,7 +22,9 @@
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
+#include <QQuickWindow>
 #include <QResource>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -77,6 +79,16 @@ protected:
         m_pPanels = std::make_unique<TSidebarPanelsManager>(
             pSidebars, m_pClientOptions, &engine(), m_pPremiumTimeStorage, std::move(pMouseMapper), contentItem());
         return *m_pPanels;
+    }
+
+    // Rows, columns and grids place their items when the window polishes them before its next
+    // frame: a view made or changed just now has its final geometry, which the mouse aims at,
+    // only once a frame has passed. A busy machine may not have drawn one yet.
+    void waitForPlacedItems()
+    {
+        QSignalSpy swapped(&window(), &QQuickWindow::frameSwapped);
+        window().update();
+        ASSERT_TRUE(swapped.wait());
     }
 
     std::shared_ptr<config::TSidebarOptions> sidebarOptions() const
