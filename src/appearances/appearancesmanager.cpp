@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <google/protobuf/arena.h>
+
 #include <stdexcept>
 
 namespace marok::appearances {
@@ -145,7 +147,9 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
 {
     if (!pMetadata)
         throw std::invalid_argument("The appearances need the spritesheet metadata");
-    protobuf::appearances::Appearances message;
+    // Parsed into an arena: the tens of thousands of parsed parts are freed at once with it.
+    google::protobuf::Arena arena;
+    auto& message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&arena);
     if (!message.ParseFromArray(assetBytes.constData(), assetBytes.size()))
         throw std::runtime_error("The appearances asset does not parse completely");
 

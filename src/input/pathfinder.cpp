@@ -199,30 +199,32 @@ int readPath(TSearchSquare& grid, const TPathFinderCell& target, bool enterUnpas
 }  // namespace
 
 TPathFinderQueue::TPathFinderQueue()
-    : m_heap(1, QUEUE_CHUNK, 1, QUEUE_CHUNK, QUEUE_CHUNK, false)
+    : m_heap(std::size_t(QUEUE_CHUNK) + 1)
 {
 }
 
 void TPathFinderQueue::push(int key, TPathFinderCell* pCell)
 {
     ++m_count;
-    m_heap.at(m_count) = {key, pCell};
+    if (std::size_t(m_count) >= m_heap.size())
+        m_heap.resize(m_heap.size() + std::size_t(QUEUE_CHUNK));
+    m_heap[std::size_t(m_count)] = {key, pCell};
     pCell->queuePosition = m_count;
     siftUp(m_count);
 }
 
 TPathFinderCell* TPathFinderQueue::pop()
 {
-    TPathFinderCell* pTop = m_heap.at(1).second;
+    TPathFinderCell* pTop = m_heap[1].second;
     int hole = 1;
     if (m_count > 2) {
-        const int lastKey = m_heap.at(m_count).first;
+        const int lastKey = m_heap[std::size_t(m_count)].first;
         while (2 * hole < m_count) {
             int child = 2 * hole;
             // A right child is taken only when strictly smaller.
-            if (child + 1 < m_count && m_heap.at(child + 1).first < m_heap.at(child).first)
+            if (child + 1 < m_count && m_heap[std::size_t(child + 1)].first < m_heap[std::size_t(child)].first)
                 ++child;
-            if (lastKey <= m_heap.at(child).first)
+            if (lastKey <= m_heap[std::size_t(child)].first)
                 break;
             moveEntry(child, hole);
             hole = child;
@@ -235,24 +237,24 @@ TPathFinderCell* TPathFinderQueue::pop()
 
 void TPathFinderQueue::lowerKey(TPathFinderCell* pCell, int key)
 {
-    m_heap.at(pCell->queuePosition).first = key;
+    m_heap[std::size_t(pCell->queuePosition)].first = key;
     siftUp(pCell->queuePosition);
 }
 
 void TPathFinderQueue::siftUp(int index)
 {
-    while (index != 1 && m_heap.at(index).first < m_heap.at(index / 2).first) {
-        std::swap(m_heap.at(index), m_heap.at(index / 2));
-        m_heap.at(index).second->queuePosition = index;
-        m_heap.at(index / 2).second->queuePosition = index / 2;
+    while (index != 1 && m_heap[std::size_t(index)].first < m_heap[std::size_t(index / 2)].first) {
+        std::swap(m_heap[std::size_t(index)], m_heap[std::size_t(index / 2)]);
+        m_heap[std::size_t(index)].second->queuePosition = index;
+        m_heap[std::size_t(index / 2)].second->queuePosition = index / 2;
         index /= 2;
     }
 }
 
 void TPathFinderQueue::moveEntry(int from, int to)
 {
-    m_heap.at(to) = m_heap.at(from);
-    m_heap.at(to).second->queuePosition = to;
+    m_heap[std::size_t(to)] = m_heap[std::size_t(from)];
+    m_heap[std::size_t(to)].second->queuePosition = to;
 }
 
 int findPath(int startX, int startY, int startZ, int targetX, int targetY, int targetZ, bool enterUnpassableTarget,

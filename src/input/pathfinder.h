@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/Container/offsetarray.h"
 #include "shared/geometry/creaturemovedirection.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
@@ -49,7 +48,8 @@ private:
     void siftUp(int index);
     void moveEntry(int from, int to);
 
-    TOffsetArray<TEntry> m_heap;
+    // Entry 0 is unused: the heap's arithmetic is 1-based.
+    std::vector<TEntry> m_heap;
     int m_count = 0;
 };
 

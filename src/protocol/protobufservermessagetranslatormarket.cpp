@@ -80,7 +80,7 @@ void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarket
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
     MarketAssetInfo* pDetails = message.mutable_details();
     for (const TAssetDetail detail : ASSET_DETAILS)
-        *(pDetails->*detail)() = m_cursor.readString().toStdString();
+        *(pDetails->*detail)() = m_cursor.readStringAsUtf8();
     const quint8 buyDays = m_cursor.readUInt8();
     ensureCountFits(buyDays, MIN_DAY_STATISTICS_BYTES);
     for (quint8 i = 0; i < buyDays; ++i)
@@ -124,7 +124,7 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
                 setCheckedEnum(*pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
                                "MarketOffer.state");
             else if (browseType != ACTIVE_OFFERS_BROWSE)
-                pOffer->set_character_name(m_cursor.readString().toStdString());
+                pOffer->set_character_name(m_cursor.readStringAsUtf8());
         }
     };
     readOffers(*message.mutable_buy_offers());

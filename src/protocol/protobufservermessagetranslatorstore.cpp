@@ -68,7 +68,7 @@ void TProtobufServerMessageTranslator::parseUpdatingShopBalance(GameserverMessag
 void TProtobufServerMessageTranslator::parseOfferDescription(GameserverMessageOfferDescription& message)
 {
     message.set_offer_id(m_cursor.readUInt32());
-    message.set_description(m_cursor.readString().toStdString());
+    message.set_description(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseResourceBalance(GameserverMessageResourceBalance& message)
@@ -94,20 +94,20 @@ void TProtobufServerMessageTranslator::parseStoreCategories(GameserverMessageSto
     ensureCountFits(count, STORE_MIN_CATEGORY_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         StoreCategory* pCategory = message.add_categories();
-        pCategory->set_name(m_cursor.readString().toStdString());
+        pCategory->set_name(m_cursor.readStringAsUtf8());
         setCheckedEnum(*pCategory, &StoreCategory::set_state, &STORE_OFFER_STATE_IsValid, m_cursor.readUInt8(),
                        "StoreCategory.state");
         const quint8 imageCount = m_cursor.readUInt8();
         ensureCountFits(imageCount, STORE_MIN_STRING_BYTES);
         for (quint8 image = 0; image < imageCount; ++image)
-            pCategory->add_image_identifiers(m_cursor.readString().toStdString());
-        pCategory->set_parent_category(m_cursor.readString().toStdString());
+            pCategory->add_image_identifiers(m_cursor.readStringAsUtf8());
+        pCategory->set_parent_category(m_cursor.readStringAsUtf8());
     }
 }
 
 void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOffers& message)
 {
-    message.set_category_name(m_cursor.readString().toStdString());
+    message.set_category_name(m_cursor.readStringAsUtf8());
     const quint32 preselectedOfferId = m_cursor.readUInt32();
     if (preselectedOfferId != 0)
         message.set_preselected_offer_id(preselectedOfferId);
@@ -116,12 +116,12 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
     const quint8 filterCount = m_cursor.readUInt8();
     ensureCountFits(filterCount, STORE_MIN_STRING_BYTES);
     for (quint8 i = 0; i < filterCount; ++i)
-        message.add_filter_tags(m_cursor.readString().toStdString());
-    message.set_active_filter_tag(m_cursor.readString().toStdString());
+        message.add_filter_tags(m_cursor.readStringAsUtf8());
+    message.set_active_filter_tag(m_cursor.readStringAsUtf8());
     const quint16 reasonCount = m_cursor.readUInt16();
     ensureCountFits(reasonCount, STORE_MIN_STRING_BYTES);
     for (quint16 i = 0; i < reasonCount; ++i)
-        message.add_disabled_reasons(m_cursor.readString().toStdString());
+        message.add_disabled_reasons(m_cursor.readStringAsUtf8());
     const quint16 offerCount = m_cursor.readUInt16();
     ensureCountFits(offerCount, STORE_MIN_OFFER_BYTES);
     for (quint16 i = 0; i < offerCount; ++i)
@@ -132,7 +132,7 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
         ensureCountFits(featuredCount, MIN_FEATURED_OFFER_BYTES);
         for (quint8 i = 0; i < featuredCount; ++i) {
             StoreFeaturedOffer* pFeatured = message.add_featured_offers();
-            pFeatured->set_image_identifier(m_cursor.readString().toStdString());
+            pFeatured->set_image_identifier(m_cursor.readStringAsUtf8());
             readStoreOpenParameters(*pFeatured->mutable_open_parameters());
         }
         message.set_display_time_per_feature(m_cursor.readUInt8());
@@ -143,14 +143,14 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
 
 void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
 {
-    offer.set_name(m_cursor.readString().toStdString());
+    offer.set_name(m_cursor.readStringAsUtf8());
     const quint8 configurationCount = m_cursor.readUInt8();
     ensureCountFits(configurationCount, MIN_QUANTITY_CONFIGURATION_BYTES);
     for (quint8 i = 0; i < configurationCount; ++i)
         readStoreOfferQuantityConfiguration(*offer.add_store_offer_quantity_configurations());
     readStoreVisualisation(*offer.mutable_visualisation());
     setCheckedEnum(offer, &StoreOffer::set_try_on, &STORE_TRY_ON_IsValid, m_cursor.readUInt8(), "StoreOffer.try_on");
-    offer.set_offer_text(m_cursor.readString().toStdString());
+    offer.set_offer_text(m_cursor.readStringAsUtf8());
     offer.set_popularity(m_cursor.readUInt16());
     offer.set_date(m_cursor.readUInt32());
     offer.set_needs_user_configuration(m_cursor.readBool());
@@ -158,7 +158,7 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
     ensureCountFits(productCount, MIN_PRODUCT_BYTES);
     for (quint16 i = 0; i < productCount; ++i) {
         StoreProduct* pProduct = offer.add_store_products();
-        pProduct->set_name(m_cursor.readString().toStdString());
+        pProduct->set_name(m_cursor.readStringAsUtf8());
         readStoreVisualisation(*pProduct->mutable_visualisation());
     }
 }
@@ -203,7 +203,7 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         ensureCountFits(worldCount, MIN_TARGET_WORLD_BYTES);
         for (quint8 i = 0; i < worldCount; ++i) {
             WorldTransferTargetWorld* pWorld = pTransfer->add_world_transfer_target_worlds();
-            pWorld->set_world_name(m_cursor.readString().toStdString());
+            pWorld->set_world_name(m_cursor.readStringAsUtf8());
             pWorld->set_premium_world(m_cursor.readBool());
             pWorld->set_locked_for_transfer(m_cursor.readBool());
             setCheckedEnum(*pWorld, &WorldTransferTargetWorld::set_pvp_type, &PVP_TYPE_IsValid, m_cursor.readUInt8(),
@@ -222,9 +222,9 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         ensureCountFits(characterCount, MIN_MAIN_CHARACTER_BYTES);
         for (quint8 i = 0; i < characterCount; ++i) {
             PossibleMainCharData* pCharacter = message.add_possible_main_char_data();
-            pCharacter->set_character_name(m_cursor.readString().toStdString());
-            pCharacter->set_world_name(m_cursor.readString().toStdString());
-            pCharacter->set_vocation(m_cursor.readString().toStdString());
+            pCharacter->set_character_name(m_cursor.readStringAsUtf8());
+            pCharacter->set_world_name(m_cursor.readStringAsUtf8());
+            pCharacter->set_vocation(m_cursor.readStringAsUtf8());
             pCharacter->set_level(m_cursor.readUInt16());
         }
         break;
@@ -232,11 +232,11 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
     case TOURNAMENT_TICKET_PURCHASE: {
         StoreServiceTypeRestrictedTournamentTicket* pTicket =
             message.mutable_store_service_type_restricted_tournament_ticket();
-        pTicket->set_character_name(m_cursor.readString().toStdString());
+        pTicket->set_character_name(m_cursor.readStringAsUtf8());
         const quint8 regionCount = m_cursor.readUInt8();
         ensureCountFits(regionCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < regionCount; ++i)
-            pTicket->add_regions(m_cursor.readString().toStdString());
+            pTicket->add_regions(m_cursor.readStringAsUtf8());
         const quint8 vocationCount = m_cursor.readUInt8();
         ensureCountFits(vocationCount, 1);
         for (quint8 i = 0; i < vocationCount; ++i) {
@@ -247,12 +247,12 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         const quint8 locationCount = m_cursor.readUInt8();
         ensureCountFits(locationCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
-            pTicket->add_starting_locations(m_cursor.readString().toStdString());
+            pTicket->add_starting_locations(m_cursor.readStringAsUtf8());
         pTicket->set_late_registration(m_cursor.readBool());
         break;
     }
     case CONFIRMATION_NEEDED_PURCHASE:
-        message.set_confirmation_text(m_cursor.readString().toStdString());
+        message.set_confirmation_text(m_cursor.readStringAsUtf8());
         break;
     default:
         break;
@@ -275,7 +275,7 @@ void TProtobufServerMessageTranslator::parseTransactionHistory(GameserverMessage
         // The currency comes before the description on the wire.
         setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid, m_cursor.readUInt8(),
                        "StoreTransactionHistory.currency");
-        pEntry->set_description(m_cursor.readString().toStdString());
+        pEntry->set_description(m_cursor.readStringAsUtf8());
         pEntry->set_details_available(m_cursor.readBool());
     }
 }

@@ -1,6 +1,8 @@
 #include "shared/images/optimized1pixelborderimageprovider.h"
 
-#include <QPainter>
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace marok::shared {
 
@@ -8,22 +10,38 @@ namespace {
 
 constexpr int MINIMUM_SIDE = 3;
 
-// Repeats `sourcePart` of `source` from the top-left corner of `targetPart`, clipped to it.
-void tile(QPainter& painter, const QImage& source, const QRect& sourcePart, const QRect& targetPart)
+// The source column (or row) a target column (row) copies: the target's last copies the
+// source's last, its first the source's first, and those between cycle through the source's
+// middle. The last wins where first and last are one.
+int onePixelBorderSourcePlace(int targetPlace, int targetLength, int sourceLength)
 {
-    if (targetPart.width() <= 0 || targetPart.height() <= 0)
-        return;
-    painter.save();
-    painter.setClipRect(targetPart);
-    const int rows = targetPart.height() / sourcePart.height() + 1;
-    const int columns = targetPart.width() / sourcePart.width() + 1;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QPoint at(targetPart.x() + column * sourcePart.width(), targetPart.y() + row * sourcePart.height());
-            painter.drawImage(at, source, sourcePart);
+    if (targetPlace == targetLength - 1)
+        return sourceLength - 1;
+    if (targetPlace == 0)
+        return 0;
+    return 1 + (targetPlace - 1) % (sourceLength - 2);
+}
+
+// One target line from one source line: the end pixels once, the middle repeated by doubling
+// what is already copied, so a wide line costs a few copies instead of one per repetition.
+void fillOnePixelBorderLine(uchar* pTarget, const uchar* pSource, int targetWidth, int sourceWidth,
+                            int bytesPerPixel)
+{
+    const std::size_t pixel = std::size_t(bytesPerPixel);
+    std::memcpy(pTarget, pSource, pixel);
+    const int middle = targetWidth - 2;
+    if (middle > 0) {
+        uchar* pMiddle = pTarget + pixel;
+        int copied = std::min(sourceWidth - 2, middle);
+        std::memcpy(pMiddle, pSource + pixel, std::size_t(copied) * pixel);
+        while (copied < middle) {
+            const int chunk = std::min(copied, middle - copied);
+            std::memcpy(pMiddle + std::size_t(copied) * pixel, pMiddle, std::size_t(chunk) * pixel);
+            copied += chunk;
         }
     }
-    painter.restore();
+    std::memcpy(pTarget + std::size_t(targetWidth - 1) * pixel, pSource + std::size_t(sourceWidth - 1) * pixel,
+                pixel);
 }
 
 }  // namespace
@@ -35,10 +53,10 @@ TOptimized1PixelBorderImageProvider::TOptimized1PixelBorderImageProvider()
 
 QImage TOptimized1PixelBorderImageProvider::fillNineParts(const QImage& image, const QSize& targetSize)
 {
-    // A painter cannot draw onto indexed or one-bit images; those are filled in 32 bits.
-    const bool paintable = image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono
-        && image.format() != QImage::Format_MonoLSB;
-    const QImage source = paintable ? image : image.convertToFormat(QImage::Format_ARGB32);
+    // Pixels are copied as bytes: images with less than a byte per pixel, and indexed ones, are
+    // filled in 32 bits.
+    const bool byteCopyable = image.depth() % 8 == 0 && image.format() != QImage::Format_Indexed8;
+    const QImage source = byteCopyable ? image : image.convertToFormat(QImage::Format_ARGB32);
     const int w = source.width();
     const int h = source.height();
     if (w < MINIMUM_SIDE || h < MINIMUM_SIDE)
@@ -46,22 +64,20 @@ QImage TOptimized1PixelBorderImageProvider::fillNineParts(const QImage& image, c
     const int W = targetSize.width();
     const int H = targetSize.height();
     QImage target(W, H, source.format());
-    target.fill(Qt::transparent);
-    QPainter painter(&target);
-    // Exact copies of the source pixels, alpha included.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-
-    painter.drawImage(QPoint(0, 0), source, QRect(0, 0, 1, 1));
-    painter.drawImage(QPoint(W - 1, 0), source, QRect(w - 1, 0, 1, 1));
-    painter.drawImage(QPoint(0, H - 1), source, QRect(0, h - 1, 1, 1));
-    painter.drawImage(QPoint(W - 1, H - 1), source, QRect(w - 1, h - 1, 1, 1));
-
-    tile(painter, source, QRect(0, 1, 1, h - 2), QRect(0, 1, 1, H - 2));
-    tile(painter, source, QRect(w - 1, 1, 1, h - 2), QRect(W - 1, 1, 1, H - 2));
-    tile(painter, source, QRect(1, 0, w - 2, 1), QRect(1, 0, W - 2, 1));
-    tile(painter, source, QRect(1, h - 1, w - 2, 1), QRect(1, H - 1, W - 2, 1));
-    tile(painter, source, QRect(1, 1, w - 2, h - 2), QRect(1, 1, W - 2, H - 2));
-    painter.end();
+    if (target.isNull())
+        return target;
+    const int bytesPerPixel = source.depth() / 8;
+    const std::size_t lineBytes = std::size_t(W) * std::size_t(bytesPerPixel);
+    // Exact copies of the source pixels, alpha included; a middle line repeats the one a source
+    // middle's height above it.
+    for (int y = 0; y < H; ++y) {
+        const int earlier = y - (h - 2);
+        if (y < H - 1 && earlier >= 1)
+            std::memcpy(target.scanLine(y), target.constScanLine(earlier), lineBytes);
+        else
+            fillOnePixelBorderLine(target.scanLine(y), source.constScanLine(onePixelBorderSourcePlace(y, H, h)), W, w,
+                                   bytesPerPixel);
+    }
     return target;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <string>
+
 namespace marok::shared {
 
 // Reads little-endian values from bytes already in memory, such as a decoded packet: the
@@ -46,6 +48,8 @@ public:
     // Latin-1 text behind an 8-bit (readString8) or 16-bit (readString) character count.
     QString readString8() { return readLatin1(readUInt8()); }
     QString readString() { return readLatin1(readUInt16()); }
+    // readString's text as UTF-8 bytes, converted without a QString in between.
+    std::string readStringAsUtf8() { return readLatin1AsUtf8(readUInt16()); }
     // Throws std::invalid_argument for a negative count.
     QByteArray readBytes(int count);
     // Fixed point, as TIODeviceReader::readDouble.
@@ -71,6 +75,7 @@ private:
         return value;
     }
     QString readLatin1(int length);
+    std::string readLatin1AsUtf8(int length);
     [[noreturn]] void throwShortRead(uint count) const;
 
     const char* m_pBegin = nullptr;

@@ -135,6 +135,42 @@ TEST(OnePixelBorderFill, KeepsTransparentPixelsExact)
     EXPECT_EQ(target.pixel(0, 3), source.pixel(0, 1));
 }
 
+// Pixels are copied whole in every byte size, and targets thinner than three pixels keep the
+// last row and column of the source where first and last coincide.
+TEST(OnePixelBorderFill, CopiesEveryPixelSizeAndThinTargetsExactly)
+{
+    struct TCase
+    {
+        QImage::Format format;
+        QSize target;
+    };
+    const TCase cases[] = {
+        {QImage::Format_ARGB32, QSize(11, 7)},  {QImage::Format_RGB888, QSize(13, 6)},
+        {QImage::Format_RGB16, QSize(9, 9)},    {QImage::Format_Grayscale8, QSize(10, 5)},
+        {QImage::Format_RGBA64, QSize(8, 8)},   {QImage::Format_ARGB32, QSize(1, 1)},
+        {QImage::Format_ARGB32, QSize(2, 6)},   {QImage::Format_ARGB32, QSize(6, 1)},
+    };
+    // Where a target place takes its pixel from along one axis of a 4-pixel source.
+    const auto sourcePlace = [](int place, int length) {
+        const int middle[] = {1, 2};
+        return place == length - 1 ? 3 : place == 0 ? 0 : middle[(place - 1) % 2];
+    };
+    for (const TCase& testCase : cases) {
+        QImage source(4, 4, testCase.format);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                source.setPixelColor(x, y, QColor(40 * x + 10, 50 * y + 20, 16 * (x + 4 * y)));
+        const QImage target = TOptimized1PixelBorderImageProvider::fillNineParts(source, testCase.target);
+        ASSERT_EQ(target.size(), testCase.target);
+        EXPECT_EQ(target.format(), testCase.format);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                ASSERT_EQ(target.pixel(x, y),
+                          source.pixel(sourcePlace(x, target.width()), sourcePlace(y, target.height())))
+                    << testCase.format << " " << x << "," << y;
+    }
+}
+
 TEST(OnePixelBorderFill, ASourceWithoutAnEdgeOrCentreIsReturnedUnchanged)
 {
     for (const QSize sourceSize : {QSize(2, 10), QSize(10, 2), QSize(1, 1)}) {

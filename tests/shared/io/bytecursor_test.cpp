@@ -205,3 +205,25 @@ TEST(ByteCursorChecks, CountsAreCheckedBeforeAnythingIsRead)
     EXPECT_EQ(unbound.bytesAvailable(), 0);
     EXPECT_THROW(unbound.readUInt8(), std::runtime_error);
 }
+
+// The UTF-8 read gives the bytes the QString read converts to, for every Latin-1 character, and
+// a count beyond the bytes throws without moving the cursor.
+TEST(ByteCursorChecks, Utf8StringsMatchTheLatin1Read)
+{
+    QByteArray text;
+    for (int latin1 = 0; latin1 < 256; ++latin1)
+        text.append(char(latin1));
+    QByteArray bytes;
+    bytes.append(char(text.size() & 0xFF)).append(char(text.size() >> 8)).append(text);
+    bytes.append("\x00\x00", 2);
+    TByteCursor asUtf8(bytes.constData(), bytes.size());
+    TByteCursor asQString(bytes.constData(), bytes.size());
+    EXPECT_EQ(asUtf8.readStringAsUtf8(), asQString.readString().toStdString());
+    EXPECT_EQ(asUtf8.readStringAsUtf8(), std::string());
+    EXPECT_EQ(asUtf8.pos(), asQString.pos() + 2);
+
+    const QByteArray shortBytes = QByteArray::fromHex("0500414243");
+    TByteCursor cut(shortBytes.constData(), shortBytes.size());
+    EXPECT_THROW(cut.readStringAsUtf8(), std::runtime_error);
+    EXPECT_EQ(cut.pos(), 2);
+}
