@@ -7,7 +7,8 @@
 namespace marok::appearances {
 
 // The object kinds whose wire data depends on the object type; a type is in at most one set.
-enum class EAppearanceTypeKind {
+// One byte each: the kind table holds one for every type id.
+enum class EAppearanceTypeKind : quint8 {
     None,
     Cumulative,
     Liquid,

@@ -3,6 +3,8 @@
 #include "config/hotkeyconstants.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace marok::config {
 
@@ -28,6 +30,21 @@ QKeySequence portableKeySequence(const QString& text)
     return QKeySequence::fromString(text, QKeySequence::PortableText);
 }
 
+// The arrow keys under one rotation prefix, parsed once: every set and chat mode the options
+// load asks for them, and parsing key sequence text is slow.
+const std::vector<QKeySequence>& rotatedArrowKeySequences(const QString& prefix)
+{
+    static const std::map<QString, std::vector<QKeySequence>> SEQUENCES_BY_PREFIX = [] {
+        std::map<QString, std::vector<QKeySequence>> sequences;
+        for (const QString& knownPrefix : rotationPrefixes(true, true, true)) {
+            for (const char* arrowKey : {"Left", "Right", "Up", "Down"})
+                sequences[knownPrefix].push_back(portableKeySequence(knownPrefix + QLatin1String(arrowKey)));
+        }
+        return sequences;
+    }();
+    return SEQUENCES_BY_PREFIX.at(prefix);
+}
+
 }  // namespace
 
 std::set<QKeySequence> occupiedKeySequences(const THotkeyBindingList& bindings, bool rotateWithCtrl,
@@ -47,10 +64,9 @@ std::set<QKeySequence> occupiedKeySequences(const THotkeyBindingList& bindings, 
             }
         }
     }
-    for (const char* arrowKey : {"Left", "Right", "Up", "Down"}) {
-        for (const QString& prefix : prefixes) {
-            occupied.insert(portableKeySequence(prefix + QLatin1String(arrowKey)));
-        }
+    for (const QString& prefix : prefixes) {
+        const std::vector<QKeySequence>& arrowKeys = rotatedArrowKeySequences(prefix);
+        occupied.insert(arrowKeys.begin(), arrowKeys.end());
     }
     return occupied;
 }

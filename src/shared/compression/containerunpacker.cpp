@@ -87,6 +87,36 @@ bool decodeLzma(const char* payload, quint32 packedSize, char* output, quint32 u
     return success;
 }
 
+// Why the payload cannot make the declared size, found without decoding; empty when it might.
+// Checked before the output is allocated, so that a damaged or hostile header costs no memory
+// of the size it declares.
+QString containerPayloadRefusal(const TContainerHeader& header, const char* payload)
+{
+    switch (header.method) {
+    case CONTAINER_METHOD_STORED:
+        if (header.packedSize != header.unpackedSize)
+            return QStringLiteral("its stored payload holds %1 bytes").arg(header.packedSize);
+        return QString();
+    case CONTAINER_METHOD_DEFLATE:
+        // Deflate's best case, a 258-byte match in two bits, makes at most 1032 bytes a byte.
+        if (quint64(header.unpackedSize) > quint64(header.packedSize) * CONTAINER_DEFLATE_MAXIMUM_RATIO)
+            return QStringLiteral("a deflate payload of %1 bytes cannot make that many").arg(header.packedSize);
+        return QString();
+    case CONTAINER_METHOD_LZMA20:
+    case CONTAINER_METHOD_LZMA25: {
+        if (header.packedSize < CONTAINER_LZMA_HEADER_SIZE + 5)
+            return QStringLiteral("its LZMA payload is too short");
+        lzma_filter filter{LZMA_FILTER_LZMA1EXT, nullptr};
+        if (lzma_properties_decode(&filter, nullptr, reinterpret_cast<const uint8_t*>(payload), 5) != LZMA_OK)
+            return QStringLiteral("its LZMA properties are damaged");
+        std::free(filter.options);
+        return QString();
+    }
+    default:
+        return QStringLiteral("method %1 is not supported").arg(header.method);
+    }
+}
+
 }  // namespace
 
 bool readContainerVarint(const QByteArray& bytes, int& position, quint32& value)
@@ -192,11 +222,17 @@ bool unpackContainer(QByteArray& output, const QByteArray& input, QString& failu
         return fail(QStringLiteral("The packed container declares %1 bytes, above the bound of %2")
                         .arg(header.unpackedSize)
                         .arg(CONTAINER_MAXIMUM_UNPACKED_SIZE));
+    const char* const payload = input.constData() + header.payloadOffset;
+    const QString refusal = containerPayloadRefusal(header, payload);
+    if (!refusal.isEmpty())
+        return fail(QStringLiteral("The packed container cannot unpack to its %1 bytes: %2")
+                        .arg(header.unpackedSize)
+                        .arg(refusal));
     try {
         QByteArray buffer(static_cast<int>(header.unpackedSize), Qt::Uninitialized);
         quint32 decodedLength = 0;
-        if (!decodeContainerPayload(header.method, input.constData() + header.payloadOffset, header.packedSize,
-                                    buffer.data(), header.unpackedSize, decodedLength)
+        if (!decodeContainerPayload(header.method, payload, header.packedSize, buffer.data(), header.unpackedSize,
+                                    decodedLength)
             || decodedLength != header.unpackedSize)
             return fail(QStringLiteral("The packed container (method %1) does not unpack to its %2 bytes")
                             .arg(header.method)

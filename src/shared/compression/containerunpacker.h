@@ -23,6 +23,9 @@ constexpr quint8 CONTAINER_METHOD_LZMA25 = 10;  // the same format
 // A declared unpacked size above this bound is a damaged header: nothing is allocated for it.
 constexpr quint32 CONTAINER_MAXIMUM_UNPACKED_SIZE = 256u * 1024u * 1024u;
 
+// Deflate makes at most this many bytes from one byte of payload.
+constexpr quint64 CONTAINER_DEFLATE_MAXIMUM_RATIO = 1032;
+
 // The 13-byte header in front of an LZMA stream: 5 bytes of properties, 8 skipped bytes.
 constexpr quint32 CONTAINER_LZMA_HEADER_SIZE = 13;
 

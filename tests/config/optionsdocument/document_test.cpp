@@ -617,6 +617,28 @@ TEST(ClientOptionsDocument, ChatTextOfExactlyTheLimitLoads)
         255);
 }
 
+// A hand-edited older document that repeats a section (found by fuzzing the reader). The JSON
+// parser keeps one of the repeats; the options load it, upgrade it, and save what they read.
+TEST(ClientOptionsDocument, AnOlderDocumentThatRepeatsASectionLoadsAndSavesStably)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({
+        "clientOptionsVersion": 4,
+        "sidebarWidgetsMangerOptions": { "spenWidgetsOrder": [ { "type": 0 } ] },
+        "messagesOptions": { "spenWidgetsOrder": [ { "type": 0 } ] },
+        "messagesOptions": { "gameWindWindow": false },
+        "statusOptions": { "playerHudStyle": "arcs", "creatureHudEnabled": false, "playerHudEnabled": false }
+    })");
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+
+    const QJsonDocument saved = store->toJson();
+    directory.writeDocument(saved.toJson());
+    const auto reloaded = directory.loadStore();
+    ASSERT_FALSE(reloaded->hasLoadFailed()) << reloaded->getLoadErrorText().toStdString();
+    EXPECT_EQ(reloaded->toJson(), saved);
+}
+
 TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoaded)
 {
     TOptionsDirectory directory;

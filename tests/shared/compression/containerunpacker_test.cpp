@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <lzma.h>
+#include <zlib.h>
 
 using namespace shared;
 
@@ -218,6 +219,79 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       {}}),
     marok::test::TCaseNameMember());
+
+// A payload that cannot make the declared size is refused on its header alone: a damaged or
+// hostile header declaring hundreds of megabytes costs no allocation of that size.
+struct RefusedContainerCase
+{
+    const char* name;
+    QByteArray input;
+    const char* reason;
+};
+
+void PrintTo(const RefusedContainerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedContainerTable : public ::testing::TestWithParam<RefusedContainerCase>
+{
+};
+
+TEST_P(RefusedContainerTable, IsRefusedBeforeDecodingWithItsReason)
+{
+    const RefusedContainerCase& c = GetParam();
+    QByteArray output;
+    QString reason;
+    EXPECT_FALSE(unpackContainer(output, c.input, reason));
+    EXPECT_EQ(output, c.input);
+    EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+}
+
+namespace {
+
+const QByteArray DECLARES_200_MIB = encodeContainerVarint(200u * 1024u * 1024u);
+
+QByteArray declaring200MiB(int method, const QByteArray& payload)
+{
+    return bytesOf({0x70, method}) + DECLARES_200_MIB + encodeContainerVarint(quint32(payload.size())) + payload;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedContainerTable,
+    ::testing::Values(
+        RefusedContainerCase{"storedShorterThanDeclared", declaring200MiB(0, HELLO), "stored payload holds 5 bytes"},
+        RefusedContainerCase{"deflateBeyondItsBestRatio", declaring200MiB(3, QByteArray(1000, 'x')),
+                             "deflate payload of 1000 bytes cannot make"},
+        RefusedContainerCase{"lzmaShorterThanItsHeader", declaring200MiB(5, LZMA_HELLO.left(17)),
+                             "LZMA payload is too short"},
+        RefusedContainerCase{"lzmaDamagedProperties", declaring200MiB(10, bytesOf({0xFF}) + LZMA_HELLO.mid(1)),
+                             "LZMA properties are damaged"},
+        RefusedContainerCase{"unsupportedMethod", declaring200MiB(7, HELLO), "method 7 is not supported"}),
+    marok::test::TCaseNameMember());
+
+// zlib's best, a long run of one byte, comes close to deflate's limit and must stay within it.
+TEST(Container, DeflateAtZlibsBestRatioStillUnpacks)
+{
+    const QByteArray zeros(10 * 1024 * 1024, '\0');
+    z_stream stream{};
+    ASSERT_EQ(deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray payload(static_cast<int>(deflateBound(&stream, static_cast<uLong>(zeros.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(payload.data());
+    stream.avail_out = static_cast<uInt>(payload.size());
+    ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    payload.truncate(static_cast<int>(stream.total_out));
+    deflateEnd(&stream);
+    ASSERT_GT(zeros.size() / payload.size(), 1000);
+
+    QByteArray output;
+    EXPECT_TRUE(unpackContainer(output, packContainer(CONTAINER_METHOD_DEFLATE, quint32(zeros.size()), payload)));
+    EXPECT_EQ(output, zeros);
+}
 
 TEST(Container, HeaderIsParsedAfterThePadding)
 {
