@@ -57,6 +57,17 @@ QString textOfKeySequence(const QKeySequence& keySequence)
     return keySequence.toString(QKeySequence::PortableText);
 }
 
+bool isWritableKeySequence(const QKeySequence& keySequence)
+{
+    if (keySequence.isEmpty())
+        return false;
+    for (int index = 0; index < keySequence.count(); ++index) {
+        if ((keySequence[static_cast<uint>(index)] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+            return false;
+    }
+    return true;
+}
+
 QJsonArray bindingsToJson(const THotkeyBindingList& bindings)
 {
     QJsonArray array;
@@ -108,6 +119,13 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
             continue;
         }
         const QKeySequence keySequence = keySequenceOfText(keyText.toString());
+        if (!isWritableKeySequence(keySequence)) {
+            // Qt reads text it does not know as an unknown key, which is written back as other text
+            // (or none): kept, the binding would change at every save.
+            qWarning().noquote() << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
+                                        .arg(setName, chatModeName(chatMode), keyText.toString());
+            continue;
+        }
         const QString bindingName =
             QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), textOfKeySequence(keySequence));
         options.addHotkey(setName, chatMode, keySequence, readBindingSetting(settingJson.toObject(), bindingName));

@@ -135,6 +135,10 @@ TEST(HotkeyOptionsJson, ReadingRules)
                 {"keysequence": "F5", "actionsetting": {"action": "Three"}},
                 {"keysequence": 5, "actionsetting": {"action": "Skipped"}},
                 {"keysequence": "F7", "actionsetting": "Skipped"},
+                {"keysequence": "NotAKey", "actionsetting": {"action": "Skipped"}},
+                {"keysequence": "", "actionsetting": {"action": "Skipped"}},
+                {"keysequence": ",blacklisted+$2", "actionsetting": {"action": "Skipped"}},
+                {"keysequence": "F8, Nothing", "actionsetting": {"action": "Skipped"}},
                 "Skipped"
             ]},
             "A": {"actionBarOptions": {"mappings": [
@@ -159,6 +163,8 @@ TEST(HotkeyOptionsJson, ReadingRules)
     EXPECT_EQ(options.getHotkeySet(QStringLiteral("A")).size(), 2u);
 
     EXPECT_EQ(hotkeyOptionsFromJson(QJsonObject()).currentHotkeySetName(), QString());
+    // What was read is written and read back unchanged.
+    EXPECT_TRUE(hotkeyOptionsFromJson(hotkeyOptionsToJson(options)) == options);
 }
 
 TEST(HotkeyOptionsJson, WriteThenReadRestoresEverythingButEmptySettings)

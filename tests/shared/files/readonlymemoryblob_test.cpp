@@ -91,7 +91,8 @@ TEST(CompressedBlob, PlainOrDamagedBytesAreAnErrorThatNamesTheFile)
     const QString damaged = directory.filePath(QStringLiteral("damaged.lzma"));
     writeBytes(damaged, QByteArray("\x70\x05\x10\x11 not an lzma stream", 23));
     EXPECT_EQ(thrownText<TIOError>([&] { TLZMACompressedReadOnlyMemoryBlob(damaged).getData(); }),
-              QStringLiteral("I/O error on file '%1': The packed container (method 5) does not unpack to its 16 bytes")
+              QStringLiteral("I/O error on file '%1': The packed container cannot unpack to its 16 bytes: its LZMA "
+                             "payload is too short")
                   .arg(damaged)
                   .toStdString());
 }
