@@ -106,11 +106,14 @@ TEST(PartyHunt, TheServersFiguresGiveBalancesAndTotals)
     EXPECT_TRUE(hunt.emitted.isEmpty());
     hunt.handler.handlePartyHuntAnalyserMessage(hunt.message(12));
     EXPECT_EQ(hunt.emitted, QStringList{"leader"});
-    // An unknown price mode leaves the loot type.
+#ifdef NDEBUG
+    // An unknown price mode leaves the loot type. Only a build without assertions lets the
+    // generated setter store one; the reader drops such a message before it gets here.
     auto unknownMode = hunt.message(12);
     unknownMode.set_loot_price_type(static_cast<pb::PartyLootPriceType>(7));
     hunt.handler.handlePartyHuntAnalyserMessage(unknownMode);
     EXPECT_TRUE(hunt.pStorage->getLootType());
+#endif
 }
 
 TEST(PartyHunt, TheLeadersPricesGoInMessagesOfAtMostFourHundred)
