@@ -197,7 +197,10 @@ TEST_F(CyclopediaMapDataTest, PassagesAndSubAreaMonstersAreStoredInOrder)
     auto* pRace = pMonsters->add_cyclopedia_map_monster_races();
     pRace->set_race_id(33);
     pRace->set_is_known(true);
+#ifdef NDEBUG
+    // Only a build without assertions lets the generated setter store a state outside the three.
     pRace->set_occurrence(static_cast<proto::MONSTER_OCCURRENCES_IN_VICINITY>(9));
+#endif
     receive(message);
     EXPECT_EQ(passages.count(), 1);
     const auto records = storage().queryPassages(marok::worldmap::TWorldMapCuboid(TWorldMapCoordinate(300, 300, 7)));
@@ -205,7 +208,7 @@ TEST_F(CyclopediaMapDataTest, PassagesAndSubAreaMonstersAreStoredInOrder)
     EXPECT_EQ(boost::get<marok::worldmap::TPassageMapAreaData>(records[0].data).reachableSubAreaIds,
               (std::vector<std::uint16_t>{4464, 4}));
     ASSERT_EQ(storage().getSubAreaCreatureOccurrences(4).size(), 1u);
-    // A state outside the three known counts as the first.
+    // A state outside the three known (or none) counts as the first.
     EXPECT_EQ(storage().getSubAreaCreatureOccurrences(4)[0].occurrence, 0);
     EXPECT_TRUE(storage().getMonsterKnowledge(33));
 }
