@@ -59,7 +59,11 @@ TIncubatedQuickItem::~TIncubatedQuickItem()
 {
     if (m_pIncubator) {
         m_pIncubator->onReady = [] {};
+        // Clearing cancels a running creation but leaves a finished object to us.
+        QObject* pUntaken = m_pIncubator->isReady() ? m_pIncubator->object() : nullptr;
         m_pIncubator->clear();
+        if (pUntaken != nullptr)
+            pUntaken->deleteLater();
     }
     if (m_pItem != nullptr) {
         m_pItem->setVisible(false);

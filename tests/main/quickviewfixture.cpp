@@ -73,6 +73,12 @@ QuickViewTest::QuickViewTest()
 
 QuickViewTest::~QuickViewTest()
 {
+    // Qt frees the window's scene-graph textures before it purges its image cache on
+    // destruction, so the textures of cached images would stay behind: purge while the window
+    // lives, and let one more frame free them (a window never shown drew none).
+    m_pWindow->releaseResources();
+    if (m_pWindow->isExposed())
+        m_pWindow->grabWindow();
     // The window's items may refer to the engine's objects.
     m_pWindow.reset();
     m_pEngine.reset();

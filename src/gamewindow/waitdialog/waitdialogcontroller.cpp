@@ -28,6 +28,7 @@ void TWaitDialogController::startWait(const QString& caption, const QString& tex
     constexpr qint64 LONGEST_WAIT_SECONDS = qint64(1) << 40;
     m_totalWaitDurationMs = std::clamp<qint64>(seconds, 0, LONGEST_WAIT_SECONDS) * 1000;
     m_remainingWaitDurationMs = m_totalWaitDurationMs;
+    m_waitRunning = true;
     createDialogItem();
     showDialog();
     Q_EMIT remainingWaitDurationChanged();
@@ -36,6 +37,7 @@ void TWaitDialogController::startWait(const QString& caption, const QString& tex
 
 void TWaitDialogController::closeDialog()
 {
+    m_waitRunning = false;
     TDialogControllerBase::closeDialog();
     m_timer.stop();
 }
@@ -66,6 +68,8 @@ void TWaitDialogController::abortWait()
 
 void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
 {
+    if (!m_waitRunning)
+        return;
     if (m_remainingWaitDurationMs > 0)
         m_remainingWaitDurationMs = std::max<qint64>(0, m_remainingWaitDurationMs - STEP_MS);
     if (m_remainingWaitDurationMs == 0) {

@@ -65,6 +65,9 @@ private:
     QString m_remainingTimeTextTemplate;
     qint64 m_totalWaitDurationMs = 0;
     qint64 m_remainingWaitDurationMs = 0;
+    // From the start until the wait ran out or was aborted: a step that comes later (a timeout
+    // already on its way) must not report the end a second time.
+    bool m_waitRunning = false;
     QTimer m_timer;
 };
 

@@ -68,6 +68,7 @@
 #include "store/storegameactions.h"
 #include "store/storeprotocolmessagehandler.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,6 +215,9 @@ protected:
     void TearDown() override
     {
         m_pClient.reset();
+        // The client's items and controllers that went with deleteLater, while the engine they
+        // refer to still lives.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         marok::shared::displayValues = m_savedDisplayValues;
         marok::config::setActiveRenderer(m_savedRenderer);
     }

@@ -215,6 +215,9 @@ TEST_F(CyclopediaMapDataTest, PassagesAndSubAreaMonstersAreStoredInOrder)
 
 TEST_F(CyclopediaMapDataTest, AnUnknownAreaStateDropsTheMessageAndTheNextIsHandled)
 {
+#ifndef NDEBUG
+    GTEST_SKIP() << "only a build without assertions lets the generated setter store a state outside the known ones";
+#else
     QSignalSpy areas(&storage(), &TCyclopediaMapStorage::areaAndSubAreaDataChanged);
     QSignalSpy playerArea(&storage(), &TCyclopediaMapStorage::playerAreaChanged);
     proto::GameserverMessageCyclopediaMapData broken = playerAreaMessage(3);
@@ -230,6 +233,7 @@ TEST_F(CyclopediaMapDataTest, AnUnknownAreaStateDropsTheMessageAndTheNextIsHandl
     EXPECT_EQ(playerArea.count(), 0);
     receive(playerAreaMessage(3));
     EXPECT_EQ(playerArea.count(), 1);
+#endif
 }
 
 TEST_F(CyclopediaMapDataTest, MapRequestsReachTheServerAsTheirBytes)

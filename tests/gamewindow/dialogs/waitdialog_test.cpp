@@ -120,11 +120,14 @@ TEST_F(WaitDialogViewTest, RunningOutClosesTheDialogAndReportsItOnce)
     EXPECT_TRUE(m_pDialog->isDialogOpen());
     EXPECT_EQ(itemText("remainingText"), QStringLiteral("Next try in 1 second"));
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("wait-dialog-last-second"));
+    // The real timer may have taken this step already while the screenshot was drawn.
     m_pDialog->step();
     EXPECT_EQ(elapsed.count(), 1);
     EXPECT_EQ(aborted.count(), 0);
     EXPECT_FALSE(m_pDialog->isDialogOpen());
     EXPECT_FALSE(m_pDialog->isCounting());
+    m_pDialog->step();
+    EXPECT_EQ(elapsed.count(), 1) << "a step after the end reports nothing";
 }
 
 TEST_F(WaitDialogViewTest, AZeroOrNegativeWaitShowsAndClosesAtTheFirstTimerStep)

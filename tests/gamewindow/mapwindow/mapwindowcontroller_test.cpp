@@ -39,6 +39,7 @@
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QQmlContext>
@@ -110,6 +111,9 @@ protected:
         m_pDragAndDrop.reset();
         marok::gamewindow::contextMenuControllerInstance.reset();
         marok::gamewindow::mouseCursorControllerInstance.reset();
+        m_pContextMenu.reset();
+        // Items the controllers let go with deleteLater, while the engine they refer to lives.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window.close();
         EXPECT_EQ(m_capture.warnings(), QStringList());
     }

@@ -17,6 +17,7 @@
 #include "main/testwaits.h"
 #include "worldmapframereference.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -75,6 +76,8 @@ TOverlayPane::~TOverlayPane()
 {
     m_pPart.reset();
     delete m_pPane;
+    // Items the overlays let go with deleteLater, while the engine they refer to lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window.close();
 }
 

@@ -8,6 +8,8 @@
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -82,6 +84,20 @@ TEST_F(QmlIncubation, AnEndBeforeReadyCancelsTheCreation)
     EXPECT_EQ(pIncubator->status(), QQmlIncubator::Null);
     QTest::qWait(100);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(QmlIncubation, AnEndAfterReadyBeforeTheItemWasTakenDeletesIt)
+{
+    m_window.show();
+    auto pComponent = componentOf("import QtQuick 2.15\nItem {}\n");
+    auto pIncubator = marok::qmlcomponents::startIncubation(*pComponent);
+    auto pItem = std::make_unique<TIncubatedQuickItem>(pIncubator);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pIncubator->isReady(); }, marok::test::waitLimitMilliseconds()));
+    const QPointer<QObject> pCreated = pIncubator->object();
+    ASSERT_FALSE(pCreated.isNull());
+    pItem.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pCreated.isNull());
 }
 
 TEST_F(QmlIncubation, AFailedCreationIsLoggedAndLeavesNoItem)
