@@ -94,6 +94,32 @@ void* operator new[](std::size_t size)
     return operator new(size);
 }
 
+// The non-throwing forms too: memory Qt takes with them comes back through the plain delete
+// below, so both sides must use the same heap.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
+void operator delete(void* pMemory, const std::nothrow_t&) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete[](void* pMemory, const std::nothrow_t&) noexcept
+{
+    std::free(pMemory);
+}
+
 void operator delete(void* pMemory) noexcept
 {
     std::free(pMemory);

@@ -92,7 +92,8 @@ TEST_F(NewsDiskIOTest, ARestartBringsTheNewsBackAsReadOnTheGuiThread)
 
 TEST_F(NewsDiskIOTest, ADamagedFileIsKeptAsideAndTheNextSnapshotWritesAFreshOne)
 {
-    const QByteArray garbage("\x01\x02{not json at all\xff", 21);
+    static const char GARBAGE_BYTES[] = "\x01\x02{not json at all\xff";
+    const QByteArray garbage(GARBAGE_BYTES, sizeof(GARBAGE_BYTES) - 1);
     for (const QByteArray& damaged : {garbage, QByteArray("[1, 2]")}) {
         SCOPED_TRACE(damaged.toStdString());
         QFile file(compendiumPath());
