@@ -334,6 +334,9 @@ MarokDialog {
                                 Layout.fillHeight: true
                                 Layout.preferredWidth: 1000
                                 clip: true
+                                // A text longer than the room shows its bar, so the cut line reads as more to scroll.
+                                ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn
+                                                                                           : ScrollBar.AsNeeded
                                 Text {
                                     objectName: "detailsText"
                                     width: detailsView.availableWidth
@@ -350,6 +353,9 @@ MarokDialog {
                                 Layout.fillHeight: true
                                 Layout.preferredWidth: 1000
                                 clip: true
+                                // A text longer than the room shows its bar, so the cut line reads as more to scroll.
+                                ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn
+                                                                                           : ScrollBar.AsNeeded
                                 Text {
                                     objectName: "statisticsText"
                                     width: statisticsView.availableWidth
