@@ -7,21 +7,20 @@
 
 namespace marok::gamewindow {
 
-namespace {
-
-QTimeZone serverTimeZoneOrUtc()
+const QTimeZone& serverTimeZoneOrUtc()
 {
-    if (marok::game::SERVER_TIME_ZONE.isValid())
-        return marok::game::SERVER_TIME_ZONE;
-    qWarning() << "The server time zone Europe/Berlin is not installed; server times are shown in UTC";
-    return QTimeZone::utc();
+    static const QTimeZone zone = [] {
+        if (marok::game::SERVER_TIME_ZONE.isValid())
+            return marok::game::SERVER_TIME_ZONE;
+        qWarning() << "The server time zone Europe/Berlin is not installed; server times are shown in UTC";
+        return QTimeZone::utc();
+    }();
+    return zone;
 }
-
-}  // namespace
 
 QDateTime serverDateTimeFromSeconds(const quint32& seconds)
 {
-    static const QTimeZone zone = serverTimeZoneOrUtc();
+    const QTimeZone& zone = serverTimeZoneOrUtc();
     // The largest input, in 2106, fits easily in 64 bits.
     const quint64 milliseconds = quint64(seconds) * 1000U;
     return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), zone);

@@ -1,7 +1,7 @@
 #include "gamewindow/dialogs/calendardialogcontroller.h"
+#include "gamewindow/serverdatetime.h"
 
 #include "game/gameactionrouter.h"
-#include "game/servertime.h"
 #include "gameactions/gameaction.h"
 #include "news/events/eventqmlentry.h"
 #include "news/events/eventsstorage.h"
@@ -18,17 +18,10 @@ namespace calendardialog {
 
 constexpr int CALENDAR_MONTHS_AHEAD = 11;
 
-// The world's date of a moment. Without the zone data the date is UTC's, said once.
+// The world's date of a moment (UTC's on a machine without the zone data).
 QDate serverDateOf(const QDateTime& moment)
 {
-    if (game::SERVER_TIME_ZONE.isValid())
-        return moment.toTimeZone(game::SERVER_TIME_ZONE).date();
-    static bool s_missingZoneLogged = false;
-    if (!s_missingZoneLogged) {
-        s_missingZoneLogged = true;
-        qWarning() << "The time zone Europe/Berlin is unknown (is tzdata installed?); the calendar uses UTC dates";
-    }
-    return moment.toUTC().date();
+    return moment.toTimeZone(serverTimeZoneOrUtc()).date();
 }
 
 QList<QObject*> entriesOf(const QVariantMap& map, const QString& dayKey)
