@@ -1,5 +1,6 @@
 // The daily reward storage's row assembly and the value objects the reward wall shows.
 #include "dailyreward/dailyrewardqmlobjects.h"
+#include "main/scopedtimezone.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "gameactions/dialogactions.h"
 
@@ -28,16 +29,8 @@ TObjectAppearanceInstanceTypeID plainObject(quint16 typeId)
 template <typename Check>
 void withLocalTimeZone(const char* zone, Check check)
 {
-    const QByteArray previous = qgetenv("TZ");
-    const bool hadPrevious = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
+    const marok::test::TScopedTimeZone scope(zone);
     check();
-    if (hadPrevious)
-        qputenv("TZ", previous);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 TEST(DailyRewardStorage, ASecondRewardForTheSameHalfReplacesTheFirst)

@@ -1,6 +1,7 @@
 // The team finder's form objects through their Qt properties: the settings with their texts and
 // checks, and the start time on a fake clock in a time zone the test fixes.
 #include "gamewindow/teamfinder/teamsettings.h"
+#include "main/scopedtimezone.h"
 #include "gamewindow/teamfinder/teamstarttimemanager.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
@@ -25,22 +26,6 @@ using marok::teamfinder::TTeamStartTimeManager;
 class TeamFinderForms : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_previousZone = qgetenv("TZ");
-        m_hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_previousZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
     static qint64 utcSeconds(int day, int hour, int minute)
     {
         return QDateTime(QDate(2026, 3, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
@@ -50,8 +35,7 @@ protected:
         std::make_shared<marok::test::TFakeClock>(utcSeconds(10, 23, 50) * 1000);
 
 private:
-    QByteArray m_previousZone;
-    bool m_hadZone = false;
+    marok::test::TScopedTimeZone m_utcZone{"UTC"};
 };
 
 struct TValidationCase

@@ -1,6 +1,7 @@
 // The text helper's renderings of numbers, durations, colour codings and dates. Multi-strings
 // are compared alternative by alternative.
 #include "qmlcomponents/services/texthelperqmlservice.h"
+#include "main/scopedtimezone.h"
 #include "shared/text/numbertext.h"
 
 #include <QByteArray>
@@ -156,25 +157,7 @@ TEST(TextHelper, ColourCodingsBecomeEscapedFontTags)
 class BerlinDates : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const char* pZone = std::getenv("TZ");
-        m_hadZone = pZone != nullptr;
-        m_zone = m_hadZone ? QByteArray(pZone) : QByteArray();
-        qputenv("TZ", "America/Sao_Paulo");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_zone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-    bool m_hadZone = false;
-    QByteArray m_zone;
+    marok::test::TScopedTimeZone m_zone{"America/Sao_Paulo"};
 };
 
 TEST_F(BerlinDates, SummerAndWinterCarryTheirZoneNames)

@@ -1,4 +1,5 @@
 #include "shared/text/numbertext.h"
+#include "main/scopedtimezone.h"
 #include "uihelpers/texts.h"
 
 #include "main/casenames.h"
@@ -239,35 +240,10 @@ TEST(ChartMaximum, GrowsOrShrinksOnlyOutsideItsBand)
     EXPECT_DOUBLE_EQ(adjustChartMaximum(100, 101), 122);
 }
 
-// Sets the process's time zone for one test and restores it afterwards.
-class TimeZoneScope
-{
-public:
-    explicit TimeZoneScope(const char* zone)
-    {
-        if (const char* previous = std::getenv("TZ"))
-            m_previous = previous;
-        m_hadPrevious = std::getenv("TZ") != nullptr;
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (m_hadPrevious)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_previous;
-    bool m_hadPrevious = false;
-};
 
 TEST(LocalDates, FollowTheMachineTimeZone)
 {
-    const TimeZoneScope zone("Asia/Tokyo");
+    const marok::test::TScopedTimeZone zone("Asia/Tokyo");
     // 2021-03-04 05:06:07 UTC is 14:06:07 in Tokyo.
     constexpr quint32 moment = 1614834367;
     EXPECT_EQ(dateTimeText(moment, false), QStringLiteral("2021-03-04, 14:06"));
