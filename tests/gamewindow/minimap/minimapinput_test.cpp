@@ -22,6 +22,7 @@
 #include <QHoverEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,6 +140,19 @@ TEST_F(MinimapHover, EnteringPushesTheMinimapRegionAndLeavingRemovesIt)
     EXPECT_EQ(cursor.enteredRegions(), (QVector<int>{marok::gamewindow::MOUSE_CURSOR_REGION_MAP_WINDOW}));
 }
 
+// An item that counts its living instances, to see whether a failed creation left one behind.
+class TCountedItem : public QQuickItem
+{
+public:
+    explicit TCountedItem(QQuickItem* pParent = nullptr)
+        : QQuickItem(pParent)
+    {
+        ++alive;
+    }
+    ~TCountedItem() override { --alive; }
+    static inline int alive = 0;
+};
+
 // Sends the engine's marker QML to another file.
 class TMarkerQmlRedirect : public QQmlAbstractUrlInterceptor
 {
@@ -219,7 +233,9 @@ TEST_F(MinimapMarkerQmlFaults, AMarkerQmlThatDoesNotLoadThrowsOutOfTheConstructo
 
 TEST_F(MinimapMarkerQmlFaults, AFailedCreationLeavesThatMarkerWithoutAnItem)
 {
-    TBrokenMarkerScene scene("import QtQuick 2.15\nItem { required property int neverSet }\n");
+    qmlRegisterType<TCountedItem>("MarokMinimapTest", 1, 0, "CountedItem");
+    TBrokenMarkerScene scene(
+        "import QtQuick 2.15\nimport MarokMinimapTest 1.0\nCountedItem { required property int neverSet }\n");
     marok::minimap::TMinimapMarkerOverlayController overlay(scene.overlayItem(), m_pProvider, m_pArea);
     m_pMarkers->setMarker(marok::minimap::TMinimapMarker{CENTRE, 1, QStringLiteral("Lost"), QDateTime()});
     overlay.update();
@@ -235,6 +251,7 @@ TEST_F(MinimapMarkerQmlFaults, AFailedCreationLeavesThatMarkerWithoutAnItem)
     EXPECT_EQ(overlay.markerCount(), 1u);
     EXPECT_EQ(overlay.controllerAt(CENTRE)->item(), nullptr);
     EXPECT_TRUE(scene.overlayItem()->childItems().isEmpty());
+    EXPECT_EQ(TCountedItem::alive, 0) << "the object made before the creation failed is deleted with it";
 }
 
 }  // namespace minimapinput_test
