@@ -14,7 +14,22 @@ TQmlIncubatorWithCallbackOnReady::TQmlIncubatorWithCallbackOnReady()
 {
 }
 
-TQmlIncubatorWithCallbackOnReady::~TQmlIncubatorWithCallbackOnReady() = default;
+TQmlIncubatorWithCallbackOnReady::~TQmlIncubatorWithCallbackOnReady()
+{
+    // A creation that fails once its object exists (a required property left unset) ends in the
+    // error state with the object still alive, and clearing the incubator does not delete it in
+    // that state: nobody else can reach it, so it is ours to delete, after Qt let go of it.
+    const bool failedWithObject = isError() && !m_pCreatedObject.isNull();
+    clear();
+    if (failedWithObject)
+        delete m_pCreatedObject.data();
+}
+
+void TQmlIncubatorWithCallbackOnReady::setInitialState(QObject* pObject)
+{
+    m_pCreatedObject = pObject;
+    QQmlIncubator::setInitialState(pObject);
+}
 
 void TQmlIncubatorWithCallbackOnReady::statusChanged(Status status)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlIncubator>
 
 #include <functional>
@@ -25,6 +26,11 @@ public:
 
 protected:
     void statusChanged(Status status) override;
+    void setInitialState(QObject* pObject) override;
+
+private:
+    // The object as soon as it exists, for a creation that fails after that point.
+    QPointer<QObject> m_pCreatedObject;
 };
 
 // A component on the engine, loaded synchronously; the caller checks isError.
