@@ -346,22 +346,34 @@ void BM_PlayBinaryDumpThroughThePlayer(benchmark::State& state)
 }
 BENCHMARK(BM_PlayBinaryDumpThroughThePlayer)->Unit(benchmark::kMillisecond);
 
-// The world entry played to 50 ms: its next packet is due at 120.
+// The world entry played to 50 ms: its next packet is due at 120. Kept for the benchmarks that
+// share it and freed with the application, while its event dispatcher still exists.
+struct TPlayerBetweenPackets
+{
+    QTemporaryDir directory;
+    std::unique_ptr<TLoadedPlayer> pLoaded;
+};
+TPlayerBetweenPackets* sharedPlayerBetweenPackets = nullptr;
+
 TLoadedPlayer& playerBetweenPackets()
 {
-    static TLoadedPlayer* pPlayer = [] {
-        QTemporaryDir* pDirectory = new QTemporaryDir;
-        const QString path = pDirectory->filePath(QStringLiteral("world_entry.dmp"));
+    if (sharedPlayerBetweenPackets == nullptr) {
+        auto pShared = std::make_unique<TPlayerBetweenPackets>();
+        const QString path = pShared->directory.filePath(QStringLiteral("world_entry.dmp"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(fixtureBytes("world_entry.dmp")) <= 0)
             throw std::runtime_error("the world entry cannot be written");
         file.close();
-        auto* pLoaded = new TLoadedPlayer(path);
-        pLoaded->pGameClock->advance(50);
-        pLoaded->player.processSessiondump();
-        return pLoaded;
-    }();
-    return *pPlayer;
+        pShared->pLoaded = std::make_unique<TLoadedPlayer>(path);
+        pShared->pLoaded->pGameClock->advance(50);
+        pShared->pLoaded->player.processSessiondump();
+        sharedPlayerBetweenPackets = pShared.release();
+        qAddPostRoutine([] {
+            delete sharedPlayerBetweenPackets;
+            sharedPlayerBetweenPackets = nullptr;
+        });
+    }
+    return *sharedPlayerBetweenPackets->pLoaded;
 }
 
 void BM_PlayerStepWithNothingDue(benchmark::State& state)

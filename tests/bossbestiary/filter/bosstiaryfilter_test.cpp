@@ -10,7 +10,7 @@ using namespace marok::bossbestiary;
 
 const TBossUnlockKillThresholds THRESHOLDS{{{5, 15, 30}, {10, 30, 60}, {1, 3, 5}}};
 
-TBosstiaryEntry entry(const char* name, int rarity, int kills)
+TBosstiaryEntry entry(const char* name, int rarity, quint32 kills)
 {
     return TBosstiaryEntry{1, QString::fromLatin1(name), rarity, kills};
 }
