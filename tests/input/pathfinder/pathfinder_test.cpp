@@ -146,6 +146,25 @@ const std::vector<TPathCase> PATH_CASES = {
      0,
      {}},
     {"EnclosedTarget", [](TFakePathData& d) { wallAround(d, 5, 5); }, 1, 5, 5, 0, false, false, -4, {}},
+    {"EnclosedStart", [](TFakePathData& d) { wallAround(d, 0, 0); }, 1, 5, 5, 0, false, false, -4, {}},
+    {"StartEnclosedByCreatures",
+     [](TFakePathData& d) {
+         for (int x = -1; x <= 1; ++x)
+             for (int y = -1; y <= 1; ++y)
+                 if (x != 0 || y != 0)
+                     d.block(x, y);
+     },
+     1,
+     -4,
+     2,
+     0,
+     false,
+     false,
+     -4,
+     {}},
+    // The walled target beside the walled start is still searched from, and reaches it.
+    {"EnclosedStartBesideItsTarget", [](TFakePathData& d) { wallAround(d, 0, 0); }, 1, -1, 1, 0, true, false, 1,
+     {D::SouthWest}},
     {"CreatureOnTargetIsNoObstacle", [](TFakePathData& d) { d.block(3, 0); }, 1, 3, 0, 0, false, false, 1,
      repeated(D::East, 3)},
     // All unknown: 254 each, still crossable.
