@@ -77,6 +77,7 @@ public:
         // Room for every cell at once: cells never move, the predecessor links and the queue
         // point at them.
         m_cells.reserve(std::size_t(GRID_SIDE) * GRID_SIDE);
+        markBlockedFields();
     }
 
     TPathFinderCell& cell(int x, int y)
@@ -104,12 +105,22 @@ private:
         const int fieldY = m_startY + y;
         cell.fieldCost = waypointCost(m_pathData, fieldX, fieldY, m_startZ);
         cell.blocked = cell.fieldCost == NOT_WALKABLE;
-        // The start and the target are never taken from the blocked set.
-        const bool startOrTarget = (x == 0 && y == 0) || (fieldX == m_targetX && fieldY == m_targetY);
-        if (!startOrTarget && std::abs(x) < SEARCH_RADIUS && std::abs(y) < SEARCH_RADIUS
-            && m_pathData.blockedFields().count(TWorldMapCoordinate(fieldX, fieldY, m_startZ)) != 0) {
-            cell.fieldCost = NOT_WALKABLE;
-            cell.blocked = true;
+    }
+
+    // The blocked set is read once, its fields set up at once: one pass over the few fields
+    // that creatures stand on instead of a look-up for every cell the search touches.
+    void markBlockedFields()
+    {
+        for (const TWorldMapCoordinate& field : m_pathData.blockedFields()) {
+            const std::int64_t x = std::int64_t(field.x) - m_startX;
+            const std::int64_t y = std::int64_t(field.y) - m_startY;
+            // The start and the target are never taken from the blocked set.
+            const bool startOrTarget = (x == 0 && y == 0) || (field.x == m_targetX && field.y == m_targetY);
+            if (field.z != m_startZ || startOrTarget || std::abs(x) >= SEARCH_RADIUS || std::abs(y) >= SEARCH_RADIUS)
+                continue;
+            TPathFinderCell& blocked = cell(int(x), int(y));
+            blocked.fieldCost = NOT_WALKABLE;
+            blocked.blocked = true;
         }
     }
 
