@@ -22,7 +22,7 @@ constexpr int MAX_STEPS = 10;
 // Half the visible window: a path is cut before it leaves it.
 constexpr int WINDOW_HALF_WIDTH = 8;
 constexpr int WINDOW_HALF_HEIGHT = 6;
-constexpr int QUEUE_CHUNK = 800;
+constexpr int INITIAL_QUEUE_ROOM = 800;
 
 int waypointCost(const IPathFinderData& pathData, int x, int y, int z)
 {
@@ -77,6 +77,7 @@ public:
         // Room for every cell at once: cells never move, the predecessor links and the queue
         // point at them.
         m_cells.reserve(std::size_t(GRID_SIDE) * GRID_SIDE);
+        markBlockedFields();
     }
 
     TPathFinderCell& cell(int x, int y)
@@ -104,12 +105,22 @@ private:
         const int fieldY = m_startY + y;
         cell.fieldCost = waypointCost(m_pathData, fieldX, fieldY, m_startZ);
         cell.blocked = cell.fieldCost == NOT_WALKABLE;
-        // The start and the target are never taken from the blocked set.
-        const bool startOrTarget = (x == 0 && y == 0) || (fieldX == m_targetX && fieldY == m_targetY);
-        if (!startOrTarget && std::abs(x) < SEARCH_RADIUS && std::abs(y) < SEARCH_RADIUS
-            && m_pathData.blockedFields().count(TWorldMapCoordinate(fieldX, fieldY, m_startZ)) != 0) {
-            cell.fieldCost = NOT_WALKABLE;
-            cell.blocked = true;
+    }
+
+    // The blocked set is read once, its fields set up at once: one pass over the few fields
+    // that creatures stand on instead of a look-up for every cell the search touches.
+    void markBlockedFields()
+    {
+        for (const TWorldMapCoordinate& field : m_pathData.blockedFields()) {
+            const std::int64_t x = std::int64_t(field.x) - m_startX;
+            const std::int64_t y = std::int64_t(field.y) - m_startY;
+            // The start and the target are never taken from the blocked set.
+            const bool startOrTarget = (x == 0 && y == 0) || (field.x == m_targetX && field.y == m_targetY);
+            if (field.z != m_startZ || startOrTarget || std::abs(x) >= SEARCH_RADIUS || std::abs(y) >= SEARCH_RADIUS)
+                continue;
+            TPathFinderCell& blocked = cell(int(x), int(y));
+            blocked.fieldCost = NOT_WALKABLE;
+            blocked.blocked = true;
         }
     }
 
@@ -131,6 +142,12 @@ void search(TSearchSquare& grid, TPathFinderCell& target, int cheapest)
     TPathFinderQueue queue;
     queue.push(cheapest * (std::abs(target.x) + std::abs(target.y) - 1) + target.fieldCost, &target);
     while (!queue.isEmpty()) {
+        // A key never exceeds the cost of any way from the start through its cell (no field
+        // costs less than u), and keys leave the queue in rising order (a step never lowers a
+        // key). So once the smallest key reaches the best cost known to the start, no cell left
+        // can lower that cost or any cost on its way: what remains of the queue is skipped.
+        if (queue.topKey() >= start.costSoFar)
+            break;
         TPathFinderCell* pCell = queue.pop();
         pCell->queuePosition = 0;
         const int base = pCell->costSoFar + pCell->fieldCost;
@@ -167,6 +184,22 @@ void search(TSearchSquare& grid, TPathFinderCell& target, int cheapest)
     }
 }
 
+// Whether no step can lead off the cell: the reverse search would otherwise exhaust all that it
+// can reach before finding that it never reaches the start.
+bool isWalledIn(TSearchSquare& grid, const TPathFinderCell& cell, const TPathFinderCell& target)
+{
+    for (int sx = -1; sx <= 1; ++sx) {
+        for (int sy = -1; sy <= 1; ++sy) {
+            if (sx == 0 && sy == 0)
+                continue;
+            const TPathFinderCell& neighbour = grid.cell(cell.x + sx, cell.y + sy);
+            if (&neighbour == &target || !neighbour.blocked)
+                return false;
+        }
+    }
+    return true;
+}
+
 int readPath(TSearchSquare& grid, const TPathFinderCell& target, bool enterUnpassableTarget, int targetCost,
              std::vector<ECreatureMoveDirection>& path)
 {
@@ -199,62 +232,10 @@ int readPath(TSearchSquare& grid, const TPathFinderCell& target, bool enterUnpas
 }  // namespace
 
 TPathFinderQueue::TPathFinderQueue()
-    : m_heap(std::size_t(QUEUE_CHUNK) + 1)
 {
-}
-
-void TPathFinderQueue::push(int key, TPathFinderCell* pCell)
-{
-    ++m_count;
-    if (std::size_t(m_count) >= m_heap.size())
-        m_heap.resize(m_heap.size() + std::size_t(QUEUE_CHUNK));
-    m_heap[std::size_t(m_count)] = {key, pCell};
-    pCell->queuePosition = m_count;
-    siftUp(m_count);
-}
-
-TPathFinderCell* TPathFinderQueue::pop()
-{
-    TPathFinderCell* pTop = m_heap[1].second;
-    int hole = 1;
-    if (m_count > 2) {
-        const int lastKey = m_heap[std::size_t(m_count)].first;
-        while (2 * hole < m_count) {
-            int child = 2 * hole;
-            // A right child is taken only when strictly smaller.
-            if (child + 1 < m_count && m_heap[std::size_t(child + 1)].first < m_heap[std::size_t(child)].first)
-                ++child;
-            if (lastKey <= m_heap[std::size_t(child)].first)
-                break;
-            moveEntry(child, hole);
-            hole = child;
-        }
-    }
-    moveEntry(m_count, hole);
-    --m_count;
-    return pTop;
-}
-
-void TPathFinderQueue::lowerKey(TPathFinderCell* pCell, int key)
-{
-    m_heap[std::size_t(pCell->queuePosition)].first = key;
-    siftUp(pCell->queuePosition);
-}
-
-void TPathFinderQueue::siftUp(int index)
-{
-    while (index != 1 && m_heap[std::size_t(index)].first < m_heap[std::size_t(index / 2)].first) {
-        std::swap(m_heap[std::size_t(index)], m_heap[std::size_t(index / 2)]);
-        m_heap[std::size_t(index)].second->queuePosition = index;
-        m_heap[std::size_t(index / 2)].second->queuePosition = index / 2;
-        index /= 2;
-    }
-}
-
-void TPathFinderQueue::moveEntry(int from, int to)
-{
-    m_heap[std::size_t(to)] = m_heap[std::size_t(from)];
-    m_heap[std::size_t(to)].second->queuePosition = to;
+    // Room for a search's usual frontier; a longer one grows the vector by doubling.
+    m_heap.reserve(std::size_t(INITIAL_QUEUE_ROOM) + 1);
+    m_heap.emplace_back();
 }
 
 int findPath(int startX, int startY, int startZ, int targetX, int targetY, int targetZ, bool enterUnpassableTarget,
@@ -282,6 +263,9 @@ int findPath(int startX, int startY, int startZ, int targetX, int targetY, int t
     target.costSoFar = 0;
     target.estimate = cheapest * (std::abs(dx) + std::abs(dy));
     target.total = target.estimate;
+    // Only a queued cell hands its cost on, and only the target is queued when blocked.
+    if (isWalledIn(grid, grid.cell(0, 0), target))
+        return PATH_NO_WAY;
     search(grid, target, cheapest);
     if (grid.cell(0, 0).costSoFar == INT_MAX)
         return PATH_NO_WAY;

@@ -29,29 +29,74 @@ struct TPathFinderCell
 };
 
 // The open queue: a binary min-heap, 1-based. Equal keys keep their places, which decides
-// between paths of equal cost.
+// between paths of equal cost. The operations are defined here so that the search inlines them.
 class TPathFinderQueue
 {
 public:
     TPathFinderQueue();
 
-    bool isEmpty() const { return m_count == 0; }
-    int count() const { return m_count; }
-    void push(int key, TPathFinderCell* pCell);
+    bool isEmpty() const { return m_heap.size() == 1; }
+    int count() const { return int(m_heap.size()) - 1; }
+    // The smallest key; the queue must not be empty.
+    int topKey() const { return m_heap[1].first; }
+    void push(int key, TPathFinderCell* pCell)
+    {
+        m_heap.emplace_back(key, pCell);
+        siftUp(count());
+    }
     // The cell keeps its queue position; the caller clears it.
     TPathFinderCell* pop();
-    void lowerKey(TPathFinderCell* pCell, int key);
+    void lowerKey(TPathFinderCell* pCell, int key)
+    {
+        m_heap[std::size_t(pCell->queuePosition)].first = key;
+        siftUp(pCell->queuePosition);
+    }
 
 private:
     using TEntry = std::pair<int, TPathFinderCell*>;
 
     void siftUp(int index);
-    void moveEntry(int from, int to);
+    void place(const TEntry& entry, int index)
+    {
+        m_heap[std::size_t(index)] = entry;
+        entry.second->queuePosition = index;
+    }
 
     // Entry 0 is unused: the heap's arithmetic is 1-based.
     std::vector<TEntry> m_heap;
-    int m_count = 0;
 };
+
+inline TPathFinderCell* TPathFinderQueue::pop()
+{
+    TPathFinderCell* pTop = m_heap[1].second;
+    const int last = count();
+    const TEntry lastEntry = m_heap[std::size_t(last)];
+    int hole = 1;
+    while (2 * hole < last) {
+        int child = 2 * hole;
+        // A right child is taken only when strictly smaller.
+        if (child + 1 < last && m_heap[std::size_t(child + 1)].first < m_heap[std::size_t(child)].first)
+            ++child;
+        if (lastEntry.first <= m_heap[std::size_t(child)].first)
+            break;
+        place(m_heap[std::size_t(child)], hole);
+        hole = child;
+    }
+    place(lastEntry, hole);
+    m_heap.pop_back();
+    return pTop;
+}
+
+// Parents move down into the hole until the entry's place is found; equal keys do not move.
+inline void TPathFinderQueue::siftUp(int index)
+{
+    const TEntry entry = m_heap[std::size_t(index)];
+    while (index != 1 && entry.first < m_heap[std::size_t(index / 2)].first) {
+        place(m_heap[std::size_t(index / 2)], index);
+        index /= 2;
+    }
+    place(entry, index);
+}
 
 // Result codes of findPath.
 enum EPathFinderResult : int {

@@ -43,7 +43,10 @@ public:
     const std::set<TWorldMapCoordinate>& blockedFields() const override { return m_blocked; }
 
     void setCost(int dx, int dy, int cost) { m_costs[{dx, dy}] = cost; }
-    void block(int dx, int dy) { m_blocked.insert(TWorldMapCoordinate(START_X + dx, START_Y + dy, START_Z)); }
+    void block(int dx, int dy, int z = START_Z)
+    {
+        m_blocked.insert(TWorldMapCoordinate(START_X + dx, START_Y + dy, z));
+    }
 
 private:
     int m_groundCost;
@@ -78,6 +81,13 @@ void wallAround(TFakePathData& data, int cx, int cy)
         for (int y = cy - 1; y <= cy + 1; ++y)
             if (x != cx || y != cy)
                 data.setCost(x, y, WALL);
+}
+
+// Walkable fields from the start eastwards, for a map of walls.
+void corridorEast(TFakePathData& data, int length)
+{
+    for (int x = 0; x <= length; ++x)
+        data.setCost(x, 0, 1);
 }
 
 using D = ECreatureMoveDirection;
@@ -146,8 +156,57 @@ const std::vector<TPathCase> PATH_CASES = {
      0,
      {}},
     {"EnclosedTarget", [](TFakePathData& d) { wallAround(d, 5, 5); }, 1, 5, 5, 0, false, false, -4, {}},
+    {"EnclosedStart", [](TFakePathData& d) { wallAround(d, 0, 0); }, 1, 5, 5, 0, false, false, -4, {}},
+    {"StartEnclosedByCreatures",
+     [](TFakePathData& d) {
+         for (int x = -1; x <= 1; ++x)
+             for (int y = -1; y <= 1; ++y)
+                 if (x != 0 || y != 0)
+                     d.block(x, y);
+     },
+     1,
+     -4,
+     2,
+     0,
+     false,
+     false,
+     -4,
+     {}},
+    // The walled target beside the walled start is still searched from, and reaches it.
+    {"EnclosedStartBesideItsTarget",
+     [](TFakePathData& d) { wallAround(d, 0, 0); },
+     1,
+     -1,
+     1,
+     0,
+     true,
+     false,
+     1,
+     {D::SouthWest}},
     {"CreatureOnTargetIsNoObstacle", [](TFakePathData& d) { d.block(3, 0); }, 1, 3, 0, 0, false, false, 1,
      repeated(D::East, 3)},
+    {"PlayerInBlockedSetIsNoObstacle", [](TFakePathData& d) { d.block(0, 0); }, 1, 3, 0, 0, false, false, 1,
+     repeated(D::East, 3)},
+    // In a corridor one field wide, a creature on the way blocks it only on the player's floor.
+    {"CreatureInCorridorBlocksIt",
+     [](TFakePathData& d) {
+         corridorEast(d, 4);
+         d.block(2, 0);
+     },
+     WALL,
+     4,
+     0,
+     0,
+     false,
+     false,
+     -4,
+     {}},
+    {"CreatureOnAnotherFloorIsNoObstacle",
+     [](TFakePathData& d) {
+         corridorEast(d, 4);
+         d.block(2, 0, START_Z - 1);
+     },
+     WALL, 4, 0, 0, false, false, 1, repeated(D::East, 4)},
     // All unknown: 254 each, still crossable.
     {"UnknownGroundCrossed", noChange, UNKNOWN, 4, 0, 0, false, false, 1, repeated(D::East, 4)},
     // Known fields one row north: avoiding the unknown row is cheaper.
