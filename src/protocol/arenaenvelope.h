@@ -29,8 +29,11 @@ public:
     TMessage* message() const { return m_pMessage; }
 
 private:
-    // Small messages fit the first block; large ones grow in blocks up to 64 KiB.
-    static constexpr std::size_t INITIAL_BLOCK_BYTES = 1024;
+    // Small messages fit the first block: a ping or an unknown opcode with its metadata takes
+    // under 300 bytes of it, the arena's own header included. Most messages are that small, so
+    // a larger block would mostly be bytes every message allocates and never writes. Large ones
+    // grow from here in the pool's sizes, 1 KiB doubling up to 64 KiB.
+    static constexpr std::size_t INITIAL_BLOCK_BYTES = 512;
 
     static google::protobuf::ArenaOptions options(char* pInitialBlock)
     {

@@ -36,7 +36,6 @@ struct TFuzzedReadBack
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static TFuzzedReadBack readBack;
-    readBack.buffer.close();
     readBack.buffer.setData(reinterpret_cast<const char*>(data), static_cast<int>(size));
     readBack.buffer.open(QIODevice::ReadOnly);
     readBack.translator.resetReadingState();
@@ -45,5 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             readBack.translator.translateGameclientMessage();
     } catch (const std::runtime_error&) {
     }
+    // The input's copy goes with the input: libFuzzer runs an input again to look for leaks
+    // whenever it allocated more than it freed.
+    readBack.buffer.close();
+    readBack.buffer.setData(QByteArray());
     return 0;
 }

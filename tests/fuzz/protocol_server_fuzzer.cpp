@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 namespace {
 
 // One queue and road per reading mode, kept across inputs and reset between them as a session
-// would start over: a state that survives the reset is itself a finding.
+// would start over: a state that survives the reset is itself a finding. The reset comes at the
+// end of each input, so that an input frees what it made: libFuzzer runs an input again to look
+// for leaks whenever it allocated more than it freed, which would double every run here.
 struct TFuzzedRoad
 {
     explicit TFuzzedRoad(bool rejectUnknown)
@@ -42,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static TFuzzedRoad playback(false);
     // The first byte chooses live reading or playback and where the body is split in two packets.
     marok::protocol::TGameserverReceiveRoad& road = (data[0] & 1) != 0 ? live.road : playback.road;
-    road.reset();
 
     // A packet body carries its length in front; longer bodies than it can name are cut.
     const QByteArray body =
@@ -55,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     packet.sequenceNumber = 1;
     packet.payload = payloads.addInnerLength(body.mid(split));
     road.handleNetworkPacket(packet);
+    road.reset();
     return 0;
 }

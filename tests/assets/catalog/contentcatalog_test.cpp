@@ -69,6 +69,11 @@ const std::vector<TCatalogCase> CONTENT_CASES = {
      {"s1.png.lzma"},
      12,
      {1, 2}},
+    // Found by fuzzing: the parser keeps the last of a repeated key, also over an object.
+    {"key repeated over an object",
+     R"([{"type": "sprite", "file": {"name": "s0.png.lzma"}, "file": "s2.png.lzma", "spritetype": 0,
+          "firstspriteid": 1, "lastspriteid": 144}])",
+     "", true, {"s2.png.lzma"}, 0, {1}},
     {"malformed JSON", R"([{"type": "sprite", )", "unterminated object", false, {}, 0, {}},
     {"not JSON at all", "catalog", "illegal value", false, {}, 0, {}},
     {"empty file", "", "illegal value", false, {}, 0, {}},

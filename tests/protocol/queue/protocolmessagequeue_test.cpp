@@ -115,6 +115,46 @@ TEST(ProtocolMessageQueue, TypedSignalsFollowTheEnvelopeTypeAndNoneIsEmittedForU
     EXPECT_EQ(fullMaps, 1);
 }
 
+// Envelopes whose type names none of their bodies: the unknown body never hides another one
+// beside it, and an envelope with no body or the unknown one alone emits no typed signal.
+TEST(ProtocolMessageQueue, ProbingSeesEveryBodyBesideTheUnknownOne)
+{
+    struct TCase
+    {
+        const char* name;
+        bool unknownBody;
+        bool fullMapBody;
+        int expectedFullMaps;
+    };
+    const TCase cases[] = {
+        {"no body", false, false, 0},
+        {"unknown body alone", true, false, 0},
+        {"full map beside the unknown body", true, true, 1},
+        {"full map alone", false, true, 1},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TProtocolMessageQueue queue;
+        QSignalSpy received(&queue, &TProtocolMessageQueue::receivedMessage);
+        int typed = 0;
+        int fullMaps = 0;
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [&typed](const auto&) { ++typed; });
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedFullMapMessage, [&fullMaps](const auto&) {
+            ++fullMaps;
+        });
+        auto pMessage = std::make_shared<GameserverMessage>();
+        pMessage->set_type(GAMESERVER_MESSAGE_TYPE_PING);
+        if (testCase.unknownBody)
+            pMessage->MutableExtension(GameserverMessageUnknown::extension)->set_opcode(0xFE);
+        if (testCase.fullMapBody)
+            pMessage->MutableExtension(GameserverMessageFullMap::extension);
+        queue.enqueueGameserverMessage(pMessage);
+        EXPECT_EQ(received.count(), 1);
+        EXPECT_EQ(typed, 0);
+        EXPECT_EQ(fullMaps, testCase.expectedFullMaps);
+    }
+}
+
 // A throwing slot must not leave the dispatch: with a delay the dispatch runs from a timer,
 // and an exception there would cross the event loop.
 class ProtocolMessageQueueThrowingSlot : public ::testing::TestWithParam<quint64>
