@@ -50,6 +50,11 @@ bool TAppearanceInstance::updateAnimation(quint64 now)
     return m_pSpriteSequence && m_pSpriteSequence->updateAnimation(now);
 }
 
+bool TAppearanceInstance::isAnimated() const
+{
+    return true;
+}
+
 quint8 TAppearanceInstance::getElevation() const
 {
     return m_elevation;

@@ -11,6 +11,8 @@
 
 namespace marok::appearances {
 
+class TWorldMapAppearanceInstance;
+
 // One drawable occurrence of an appearance type. The type is not owned: it lives as long as
 // the appearances manager that loaded it. Construction throws std::invalid_argument "invalid
 // frame group requested" for a type without frame group 0 or 1.
@@ -28,6 +30,9 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     // True when what is drawn changed.
     virtual bool updateAnimation(quint64 now);
+    // False only where updateAnimation can never do anything, so that the map may leave the
+    // instance out of its per-frame pass. A kind that overrides updateAnimation answers true.
+    virtual bool isAnimated() const;
     // Sub-field units; the owner of the field stack sets it.
     virtual quint8 getElevation() const;
     virtual void setElevation(quint8 elevation);
@@ -35,6 +40,9 @@ public:
     virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const;
     virtual worldmap::TWorldMapSubfieldExtent getSubfieldOffset() const;
     virtual bool isCreature() const;
+    // This instance as one that draws on a map field, or null; cheaper than a cast for the
+    // frame, which asks of every instance in view.
+    virtual const TWorldMapAppearanceInstance* asWorldMapInstance() const { return nullptr; }
     // Restarts the animation from the instance's own start time, so synchronized and long
     // animations keep their timing.
     virtual void setPattern(const TAppearancePattern& pattern);

@@ -57,14 +57,36 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearancePattern& pat
                                                    const TAnimationInfo& animationInfo, quint32 reverseAddonFlags,
                                                    bool honourReverseAddons)
 {
-    Q_UNUSED(reverseAddonFlags);
-    Q_UNUSED(honourReverseAddons);
-    m_spriteInfos.clear();
-    const QRect boundingBox = m_pLayout->getBoundingBox(pattern);
-    for (auto& pSprite : m_pLayout->getPhaseSprites(pattern))
-        m_spriteInfos.push_back(
-            std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pSprite), boundingBox));
+    if (!takeKeptSpriteInfos(pattern, reverseAddonFlags, honourReverseAddons)) {
+        m_spriteInfos.clear();
+        const QRect boundingBox = m_pLayout->getBoundingBox(pattern);
+        for (auto& pSprite : m_pLayout->getPhaseSprites(pattern))
+            m_spriteInfos.push_back(
+                std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(pSprite), boundingBox));
+        keepSpriteInfos(pattern, reverseAddonFlags, honourReverseAddons);
+    }
     startAnimation(animationInfo.m_startTime);
+}
+
+bool TAppearanceInstanceSpriteSequence::takeKeptSpriteInfos(const TAppearancePattern& pattern,
+                                                            quint32 reverseAddonFlags, bool honourReverseAddons)
+{
+    for (const TKeptSpriteInfos& kept : m_keptSpriteInfos) {
+        if (kept.pattern.x == pattern.x && kept.pattern.y == pattern.y && kept.pattern.z == pattern.z
+            && kept.reverseAddonFlags == reverseAddonFlags && kept.honourReverseAddons == honourReverseAddons) {
+            m_spriteInfos = kept.spriteInfos;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TAppearanceInstanceSpriteSequence::keepSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags,
+                                                        bool honourReverseAddons)
+{
+    // Patterns beyond the usual facings are rare; they are made again when asked for.
+    if (m_keptSpriteInfos.size() < KEPT_PATTERNS)
+        m_keptSpriteInfos.push_back({pattern, reverseAddonFlags, honourReverseAddons, m_spriteInfos});
 }
 
 TAppearanceInstanceSpriteSequence::TSpriteInfos TAppearanceInstanceSpriteSequence::getSpriteInfos() const

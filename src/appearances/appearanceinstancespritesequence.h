@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -53,10 +54,30 @@ public:
     const TSpriteInfo& getLayout() const { return *m_pLayout; }
 
 protected:
+    // Makes the current sprite infos those kept for the same arguments of setPattern; false
+    // when none are kept.
+    bool takeKeptSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags, bool honourReverseAddons);
+    // Keeps the current sprite infos for these arguments, so that a walker turning back to a
+    // facing it had shows the same sprites without making them again.
+    void keepSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags, bool honourReverseAddons);
+    void forgetKeptSpriteInfos() { m_keptSpriteInfos.clear(); }
+
     std::shared_ptr<const TSpriteInfo> m_pLayout;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
     TSpriteInfos m_spriteInfos;
     bool m_movingAnimator;
+
+private:
+    struct TKeptSpriteInfos
+    {
+        TAppearancePattern pattern;
+        quint32 reverseAddonFlags = 0;
+        bool honourReverseAddons = false;
+        TSpriteInfos spriteInfos;
+    };
+    // Four facings, mounted or not.
+    static constexpr std::size_t KEPT_PATTERNS = 8;
+    std::vector<TKeptSpriteInfos> m_keptSpriteInfos;
 };
 
 }  // namespace marok::appearances

@@ -36,7 +36,10 @@ void TCustomizableOutfitAppearanceInstance::setOrientation(quint8 idleDirection,
                 .setOutfitConfiguration(m_configuration);
         applyOrientation();
     }
-    updatePreviewSpriteInfo();
+    // The preview faces one way with the instance's own configuration: a step changes nothing
+    // of it.
+    if (!m_pPreviewSpriteInfo)
+        updatePreviewSpriteInfo();
 }
 
 void TCustomizableOutfitAppearanceInstance::updatePreviewSpriteInfo()

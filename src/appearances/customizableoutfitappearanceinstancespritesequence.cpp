@@ -24,6 +24,11 @@ bool reversesAddons(quint32 reverseAddonFlags, quint32 direction)
 void TCustomizableOutfitAppearanceInstanceSpriteSequence::setOutfitConfiguration(
     const TOutfitConfiguration& configuration)
 {
+    const TOutfitConfiguration& kept = m_configuration;
+    if (kept.headColor != configuration.headColor || kept.torsoColor != configuration.torsoColor
+        || kept.legsColor != configuration.legsColor || kept.feetColor != configuration.feetColor
+        || kept.firstAddon != configuration.firstAddon || kept.secondAddon != configuration.secondAddon)
+        forgetKeptSpriteInfos();
     m_configuration = configuration;
 }
 
@@ -47,6 +52,10 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
                                                                      quint32 reverseAddonFlags,
                                                                      bool honourReverseAddons)
 {
+    if (takeKeptSpriteInfos(pattern, reverseAddonFlags, honourReverseAddons)) {
+        startAnimation(animationInfo.m_startTime);
+        return;
+    }
     m_spriteInfos.clear();
     const TSpriteInfo& layout = *m_pLayout;
     const qint64 perPhase = layout.getSpritesPerPhase();
@@ -73,6 +82,7 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
             m_spriteInfos.push_back(
                 std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(parts), boundingBox));
     }
+    keepSpriteInfos(pattern, reverseAddonFlags, honourReverseAddons);
     startAnimation(animationInfo.m_startTime);
 }
 

@@ -16,6 +16,7 @@ public:
 
     // Also true when the remaining time moved, which happens at most once a second.
     bool updateAnimation(quint64 now) override;
+    bool isAnimated() const override { return true; }
 
     qint64 getRemainingTime() const { return m_remainingTime; }
     bool isUnused() const { return m_unused; }

@@ -18,6 +18,7 @@ public:
 
     // Stops at the first of the socket, the first and the second content that changed.
     bool updateAnimation(quint64 now) override;
+    bool isAnimated() const override { return true; }
     // The socket's record on layer 0 when it shows its sprite, then the second content on
     // layer 1 and the first on layer 2, lifted by the socket's elevation.
     void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,

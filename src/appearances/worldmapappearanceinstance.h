@@ -14,6 +14,8 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance
 public:
     using TAppearanceInstance::TAppearanceInstance;
 
+    const TWorldMapAppearanceInstance* asWorldMapInstance() const override { return this; }
+
     // One record of the current sprite at the field.
     virtual void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                  std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;

@@ -146,6 +146,16 @@ TAppearanceInstanceSpriteDrawCommandInfoCompact::TAppearanceInstanceSpriteDrawCo
 {
 }
 
+TAppearanceInstanceSpriteDrawCommandInfoCompact::TAppearanceInstanceSpriteDrawCommandInfoCompact(
+    TAppearanceInstanceSpriteDrawCommandInfo&& info, const worldmap::TWorldMapCoordinate& origin)
+    : m_sortKey(info.getSortKey(origin))
+    , m_pixelX(info.m_pixelX)
+    , m_pixelY(info.m_pixelY)
+    , m_floor(info.m_coordinate.z)
+{
+    m_pSpriteInfo = std::move(info.m_pSpriteInfo);
+}
+
 QRect TAppearanceInstanceSpriteDrawCommandInfoCompact::getTargetRect() const
 {
     return m_pSpriteInfo->getBoundingRect().translated(m_pixelX, m_pixelY);
@@ -163,6 +173,18 @@ bool isPackable(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompac
     return packable;
 }
 
+// The keys of the shown records with their indexes below them, ascending.
+void packSortKeys(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                  std::vector<quint64>& scratch)
+{
+    scratch.clear();
+    for (std::size_t index = 0; index < input.size(); ++index) {
+        if (input[index].m_hidden == 0)
+            scratch.push_back(input[index].m_sortKey << PACKED_INDEX_BITS | index);
+    }
+    std::sort(scratch.begin(), scratch.end());
+}
+
 }  // namespace
 
 void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
@@ -173,16 +195,32 @@ void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawC
         sortSpriteDrawCommandInfos(input, output);
         return;
     }
-    scratch.clear();
-    for (std::size_t index = 0; index < input.size(); ++index) {
-        if (input[index].m_hidden == 0)
-            scratch.push_back(input[index].m_sortKey << PACKED_INDEX_BITS | index);
-    }
-    std::sort(scratch.begin(), scratch.end());
+    packSortKeys(input, scratch);
     output.clear();
     output.reserve(scratch.size());
     for (const quint64 value : scratch)
         output.push_back(input[static_cast<std::size_t>(value & PACKED_INDEX_MASK)]);
+}
+
+void sortSpriteDrawCommandInfosFrom(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                                    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output,
+                                    std::vector<quint64>& scratch)
+{
+    if (&input == &output) {
+        sortSpriteDrawCommandInfos(input, output);
+        return;
+    }
+    if (!isPackable(input)) {
+        sortSpriteDrawCommandInfos(input, output);
+        input.clear();
+        return;
+    }
+    packSortKeys(input, scratch);
+    output.clear();
+    output.reserve(scratch.size());
+    for (const quint64 value : scratch)
+        output.push_back(std::move(input[static_cast<std::size_t>(value & PACKED_INDEX_MASK)]));
+    input.clear();
 }
 
 void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,

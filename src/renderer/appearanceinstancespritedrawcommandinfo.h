@@ -86,6 +86,9 @@ public:
     explicit TAppearanceInstanceSpriteDrawCommandInfoCompact(
         const TAppearanceInstanceSpriteDrawCommandInfo& info,
         const worldmap::TWorldMapCoordinate& origin = worldmap::TWorldMapCoordinate());
+    // The same taking over the sprite of an info that is not needed any more.
+    TAppearanceInstanceSpriteDrawCommandInfoCompact(TAppearanceInstanceSpriteDrawCommandInfo&& info,
+                                                    const worldmap::TWorldMapCoordinate& origin);
 
     // The sprite's bounding rectangle placed at the pixel position.
     QRect getTargetRect() const;
@@ -110,5 +113,9 @@ void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawC
 void sortSpriteDrawCommandInfos(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
                                 std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output,
                                 std::vector<quint64>& scratch);
+// The same moving the records out of `input`, which is left empty: no sprite is shared twice.
+void sortSpriteDrawCommandInfosFrom(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& input,
+                                    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& output,
+                                    std::vector<quint64>& scratch);
 
 }  // namespace marok::renderer

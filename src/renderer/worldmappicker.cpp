@@ -99,25 +99,31 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
     const TWorldMapCuboid window = pViewport->getVisibleWindow();
     const qint32 floor = window.first.z;
     const QPoint onFloor = point - QPoint(FIELD_PIXELS * floor, FIELD_PIXELS * floor);
-    // The window's fields in map order (x, then y) without copying them out of the storage.
-    for (qint32 x = window.first.x; x < window.end.x; ++x) {
-        for (qint32 y = window.first.y; y < window.end.y; ++y) {
-            const TWorldMapStorage::TField pField = m_pWorldMapStorage->getField({x, y, floor});
-            const TWorldMapField::TInstance pInstance = pField ? pField->getTopCreaturePlaceholder() : nullptr;
+    // The window's fields in map order (x, then y), read in place: most hold no creature, and
+    // those cost a slot and a cached index each.
+    std::shared_ptr<marok::appearances::TAppearanceInstance> pFound;
+    m_pWorldMapStorage->findFieldOfFloor(
+        floor, window.first.x, window.end.x, window.first.y, window.end.y,
+        [&](const TWorldMapCoordinate&, const TWorldMapField& field) {
+            const TWorldMapField::TInstance& pInstance = field.topCreaturePlaceholder();
+            if (!pInstance)
+                return false;
             const auto* pPlaceholder = dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(
                 pInstance.get());
             const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder
                 ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder)
                 : nullptr;
             if (!pCreature)
-                continue;
+                return false;
             const TWorldMapSubfieldCoordinate drawn = pCreature->getDrawAnchor();
             if (drawn.x <= onFloor.x() && onFloor.x() <= drawn.x + FIELD_PIXELS - 1 && drawn.y <= onFloor.y()
-                && onFloor.y() <= drawn.y + FIELD_PIXELS - 1)
-                return pInstance;
-        }
-    }
-    return nullptr;
+                && onFloor.y() <= drawn.y + FIELD_PIXELS - 1) {
+                pFound = pInstance;
+                return true;
+            }
+            return false;
+        });
+    return pFound;
 }
 
 }  // namespace marok::worldmap

@@ -46,6 +46,8 @@ constexpr int HIGHLIGHT_HOVERED = 1;
 constexpr int HIGHLIGHT_ATTACK_TARGET = 2;
 constexpr int HIGHLIGHT_FOLLOW_TARGET = 3;
 constexpr quint8 FULL_LIGHTNESS = 255;
+// Objects, outfits, effects and missiles.
+constexpr int SEEN_TYPE_CATEGORIES = 4;
 
 // Division and remainder that round towards minus infinity, so that cells left of or above the
 // grid's origin wrap like the others.
@@ -92,6 +94,7 @@ TWorldMapRenderProvider::TWorldMapRenderProvider(
     , m_pClientOptions(std::move(pClientOptions))
     , m_pAppearanceInstanceTracker(std::move(pAppearanceInstanceTracker))
     , m_proximityTable(PROXIMITY_ROWS, TProximityRow{})
+    , m_seenTypeMarks(std::size_t(SEEN_TYPE_CATEGORIES) * PROXIMITY_ROWS / 64, 0)
 {
     m_countedRows.reserve(PROXIMITY_ROWS);
 }
@@ -149,14 +152,14 @@ void TWorldMapRenderProvider::prepareFrame()
     appendHighlightBaseplate(m_records);
     markHiddenRecords(m_coverGrid, m_records);
 
+    clearSeenTypeMarks(m_seenTypes);
     std::sort(m_seenTypes.begin(), m_seenTypes.end());
     m_seenTypes.erase(std::unique(m_seenTypes.begin(), m_seenTypes.end()), m_seenTypes.end());
     if (m_pAppearanceInstanceTracker)
         m_pAppearanceInstanceTracker->requestSpritesheetsOfSortedTypes(m_seenTypes);
 
-    marok::renderer::sortSpriteDrawCommandInfos(m_records, *m_pSortedSpriteRecords, m_sortScratch);
-    // The records hold their sprites until the next frame otherwise; the sorted copy is enough.
-    m_records.clear();
+    // The records move into the sorted list, so that each sprite is held once.
+    marok::renderer::sortSpriteDrawCommandInfosFrom(m_records, *m_pSortedSpriteRecords, m_sortScratch);
     updateLightMap();
 }
 
@@ -203,7 +206,7 @@ void TWorldMapRenderProvider::collectSpriteRecords(
     const std::shared_ptr<marok::appearances::TAppearanceInstance>& pInstance, const TLyingAnchors& anchors,
     TSpriteRecords& records, TLightSources& lights, TCoverGrid& coverGrid, TSeenTypes& seenTypes)
 {
-    const auto* pDrawable = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get());
+    const appearances::TWorldMapAppearanceInstance* pDrawable = pInstance->asWorldMapInstance();
     if (!pDrawable)
         return;
     const auto* pPlaceholder = pInstance->isCreature()
@@ -219,7 +222,7 @@ void TWorldMapRenderProvider::collectSpriteRecords(
 
     m_drawInfos.clear();
     pDrawable->appendDrawInfos(coordinate, m_drawInfos);
-    for (const appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
+    for (appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
         if (!drawInfo.m_pSpriteInfo)
             continue;
         const appearances::TAppearanceType* pType = drawInfo.m_pAppearanceType;
@@ -230,8 +233,10 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, drawInfo.m_isCreature)
                                                           : marok::renderer::DRAW_KIND_GROUND;
 
-        TAppearanceInstanceSpriteDrawCommandInfo info(drawInfo.m_pSpriteInfo, field, QPoint(offset.x, offset.y),
-                                                      drawOrderIndex, drawKind, drawInfo.m_drawLayer);
+        // The draw infos are scratch: their sprite moves on into the record.
+        TAppearanceInstanceSpriteDrawCommandInfo info(std::move(drawInfo.m_pSpriteInfo), field,
+                                                      QPoint(offset.x, offset.y), drawOrderIndex, drawKind,
+                                                      drawInfo.m_drawLayer);
         if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
             // Drawn right after a lying object south, east or south-east of it, so that the
             // object is not painted over it.
@@ -241,7 +246,9 @@ void TWorldMapRenderProvider::collectSpriteRecords(
                 info.m_coordinate = pAnchor->coordinate;
             }
         }
-        TAppearanceInstanceSpriteDrawCommandInfoCompact record(info, m_frameOrigin);
+        if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
+            coverCells(info, field.z, coverGrid);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact record(std::move(info), m_frameOrigin);
         const bool isHighlighted = pInstance.get() == m_pHoveredInstance
             || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
         if (isHighlighted && !isMark) {
@@ -262,8 +269,6 @@ void TWorldMapRenderProvider::collectSpriteRecords(
                 if (pType->m_lightBrightness > 0)
                     lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
             }
-            if (pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
-                coverCells(info, field.z, coverGrid);
         }
 
         if (pPlaceholder) {
@@ -511,9 +516,28 @@ void TWorldMapRenderProvider::countProximity(const TWorldMapCoordinate& coordina
     ++row[std::size_t(distance)];
 }
 
-void TWorldMapRenderProvider::addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes) const
+void TWorldMapRenderProvider::addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes)
 {
+    // Only the frame's own list is marked: a caller's list of its own is cleared by nobody.
+    if (&seenTypes == &m_seenTypes && type.m_category >= 0 && type.m_category < SEEN_TYPE_CATEGORIES) {
+        const std::size_t bit = std::size_t(type.m_category) * PROXIMITY_ROWS + type.m_id;
+        quint64& word = m_seenTypeMarks[bit / 64];
+        const quint64 mask = quint64(1) << (bit % 64);
+        if (word & mask)
+            return;
+        word |= mask;
+    }
     seenTypes.emplace_back(type.m_category, type.m_id);
+}
+
+void TWorldMapRenderProvider::clearSeenTypeMarks(const TSeenTypes& seenTypes)
+{
+    for (const auto& [category, id] : seenTypes) {
+        if (category >= 0 && category < SEEN_TYPE_CATEGORIES) {
+            const std::size_t bit = std::size_t(category) * PROXIMITY_ROWS + id;
+            m_seenTypeMarks[bit / 64] &= ~(quint64(1) << (bit % 64));
+        }
+    }
 }
 
 }  // namespace marok::worldmap

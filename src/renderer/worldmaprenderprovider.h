@@ -155,7 +155,8 @@ public:
 private:
     void resetProximityTable();
     void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
-    void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes) const;
+    void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
+    void clearSeenTypeMarks(const TSeenTypes& seenTypes);
     const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
     void coverCells(const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,
                     TCoverGrid& coverGrid) const;
@@ -197,6 +198,9 @@ private:
     TLyingAnchors m_lyingAnchors;
     std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
     std::vector<quint64> m_sortScratch;
+    // One bit per type of the four categories, set while the type is in the frame's seen
+    // types, so that each type is listed once however many instances show it.
+    std::vector<quint64> m_seenTypeMarks;
     // The rows counted since the table was last cleared; clearing only them is the same as
     // clearing the whole table.
     std::vector<quint16> m_countedRows;

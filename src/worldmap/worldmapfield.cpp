@@ -281,10 +281,13 @@ TStackPositionAndInstance TWorldMapField::getTopMultiUseObject() const
 
 TInstance TWorldMapField::getTopCreaturePlaceholder() const
 {
-    for (auto it = m_drawOrderInstances.rbegin(); it != m_drawOrderInstances.rend(); ++it)
-        if ((*it)->isCreature())
-            return *it;
-    return {};
+    return topCreaturePlaceholder();
+}
+
+const TInstance& TWorldMapField::topCreaturePlaceholder() const
+{
+    static const TInstance none;
+    return m_topCreatureIndex < m_drawOrderInstances.size() ? m_drawOrderInstances[m_topCreatureIndex] : none;
 }
 
 quint8 TWorldMapField::getStackPosition(const TInstance& pInstance) const
@@ -460,6 +463,13 @@ void TWorldMapField::updateDrawOrder()
         m_drawOrderInstances.begin(), m_drawOrderInstances.end(),
         [](const TInstance& pInstance) { return !isGroundClipOrBottom(pInstance->getAppearanceType()); });
     std::reverse(firstObject, m_drawOrderInstances.end());
+    m_topCreatureIndex = NO_STACK_POSITION;
+    for (std::size_t index = m_drawOrderInstances.size(); index-- > 0;) {
+        if (m_drawOrderInstances[index]->isCreature()) {
+            m_topCreatureIndex = quint8(index);
+            break;
+        }
+    }
 }
 
 void TWorldMapField::updateCoverFlags()

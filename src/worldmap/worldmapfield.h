@@ -66,6 +66,9 @@ public:
     virtual TStackPositionAndInstance getTopLookObject() const;
     virtual TStackPositionAndInstance getTopMultiUseObject() const;
     virtual TInstance getTopCreaturePlaceholder() const;
+    // The same without copying the pointer, for the paths that ask every frame or at every
+    // pointer move; empty when no instance of the stack is a creature.
+    const TInstance& topCreaturePlaceholder() const;
     // By identity; NO_STACK_POSITION when the instance is not in the stack.
     virtual quint8 getStackPosition(const TInstance& pInstance) const;
     // Removes only a creature instance.
@@ -108,6 +111,8 @@ private:
     quint8 m_maxStackSize = MAX_STACK_SIZE;
     quint8 m_coversLowerFloors = 0;
     quint8 m_blocksView = 0;
+    // Where the last creature of the draw order stands, found when the order is made.
+    quint8 m_topCreatureIndex = NO_STACK_POSITION;
 };
 
 }  // namespace marok::worldmap

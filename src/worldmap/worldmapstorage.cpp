@@ -161,6 +161,7 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& volume)
     m_fieldSlots.swap(m_spareFieldSlots);
     m_spareFieldSlots.clear();
     m_storedVolume = stored;
+    m_animatedInstancesStale = true;
     Q_EMIT storedVolumeHasChanged(m_storedVolume);
     for (const auto& entry : dropped)
         Q_EMIT informationAtWorldMapCoordinateHasChanged(entry.first);
@@ -238,6 +239,7 @@ void TWorldMapStorage::setField(const TWorldMapCoordinate& coordinate, const TFi
     if (pOld)
         disconnectField(pOld);
     *pSlot = pField;
+    m_animatedInstancesStale = true;
     if (pField)
         connectField(pField);
     Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
@@ -397,9 +399,27 @@ void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creatu
 void TWorldMapStorage::updateAnimations(qint64 now)
 {
     const auto time = quint64(std::max<qint64>(now, 0));
-    for (const TField& pField : m_fieldSlots)
-        if (pField)
-            pField->updateAnimations(time);
+    if (m_animatedInstancesStale)
+        collectAnimatedInstances();
+    for (marok::appearances::TAppearanceInstance* pInstance : m_animatedInstances) {
+        pInstance->updateAnimation(time);
+        // A change of the map in the middle may have freed the instances still ahead.
+        if (m_animatedInstancesStale)
+            break;
+    }
+}
+
+void TWorldMapStorage::collectAnimatedInstances()
+{
+    m_animatedInstances.clear();
+    for (const TField& pField : m_fieldSlots) {
+        if (!pField)
+            continue;
+        for (const TWorldMapField::TInstance& pInstance : pField->getAppearanceInstances())
+            if (pInstance->isAnimated())
+                m_animatedInstances.push_back(pInstance.get());
+    }
+    m_animatedInstancesStale = false;
 }
 
 std::shared_ptr<marok::minimap::TWaypointCostMap> TWorldMapStorage::getWaypointCostMap(
@@ -479,6 +499,7 @@ void TWorldMapStorage::disconnectField(const TField& pField)
 
 void TWorldMapStorage::onFieldChanged(const TWorldMapField* pField)
 {
+    m_animatedInstancesStale = true;
     Q_EMIT informationAtWorldMapCoordinateHasChanged(pField->getCoordinate());
 }
 

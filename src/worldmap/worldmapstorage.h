@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -89,6 +90,34 @@ public:
     virtual bool isInStoredVolume(const TWorldMapCoordinate& coordinate) const;
     bool hasField(const TWorldMapCoordinate& coordinate) const override;
     virtual TField getField(const TWorldMapCoordinate& coordinate) const;
+    // Calls visit(coordinate, field) for the stored fields of one floor whose x lies in
+    // [firstX, endX) and y in [firstY, endY), in map order (x, then y), straight from the slots,
+    // until visit returns true.
+    template <typename TVisit>
+    void findFieldOfFloor(qint32 floor, qint32 firstX, qint32 endX, qint32 firstY, qint32 endY, TVisit&& visit) const
+    {
+        if (m_fieldSlots.empty() || floor < m_storedVolume.first.z || floor >= m_storedVolume.end.z)
+            return;
+        // A floor lies one column and one row further per floor below the first.
+        const qint32 shift = floor - m_storedVolume.first.z;
+        const qint32 width = m_storedVolume.extent.x;
+        const qint32 height = m_storedVolume.extent.y;
+        const qint32 firstColumn = std::max(firstX + shift - m_storedVolume.first.x, 0);
+        const qint32 endColumn = std::min(endX + shift - m_storedVolume.first.x, width);
+        const qint32 firstRow = std::max(firstY + shift - m_storedVolume.first.y, 0);
+        const qint32 endRow = std::min(endY + shift - m_storedVolume.first.y, height);
+        const TField* pFloor = m_fieldSlots.data() + std::size_t(shift) * std::size_t(width) * std::size_t(height);
+        for (qint32 column = firstColumn; column < endColumn; ++column) {
+            for (qint32 row = firstRow; row < endRow; ++row) {
+                const TField& pField = pFloor[std::size_t(row) * std::size_t(width) + std::size_t(column)];
+                if (pField
+                    && visit(TWorldMapCoordinate(m_storedVolume.first.x + column - shift,
+                                                 m_storedVolume.first.y + row - shift, floor),
+                             *pField))
+                    return;
+            }
+        }
+    }
     // In coordinate order.
     virtual TFieldsInVolume getFieldsInVolume(const TWorldMapCuboid& volume) const;
     // The same into a vector the caller keeps, so a frame reuses its capacity.
@@ -148,6 +177,7 @@ private:
     void connectField(const TField& pField);
     void disconnectField(const TField& pField);
     void onFieldChanged(const marok::worldmap::TWorldMapField* pField);
+    void collectAnimatedInstances();
     qint32 firstCoveringFloor(qint32 x, qint32 y) const;
     // The slot of a coordinate, null outside the stored volume.
     TField* findSlot(const TWorldMapCoordinate& coordinate);
@@ -165,6 +195,11 @@ private:
     std::vector<TField> m_fieldSlots;
     // The slots before the last move, all empty, kept for their capacity.
     std::vector<TField> m_spareFieldSlots;
+    // The instances of the stored fields that animate, in slot and stack order, so that a frame
+    // steps only them. Every change of a stored field announces itself to the storage, which
+    // then marks the list stale; the next frame makes it again in one walk.
+    std::vector<marok::appearances::TAppearanceInstance*> m_animatedInstances;
+    bool m_animatedInstancesStale = true;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     qint32 m_marginLeft = 0;

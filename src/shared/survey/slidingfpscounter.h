@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
-#include <deque>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace shared {
 class IClockService;
@@ -27,11 +28,18 @@ public:
 
 private:
     static bool isNewValueDue(qint64 newest, qint64 now);
+    // The window's timestamps live in a ring that grows only when full, so that frames in
+    // steady state allocate nothing.
+    qint64 timestampAt(std::size_t index) const { return m_ring[(m_first + index) % m_ring.size()]; }
+    void pushTimestamp(qint64 timestamp);
+    void popOldestTimestamp();
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     qint64 m_windowMilliseconds;
     double m_currentFPS = 0.0;
-    std::deque<qint64> m_frameTimestamps;
+    std::vector<qint64> m_ring;
+    std::size_t m_first = 0;
+    std::size_t m_count = 0;
 };
 
 }  // namespace systemsurvey

@@ -148,7 +148,7 @@ TEST(OutfitInstanceTest, AnOutfitWithOneLayerAndNoAddonRowsDrawsPlainSprites)
     EXPECT_EQ(spriteIdOf(outfit.getIdleSpriteInfo()), outfitSprite(STRIDER, IDLE_GROUP, {1, 0, 0}));
 }
 
-TEST(OutfitInstanceTest, AnUnchangedOrientationRebuildsNothingButTheCustomizablePreview)
+TEST(OutfitInstanceTest, EachFacingKeepsItsSpritesAndTheRestartsAndStepsRebuildNothing)
 {
     TOutfitAppearanceInstance plain(outfitType(WANDERER), 1, START);
     const auto pIdle = plain.getIdleSpriteInfo();
@@ -157,14 +157,22 @@ TEST(OutfitInstanceTest, AnUnchangedOrientationRebuildsNothingButTheCustomizable
     EXPECT_EQ(plain.getIdleSpriteInfo(), pIdle);
     EXPECT_EQ(plain.getPreviewSpriteInfo(), pPreview);
     plain.setOrientation(1, 1, 0, true);
-    EXPECT_NE(plain.getIdleSpriteInfo(), pIdle) << "force rebuilds";
+    EXPECT_EQ(plain.getIdleSpriteInfo(), pIdle) << "force restarts the animation on the kept sprites";
+    plain.setOrientation(3, 3, 0, false);
+    EXPECT_EQ(spriteIdOf(plain.getIdleSpriteInfo()), outfitSprite(WANDERER, IDLE_GROUP, {3, 0, 0}));
+    plain.setOrientation(1, 1, 0, false);
+    EXPECT_EQ(plain.getIdleSpriteInfo(), pIdle) << "turning back shows the facing's kept sprite";
 
     TCustomizableOutfitAppearanceInstance customizable(outfitType(WANDERER), 1, BOTH_ADDONS, START);
     const auto pCustomIdle = customizable.getIdleSpriteInfo();
     const auto pCustomPreview = customizable.getPreviewSpriteInfo();
     customizable.setOrientation(1, 1, 0, false);
     EXPECT_EQ(customizable.getIdleSpriteInfo(), pCustomIdle);
-    EXPECT_NE(customizable.getPreviewSpriteInfo(), pCustomPreview);
+    EXPECT_EQ(customizable.getPreviewSpriteInfo(), pCustomPreview);
+    customizable.setOrientation(3, 3, 0, false);
+    customizable.setOrientation(1, 1, 0, true);
+    EXPECT_EQ(customizable.getIdleSpriteInfo(), pCustomIdle);
+    EXPECT_EQ(customizable.getPreviewSpriteInfo(), pCustomPreview);
 }
 
 TEST(OutfitInstanceTest, AnObjectOutfitIgnoresDirections)

@@ -281,19 +281,24 @@ TEST(TSortSpriteDrawCommandInfosTest, AscendingKeysWithoutHiddenRecordsAndEqualK
         makeCompact(10, 3, 1),  makeCompact(10, 4), makeCompact(0x3FFFFFFFFFFFF, 5),
         makeCompact(20, 6, -1), makeCompact(0, 7),  makeCompact(10, 8),
     };
-    for (const bool withScratch : {false, true}) {
-        SCOPED_TRACE(withScratch ? "with a kept scratch vector" : "without");
+    enum EWay { WITHOUT_SCRATCH, WITH_SCRATCH, MOVING_OUT_OF_THE_INPUT };
+    for (const EWay way : {WITHOUT_SCRATCH, WITH_SCRATCH, MOVING_OUT_OF_THE_INPUT}) {
+        SCOPED_TRACE(way == WITHOUT_SCRATCH ? "without" : way == WITH_SCRATCH ? "with a kept scratch vector" : "moving");
         std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output = {makeCompact(1, 99)};
         // Left over from an earlier frame: the sort must not keep any of it.
         std::vector<quint64> scratch = {1, 2, 3};
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> consumed = input;
 
-        if (withScratch)
+        if (way == WITH_SCRATCH)
             sortSpriteDrawCommandInfos(input, output, scratch);
-        else
+        else if (way == WITHOUT_SCRATCH)
             sortSpriteDrawCommandInfos(input, output);
+        else
+            sortSpriteDrawCommandInfosFrom(consumed, output, scratch);
 
         EXPECT_EQ(tagsOf(output), (std::vector<int>{7, 1, 4, 8, 2, 0, 5}));
-        EXPECT_EQ(output[0].m_pSpriteInfo, input[7].m_pSpriteInfo) << "copies share the sprite";
+        EXPECT_EQ(output[0].m_pSpriteInfo, input[7].m_pSpriteInfo) << "the records keep their sprite";
+        EXPECT_EQ(consumed.empty(), way == MOVING_OUT_OF_THE_INPUT);
     }
 }
 

@@ -6,9 +6,11 @@
 #include "minimap/minimapdataofonefield.h"
 #include "minimap/waypointcostmap.h"
 #include "shared/geometry/worldmapcuboid.h"
+#include "worldmap/worldmapfield.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using marok::minimap::TMinimapDataOfOneField;
@@ -32,6 +34,19 @@ using marok::worldmap::TWorldMapStorage;
 using TInstances = std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>>;
 
 namespace {
+
+// Remembers the time of its last animation step.
+class TTimedInstance : public marok::appearances::TAppearanceInstance
+{
+public:
+    using TAppearanceInstance::TAppearanceInstance;
+    bool updateAnimation(quint64 now) override
+    {
+        m_now = now;
+        return false;
+    }
+    quint64 m_now = 0;
+};
 
 TInstances objects(const std::vector<EKind>& kinds)
 {
@@ -241,17 +256,6 @@ TEST(WorldMapStorageAnswers, WaypointCostsOfTheStartFloor)
 
 TEST(WorldMapStorageAnswers, AnimationsReachEveryField)
 {
-    class TTimedInstance : public marok::appearances::TAppearanceInstance
-    {
-    public:
-        using TAppearanceInstance::TAppearanceInstance;
-        bool updateAnimation(quint64 now) override
-        {
-            m_now = now;
-            return false;
-        }
-        quint64 m_now = 0;
-    };
     TMapWithWindow map;
     const auto& type = object(GROUND)->getAppearanceType();
     const auto pNear = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
@@ -263,4 +267,55 @@ TEST(WorldMapStorageAnswers, AnimationsReachEveryField)
 
     EXPECT_EQ(pNear->m_now, 123456u);
     EXPECT_EQ(pFar->m_now, 123456u);
+}
+
+// The storage steps a list of the animated instances that it makes again after a change; every
+// kind of change between two frames must reach it.
+TEST(WorldMapStorageAnswers, AnimationsFollowEveryChangeOfTheStoredFieldsBetweenFrames)
+{
+    using TTimed = std::shared_ptr<TTimedInstance>;
+    const TWorldMapCoordinate here(100, 100, 7);
+    const struct
+    {
+        std::string name;
+        std::function<void(TMapWithWindow&, const TTimed& pOld, const TTimed& pNew)> change;
+        quint64 oldAfter;
+        quint64 newAfter;
+    } cases[] = {
+        {"an instance put on the field",
+         [&](TMapWithWindow& map, const TTimed&, const TTimed& pNew) {
+             map.pStorage->getField(here)->insertAppearanceInstance(pNew, 0);
+         },
+         2, 2},
+        {"the instance taken from the field",
+         [&](TMapWithWindow& map, const TTimed&, const TTimed&) {
+             map.pStorage->getField(here)->removeAppearanceInstance(0);
+         },
+         1, 0},
+        {"the field replaced",
+         [&](TMapWithWindow& map, const TTimed&, const TTimed& pNew) {
+             auto pField = std::make_shared<marok::worldmap::TWorldMapField>(here);
+             pField->setAppearanceInstances({pNew});
+             map.pStorage->setField(here, pField);
+         },
+         1, 2},
+        {"the field dropped by a move of the volume",
+         [&](TMapWithWindow& map, const TTimed&, const TTimed&) {
+             map.pStorage->setStoredVolume(marok::worldmap::getMapWindowCuboid({500, 500, 7}));
+         },
+         1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMapWithWindow map;
+        const auto& type = object(GROUND)->getAppearanceType();
+        const auto pOld = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
+        const auto pNew = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
+        map.place(here, {pOld});
+        map.pStorage->updateAnimations(1);
+        c.change(map, pOld, pNew);
+        map.pStorage->updateAnimations(2);
+        EXPECT_EQ(pOld->m_now, c.oldAfter);
+        EXPECT_EQ(pNew->m_now, c.newAfter);
+    }
 }
