@@ -432,10 +432,9 @@ void TWorldMapField::updateObjectAnswers()
 {
     m_holdsCreature = std::any_of(m_appearanceInstances.begin(), m_appearanceInstances.end(),
                                   [](const TInstance& pInstance) { return pInstance->isCreature(); });
-    m_unpassableObject = std::any_of(m_appearanceInstances.begin(), m_appearanceInstances.end(),
-                                     [](const TInstance& pInstance) {
-                                         return pInstance->getAppearanceType().m_unpass && !pInstance->isCreature();
-                                     });
+    m_unpassableObject = std::any_of(
+        m_appearanceInstances.begin(), m_appearanceInstances.end(),
+        [](const TInstance& pInstance) { return pInstance->getAppearanceType().m_unpass && !pInstance->isCreature(); });
     m_minimapColor = QColor();
     for (auto it = m_appearanceInstances.rbegin(); it != m_appearanceInstances.rend(); ++it)
         if ((*it)->getAppearanceType().m_automapColor.isValid()) {

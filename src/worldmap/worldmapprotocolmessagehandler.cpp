@@ -126,7 +126,9 @@ TWorldmapProtocolMessageHandler::~TWorldmapProtocolMessageHandler()
     for (const auto& [typeId, occurrences] : m_unknownObjectTypes.getAllOccurrences())
         if (occurrences > 1)
             qCInfo(lcWorldmapHandler).noquote()
-                << QStringLiteral("The unknown object type %1 came %2 times in this session").arg(typeId).arg(occurrences);
+                << QStringLiteral("The unknown object type %1 came %2 times in this session")
+                       .arg(typeId)
+                       .arg(occurrences);
 }
 
 void TWorldmapProtocolMessageHandler::beginMessage()

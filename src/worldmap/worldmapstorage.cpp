@@ -14,9 +14,9 @@
 #include "worldmap/worldmapfield.h"
 
 #include <algorithm>
-#include <tuple>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <typeinfo>
 
 namespace marok::worldmap {
@@ -65,7 +65,6 @@ std::size_t worldMapStorageCellCount(const TWorldMapCuboid& volume)
 }
 
 }  // namespace
-
 
 TWorldMapStorage::TWorldMapStorage(
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
