@@ -23,6 +23,13 @@ public:
     // The answer for an unknown field where no field is held.
     virtual std::shared_ptr<TMinimapDataOfOneField> getMinimapDataOfField(
         const marok::worldmap::TWorldMapCoordinate& coordinate) const = 0;
+    // The same answer into a record the caller keeps, for a caller asking field after field.
+    virtual void fillMinimapDataOfField(const marok::worldmap::TWorldMapCoordinate& coordinate,
+                                        TMinimapDataOfOneField& data) const
+    {
+        const auto pData = getMinimapDataOfField(coordinate);
+        data = pData ? *pData : TMinimapDataOfOneField();
+    }
     // Every held field of the floor, in coordinate order.
     virtual std::map<marok::worldmap::TWorldMapCoordinate, TMinimapDataOfOneField> getMinimapDataOfFloor(
         qint32 floor) const = 0;

@@ -82,6 +82,7 @@ TMinimapTile::TMinimapTile(const TWorldMapCoordinate& origin)
     , m_colorImage(makeFilledImage(colorCodePalette(), UNEXPLORED_COLOR_CODE))
     , m_waypointCostImage(makeFilledImage(waypointCostPalette(), UNKNOWN_WAYPOINT_COST))
 {
+    recordImageShapes();
 }
 
 TMinimapTile::TMinimapTile(const TWorldMapCoordinate& origin, const QImage& colorImage, const QImage& waypointCostImage)
@@ -90,6 +91,7 @@ TMinimapTile::TMinimapTile(const TWorldMapCoordinate& origin, const QImage& colo
     , m_waypointCostImage(waypointCostImage)
     , m_loaded(true)
 {
+    recordImageShapes();
 }
 
 TMinimapTile::TMinimapTile(const TMinimapTile& other) = default;
@@ -158,8 +160,37 @@ QImage TMinimapTile::getWaypointCostImage() const
 void TMinimapTile::setColorAndWaypointCost(const TWorldMapCoordinate& field, const QColor& color, quint8 speed,
                                            bool blocked)
 {
-    setColor(field, color);
-    setWaypointCost(field, speed, blocked);
+    // One position check for both images: the minimap writes this for every changed field.
+    const qint64 x = qint64(field.x) - m_origin.x;
+    const qint64 y = qint64(field.y) - m_origin.y;
+    if (x < 0 || y < 0 || x >= SIZE || y >= SIZE || !m_fullIndexedImages) {
+        setColor(field, color);
+        setWaypointCost(field, speed, blocked);
+        return;
+    }
+    const quint8 colorCode = colorCodeFromColor(color);
+    const quint8 cost = blocked ? BLOCKED_WAYPOINT_COST : std::min(speed, MAX_WAYPOINT_COST);
+    if (m_colorImage.constScanLine(int(y))[x] != colorCode) {
+        m_colorImage.scanLine(int(y))[x] = colorCode;
+        m_modified = true;
+    }
+    if (m_waypointCostImage.constScanLine(int(y))[x] != cost) {
+        m_waypointCostImage.scanLine(int(y))[x] = cost;
+        m_modified = true;
+    }
+}
+
+bool TMinimapTile::hasFullIndexedImages() const
+{
+    const auto full = [](const QImage& image) {
+        return isIndexed(image) && image.width() >= SIZE && image.height() >= SIZE;
+    };
+    return full(m_colorImage) && full(m_waypointCostImage);
+}
+
+void TMinimapTile::recordImageShapes()
+{
+    m_fullIndexedImages = hasFullIndexedImages();
 }
 
 bool TMinimapTile::isLoaded() const

@@ -75,6 +75,9 @@ private:
     // copies shared pixels nor marks the tile.
     void writePixel(QImage& image, const marok::worldmap::TWorldMapCoordinate& field, quint8 value);
     quint8 readPixel(const QImage& image, const marok::worldmap::TWorldMapCoordinate& field, quint8 outside) const;
+    bool hasFullIndexedImages() const;
+    // The images change only by assignment of the whole tile.
+    void recordImageShapes();
 
     marok::worldmap::TWorldMapCoordinate m_origin;
     QImage m_colorImage;
@@ -82,6 +85,8 @@ private:
     QImage m_unexploredMask;
     bool m_loaded = false;
     bool m_modified = false;
+    // Both images indexed and at least SIZE square: a field inside is written directly.
+    bool m_fullIndexedImages = false;
 };
 
 // The meta types under which tiles travel in queued signals: "TMinimapTile", "TMinimapTileID"

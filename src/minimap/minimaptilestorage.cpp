@@ -102,8 +102,9 @@ void TMinimapTileStorage::updateFieldFromWorldMap(const TWorldMapCoordinate& fie
 {
     if (!m_pWorldMapStorage)
         return;
-    if (const auto pData = m_pWorldMapStorage->getMinimapDataOfField(field))
-        setFieldData(field, pData->color, pData->speed, pData->blocking, pData->avoid);
+    TMinimapDataOfOneField data;
+    m_pWorldMapStorage->fillMinimapDataOfField(field, data);
+    setFieldData(field, data.color, data.speed, data.blocking, data.avoid);
 }
 
 void TMinimapTileStorage::setFieldData(const TWorldMapCoordinate& field, const QColor& color, quint8 speed,
@@ -112,15 +113,34 @@ void TMinimapTileStorage::setFieldData(const TWorldMapCoordinate& field, const Q
     if (!namesTile(field))
         return;
     const TWorldMapCoordinate origin = tileOrigin(field);
-    ensureTile(origin);
-    m_tiles.at(origin)->setColorAndWaypointCost(field, color, speed, blocking);
+    tileAt(origin).setColorAndWaypointCost(field, color, speed, blocking);
     if (avoid)
         m_avoidedFields.insert(field);
-    else
+    else if (!m_avoidedFields.empty() && !(field < *m_avoidedFields.begin()) && !(*m_avoidedFields.rbegin() < field))
         m_avoidedFields.erase(field);
     // The cost map keeps the speed as it came, beyond the tile's limit of 250.
     m_waypointCostMap.setWaypointCost(field, blocking ? TWaypointCostMap::NOT_WALKABLE : speed);
-    markChanged(origin);
+    if (!m_recentTileMarked) {
+        markChanged(origin);
+        m_recentTileMarked = true;
+    }
+}
+
+TMinimapTile& TMinimapTileStorage::tileAt(const TWorldMapCoordinate& origin)
+{
+    if (m_pRecentTile && m_recentTileOrigin == origin)
+        return *m_pRecentTile;
+    ensureTile(origin);
+    m_pRecentTile = m_tiles.at(origin).get();
+    m_recentTileOrigin = origin;
+    m_recentTileMarked = false;
+    return *m_pRecentTile;
+}
+
+void TMinimapTileStorage::forgetRecentTile()
+{
+    m_pRecentTile = nullptr;
+    m_recentTileMarked = false;
 }
 
 const TMinimapTileStorage::TTiles& TMinimapTileStorage::getTiles() const
@@ -158,6 +178,7 @@ void TMinimapTileStorage::saveAndDropTiles(TPredicate leaves)
         }
         // Nobody writes the tile once it left the map, so the disk worker may read it.
         const std::shared_ptr<TMinimapTile> pTile = it->second;
+        forgetRecentTile();
         dropped.push_back(it->first);
         it = m_tiles.erase(it);
         Q_EMIT startSavingMinimapTileToDisk(pTile);
@@ -216,6 +237,7 @@ void TMinimapTileStorage::copyTileWaypointCostsToMap(const TWorldMapCoordinate& 
 
 void TMinimapTileStorage::createTileAndRequestLoad(const TWorldMapCoordinate& origin)
 {
+    forgetRecentTile();
     m_tiles[origin] = std::make_shared<TMinimapTile>(origin);
     Q_EMIT startLoadingMinimapTileFromDisk(origin);
 }
@@ -228,6 +250,7 @@ void TMinimapTileStorage::reloadTilesOfArea(const TWorldMapCoordinate& topLeft, 
     std::vector<qint32> rows;
     for (qint32 y = std::max(0, tileStart(topLeft.y)); y <= bottomRight.y + STORED_TILE_SIZE; y += STORED_TILE_SIZE)
         rows.push_back(y);
+    forgetRecentTile();
     m_changedTiles.clear();
     m_tiles.clear();
     if (!namesTile(TWorldMapCoordinate(0, 0, topLeft.z)))
@@ -268,6 +291,7 @@ void TMinimapTileStorage::onAsyncEmitTileChangedTimerTimeout()
 {
     std::set<TWorldMapCoordinate> changed;
     changed.swap(m_changedTiles);
+    m_recentTileMarked = false;
     for (const TWorldMapCoordinate& origin : changed) {
         const auto found = m_tiles.find(origin);
         if (found != m_tiles.end())

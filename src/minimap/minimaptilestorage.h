@@ -93,6 +93,9 @@ private:
     template <typename TPredicate>
     void saveAndDropTiles(TPredicate leaves);
     void markChanged(const marok::worldmap::TWorldMapCoordinate& origin);
+    // The tile of the origin, made and requested when missing.
+    TMinimapTile& tileAt(const marok::worldmap::TWorldMapCoordinate& origin);
+    void forgetRecentTile();
 
     std::shared_ptr<IMinimapFieldSource> m_pWorldMapStorage;
     TTiles m_tiles;
@@ -100,6 +103,11 @@ private:
     TWaypointCostMap m_waypointCostMap;
     qint32 m_currentFloor = 0;
     std::set<marok::worldmap::TWorldMapCoordinate> m_changedTiles;
+    // The tile a run of neighbouring fields writes to, and whether it is already marked
+    // changed, so that field after field needs no lookup; forgotten whenever m_tiles changes.
+    TMinimapTile* m_pRecentTile = nullptr;
+    marok::worldmap::TWorldMapCoordinate m_recentTileOrigin;
+    bool m_recentTileMarked = false;
     QTimer m_changeTimer;
     ::shared::TQtConnectionManager m_connections;
 };

@@ -32,6 +32,14 @@ TWorldMapCoordinate TWaypointCostMap::chunkOrigin(const TWorldMapCoordinate& fie
 
 void TWaypointCostMap::setWaypointCost(const TWorldMapCoordinate& field, quint8 cost)
 {
+    if (m_recentChunk < m_chunks.size()) {
+        TChunk& recent = m_chunks[m_recentChunk];
+        if (recent.origin.x == (field.x & ~IN_CHUNK_MASK) && recent.origin.y == (field.y & ~IN_CHUNK_MASK)
+            && recent.origin.z == field.z) {
+            recent.costs[byteIndex(field)] = cost;
+            return;
+        }
+    }
     findOrAddChunk(chunkOrigin(field)).costs[byteIndex(field)] = cost;
 }
 
@@ -110,11 +118,16 @@ const TWaypointCostMap::TChunk* TWaypointCostMap::findChunk(const TWorldMapCoord
 
 TWaypointCostMap::TChunk& TWaypointCostMap::findOrAddChunk(const TWorldMapCoordinate& origin)
 {
+    if (m_recentChunk < m_chunks.size() && m_chunks[m_recentChunk].origin == origin)
+        return m_chunks[m_recentChunk];
     const auto it = std::find_if(m_chunks.begin(), m_chunks.end(),
                                  [&origin](const TChunk& chunk) { return chunk.origin == origin; });
-    if (it != m_chunks.end())
+    if (it != m_chunks.end()) {
+        m_recentChunk = std::size_t(it - m_chunks.begin());
         return *it;
+    }
     m_chunks.push_back({origin, std::vector<quint8>(CHUNK_BYTES, UNKNOWN_COST)});
+    m_recentChunk = m_chunks.size() - 1;
     return m_chunks.back();
 }
 

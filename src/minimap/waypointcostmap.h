@@ -46,6 +46,8 @@ private:
     TChunk& findOrAddChunk(const marok::worldmap::TWorldMapCoordinate& origin);
 
     std::vector<TChunk> m_chunks;
+    // The chunk the last write found: writes come field after field from one chunk.
+    std::size_t m_recentChunk = 0;
 };
 
 }  // namespace marok::minimap

@@ -4,7 +4,14 @@ namespace marok::worldmap {
 
 bool TRepeatedWarningCounter::countOccurrence(quint32 key)
 {
-    return ++m_occurrences[key] == 1;
+    TRecentKey& recent = m_recentKeys[key % RECENT_KEYS];
+    if (recent.pCount && recent.key == key) {
+        ++*recent.pCount;
+        return false;
+    }
+    quint64& count = m_occurrences[key];
+    recent = {key, &count};
+    return ++count == 1;
 }
 
 quint64 TRepeatedWarningCounter::getOccurrences(quint32 key) const

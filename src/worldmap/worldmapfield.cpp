@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "creatures/creature.h"
 
 #include <algorithm>
@@ -77,6 +78,13 @@ void markOffMap(const TInstance& pInstance)
         pCreature->clearOnMap();
 }
 
+// The pattern step of a position, as a patterned object made there takes it.
+quint32 patternIndex(qint64 value, int dimension)
+{
+    const qint64 size = std::max(dimension, 1);
+    return quint32(((value % size) + size) % size);
+}
+
 }  // namespace
 
 TWorldMapField::TWorldMapField(const TWorldMapCoordinate& coordinate, QObject* pParent)
@@ -133,6 +141,45 @@ void TWorldMapField::setAppearanceInstances(const TInstances& instances)
         insertAppearanceInstance(pInstance, m_maxStackSize);
     // An empty list inserts nothing, and the caches must not keep the old stack's values.
     updateCachesAndNotify();
+}
+
+void TWorldMapField::replaceAppearanceInstances(const TInstances& instances)
+{
+    for (const TInstance& pInstance : m_appearanceInstances)
+        markOffMap(pInstance);
+    m_appearanceInstances.clear();
+    // Every creature of the list counts as on the map, one pushed out of a full stack too.
+    for (const TInstance& pInstance : instances) {
+        if (!pInstance)
+            continue;
+        markOnMap(pInstance);
+        if (m_appearanceInstances.size() < m_maxStackSize)
+            m_appearanceInstances.push_back(pInstance);
+    }
+    updateCachesAndNotify();
+}
+
+void TWorldMapField::moveTo(const TWorldMapCoordinate& coordinate)
+{
+    // A patterned object shows the sprite of its position, as a new one made there would.
+    for (const TInstance& pInstance : m_appearanceInstances) {
+        const auto* pPatterned = dynamic_cast<marok::appearances::TPatternObjectAppearanceInstance*>(pInstance.get());
+        if (!pPatterned)
+            continue;
+        const marok::appearances::TSpriteInfo& layout = pInstance->getSpriteSequence().getLayout();
+        if (layout.m_patternWidth <= 1 && layout.m_patternHeight <= 1 && layout.m_patternDepth <= 1)
+            continue;
+        const auto pattern = [&layout](const TWorldMapCoordinate& at) {
+            return marok::appearances::TAppearancePattern{patternIndex(at.x, layout.m_patternWidth),
+                                                          patternIndex(at.y, layout.m_patternHeight),
+                                                          patternIndex(at.z, layout.m_patternDepth)};
+        };
+        const auto before = pattern(m_coordinate);
+        const auto after = pattern(coordinate);
+        if (before.x != after.x || before.y != after.y || before.z != after.z)
+            pInstance->setPattern(after);
+    }
+    m_coordinate = coordinate;
 }
 
 TInstance TWorldMapField::insertAppearanceInstance(const TInstance& pInstance, quint8 stackPosition)
@@ -352,6 +399,11 @@ bool TWorldMapField::isTranslucent() const
 
 bool TWorldMapField::isAvoidedOrOccupied() const
 {
+    return m_holdsCreature ? computeAvoidedOrOccupied() : m_avoidedOrOccupied;
+}
+
+bool TWorldMapField::computeAvoidedOrOccupied() const
+{
     return std::any_of(m_appearanceInstances.begin(), m_appearanceInstances.end(), [](const TInstance& pInstance) {
         return pInstance->getAppearanceType().m_avoid || pInstance->isCreature();
     });
@@ -371,9 +423,35 @@ bool TWorldMapField::isBlocking() const
 
 bool TWorldMapField::hasUnpassableObject() const
 {
-    return std::any_of(m_appearanceInstances.begin(), m_appearanceInstances.end(), [](const TInstance& pInstance) {
-        return pInstance->getAppearanceType().m_unpass && !pInstance->isCreature();
-    });
+    return m_unpassableObject;
+}
+
+bool TWorldMapField::holdsCreature() const
+{
+    return m_holdsCreature;
+}
+
+void TWorldMapField::updateObjectAnswers()
+{
+    m_holdsCreature = std::any_of(m_appearanceInstances.begin(), m_appearanceInstances.end(),
+                                  [](const TInstance& pInstance) { return pInstance->isCreature(); });
+    m_unpassableObject = std::any_of(
+        m_appearanceInstances.begin(), m_appearanceInstances.end(),
+        [](const TInstance& pInstance) { return pInstance->getAppearanceType().m_unpass && !pInstance->isCreature(); });
+    m_minimapColor = QColor();
+    for (auto it = m_appearanceInstances.rbegin(); it != m_appearanceInstances.rend(); ++it)
+        if ((*it)->getAppearanceType().m_automapColor.isValid()) {
+            m_minimapColor = (*it)->getAppearanceType().m_automapColor;
+            break;
+        }
+    m_groundSpeed = NO_GROUND_SPEED;
+    for (const TInstance& pInstance : m_appearanceInstances)
+        if (pInstance->getAppearanceType().m_bank) {
+            m_groundSpeed = pInstance->getAppearanceType().m_waypoints;
+            break;
+        }
+    m_walkability = computeWalkability();
+    m_avoidedOrOccupied = computeAvoidedOrOccupied();
 }
 
 bool TWorldMapField::getCoversLowerFloors() const
@@ -393,13 +471,15 @@ quint8 TWorldMapField::getElevation() const
 
 quint16 TWorldMapField::getGroundSpeed() const
 {
-    for (const TInstance& pInstance : m_appearanceInstances)
-        if (pInstance->getAppearanceType().m_bank)
-            return pInstance->getAppearanceType().m_waypoints;
-    return NO_GROUND_SPEED;
+    return m_groundSpeed;
 }
 
 quint8 TWorldMapField::getWalkability() const
+{
+    return m_holdsCreature ? computeWalkability() : m_walkability;
+}
+
+quint8 TWorldMapField::computeWalkability() const
 {
     if (m_appearanceInstances.empty())
         return NOT_FOR_AUTOWALK;
@@ -429,10 +509,7 @@ void TWorldMapField::updateAnimations(quint64 now)
 
 QColor TWorldMapField::getMinimapColor() const
 {
-    for (auto it = m_appearanceInstances.rbegin(); it != m_appearanceInstances.rend(); ++it)
-        if ((*it)->getAppearanceType().m_automapColor.isValid())
-            return (*it)->getAppearanceType().m_automapColor;
-    return {};
+    return m_minimapColor;
 }
 
 void TWorldMapField::updateElevations()
@@ -492,6 +569,7 @@ void TWorldMapField::updateCachesAndNotify()
     updateDrawOrder();
     updateElevations();
     updateCoverFlags();
+    updateObjectAnswers();
     Q_EMIT appearanceInstancesChanged(this);
 }
 

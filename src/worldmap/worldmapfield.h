@@ -54,6 +54,9 @@ public:
     virtual std::vector<std::shared_ptr<marok::creatures::TCreature>> getCreatures() const;
     // Replaces the whole stack in list order; elements beyond the tenth are dropped.
     virtual void setAppearanceInstances(const TInstances& instances);
+    // The same stack and the same creatures marked on and off the map as setAppearanceInstances,
+    // announced once: a map message only needs its receivers to see the final stack.
+    virtual void replaceAppearanceInstances(const TInstances& instances);
     // Returns the instance pushed out of a full stack. An empty instance changes nothing.
     virtual TInstance insertAppearanceInstance(const TInstance& pInstance, quint8 stackPosition);
     // Places the instance by its insert priority; returns the pushed-out or refused instance.
@@ -102,17 +105,36 @@ Q_SIGNALS:
     void appearanceInstancesChanged(const marok::worldmap::TWorldMapField* pWorldMapField);
 
 private:
+    // The storage hands a field that left the map window to a cell that entered it, stack and
+    // connection kept, so that the next map message can keep the objects that match.
+    friend class TWorldMapStorage;
+
     void updateCachesAndNotify();
+    // What the minimap and the walking questions read of the objects; a creature's answers
+    // change without the stack, so a stack with a creature is asked each time.
+    void updateObjectAnswers();
+    quint8 computeWalkability() const;
+    bool computeAvoidedOrOccupied() const;
+    // Only for a field nobody else holds and whose stack holds no creature.
+    void moveTo(const TWorldMapCoordinate& coordinate);
+    bool holdsCreature() const;
 
     TInstances m_appearanceInstances;
     TInstances m_drawOrderInstances;
-    const TWorldMapCoordinate m_coordinate;
+    TWorldMapCoordinate m_coordinate;
     quint8 m_elevation = 0;
     quint8 m_maxStackSize = MAX_STACK_SIZE;
     quint8 m_coversLowerFloors = 0;
     quint8 m_blocksView = 0;
     // Where the last creature of the draw order stands, found when the order is made.
     quint8 m_topCreatureIndex = NO_STACK_POSITION;
+    // The answers of an empty stack until the first change.
+    QColor m_minimapColor;
+    quint16 m_groundSpeed = 255;
+    quint8 m_walkability = 2;
+    bool m_avoidedOrOccupied = false;
+    bool m_unpassableObject = false;
+    bool m_holdsCreature = false;
 };
 
 }  // namespace marok::worldmap

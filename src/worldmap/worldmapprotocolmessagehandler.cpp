@@ -3,6 +3,8 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
+#include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
 #include "creatures/creature.h"
 #include "creatures/creatureprotocolmessagehandler.h"
 #include "creatures/creaturestorage.h"
@@ -12,6 +14,7 @@
 #include "protobuf/protocol/gameserver_movement_floors.pb.h"
 #include "protobuf/protocol/gameserver_resources_clock_sound.pb.h"
 #include "protobuf/protocol/gameserver_worldmap.pb.h"
+#include "protobuf/protocol/world_appearances.pb.h"
 #include "protobuf/protocol/world_creatures.pb.h"
 #include "shared/clock/clockservice.h"
 #include "shared/colors/colorpalette.h"
@@ -25,6 +28,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 namespace marok::worldmap {
@@ -70,16 +74,26 @@ std::optional<TWorldMapCoordinate> fieldOfMessage(const protocol::Coordinate& co
     return position;
 }
 
-std::vector<const protocol::MapField*> mapFieldsOf(const protocol::MapArea& area)
+// Empty unless the area holds a field list.
+const google::protobuf::RepeatedPtrField<protocol::MapField>* mapFieldsOf(const protocol::MapArea& area)
 {
-    std::vector<const protocol::MapField*> fields;
-    if (area.has_field_data() && area.field_data().data_case() == protocol::MapFieldData::kFields) {
-        const auto& list = area.field_data().fields().fields();
-        fields.reserve(std::size_t(list.size()));
-        for (const protocol::MapField& field : list)
-            fields.push_back(&field);
-    }
-    return fields;
+    if (area.has_field_data() && area.field_data().data_case() == protocol::MapFieldData::kFields)
+        return &area.field_data().fields().fields();
+    return nullptr;
+}
+
+// Whether the factory makes a plain object of the instance: no creature and none of the kinds
+// that carry their own state.
+bool isPlainObject(const protocol::AppearanceInstance& instance)
+{
+    return instance.type_id() <= 0xFFFF && !instance.HasExtension(protocol::CreatureData::creature_data)
+        && !instance.HasExtension(protocol::LiquidObject::liquid_object)
+        && !instance.HasExtension(protocol::CumulativeObject::cumulative_object)
+        && !instance.HasExtension(protocol::ContainerObject::container_object)
+        && !instance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object)
+        && !instance.HasExtension(protocol::UpgradeableObject::upgradeable_object)
+        && !instance.HasExtension(protocol::WearoutObject::wearout_object)
+        && !instance.HasExtension(protocol::ExpireObject::expire_object);
 }
 
 }  // namespace
@@ -112,15 +126,50 @@ TWorldmapProtocolMessageHandler::~TWorldmapProtocolMessageHandler()
     for (const auto& [typeId, occurrences] : m_unknownObjectTypes.getAllOccurrences())
         if (occurrences > 1)
             qCInfo(lcWorldmapHandler).noquote()
-                << QStringLiteral("The unknown object type %1 came %2 times in this session").arg(typeId).arg(occurrences);
+                << QStringLiteral("The unknown object type %1 came %2 times in this session")
+                       .arg(typeId)
+                       .arg(occurrences);
+}
+
+void TWorldmapProtocolMessageHandler::beginMessage()
+{
+    if (++m_message == 0) {
+        m_objectTypeLookups.fill({});
+        m_message = 1;
+    }
+    m_messageTimestamp.reset();
+}
+
+qint64 TWorldmapProtocolMessageHandler::messageTimestamp()
+{
+    if (!m_messageTimestamp)
+        m_messageTimestamp = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+    return *m_messageTimestamp;
+}
+
+const TWorldmapProtocolMessageHandler::TObjectTypeLookup& TWorldmapProtocolMessageHandler::lookUpObjectType(
+    quint32 typeId)
+{
+    TObjectTypeLookup& lookup = m_objectTypeLookups[typeId % OBJECT_TYPE_LOOKUPS];
+    if (lookup.message == m_message && lookup.typeId == typeId)
+        return lookup;
+    lookup.typeId = typeId;
+    lookup.message = m_message;
+    lookup.known = false;
+    lookup.pType = nullptr;
+    if (typeId <= 0xFFFF) {
+        const auto id = marok::appearances::TAppearanceType::ID(typeId);
+        lookup.known = m_pAppearanceInstanceFactory->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                       id);
+        lookup.pType = &m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                        id);
+    }
+    return lookup;
 }
 
 void TWorldmapProtocolMessageHandler::warnOfUnknownObjectType(quint32 typeId)
 {
-    const bool known = typeId <= 0xFFFF
-        && m_pAppearanceInstanceFactory->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
-                                                           marok::appearances::TAppearanceType::ID(typeId));
-    if (!known && m_unknownObjectTypes.countOccurrence(typeId))
+    if (!lookUpObjectType(typeId).known && m_unknownObjectTypes.countOccurrence(typeId))
         qCWarning(lcWorldmapHandler).noquote()
             << QStringLiteral("The appearances know no object type %1; its objects draw nothing (logged once)")
                    .arg(typeId);
@@ -170,6 +219,7 @@ void TWorldmapProtocolMessageHandler::notifyMinimap(const TWorldMapCoordinate& c
 
 void TWorldmapProtocolMessageHandler::readMapArea(const protocol::MapArea& area, const TWorldMapCuboid& cuboid)
 {
+    beginMessage();
     const qint64 width = cuboid.extent.x;
     const qint64 height = cuboid.extent.y;
     const qint64 depth = cuboid.extent.z;
@@ -177,32 +227,27 @@ void TWorldmapProtocolMessageHandler::readMapArea(const protocol::MapArea& area,
     const qint64 cellCount = (width < 1 || height < 1 || depth < 1) ? 0 : width * height * depth;
     const bool underground = m_centre.z > 7;
     qint64 cell = 0;
-    for (const protocol::MapField* pMapField : mapFieldsOf(area)) {
-        // Entries past the box are counted for the error below but never written: the
-        // modulo would wrap them onto cells the server did not mean.
-        if (cell < cellCount) {
-            const qint64 ex = (cell / height) % width;
-            const qint64 ey = cell % height;
-            const qint64 k = (cell / (width * height)) % depth;
-            const qint64 ez = underground ? k : depth - 1 - k;
-            TWorldMapCoordinate coordinate(qint32(cuboid.first.x + ex), qint32(cuboid.first.y + ey),
-                                           qint32(cuboid.first.z + ez));
-            coordinate.x += cuboid.first.z - coordinate.z;
-            coordinate.y += cuboid.first.z - coordinate.z;
-            if (const auto pField = m_pWorldMapStorage->getOrCreateField(coordinate)) {
-                TWorldMapField::TInstances instances;
-                instances.reserve(std::size_t(pMapField->appearance_instances_size()));
-                for (const protocol::AppearanceInstance& protocolInstance : pMapField->appearance_instances())
-                    if (auto pInstance = makeInstance(protocolInstance, coordinate))
-                        instances.push_back(std::move(pInstance));
-                if (instances.empty())
-                    m_pWorldMapStorage->setField(coordinate, nullptr);
-                else
-                    pField->setAppearanceInstances(instances);
-                notifyMinimap(coordinate);
+    if (const auto* pMapFields = mapFieldsOf(area)) {
+        for (const protocol::MapField& mapField : *pMapFields) {
+            // Entries past the box are counted for the error below but never written: the
+            // modulo would wrap them onto cells the server did not mean.
+            if (cell < cellCount) {
+                const qint64 ex = (cell / height) % width;
+                const qint64 ey = cell % height;
+                const qint64 k = (cell / (width * height)) % depth;
+                const qint64 ez = underground ? k : depth - 1 - k;
+                TWorldMapCoordinate coordinate(qint32(cuboid.first.x + ex), qint32(cuboid.first.y + ey),
+                                               qint32(cuboid.first.z + ez));
+                coordinate.x += cuboid.first.z - coordinate.z;
+                coordinate.y += cuboid.first.z - coordinate.z;
+                if (const auto pField = m_pWorldMapStorage->getOrReuseField(coordinate)) {
+                    if (!writeStack(*pField, mapField))
+                        m_pWorldMapStorage->setField(coordinate, nullptr);
+                    notifyMinimap(coordinate);
+                }
             }
+            cell += 1 + qint64(mapField.skip_count());
         }
-        cell += 1 + qint64(pMapField->skip_count());
     }
     if (cell != cellCount)
         throw std::runtime_error(
@@ -212,12 +257,52 @@ void TWorldmapProtocolMessageHandler::readMapArea(const protocol::MapArea& area,
                 .toStdString());
 }
 
+bool TWorldmapProtocolMessageHandler::writeStack(TWorldMapField& field, const protocol::MapField& mapField)
+{
+    const TWorldMapCoordinate coordinate = field.getCoordinate();
+    TWorldMapField::TInstances& instances = m_stackBuffer;
+    instances.clear();
+    bool creatures = false;
+    for (const protocol::AppearanceInstance& protocolInstance : mapField.appearance_instances()) {
+        if (const auto* pKept = findReusableInstance(protocolInstance, field, instances.size())) {
+            warnOfUnknownObjectType(protocolInstance.type_id());
+            instances.push_back(*pKept);
+        } else if (auto pInstance = makeInstance(protocolInstance, coordinate)) {
+            creatures = creatures || pInstance->isCreature();
+            instances.push_back(std::move(pInstance));
+        }
+    }
+    const bool written = !instances.empty();
+    // A stack the message only repeats is left as it is, unannounced; a creature is always set
+    // again, since the full map took every creature off the map first.
+    if (written && (creatures || instances != field.getAppearanceInstances()))
+        field.replaceAppearanceInstances(instances);
+    instances.clear();
+    return written;
+}
+
+const std::shared_ptr<marok::appearances::TAppearanceInstance>* TWorldmapProtocolMessageHandler::findReusableInstance(
+    const protocol::AppearanceInstance& protocolInstance, const TWorldMapField& field, std::size_t stackPosition)
+{
+    const TWorldMapField::TInstances& current = field.getAppearanceInstances();
+    if (stackPosition >= current.size() || !isPlainObject(protocolInstance))
+        return nullptr;
+    const TWorldMapField::TInstance& pCurrent = current[stackPosition];
+    const marok::appearances::TAppearanceType* pType = lookUpObjectType(protocolInstance.type_id()).pType;
+    if (!pType || &pCurrent->getAppearanceType() != pType)
+        return nullptr;
+    // Exactly the class the factory makes of a plain object of that type.
+    const std::type_info& made = pType->m_hang ? typeid(marok::appearances::THangableObjectAppearanceInstance)
+                                               : typeid(marok::appearances::TPatternObjectAppearanceInstance);
+    return typeid(*pCurrent) == made ? &pCurrent : nullptr;
+}
+
 std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessageHandler::makeInstance(
     const protocol::AppearanceInstance& protocolInstance, const TWorldMapCoordinate& coordinate)
 {
     try {
         if (!protocolInstance.HasExtension(protocol::CreatureData::creature_data)) {
-            const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
+            const qint64 now = messageTimestamp();
             warnOfUnknownObjectType(protocolInstance.type_id());
             auto pInstance = m_pAppearanceInstanceFactory->createFromProtocol(protocolInstance, coordinate, now);
             if (!pInstance)
@@ -250,6 +335,7 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessag
 
 void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(const protocol::GameserverMessageCreateOnMap& Message)
 {
+    beginMessage();
     const auto position = fieldOfMessage(Message.position(), "CreateOnMap");
     if (!position)
         return;
@@ -277,6 +363,7 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(const protocol::G
             qCWarning(lcWorldmapHandler).noquote() << "ChangeOnMap without a position carries no creature data";
         return;
     }
+    beginMessage();
     const auto position = fieldOfMessage(Message.position(), "ChangeOnMap");
     if (!position)
         return;

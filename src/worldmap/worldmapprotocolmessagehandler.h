@@ -7,7 +7,10 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceInstanceFactory;
@@ -30,6 +33,7 @@ class TMinimapTileStorage;
 }
 namespace marok::worldmap {
 class TAmbientLightStorage;
+class TWorldMapField;
 class TWorldMapStorage;
 class TWorldMapViewport;
 }  // namespace marok::worldmap
@@ -38,11 +42,13 @@ class IClockService;
 }
 namespace marok::appearances {
 class TAppearanceInstance;
-}
+class TAppearanceType;
+}  // namespace marok::appearances
 namespace marok::protobuf::protocol {
 class AppearanceInstance;
 class Coordinate;
 class MapArea;
+class MapField;
 class GameserverMessageAmbientLight;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
@@ -127,11 +133,32 @@ private:
     bool moveCentre(const TWorldMapCoordinate& centre, const char* messageName);
     void updateVolumes();
     void readMapArea(const marok::protobuf::protocol::MapArea& area, const TWorldMapCuboid& cuboid);
+    // Sets the field's stack from the server's list, keeping the objects that a new instance
+    // would only repeat; false when the list leaves nothing.
+    bool writeStack(TWorldMapField& field, const marok::protobuf::protocol::MapField& mapField);
+    // The field's instance at the stack position when the server's instance would make an
+    // equal one there: a plain object of the same type.
+    const std::shared_ptr<marok::appearances::TAppearanceInstance>* findReusableInstance(
+        const marok::protobuf::protocol::AppearanceInstance& protocolInstance, const TWorldMapField& field,
+        std::size_t stackPosition);
     std::shared_ptr<marok::appearances::TAppearanceInstance> makeInstance(
         const marok::protobuf::protocol::AppearanceInstance& protocolInstance, const TWorldMapCoordinate& coordinate);
     void notifyMinimap(const TWorldMapCoordinate& coordinate);
     // An object type the appearances do not know is logged the first time only.
     void warnOfUnknownObjectType(quint32 typeId);
+    // Forgets what the last message looked up: the appearances may have changed since.
+    void beginMessage();
+    qint64 messageTimestamp();
+
+    // An object type as the appearances answered for it during the current message.
+    struct TObjectTypeLookup
+    {
+        quint32 typeId = 0;
+        quint32 message = 0;
+        const marok::appearances::TAppearanceType* pType = nullptr;
+        bool known = false;
+    };
+    const TObjectTypeLookup& lookUpObjectType(quint32 typeId);
 
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
@@ -145,6 +172,13 @@ private:
     TWorldMapCoordinate m_centre = INITIAL_CENTRE;
     // Object types the appearances do not know, logged once each for the session.
     TRepeatedWarningCounter m_unknownObjectTypes;
+    // A map message names the same few types on thousands of fields.
+    static constexpr std::size_t OBJECT_TYPE_LOOKUPS = 256;
+    std::array<TObjectTypeLookup, OBJECT_TYPE_LOOKUPS> m_objectTypeLookups{};
+    quint32 m_message = 0;
+    std::optional<qint64> m_messageTimestamp;
+    // Kept for its capacity; empty between fields.
+    std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> m_stackBuffer;
 };
 
 }  // namespace marok::worldmap

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 #include <typeinfo>
 
 namespace marok::worldmap {
@@ -48,6 +49,14 @@ quint8 cappedSpeed(quint16 groundSpeed)
     return quint8(std::min<quint16>(groundSpeed, marok::minimap::TMinimapDataOfOneField::MAX_SPEED));
 }
 
+constexpr std::size_t NO_SPARE_SLOT = ~std::size_t(0);
+
+qint32 positiveRemainder(qint64 value, qint32 size)
+{
+    const qint64 remainder = value % size;
+    return qint32(remainder < 0 ? remainder + size : remainder);
+}
+
 std::size_t worldMapStorageCellCount(const TWorldMapCuboid& volume)
 {
     if (volume.extent.x < 1 || volume.extent.y < 1 || volume.extent.z < 1)
@@ -56,7 +65,6 @@ std::size_t worldMapStorageCellCount(const TWorldMapCuboid& volume)
 }
 
 }  // namespace
-
 
 TWorldMapStorage::TWorldMapStorage(
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> pCreatureMovementSpeedCalculator,
@@ -75,21 +83,53 @@ TWorldMapStorage::~TWorldMapStorage() = default;
 
 TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate)
 {
-    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[m_storedVolume.getCellIndex(coordinate)] : nullptr;
+    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[slotIndex(coordinate)] : nullptr;
 }
 
 const TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate) const
 {
-    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[m_storedVolume.getCellIndex(coordinate)] : nullptr;
+    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[slotIndex(coordinate)] : nullptr;
+}
+
+std::size_t TWorldMapStorage::slotIndex(const TWorldMapCoordinate& coordinate) const
+{
+    const qint32 floor = coordinate.z - m_storedVolume.first.z;
+    return slotIndex(coordinate.x + floor - m_storedVolume.first.x, coordinate.y + floor - m_storedVolume.first.y,
+                     floor);
+}
+
+// Column, row and floor count from the volume's first corner; the phases only turn them.
+std::size_t TWorldMapStorage::slotIndex(qint32 column, qint32 row, qint32 floor) const
+{
+    const qint32 width = m_storedVolume.extent.x;
+    const qint32 height = m_storedVolume.extent.y;
+    const qint32 floors = m_storedVolume.extent.z;
+    column += m_phaseX;
+    if (column >= width)
+        column -= width;
+    row += m_phaseY;
+    if (row >= height)
+        row -= height;
+    floor += m_phaseZ;
+    if (floor >= floors)
+        floor -= floors;
+    return (std::size_t(floor) * std::size_t(height) + std::size_t(row)) * std::size_t(width) + std::size_t(column);
 }
 
 TWorldMapCoordinate TWorldMapStorage::coordinateOfSlot(std::size_t index) const
 {
-    const auto width = std::size_t(m_storedVolume.extent.x);
-    const auto height = std::size_t(m_storedVolume.extent.y);
-    const auto floor = qint32(index / (width * height));
-    const auto row = qint32((index / width) % height);
-    const auto column = qint32(index % width);
+    const qint32 width = m_storedVolume.extent.x;
+    const qint32 height = m_storedVolume.extent.y;
+    const qint32 floors = m_storedVolume.extent.z;
+    qint32 column = qint32(index % std::size_t(width)) - m_phaseX;
+    if (column < 0)
+        column += width;
+    qint32 row = qint32((index / std::size_t(width)) % std::size_t(height)) - m_phaseY;
+    if (row < 0)
+        row += height;
+    qint32 floor = qint32(index / (std::size_t(width) * std::size_t(height))) - m_phaseZ;
+    if (floor < 0)
+        floor += floors;
     return {m_storedVolume.first.x + column - floor, m_storedVolume.first.y + row - floor,
             m_storedVolume.first.z + floor};
 }
@@ -99,12 +139,12 @@ std::pair<std::size_t, std::size_t> TWorldMapStorage::slotRangeOfFloor(qint32 fl
     if (m_fieldSlots.empty() || floor < m_storedVolume.first.z || floor >= m_storedVolume.end.z)
         return {0, 0};
     const std::size_t floorSize = std::size_t(m_storedVolume.extent.x) * std::size_t(m_storedVolume.extent.y);
-    const auto first = std::size_t(floor - m_storedVolume.first.z) * floorSize;
+    const std::size_t first = slotIndex(0, 0, floor - m_storedVolume.first.z) / floorSize * floorSize;
     return {first, first + floorSize};
 }
 
-// The slots lie x fastest, so coordinate order (x, then y, then floor) walks the columns of the
-// leaning box one by one; only the part of the box that can meet the asked volume is walked.
+// Coordinate order (x, then y, then floor) walks the columns of the leaning box one by one; only
+// the part of the box that can meet the asked volume is walked.
 template <typename TVisit>
 void TWorldMapStorage::forEachStoredField(const TWorldMapCuboid& volume, TVisit&& visit) const
 {
@@ -126,15 +166,67 @@ void TWorldMapStorage::forEachStoredField(const TWorldMapCuboid& volume, TVisit&
                 const qint32 row = y + floor - stored.first.y;
                 if (column < 0 || column >= stored.extent.x || row < 0 || row >= stored.extent.y)
                     continue;
-                const std::size_t index = (std::size_t(row) + std::size_t(floor) * std::size_t(stored.extent.y))
-                        * std::size_t(stored.extent.x)
-                    + std::size_t(column);
+                const std::size_t index = slotIndex(column, row, floor);
                 if (!m_fieldSlots[index])
                     continue;
                 const TWorldMapCoordinate coordinate(x, y, stored.first.z + floor);
                 if (volume.contains(coordinate))
                     visit(coordinate, index);
             }
+}
+
+void TWorldMapStorage::dropFieldsLeaving(const TWorldMapCuboid& stored)
+{
+    const TWorldMapCuboid& old = m_storedVolume;
+    const auto drop = [&](qint32 x, qint32 y, qint32 floor) {
+        const std::size_t index = slotIndex(x + floor - old.first.x, y + floor - old.first.y, floor);
+        TField& slot = m_fieldSlots[index];
+        if (slot)
+            m_droppedFields.push_back({TWorldMapCoordinate(x, y, old.first.z + floor), std::move(slot), index});
+    };
+    for (qint32 floor = 0; floor < old.extent.z; ++floor) {
+        const qint32 z = old.first.z + floor;
+        const qint32 oldFirstX = old.first.x - floor;
+        const qint32 oldEndX = old.end.x - floor;
+        const qint32 oldFirstY = old.first.y - floor;
+        const qint32 oldEndY = old.end.y - floor;
+        // The new volume's ranges on this floor; empty when it lacks the floor.
+        qint32 keptFirstX = 0;
+        qint32 keptEndX = 0;
+        qint32 keptFirstY = 0;
+        qint32 keptEndY = 0;
+        if (z >= stored.first.z && z < stored.end.z) {
+            const qint32 lean = z - stored.first.z;
+            keptFirstX = std::max(oldFirstX, stored.first.x - lean);
+            keptEndX = std::min(oldEndX, stored.end.x - lean);
+            keptFirstY = std::max(oldFirstY, stored.first.y - lean);
+            keptEndY = std::min(oldEndY, stored.end.y - lean);
+        }
+        const bool keepsAny = keptFirstX < keptEndX && keptFirstY < keptEndY;
+        for (qint32 x = oldFirstX; x < oldEndX; ++x) {
+            if (!keepsAny || x < keptFirstX || x >= keptEndX) {
+                for (qint32 y = oldFirstY; y < oldEndY; ++y)
+                    drop(x, y, floor);
+                continue;
+            }
+            for (qint32 y = oldFirstY; y < keptFirstY; ++y)
+                drop(x, y, floor);
+            for (qint32 y = keptEndY; y < oldEndY; ++y)
+                drop(x, y, floor);
+        }
+    }
+    // Announced in coordinate order, as a walk over the whole volume would find them.
+    std::sort(m_droppedFields.begin(), m_droppedFields.end(), [](const TDroppedField& a, const TDroppedField& b) {
+        return std::tie(a.coordinate.x, a.coordinate.y, a.coordinate.z)
+            < std::tie(b.coordinate.x, b.coordinate.y, b.coordinate.z);
+    });
+}
+
+void TWorldMapStorage::releaseSpareFields()
+{
+    for (const std::size_t index : m_spareSlotIndexes)
+        m_spareFieldSlots[index].reset();
+    m_spareSlotIndexes.clear();
 }
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& volume)
@@ -145,26 +237,65 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& volume)
     if (stored == m_storedVolume)
         return;
 
-    // Fields inside the new volume move to their new slots; the others are dropped. Receivers
-    // see the storage without every dropped field, whatever they ask.
-    m_spareFieldSlots.assign(worldMapStorageCellCount(stored), nullptr);
-    TFieldsInVolume dropped;
-    forEachStoredField(m_storedVolume, [&](const TWorldMapCoordinate& coordinate, std::size_t index) {
-        TField& slot = m_fieldSlots[index];
-        if (stored.contains(coordinate)) {
-            m_spareFieldSlots[stored.getCellIndex(coordinate)] = std::move(slot);
-            return;
-        }
-        disconnectField(slot);
-        dropped.emplace_back(coordinate, std::move(slot));
-    });
-    m_fieldSlots.swap(m_spareFieldSlots);
-    m_spareFieldSlots.clear();
+    releaseSpareFields();
+    m_droppedFields.clear();
+    // Fields inside the new volume stay; the others are dropped. Receivers see the storage
+    // without every dropped field, whatever they ask.
+    const bool sameExtent = stored.extent == m_storedVolume.extent && !m_fieldSlots.empty();
+    if (sameExtent) {
+        dropFieldsLeaving(stored);
+    } else {
+        std::vector<TField> newSlots(worldMapStorageCellCount(stored));
+        const qint32 width = stored.extent.x;
+        const qint32 height = stored.extent.y;
+        const qint32 floors = stored.extent.z;
+        forEachStoredField(m_storedVolume, [&](const TWorldMapCoordinate& coordinate, std::size_t index) {
+            TField& slot = m_fieldSlots[index];
+            if (!stored.contains(coordinate)) {
+                m_droppedFields.push_back({coordinate, std::move(slot), index});
+                return;
+            }
+            const std::size_t newIndex = (std::size_t(positiveRemainder(coordinate.z, floors)) * std::size_t(height)
+                                          + std::size_t(positiveRemainder(qint64(coordinate.y) + coordinate.z, height)))
+                    * std::size_t(width)
+                + std::size_t(positiveRemainder(qint64(coordinate.x) + coordinate.z, width));
+            newSlots[newIndex] = std::move(slot);
+        });
+        m_fieldSlots.swap(newSlots);
+        m_spareFieldSlots.assign(m_fieldSlots.size(), nullptr);
+    }
     m_storedVolume = stored;
     m_animatedInstancesStale = true;
+    if (!m_fieldSlots.empty()) {
+        m_phaseX = positiveRemainder(qint64(stored.first.x) + stored.first.z, stored.extent.x);
+        m_phaseY = positiveRemainder(qint64(stored.first.y) + stored.first.z, stored.extent.y);
+        m_phaseZ = positiveRemainder(stored.first.z, stored.extent.z);
+    }
+
+    // A field nobody else holds goes back to its slot's spares still connected: it cannot
+    // change while nobody reaches it, and getOrReuseField may hand it to the cell that takes
+    // the slot now.
+    std::vector<TDroppedField> dropped;
+    dropped.swap(m_droppedFields);
+    for (TDroppedField& entry : dropped) {
+        const bool spare = sameExtent && entry.pField.use_count() == 1 && !entry.pField->holdsCreature();
+        if (!spare) {
+            disconnectField(entry.pField);
+            entry.slot = NO_SPARE_SLOT;
+        }
+    }
     Q_EMIT storedVolumeHasChanged(m_storedVolume);
-    for (const auto& entry : dropped)
-        Q_EMIT informationAtWorldMapCoordinateHasChanged(entry.first);
+    for (const TDroppedField& entry : dropped)
+        Q_EMIT informationAtWorldMapCoordinateHasChanged(entry.coordinate);
+    for (TDroppedField& entry : dropped) {
+        if (entry.slot == NO_SPARE_SLOT || entry.slot >= m_spareFieldSlots.size())
+            continue;
+        m_spareFieldSlots[entry.slot] = std::move(entry.pField);
+        m_spareSlotIndexes.push_back(entry.slot);
+    }
+    // The others die after the announcements.
+    dropped.clear();
+    m_droppedFields.swap(dropped);
 }
 
 TWorldMapCuboid TWorldMapStorage::getStoredVolume() const
@@ -225,6 +356,23 @@ TWorldMapStorage::TField TWorldMapStorage::getOrCreateField(const TWorldMapCoord
     *pSlot = std::make_shared<TWorldMapField>(coordinate);
     TField pField = *pSlot;
     connectField(pField);
+    Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
+    return pField;
+}
+
+TWorldMapStorage::TField TWorldMapStorage::getOrReuseField(const TWorldMapCoordinate& coordinate)
+{
+    if (!m_storedVolume.contains(coordinate))
+        return nullptr;
+    const std::size_t index = slotIndex(coordinate);
+    if (m_fieldSlots[index])
+        return m_fieldSlots[index];
+    if (index >= m_spareFieldSlots.size() || !m_spareFieldSlots[index])
+        return getOrCreateField(coordinate);
+    TField pField = std::move(m_spareFieldSlots[index]);
+    pField->moveTo(coordinate);
+    m_fieldSlots[index] = pField;
+    m_animatedInstancesStale = true;
     Q_EMIT informationAtWorldMapCoordinateHasChanged(coordinate);
     return pField;
 }
@@ -462,6 +610,16 @@ std::shared_ptr<marok::minimap::TMinimapDataOfOneField> TWorldMapStorage::getMin
     if (const TField pField = getField(coordinate))
         fillMinimapData(*pField, *pData);
     return pData;
+}
+
+void TWorldMapStorage::fillMinimapDataOfField(const TWorldMapCoordinate& coordinate,
+                                              marok::minimap::TMinimapDataOfOneField& data) const
+{
+    const TField* pSlot = findSlot(coordinate);
+    if (pSlot && *pSlot)
+        fillMinimapData(**pSlot, data);
+    else
+        data = marok::minimap::TMinimapDataOfOneField();
 }
 
 std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapStorage::getMinimapDataOfFloor(

@@ -106,10 +106,9 @@ public:
         const qint32 endColumn = std::min(endX + shift - m_storedVolume.first.x, width);
         const qint32 firstRow = std::max(firstY + shift - m_storedVolume.first.y, 0);
         const qint32 endRow = std::min(endY + shift - m_storedVolume.first.y, height);
-        const TField* pFloor = m_fieldSlots.data() + std::size_t(shift) * std::size_t(width) * std::size_t(height);
         for (qint32 column = firstColumn; column < endColumn; ++column) {
             for (qint32 row = firstRow; row < endRow; ++row) {
-                const TField& pField = pFloor[std::size_t(row) * std::size_t(width) + std::size_t(column)];
+                const TField& pField = m_fieldSlots[slotIndex(column, row, shift)];
                 if (pField
                     && visit(TWorldMapCoordinate(m_storedVolume.first.x + column - shift,
                                                  m_storedVolume.first.y + row - shift, floor),
@@ -126,6 +125,11 @@ public:
         const TWorldMapCuboid& volume) const;
     // Empty outside the stored volume.
     virtual TField getOrCreateField(const TWorldMapCoordinate& coordinate);
+    // getOrCreateField for a caller that sets the whole stack next: where no field is stored, a
+    // field that left the volume at the last move into this very slot may come back with its
+    // old stack (nobody else held it, and it holds no creature), so that the caller can keep the
+    // objects that match. Announced as a new field.
+    virtual TField getOrReuseField(const TWorldMapCoordinate& coordinate);
     // An empty field removes the one there; outside the stored volume nothing happens.
     virtual void setField(const TWorldMapCoordinate& coordinate, const TField& pField);
     // Throws std::runtime_error, changing nothing, when there is no creature at `from`, no
@@ -165,6 +169,8 @@ public:
     virtual void setVerticalMargins(qint32 top, qint32 bottom);
     std::shared_ptr<marok::minimap::TMinimapDataOfOneField> getMinimapDataOfField(
         const TWorldMapCoordinate& coordinate) const override;
+    void fillMinimapDataOfField(const TWorldMapCoordinate& coordinate,
+                                marok::minimap::TMinimapDataOfOneField& data) const override;
     std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> getMinimapDataOfFloor(
         qint32 floor) const override;
     virtual void fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const;
@@ -182,24 +188,47 @@ private:
     // The slot of a coordinate, null outside the stored volume.
     TField* findSlot(const TWorldMapCoordinate& coordinate);
     const TField* findSlot(const TWorldMapCoordinate& coordinate) const;
+    // The slot index of a coordinate the stored volume contains.
+    std::size_t slotIndex(const TWorldMapCoordinate& coordinate) const;
+    std::size_t slotIndex(qint32 column, qint32 row, qint32 floor) const;
     TWorldMapCoordinate coordinateOfSlot(std::size_t index) const;
+    // Drops the fields of the stored volume that the new one of the same extent does not hold;
+    // the others keep their slots.
+    void dropFieldsLeaving(const TWorldMapCuboid& stored);
+    void releaseSpareFields();
     // The slots [first, end) of one floor; none for a floor outside the stored volume.
     std::pair<std::size_t, std::size_t> slotRangeOfFloor(qint32 floor) const;
     // Calls visit(coordinate, slot) for every stored field inside the volume, in coordinate order.
     template <typename TVisit>
     void forEachStoredField(const TWorldMapCuboid& volume, TVisit&& visit) const;
 
+    struct TDroppedField
+    {
+        TWorldMapCoordinate coordinate;
+        TField pField;
+        std::size_t slot = 0;
+    };
+
     TWorldMapCuboid m_storedVolume;
-    // One slot per cell of the stored volume at its cell index (x fastest, then y, then floor),
-    // empty where no field is, so that a lookup is arithmetic and a move reuses the memory.
+    // One slot per cell of the stored volume, empty where no field is, so that a lookup is
+    // arithmetic. The slots wrap around in each direction (x fastest, then y, then floor) from
+    // a phase that follows the absolute position of the volume: a cell keeps its slot while it
+    // stays in the volume, so a move of the same extent visits only the cells that leave.
     std::vector<TField> m_fieldSlots;
-    // The slots before the last move, all empty, kept for their capacity.
+    qint32 m_phaseX = 0;
+    qint32 m_phaseY = 0;
+    qint32 m_phaseZ = 0;
+    // Per slot, the field that left the volume from there at the last move, for
+    // getOrReuseField; any other move releases them.
     std::vector<TField> m_spareFieldSlots;
     // The instances of the stored fields that animate, in slot and stack order, so that a frame
     // steps only them. Every change of a stored field announces itself to the storage, which
     // then marks the list stale; the next frame makes it again in one walk.
     std::vector<marok::appearances::TAppearanceInstance*> m_animatedInstances;
     bool m_animatedInstancesStale = true;
+    std::vector<std::size_t> m_spareSlotIndexes;
+    // Kept for its capacity.
+    std::vector<TDroppedField> m_droppedFields;
     std::shared_ptr<marok::creatures::TCreatureMovementSpeedCalculator> m_pCreatureMovementSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     qint32 m_marginLeft = 0;

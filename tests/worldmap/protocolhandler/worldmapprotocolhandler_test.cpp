@@ -177,6 +177,59 @@ TEST_F(WorldmapProtocolHandler, BottomFloorUndergroundReadsTheNewDeepestFloor)
     EXPECT_EQ(m_rig.stackAt(cuboid.first), TIds{FLAGSTONE});
 }
 
+// A message that repeats a stack keeps its objects; one that changes it keeps only what it
+// repeats at the same place. A field that left the window comes back only for the cell that
+// takes its place, with that cell's coordinate, and never announces its old stack as the new one.
+TEST_F(WorldmapProtocolHandler, RepeatedObjectsAreKeptAndALeftFieldServesOnlyItsNewCell)
+{
+    const auto stackOf = [&](const TWorldMapCoordinate& at) {
+        return m_rig.pStorage->getField(at)->getAppearanceInstances();
+    };
+    m_rig.pHandler->handleFullMapMessage(fullMap(
+        coordinate(100, 100, 7), areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(PEBBLE)}}}, WINDOW_CELLS)));
+    const auto first = stackOf({92, 94, 7});
+    QSignalSpy changes(m_rig.pStorage.get(),
+                       &marok::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+
+    m_rig.pHandler->handleFullMapMessage(fullMap(
+        coordinate(100, 100, 7), areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(PEBBLE)}}}, WINDOW_CELLS)));
+    EXPECT_EQ(stackOf({92, 94, 7}), first);
+    EXPECT_EQ(changes.count(), 0) << "a repeated stack is no change";
+
+    m_rig.pHandler->handleFullMapMessage(fullMap(
+        coordinate(100, 100, 7), areaOf({{0, {objectInstance(FLAGSTONE), objectInstance(IRON_HELM)}}}, WINDOW_CELLS)));
+    const auto changed = stackOf({92, 94, 7});
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0], first[0]);
+    EXPECT_EQ(changed[1]->getAppearanceType().m_id, IRON_HELM);
+    EXPECT_EQ(changes.count(), 1) << "a changed stack is announced once";
+
+    // The western column leaves; the eastern cell in its slot is written from the column.
+    protocol::GameserverMessageRightColumn column;
+    *column.mutable_area() = areaOf({{0, {objectInstance(FLAGSTONE)}}, {1, {objectInstance(PEBBLE)}}}, COLUMN_CELLS);
+    m_rig.pHandler->handleRightColumnMessage(column);
+
+    EXPECT_FALSE(m_rig.pStorage->hasField({92, 94, 7}));
+    const auto pEast = m_rig.pStorage->getField({110, 94, 7});
+    ASSERT_NE(pEast, nullptr);
+    EXPECT_EQ(pEast->getCoordinate(), TWorldMapCoordinate(110, 94, 7));
+    EXPECT_EQ(m_rig.stackAt({110, 94, 7}), TIds{FLAGSTONE});
+    EXPECT_EQ(m_rig.stackAt({110, 95, 7}), TIds{PEBBLE});
+    // A cell the column skips holds nothing, whatever left its slot.
+    EXPECT_FALSE(m_rig.pStorage->hasField({110, 96, 7}));
+
+    // A field somebody still holds when it leaves is never handed to another cell.
+    const auto pHeld = m_rig.pStorage->getField({110, 95, 7});
+    protocol::GameserverMessageLeftColumn left;
+    *left.mutable_area() = areaOf({{0, {}}}, COLUMN_CELLS);
+    m_rig.pHandler->handleLeftColumnMessage(left);
+    protocol::GameserverMessageRightColumn again;
+    *again.mutable_area() = areaOf({{0, {}}, {1, {objectInstance(PEBBLE)}}}, COLUMN_CELLS);
+    m_rig.pHandler->handleRightColumnMessage(again);
+    EXPECT_NE(m_rig.pStorage->getField({110, 95, 7}), pHeld);
+    EXPECT_EQ(pHeld->getCoordinate(), TWorldMapCoordinate(110, 95, 7));
+}
+
 TEST_F(WorldmapProtocolHandler, EmptyFieldRemovesWhatWasStoredWhileSkippedCellsKeepIt)
 {
     m_rig.pHandler->handleFullMapMessage(
