@@ -166,7 +166,8 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
         for (const auto& entry : *pList) {
             TAppearanceType type = convertAppearance(entry, category, *pMetadata, specialIds);
             const TAppearanceType::ID id = type.m_id;
-            map.insert_or_assign(id, std::move(type));
+            // Assets list their types by ascending id, so each one goes to the end in constant time.
+            map.insert_or_assign(map.end(), id, std::move(type));
         }
     }
     TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
@@ -190,7 +191,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     outfit.m_category = APPEARANCE_CATEGORY_OUTFITS;
     outfit.m_displacementX = OUTFIT_PLACEHOLDER_DISPLACEMENT;
     outfit.m_displacementY = OUTFIT_PLACEHOLDER_DISPLACEMENT;
-    outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, placeholderLayout);
+    outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, std::move(placeholderLayout));
     completeFrameGroups(outfit);
     m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insert_or_assign(TAppearanceType::ID(0), std::move(outfit));
 
