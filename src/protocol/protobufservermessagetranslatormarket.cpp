@@ -68,22 +68,23 @@ constexpr std::array<TAssetDetail, 22> ASSET_DETAILS = {
     &MarketAssetInfo::mutable_tier,
 };
 
-// Room for `count` messages of a type that holds only numbers, taken from the arena a few
-// hundred at a time: a page of ten thousand offers would otherwise make one arena allocation
-// per offer for each of its two small parts. Pieces stay well below the arena's largest block,
-// so that they come out of its ordinary, reused blocks. The messages are made without an arena
-// and placed in the arena's memory, so they live exactly as long as the arena; as they own
-// nothing, nothing is lost when the arena frees them without running their destructors. Only
-// types with number fields alone may be placed here: anything they allocated themselves would
-// never be freed.
+// Room for `count` messages, taken from the arena a few hundred at a time: a page of ten
+// thousand offers would otherwise make one arena allocation per offer for the offer and for
+// each of its two parts. Pieces stay well below the arena's largest block, so that they come
+// out of its ordinary, reused blocks. The messages are made without an arena and placed in the
+// arena's memory, so they live exactly as long as the arena, which frees them without running
+// their destructors. So only number fields may be set on them, and parts that are placed as
+// well: a text or a list would allocate on the heap and never be freed. Offers are placed only
+// for the browses whose offers carry no name.
 template <typename TMessage>
-class TNumbersOnlyMessageSlab
+class TPlacedMessageSlab
 {
-    static_assert(std::is_same_v<TMessage, MarketOfferID> || std::is_same_v<TMessage, AppearanceTypeUpgradeable>,
-                  "only messages without strings, lists or nested messages");
+    static_assert(std::is_same_v<TMessage, MarketOffer> || std::is_same_v<TMessage, MarketOfferID>
+                      || std::is_same_v<TMessage, AppearanceTypeUpgradeable>,
+                  "only the market offer and its parts, which are given numbers alone");
 
 public:
-    TNumbersOnlyMessageSlab(google::protobuf::Arena& arena, std::size_t count)
+    TPlacedMessageSlab(google::protobuf::Arena& arena, std::size_t count)
         : m_pArena(&arena)
         , m_remaining(count)
     {
@@ -158,6 +159,7 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
         readAppearanceTypeUpgradeable(*message.mutable_object_type());
     const bool offersCarryType = browseType == EXPIRED_OFFERS_BROWSE || browseType == ACTIVE_OFFERS_BROWSE;
     const bool offersHaveType = offersCarryType || message.has_object_type();
+    const bool offersCarryName = !offersCarryType;
     google::protobuf::Arena* const pArena = message.GetArena();
     auto readOffer = [&](MarketOffer& offer, MarketOfferID& offerId, AppearanceTypeUpgradeable* pObjectType) {
         offerId.set_timestamp(m_cursor.readUInt32());
@@ -171,7 +173,7 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
         if (browseType == EXPIRED_OFFERS_BROWSE)
             setCheckedEnum(offer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
                            "MarketOffer.state");
-        else if (browseType != ACTIVE_OFFERS_BROWSE)
+        else if (offersCarryName)
             offer.set_character_name(m_cursor.readStringAsUtf8());
     };
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
@@ -186,11 +188,19 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
             }
             return;
         }
-        // On an arena, the two small parts of every offer come from two slabs.
-        TNumbersOnlyMessageSlab<MarketOfferID> offerIds(*pArena, count);
-        TNumbersOnlyMessageSlab<AppearanceTypeUpgradeable> objectTypes(*pArena, count);
+        // On an arena, the parts of every offer come from slabs, and so do the offers that are
+        // given no name.
+        TPlacedMessageSlab<MarketOffer> placedOffers(*pArena, count);
+        TPlacedMessageSlab<MarketOfferID> offerIds(*pArena, count);
+        TPlacedMessageSlab<AppearanceTypeUpgradeable> objectTypes(*pArena, count);
         for (quint32 i = 0; i < count; ++i) {
-            MarketOffer* pOffer = offers.Add();
+            MarketOffer* pOffer = nullptr;
+            if (offersCarryName) {
+                pOffer = offers.Add();
+            } else {
+                pOffer = placedOffers.next();
+                offers.UnsafeArenaAddAllocated(pOffer);
+            }
             MarketOfferID* pOfferId = offerIds.next();
             pOffer->unsafe_arena_set_allocated_offer_id(pOfferId);
             AppearanceTypeUpgradeable* pObjectType = nullptr;
